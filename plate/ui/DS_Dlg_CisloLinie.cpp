@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_DlgSupp.h"
 #include "KVMessage.h"
 #include "RCEdits.h"
 
@@ -30,18 +31,7 @@ TDlg_CisloLinie::TDlg_CisloLinie(const TDSData* Model, QWidget* Parent) : QDialo
   grid->addWidget(new QLabel(QStringLiteral("Číslo:"), box), 0, 0);
   grid->addWidget(IE_Cislo, 0, 1);
   layout->addWidget(box);
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  BT_OK = new QPushButton(QStringLiteral("&OK"), this);
-  BT_OK->setObjectName(QStringLiteral("BT_OK"));
-  BT_OK->setDefault(true);
-  BT_Storno = new QPushButton(QStringLiteral("&Storno"), this);
-  BT_Storno->setObjectName(QStringLiteral("BT_Storno"));
-  row->addWidget(BT_OK);
-  row->addWidget(BT_Storno);
-  layout->addLayout(row);
-  connect(BT_OK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-  connect(BT_Storno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+  OkCancelRow(this, layout, BT_OK, BT_Storno, QStringLiteral("&OK"), QStringLiteral("&Storno"));
   resize(178, 90);
 }
 

@@ -1,6 +1,6 @@
 #include "DS_Dlg_Usecka2D.h"
 
-#include "ComPtr.h"
+#include "DS_DlgSupp.h"
 #include "DS_Units.h"
 #include "KVSysUtils.h"
 #include "FConst.h"
@@ -21,17 +21,7 @@ namespace velt::plate {
 namespace {
 
 // The length unit's text in brackets, with its format codes left out.
-QString LengthUnitLabel() {
-  std::string name;
-  if (units::IFU_Base* unit = LengthUnit()) unit->GetUnitName(&name);
-  return QString::fromStdString("[" + StripTextFormatCodes(name) + "]");
-}
-
-void TakeLengthFormat(TFloatEdit& Edit) {
-  units::IFU_Base* unit = LengthUnit();
-  com::ComPtr<format::IFloatFormatAttr> f;
-  if (unit && com::SUCCEEDED(unit->GetFormat(f.Put())) && f) Edit.AttrFormat()->AssignFromIntf(f.Get());
-}
+QString LengthUnitLabel() { return QString::fromStdString("[" + StripTextFormatCodes(UnitNameOf(LengthUnit())) + "]"); }
 
 }  // namespace
 
@@ -49,7 +39,7 @@ TDS_Dlg_Usecka2D::TDS_Dlg_Usecka2D(QWidget* Parent) : QDialog(Parent) {
       E->setObjectName(QLatin1String(Name));
       E->AttrFormat()->SetPlaces(11);
       E->AttrFormat()->SetDecPlaces(2);
-      TakeLengthFormat(*E);
+      AssignUnitFormat(E->AttrFormat(), LengthUnit());
       E->AttrRange()->SetMin(-1e99);
       E->AttrRange()->SetMax(1e99);
       E->AttrRange()->SetAllowEmpty(false);
@@ -64,18 +54,7 @@ TDS_Dlg_Usecka2D::TDS_Dlg_Usecka2D(QWidget* Parent) : QDialog(Parent) {
   group(GB_Pocatek, "Počátek", FE_X1, "FE_X1", FE_Y1, "FE_Y1");
   group(GB_Konec, "Konec", FE_X2, "FE_X2", FE_Y2, "FE_Y2");
   layout->addLayout(boxes);
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  BT_OK = new QPushButton(QStringLiteral("&OK"), this);
-  BT_OK->setObjectName(QStringLiteral("BT_OK"));
-  BT_OK->setDefault(true);
-  BT_Storno = new QPushButton(QStringLiteral("&Storno"), this);
-  BT_Storno->setObjectName(QStringLiteral("BT_Storno"));
-  row->addWidget(BT_OK);
-  row->addWidget(BT_Storno);
-  layout->addLayout(row);
-  connect(BT_OK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-  connect(BT_Storno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+  OkCancelRow(this, layout, BT_OK, BT_Storno, QStringLiteral("&OK"), QStringLiteral("&Storno"));
   resize(457, 120);
 }
 

@@ -5,6 +5,7 @@
 #include "DS_Const.h"
 #include "DS_Data.h"
 #include "DS_Dimenzace.h"
+#include "DS_DlgSupp.h"
 #include "DS_Dlg_CisloLinie.h"
 #include "DS_Dlg_Usecka2D.h"
 #include "DS_Kombinace.h"
@@ -40,12 +41,6 @@ constexpr char kUnit[] = "DS_Form_HodnotyNaLinii";
 std::int32_t g_counter = 1;
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
-
-std::string UnitName(units::IFU_Base* Unit) {
-  std::string name;
-  if (Unit) Unit->GetUnitName(&name);
-  return name;
-}
 
 com::ComPtr<format::IFloatFormatAttr> UnitFormat(units::IFU_Base* Unit) {
   com::ComPtr<format::IFloatFormatAttr> f;
@@ -120,28 +115,7 @@ double ValueOf(const TBodPrubehu& S, std::int32_t Q) {
   return DesignCodeValue(static_cast<const TBodPrubehuDim&>(S).DesignRecord, Q, v) ? v : UnsetDouble();
 }
 
-units::IFU_Base* UnitOf(std::int32_t Q) {
-  switch (Q) {
-    case 0: return DeflectionUnit();
-    case 1:
-    case 2: return ResultRotationUnit();
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 9: return ResultMomentUnit();
-    case 6:
-    case 7:
-    case 10: return ResultShearUnit();
-    case 11: return ContactStressUnit();
-    case 12:
-    case 14: return ResultForceUnit();
-    case 13:
-    case 15:
-    case 16: return ResultBeamMomentUnit();
-    default: return DesignUnit(Q);
-  }
-}
+units::IFU_Base* UnitOf(std::int32_t Q) { return Q <= 16 ? ResultQuantityUnit(Q) : DesignUnit(Q); }
 
 }  // namespace
 
@@ -242,7 +216,7 @@ TLineGraph BuildLineGraph(const TLineCourses& Courses, std::int32_t Q, std::int3
   }
   units::IFU_Base* unit = UnitOf(Q);
   g.QuantityText = PlateQuantityText(Q, DesignStandard);
-  g.UnitText = UnitName(unit);
+  g.UnitText = UnitNameOf(unit);
   g.Flip = LineQuantityFlipped(Q);
   const com::ComPtr<format::IFloatFormatAttr> format = UnitFormat(unit);
   if (Q == 12 || Q == 13) {
@@ -312,8 +286,7 @@ TForm_HodnotyNaLinii::TForm_HodnotyNaLinii(QWidget* Owner) : TDesktopForm(Owner)
   QToolBar* bar = TP_Umisteni;
   auto add = [this](QWidget* W) { FPlaceActions.emplace_back(W, TP_Umisteni->addWidget(W)); };
   units::IFU_Base* length = LengthUnit();
-  const com::ComPtr<format::IFloatFormatAttr> lengthFormat = UnitFormat(length);
-  const QString unitLabel = QString::fromStdString(" [" + StripTextFormatCodes(UnitName(length)) + "]");
+  const QString unitLabel = QString::fromStdString(" [" + StripTextFormatCodes(UnitNameOf(length)) + "]");
   auto coordinate = [&](QLabel*& Label, const char* LabelName, const char* Caption, TFloatEdit*& Edit,
                         const char* EditName, QLabel*& UnitLabel, const char* UnitName) {
     Label = new QLabel(QString::fromUtf8(Caption), bar);
@@ -322,7 +295,7 @@ TForm_HodnotyNaLinii::TForm_HodnotyNaLinii(QWidget* Owner) : TDesktopForm(Owner)
     Edit->setObjectName(QString::fromLatin1(EditName));
     Edit->AttrFormat()->SetPlaces(11);
     Edit->AttrFormat()->SetDecPlaces(2);
-    if (lengthFormat) Edit->AttrFormat()->AssignFromIntf(lengthFormat.Get());
+    AssignUnitFormat(Edit->AttrFormat(), length);
     Edit->AttrRange()->SetAllowEmpty(true);
     Edit->AttrRange()->SetMin(-1e99);
     Edit->AttrRange()->SetMax(1e99);
@@ -604,7 +577,7 @@ void TForm_HodnotyNaLinii::BuildGraph() {
   LA_SumaVel->setVisible(!g.SumText.empty());
   units::IFU_Base* length = LengthUnit();
   TGraphValues& v = GV_Main->Values();
-  v.SetUnitX("[" + StripTextFormatCodes(UnitName(length)) + "]");
+  v.SetUnitX("[" + StripTextFormatCodes(UnitNameOf(length)) + "]");
   v.SetUnitY("[" + StripTextFormatCodes(g.UnitText) + "]");
   if (const com::ComPtr<format::IFloatFormatAttr> f = UnitFormat(length)) {
     TFloatFormatAttr x;

@@ -424,21 +424,7 @@ TItem_Post* TForm_Child::PostItem() const { return dynamic_cast<TItem_Post*>(Ite
 namespace {
 // The display unit of a result quantity 0 to 11 (nullptr for the others).
 units::IFU_Base* QuantityUnitOf(std::int32_t Quantity) {
-  switch (Quantity) {
-    case 0: return DeflectionUnit();
-    case 1:
-    case 2: return ResultRotationUnit();
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 9: return ResultMomentUnit();
-    case 6:
-    case 7:
-    case 10: return ResultShearUnit();
-    case 11: return ContactStressUnit();
-    default: return nullptr;
-  }
+  return Quantity <= 11 ? ResultQuantityUnit(Quantity) : nullptr;
 }
 }  // namespace
 

@@ -6,13 +6,10 @@
 #include "DS_ResultLayers.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
-#include "DS_PrintTexts.h"
 #include "DS_ZatStav.h"
-#include "Orvand_Startup.h"
-#include "PlateWindowFixture.h"
+#include "PlatePrintFixture.h"
 #include "RCCtrls.h"
 #include "RCPrintDlg.h"
-#include "String_Common.h"
 
 #include <QMdiArea>
 #include <QPrinter>
@@ -107,24 +104,7 @@ TEST_F(LineValuesInWindow, TheDrawingsPicksReachTheWaitingWindow) {
 }
 
 // The graph prints under its header: the result source and the segment it follows.
-class LineValuesPrint : public TPlateWindowTest {
- protected:
-  void SetUp() override {
-    TPlateWindowTest::SetUp();
-    OrvandStartupInit();
-    SetReportTextLookup([](std::int32_t Id) {
-      const std::vector<std::string>& texts = DSPrintCzechTexts();
-      const std::int32_t n = Id - DSPrintTextBase;
-      return n >= 1 && n <= static_cast<std::int32_t>(texts.size()) ? texts[static_cast<std::size_t>(n - 1)]
-                                                                   : std::string("(No Index text)");
-    });
-  }
-  void TearDown() override {
-    SetReportTextLookup(nullptr);
-    OrvandStartupExit();
-    TPlateWindowTest::TearDown();
-  }
-};
+using LineValuesPrint = PlateWindowPrint;
 
 TEST_F(LineValuesPrint, TheGraphPrintsUnderItsSegment) {
   TForm_Main& w = *Window;

@@ -1,6 +1,6 @@
 // The plate window's graphic print and picture copy of its input view: the page names the active
 // load case above the drawing, the picture is 160 mm wide in the view's proportions.
-#include "PlateWindowFixture.h"
+#include "PlatePrintFixture.h"
 
 #include "DS_PrintTexts.h"
 #include "DS_ZatStav.h"
@@ -22,25 +22,7 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-// The print's own report texts, as the report-text module gives them.
-class PlateWindowPrint : public velt::plate::test::TPlateWindowInputTest {
- protected:
-  void SetUp() override {
-    TPlateWindowInputTest::SetUp();
-    OrvandStartupInit();
-    SetReportTextLookup([](std::int32_t Id) {
-      const std::vector<std::string>& texts = DSPrintCzechTexts();
-      const std::int32_t n = Id - DSPrintTextBase;
-      return n >= 1 && n <= static_cast<std::int32_t>(texts.size()) ? texts[static_cast<std::size_t>(n - 1)]
-                                                                   : std::string("(No Index text)");
-    });
-  }
-  void TearDown() override {
-    SetReportTextLookup(nullptr);
-    OrvandStartupExit();
-    TPlateWindowInputTest::TearDown();
-  }
-};
+using velt::plate::test::PlateWindowPrint;
 
 TEST_F(PlateWindowPrint, TheInputViewPrintsUnderTheActiveLoadCasesLineAndCopiesAPicture) {
   auto* lc = new TDSZatStav(&Model());
