@@ -134,19 +134,8 @@ TEST_F(LineValuesPrint, TheGraphPrintsUnderItsSegment) {
   w.MdiPost->setActiveSubWindow(line);
   QApplication::processEvents();
 
-  const std::string pdf = (dir_ / "prubeh.pdf").string();
-  QPrinter& printer = CurrentPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf));
-  SetPrintDialogAnswerer([](QDialog&) { return true; });
-  w.GrafickyTiskExecute();
-  SetPrintDialogAnswerer(nullptr);
-  printer.setOutputFileName(QString());
+  const QString text = GraphicPrintText("prubeh.pdf");
   EXPECT_TRUE(Messages.empty()) << Messages.front();
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-  ASSERT_TRUE(p.waitForFinished(20000));
-  const QString text = QString::fromUtf8(p.readAllStandardOutput());
   EXPECT_TRUE(text.contains(QStringLiteral("Průběh po úsečce"))) << text.toStdString();
   // The graph itself: its y caption and unit labels.
   EXPECT_TRUE(text.contains(QStringLiteral("wz"))) << text.toStdString();

@@ -34,19 +34,8 @@ TEST_F(PlateWindowPrint, TheInputViewPrintsUnderTheActiveLoadCasesLineAndCopiesA
   ASSERT_NE(View(), nullptr);
   Settle();
 
-  const std::string pdf = (dir_ / "tisk.pdf").string();
-  QPrinter& printer = CurrentPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf));
-  SetPrintDialogAnswerer([](QDialog&) { return true; });
-  Window->GrafickyTiskExecute();
-  SetPrintDialogAnswerer(nullptr);
-  printer.setOutputFileName(QString());
+  const QString text = GraphicPrintText("tisk.pdf");
   EXPECT_TRUE(Messages.empty()) << Messages.front();
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-  ASSERT_TRUE(p.waitForFinished(20000));
-  const QString text = QString::fromUtf8(p.readAllStandardOutput());
   EXPECT_TRUE(text.contains(QStringLiteral("Zatěžovací stav č. 3: Užitné (Silový, Stálé)"))) << text.toStdString();
 
   QGuiApplication::clipboard()->clear();
