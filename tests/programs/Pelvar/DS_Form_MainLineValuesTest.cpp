@@ -75,6 +75,9 @@ TEST_F(LineValuesInWindow, TheDrawingsPicksReachTheWaitingWindow) {
   view->Settings->ResultNumber = 4;
   w.MdiPost->setActiveSubWindow(view->Form());
   QApplication::processEvents();
+  // The user works in the line window: the view stays the result view that was active last.
+  w.MdiPost->setActiveSubWindow(line);
+  QApplication::processEvents();
   // Drawing a segment: the button makes the window the drawing's target of a segment entry.
   line->TB_EditGraficky->click();
   ASSERT_TRUE(line->TB_EditGraficky->isChecked());
