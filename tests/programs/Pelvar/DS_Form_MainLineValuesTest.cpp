@@ -104,6 +104,14 @@ TEST_F(LineValuesInWindow, TheDrawingsPicksReachTheWaitingWindow) {
   // Leaving the entry puts the button up.
   w.GDEAdmin->ResetMode();
   EXPECT_FALSE(line->TB_EditGraficky->isChecked());
+  // Picking a line: the line layer's pick mode waits for the click.
+  line->TB_VyberGraficky->click();
+  EXPECT_TRUE(line->TB_VyberGraficky->isChecked());
+  EXPECT_EQ(w.PickForm.data(), line);
+  EXPECT_TRUE(w.GDESchema->Layers().GetLayer(kLayerLinie)->UserModes().Items(kModeVyberLiniePrubehu)->IsCurrent());
+  line->TB_VyberGraficky->click();  // up again: the drawing leaves the pick
+  EXPECT_FALSE(line->TB_VyberGraficky->isChecked());
+  EXPECT_EQ(w.GDEAdmin->GetMode(), 2);
 }
 
 // The graph prints under its header: the result source and the segment it follows.
