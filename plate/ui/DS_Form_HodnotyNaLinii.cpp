@@ -494,6 +494,11 @@ void TForm_HodnotyNaLinii::RefreshLineView(std::uint32_t Flags) {
   if (host.InvalidateMarkers) host.InvalidateMarkers();
   TDSData* model = host.Model ? host.Model() : nullptr;
 
+  // A line deleted since it was chosen leaves the window following nothing, as a new one.
+  if (s->LineNumber != 0 && model && !model->LineByNumber(s->LineNumber)) {
+    s->LineNumber = 0;
+    Flags |= kChangeResultSource;
+  }
   const bool withLine = s->LineNumber != 0;
   const TDSLinie* modelLine = withLine && model ? model->LineByNumber(s->LineNumber) : nullptr;
   for (QWidget* w : std::initializer_list<QWidget*>{LA_X1, FE_X1, LAU_X1, LA_Y1, FE_Y1, LAU_Y1, LA_X2, FE_X2, LAU_X2,

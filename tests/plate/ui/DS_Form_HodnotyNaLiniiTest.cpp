@@ -218,6 +218,17 @@ TEST_F(LineValuesWindow, QuantitiesOfALineFollowItsSupportAndItsBeam) {
   EXPECT_FALSE(form->LA_SumaVel->isVisibleTo(form));
 }
 
+TEST_F(LineValuesWindow, ALineDeletedSinceItWasChosenLeavesTheWindowFollowingNothing) {
+  form->SetResultSource(1, 1);
+  form->SetLine(1);
+  ASSERT_EQ(Stations().size(), 4u);
+  plate.m.LineByNumber(1)->Number = 9;  // line 1 is no more
+  form->RefreshLineView(0xFFFFFFFFu);
+  EXPECT_EQ(form->GetLineNumber(), 0);
+  EXPECT_EQ(form->GV_Main->GraphSchema().GetItemCount(3), 0);
+  EXPECT_TRUE(form->PlaceShown(form->FE_X1));
+}
+
 TEST_F(LineValuesWindow, ImpossibleResultSourcesAndQuantitiesAreInternalErrors) {
   TPostprocessorHodnotyNaLiniiSettings s;
   TLineCourses c;
