@@ -11,7 +11,10 @@
 #include "RCCtrls.h"
 #include "RCPrintDlg.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 
@@ -150,6 +153,17 @@ TEST_F(LineValuesPrint, TheGraphPrintsUnderItsSegment) {
   EXPECT_TRUE(text.contains(QStringLiteral("Průběh po úsečce"))) << text.toStdString();
   // The graph itself: its y caption and unit labels.
   EXPECT_TRUE(text.contains(QStringLiteral("wz"))) << text.toStdString();
+
+  // The copy: the graph as a picture on the clipboard.
+  QGuiApplication::clipboard()->clear();
+  w.CopyImageExecute();
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr);
+  ASSERT_TRUE(mime->hasFormat(QStringLiteral("image/svg+xml")));
+  const QString svg = QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml")));
+  // Its curve in the graph's blue.
+  EXPECT_TRUE(svg.contains(QStringLiteral("stroke=\"#0000ff\""))) << svg.left(3000).toStdString();
 }
 
 }  // namespace
