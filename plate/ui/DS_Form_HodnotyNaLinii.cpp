@@ -580,6 +580,8 @@ void TForm_HodnotyNaLinii::BuildGraph() {
   TLineGraph g = BuildLineGraph(FCourses, s->Velicina, model ? model->DesignStandard : 1);
   LA_SumaVel->setText(QString::fromStdString(g.SumText));
   LA_SumaVel->setVisible(!g.SumText.empty());
+  // The strip of the choices grows and shrinks with the sum.
+  if (QWidget* strip = LA_SumaVel->parentWidget()) strip->setMinimumSize(strip->sizeHint());
   units::IFU_Base* length = LengthUnit();
   TGraphValues& v = GV_Main->Values();
   v.SetUnitX("[" + StripTextFormatCodes(UnitNameOf(length)) + "]");
