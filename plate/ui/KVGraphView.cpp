@@ -453,11 +453,9 @@ void TGraphSchema::DrawAxes(TWorld* World, const TGraphFrame& F) {
   World->SetPenColor(osy_.Color);
   World->SetPenWidth(TUnitsValue{0, unWorld});
   const double x0 = F.MapX(0), y0 = F.MapY(0);
-  // The data at the plot's edges decide on which side a caption has more room.
-  const double atLeft = (F.P.X1 - F.BX) / F.KX, atRight = (F.P.X2 - F.BX) / F.KX;
-  const double atBottom = (F.P.Y1 - F.BY) / F.KY, atTop = (F.P.Y2 - F.BY) / F.KY;
-  const bool rightLonger = std::abs(atRight) >= std::abs(atLeft);
-  const bool topLonger = std::abs(atTop) >= std::abs(atBottom);
+  // The longer side of each range decides where a caption goes; a flip then exchanges the sides.
+  const bool rightLonger = std::abs(values_.XMax) >= std::abs(values_.XMin);
+  const bool topLonger = std::abs(values_.YMax) >= std::abs(values_.YMin);
 
   World->SetPenStyle(psDot);
   World->LineXY(dfPen, TXYPt{F.P.X1, y0}, TXYPt{F.P.X2, y0}, true);

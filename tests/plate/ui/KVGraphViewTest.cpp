@@ -40,10 +40,12 @@ class LineWorld : public TWorld {
   }
   void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
     texts.push_back(S);
+    aligns.push_back(GetTextAlign());
     TWorld::Text(P, S, Hit);
   }
   std::vector<Drawn> lines;
   std::vector<std::string> texts;
+  std::vector<TTextAlign> aligns;
 };
 
 // 100 x 60 mm at 254 dpi, one world unit a millimetre as the schema sets it.
@@ -177,6 +179,24 @@ TEST(GraphView, GridLinesLeaveOutTheAxisAtZero) {
   EXPECT_EQ(zero, 1u);
   EXPECT_EQ(dotted, ticks.size() - 1);
   EXPECT_EQ(w.texts.size(), ticks.size());
+}
+
+TEST(GraphView, TheFlipMovesTheXCaptionToTheOtherSideOfTheAxis) {
+  Graph g;
+  g.view.Osy().SetKreslit(true);
+  // More room above the axis (3 against 1): the caption hangs below it, at the right end.
+  g.view.SetData(List({0, 1, 2}), List({-1, 3, 0}), "X", "");
+  LineWorld& w = *g.paper.world;
+  g.s().ItemDraw(&w, 2, 0, TXYRect{});
+  ASSERT_EQ(w.texts, std::vector<std::string>{"X"});
+  EXPECT_EQ(w.aligns[0].Horizontal, 2);
+  EXPECT_EQ(w.aligns[0].Vertical, 0);
+  g.view.SetOtocitX(true);
+  w.texts.clear();
+  w.aligns.clear();
+  g.s().ItemDraw(&w, 2, 0, TXYRect{});
+  ASSERT_EQ(w.texts.size(), 1u);
+  EXPECT_EQ(w.aligns[0].Vertical, 4);
 }
 
 }  // namespace
