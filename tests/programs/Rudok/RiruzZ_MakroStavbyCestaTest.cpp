@@ -254,6 +254,12 @@ TEST(RiruzStructuresMacroAsANewUser, AStructureEnteredByDialogAndClicksIsCutInto
   const std::string a = test::ReadAll(file);
   f.FileSide->OpenAnyFile(file);
   ASSERT_EQ(OwnEdges(w.Data()), 12);
+  // The structure's settings and the generated model come back with the file.
+  EXPECT_DOUBLE_EQ(w.Data().Stavba->NadmorskaVyska, 98);
+  EXPECT_DOUBLE_EQ(w.Data().Stavba->Offset, 1);
+  EXPECT_TRUE(f.ModelGenerated());
+  EXPECT_NEAR(Height(0, 0), 98, 1e-6);
+  EXPECT_NEAR(Height(0, -4.5), 99, 1e-6);
   std::filesystem::remove(file);
   f.FileSide->SaveAsExecute();
   const std::string b = test::ReadAll(file);
