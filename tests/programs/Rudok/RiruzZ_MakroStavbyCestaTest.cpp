@@ -148,9 +148,13 @@ TEST(RiruzStructuresMacroAsANewUser, AStructureEnteredByDialogAndClicksIsCutInto
   const TXYPt corners[] = {{-5, -5}, {5, -5}, {5, 5}, {-5, 5}};
   ClickAndDrive<TDlg_TR_Stavby>(panel->BB_Pridat, [&](TDlg_TR_Stavby* d) {
     for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(d->IE_CisloBodu->Value(), k + 1);
       Type(d->FE_X, QString::number(corners[k].X));
       Type(d->FE_Y, QString::number(corners[k].Y));
       QTest::mouseClick(d->Buttons.Pridej, Qt::LeftButton);
+      // The dialog stays for the next point, its coordinates emptied.
+      EXPECT_TRUE(d->isVisible());
+      EXPECT_TRUE(d->FE_X->IsEmpty() && d->FE_Y->IsEmpty());
     }
     QTest::mouseClick(d->Buttons.Storno, Qt::LeftButton);
   });
@@ -212,6 +216,32 @@ TEST(RiruzStructuresMacroAsANewUser, AStructureEnteredByDialogAndClicksIsCutInto
   EXPECT_EQ(atGround, 8);
   EXPECT_EQ(inner, 4);
   EXPECT_EQ(OwnEdges(w.Data()), 12);
+  // Numbered above 1 in the free numbers: the centre's 5 and on for the outline, 9 to 12 for the
+  // inner outline; the edges 2 to 5 along the outline, 6 to 9 along the inner one, 10 to 13
+  // joining them; the numbering edits then show the numbers above the ones used.
+  auto numbered = [&](std::int32_t N) -> const TTRBodTerenu* {
+    for (std::int32_t i = 1; i <= w.Data().Body->GetCount(); ++i)
+      if (PointAt(*w.Data().Body, i)->Cislo == N) return PointAt(*w.Data().Body, i);
+    return nullptr;
+  };
+  for (std::int32_t k = 0; k < 4; ++k) {
+    const TTRBodTerenu* o = numbered(5 + k);
+    const TTRBodTerenu* in = numbered(9 + k);
+    ASSERT_TRUE(o && in) << k;
+    EXPECT_NEAR(o->Bod.X, corners[k].X, 0.05) << k;
+    EXPECT_NEAR(o->Bod.Y, corners[k].Y, 0.05) << k;
+    EXPECT_NEAR(in->Bod.X, corners[k].X * 0.8, 0.05) << k;
+    EXPECT_NEAR(in->Bod.Y, corners[k].Y * 0.8, 0.05) << k;
+    const TTRHrana* joining = nullptr;
+    for (std::int32_t i = 1; i <= w.Data().Hrany->GetCount(); ++i)
+      if (static_cast<const TTRHrana*>(w.Data().Hrany->GetItem(i))->Cislo == 10 + k)
+        joining = static_cast<const TTRHrana*>(w.Data().Hrany->GetItem(i));
+    ASSERT_TRUE(joining) << k;
+    EXPECT_EQ(joining->Bod1, o);
+    EXPECT_EQ(joining->Bod2, in);
+  }
+  EXPECT_EQ(panel->IE_CisloBodu->Value(), 13);
+  EXPECT_EQ(panel->IE_CisloHran->Value(), 14);
 
   // ---- The model again: the pit in the heights and in the pixels -----------------------------
   Generate(w);
