@@ -49,6 +49,9 @@ class TDesktop_Pre;
 class TDesktop_Post;
 class TForm_Tables;
 class TForm_Child;
+struct TDSDrawingWindow;
+struct TDSPointWindow;
+class TForm_HodnotaVBode;
 
 inline constexpr std::int32_t kInputModeCount = 15;
 
@@ -247,11 +250,24 @@ class TForm_Main : public TProgramWindow {
   void ActivateAssignmentPick();
   void AssignmentPicked(std::int32_t Index);
   void PrototypeOfMode();
-  // The drawing flags of the view whose world this is (nil for another world).
+  // The drawing flags of the view whose world this is, or whose print or picture it draws (nil for
+  // another world).
   const TPreprocessorDrawFlags* DrawingFlagsOf(TWorld* World);
   std::unique_ptr<IDSAdminView> AdminView;
   // The three colour sets with the one in use (read with the options).
   std::unique_ptr<TColorSets> ColorSets;
+
+  // The value-at-a-point windows: their hooks into this window (with the node pick on the
+  // drawing), a new one on the result desktop, and the result view that was active last, whose
+  // result source a window without one takes with its first point.
+  void InstallPointWindows();
+  void NewPointWindowExecute();
+  QPointer<TForm_Child> LastResultView;
 };
+
+// The state of a view window as its graphic print and picture copy read it.
+TDSDrawingWindow PrintedDrawingOf(const TForm_Main& Main, TForm_Child& View);
+// The same of a value-at-a-point window.
+TDSPointWindow PrintedPointsOf(const TForm_Main& Main, const TForm_HodnotaVBode& Window);
 
 }  // namespace velt::plate

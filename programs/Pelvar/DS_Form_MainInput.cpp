@@ -276,6 +276,7 @@ void TForm_Main::CreateLayers() {
     if (PickForm) EndPropertyAssignment();
     PickForm = nullptr;
   };
+  InstallPointWindows();
 }
 
 void TForm_Main::DetachModelInput() {
@@ -290,8 +291,10 @@ void TForm_Main::DetachModelInput() {
 
 const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {
   const TPreprocessorDrawFlags* flags = nullptr;
+  // A view's own world, or the world of its print or picture, whose user value is the view.
   ForEachView([&](TForm_Child& View) {
-    if (flags || !View.SchemaView || View.SchemaView->GetWorld() != World) return;
+    if (flags || !View.SchemaView || !World) return;
+    if (View.SchemaView->GetWorld() != World && World->UserValue != static_cast<void*>(&View)) return;
     if (TItem_Pre* pre = View.PreItem()) flags = &pre->Settings->DrawingFlags;
     else if (TItem_Post* post = View.PostItem()) flags = &post->Settings->DrawingFlags;
   });

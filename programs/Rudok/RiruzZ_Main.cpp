@@ -23,6 +23,8 @@
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "RiruzZ_SubForm_BodoveStavby.h"
 #include "RiruzZ_SubForm_LinioveStavby.h"
+#include "RiruzZ_SubForm_BodyKubatury.h"
+#include "RiruzZ_SubForm_HranyKubatury.h"
 #include "RiruzZ_SubForm_Stavby.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
@@ -157,6 +159,8 @@ void Group(QObject* Owner, const std::vector<QToolButton*>& Buttons) {
 static_assert(kLayerBody == lyBody && kLayerHrany == lyHrany && kLayerVrty == lyVrty &&
               kLayerTrojuhelniky == lyTrojuhelniky && kLayerVrstevnice == lyVrstevnice);
 static_assert(kLayerBodoveStavby == lyBodoveStavby);
+static_assert(kLayerKubaturyBody == lyKubaturyBody && kLayerKubaturyHrany == lyKubaturyHrany &&
+              kLayerKubaturyTrojuhelniky == lyKubaturyTrojuhelniky);
 static_assert(TSubForm_Stavby::kVrstvaStavby == lyStavby && TSubForm_Stavby::kVrstvaKubaturyStavby == lyKubaturyStavby &&
               TSubForm_Stavby::kVrstvaKubaturyBody == lyKubaturyBody);
 
@@ -778,6 +782,21 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       launch->NastavData(Data.get());
       launch->ObnovSeznam();
       frame = launch;
+      break;
+    }
+    case kModeKubaturyBody: {
+      auto* points = new TSubForm_BodyKubatury(Parent);
+      points->NastavOkno(FrameHost());
+      points->PracovniSlozka = [] { return TempDir(); };
+      points->NastavData(KubaturyData.get());
+      frame = points;
+      break;
+    }
+    case kModeKubaturyHrany: {
+      auto* edges = new TSubForm_HranyKubatury(Parent);
+      edges->NastavOkno(FrameHost());
+      edges->NastavData(KubaturyData.get());
+      frame = edges;
       break;
     }
     case kModeStavby:

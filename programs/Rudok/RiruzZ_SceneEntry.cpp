@@ -8,6 +8,8 @@
 #include "KVMessage.h"
 #include "RiruzZ_PanelSupp.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_BodyKubatury.h"
+#include "RiruzZ_SubForm_HranyKubatury.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
 #include "RiruzZ_SubForm_Spousteni.h"
 #include "RiruzZ_SubForm_Vrty.h"
@@ -138,12 +140,6 @@ void TForm_Main::SetUpSceneEntry() {
   }
   // The item information of the points leaves what the library gives.
   layers.GetLayer(lyBody).OnGetItemInfo = [](TSchema3DLayer&, TGetItemInfo&) {};
-  // The volume counts come with their panels; the structure layers count in the scene.
-  auto count = [&](std::int32_t Layer, std::function<std::int32_t()> Fn) {
-    layers.GetLayer(Layer).OnGetItemCount = [Fn](TSchema3DLayer&, TWorld3D*, std::int32_t& N) { N = Fn(); };
-  };
-  count(lyKubaturyBody, [this] { return KubaturyData ? KubaturyData->Body->GetCount() : 0; });
-  count(lyKubaturyHrany, [this] { return KubaturyData ? KubaturyData->Hrany->GetCount() : 0; });
 }
 
 // ---- Tools ------------------------------------------------------------------------------------
@@ -370,6 +366,8 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
     // Both ends are existing nodes of the linked layer: no window check.
     if (auto* edges = qobject_cast<TSubForm_HranyTerenu*>(panel); edges && Layer == lyHrany)
       edges->PridejHranuZeSceny(Info.Start.Item + 1, Info.End.Item + 1);
+    if (auto* edges = qobject_cast<TSubForm_HranyKubatury*>(panel); edges && Layer == lyKubaturyHrany)
+      edges->PridejHranuZeSceny(Info.Start.Item + 1, Info.End.Item + 1);
     return;
   }
   if (!Config || !Config->ZadavaniVPudorysu) return;
@@ -410,6 +408,8 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
       boreholes->PridejVrtZeSceny(x, y);
     if (auto* structures = qobject_cast<TSubForm_BodoveStavby*>(panel); structures && Layer == lyBodoveStavby)
       structures->PridejBodovouStavbuZeSceny(x, y);
+    if (auto* volumes = qobject_cast<TSubForm_BodyKubatury*>(panel); volumes && Layer == lyKubaturyBody)
+      volumes->PridejBodZeSceny(x, y);
   }
   if ((Layer == lyBody || Layer == lyVrty || outline) && PrvniPolozka) {
     PrvniPolozka = false;
@@ -451,6 +451,14 @@ void TForm_Main::SceneUserClick(std::int32_t Layer, std::int32_t Mode, std::int3
     edit = [structures](std::int32_t I) { structures->EditujBodovouStavbu(I); };
     remove = [structures](std::int32_t I) { structures->OdstranBodovouStavbu(I); };
     focus = [structures](std::int32_t I) { structures->FocusItem(I); };
+  } else if (auto* volumes = qobject_cast<TSubForm_BodyKubatury*>(panel); volumes && Layer == lyKubaturyBody) {
+    edit = [volumes](std::int32_t I) { volumes->EditujBod(I); };
+    remove = [volumes](std::int32_t I) { volumes->OdstranBod(I); };
+    focus = [volumes](std::int32_t I) { volumes->FocusBod(I); };
+  } else if (auto* volumeEdges = qobject_cast<TSubForm_HranyKubatury*>(panel); volumeEdges && Layer == lyKubaturyHrany) {
+    edit = [volumeEdges](std::int32_t I) { volumeEdges->EditujHranu(I); };
+    remove = [volumeEdges](std::int32_t I) { volumeEdges->OdstranHranu(I); };
+    focus = [volumeEdges](std::int32_t I) { volumeEdges->FocusHrana(I); };
   }
   if (auto* launch = qobject_cast<TSubForm_Spousteni*>(panel); launch && Layer == lySpustitelneStavby) {
     // The launching frame takes only the focus: its grid follows the structure clicked.

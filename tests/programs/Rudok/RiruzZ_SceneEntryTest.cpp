@@ -19,7 +19,9 @@
 #include "RiruzZ_Prirazeni.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "QL_Zeminy.h"
+#include "RiruzZ_SubForm_BodyKubatury.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_HranyKubatury.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
 #include "RiruzZ_SubForm_Stavby.h"
 #include "RiruzZ_SubForm_Vrty.h"
@@ -590,6 +592,71 @@ TEST(SceneEntry, VolumeStructureAddsItsUpperOutlineToTheTerrain) {
   QApplication::processEvents();
   EXPECT_EQ(f.CurrentMode(), kModeBody);
   EXPECT_NE(w.Points(), nullptr);
+}
+
+std::vector<std::int32_t> Numbers(const TWRCollection& List) {
+  std::vector<std::int32_t> n;
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i)
+    n.push_back(static_cast<const TTRBase*>(List.GetItem(i))->Cislo);
+  return n;
+}
+
+// The volume modes: points added by clicks go into the volumes (the terrain keeps its own), an
+// edge picks two volume points, and a delete click takes a point with its edge while the volumes
+// mark what goes.
+TEST(SceneEntry, VolumePointsAndEdgesAreEnteredInTheirModes) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  f.Schema3D->SetGridSnap(true);
+  f.Administrator3D->UpdateGridSnap();
+  f.Data->ModelVygenerovan = true;  // the volume modes stand on a generated terrain
+  f.AktualizujOvladani();
+  f.ModeClick(kModeKubaturyBody);
+  ASSERT_NE(qobject_cast<TSubForm_BodyKubatury*>(f.CurrentFrame()), nullptr);
+  const std::int32_t terrain = f.Data->Body->GetCount();
+  f.TB_KubaturyPridej->click();
+  ASSERT_EQ(f.Schema3D->ActiveLayer(), &f.Schema3D->Layers().GetLayer(lyKubaturyBody));
+  EXPECT_TRUE(f.PohledUlozen);
+  w.Settle();
+  ClickPoint(w, -4, -3, 2);
+  ClickPoint(w, 3, -2, 3);
+  f.TB_KubaturyPridej->click();
+  w.Settle();
+  TTRKubaturyData& k = *f.KubaturyData;
+  ASSERT_EQ(Numbers(*k.Body), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(static_cast<TTRBodTerenu*>(k.Body->GetItem(1))->Bod.X, -4);
+  EXPECT_EQ(f.Data->Body->GetCount(), terrain);
+
+  f.ModeClick(kModeKubaturyHrany);
+  ASSERT_NE(qobject_cast<TSubForm_HranyKubatury*>(f.CurrentFrame()), nullptr);
+  f.TB_KubaturyPridej->click();
+  ASSERT_EQ(f.Schema3D->ActiveLayer(), &f.Schema3D->Layers().GetLayer(lyKubaturyHrany));
+  w.Settle();
+  w.Click(w.Pixel(static_cast<TTRBodTerenu*>(k.Body->GetItem(2))->Bod));
+  w.Click(w.Pixel(static_cast<TTRBodTerenu*>(k.Body->GetItem(1))->Bod));
+  w.Settle();
+  ASSERT_EQ(k.Hrany->GetCount(), 1);
+  const auto* edge = static_cast<TTRHrana*>(k.Hrany->GetItem(1));
+  EXPECT_EQ(edge->Bod1->Cislo, 2);
+  EXPECT_EQ(edge->Bod2->Cislo, 1);
+  f.TB_KubaturyPridej->click();
+
+  f.ModeClick(kModeKubaturyBody);
+  f.TB_KubaturyOdstran->click();
+  TSchema3DLayerUserMode& remove = f.Schema3D->Layers().GetLayer(lyKubaturyBody).UserMode(kUserDelete);
+  bool cont = true;
+  std::vector<bool> deleting;
+  SetMessageBoxAnswerer([&](const TMessageRequest& R) {
+    deleting.push_back(k.Mazani);
+    return DefaultMessageResult(R.buttons);
+  });
+  remove.OnModeMouseClick(remove, f.Schema3DView, 0, scene3d::mbLeft, {}, {0, 0}, {0, 0, 0}, cont);
+  SetMessageBoxAnswerer(nullptr);
+  EXPECT_EQ(deleting, std::vector<bool>{true});
+  EXPECT_FALSE(k.Mazani);
+  EXPECT_EQ(Numbers(*k.Body), (std::vector<std::int32_t>{2}));
+  EXPECT_EQ(k.Hrany->GetCount(), 0);
+  f.TB_KubaturyOdstran->click();
 }
 
 }  // namespace
