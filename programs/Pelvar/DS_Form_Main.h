@@ -52,6 +52,8 @@ class TForm_Child;
 struct TDSDrawingWindow;
 struct TDSPointWindow;
 class TForm_HodnotaVBode;
+struct TResultDrawing;
+struct TResultMarker;
 
 inline constexpr std::int32_t kInputModeCount = 15;
 
@@ -263,6 +265,15 @@ class TForm_Main : public TProgramWindow {
   void InstallPointWindows();
   void NewPointWindowExecute();
   QPointer<TForm_Child> LastResultView;
+  // What the result view whose world this is shows (no settings for another world), and the nine
+  // result layers after the load layers with the picks of the window waiting as PickForm.
+  TResultDrawing ResultDrawingOf(TWorld* World);
+  // The view whose world this is: its screen world, or a print's or picture's world that carries
+  // the screen world's user value (each view's screen world is marked with the view).
+  TForm_Child* ViewOfWorld(TWorld* World);
+  void AttachResultLayers();
+  // The markers of the desktop's value-at-a-point and values-along-a-line windows (empty: none).
+  std::function<void(std::vector<TResultMarker>& Points, std::vector<TResultMarker>& Lines)> ResultMarkers;
 };
 
 // The state of a view window as its graphic print and picture copy read it.

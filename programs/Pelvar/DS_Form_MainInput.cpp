@@ -15,8 +15,10 @@
 #include "DS_Dlg_Zat_Stycniku.h"
 #include "DS_Zatizeni.h"
 #include "DS_Form_Main.h"
+#include "DS_Form_HodnotyNaLinii.h"
 #include "DS_ModelLayers.h"
 #include "DS_LoadLayers.h"
+#include "DS_ResultLayers.h"
 #include "DS_Options.h"
 #include "DS_SubForm_ObecnaData.h"
 #include "DS_SubForm_Topologie.h"
@@ -238,6 +240,14 @@ void TForm_Main::CreateLayers() {
                                       d.ProcessorMode = ProcessorMode;
                                       d.Colors = ColorSets ? &ColorSets->ActiveColorSet() : nullptr;
                                       d.Flags = World ? DrawingFlagsOf(World) : nullptr;
+                                      if (World && ProcessorMode == 2) {
+                                        d.ResultFillLeftOut = [this](TWorld& W) {
+                                          return MacroFillLeftOut(W, ResultDrawingOf(&W));
+                                        };
+                                        d.MacroResults = [this](TWorld& W, const TDSMakroprvek& M) {
+                                          DrawMacroResults(W, ResultDrawingOf(&W), M);
+                                        };
+                                      }
                                       return d;
                                     },
                                     {},
@@ -254,6 +264,7 @@ void TForm_Main::CreateLayers() {
     return d;
   };
   CreateLoadLayers(*GDESchema, std::move(loads));
+  AttachResultLayers();
   GDEAdmin->OnStatusInfo = [this](TCustomGDEAdmin*, const TStatusInfo& Info) {
     PlateStatusInfo(Info.Kind, Info.Info, Info.Pt, Info.Value);
   };
@@ -273,6 +284,7 @@ void TForm_Main::CreateLayers() {
   GDEAdmin->OnCleanupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool Destroying) {
     if (Destroying || ModeChanging || (Info.Mode != 3 && Info.Mode != 4)) return;
     SetEditMode(0, false);
+    if (auto* line = qobject_cast<TForm_HodnotyNaLinii*>(PickForm.data())) line->EntryEnded();
     if (PickForm) EndPropertyAssignment();
     PickForm = nullptr;
   };
@@ -290,15 +302,11 @@ void TForm_Main::DetachModelInput() {
 }
 
 const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {
-  const TPreprocessorDrawFlags* flags = nullptr;
-  // A view's own world, or the world of its print or picture, whose user value is the view.
-  ForEachView([&](TForm_Child& View) {
-    if (flags || !View.SchemaView || !World) return;
-    if (View.SchemaView->GetWorld() != World && World->UserValue != static_cast<void*>(&View)) return;
-    if (TItem_Pre* pre = View.PreItem()) flags = &pre->Settings->DrawingFlags;
-    else if (TItem_Post* post = View.PostItem()) flags = &post->Settings->DrawingFlags;
-  });
-  return flags;
+  TForm_Child* view = ViewOfWorld(World);
+  if (!view) return nullptr;
+  if (TItem_Pre* pre = view->PreItem()) return &pre->Settings->DrawingFlags;
+  if (TItem_Post* post = view->PostItem()) return &post->Settings->DrawingFlags;
+  return nullptr;
 }
 
 void TForm_Main::ActivateLayerMode() {

@@ -6,7 +6,7 @@
 
 #include "../WholePathSupport.h"
 #include "RudokEngineWindow.h"
-#include "RudokUserSupport.h"
+#include "UserInput.h"
 
 #include "KVConnect.h"
 #include "QL_FileSide.h"

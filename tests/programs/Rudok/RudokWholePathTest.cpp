@@ -20,7 +20,7 @@
 #include "../../support/CompanionReportTexts.h"
 #include "DxfReadBack.h"
 #include "RudokEngineWindow.h"
-#include "RudokUserSupport.h"
+#include "UserInput.h"
 
 #include "QL_FileSide.h"
 #include "RCEdits.h"

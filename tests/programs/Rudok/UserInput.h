@@ -1,17 +1,24 @@
 #pragma once
-// The user's hands on the terrain window in the whole-path tests: a modal dialog played as it
-// opens, text typed key by key, a combo item chosen with the arrow keys, a grid row clicked and a
-// grid cell read as it is shown or entered by a click and typing.
+// The user's hands on the terrain window in the tests that go its way as a new user would: a
+// command or button that opens a modal dialog the test then plays, a text typed key by key, a
+// combo item chosen with the arrow keys, a grid row clicked, a grid cell read as it is shown or
+// entered by a click and typing, and a left click on the 3-D scene at a point of the world.
 
 #include "RCCells.h"
 #include "RCGrid.h"
+#include "RiruzZ_Main.h"
+#include "Schema3DView.h"
+#include "World3D.h"
+#include "XYPoints.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QCursor>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +26,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 namespace rudoktest {
 
@@ -120,5 +128,25 @@ inline void EnterCell(TCellGrid* Grid, int Row, int Column, const QString& Text)
 }
 
 inline std::string S(const QString& Text) { return Text.toStdString(); }
+
+// The view pixel of a point of the scene, as the view projects it now.
+inline QPoint ScenePixel(velt::riruz::TForm_Main& Form, const TXYZPt& P) {
+  const TPoint p = Form.Schema3DView->World().ProjectToPoint(P);
+  return {p.X, p.Y};
+}
+
+// A left click on the 3-D view at a pixel, the pointer moved there first (the scene ends an
+// entry whose pointer left the view).
+inline void ClickScene(velt::riruz::TForm_Main& Form, QPoint At) {
+  QWidget* view = Form.Schema3DView;
+  QCursor::setPos(view->mapToGlobal(At));
+  for (auto [type, button, held] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons{}},
+                                    std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons{Qt::LeftButton}},
+                                    std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons{}}}) {
+    QMouseEvent e(type, At, view->mapToGlobal(At), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &e);
+  }
+  QApplication::processEvents();
+}
 
 }  // namespace rudoktest
