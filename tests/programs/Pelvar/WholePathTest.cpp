@@ -1,0 +1,420 @@
+// The plate program as a new user meets it: its driver starts it as the launcher does (Initialize,
+// Run, Finish) over the registered mesh generator and solver modules. On the window's drawing the
+// user clicks the four corners of a 6 x 4 m plate, its four sides and the macro-element between
+// them, whose prototype (thickness, concrete from the catalogue, subsoil C1 and C2) was set
+// first; adds the self-weight case and a force case in the load-case table, a uniform load on the
+// macro-element of the force case and a combination of both; runs the generator and the analysis;
+// reads the results; prints the text report to PDF; saves the data file, opens it again and saves
+// it again. The driver is compiled into this test so that the test can reach the window it shows.
+
+#include "ProgramModule.h"
+// The module's own load hooks stay out of the test process: only its driver class is used.
+#undef VELT_PROGRAM_MODULE
+#define VELT_PROGRAM_MODULE(declare) [[maybe_unused]] static void (*const kDeclareModule)() = declare;
+#include "PelvarModule.cpp"
+
+#include "PlateWindowFixture.h"
+
+#include "ComCreate.h"
+#include "CzechReportTexts.h"
+#include "DS_Data.h"
+#include "DS_Desktop.h"
+#include "DS_Dlg_1Makroprvek.h"
+#include "DS_Dlg_Prirazeni.h"
+#include "DS_Dlg_Zat_Makroprvku.h"
+#include "DS_Form_Main.h"
+#include "DS_Kombinace.h"
+#include "DS_LineValues.h"
+#include "DS_Oblast.h"
+#include "DS_SubForm_Kombinace.h"
+#include "DS_Subform_ZatStavy.h"
+#include "DS_TextoveVystupy.h"
+#include "DS_VysledkyTexts.h"
+#include "DS_VystupyTexts.h"
+#include "DS_ZatStav.h"
+#include "DialogTestUtil.h"
+#include "KVApplication.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "PlateModules.h"
+#include "ReportUi.h"
+#include "WholePathSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace velt;
+using namespace velt::plate;
+namespace pt = velt::plate::test;
+
+// The plate: 6 x 4 m, 0.2 m of concrete (25 kN/m³) on a subsoil of C1 = 20 MN/m³ = 20 000 kN/m³
+// and C2 = 5 MN/m, entered in the units the dialog shows, free on all its edges, meshed in 1 m
+// elements.
+//
+// A free plate under a uniform load q sinks evenly: with w constant the curvatures and so the
+// moments and shears are zero everywhere, the plate equation D∇⁴w + C1·w − C2∇²w = q leaves
+// C1·w = q, and the free edges' conditions (no moment, no shear, and for the C2 layer no slope of
+// w across the edge) hold. Every element of the mesh reproduces a rigid translation exactly, so
+// the computed field is exact at every point:
+//   force case, q = 10 kN/m²:          w = q / C1 = 10 / 20 000 m = 0.5 mm, σ = C1·w = q = 10 kPa;
+//   self weight, γ·t = 25·0.2 = 5 kN/m²: w = 5 / 20 000 m = 0.25 mm, σ = 5 kPa;
+//   their combination (coefficients 1):  w = 0.75 mm, σ = 15 kPa.
+// The loads are entered downwards (negative, against the z axis); the deflections and the contact
+// stress σ = C1·w come out with the same sign.
+constexpr double kWidth = 6, kDepth = 4, kThickness = 0.2, kGamma = 25, kC1 = 20, kC2 = 5, kQ = 10;
+constexpr double kC1kN = kC1 * 1000;                                  // kN/m³
+constexpr double kWForce = kQ / kC1kN * 1000;                         // mm
+constexpr double kWSelf = kGamma * kThickness / kC1kN * 1000;         // mm
+constexpr double kWBoth = (kQ + kGamma * kThickness) / kC1kN * 1000;  // mm
+
+class PlateWholePath : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = std::string(tmp ? tmp : "/tmp") + "/velt-pelvarpath-XXXXXX";
+    dir_ = mkdtemp(base.data());
+    registry_ = std::make_unique<velt::test::TScopedRegistryDir>(dir_ / "registry");
+    SetCommandLineArgs({"Pelvar"});
+    ASSERT_TRUE(PublishApplicationObject());
+    VeltApplication()->SetLanguage("cs");
+    com::CoInitialize();
+    // What tools/run does before it starts the program: the modules registered.
+    ASSERT_TRUE(velt::test::RegisterPlateModules());
+    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
+      Messages.push_back(R.text);
+      return DefaultMessageResult(R.buttons);
+    });
+    reporttest::InstallCzechTexts({{&DSVystupyTextBase, &DSVystupyCzechTexts()},
+                                   {&DSVystupyDimTextBase, &DSVystupyDimCzechTexts()},
+                                   {&DefVystupyTextBase, &DefVystupyCzechTexts()},
+                                   {&SilVystupyTextBase, &SilVystupyCzechTexts()},
+                                   {&KontNapVystupyTextBase, &KontNapVystupyCzechTexts()},
+                                   {&ReakcVystupyTextBase, &ReakcVystupyCzechTexts()}});
+  }
+  void TearDown() override {
+    reporttest::RemoveCzechTexts();
+    SetMessageBoxAnswerer(nullptr);
+    com::CoUninitialize();
+    UnpublishApplicationObject();
+    SetCommandLineArgs({});
+    registry_.reset();
+    fs::remove_all(dir_);
+  }
+
+  fs::path dir_;
+  std::unique_ptr<velt::test::TScopedRegistryDir> registry_;
+  std::vector<std::string> Messages;
+};
+
+// The user's steps on the running window.
+class TUser {
+ public:
+  TUser(TForm_Main& Window, const fs::path& Dir, std::vector<std::string>& Messages)
+      : W(Window), Dir(Dir), Messages(Messages) {}
+
+  TDSData& Model() const { return *W.Model(); }
+  void OnDialog(std::function<void(QWidget*)> Act) { pt::OnDialog(&W, std::move(Act), Shown); }
+  void Click(TXYPt P) { pt::ClickWorld(pt::InputView(W), P); }
+  void Mode(std::int32_t M, QToolButton* SubMode) { pt::ChooseInputMode(W, M, SubMode); }
+  // A command's button on the analysis toolbar.
+  void Command(QAction* Action) {
+    auto* button = qobject_cast<QToolButton*>(W.TP_Vypocet->widgetForAction(Action));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    pt::Press(button);
+    pt::Settle();
+  }
+  void Shot(const char* Name) {
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      W.grab().save(QString::fromLocal8Bit(keep) + "/" + Name);
+  }
+
+  // The macro-element prototype: thickness, the concrete chosen in the catalogue, the subsoil.
+  void SetMacroElementPrototype() {
+    Mode(3, nullptr);
+    bool chosen = false;
+    OnDialog([&](QWidget* D) {
+      auto* d = qobject_cast<TDlg_DS_1Makroprvek*>(D);
+      ASSERT_NE(d, nullptr) << D->metaObject()->className();
+      pt::Retype(d->FE_TloustkaPrvku, QString::number(kThickness));
+      int inner = 0;
+      QPointer<QTimer> waiting = pt::OnDialog(
+          &W,
+          [&](QWidget* C) {
+            auto* list = C->findChild<QListWidget*>();
+            ASSERT_NE(list, nullptr) << C->metaObject()->className();
+            QStringList names;
+            for (int i = 0; i < list->count(); ++i) {
+              names << list->item(i)->text();
+              if (list->item(i)->text() == QStringLiteral("B 20")) list->setCurrentRow(i);
+            }
+            ASSERT_EQ(list->currentItem()->text(), QStringLiteral("B 20")) << names.join('|').toStdString();
+            chosen = true;
+            pt::Press(C->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+          },
+          inner);
+      pt::Press(d->BT_Katalog);
+      delete waiting;
+      EXPECT_EQ(inner, 1);
+      if (!d->CB_Podlozi->isChecked()) pt::Press(d->CB_Podlozi);
+      pt::Retype(d->FE_C1, QString::number(kC1));
+      pt::Retype(d->FE_C2, QString::number(kC2));
+      pt::Press(d->BT_OK);
+    });
+    pt::Press(W.TB_Prototyp);
+    ASSERT_EQ(Shown, 1);
+    Shown = 0;
+    ASSERT_TRUE(chosen);
+    const TDSMakroprvek& p = *Model().MacroElementTemplate;
+    EXPECT_EQ(p.Thickness, kThickness);
+    EXPECT_TRUE(p.OnSubsoil);
+    EXPECT_EQ(p.C1, kC1);
+    EXPECT_EQ(p.C2, kC2);
+    ASSERT_TRUE(p.Material);
+  }
+
+  // The corners, the sides between them and the macro-element they bound, clicked on the drawing.
+  void DrawPlate() {
+    const TXYPt corners[] = {{0, 0}, {kWidth, 0}, {kWidth, kDepth}, {0, kDepth}};
+    Mode(1, W.TB_Add);
+    for (TXYPt p : corners) Click(p);
+    Mode(2, W.TB_Add);
+    for (int i = 0; i < 4; ++i) {
+      Click(corners[i]);
+      Click(corners[(i + 1) % 4]);
+    }
+    // A click on a side picks the closed chain of the four.
+    Mode(3, W.TB_Add);
+    Click({kWidth / 2, kDepth});
+    ASSERT_EQ(Model().Nodes->GetCount(), 4);
+    ASSERT_EQ(Model().Lines->GetCount(), 4);
+    ASSERT_EQ(Model().MacroElements->GetCount(), 1);
+    const auto& macro = *static_cast<TDSMakroprvek*>(Model().MacroElements->GetItem(0));
+    EXPECT_EQ(macro.Thickness, kThickness);
+    EXPECT_EQ(macro.C1, kC1);
+  }
+
+  // "Vlastní tíha" first (the dialog offers it for the first case), then a force case "Užitné".
+  void AddLoadCases() {
+    Mode(5, nullptr);
+    auto* table = dynamic_cast<TSubForm_ZatStavy*>(W.GetTablePanel());
+    ASSERT_NE(table, nullptr);
+    OnDialog([](QWidget* D) {
+      auto* d = qobject_cast<TDlg_ZatStav*>(D);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->CX_ZatStav_Code->currentText(), QStringLiteral("Vlastní tíha"));
+      pt::Press(d->BB_AddClose_Add);
+      EXPECT_EQ(d->CX_ZatStav_Code->currentText(), QStringLiteral("Silový"));
+      pt::Retype(d->TE_ZatStav_Name, QStringLiteral("Užitné"));
+      pt::Press(d->BB_AddClose_Add);
+      pt::Press(d->BB_AddClose_Close);
+    });
+    pt::Press(table->BB_Buttons_Add);
+    ASSERT_EQ(Shown, 1);
+    Shown = 0;
+    ASSERT_EQ(Model().LoadCases->GetCount(), 2);
+    // The new force case is the active one.
+    ASSERT_EQ(W.CX_AktZS->currentText(), QStringLiteral("ZS 2"));
+  }
+
+  // The uniform load, typed into the dialog that a click inside the macro-element opens.
+  void LoadTheMacroElement() {
+    Mode(9, W.TB_ZatAdd);
+    OnDialog([](QWidget* D) {
+      auto* d = qobject_cast<TDlg_ZatSilMakroprvku*>(D);
+      ASSERT_NE(d, nullptr);
+      pt::Retype(d->FE_f, QString::number(-kQ));
+      pt::Press(d->BB_OK);
+    });
+    Click({1, 1});
+    ASSERT_EQ(Shown, 1);
+    Shown = 0;
+  }
+
+  // Both cases ticked with the coefficient 1 in the combination dialog.
+  void AddCombination() {
+    Mode(6, nullptr);
+    auto* table = dynamic_cast<TSubForm_Kombinace*>(W.GetTablePanel());
+    ASSERT_NE(table, nullptr);
+    OnDialog([](QWidget* D) {
+      auto* d = qobject_cast<TDlg_Kombinace*>(D);
+      ASSERT_NE(d, nullptr);
+      TCellGrid* grid = d->CG_Kombinace_Coef;
+      for (int row = 0; row < 2; ++row) {
+        pt::ClickCell(grid, row, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        pt::ClickCell(grid, row, 3);
+        pt::Retype(QApplication::focusWidget(), QStringLiteral("1"));
+      }
+      pt::ClickCell(grid, 0, 2);
+      pt::Press(d->BB_AddClose_Add);
+      pt::Press(d->BB_AddClose_Close);
+    });
+    pt::Press(table->BB_Buttons_Add);
+    ASSERT_EQ(Shown, 1);
+    Shown = 0;
+    ASSERT_EQ(Model().Combinations->GetCount(), 1);
+    EXPECT_EQ(table->TE_Values_Bottom_Info->text(), QStringLiteral("1.00x[1] + 1.00x[2]"));
+  }
+
+  // "&Generátor", then "Vý&počet" confirmed in the before-analysis dialog.
+  void MeshAndAnalyse() {
+    Command(W.AI_Vypocet_Generator);
+    ASSERT_EQ(Model().State, 2);
+    // 1 m elements fill 6 x 4 m: 24 of them on 35 mesh points.
+    EXPECT_EQ(Model().MeshElements.size(), 24u);
+    EXPECT_EQ(Model().MeshPoints.size(), 35u);
+    OnDialog([](QWidget* D) {
+      auto* d = qobject_cast<TDlg_PredVypoctem*>(D);
+      ASSERT_NE(d, nullptr);
+      pt::Press(d->BB_OK);
+    });
+    Command(W.AI_Vypocet_Vypocet);
+    ASSERT_EQ(Shown, 1);
+    Shown = 0;
+    ASSERT_EQ(Model().State, 3);
+    EXPECT_EQ(W.ProcessorMode, 2);
+  }
+
+  fs::path Pdf() const { return Dir / "vystup.pdf"; }
+  // "Textový výstup" printed to a PDF.
+  int PrintReport() {
+    int pages = 0;
+    W.OnShowOutput = [&](report::IReportItem* Root) {
+      auto report = report::BuildReport(Root);
+      pages = report::WriteReportPdf(*report::BodyOf(report.Get()), QString::fromStdString(Pdf().string()), nullptr,
+                                     QStringLiteral("Deska"));
+    };
+    W.TextovyTiskExecute();
+    W.OnShowOutput = nullptr;
+    return pages;
+  }
+
+  TForm_Main& W;
+  fs::path Dir;
+  std::vector<std::string>& Messages;
+  int Shown = 0;
+};
+
+TDSZatStav& Case(TDSData& Model, std::int32_t I) { return *static_cast<TDSZatStav*>(Model.LoadCases->GetZatStav(I)); }
+
+// The deflection [mm] and the contact stress [kPa] at the points, from the node results of a set.
+void ExpectUniform(const TDSData& Model, const std::vector<TUzlDef>& W, const std::vector<double>& Sigma, double Wz,
+                   const char* What) {
+  SCOPED_TRACE(What);
+  for (TXYPt p : {TXYPt{3, 2}, TXYPt{0.25, 0.4}, TXYPt{5.9, 3.7}, TXYPt{6, 0}}) {
+    EXPECT_NEAR(DeformationsAtPoint(Model, p, W).V[0], -Wz, 1e-9) << p.X << " " << p.Y;
+    EXPECT_NEAR(ContactStressAtPoint(Model, p, Sigma), -Wz / 1000 * kC1kN, 1e-9) << p.X << " " << p.Y;
+  }
+}
+
+void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
+  TForm_Main& W = user.W;
+  const fs::path& Dir = user.Dir;
+  W.resize(1200, 800);
+  pt::Settle();
+  // A new task in the input mode, its view on the input desktop.
+  ASSERT_NE(W.Model(), nullptr);
+  ASSERT_EQ(W.ProcessorMode, 1);
+  ASSERT_NE(pt::InputView(W), nullptr);
+  user.Shot("pelvar_0_start.png");
+
+  user.SetMacroElementPrototype();
+  if (::testing::Test::HasFatalFailure()) return;
+  user.DrawPlate();
+  if (::testing::Test::HasFatalFailure()) return;
+  user.Shot("pelvar_1_plate.png");
+  user.AddLoadCases();
+  if (::testing::Test::HasFatalFailure()) return;
+  user.LoadTheMacroElement();
+  if (::testing::Test::HasFatalFailure()) return;
+  user.AddCombination();
+  if (::testing::Test::HasFatalFailure()) return;
+  user.Shot("pelvar_2_loads.png");
+  ASSERT_TRUE(Messages.empty()) << Messages.front();
+
+  user.MeshAndAnalyse();
+  if (::testing::Test::HasFatalFailure()) return;
+  user.Shot("pelvar_3_results.png");
+  // The generator's note that no view shows the mesh is the only message.
+  for (const std::string& m : Messages) EXPECT_EQ(m, "Síť byla vygenerována, ale není viditelná ani v jednom okně.");
+  Messages.clear();
+
+  TDSData& model = user.Model();
+  ExpectUniform(model, Case(model, 0).NodeDeformations, Case(model, 0).ContactStress, kWSelf, "self weight");
+  ExpectUniform(model, Case(model, 1).NodeDeformations, Case(model, 1).ContactStress, kWForce, "force case");
+  const auto& both = *static_cast<const TDSKombinace*>(model.Combinations->GetKombinace(0));
+  ExpectUniform(model, both.Service.NodeDeformations, both.Service.ContactStress, kWBoth, "combination");
+  // No bending anywhere: the moments at the centre vanish.
+  const TUzlSily m = ForcesAtPoint(model, {3, 2}, Case(model, 1).NodeForces);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(m.V[k], 0, 1e-9) << k;
+
+  // The text report: its title, the node table's row of node 3 at (6, 4), the deflection.
+  ASSERT_GE(user.PrintReport(), 1);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    fs::copy_file(user.Pdf(), fs::path(keep) / "pelvar_report.pdf", fs::copy_options::overwrite_existing);
+  const std::string text = velt::test::PdfText(QString::fromStdString(user.Pdf().string())).toStdString();
+  EXPECT_NE(text.find("Deska"), std::string::npos) << text.substr(0, 2000);
+  EXPECT_NE(text.find("Styčníky"), std::string::npos) << text.substr(0, 2000);
+  bool nodeRow = false;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> row;
+    for (std::string w; words >> w;) row.push_back(w);
+    nodeRow = nodeRow || (row.size() >= 3 && row[0] == "3" && row[1] == "6.000" && row[2] == "4.000");
+  }
+  EXPECT_TRUE(nodeRow) << text.substr(0, 3000);
+  EXPECT_EQ(text.find("(No Index text"), std::string::npos);
+
+  // Saved, opened again with its results, saved again to the same bytes.
+  const fs::path file = Dir / "deska.fds";
+  ASSERT_TRUE(W.SaveToFile(file.string()));
+  const std::string saved = velt::test::ReadAll(file);
+  ASSERT_TRUE(W.OpenFile(file.string()));
+  pt::Settle();
+  ASSERT_TRUE(Messages.empty()) << Messages.front();
+  TDSData& reopened = user.Model();
+  ASSERT_EQ(reopened.State, 3);
+  ExpectUniform(reopened, Case(reopened, 1).NodeDeformations, Case(reopened, 1).ContactStress, kWForce, "reopened");
+  const fs::path again = Dir / "znovu.fds";
+  ASSERT_TRUE(W.SaveToFile(again.string()));
+  EXPECT_EQ(velt::test::ReadAll(again), saved);
+  Ran = true;
+}
+
+TEST_F(PlateWholePath, AFreePlateOnSubsoilIsEnteredAnalysedReportedSavedAndReopenedThroughTheDriver) {
+  com::ComPtr<TVeltVavov2> driver(new TVeltVavov2);
+  bool ran = false;
+  // The user outlives the window, so that an answer still waiting when a step failed finds it.
+  std::unique_ptr<TUser> user;
+  velt::test::WhenShown(velt::test::Named("Form_Main"), [&](QWidget* W) {
+    user = std::make_unique<TUser>(*static_cast<TForm_Main*>(W), dir_, Messages);
+    UseTheWindow(*user, Messages, ran);
+    W->close();
+  });
+  ASSERT_EQ(driver->Initialize(), com::S_OK);
+  ASSERT_EQ(driver->Run(), com::S_OK);
+  EXPECT_EQ(driver->Finish(), com::S_OK);
+  EXPECT_TRUE(ran);
+}
+
+}  // namespace
