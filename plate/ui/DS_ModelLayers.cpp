@@ -327,10 +327,14 @@ void DrawMacroElement(TWorld& W, const TModelDrawing& D, const TDSMakroprvek& M)
     return;
   }
   const std::vector<const THXPolygon*> holes = Holes(M);
-  W.SetPenStyle(psClear);
-  W.SetBrushStyle(bsSolid);
-  W.SetBrushColor(fill);
-  W.PolygonWithHolesXY(dfBrush, outline, holes, false);
+  const bool results = D.ProcessorMode == 2;
+  if (!(results && D.ResultFillLeftOut && D.ResultFillLeftOut(W))) {
+    W.SetPenStyle(psClear);
+    W.SetBrushStyle(bsSolid);
+    W.SetBrushColor(fill);
+    W.PolygonWithHolesXY(dfBrush, outline, holes, false);
+  }
+  if (results && D.MacroResults) D.MacroResults(W, M);
   if (M.OnSubsoil && Flag(D, dfMakroprvky_Podlozi))
     HatchRegion(W, M, SubsoilFill(), Col(D.Colors->Color(TColorSettings::MakroprvekPodlozi)));
   const TDSData& model = *D.Model;

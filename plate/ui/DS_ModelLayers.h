@@ -47,6 +47,10 @@ struct TModelDrawing {
   std::int32_t ProcessorMode = 0;
   const TColorSettings* Colors = nullptr;
   const TPreprocessorDrawFlags* Flags = nullptr;
+  // In result mode: whether the view's result drawing leaves a macro-element's fill out, and that
+  // drawing over the macro-element (empty: none).
+  std::function<bool(TWorld& World)> ResultFillLeftOut;
+  std::function<void(TWorld& World, const TDSMakroprvek& Macro)> MacroResults;
 };
 
 struct TModelLayerHost {

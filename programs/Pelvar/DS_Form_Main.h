@@ -49,6 +49,8 @@ class TDesktop_Pre;
 class TDesktop_Post;
 class TForm_Tables;
 class TForm_Child;
+struct TResultDrawing;
+struct TResultMarker;
 
 inline constexpr std::int32_t kInputModeCount = 15;
 
@@ -252,6 +254,12 @@ class TForm_Main : public TProgramWindow {
   std::unique_ptr<IDSAdminView> AdminView;
   // The three colour sets with the one in use (read with the options).
   std::unique_ptr<TColorSets> ColorSets;
+  // What the result view whose world this is shows (no settings for another world), and the nine
+  // result layers after the load layers with the picks of the window waiting as PickForm.
+  TResultDrawing ResultDrawingOf(TWorld* World);
+  void AttachResultLayers();
+  // The markers of the desktop's value-at-a-point and values-along-a-line windows (empty: none).
+  std::function<void(std::vector<TResultMarker>& Points, std::vector<TResultMarker>& Lines)> ResultMarkers;
 };
 
 }  // namespace velt::plate

@@ -17,6 +17,7 @@
 #include "DS_Form_Main.h"
 #include "DS_ModelLayers.h"
 #include "DS_LoadLayers.h"
+#include "DS_ResultLayers.h"
 #include "DS_Options.h"
 #include "DS_SubForm_ObecnaData.h"
 #include "DS_SubForm_Topologie.h"
@@ -238,6 +239,14 @@ void TForm_Main::CreateLayers() {
                                       d.ProcessorMode = ProcessorMode;
                                       d.Colors = ColorSets ? &ColorSets->ActiveColorSet() : nullptr;
                                       d.Flags = World ? DrawingFlagsOf(World) : nullptr;
+                                      if (World && ProcessorMode == 2) {
+                                        d.ResultFillLeftOut = [this](TWorld& W) {
+                                          return MacroFillLeftOut(W, ResultDrawingOf(&W));
+                                        };
+                                        d.MacroResults = [this](TWorld& W, const TDSMakroprvek& M) {
+                                          DrawMacroResults(W, ResultDrawingOf(&W), M);
+                                        };
+                                      }
                                       return d;
                                     },
                                     {},
@@ -254,6 +263,7 @@ void TForm_Main::CreateLayers() {
     return d;
   };
   CreateLoadLayers(*GDESchema, std::move(loads));
+  AttachResultLayers();
   GDEAdmin->OnStatusInfo = [this](TCustomGDEAdmin*, const TStatusInfo& Info) {
     PlateStatusInfo(Info.Kind, Info.Info, Info.Pt, Info.Value);
   };

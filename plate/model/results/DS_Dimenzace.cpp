@@ -126,6 +126,13 @@ std::string DesignValueText(const TDSDimenzaceRec& R, std::int32_t Code) {
   return text;
 }
 
+bool DesignCodeValue(const TDSDimenzaceRec& R, std::int32_t Code, double& Value) {
+  const TCode& c = CodeOf(Code, 2);
+  if (c.NotDesigned && (R.Flags & c.NotDesigned)) return false;
+  Value = R.*c.Field;
+  return true;
+}
+
 std::string DesignUnitText(std::int32_t Code) {
   const TCode& c = CodeOf(Code, 3);
   std::string name;

@@ -51,6 +51,9 @@ struct TDSDimenzaceRec {
 // minimum. Another code is internal error "DS_OtherUtils" 2; the unit text of another code 3.
 std::string DesignValueText(const TDSDimenzaceRec& R, std::int32_t Code);
 std::string DesignUnitText(std::int32_t Code);
+// The value of a quantity (codes 17 to 32) in the record; false where its direction or the shear
+// was not designed. Another code is internal error "DS_OtherUtils" 2.
+bool DesignCodeValue(const TDSDimenzaceRec& R, std::int32_t Code, double& Value);
 // Zeroes the values of what was not designed.
 void ClearUndesignedValues(TDSDimenzaceRec& R);
 
