@@ -37,6 +37,7 @@
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "PlateModules.h"
+#include "RCWinGDI.h"
 #include "ReportUi.h"
 #include "WholePathSupport.h"
 
@@ -51,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -314,6 +316,50 @@ class TUser {
   int Shown = 0;
 };
 
+// The result desktop's view.
+TForm_Child* ResultView(const TForm_Main& W) {
+  for (std::int32_t i = 0; i < W.DesktopPost->ItemCount(); ++i)
+    if (auto* c = dynamic_cast<TForm_Child*>(W.DesktopPost->Items(i)->Form())) return c;
+  return nullptr;
+}
+
+// The result view draws the uniform deflection over the whole plate in the colour its scale
+// gives the one value, and nothing of it beside the plate.
+void LookAtTheResultView(TForm_Main& W) {
+  TForm_Child* view = ResultView(W);
+  ASSERT_NE(view, nullptr);
+  TItem_Post* item = view->PostItem();
+  ASSERT_NE(item, nullptr);
+  ASSERT_FALSE(item->LevelColors.empty());
+  const QImage shot = pt::ViewShot(W, view);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    shot.save(QString::fromLocal8Bit(keep) + QStringLiteral("/pelvar_result_view.png"));
+  std::vector<QRgb> scale;
+  for (std::int32_t c : item->LevelColors) scale.push_back(ColorToQColor(static_cast<TColor>(c)).rgb());
+  TWorld& world = *view->SchemaView->GetWorld();
+  const double ratio = shot.devicePixelRatio();
+  auto sample = [&](TXYPt P) {
+    const TPoint px = world.WorldToPixel(P);
+    const QRgb c = shot.pixel(static_cast<int>(px.X * ratio), static_cast<int>(px.Y * ratio));
+    return std::find(scale.begin(), scale.end(), c) != scale.end();
+  };
+  // A grid over the plate's inside (the subsoil's hatch and the mesh lie over some pixels).
+  int inside = 0, coloured = 0;
+  for (double x = 0.13; x < kWidth; x += 0.25)
+    for (double y = 0.11; y < kDepth; y += 0.25) {
+      ++inside;
+      coloured += sample({x, y});
+    }
+  EXPECT_GT(coloured, inside * 3 / 4) << coloured << " of " << inside;
+  const TXYRect shown = world.GetWorldRect();
+  int beside = 0;
+  for (double y = 0.5; y < kDepth; y += 0.5) {
+    if (shown.X1 < -0.05) beside += sample({(shown.X1 - 0.05) / 2 - 0.02, y});
+    if (shown.X2 > kWidth + 0.05) beside += sample({(shown.X2 + kWidth) / 2, y});
+  }
+  EXPECT_EQ(beside, 0);
+}
+
 TDSZatStav& Case(TDSData& Model, std::int32_t I) { return *static_cast<TDSZatStav*>(Model.LoadCases->GetZatStav(I)); }
 
 // The deflection [mm] and the contact stress [kPa] at the points, from the node results of a set.
@@ -354,6 +400,7 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
   user.MeshAndAnalyse();
   if (::testing::Test::HasFatalFailure()) return;
   user.Shot("pelvar_3_results.png");
+  LookAtTheResultView(W);
   // The generator's note that no view shows the mesh is the only message.
   for (const std::string& m : Messages) EXPECT_EQ(m, "Síť byla vygenerována, ale není viditelná ani v jednom okně.");
   Messages.clear();
