@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +83,33 @@ class TPageNumberEdit : public QSpinBox {
     if (value() > 1) e |= StepDownEnabled;
     return e;
   }
+};
+
+// Keeps the orientation choices of a dialog disabled, also on the page-setup windows it opens
+// later (the print dialog's printer properties): the platform's pages name those choices so.
+class TOrientationLock : public QObject {
+ public:
+  explicit TOrientationLock(QDialog& dialog) : QObject(&dialog), dialog_(&dialog) {
+    Lock(dialog);
+    qApp->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && Opens(w)) Lock(*w);
+    return false;
+  }
+
+ private:
+  bool Opens(const QWidget* w) const {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+      if (p == dialog_) return true;
+    return false;
+  }
+  static void Lock(QWidget& root) {
+    for (const char* name : {"portrait", "landscape", "reverseLandscape", "reversePortrait"})
+      for (QWidget* choice : root.findChildren<QWidget*>(QString::fromLatin1(name))) choice->setEnabled(false);
+  }
+  QDialog* dialog_;
 };
 
 bool HasPagesFrom(TAditionalKind kind) {
@@ -238,6 +266,8 @@ void TCustomVELTPrintDialog::BeforeExecute(QDialog& dialog) {
   button->setVisible(!CustomButtonText.isEmpty());
   // The dialog stays open while the caller's button does its work.
   connect(button, &QPushButton::clicked, this, [this] { CustomButtonClick(); });
+
+  if (LockOrientation) new TOrientationLock(dialog);
 
   if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
     auto* tab = new QWidget;

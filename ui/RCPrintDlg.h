@@ -98,6 +98,8 @@ class TCustomVELTPrintDialog : public TCustomStandardPrintDialog {
   std::int32_t PageNumbersFrom = 1;
   // The extra button is shown only with a caption.
   QString CustomButtonText;
+  // When set, the dialog's portrait and landscape choices are disabled.
+  bool LockOrientation = false;
   std::function<void(QObject* Sender)> OnCustomButtonClick;
   virtual void CustomButtonClick();
 

@@ -1,5 +1,7 @@
 #include "DS_Form_Main.h"
 
+#include "DS_Print.h"
+
 #include "DS_Admin.h"
 #include "DS_BeamServices.h"
 #include "DS_Dlg_NastaveniRastru.h"
@@ -1289,11 +1291,21 @@ void TForm_Main::TableWindowMade(bool Made) {
 // --- Output -----------------------------------------------------------------------------------------
 
 void TForm_Main::PrintGraphic(TColorConversions&, const TXYRect&) {
-  if (!ActivationMonitor || !ActivationMonitor->CurrentForm()) Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
+  TDesktopForm* form = ActivationMonitor ? ActivationMonitor->CurrentForm() : nullptr;
+  if (auto* view = dynamic_cast<TForm_Child*>(form)) {
+    PrintDrawing(PrintedDrawingOf(*this, *view));
+    return;
+  }
+  Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
 }
 
 void TForm_Main::CopyPicture(TColorConversions&) {
-  if (!ActivationMonitor || !ActivationMonitor->CurrentForm()) Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
+  TDesktopForm* form = ActivationMonitor ? ActivationMonitor->CurrentForm() : nullptr;
+  if (auto* view = dynamic_cast<TForm_Child*>(form)) {
+    CopyDrawingPicture(PrintedDrawingOf(*this, *view));
+    return;
+  }
+  Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
 }
 
 void TForm_Main::TextovyTiskExecute() {

@@ -51,6 +51,7 @@ class TForm_Tables;
 class TForm_Child;
 struct TResultDrawing;
 struct TResultMarker;
+struct TDSDrawingWindow;
 
 inline constexpr std::int32_t kInputModeCount = 15;
 
@@ -261,5 +262,8 @@ class TForm_Main : public TProgramWindow {
   // The markers of the desktop's value-at-a-point and values-along-a-line windows (empty: none).
   std::function<void(std::vector<TResultMarker>& Points, std::vector<TResultMarker>& Lines)> ResultMarkers;
 };
+
+// The state of a view window as its graphic print and picture copy read it.
+TDSDrawingWindow PrintedDrawingOf(const TForm_Main& Main, TForm_Child& View);
 
 }  // namespace velt::plate

@@ -58,6 +58,7 @@
 #include "Riruz_Texts.h"
 #include "Rodid_Base.h"
 #include "DS_VysledkyTexts.h"
+#include "DS_PrintTexts.h"
 #include "DS_AdminTexts.h"
 #include "DS_VystupyTexts.h"
 #include "Brenzo_Texts.h"
@@ -270,6 +271,8 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
        "DefVystupyTextBase", "DefVystupyTextBase", {{0, &velt::plate::DefVystupyCzechTexts}}},
       // The plate input manager's captions of result selections.
       {"OBI_DS_ADMIN_PAS", 8, "", "", {{0, &velt::plate::DSAdminCzechTexts}}},
+      // The header lines of the plate program's printed drawings.
+      {"OBI_DS_PRINT_PAS", 12, "", "", {{0, &velt::plate::DSPrintCzechTexts}}},
   };
   return units;
 }

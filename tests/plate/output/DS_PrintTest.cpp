@@ -1,0 +1,370 @@
+// The prints and copies of the plate program's windows: the header lines of each kind of page,
+// the layout of graphs and copies, and real pages printed to PDF and read back with pdftotext.
+
+#include "DS_Print.h"
+
+#include "DS_AdminTexts.h"
+#include "DS_PrintTexts.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "KVMessage.h"
+#include "KVNumber.h"
+#include "Orvand_Startup.h"
+#include "RCPrintDlg.h"
+#include "ResultReportTestSupport.h"
+#include "VGLViewD.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTimer>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+using result_report_test::ResultModel;
+
+const std::vector<reporttexts::Unit>& PrintUnits() {
+  static const std::vector<reporttexts::Unit> units{
+      {&DSPrintTextBase, 7400, &DSPrintCzechTexts},
+      {&DSAdminTextBase, 7500, &DSAdminCzechTexts},
+  };
+  return units;
+}
+
+std::string PrintText(std::int32_t Id) {
+  return reporttexts::Find(PrintUnits(), Id).value_or("(No Index text " + std::to_string(Id) + ")");
+}
+
+std::string Symbol(units::IFU_Base* Unit) {
+  std::string s;
+  Unit->GetUnitName(&s);
+  return s;
+}
+
+class PlatePrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitPlateUnits();
+    reporttexts::Install(PrintUnits());
+    SetReportTextLookup(PrintText);
+    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
+      Messages.push_back(R.text);
+      return DefaultMessageResult(R.buttons);
+    });
+  }
+  void TearDown() override {
+    SetMessageBoxAnswerer(nullptr);
+    SetReportTextLookup(nullptr);
+    DonePlateUnits();
+  }
+  std::vector<std::string> Messages;
+};
+
+// A results window over the fixture's model: the load case, wz drawn as iso-areas.
+TDSDrawingWindow ResultsWindow(const TDSData& Model) {
+  TDSDrawingWindow w;
+  w.Mode = 2;
+  w.Model = &Model;
+  w.ResultKind = 1;
+  w.ResultNumber = 1;
+  w.Quantity = 0;
+  w.FillMode = 2;
+  w.LabelMode = 0;
+  w.ReactionFlags = 0;
+  w.Extremes = TMinMaxRec{-1.5, 0, 3.25, 2};
+  w.QuantityUnit = DeflectionUnit();
+  w.ReactionForceUnit = ResultForceUnit();
+  w.ReactionMomentUnit = ResultBeamMomentUnit();
+  return w;
+}
+
+TEST_F(PlatePrint, AnInputDrawingNamesTheCurrentLoadCaseOrLeavesOneEmptyLine) {
+  ResultModel f;
+  TDSDrawingWindow w;
+  w.Mode = 1;
+  w.Model = f.Model.get();
+  EXPECT_EQ(DrawingHeaderLines(w), std::vector<std::string>{""});
+  f.m.CurrentLoadCase = f.Case;
+  EXPECT_EQ(DrawingHeaderLines(w), std::vector<std::string>{"Zatěžovací stav č. 1: ZS1 (Silový, Stálé)"});
+}
+
+TEST_F(PlatePrint, AResultsDrawingHasThreeLinesWhenItFillsOrLabelsAndTwoOtherwise) {
+  ResultModel f;
+  com::ComPtr<format::IFloatFormatAttr> format = NewDefaultFloatFormat();
+  TDSDrawingWindow w = ResultsWindow(*f.Model);
+  w.ValueFormat = format.Get();
+  const std::string mm = Symbol(DeflectionUnit());
+  const std::string min = FormatFloatValue(format.Get(), true, -1.5), max = FormatFloatValue(format.Get(), true, 3.25);
+  EXPECT_EQ(DrawingHeaderLines(w),
+            (std::vector<std::string>{"Zatěžovací stav č. 1: ZS1 (Silový, Stálé)", "Veličina: wz, zobrazení: izoplochy",
+                                      "wz: minimum " + min + " " + mm + ", maximum " + max + " " + mm}));
+
+  // Labels only: the quantity line names where the values stand; the range stays.
+  w.FillMode = 0;
+  w.LabelMode = 1;
+  const std::vector<std::string> labelled = DrawingHeaderLines(w);
+  ASSERT_EQ(labelled.size(), 3u);
+  EXPECT_EQ(labelled[1], "Veličina: wz, hodnoty: v uzlech sítě");
+
+  // Neither filled nor labelled: two lines, the second empty.
+  w.LabelMode = 0;
+  EXPECT_EQ(DrawingHeaderLines(w), (std::vector<std::string>{"Zatěžovací stav č. 1: ZS1 (Silový, Stálé)", ""}));
+
+  // Reactions alone: the statement with the units of the kinds drawn, and an empty range line.
+  w.ReactionFlags = 0x01 | 0x04;
+  const std::vector<std::string> reactions = DrawingHeaderLines(w);
+  ASSERT_EQ(reactions.size(), 3u);
+  EXPECT_EQ(reactions[1], "reakce - síly [" + Symbol(ResultForceUnit()) + "] - momenty [" +
+                              Symbol(ResultBeamMomentUnit()) + "]");
+  EXPECT_EQ(reactions[2], "");
+  // Line reaction sums (bit 5) count as forces; after a quantity line the statement follows a comma.
+  w.ReactionFlags = 0x20;
+  w.FillMode = 1;
+  EXPECT_EQ(DrawingHeaderLines(w)[1],
+            "Veličina: wz, zobrazení: přechod, reakce - síly [" + Symbol(ResultForceUnit()) + "]");
+  // The design results draw no reactions.
+  w.ResultKind = 5;
+  w.FillMode = 0;
+  EXPECT_EQ(DrawingHeaderLines(w), (std::vector<std::string>{"Dimenzace", ""}));
+}
+
+TEST_F(PlatePrint, AMainWindowInAnotherModeIsAnInternalError) {
+  TDSDrawingWindow w;
+  w.Mode = 0;
+  EXPECT_THROW(DrawingHeaderLines(w), EVeltException);
+  // Its print says so and prints nothing.
+  EXPECT_FALSE(PrintDrawing(w));
+  ASSERT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(Messages[0].rfind("Při tisku došlo k chybě !\r\n", 0), 0u) << Messages[0];
+}
+
+TEST_F(PlatePrint, LineAndPointHeadersSayWhatIsFollowed) {
+  ResultModel f;
+  TDSLineWindow line;
+  line.Model = f.Model.get();
+  line.ResultKind = 4;
+  line.ResultNumber = 1;
+  line.LineNumber = 12;
+  EXPECT_EQ(LineValuesHeader(line), "Obálka kombinací (provozní stav, maximum) Průběh po linii č. 12");
+  line.LineNumber = 0;
+  line.X1 = UnsetDouble();
+  EXPECT_EQ(LineValuesHeader(line), "Obálka kombinací (provozní stav, maximum) ");
+
+  TDSPointWindow point;
+  point.Model = f.Model.get();
+  point.ResultKind = 1;
+  point.ResultNumber = 1;
+  point.NodeNumber = 7;
+  point.Values = {"wz = 1", "fiX = 2"};
+  EXPECT_EQ(PointValuesLines(point), (std::vector<std::string>{"Hodnoty ve styčníku č. 7",
+                                                               "Zatěžovací stav č. 1: ZS1 (Silový, Stálé)", "",
+                                                               "wz = 1", "fiX = 2"}));
+  // Neither a node nor a point: the list starts with the result source.
+  point.NodeNumber = 0;
+  point.Point = TXYPt{UnsetDouble(), UnsetDouble()};
+  EXPECT_EQ(PointValuesLines(point).front(), "Zatěžovací stav č. 1: ZS1 (Silový, Stálé)");
+}
+
+TEST(PlatePrintLayout, BandsGraphsAndCopiesFollowTheirProportions) {
+  // (N + 0.1) x font height x 100, halves to even: 3.1 x 3 mm = 930; 1.1 x 2.5 mm = 275.
+  EXPECT_EQ(HeaderBandHeight(3, 3.0), 930);
+  EXPECT_EQ(HeaderBandHeight(1, 2.5), 275);
+  EXPECT_EQ(HeaderBandHeight(2, 1.25), 262);  // 262.5 to the even 262
+
+  // A wide graph (400 x 100 px) on an area 18000 wide and 25000 high fills the width: 4500 high.
+  const TRect area{1000, 2000, 19000, 27000};
+  const TRect wide = GraphRect(area, 100, 400);
+  EXPECT_EQ(wide.Left, 1000);
+  EXPECT_EQ(wide.Right, 19000);
+  EXPECT_EQ(wide.Bottom - wide.Top, 4500);
+  // A tall one (100 x 500 px) would need 90000: it takes the whole height and 5000 of width.
+  const TRect tall = GraphRect(area, 500, 100);
+  EXPECT_EQ(tall.Top, 2000);
+  EXPECT_EQ(tall.Bottom, 27000);
+  EXPECT_EQ(tall.Right - tall.Left, 5000);
+  EXPECT_THROW(GraphRect(area, 0, 100), Exception);
+
+  // A 300 x 200 px drawing beside a 100 px scale: 16000 wide, 16000 x 200 / 400 = 8000 high, the
+  // scale a quarter of the width.
+  const TDrawingCopyLayout copy = DrawingCopyLayout(300, 200, 100);
+  EXPECT_EQ(copy.Picture.Right, 16000);
+  EXPECT_EQ(copy.Picture.Bottom, 8000);
+  EXPECT_EQ(copy.Drawing.Right, 12000);
+  EXPECT_EQ(copy.Scale.Left, 12000);
+  EXPECT_EQ(copy.Scale.Right, 16000);
+  // Without a scale the drawing takes the whole width.
+  EXPECT_EQ(DrawingCopyLayout(300, 200, 0).Drawing.Right, 16000);
+}
+
+// A drawing on a client of its own and a PDF printer for a test's life.
+class PlatePrintPdf : public PlatePrint {
+ protected:
+  void SetUp() override {
+    PlatePrint::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    OrvandStartupInit();
+    view.resize(400, 300);
+    admin.SetGDESchema(&schema);
+    view.SetSchema(&client);
+    client.SetGDEAdmin(&admin);
+    admin.SetActiveClient(&client);
+    Pdf = dir.filePath(QStringLiteral("tisk.pdf"));
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Pdf);
+    SetPrintDialogAnswerer([this](QDialog& D) {
+      // The orientation choices of the dialog and of the printer properties it opens.
+      auto look = [this](QWidget& W) {
+        for (const char* name : {"portrait", "landscape"})
+          for (QWidget* w : W.findChildren<QWidget*>(QString::fromLatin1(name))) OrientationEnabled.push_back(w->isEnabled());
+      };
+      look(D);
+      if (auto* properties = D.findChild<QPushButton*>(QStringLiteral("properties"))) {
+        QTimer::singleShot(0, [look] {
+          if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            look(*open);
+            open->reject();
+          }
+        });
+        properties->click();
+      }
+      return Confirm;
+    });
+  }
+  void TearDown() override {
+    SetPrintDialogAnswerer(nullptr);
+    CurrentPrinter().setOutputFileName(QString());
+    CurrentPrinter().setPageOrientation(QPageLayout::Portrait);
+    OrvandStartupExit();
+    client.SetGDEAdmin(nullptr);
+    view.SetSchema(nullptr);
+    admin.SetGDESchema(nullptr);
+    PlatePrint::TearDown();
+  }
+  QString Text() const {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  // The first page's size in points from pdfinfo ("Page size: 595.28 x 841.89 pts").
+  std::pair<double, double> PageSize() const {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {Pdf});
+    p.waitForFinished(20000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const qsizetype at = out.indexOf(QStringLiteral("Page size:"));
+    const QStringList parts = out.mid(at + 10).trimmed().split(QLatin1Char(' '));
+    return {parts.value(0).toDouble(), parts.value(2).toDouble()};
+  }
+  std::int32_t Orientation() const {
+    std::int32_t o = -1;
+    GetPrintAdmin()->GetOrientation(0, &o);
+    return o;
+  }
+
+  QTemporaryDir dir;
+  TGDESchema schema;
+  TGDEAdmin admin;
+  TSchemaView view;
+  TGDEClient client;
+  QString Pdf;
+  bool Confirm = true;
+  std::vector<bool> OrientationEnabled;
+};
+
+TEST_F(PlatePrintPdf, AResultsDrawingPrintsItsThreeHeaderLines) {
+  ResultModel f;
+  TDSDrawingWindow w = ResultsWindow(*f.Model);
+  com::ComPtr<format::IFloatFormatAttr> format = NewDefaultFloatFormat();
+  w.ValueFormat = format.Get();
+  w.Client = &client;
+  w.View = &view;
+  ASSERT_TRUE(PrintDrawing(w)) << (Messages.empty() ? "" : Messages.front());
+  const QString text = Text();
+  EXPECT_TRUE(text.contains(QStringLiteral("Zatěžovací stav č. 1: ZS1 (Silový, Stálé)"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Veličina: wz, zobrazení: izoplochy"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("wz: minimum"))) << text.toStdString();
+  // The three lines stand one below the other in that order.
+  EXPECT_LT(text.indexOf(QStringLiteral("ZS1")), text.indexOf(QStringLiteral("Veličina")));
+  EXPECT_LT(text.indexOf(QStringLiteral("Veličina")), text.indexOf(QStringLiteral("wz: minimum")));
+}
+
+TEST_F(PlatePrintPdf, AnInputDrawingWithoutALoadCasePrintsAnEmptyBandAndACancelPrintsNothing) {
+  ResultModel f;
+  TDSDrawingWindow w;
+  w.Mode = 1;
+  w.Model = f.Model.get();
+  w.Client = &client;
+  w.View = &view;
+  ASSERT_TRUE(PrintDrawing(w)) << (Messages.empty() ? "" : Messages.front());
+  EXPECT_TRUE(QFileInfo::exists(Pdf));
+  // Nothing but the page's own decoration (its number) besides the empty band.
+  EXPECT_FALSE(Text().contains(QStringLiteral("Zatěžovací"))) << Text().toStdString();
+  QFile::remove(Pdf);
+  Confirm = false;
+  EXPECT_FALSE(PrintDrawing(w));
+  EXPECT_FALSE(QFileInfo::exists(Pdf));
+  EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(PlatePrintPdf, AGraphPrintsInPortraitAndTheUsersOrientationReturns) {
+  ResultModel f;
+  ASSERT_EQ(GetPrintAdmin()->SetOrientation(0, 1), com::S_OK);
+  TColorConversions conversions;
+  ASSERT_TRUE(PrintGraph("Průběh po linii č. 12", &client, conversions, UnitsRect(TXYRect{0, 0, 0, 0}, unMM), 100, 400))
+      << (Messages.empty() ? "" : Messages.front());
+  const auto [width, height] = PageSize();
+  EXPECT_LT(width, height);
+  EXPECT_TRUE(Text().contains(QStringLiteral("Průběh po linii č. 12")));
+  // The dialog offered no orientation to choose.
+  ASSERT_FALSE(OrientationEnabled.empty());
+  for (bool enabled : OrientationEnabled) EXPECT_FALSE(enabled);
+  EXPECT_EQ(Orientation(), 1);
+
+  // The next drawing print opens in landscape again.
+  TDSDrawingWindow w;
+  w.Mode = 1;
+  w.Model = f.Model.get();
+  w.Client = &client;
+  w.View = &view;
+  ASSERT_TRUE(PrintDrawing(w));
+  const auto [w2, h2] = PageSize();
+  EXPECT_GT(w2, h2);
+}
+
+TEST_F(PlatePrintPdf, APointListGoesToTheClipboardAsRichAndPlainText) {
+  ResultModel f;
+  TDSPointWindow point;
+  point.Model = f.Model.get();
+  point.ResultKind = 1;
+  point.ResultNumber = 1;
+  point.NodeNumber = 7;
+  point.Values = {"wz     =        1.00 mm"};
+  OutputPointValues(point, false);
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasHtml());
+  EXPECT_EQ(data->text().toStdString(),
+            "Hodnoty ve styčníku č. 7\nZatěžovací stav č. 1: ZS1 (Silový, Stálé)\n\nwz     =        1.00 mm");
+  EXPECT_TRUE(data->html().contains(QStringLiteral("Courier New")));
+  // To the printer: the same lines on paper.
+  OutputPointValues(point, true);
+  EXPECT_TRUE(Text().contains(QStringLiteral("Hodnoty ve styčníku č. 7")));
+  EXPECT_TRUE(Messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The plate window's graphic print and picture copy of its input view: the page names the active
+// load case above the drawing, the picture is 160 mm wide in the view's proportions.
+#include "PlateWindowFixture.h"
+
+#include "DS_PrintTexts.h"
+#include "DS_ZatStav.h"
+#include "String_Common.h"
+#include "Orvand_Startup.h"
+#include "RCPrintDlg.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+// The print's own report texts, as the report-text module gives them.
+class PlateWindowPrint : public velt::plate::test::TPlateWindowInputTest {
+ protected:
+  void SetUp() override {
+    TPlateWindowInputTest::SetUp();
+    OrvandStartupInit();
+    SetReportTextLookup([](std::int32_t Id) {
+      const std::vector<std::string>& texts = DSPrintCzechTexts();
+      const std::int32_t n = Id - DSPrintTextBase;
+      return n >= 1 && n <= static_cast<std::int32_t>(texts.size()) ? texts[static_cast<std::size_t>(n - 1)]
+                                                                   : std::string("(No Index text)");
+    });
+  }
+  void TearDown() override {
+    SetReportTextLookup(nullptr);
+    OrvandStartupExit();
+    TPlateWindowInputTest::TearDown();
+  }
+};
+
+TEST_F(PlateWindowPrint, TheInputViewPrintsUnderTheActiveLoadCasesLineAndCopiesAPicture) {
+  auto* lc = new TDSZatStav(&Model());
+  lc->Number = 3;
+  lc->Name = "Užitné";
+  Model().LoadCases->AddZatStav(lc);
+  Window->RefillLoadCaseCombo();
+  Window->SetActiveLoadCase(Model().LoadCases->GetCount() - 1);
+  ASSERT_NE(View(), nullptr);
+  Settle();
+
+  const std::string pdf = (dir_ / "tisk.pdf").string();
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  Window->GrafickyTiskExecute();
+  SetPrintDialogAnswerer(nullptr);
+  printer.setOutputFileName(QString());
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(QStringLiteral("Zatěžovací stav č. 3: Užitné (Silový, Stálé)"))) << text.toStdString();
+
+  QGuiApplication::clipboard()->clear();
+  Window->CopyImageExecute();
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr);
+  ASSERT_TRUE(mime->hasFormat(QStringLiteral("image/svg+xml")));
+  const QString svg = QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml")));
+  const QRegularExpressionMatch width = QRegularExpression(QStringLiteral(R"re(<svg[^>]*\swidth="([^"]*)")re")).match(svg);
+  EXPECT_EQ(width.captured(1).toStdString(), "160mm");
+}
+
+}  // namespace
