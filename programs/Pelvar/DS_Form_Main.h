@@ -235,6 +235,8 @@ class TForm_Main : public TProgramWindow {
   void ResultSourceReplaced(const std::vector<std::int32_t>& Kinds, std::int32_t Old, const std::int32_t* New);
 
   std::unique_ptr<TDSData> FModel;
+  const TWorld* FOutputWorld = nullptr;
+  QPointer<TForm_Child> FOutputView;
 
  public:
   // The layer of the input mode takes the entry of the sub-mode (add, edit, delete); the
@@ -252,6 +254,10 @@ class TForm_Main : public TProgramWindow {
   void PrototypeOfMode();
   // The drawing flags of the view whose world this is (nil for another world).
   const TPreprocessorDrawFlags* DrawingFlagsOf(TWorld* World);
+  // The view whose drawing this world shows: its own world on the screen, or the world of a print
+  // or a picture copy that the view last set up (nil for another world).
+  TForm_Child* ViewOfWorld(const TWorld* World);
+  void SetOutputWorld(const TWorld* World, TForm_Child* View);
   std::unique_ptr<IDSAdminView> AdminView;
   // The three colour sets with the one in use (read with the options).
   std::unique_ptr<TColorSets> ColorSets;

@@ -299,13 +299,26 @@ void TForm_Main::DetachModelInput() {
 }
 
 const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {
-  const TPreprocessorDrawFlags* flags = nullptr;
+  TForm_Child* view = ViewOfWorld(World);
+  if (!view) return nullptr;
+  if (TItem_Pre* pre = view->PreItem()) return &pre->Settings->DrawingFlags;
+  if (TItem_Post* post = view->PostItem()) return &post->Settings->DrawingFlags;
+  return nullptr;
+}
+
+TForm_Child* TForm_Main::ViewOfWorld(const TWorld* World) {
+  if (!World) return nullptr;
+  TForm_Child* found = nullptr;
   ForEachView([&](TForm_Child& View) {
-    if (flags || !View.SchemaView || View.SchemaView->GetWorld() != World) return;
-    if (TItem_Pre* pre = View.PreItem()) flags = &pre->Settings->DrawingFlags;
-    else if (TItem_Post* post = View.PostItem()) flags = &post->Settings->DrawingFlags;
+    if (!found && View.SchemaView && View.SchemaView->GetWorld() == World) found = &View;
   });
-  return flags;
+  if (!found && World == FOutputWorld) found = FOutputView.data();
+  return found;
+}
+
+void TForm_Main::SetOutputWorld(const TWorld* World, TForm_Child* View) {
+  FOutputWorld = World;
+  FOutputView = View;
 }
 
 void TForm_Main::ActivateLayerMode() {

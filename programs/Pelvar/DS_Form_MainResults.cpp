@@ -21,10 +21,8 @@ TResultDrawing TForm_Main::ResultDrawingOf(TWorld* World) {
   d.Base.Colors = ColorSets ? &ColorSets->ActiveColorSet() : nullptr;
   if (!World) return d;
   d.Base.Flags = DrawingFlagsOf(World);
-  TItem_Post* item = nullptr;
-  ForEachView([&](TForm_Child& View) {
-    if (!item && View.SchemaView && View.SchemaView->GetWorld() == World) item = View.PostItem();
-  });
+  TForm_Child* view = ViewOfWorld(World);
+  TItem_Post* item = view ? view->PostItem() : nullptr;
   if (!item || !item->Settings) return d;
   d.Settings = item->Settings.get();
   if (FModel) d.Results = ResultArraysOf(*FModel, d.Settings->ResultKind, d.Settings->ResultNumber);

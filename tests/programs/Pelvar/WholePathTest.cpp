@@ -17,6 +17,7 @@
 
 #include "ComCreate.h"
 #include "CzechReportTexts.h"
+#include "DS_AdminTexts.h"
 #include "DS_Data.h"
 #include "DS_Desktop.h"
 #include "DS_Dlg_1Makroprvek.h"
@@ -28,6 +29,7 @@
 #include "DS_Oblast.h"
 #include "DS_SubForm_Kombinace.h"
 #include "DS_Subform_ZatStavy.h"
+#include "DS_PrintTexts.h"
 #include "DS_TextoveVystupy.h"
 #include "DS_VysledkyTexts.h"
 #include "DS_VystupyTexts.h"
@@ -36,7 +38,9 @@
 #include "KVApplication.h"
 #include "KVMessage.h"
 #include "KVModule.h"
+#include "Orvand_Startup.h"
 #include "PlateModules.h"
+#include "RCPrintDlg.h"
 #include "RCWinGDI.h"
 #include "ReportUi.h"
 #include "WholePathSupport.h"
@@ -46,6 +50,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -100,11 +106,15 @@ class PlateWholePath : public ::testing::Test {
     com::CoInitialize();
     // What tools/run does before it starts the program: the modules registered.
     ASSERT_TRUE(velt::test::RegisterPlateModules());
+    // The print administration, which the module's load would start.
+    OrvandStartupInit();
     SetMessageBoxAnswerer([this](const TMessageRequest& R) {
       Messages.push_back(R.text);
       return DefaultMessageResult(R.buttons);
     });
-    reporttest::InstallCzechTexts({{&DSVystupyTextBase, &DSVystupyCzechTexts()},
+    reporttest::InstallCzechTexts({{&DSPrintTextBase, &DSPrintCzechTexts()},
+                                   {&DSAdminTextBase, &DSAdminCzechTexts()},
+                                   {&DSVystupyTextBase, &DSVystupyCzechTexts()},
                                    {&DSVystupyDimTextBase, &DSVystupyDimCzechTexts()},
                                    {&DefVystupyTextBase, &DefVystupyCzechTexts()},
                                    {&SilVystupyTextBase, &SilVystupyCzechTexts()},
@@ -114,6 +124,7 @@ class PlateWholePath : public ::testing::Test {
   void TearDown() override {
     reporttest::RemoveCzechTexts();
     SetMessageBoxAnswerer(nullptr);
+    OrvandStartupExit();
     com::CoUninitialize();
     UnpublishApplicationObject();
     SetCommandLineArgs({});
@@ -305,9 +316,29 @@ class TUser {
       pages = report::WriteReportPdf(*report::BodyOf(report.Get()), QString::fromStdString(Pdf().string()), nullptr,
                                      QStringLiteral("Deska"));
     };
-    W.TextovyTiskExecute();
+    W.ActTextovyTisk->trigger();
     W.OnShowOutput = nullptr;
     return pages;
+  }
+  fs::path DrawingPdf() const { return Dir / "kresba.pdf"; }
+  // "Grafický tisk" of the active view, its print dialog confirmed, to a PDF.
+  QString PrintDrawing() {
+    const QString pdf = QString::fromStdString(DrawingPdf().string());
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    int dialogs = 0;
+    SetPrintDialogAnswerer([&](QDialog&) {
+      ++dialogs;
+      return true;
+    });
+    W.ActGrafickyTisk->trigger();
+    SetPrintDialogAnswerer(nullptr);
+    printer.setOutputFileName(QString());
+    EXPECT_EQ(dialogs, 1);
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      fs::copy_file(pdf.toStdString(), fs::path(keep) / "pelvar_drawing.pdf", fs::copy_options::overwrite_existing);
+    return velt::test::PdfText(pdf);
   }
 
   TForm_Main& W;
@@ -360,6 +391,19 @@ void LookAtTheResultView(TForm_Main& W) {
   EXPECT_EQ(beside, 0);
 }
 
+// The first page of a PDF as pdftoppm renders it.
+QImage PdfPage(const fs::path& Pdf) {
+  const fs::path prefix = Pdf.parent_path() / "page";
+  QProcess process;
+  process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                             QString::fromStdString(Pdf.string()),
+                                             QString::fromStdString(prefix.string())});
+  process.waitForFinished(30000);
+  return QImage(QString::fromStdString(prefix.string() + ".png"));
+}
+
 TDSZatStav& Case(TDSData& Model, std::int32_t I) { return *static_cast<TDSZatStav*>(Model.LoadCases->GetZatStav(I)); }
 
 // The deflection [mm] and the contact stress [kPa] at the points, from the node results of a set.
@@ -401,6 +445,28 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
   if (::testing::Test::HasFatalFailure()) return;
   user.Shot("pelvar_3_results.png");
   LookAtTheResultView(W);
+  if (::testing::Test::HasFatalFailure()) return;
+
+  // The graphic print of the result view: what it shows above the drawing, the range of the
+  // deflection being the one value worked out above.
+  const QString drawing = user.PrintDrawing();
+  const QString range = QStringLiteral("wz: minimum %1 mm, maximum %1 mm").arg(-kWBoth, 0, 'E', 3);
+  for (const QString& line : {QStringLiteral("Kombinace č. 1 (extrémní stav): Kombinace 1"),
+                             QStringLiteral("Veličina: wz, zobrazení: izoplochy"), range})
+    EXPECT_TRUE(drawing.contains(line)) << line.toStdString() << "\n" << drawing.toStdString();
+  // The printed drawing is the view's: the plate filled in the scale's colour above the scale's
+  // band at the foot of the page.
+  {
+    const QImage page = PdfPage(user.DrawingPdf());
+    ASSERT_FALSE(page.isNull());
+    const QRgb fill = ColorToQColor(static_cast<TColor>(ResultView(W)->PostItem()->LevelColors.front())).rgb();
+    int filled = 0;
+    for (int y = page.height() / 8; y < page.height() * 3 / 4; ++y)
+      for (int x = 0; x < page.width(); ++x) filled += page.pixel(x, y) == fill;
+    // The plate takes a good part of the drawing's 6:4 frame.
+    EXPECT_GT(filled, page.width() * page.height() / 20) << filled;
+  }
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
   // The generator's note that no view shows the mesh is the only message.
   for (const std::string& m : Messages) EXPECT_EQ(m, "Síť byla vygenerována, ale není viditelná ani v jednom okně.");
   Messages.clear();
