@@ -391,6 +391,18 @@ void LookAtTheResultView(TForm_Main& W) {
   EXPECT_EQ(beside, 0);
 }
 
+// Whether a line of the text begins with these words.
+bool HasRow(const std::string& Text, const std::vector<std::string>& Words) {
+  std::istringstream lines(Text);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> row;
+    for (std::string w; row.size() < Words.size() && words >> w;) row.push_back(w);
+    if (row == Words) return true;
+  }
+  return false;
+}
+
 // The first page of a PDF as pdftoppm renders it.
 QImage PdfPage(const fs::path& Pdf) {
   const fs::path prefix = Pdf.parent_path() / "page";
@@ -480,22 +492,21 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
   const TUzlSily m = ForcesAtPoint(model, {3, 2}, Case(model, 1).NodeForces);
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(m.V[k], 0, 1e-9) << k;
 
-  // The text report: its title, the node table's row of node 3 at (6, 4), the deflection.
+  // The text report: its title, the node table's row of node 3 at (6, 4) free in all three
+  // components, and the deflections.
   ASSERT_GE(user.PrintReport(), 1);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     fs::copy_file(user.Pdf(), fs::path(keep) / "pelvar_report.pdf", fs::copy_options::overwrite_existing);
   const std::string text = velt::test::PdfText(QString::fromStdString(user.Pdf().string())).toStdString();
   EXPECT_NE(text.find("Deska"), std::string::npos) << text.substr(0, 2000);
   EXPECT_NE(text.find("Styčníky"), std::string::npos) << text.substr(0, 2000);
-  bool nodeRow = false;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream words(line);
-    std::vector<std::string> row;
-    for (std::string w; words >> w;) row.push_back(w);
-    nodeRow = nodeRow || (row.size() >= 3 && row[0] == "3" && row[1] == "6.000" && row[2] == "4.000");
+  EXPECT_TRUE(HasRow(text, {"3", "6.000", "4.000", "volné"})) << text.substr(0, 3000);
+  // The raster point (3, 2) in the deflection tables of the two cases and of the combination:
+  // the values worked out above, to the table's three places.
+  for (double w : {kWSelf, kWForce, kWBoth}) {
+    const std::string value = QString::number(-w, 'f', 3).toStdString();
+    EXPECT_TRUE(HasRow(text, {"3.000", "2.000", value})) << value;
   }
-  EXPECT_TRUE(nodeRow) << text.substr(0, 3000);
   EXPECT_EQ(text.find("(No Index text"), std::string::npos);
 
   // Saved, opened again with its results, saved again to the same bytes.
