@@ -342,6 +342,9 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
     auto* rows = new QVBoxLayout(minMax);
     for (QLabel** label : {&LA_Min, &LA_Max, &LA_Units}) {
       *label = new QLabel(minMax);
+      // "Min: -7.500E-01" is wider than the narrow panel: the value goes on a line of its own
+      // rather than losing its exponent.
+      (*label)->setWordWrap(true);
       rows->addWidget(*label);
     }
     LA_Min->setObjectName(QStringLiteral("LA_Min"));

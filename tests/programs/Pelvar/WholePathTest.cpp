@@ -49,6 +49,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -389,6 +390,15 @@ void LookAtTheResultView(TForm_Main& W) {
     if (shown.X2 > kWidth + 0.05) beside += sample({(shown.X2 + kWidth) / 2, y});
   }
   EXPECT_EQ(beside, 0);
+  // The panel beside the scale names the range whole, each word within the panel's width.
+  const QString value = QString::number(-kWBoth, 'E', 3);
+  for (QLabel* label : {view->LA_Min, view->LA_Max}) {
+    EXPECT_TRUE(label->text().endsWith(value)) << label->text().toStdString();
+    for (const QString& word : label->text().split(' '))
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->contentsRect().width()) << word.toStdString();
+    EXPECT_TRUE(label->wordWrap() ||
+                label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+  }
 }
 
 // Whether a line of the text begins with these words.
@@ -513,6 +523,8 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
   const fs::path file = Dir / "deska.fds";
   ASSERT_TRUE(W.SaveToFile(file.string()));
   const std::string saved = velt::test::ReadAll(file);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    fs::copy_file(file, fs::path(keep) / "deska.fds", fs::copy_options::overwrite_existing);
   ASSERT_TRUE(W.OpenFile(file.string()));
   pt::Settle();
   ASSERT_TRUE(Messages.empty()) << Messages.front();
