@@ -13,10 +13,14 @@
 #include "DS_Zatizeni.h"
 #include "PlateTestMaterials.h"
 
+#include <memory>
+
 namespace velt::plate {
 
 struct SupportedSquare {
-  TDSData m;
+  // The model, until Release hands it to an owner of its own (m stays the model's name).
+  std::unique_ptr<TDSData> owned = std::make_unique<TDSData>();
+  TDSData& m = *owned;
   TDSMakroprvek* macro = nullptr;
   SupportedSquare(double A, double T, double Q, double Shear) {
     RegisterPlateModelClasses();
@@ -61,6 +65,7 @@ struct SupportedSquare {
     m.LongitudinalSteel = PlateMaterial(materials::kKindReinforcement, 435, 435, 500);
     m.UseStirrups = false;
   }
+  std::unique_ptr<TDSData> Release() { return std::move(owned); }
   TDSZatStav& Case() { return *static_cast<TDSZatStav*>(m.LoadCases->GetZatStav(0)); }
 };
 
