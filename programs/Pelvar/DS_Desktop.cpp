@@ -1,4 +1,5 @@
 #include "DS_Desktop.h"
+#include "DS_Form_HodnotaVBode.h"
 
 #include "DS_Data.h"
 #include "DS_Form_Main.h"
@@ -103,6 +104,7 @@ void SetMainWindowOf(TForm_Main* Window) { g_main = Window; }
 void ResetViewCounters() {
   g_preCounter = 1;
   g_postCounter = 1;
+  ResetPointWindowCounter();
 }
 
 // --- Items ------------------------------------------------------------------------------------------
@@ -857,6 +859,7 @@ TDesktop_Post::~TDesktop_Post() = default;
 void TDesktop_Post::DoCreateDefault() {
   TDesktopWithTables::DoCreateDefault();
   AddItem(TItem_Post::StaticClass(), TForm_Child::FormClass(), 0);
+  AddItem(TItem_HodnotaVBode::StaticClass(), TForm_HodnotaVBode::FormClass(), 0);
   Arrange(akOptimal);
 }
 
@@ -865,6 +868,7 @@ void RegisterDesktopClasses() {
   RegisterDesktopFormClass(TForm_Tables::FormClass());
   RegisterPersistentClasses({TItem_Child::StaticClass(), TItem_Pre::StaticClass(), TItem_Post::StaticClass(),
                              TItem_Tables::StaticClass()});
+  RegisterPointWindowClasses();
 }
 
 }  // namespace velt::plate

@@ -1,6 +1,7 @@
 #include "DS_Form_Main.h"
 
 #include "DS_Print.h"
+#include "DS_Form_HodnotaVBode.h"
 
 #include "DS_Admin.h"
 #include "DS_BeamServices.h"
@@ -327,6 +328,7 @@ TForm_Main::~TForm_Main() {
   ActivationMonitor.reset();
   DesktopPre.reset();
   DesktopPost.reset();
+  PointWindowHost() = TPointWindowHost{};
   FModel.reset();
   if (ColorSets) {
     PlateOptions().ClipboardInColor = ClipboardInColor;
@@ -700,7 +702,8 @@ void TForm_Main::CreateProgramMenus() {
 
   MI_Okna = menu("MI_Okna", "&Okna");
   item(MI_Okna, "AI_Window_Nove", "&Nový pohled", [this] { NewViewExecute(); });
-  AI_Window_NoveHodnotyVBode = item(MI_Okna, "AI_Window_NoveHodnotyVBode", "Nové &hodnoty v bodě", [] {});
+  AI_Window_NoveHodnotyVBode =
+      item(MI_Okna, "AI_Window_NoveHodnotyVBode", "Nové &hodnoty v bodě", [this] { NewPointWindowExecute(); });
   AI_Window_NoveHodnotyNaLinii = item(MI_Okna, "AI_Window_NoveHodnotyNaLinii", "Nové hodnoty na &linii", [] {});
   item(MI_Okna, "AI_Window_ZavriVse", "&Zavři pohledy", [this] { CloseViewsExecute(); });
   AI_Window_Tabulky = item(MI_Okna, "AI_Window_Tabulky", "&Tabulky", [this] { TablesExecute(); });
@@ -1246,6 +1249,7 @@ TDesktop* TForm_Main::CurrentDesktop() const {
 void TForm_Main::ActiveClientChanged(TDesktopForm* Form) {
   auto* view = dynamic_cast<TForm_Child*>(Form);
   GDEAdmin->SetActiveClient(view ? view->GDEClient : GDEClient);
+  if (view && view->PostItem()) LastResultView = view;
 }
 
 void TForm_Main::NewViewExecute() {
@@ -1256,6 +1260,10 @@ void TForm_Main::NewViewExecute() {
 }
 
 void TForm_Main::CloseViewsExecute() {
+  if (ProcessorMode == 2) {
+    DesktopPost->CloseItemsOfFormClasses({TForm_Child::FormClass(), TForm_HodnotaVBode::FormClass()});
+    return;
+  }
   if (TDesktop* desktop = CurrentDesktop()) desktop->CloseItemsOfFormClasses({TForm_Child::FormClass()});
 }
 
@@ -1292,6 +1300,10 @@ void TForm_Main::TableWindowMade(bool Made) {
 
 void TForm_Main::PrintGraphic(TColorConversions&, const TXYRect&) {
   TDesktopForm* form = ActivationMonitor ? ActivationMonitor->CurrentForm() : nullptr;
+  if (auto* point = dynamic_cast<TForm_HodnotaVBode*>(form)) {
+    OutputPointValues(PrintedPointsOf(*this, *point), true);
+    return;
+  }
   if (auto* view = dynamic_cast<TForm_Child*>(form)) {
     PrintDrawing(PrintedDrawingOf(*this, *view));
     return;
@@ -1301,6 +1313,10 @@ void TForm_Main::PrintGraphic(TColorConversions&, const TXYRect&) {
 
 void TForm_Main::CopyPicture(TColorConversions&) {
   TDesktopForm* form = ActivationMonitor ? ActivationMonitor->CurrentForm() : nullptr;
+  if (auto* point = dynamic_cast<TForm_HodnotaVBode*>(form)) {
+    OutputPointValues(PrintedPointsOf(*this, *point), false);
+    return;
+  }
   if (auto* view = dynamic_cast<TForm_Child*>(form)) {
     CopyDrawingPicture(PrintedDrawingOf(*this, *view));
     return;

@@ -52,6 +52,8 @@ class TForm_Child;
 struct TResultDrawing;
 struct TResultMarker;
 struct TDSDrawingWindow;
+struct TDSPointWindow;
+class TForm_HodnotaVBode;
 
 inline constexpr std::int32_t kInputModeCount = 15;
 
@@ -267,9 +269,18 @@ class TForm_Main : public TProgramWindow {
   void AttachResultLayers();
   // The markers of the desktop's value-at-a-point and values-along-a-line windows (empty: none).
   std::function<void(std::vector<TResultMarker>& Points, std::vector<TResultMarker>& Lines)> ResultMarkers;
+
+  // The value-at-a-point windows: their hooks into this window (with the node pick on the
+  // drawing), a new one on the result desktop, and the result view that was active last, whose
+  // result source a window without one takes with its first point.
+  void InstallPointWindows();
+  void NewPointWindowExecute();
+  QPointer<TForm_Child> LastResultView;
 };
 
 // The state of a view window as its graphic print and picture copy read it.
 TDSDrawingWindow PrintedDrawingOf(const TForm_Main& Main, TForm_Child& View);
+// The same of a value-at-a-point window.
+TDSPointWindow PrintedPointsOf(const TForm_Main& Main, const TForm_HodnotaVBode& Window);
 
 }  // namespace velt::plate

@@ -286,6 +286,7 @@ void TForm_Main::CreateLayers() {
     if (PickForm) EndPropertyAssignment();
     PickForm = nullptr;
   };
+  InstallPointWindows();
 }
 
 void TForm_Main::DetachModelInput() {

@@ -3,6 +3,7 @@
 
 #include "DS_Desktop.h"
 #include "DS_Form_ChildScale.h"
+#include "DS_Form_HodnotaVBode.h"
 #include "DS_Print.h"
 #include "DS_Units.h"
 #include "GDEAdmin.h"
@@ -33,6 +34,16 @@ TDSDrawingWindow PrintedDrawingOf(const TForm_Main& Main, TForm_Child& View) {
     w.Scale = View.StaticSchemaSkala;
     w.ScaleView = View.StaticSchemaSkalaView;
   }
+  return w;
+}
+
+TDSPointWindow PrintedPointsOf(const TForm_Main& Main, const TForm_HodnotaVBode& Window) {
+  TDSPointWindow w;
+  w.Model = Main.Model();
+  Window.GetResultSource(w.ResultKind, w.ResultNumber);
+  w.NodeNumber = Window.GetNodeNumber();
+  w.Point = Window.GetValuePoint();
+  w.Values = Window.ValueLines();
   return w;
 }
 

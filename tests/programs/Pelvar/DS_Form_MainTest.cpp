@@ -357,8 +357,10 @@ TEST_F(PlateWindow, ResultsNeedAnAnalysisAndTheInputModeSurvivesThem) {
   EXPECT_TRUE(w.TW_Preprocesor->isHidden());
   EXPECT_EQ(w.Desktops->currentWidget(), w.MdiPost);
   EXPECT_FALSE(w.AI_Vypocet_Vypocet->isEnabled());
-  ASSERT_EQ(w.DesktopPost->ItemCount(), 1);
+  // The default result windows: a view and the values at a point.
+  ASSERT_EQ(w.DesktopPost->ItemCount(), 2);
   EXPECT_EQ(w.DesktopPost->Items(0)->Caption().toStdString(), "Výsledky 1");
+  EXPECT_EQ(w.DesktopPost->Items(1)->Caption().toStdString(), "Hodnoty 1");
   w.SetProcessorMode(1);
   EXPECT_EQ(w.InputMode, 4);
   EXPECT_TRUE(w.InputButtons[4]->isChecked());
@@ -794,7 +796,7 @@ TEST_F(PlateWindow, OlderVersionsOpenWithDefaultWindows) {
     ASSERT_TRUE(w.OpenFile(p.string()));
     EXPECT_EQ(w.ProcessorMode, 1);
     EXPECT_EQ(w.DesktopPre->ItemCount(), 2);
-    EXPECT_EQ(w.DesktopPost->ItemCount(), 1);
+    EXPECT_EQ(w.DesktopPost->ItemCount(), 2);
     EXPECT_EQ(w.GetFileName(), p.string());
     if (version == 1) {
       EXPECT_EQ(Messages, std::vector<std::string>{kFdsOldVersionWarning});

@@ -21,12 +21,15 @@
 #include "DS_Data.h"
 #include "DS_Desktop.h"
 #include "DS_Dlg_1Makroprvek.h"
+#include "DS_Dlg_Bod2D.h"
 #include "DS_Dlg_Prirazeni.h"
 #include "DS_Dlg_Zat_Makroprvku.h"
+#include "DS_Form_HodnotaVBode.h"
 #include "DS_Form_Main.h"
 #include "DS_Kombinace.h"
 #include "DS_LineValues.h"
 #include "DS_Oblast.h"
+#include "DS_Selectors.h"
 #include "DS_SubForm_Kombinace.h"
 #include "DS_Subform_ZatStavy.h"
 #include "DS_PrintTexts.h"
@@ -42,6 +45,7 @@
 #include "PlateModules.h"
 #include "RCPrintDlg.h"
 #include "RCWinGDI.h"
+#include "RCDesktop.h"
 #include "ReportUi.h"
 #include "WholePathSupport.h"
 
@@ -51,6 +55,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -355,6 +361,37 @@ TForm_Child* ResultView(const TForm_Main& W) {
   return nullptr;
 }
 
+// The result desktop's value-at-a-point window.
+TForm_HodnotaVBode* PointWindow(const TForm_Main& W) {
+  for (std::int32_t i = 0; i < W.DesktopPost->ItemCount(); ++i)
+    if (auto* c = dynamic_cast<TForm_HodnotaVBode*>(W.DesktopPost->Items(i)->Form())) return c;
+  return nullptr;
+}
+
+// The window chosen by its entry in the "&Okna" menu, which makes it the active one.
+void ActivateFromMenu(TForm_Main& W, TDesktopForm* Window) {
+  bool found = false;
+  for (QAction* a : W.MI_Okna->actions())
+    if (auto* m = qobject_cast<TDesktopMenuItem*>(a); m && m->Item() == Window->Item()) {
+      found = true;
+      m->trigger();
+    }
+  ASSERT_TRUE(found);
+  pt::Settle();
+  ASSERT_EQ(W.ActivationMonitor->CurrentForm(), Window);
+}
+
+// The value of a line "name = value unit" of the window's memo (NaN without one).
+double MemoValue(const std::vector<std::string>& Lines, const std::string& Name) {
+  for (const std::string& line : Lines) {
+    std::istringstream words(line);
+    std::string name, equals;
+    double value = 0;
+    if (words >> name >> equals >> value && name == Name && equals == "=") return value;
+  }
+  return std::nan("");
+}
+
 // The result view draws the uniform deflection over the whole plate in the colour its scale
 // gives the one value, and nothing of it beside the plate.
 void LookAtTheResultView(TForm_Main& W) {
@@ -468,6 +505,45 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
   user.Shot("pelvar_3_results.png");
   LookAtTheResultView(W);
   if (::testing::Test::HasFatalFailure()) return;
+
+  // The value-at-a-point window of the result desktop: the point typed in its dialog, then the
+  // three sources chosen in its result selector; w and σ as worked out above, in its three places.
+  {
+    TForm_HodnotaVBode* point = PointWindow(W);
+    ASSERT_NE(point, nullptr);
+    ActivateFromMenu(W, point);
+    int shown = 0;
+    pt::OnDialog(
+        &W,
+        [](QWidget* D) {
+          auto* d = qobject_cast<TDS_Dlg_Bod2D*>(D);
+          ASSERT_NE(d, nullptr) << D->metaObject()->className();
+          pt::Retype(d->FE_X, QStringLiteral("3.3"));
+          pt::Retype(d->FE_Y, QStringLiteral("1.7"));
+          pt::Press(d->BT_OK);
+        },
+        shown);
+    pt::Press(point->TB_EditDialog);
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(point->GetValuePoint().X, 3.3);
+    EXPECT_EQ(point->GetValuePoint().Y, 1.7);
+    const struct {
+      TResultSource Source;
+      double W;
+    } sources[] = {{{1, 1}, kWSelf}, {{1, 2}, kWForce}, {{2, 1}, kWBoth}};
+    for (const auto& [source, w] : sources) {
+      const int index = FindResultSource(*point->CX_Zatizeni, source);
+      ASSERT_GE(index, 0);
+      point->CX_Zatizeni->SelectIndex(index, true);
+      pt::Settle();
+      const std::vector<std::string> lines = point->ValueLines();
+      SCOPED_TRACE(source.ResultKind * 10 + source.ResultNumber);
+      EXPECT_NEAR(MemoValue(lines, "wz"), -w, 5e-4) << lines.front();
+      EXPECT_NEAR(MemoValue(lines, "sigma"), -w / 1000 * kC1kN, 5e-4) << lines.front();
+    }
+    user.Shot("pelvar_4_point.png");
+  }
+  ActivateFromMenu(W, ResultView(W));
 
   // The graphic print of the result view: what it shows above the drawing, the range of the
   // deflection being the one value worked out above.

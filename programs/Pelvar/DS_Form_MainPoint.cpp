@@ -1,0 +1,97 @@
+// The main window's side of the value-at-a-point windows: their host hooks, the new window of the
+// window menu and the pick of a node on the drawing for the window that waits for it.
+#include "DS_Form_Main.h"
+
+#include "DS_Data.h"
+#include "DS_Desktop.h"
+#include "DS_Form_HodnotaVBode.h"
+#include "DS_Items.h"
+#include "DS_ModelLayers.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+
+#include <QToolButton>
+
+namespace velt::plate {
+
+namespace {
+
+constexpr char kNodePickMode[] = "VyberStycnikuHodnoty";
+
+TGDESchemaLayerUserMode* NodePickMode(TCustomGDESchemaLayer& Layer) {
+  for (std::int32_t i = 0; i < Layer.UserModes().Count(); ++i)
+    if (Layer.UserModes().Items(i)->Name() == kNodePickMode) return Layer.UserModes().Items(i);
+  return nullptr;
+}
+
+}  // namespace
+
+void TForm_Main::InstallPointWindows() {
+  TPointWindowHost& h = PointWindowHost();
+  h.Model = [this] { return Model(); };
+  h.SettingsAdmin = [this] { return SettingsAdminHodnotyVBode; };
+  h.Monitor = [this] { return ActivationMonitor.get(); };
+  h.LastResultSource = [this](std::int32_t& Kind, std::int32_t& Number) {
+    Kind = Number = 0;
+    if (TItem_Post* item = LastResultView ? LastResultView->PostItem() : nullptr) {
+      Kind = item->Settings->ResultKind;
+      Number = item->Settings->ResultNumber;
+    }
+  };
+  h.RedrawMarks = [this] {
+    if (GDESchema) GDESchema->Refresh();
+  };
+  h.GraphicEntry = [this](TForm_HodnotaVBode& Window, bool Node, bool Start) {
+    GDEAdmin->ResetMode();
+    if (!Start) return;
+    TCustomGDESchemaLayer* nodes =
+        Node && kLayerStycniky < GDESchema->Layers().Count() ? GDESchema->Layers().GetLayer(kLayerStycniky) : nullptr;
+    TGDESchemaLayerUserMode* mode = nodes ? NodePickMode(*nodes) : nullptr;
+    if (!mode) {
+      // No layer takes the entry: the window's button goes up again.
+      (Node ? Window.TB_VyberGraficky : Window.TB_EditGraficky)->setChecked(false);
+      return;
+    }
+    PickForm = &Window;
+    nodes->Activate();
+    nodes->SetCurrentMode(mode);
+    GDEAdmin->SetMode(3);
+  };
+  h.Closing = [this](TForm_HodnotaVBode& Window) {
+    if (PickForm.data() != &Window) return;
+    PickForm = nullptr;
+    if (GDEAdmin) GDEAdmin->ResetMode();
+  };
+
+  // The pick of a node for the window that waits for one.
+  if (kLayerStycniky < GDESchema->Layers().Count()) {
+    TCustomGDESchemaLayer* nodes = GDESchema->Layers().GetLayer(kLayerStycniky);
+    TGDESchemaLayerUserMode* mode = nodes->UserModes().Add();
+    mode->SetName(kNodePickMode);
+    mode->Cursor = 3;
+    mode->ActiveCursor = 4;
+    mode->OnModeMouseClick = [this](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
+                                    TShiftState, TXYPt, bool& Continue) {
+      Continue = true;
+      auto* window = qobject_cast<TForm_HodnotaVBode*>(PickForm.data());
+      auto* node = FModel ? dynamic_cast<TDSStycnik*>(FModel->Nodes->ItemOrNil(Item)) : nullptr;
+      if (window && node) window->NodePicked(node->Number);
+    };
+  }
+  // Leaving the entry lets the waiting window's buttons go up.
+  auto previous = GDEAdmin->OnCleanupMode;
+  GDEAdmin->OnCleanupMode = [this, previous](TCustomGDEAdmin* Admin, const TGDEModeInfo& Info, bool Destroying) {
+    auto* window = qobject_cast<TForm_HodnotaVBode*>(PickForm.data());
+    if (previous) previous(Admin, Info, Destroying);
+    if (window && !Destroying && (Info.Mode == 3 || Info.Mode == 4)) {
+      window->TB_EditGraficky->setChecked(false);
+      window->TB_VyberGraficky->setChecked(false);
+    }
+  };
+}
+
+void TForm_Main::NewPointWindowExecute() {
+  if (ProcessorMode == 2) DesktopPost->AddItem(TItem_HodnotaVBode::StaticClass(), TForm_HodnotaVBode::FormClass(), 0);
+}
+
+}  // namespace velt::plate

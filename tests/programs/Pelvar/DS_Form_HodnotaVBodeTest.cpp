@@ -1,0 +1,134 @@
+// The value-at-a-point window on the result desktop over a hand-built analysed square: the
+// default window, the node and the point it follows, the result source it takes from the view
+// active last, its copy to the clipboard, and the node dialog's refusal of a missing node.
+#include "PlateWindowFixture.h"
+
+#include "DS_AdminTexts.h"
+#include "DS_Dlg_CisloStycniku.h"
+#include "DS_PrintTexts.h"
+#include "DS_Form_HodnotaVBode.h"
+#include "ResultReportTestSupport.h"
+#include "RCEdits.h"
+
+#include <QClipboard>
+
+#include <algorithm>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+class PointWindow : public velt::plate::test::TPlateWindowTest {
+ protected:
+  void SetUp() override {
+    TPlateWindowTest::SetUp();
+    result_report_test::ResultModel f;
+    f.m.MeshElements[0].Bounds = TXYRect{0, 0, 2, 2};
+    f.m.NewPointTree();
+    // As a new task installs its model: the desktops start afresh with their default windows.
+    Window->ClearDesktopsAndSettings();
+    Window->SetModel(std::move(f.Model));
+    Window->ResetDesktopsAndSettings();
+    Window->SetProcessorMode(2);
+    QApplication::processEvents();
+    reporttexts::Install(Texts());
+    SetReportTextLookup([](std::int32_t Id) { return reporttexts::Find(Texts(), Id).value_or("(No Index text)"); });
+  }
+  void TearDown() override {
+    SetReportTextLookup(nullptr);
+    TPlateWindowTest::TearDown();
+  }
+  // The print's and the result captions' texts, as the report-text module gives them.
+  static const std::vector<reporttexts::Unit>& Texts() {
+    static const std::vector<reporttexts::Unit> units{{&DSPrintTextBase, 7400, &DSPrintCzechTexts},
+                                                      {&DSAdminTextBase, 7500, &DSAdminCzechTexts}};
+    return units;
+  }
+  TForm_HodnotaVBode* PointForm(std::int32_t Index = 0) const {
+    std::int32_t seen = 0;
+    for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount(); ++i)
+      if (auto* w = dynamic_cast<TForm_HodnotaVBode*>(Window->DesktopPost->Items(i)->Form()))
+        if (seen++ == Index) return w;
+    return nullptr;
+  }
+  std::string FirstLine(TForm_HodnotaVBode& W) const { return W.ValueLines().front(); }
+};
+
+TEST_F(PointWindow, TheDefaultWindowFollowsANodeOrAPointOfTheSourceChosen) {
+  ASSERT_EQ(Window->ProcessorMode, 2);
+  TForm_HodnotaVBode* w = PointForm();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Item()->Caption().toStdString(), "Hodnoty 1");
+  EXPECT_EQ(w->ValueLines(), std::vector<std::string>{"Není vybrán zatěžovací případ!"});
+
+  // A node picked in a window without a source takes the source of the view active last.
+  w->NodePicked(7);
+  std::int32_t kind = -1, number = -1;
+  w->GetResultSource(kind, number);
+  std::int32_t viewKind = 0, viewNumber = 0;
+  PointWindowHost().LastResultSource(viewKind, viewNumber);
+  EXPECT_EQ(kind, viewKind);
+  EXPECT_EQ(number, viewNumber);
+  w->SetResultSource(1, 1);
+  EXPECT_EQ(w->GetNodeNumber(), 7);
+  EXPECT_EQ(FirstLine(*w).rfind("wz     = ", 0), 0u) << FirstLine(*w);
+  EXPECT_TRUE(w->IE_Stycnik->isVisibleTo(w) && !w->FE_X->isVisibleTo(w));
+
+  // A point: the coordinates show instead of the node; the same point again changes nothing.
+  w->SetValuePoint({5, 5});
+  EXPECT_EQ(w->GetNodeNumber(), 0);
+  EXPECT_EQ(w->ValueLines(), std::vector<std::string>{"Bod leží mimo desku!"});
+  EXPECT_TRUE(w->FE_X->isVisibleTo(w) && !w->IE_Stycnik->isVisibleTo(w));
+  int updates = 0;
+  auto previous = Model().OnChange;
+  Model().OnChange = [&] {
+    ++updates;
+    if (previous) previous();
+  };
+  w->SetValuePoint({5, 5});
+  EXPECT_EQ(updates, 0);
+  w->SetValuePoint({1, 1});
+  EXPECT_EQ(updates, 1);
+  Model().OnChange = previous;
+  EXPECT_EQ(FirstLine(*w).rfind("wz     = ", 0), 0u);
+
+  // The window's copy: its header, the source and the values as plain and rich text.
+  w->setFocus();
+  Window->DesktopPost->MdiClient()->setActiveSubWindow(w);
+  QApplication::processEvents();
+  Window->CopyImageExecute();
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr) << (Messages.empty() ? "" : Messages.back());
+  EXPECT_TRUE(mime->hasHtml());
+  EXPECT_TRUE(mime->text().startsWith(QString::fromUtf8("Hodnoty v bodě")));
+  EXPECT_TRUE(mime->text().contains(QString::fromStdString(FirstLine(*w)))) << mime->text().toStdString();
+
+  // "Nové hodnoty v bodě" adds another window; "Zavři pohledy" closes the views and these.
+  Window->AI_Window_NoveHodnotyVBode->trigger();
+  ASSERT_NE(PointForm(1), nullptr);
+  std::vector<std::string> captions{PointForm(0)->Item()->Caption().toStdString(),
+                                    PointForm(1)->Item()->Caption().toStdString()};
+  std::sort(captions.begin(), captions.end());
+  EXPECT_EQ(captions, (std::vector<std::string>{"Hodnoty 1", "Hodnoty 2"}));
+  Window->CloseViewsExecute();
+  EXPECT_EQ(PointForm(), nullptr);
+}
+
+TEST_F(PointWindow, TheNodeDialogRefusesANodeThatDoesNotExist) {
+  TDlg_CisloStycniku dialog(&Model());
+  dialog.IE_Cislo->SetValue(5);
+  dialog.done(QDialog::Accepted);
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Messages, std::vector<std::string>{"Styčník číslo 5 neexistuje!"});
+  dialog.IE_Cislo->SetValue(7);
+  dialog.done(QDialog::Accepted);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+}  // namespace
