@@ -22,15 +22,18 @@
 #include "DS_Desktop.h"
 #include "DS_Dlg_1Makroprvek.h"
 #include "DS_Dlg_Bod2D.h"
+#include "DS_Dlg_ObecnaData.h"
 #include "DS_Dlg_Prirazeni.h"
 #include "DS_Dlg_Zat_Makroprvku.h"
 #include "DS_Form_HodnotaVBode.h"
 #include "DS_Form_Main.h"
 #include "DS_Kombinace.h"
 #include "DS_LineValues.h"
+#include "DS_Mesh.h"
 #include "DS_Oblast.h"
 #include "DS_Selectors.h"
 #include "DS_SubForm_Kombinace.h"
+#include "DS_SubForm_ObecnaData.h"
 #include "DS_Subform_ZatStavy.h"
 #include "DS_PrintTexts.h"
 #include "DS_TextoveVystupy.h"
@@ -296,12 +299,14 @@ class TUser {
   }
 
   // "&Generátor", then "Vý&počet" confirmed in the before-analysis dialog.
-  void MeshAndAnalyse() {
+  void MeshAndAnalyse(bool Quadrilaterals = true) {
     Command(W.AI_Vypocet_Generator);
     ASSERT_EQ(Model().State, 2);
     // 1 m elements fill 6 x 4 m: 24 of them on 35 mesh points.
-    EXPECT_EQ(Model().MeshElements.size(), 24u);
-    EXPECT_EQ(Model().MeshPoints.size(), 35u);
+    if (Quadrilaterals) {
+      EXPECT_EQ(Model().MeshElements.size(), 24u);
+      EXPECT_EQ(Model().MeshPoints.size(), 35u);
+    }
     OnDialog([](QWidget* D) {
       auto* d = qobject_cast<TDlg_PredVypoctem*>(D);
       ASSERT_NE(d, nullptr);
@@ -610,6 +615,29 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
   const fs::path again = Dir / "znovu.fds";
   ASSERT_TRUE(W.SaveToFile(again.string()));
   EXPECT_EQ(velt::test::ReadAll(again), saved);
+
+  // The same plate meshed in triangles ("Obecná data", "Typ sítě"): the uniform settlement is
+  // exact on them too.
+  user.Command(W.AI_Vypocet_Preprocesor);
+  ASSERT_EQ(W.ProcessorMode, 1);
+  user.Mode(0, nullptr);
+  auto* general = dynamic_cast<TSubForm_ObecnaData*>(W.GetTablePanel());
+  ASSERT_NE(general, nullptr);
+  user.OnDialog([](QWidget* D) {
+    auto* d = qobject_cast<TDlg_DS_ObecnaData*>(D);
+    ASSERT_NE(d, nullptr) << D->metaObject()->className();
+    d->CX_TypSite->setFocus();
+    while (d->CX_TypSite->currentIndex() > 0) QTest::keyClick(d->CX_TypSite, Qt::Key_Up);
+    ASSERT_EQ(d->CX_TypSite->currentText(), QStringLiteral("Trojúhelníková"));
+    pt::Press(d->BB_OK);
+  });
+  pt::Press(general->BB_Editace);
+  ASSERT_EQ(user.Shown, 1);
+  user.Shown = 0;
+  user.MeshAndAnalyse(false);
+  if (::testing::Test::HasFatalFailure()) return;
+  for (const TPrvekSite& e : reopened.MeshElements) EXPECT_EQ(e.Points.size(), 3u);
+  ExpectUniform(reopened, Case(reopened, 1).NodeDeformations, Case(reopened, 1).ContactStress, kWForce, "triangles");
   Ran = true;
 }
 
