@@ -48,6 +48,7 @@
 #include "PlateModules.h"
 #include "RCPrintDlg.h"
 #include "RCWinGDI.h"
+#include "RCCtrls.h"
 #include "RCDesktop.h"
 #include "ReportUi.h"
 #include "WholePathSupport.h"
@@ -386,6 +387,20 @@ void ActivateFromMenu(TForm_Main& W, TDesktopForm* Window) {
   ASSERT_EQ(W.ActivationMonitor->CurrentForm(), Window);
 }
 
+// The entry of a drop-down chosen by the keyboard: Space opens its list, the arrows move in it,
+// Enter takes the entry.
+void ChooseByKeys(TCustomDropDown* DropDown, int Index) {
+  DropDown->setFocus();
+  QTest::keyClick(DropDown, Qt::Key_Space);
+  ASSERT_TRUE(DropDown->Dropped());
+  for (int guard = 0; DropDown->List()->ItemIndex() != Index && guard < 100; ++guard)
+    QTest::keyClick(DropDown, DropDown->List()->ItemIndex() < Index ? Qt::Key_Down : Qt::Key_Up);
+  QTest::keyClick(DropDown, Qt::Key_Return);
+  pt::Settle();
+  ASSERT_FALSE(DropDown->Dropped());
+  ASSERT_EQ(DropDown->ItemIndex(), Index);
+}
+
 // The value of a line "name = value unit" of the window's memo (NaN without one).
 double MemoValue(const std::vector<std::string>& Lines, const std::string& Name) {
   for (const std::string& line : Lines) {
@@ -539,8 +554,7 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
     for (const auto& [source, w] : sources) {
       const int index = FindResultSource(*point->CX_Zatizeni, source);
       ASSERT_GE(index, 0);
-      point->CX_Zatizeni->SelectIndex(index, true);
-      pt::Settle();
+      ChooseByKeys(point->CX_Zatizeni, index);
       const std::vector<std::string> lines = point->ValueLines();
       SCOPED_TRACE(source.ResultKind * 10 + source.ResultNumber);
       EXPECT_NEAR(MemoValue(lines, "wz"), -w, 5e-4) << lines.front();
