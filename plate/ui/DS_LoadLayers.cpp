@@ -352,14 +352,6 @@ struct TLoadLayerSet {
   TModelLayerHost host;
 };
 
-TCustomGDESchemaLayer* NewLoadLayer(TCustomGDESchema& Schema, const char* Name, TGDELayerItemClass Class) {
-  TCustomGDESchemaLayer* layer = Schema.Layers().AddLayer();
-  layer->SetName(Name);
-  layer->SetItemClass(Class);
-  layer->SetSelectable(false);
-  return layer;
-}
-
 template <class T>
 void WireLoadLayer(TCustomGDESchemaLayer* Layer, std::shared_ptr<TLoadLayerSet> S, std::int32_t Index,
                    void (*Draw)(TWorld&, const TModelDrawing&, const T&, std::int32_t)) {
@@ -404,16 +396,10 @@ void AddLoadModes(TCustomGDESchemaLayer& Layer, std::shared_ptr<TLoadLayerSet> S
     spare->SetName("Rezerva");
   }
   auto add = [&](const char* Name, std::int32_t Cursor, void (*Action)(TDSData&, std::int32_t)) {
-    TGDESchemaLayerUserMode* mode = Layer.UserModes().Add();
-    mode->SetName(Name);
-    mode->Cursor = Cursor;
-    mode->ActiveCursor = Cursor + 1;
-    mode->OnModeMouseClick = [S, Action](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
-                                         TShiftState, TXYPt, bool& Continue) {
-      Continue = false;
+    AddClickMode(Layer, Name, Cursor, [S, Action](std::int32_t Item) {
       TDSData* m = S->host.Drawing ? const_cast<TDSData*>(S->host.Drawing(nullptr).Model) : nullptr;
       if (m) Action(*m, Item);
-    };
+    });
   };
   add(AddName, 1, Add);
   add(EditName, 3, Edit);
@@ -426,12 +412,12 @@ void CreateLoadLayers(TCustomGDESchema& Schema, TModelLayerHost Host) {
   auto s = std::make_shared<TLoadLayerSet>();
   s->host = std::move(Host);
   while (Schema.Layers().Count() < kLayerZatStycniku) Schema.Layers().AddLayer();
-  TCustomGDESchemaLayer* nodes = NewLoadLayer(Schema, "ZatStycniku", icDontCare);
-  TCustomGDESchemaLayer* lines = NewLoadLayer(Schema, "ZatLinii", icDontCare);
-  TCustomGDESchemaLayer* macros = NewLoadLayer(Schema, "ZatMakroprvku", icDontCare);
-  TCustomGDESchemaLayer* points = NewLoadLayer(Schema, "ZatVolneBodove", icNodes);
-  TCustomGDESchemaLayer* segments = NewLoadLayer(Schema, "ZatVolneLiniove", icLinies);
-  TCustomGDESchemaLayer* areas = NewLoadLayer(Schema, "ZatVolnePlosne", icLinies);
+  TCustomGDESchemaLayer* nodes = AddModelAnsweredLayer(Schema, "ZatStycniku", icDontCare);
+  TCustomGDESchemaLayer* lines = AddModelAnsweredLayer(Schema, "ZatLinii", icDontCare);
+  TCustomGDESchemaLayer* macros = AddModelAnsweredLayer(Schema, "ZatMakroprvku", icDontCare);
+  TCustomGDESchemaLayer* points = AddModelAnsweredLayer(Schema, "ZatVolneBodove", icNodes);
+  TCustomGDESchemaLayer* segments = AddModelAnsweredLayer(Schema, "ZatVolneLiniove", icLinies);
+  TCustomGDESchemaLayer* areas = AddModelAnsweredLayer(Schema, "ZatVolnePlosne", icLinies);
   WireLoadLayer<TDSZatStycniku>(nodes, s, kLayerZatStycniku, &DrawNodeLoad);
   WireLoadLayer<TDSZatLinie>(lines, s, kLayerZatLinii, &DrawLineLoad);
   WireLoadLayer<TDSZatMakroprvku>(macros, s, kLayerZatMakroprvku, &DrawMacroLoad);
@@ -458,19 +444,8 @@ void CreateLoadLayers(TCustomGDESchema& Schema, TModelLayerHost Host) {
   segments->OnItemAdd = [](TCustomGDESchemaLayer*, const TItemAddInfo& Info) { ZatVolneLinioveAddAt(Info); };
   areas->OnItemAdd = [](TCustomGDESchemaLayer*, const TItemAddInfo& Info) { ZatVolnePlosneAddAt(Info); };
   auto freeModes = [](TCustomGDESchemaLayer& Layer, bool (*Edit)(std::int32_t, QWidget*), bool (*Delete)(std::int32_t)) {
-    auto mode = [&](const char* Name, std::int32_t Cursor, std::function<void(std::int32_t)> Action) {
-      TGDESchemaLayerUserMode* m = Layer.UserModes().Add();
-      m->SetName(Name);
-      m->Cursor = Cursor;
-      m->ActiveCursor = Cursor + 1;
-      m->OnModeMouseClick = [Action](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
-                                     TShiftState, TXYPt, bool& Continue) {
-        Continue = false;
-        Action(Item);
-      };
-    };
-    mode("Edit", 3, [Edit](std::int32_t Item) { Edit(Item, nullptr); });
-    mode("Delete", 5, [Delete](std::int32_t Item) { Delete(Item); });
+    AddClickMode(Layer, "Edit", 3, [Edit](std::int32_t Item) { Edit(Item, nullptr); });
+    AddClickMode(Layer, "Delete", 5, [Delete](std::int32_t Item) { Delete(Item); });
   };
   freeModes(*points, &ZatVolneBodoveEdit, &ZatVolneBodoveDelete);
   freeModes(*segments, &ZatVolneLinioveEdit, &ZatVolneLinioveDelete);

@@ -36,21 +36,10 @@ bool ForOutput(const TWorld& W) { return W.Tag() != 0; }
 bool MouseHeld(const TWorld& W) { return W.Simplified(); }
 bool Measuring(const TWorld& W) { return W.Mode() != 0; }
 
-void ThinSolid(TWorld& W, TColor C) {
-  W.SetPenColor(C);
-  W.SetPenStyle(psSolid);
-  W.SetPenWidth(TUnitsValue{0, unPixels});
-}
-
-// The world writes texts in its font's colour; the text colour is kept beside it for the record.
-void TextColour(TWorld& W, TColor C) {
-  W.SetTextColor(C);
-  W.SetTextFontColor(C);
-}
 
 void ModelFont(TWorld& W, TColor C) {
   W.SetTextFont(PlateFont(ForOutput(W) ? TPlateFont::ModelPrinter : TPlateFont::ModelScreen));
-  TextColour(W, C);
+  TextAndFontColour(W, C);
 }
 
 void Square(TWorld& W, TXYPt P, double Side) {
@@ -59,6 +48,40 @@ void Square(TWorld& W, TXYPt P, double Side) {
 }
 
 }  // namespace
+
+void ThinSolidPen(TWorld& W, TColor C) {
+  W.SetPenColor(C);
+  W.SetPenStyle(psSolid);
+  W.SetPenWidth(TUnitsValue{0, unPixels});
+}
+
+// The world writes texts in its font's colour; the text colour is kept beside it for the record.
+void TextAndFontColour(TWorld& W, TColor C) {
+  W.SetTextColor(C);
+  W.SetTextFontColor(C);
+}
+
+TGDESchemaLayerUserMode* AddClickMode(TCustomGDESchemaLayer& Layer, const char* Name, std::int32_t Cursor,
+                                      std::function<void(std::int32_t Item)> Click) {
+  TGDESchemaLayerUserMode* mode = Layer.UserModes().Add();
+  mode->SetName(Name);
+  mode->Cursor = Cursor;
+  mode->ActiveCursor = Cursor + 1;
+  mode->OnModeMouseClick = [Click = std::move(Click)](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item,
+                                                      TMouseButton, TShiftState, TXYPt, bool& Continue) {
+    Continue = false;
+    if (Click) Click(Item);
+  };
+  return mode;
+}
+
+TCustomGDESchemaLayer* AddModelAnsweredLayer(TCustomGDESchema& Schema, const char* Name, TGDELayerItemClass Class) {
+  TCustomGDESchemaLayer* layer = Schema.Layers().AddLayer();
+  layer->SetName(Name);
+  layer->SetItemClass(Class);
+  layer->SetSelectable(false);
+  return layer;
+}
 
 std::vector<std::vector<TXYPt>> OutlineAround(const std::vector<TXYPt>& P, double Distance, bool Round) {
   std::vector<std::vector<TXYPt>> rings;
@@ -129,7 +152,7 @@ void NumberBox(TWorld& W, const TDSOblast& R, TColor Fill) {
   if (outline.FindLabelPosition(obstacles, box, box, at) != 0) {
     if (outline.Centroid(at) != 0 && outline.GetCount() > 0) at = outline.GetPoint(outline.GetBaseIndex());
   }
-  ThinSolid(W, clBlack);
+  ThinSolidPen(W, clBlack);
   W.SetBrushStyle(bsSolid);
   W.SetBrushColor(Fill);
   ModelFont(W, clBlack);
@@ -145,7 +168,7 @@ void NumberBox(TWorld& W, const TDSOblast& R, TColor Fill) {
 }  // namespace
 
 void HatchRegion(TWorld& W, const TDSOblast& R, std::unique_ptr<TFill> Fill, std::int32_t C) {
-  ThinSolid(W, C);
+  ThinSolidPen(W, C);
   W.SetBrushStyle(bsClear);
   const std::vector<const THXPolygon*> holes = Holes(R);
   W.FillPolygonWithHolesXY(dfPen, *Fill, R.GetPolygon(), holes, false);
@@ -204,7 +227,7 @@ void DrawNode(TWorld& W, const TModelDrawing& D, const TDSStycnik& N) {
   if (MouseHeld(W)) return;
   W.SetBrushStyle(bsClear);
   if (N.IsSupported() && Flag(D, dfStycniky_Podpory)) {
-    ThinSolid(W, c);
+    ThinSolidPen(W, c);
     const double h = W.MMToWorld(2.5);
     if (N.Supports[0].SupportKind != 0) Square(W, p, h);
     if (N.Supports[1].SupportKind != 0) W.LineXY(dfPen, {p.X, p.Y + h}, {p.X, p.Y - h}, false);
@@ -236,7 +259,7 @@ void DrawLine(TWorld& W, const TModelDrawing& D, TDSLinie& L) {
   const bool held = MouseHeld(W);
   for (std::size_t s = 0; s < segments; ++s) {
     const TXYPt a = pts[s], b = pts[s + 1];
-    ThinSolid(W, c);
+    ThinSolidPen(W, c);
     W.LineXY(dfPen, a, b, false);
     if (s == middle && Flag(D, dfLinie_Cislo)) {
       const std::string text = std::to_string(L.Number);
@@ -247,23 +270,23 @@ void DrawLine(TWorld& W, const TModelDrawing& D, TDSLinie& L) {
       W.SetBrushStyle(bsClear);
       if (!ForOutput(W)) {
         // A halo in the background colour keeps the number readable over the line.
-        TextColour(W, Col(D.Colors->Color(TColorSettings::Background)));
+        TextAndFontColour(W, Col(D.Colors->Color(TColorSettings::Background)));
         const double px = W.PixelsToWorldLength(1);
         for (TXYPt d : {TXYPt{-px, 0}, TXYPt{px, 0}, TXYPt{0, px}, TXYPt{0, -px}})
           W.TextOutXY({m.X + d.X, m.Y + d.Y}, text, false);
-        TextColour(W, c);
+        TextAndFontColour(W, c);
       }
       W.TextOutXY(m, text, false);
       W.SetTextAngle(0);
     }
     if (held) continue;
     if (L.IsSupported() && Flag(D, dfLinie_Podpory) && L.SupportFiT.SupportKind != 0) {
-      ThinSolid(W, c);
+      ThinSolidPen(W, c);
       auto style = LineStyleA();
       W.StyledLineXY(dfPen, *style, a, b, nullptr, false);
     }
     if (L.IsBeam && Flag(D, dfLinie_Dedira)) {
-      ThinSolid(W, Col(D.Colors->Color(TColorSettings::Dedira)));
+      ThinSolidPen(W, Col(D.Colors->Color(TColorSettings::Dedira)));
       auto style = LineStyleB();
       W.StyledLineXY(dfPen, *style, a, b, nullptr, false);
     }
@@ -275,7 +298,7 @@ void DrawLine(TWorld& W, const TModelDrawing& D, TDSLinie& L) {
         const std::vector<TXYPt> tri{{a.X + u.X * ahead, a.Y + u.Y * ahead},
                                      {a.X + n.X * half, a.Y + n.Y * half},
                                      {a.X - n.X * half, a.Y - n.Y * half}};
-        ThinSolid(W, c);
+        ThinSolidPen(W, c);
         W.SetBrushStyle(bsSolid);
         W.SetBrushColor(Col(D.Colors->Color(TColorSettings::Background)));
         W.PolygonPts(dfPen | dfBrush, tri, false);
@@ -304,7 +327,7 @@ void DrawLine(TWorld& W, const TModelDrawing& D, TDSLinie& L) {
     }
   }
   if (L.IsSupported() && Flag(D, dfLinie_Podpory) && L.SupportW.SupportKind != 0) {
-    ThinSolid(W, c);
+    ThinSolidPen(W, c);
     for (const auto& ring : OutlineAround(pts, W.MMToWorld(0.5), false)) Polyline(W, ring);
   }
   if (L.Marked) {
@@ -321,7 +344,7 @@ void DrawMacroElement(TWorld& W, const TModelDrawing& D, const TDSMakroprvek& M)
   if (outline.GetCount() < 3) return;
   const TColor fill = Col(D.Colors->Color(TColorSettings::Makroprvek));
   if (Measuring(W)) {
-    ThinSolid(W, fill);
+    ThinSolidPen(W, fill);
     W.PolylinePolygon(dfPen, outline, false);
     if (Flag(D, dfMakroprvky_Cisla)) NumberBox(W, M, fill);
     return;
@@ -339,9 +362,9 @@ void DrawMacroElement(TWorld& W, const TModelDrawing& D, const TDSMakroprvek& M)
     HatchRegion(W, M, SubsoilFill(), Col(D.Colors->Color(TColorSettings::MakroprvekPodlozi)));
   const TDSData& model = *D.Model;
   if (model.State >= 2 && Flag(D, dfMakroprvky_SitKP)) {
-    ThinSolid(W, Col(D.Colors->Color(TColorSettings::SitKP)));
+    ThinSolidPen(W, Col(D.Colors->Color(TColorSettings::SitKP)));
     W.SetTextFont(PlateFont(ForOutput(W) ? TPlateFont::MeshPrinter : TPlateFont::MeshScreen));
-    TextColour(W, Col(D.Colors->Color(TColorSettings::PopisSitKP)));
+    TextAndFontColour(W, Col(D.Colors->Color(TColorSettings::PopisSitKP)));
     W.SetTextAngle(0);
     W.SetTextAlign(TextAlign(1, 2));
     W.SetBrushStyle(bsClear);
@@ -499,19 +522,8 @@ TCustomGDESchemaLayer* NewLayer(TCustomGDESchema& Schema, const char* Name, TGDE
 // The user modes "Editace" and "Odstraneni" of a layer.
 void AddUserModes(TCustomGDESchemaLayer& Layer, std::function<void(std::int32_t)> Edit,
                   std::function<void(std::int32_t)> Delete) {
-  auto add = [&](const char* Name, std::int32_t Cursor, std::function<void(std::int32_t)> Action) {
-    TGDESchemaLayerUserMode* mode = Layer.UserModes().Add();
-    mode->SetName(Name);
-    mode->Cursor = Cursor;
-    mode->ActiveCursor = Cursor + 1;
-    mode->OnModeMouseClick = [Action](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
-                                      TShiftState, TXYPt, bool& Continue) {
-      Continue = false;
-      Action(Item);
-    };
-  };
-  add("Editace", 3, std::move(Edit));
-  add("Odstraneni", 5, std::move(Delete));
+  AddClickMode(Layer, "Editace", 3, std::move(Edit));
+  AddClickMode(Layer, "Odstraneni", 5, std::move(Delete));
 }
 
 template <class T>
@@ -638,15 +650,9 @@ void CreateModelLayers(TCustomGDESchema& Schema, TModelLayerHost Host) {
 
   AddUserModes(*nodes, [](std::int32_t I) { StycnikEdit(I, nullptr); }, [](std::int32_t I) { StycnikDelete(I); });
   auto pick = [s](TCustomGDESchemaLayer& Layer, const char* Name, TDSItemKind Kind) {
-    TGDESchemaLayerUserMode* mode = Layer.UserModes().Add();
-    mode->SetName(Name);
-    mode->Cursor = 3;
-    mode->ActiveCursor = 4;
-    mode->OnModeMouseClick = [s, Kind](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
-                                       TShiftState, TXYPt, bool& Continue) {
-      Continue = false;
+    AddClickMode(Layer, Name, 3, [s, Kind](std::int32_t Item) {
       if (s->host.AssignmentPicked) s->host.AssignmentPicked(Kind, Item);
-    };
+    });
   };
   AddUserModes(*lines, [](std::int32_t I) { LinieEdit(I, nullptr); }, [](std::int32_t I) { LinieDelete(I); });
   AddUserModes(*macros, [](std::int32_t I) { MakroprvekEdit(I, nullptr); },

@@ -89,6 +89,17 @@ std::vector<std::vector<TXYPt>> OutlineAround(const std::vector<TXYPt>& Points, 
 // The region without its inner regions hatched with Fill in the thin solid pen of colour C.
 void HatchRegion(TWorld& World, const TDSOblast& Region, std::unique_ptr<TFill> Fill, std::int32_t Colour);
 
+// A layer of the schema that answers from the model and holds nothing selectable (the load and
+// result layers): named, of its item class.
+TCustomGDESchemaLayer* AddModelAnsweredLayer(TCustomGDESchema& Schema, const char* Name, TGDELayerItemClass Class);
+// A user mode of the layer (Cursor, and Cursor + 1 while active) whose click on an item ends the
+// administrator's entry and hands the item's index to Click.
+TGDESchemaLayerUserMode* AddClickMode(TCustomGDESchemaLayer& Layer, const char* Name, std::int32_t Cursor,
+                                      std::function<void(std::int32_t Item)> Click);
+// The thinnest solid pen (one device pixel) in C; the texts' colour C.
+void ThinSolidPen(TWorld& World, TColor C);
+void TextAndFontColour(TWorld& World, TColor C);
+
 // The selection operation of a layer: the previous mark; another operation is internal error
 // "DS_Form_Main" Error.
 bool SelectItem(bool& Selected, TSelectAction Action, std::int32_t Error);

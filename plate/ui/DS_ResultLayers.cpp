@@ -52,27 +52,18 @@ bool HasResults(const TResultDrawing& D) { return D.Settings->ResultKind != 0; }
 // Load cases and the two sets of a combination: the results with line reactions and directions.
 bool CaseOrCombination(const TResultDrawing& D) { return D.Settings->ResultKind >= 1 && D.Settings->ResultKind <= 3; }
 
-void ThinSolid(TWorld& W, TColor C) {
-  W.SetPenColor(C);
-  W.SetPenStyle(psSolid);
-  W.SetPenWidth(TUnitsValue{0, unPixels});
-}
 void Pen(TWorld& W, TColor C, double WidthMM) {
   W.SetPenColor(C);
   W.SetPenStyle(psSolid);
   W.SetPenWidth(TUnitsValue{WidthMM, unMM});
 }
-void TextColour(TWorld& W, TColor C) {
-  W.SetTextColor(C);
-  W.SetTextFontColor(C);
-}
 void ValueFont(TWorld& W, TColor C) {
   W.SetTextFont(PlateFont(ForOutput(W) ? TPlateFont::ResultsPrinter : TPlateFont::ResultsScreen));
-  TextColour(W, C);
+  TextAndFontColour(W, C);
 }
 void MarkerFont(TWorld& W, TColor C) {
   W.SetTextFont(PlateFont(ForOutput(W) ? TPlateFont::ModelPrinter : TPlateFont::ModelScreen));
-  TextColour(W, C);
+  TextAndFontColour(W, C);
 }
 
 TXYPt Shifted(const TWorld& W, TXYPt P, double DXmm, double DYmm) {
@@ -308,7 +299,7 @@ void DrawRasterValue(TWorld& W, const TResultDrawing& D, std::int32_t Point) {
   }
   const TColor c = Colour(D, TColorSettings::VystupniHodnoty);
   ValueFont(W, c);
-  ThinSolid(W, c);
+  ThinSolidPen(W, c);
   W.SetTextAngle(0);
   W.SetTextAlign(TextAlign(1, 0));
   W.LineXY(dfPen, Shifted(W, p, -1, 0), Shifted(W, p, 1, 0), false);
@@ -329,7 +320,7 @@ void DrawAxes(TWorld& W, const TResultDrawing& D) {
   if (D.Base.ProcessorMode != 1 && D.Base.ProcessorMode != 2) return;
   if ((*D.Base.Flags)[static_cast<std::size_t>(dfOsy)] == 0) return;
   const TColor c = Col(D.Base.Colors->Color(TColorSettings::Osa));
-  ThinSolid(W, c);
+  ThinSolidPen(W, c);
   MarkerFont(W, c);
   TArrowPoints points;
   const TUnitsValue head = LoadSymbolSettings().ArrowHeadLength;
@@ -491,8 +482,8 @@ void DrawNodeReaction(TWorld& W, const TResultDrawing& D, const TDSStycnik& Node
   const TXYPt p = Node.Point;
   auto boxed = [&](TColorSettings::TColorIndex C, double Angle, TTextAlign Align, TXYPt At, const std::string& Text) {
     const TColor c = Colour(D, C);
-    ThinSolid(W, c);
-    TextColour(W, c);
+    ThinSolidPen(W, c);
+    TextAndFontColour(W, c);
     W.SetTextAngle(Angle);
     W.SetTextAlign(Align);
     BoxedText(W, At, Text);
@@ -518,7 +509,7 @@ void ReactionDiagram(TWorld& W, const std::vector<TXYPt>& Points, const std::vec
   std::vector<TSimpleBodPrubehu> marks(n);
   for (std::size_t i = 0; i < n; ++i) marks[i].Value = Values[i];
   MarkExtremes(marks);
-  ThinSolid(W, C);
+  ThinSolidPen(W, C);
   ValueFont(W, C);
   auto label = [&](TXYPt At, double Value, double Ordinate) {
     // Along the ordinate turned by 90° towards the diagram's side, never upside down.
@@ -596,8 +587,8 @@ void DrawLineReaction(TWorld& W, const TResultDrawing& D, TDSLinie& Line) {
   const double d = W.MMToWorld(1);
   auto sum = [&](TColorSettings::TColorIndex C, const std::string& Text, bool Bottom, double Side) {
     const TColor c = Colour(D, C);
-    ThinSolid(W, c);
-    TextColour(W, c);
+    ThinSolidPen(W, c);
+    TextAndFontColour(W, c);
     W.SetTextAlign(TextAlign(1, Bottom ? 4 : 0));
     BoxedText(W, {mid.X + Side * normal.X * d, mid.Y + Side * normal.Y * d}, " " + Text + " ");
   };
@@ -700,7 +691,7 @@ void DrawMacroResults(TWorld& W, const TResultDrawing& D, const TDSMakroprvek& M
         for (const TXYZPt& c : corners) pts.push_back({c.X, c.Y});
         if (mode == 3) continue;
         if (mode == 2 && mono && D.LevelFills && !D.LevelFills->empty()) {
-          ThinSolid(W, clBlack);
+          ThinSolidPen(W, clBlack);
           W.SetBrushStyle(bsClear);
           std::unique_ptr<TFill> fill = ValueHatchFill(D.LevelFills->front());
           W.FillPolygonPts(dfPen, *fill, pts, false);
@@ -717,7 +708,7 @@ void DrawMacroResults(TWorld& W, const TResultDrawing& D, const TDSMakroprvek& M
         for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
           if (mode == 2 && mono && D.LevelFills && i < D.LevelFills->size()) {
             std::unique_ptr<TFill> fill = ValueHatchFill((*D.LevelFills)[i]);
-            ThinSolid(W, clBlack);
+            ThinSolidPen(W, clBlack);
             W.SetBrushStyle(bsClear);
             ForEachPolygon(*levels[i], [&](std::span<const TXYPt> P) { W.FillPolygonPts(dfPen, *fill, P, false); });
           } else {
@@ -787,14 +778,6 @@ struct TResultLayerSet {
   TResultLayerHost host;
 };
 
-TCustomGDESchemaLayer* NewResultLayer(TCustomGDESchema& Schema, const char* Name, TGDELayerItemClass Class) {
-  TCustomGDESchemaLayer* layer = Schema.Layers().AddLayer();
-  layer->SetName(Name);
-  layer->SetItemClass(Class);
-  layer->SetSelectable(false);
-  return layer;
-}
-
 void Wire(TCustomGDESchemaLayer* Layer, std::shared_ptr<TResultLayerSet> S, std::int32_t Index,
           std::function<void(TWorld&, const TResultDrawing&, std::int32_t)> Draw) {
   Layer->OnGetItemCount = [S, Index](TCustomGDESchemaLayer*, std::int32_t& Count) {
@@ -810,15 +793,7 @@ void Wire(TCustomGDESchemaLayer* Layer, std::shared_ptr<TResultLayerSet> S, std:
 // A pick mode of a model layer after its load modes.
 void AddPickMode(TCustomGDESchemaLayer& Layer, std::int32_t At, const char* Name, std::function<void(std::int32_t)> Pick) {
   while (Layer.UserModes().Count() < At) Layer.UserModes().Add()->SetName("Rezerva");
-  TGDESchemaLayerUserMode* mode = Layer.UserModes().Add();
-  mode->SetName(Name);
-  mode->Cursor = 3;
-  mode->ActiveCursor = 4;
-  mode->OnModeMouseClick = [Pick](TGDESchemaLayerUserMode*, TSchemaControl*, std::int32_t Item, TMouseButton,
-                                  TShiftState, TXYPt, bool& Continue) {
-    Continue = false;
-    if (Pick) Pick(Item);
-  };
+  AddClickMode(Layer, Name, 3, std::move(Pick));
 }
 
 }  // namespace
@@ -827,15 +802,15 @@ void CreateResultLayers(TCustomGDESchema& Schema, TResultLayerHost Host) {
   auto s = std::make_shared<TResultLayerSet>();
   s->host = std::move(Host);
   while (Schema.Layers().Count() < kLayerHodnotyVUzlech) Schema.Layers().AddLayer();
-  TCustomGDESchemaLayer* nodeValues = NewResultLayer(Schema, "HodnotyVUzlech", icDontCare);
-  TCustomGDESchemaLayer* rasterValues = NewResultLayer(Schema, "HodnotyVRastru", icDontCare);
-  TCustomGDESchemaLayer* axes = NewResultLayer(Schema, "Pomocne", icDontCare);
-  TCustomGDESchemaLayer* points = NewResultLayer(Schema, "HodnotyVBode", icNodes);
-  TCustomGDESchemaLayer* courses = NewResultLayer(Schema, "PrubehyNaLinii", icLinies);
-  TCustomGDESchemaLayer* nodeDirections = NewResultLayer(Schema, "SmeryVUzlech", icDontCare);
-  TCustomGDESchemaLayer* rasterDirections = NewResultLayer(Schema, "SmeryVRastru", icDontCare);
-  TCustomGDESchemaLayer* lineReactions = NewResultLayer(Schema, "ReakceLinii", icDontCare);
-  TCustomGDESchemaLayer* nodeReactions = NewResultLayer(Schema, "ReakceStycniku", icDontCare);
+  TCustomGDESchemaLayer* nodeValues = AddModelAnsweredLayer(Schema, "HodnotyVUzlech", icDontCare);
+  TCustomGDESchemaLayer* rasterValues = AddModelAnsweredLayer(Schema, "HodnotyVRastru", icDontCare);
+  TCustomGDESchemaLayer* axes = AddModelAnsweredLayer(Schema, "Pomocne", icDontCare);
+  TCustomGDESchemaLayer* points = AddModelAnsweredLayer(Schema, "HodnotyVBode", icNodes);
+  TCustomGDESchemaLayer* courses = AddModelAnsweredLayer(Schema, "PrubehyNaLinii", icLinies);
+  TCustomGDESchemaLayer* nodeDirections = AddModelAnsweredLayer(Schema, "SmeryVUzlech", icDontCare);
+  TCustomGDESchemaLayer* rasterDirections = AddModelAnsweredLayer(Schema, "SmeryVRastru", icDontCare);
+  TCustomGDESchemaLayer* lineReactions = AddModelAnsweredLayer(Schema, "ReakceLinii", icDontCare);
+  TCustomGDESchemaLayer* nodeReactions = AddModelAnsweredLayer(Schema, "ReakceStycniku", icDontCare);
   Wire(nodeValues, s, kLayerHodnotyVUzlech, &DrawNodeValue);
   Wire(rasterValues, s, kLayerHodnotyVRastru, &DrawRasterValue);
   Wire(axes, s, kLayerPomocne, [](TWorld& W, const TResultDrawing& D, std::int32_t) { DrawAxes(W, D); });

@@ -722,8 +722,6 @@ void TForm_Child::InitializeWorld(TWorld* World, bool& AdminProcessing) {
     }
   } else if (kind >= 1 && kind <= 3) {
     World->FitWorldRect(SchemaView->GetWorld()->GetWorldRect(), 1, 0, nullptr, nullptr);
-    // A print or a picture copy: the layers draw it with this view's settings and results.
-    main->SetOutputWorld(World, this);
   } else {
     RaiseInternalError("DS_Form_Child", 23);
   }

@@ -237,8 +237,6 @@ class TForm_Main : public TProgramWindow {
   void ResultSourceReplaced(const std::vector<std::int32_t>& Kinds, std::int32_t Old, const std::int32_t* New);
 
   std::unique_ptr<TDSData> FModel;
-  const TWorld* FOutputWorld = nullptr;
-  QPointer<TForm_Child> FOutputView;
 
  public:
   // The layer of the input mode takes the entry of the sub-mode (add, edit, delete); the
@@ -256,16 +254,15 @@ class TForm_Main : public TProgramWindow {
   void PrototypeOfMode();
   // The drawing flags of the view whose world this is (nil for another world).
   const TPreprocessorDrawFlags* DrawingFlagsOf(TWorld* World);
-  // The view whose drawing this world shows: its own world on the screen, or the world of a print
-  // or a picture copy that the view last set up (nil for another world).
-  TForm_Child* ViewOfWorld(const TWorld* World);
-  void SetOutputWorld(const TWorld* World, TForm_Child* View);
   std::unique_ptr<IDSAdminView> AdminView;
   // The three colour sets with the one in use (read with the options).
   std::unique_ptr<TColorSets> ColorSets;
   // What the result view whose world this is shows (no settings for another world), and the nine
   // result layers after the load layers with the picks of the window waiting as PickForm.
   TResultDrawing ResultDrawingOf(TWorld* World);
+  // The view whose world this is: its screen world, or a print's or picture's world that carries
+  // the screen world's user value (each view's screen world is marked with the view).
+  TForm_Child* ViewOfWorld(TWorld* World);
   void AttachResultLayers();
   // The markers of the desktop's value-at-a-point and values-along-a-line windows (empty: none).
   std::function<void(std::vector<TResultMarker>& Points, std::vector<TResultMarker>& Lines)> ResultMarkers;

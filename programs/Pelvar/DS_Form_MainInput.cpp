@@ -307,21 +307,6 @@ const TPreprocessorDrawFlags* TForm_Main::DrawingFlagsOf(TWorld* World) {
   return nullptr;
 }
 
-TForm_Child* TForm_Main::ViewOfWorld(const TWorld* World) {
-  if (!World) return nullptr;
-  TForm_Child* found = nullptr;
-  ForEachView([&](TForm_Child& View) {
-    if (!found && View.SchemaView && View.SchemaView->GetWorld() == World) found = &View;
-  });
-  if (!found && World == FOutputWorld) found = FOutputView.data();
-  return found;
-}
-
-void TForm_Main::SetOutputWorld(const TWorld* World, TForm_Child* View) {
-  FOutputWorld = World;
-  FOutputView = View;
-}
-
 void TForm_Main::ActivateLayerMode() {
   if (std::int32_t load = 0; LoadModeLayer(InputMode, load) && EditMode >= 1 && EditMode <= 3) {
     if (load >= GDESchema->Layers().Count()) return;

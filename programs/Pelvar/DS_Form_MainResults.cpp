@@ -36,6 +36,18 @@ TResultDrawing TForm_Main::ResultDrawingOf(TWorld* World) {
   return d;
 }
 
+TForm_Child* TForm_Main::ViewOfWorld(TWorld* World) {
+  TForm_Child* found = nullptr;
+  if (!World) return found;
+  ForEachView([&](TForm_Child& View) {
+    TWorld* own = View.SchemaView ? View.SchemaView->GetWorld() : nullptr;
+    if (!own) return;
+    own->UserValue = &View;
+    if (!found && (own == World || World->UserValue == &View)) found = &View;
+  });
+  return found;
+}
+
 void TForm_Main::AttachResultLayers() {
   // The window waiting for the pick; a window without a source takes the active result view's.
   auto target = [this](std::int32_t Error) -> IResultPickWindow* {

@@ -447,7 +447,8 @@ void ReadExchangeResults(TDSData& Model, const std::vector<unsigned char>& Bytes
       }
     }
   }
-  // Everything checked: the results go into the load cases.
+  // Everything checked: the results go into the load cases (whose line reactions read the slots).
+  Model.ReactionSlots = std::move(slots);
   for (std::int32_t i = cases.GetBaseIndex(); i <= cases.GetLastIndex(); ++i) {
     auto& zs = *static_cast<TDSZatStav*>(cases.GetItem(i));
     TCaseResults& c = results[static_cast<std::size_t>(i - cases.GetBaseIndex())];
@@ -459,7 +460,6 @@ void ReadExchangeResults(TDSData& Model, const std::vector<unsigned char>& Bytes
     zs.ResultState = 1;
     zs.ComputeExtremes();
   }
-  Model.ReactionSlots = std::move(slots);
   Model.State = 3;
 }
 

@@ -253,6 +253,8 @@ void TDSZatStav::ComputeExtremes() {
   DeformationExtremes(NodeDeformations, 0, &Extremes[0]);
   ForceExtremes(NodeForces, 0, &Extremes[3]);
   ValueExtremes(ContactStress, 0, Extremes[13]);
+  MaxLineReactionForce = MaxLineReactionMoment = 0;
+  if (Model) LineReactionMaxima(*Model, Reactions, MaxLineReactionForce, MaxLineReactionMoment);
 }
 
 void TDSZatStav::ClearResults() {

@@ -81,7 +81,7 @@ class TDSZatStav : public TFZatStavBase {
   // Sets Model and every load's owner, and turns the stored positions of the element loads into
   // the model's items (a position outside its list is internal error "DS_Data" 13).
   void ResolveReferences(TDSData& AModel);
-  // The 14 extremes from the result arrays.
+  // The 14 extremes from the result arrays and (with a model) the largest line reactions.
   void ComputeExtremes();
   void ClearResults();
 

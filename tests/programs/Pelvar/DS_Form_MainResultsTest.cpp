@@ -6,10 +6,16 @@
 #include "ComCreate.h"
 #include "DS_Color.h"
 #include "DS_Kombinace.h"
+#include "DS_LineValues.h"
 #include "DS_Linie.h"
+#include "DS_Rastr.h"
+#include "FClasses.h"
+#include "GDEAdmin.h"
+#include "GDESchem.h"
 #include "DS_Options.h"
 #include "DS_Oblast.h"
 #include "DS_ResultLayers.h"
+#include "DS_Selectors.h"
 #include "DS_Settings.h"
 #include "DS_ZatStav.h"
 #include "GraphicsTestUtil.h"
@@ -18,6 +24,7 @@
 #include "PlatvikInterfaces.h"
 #include "PlateSupportedSquare.h"
 #include "RCWinGDI.h"
+#include "VGLDraw.h"
 
 #include <QThread>
 
@@ -115,6 +122,19 @@ TEST_F(PlateResultView, IsoAreasOfASolvedPlateHoldTheScalesColoursWhereTheDeflec
     }
   }
   EXPECT_GT(checked, 10);
+
+  // A print of the view, whose world carries the view's world's user value, draws the bands too.
+  velt::test::ImageWorldOf<TDrawWorld> print(500, 500, 96, 96, 1);
+  print.world->UserValue = world->UserValue;
+  ASSERT_NE(print.world->UserValue, nullptr);
+  view->GDEClient->InitializeWorld(print.world.get());
+  view->GDEClient->PrintLayers(print.world.get(), print.world->GetDrawWorldRect(), true, true);
+  const std::set<QRgb> printed = Colours(print.Snapshot());
+  if (IsMonochromeOutput(*print.world)) {
+    EXPECT_FALSE(printed.count(Colour(post->LevelColors.front()).rgb() & 0xFFFFFFu));
+  } else {
+    for (std::int32_t c : post->LevelColors) EXPECT_TRUE(printed.count(Colour(c).rgb() & 0xFFFFFFu)) << std::hex << c;
+  }
 }
 
 TEST_F(PlateResultView, AFreePlateOnSubsoilUnderAUniformLoadSinksByQOverC1WithoutMoments) {
@@ -148,6 +168,87 @@ TEST_F(PlateResultView, AFreePlateOnSubsoilUnderAUniformLoadSinksByQOverC1Withou
   // mx, my and mxy vanish.
   for (std::int32_t quantity : {3, 4, 5})
     for (const std::string& t : texts(quantity)) EXPECT_NEAR(std::stod(t), 0.0, 1e-6) << quantity << " " << t;
+  // In the raster the same deflection, each value under its cross.
+  view->SetValuesMode(2);
+  view->SetQuantity(0);
+  const TDSData& m = *Window->Model();
+  ASSERT_TRUE(m.Raster && m.Raster->RasterPoints);
+  const std::int32_t points = m.Raster->RasterPoints->GetCount();
+  ASSERT_GT(points, 4);
+  velt::test::ImageWorldOf<velt::test::TextPenWorld> out(100, 100, 96, 96, 0);
+  const TResultDrawing d = Window->ResultDrawingOf(view->SchemaView->GetWorld());
+  for (std::int32_t i = 0; i < points; ++i) DrawRasterValue(*out.world, d, i);
+  ASSERT_EQ(out.world->texts.size(), static_cast<std::size_t>(points));
+  for (const std::string& t : out.world->texts) EXPECT_EQ(t, expected);
+}
+
+TEST_F(PlateResultView, LineReactionDiagramsLabelTheirEndsAndInnerExtremes) {
+  SupportedSquare square(6, 0.15, -10, 30000 / 2.6);
+  TForm_Child* view = Solve(square.Release());
+  ASSERT_NE(view, nullptr);
+  view->SetReactionFlags(8);  // the pz diagram alone
+  TResultDrawing d = Window->ResultDrawingOf(view->SchemaView->GetWorld());
+  auto* line = static_cast<TDSLinie*>(Window->Model()->Lines->GetItem(0));
+  double sumPz = 0, sumMt = 0;
+  auto course = LineReactionsAlongModelLine(*Window->Model(), line->Number, *d.Results.Reactions, sumPz, sumMt);
+  ASSERT_NE(course, nullptr);
+  const std::int32_t n = course->GetCount();
+  ASSERT_GE(n, 3);
+  auto draw = [&] {
+    velt::test::ImageWorldOf<velt::test::TextPenWorld> out(100, 100, 96, 96, 0);
+    out.world->SetMapping(TXYPt{0, 0}, 10, 1, 0);
+    out.world->FixedSizes = true;
+    DrawLineReaction(*out.world, d, *line);
+    return out.world->texts;
+  };
+  // The simply supported edge carries its largest pz in the middle: the two ends and that extreme.
+  std::vector<std::string> labels = draw();
+  ASSERT_GE(labels.size(), 3u);
+  auto value = [](const std::string& T) { return std::stod(T); };
+  const auto* first = static_cast<const TBodPrubehuReaLin*>(course->Sample(course->GetBaseIndex()));
+  const auto* last = static_cast<const TBodPrubehuReaLin*>(course->Sample(course->GetLastIndex()));
+  EXPECT_NEAR(value(labels.front()), first->Pz, 1e-3);
+  EXPECT_NEAR(value(labels.back()), last->Pz, 1e-3);
+  // A diagram of zeros: the baseline, labelled at the first and the last point only.
+  const std::vector<TReakce> zeros(d.Results.Reactions->size());
+  d.Results.Reactions = &zeros;
+  labels = draw();
+  ASSERT_EQ(labels.size(), 2u);
+  for (const std::string& t : labels) EXPECT_EQ(value(t), 0.0);
+}
+
+// A result window waiting for a pick, as the value and course windows do.
+class PickWindow : public QWidget, public IResultPickWindow {
+ public:
+  TResultSource source;
+  std::vector<std::int32_t> nodes;
+  TResultSource PickResultSource() const override { return source; }
+  void SetPickResultSource(const TResultSource& S) override { source = S; }
+  void NodePicked(std::int32_t Node) override { nodes.push_back(Node); }
+};
+
+TEST_F(PlateResultView, APickedNodeGoesToTheWaitingWindowWithTheActiveViewsSource) {
+  SupportedSquare square(4, 0.15, -10, 30000 / 2.6);
+  TForm_Child* view = Solve(square.Release());
+  ASSERT_NE(view, nullptr);
+  TCustomGDESchemaLayer* nodes = Window->GDESchema->Layers().GetLayer(kLayerStycniky);
+  ASSERT_GT(nodes->UserModes().Count(), kModeVyberStycnikuHodnoty);
+  TGDESchemaLayerUserMode* pick = nodes->UserModes().Items(kModeVyberStycnikuHodnoty);
+  EXPECT_EQ(pick->Name(), "VyberStycnikuHodnoty");
+  bool goOn = true;
+  Window->PickForm = nullptr;
+  EXPECT_THROW(pick->OnModeMouseClick(pick, nullptr, 2, Qt::LeftButton, {}, {}, goOn), EVeltException);
+  PickWindow waiting;
+  Window->PickForm = &waiting;
+  pick->OnModeMouseClick(pick, nullptr, 2, Qt::LeftButton, {}, {}, goOn);
+  EXPECT_FALSE(goOn);
+  EXPECT_EQ(waiting.nodes, std::vector<std::int32_t>{2});
+  EXPECT_EQ(waiting.source, (TResultSource{3, 1}));
+  // A window with a source of its own keeps it.
+  waiting.source = {1, 1};
+  pick->OnModeMouseClick(pick, nullptr, 0, Qt::LeftButton, {}, {}, goOn);
+  EXPECT_EQ(waiting.source, (TResultSource{1, 1}));
+  Window->PickForm = nullptr;
 }
 
 }  // namespace

@@ -171,6 +171,10 @@ TEST(PlateAnalysis, SimplySupportedSquareMatchesTheSolverAndTheSeries) {
   const auto* c = static_cast<const TDSKombinace*>(s.m.Combinations->GetKombinace(0));
   EXPECT_EQ(c->Spocteno, 1);
   EXPECT_EQ(c->Extreme.NodeDeformations.size(), s.m.MeshPoints.size());
+  // The load case knows its largest line reactions, as its combination of factor 1 does.
+  EXPECT_GT(s.Case().MaxLineReactionForce, 0);
+  EXPECT_DOUBLE_EQ(s.Case().MaxLineReactionForce, c->Extreme.MaxLineReactionForce);
+  EXPECT_DOUBLE_EQ(s.Case().MaxLineReactionMoment, c->Extreme.MaxLineReactionMoment);
   EXPECT_EQ(s.m.Envelopes[0]->Stav, 1);
   EXPECT_TRUE(s.m.DesignResults->Computed);
   std::int32_t count = -1;
