@@ -248,6 +248,14 @@ const std::vector<TCustomCursorList*>& CursorListRegister();
 void BeginBusyCursor();
 void EndBusyCursor();
 int BusyCursorDepth();
+// The hour-glass for the life of the object, ended also when the work raises.
+class TBusyCursorScope {
+ public:
+  TBusyCursorScope() { BeginBusyCursor(); }
+  ~TBusyCursorScope() { EndBusyCursor(); }
+  TBusyCursorScope(const TBusyCursorScope&) = delete;
+  TBusyCursorScope& operator=(const TBusyCursorScope&) = delete;
+};
 
 // --- Unit ---------------------------------------------------------------------------------------
 

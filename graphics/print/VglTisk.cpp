@@ -32,15 +32,6 @@ constexpr std::int32_t kCopyMaxHeight = 24000;
 
 const char kPrintError[] = "Při tisku došlo k chybě !\r\n";
 
-// The hour-glass for the length of a print or copy command.
-class TBusyGuard {
- public:
-  TBusyGuard() { BeginBusyCursor(); }
-  ~TBusyGuard() { EndBusyCursor(); }
-  TBusyGuard(const TBusyGuard&) = delete;
-  TBusyGuard& operator=(const TBusyGuard&) = delete;
-};
-
 void ShowPrintError(const char* Message) {
   AppMessageDlg(std::string(kPrintError) + (Message ? Message : ""), mkError, mbOK, 0, -1);
 }
@@ -78,7 +69,7 @@ void CopyViewSection(TVeltVglMetafileCopyToClipboard& Export, const TRect& Rect,
 // Runs a copy under the hour-glass; a failure is shown, never raised.
 template <class Body>
 void RunCopy(Body&& Do) {
-  TBusyGuard Busy;
+  TBusyCursorScope Busy;
   try {
     TVeltVglMetafileCopyToClipboard Export;
     Export.SetEnhanced(1);
@@ -94,7 +85,7 @@ void RunCopy(Body&& Do) {
 // when there is nothing to print with, the dialog was cancelled or the printing failed.
 template <class Body>
 bool RunPrint(const TVeltVglTiskMaker& PrintClass, TColorConversions* Conversions, Body&& Do) {
-  TBusyGuard Busy;
+  TBusyCursorScope Busy;
   std::unique_ptr<TVeltVglTisk> Print;
   try {
     Print = PrintClass ? PrintClass() : std::make_unique<TVeltVglTisk>();
@@ -198,7 +189,7 @@ bool TVeltVglTisk::Setup(TColorConversions* Conversions) {
                   mbOK, 0, -1);
     return false;
   }
-  TBusyGuard Busy;
+  TBusyCursorScope Busy;
   const bool Result = PrintDialog();
   if (Result) {
     Printer().setPageOrientation(IsLandscape() ? QPageLayout::Landscape : QPageLayout::Portrait);

@@ -86,18 +86,10 @@ void ShowError(const std::string& Separator, const char* Message) {
   AppMessageDlg("Při tisku došlo k chybě !" + Separator + (Message ? Message : ""), mkError, mbOK, 0, -1);
 }
 
-class TBusy {
- public:
-  TBusy() { BeginBusyCursor(); }
-  ~TBusy() { EndBusyCursor(); }
-  TBusy(const TBusy&) = delete;
-  TBusy& operator=(const TBusy&) = delete;
-};
-
 // Runs one print or copy: under the busy cursor, every error shown.
 template <class Body>
 bool Guarded(const std::string& Separator, Body&& Do) {
-  TBusy busy;
+  TBusyCursorScope busy;
   try {
     return Do();
   } catch (const std::exception& E) {
@@ -264,20 +256,20 @@ void TDSGrafPrint::AfterPrintDialog(TVELTPrintDialog& Dialog, bool Accepted) {
 // ---- page builders -------------------------------------------------------------------------------
 
 bool PrintSchemaWithHeader(const std::vector<std::string>& Lines, TCustomGDEClient* Client,
-                           TColorConversions& Conversions, const TUnitsRect& Margins) {
+                           TColorConversions& Conversions, const TUnitsRect& Margins, void* Arg) {
   return Guarded("\r\n", [&] {
     return PrintPage(std::make_unique<TVeltVglTisk>(), Conversions, [&](TVeltVglTisk& P, const TRect& Page) {
       const std::size_t n = std::max<std::size_t>(Lines.size(), 1);
       TRect drawing = Page;
       drawing.Top = WriteHeaderBand(P, Page, Lines, static_cast<double>(n) + 0.1, Conversions);
-      P.PrintClient(Client, drawing, nullptr, &Conversions, Margins);
+      P.PrintClient(Client, drawing, Arg, &Conversions, Margins);
     });
   });
 }
 
 bool PrintSchemaWithHeaderAndLegend(const std::vector<std::string>& Lines, TCustomGDEClient* Client,
                                     TColorConversions& Conversions, const TUnitsRect& Margins,
-                                    const TUnitsRect& LegendMargins, TCustomStaticSchema* Legend) {
+                                    const TUnitsRect& LegendMargins, TCustomStaticSchema* Legend, void* Arg) {
   return Guarded("\r\n", [&] {
     return PrintPage(std::make_unique<TVeltVglTisk>(), Conversions, [&](TVeltVglTisk& P, const TRect& Page) {
       const std::size_t n = std::max<std::size_t>(Lines.size(), 1);
@@ -285,7 +277,7 @@ bool PrintSchemaWithHeaderAndLegend(const std::vector<std::string>& Lines, TCust
       drawing.Top = WriteHeaderBand(P, Page, Lines, static_cast<double>(n) + 0.1, Conversions);
       const TRect legend{Page.Left, Page.Bottom - kLegendBand, Page.Right, Page.Bottom};
       drawing.Bottom = legend.Top - kBandGap;
-      P.PrintClient(Client, drawing, nullptr, &Conversions, Margins);
+      P.PrintClient(Client, drawing, Arg, &Conversions, Margins);
       // The scale draws itself fitted into its framed band, on either orientation.
       if (Legend) P.PrintSchema(Legend, legend, nullptr, &Conversions, LegendMargins);
     });
@@ -319,9 +311,9 @@ bool PrintDrawing(const TDSDrawingWindow& W) {
   const TUnitsRect margins = UnitsRect(W.View ? W.View->BorderSize() : TXYRect{0, 0, 0, 0}, unMM);
   if (W.Mode == 2 && W.ScaleHasContent && W.Scale) {
     const TUnitsRect legend = UnitsRect(W.ScaleView ? W.ScaleView->BorderSize() : TXYRect{0, 0, 0, 0}, unMM);
-    return PrintSchemaWithHeaderAndLegend(lines, W.Client, conversions, margins, legend, W.Scale);
+    return PrintSchemaWithHeaderAndLegend(lines, W.Client, conversions, margins, legend, W.Scale, W.Arg);
   }
-  return PrintSchemaWithHeader(lines, W.Client, conversions, margins);
+  return PrintSchemaWithHeader(lines, W.Client, conversions, margins, W.Arg);
 }
 
 bool PrintLineValues(const TDSLineWindow& W) {
@@ -377,7 +369,9 @@ void CopyDrawingPicture(const TDSDrawingWindow& W) {
     TDrawWorld* world = copy.GetWorld();
     world->SetColorConversions(&conversions);
     copy.BeginSection(layout.Drawing, UnitsRect(W.View->BorderSize(), unMM), false);
+    world->UserValue = W.Arg;
     copy.DrawSchema(W.Client);
+    world->UserValue = nullptr;
     copy.EndSection();
     if (scaleWidth > 0) {
       copy.BeginSection(layout.Scale, UnitsRect(W.ScaleView->BorderSize(), unMM), false);

@@ -60,6 +60,9 @@ struct TDSDrawingWindow {
   TCustomStaticSchemaView* View = nullptr;
   TCustomStaticSchema* Scale = nullptr;
   TCustomStaticSchemaView* ScaleView = nullptr;
+  // The drawing world's user value while the drawing is printed or copied: it tells the layers
+  // whose view they draw for.
+  void* Arg = nullptr;
 };
 
 // What the print of a values-along-a-line window reads.
@@ -123,11 +126,13 @@ class TDSGrafPrint : public TVeltVglTisk {
 
 // The page builders: each answers whether a page was printed (a cancelled dialog prints nothing
 // and shows nothing).
+// Arg is the drawing world's user value while the client is printed.
 bool PrintSchemaWithHeader(const std::vector<std::string>& Lines, TCustomGDEClient* Client,
-                           TColorConversions& Conversions, const TUnitsRect& Margins);
+                           TColorConversions& Conversions, const TUnitsRect& Margins, void* Arg = nullptr);
 bool PrintSchemaWithHeaderAndLegend(const std::vector<std::string>& Lines, TCustomGDEClient* Client,
                                     TColorConversions& Conversions, const TUnitsRect& Margins,
-                                    const TUnitsRect& LegendMargins, TCustomStaticSchema* Legend);
+                                    const TUnitsRect& LegendMargins, TCustomStaticSchema* Legend,
+                                    void* Arg = nullptr);
 bool PrintGraph(const std::string& Header, TCustomStaticSchema* Schema, TColorConversions& Conversions,
                 const TUnitsRect& Margins, std::int32_t Height, std::int32_t Width);
 

@@ -107,6 +107,8 @@ TForm_HodnotaVBode::TForm_HodnotaVBode(QWidget* Owner) : TDesktopForm(Owner) {
   TP_Zatizeni->addWidget(CX_Zatizeni);
   first->addWidget(TP_Zatizeni);
   first->addStretch(1);
+  // The bars keep their whole width: a narrow window must not fold the result selector away.
+  for (QToolBar* bar : std::initializer_list<QToolBar*>{TP_Settings, TP_Zatizeni}) bar->setMinimumWidth(bar->sizeHint().width());
   rows->addLayout(first);
 
   // A row of its own, so that the coordinates and the node number can be shown in turn.
@@ -126,7 +128,8 @@ TForm_HodnotaVBode::TForm_HodnotaVBode(QWidget* Owner) : TDesktopForm(Owner) {
     Edit->AttrRange()->SetAllowEmpty(true);
     Edit->AttrRange()->SetMin(-1e99);
     Edit->AttrRange()->SetMax(1e99);
-    Edit->setMaximumWidth(80);
+    Edit->setMinimumWidth(70);
+    Edit->setMaximumWidth(90);
     place->addWidget(Edit);
     Unit = new QLabel(unit, TP_Umisteni);
     Unit->setObjectName(QLatin1String(UnitName));
@@ -143,6 +146,7 @@ TForm_HodnotaVBode::TForm_HodnotaVBode(QWidget* Owner) : TDesktopForm(Owner) {
   IE_Stycnik->SetMaxLength(5);
   IE_Stycnik->AttrRange()->SetAllowEmpty(true);
   IE_Stycnik->AttrRange()->SetMin(0);
+  IE_Stycnik->setMinimumWidth(50);
   IE_Stycnik->setMaximumWidth(60);
   place->addWidget(IE_Stycnik);
   auto button = [&](QToolButton*& B, const char* Name, const char* Text, const char* Hint, bool Toggle) {

@@ -240,11 +240,18 @@ std::vector<std::string> Lines(const TDSData& Model, std::int32_t Kind, std::int
       break;
     }
     case 5: {
+      // At one of the element's mesh nodes the node's own records, one per macro-element.
+      for (const std::int32_t n : Model.MeshElements[static_cast<std::size_t>(element)].Points) {
+        if (n < 0 || static_cast<std::size_t>(n) >= Model.MeshPoints.size()) continue;
+        const TXYPt& q = Model.MeshPoints[static_cast<std::size_t>(n)];
+        if (std::hypot(q.X - Point.X, q.Y - Point.Y) < 1e-6) {
+          WriteNodeDesign(out, Model, n);
+          return out;
+        }
+      }
       std::vector<TDSDimenzaceRec> records;
       if (!Model.DesignResults || !Model.DesignResults->RecordsAt(Point, records, element)) break;
-      if (!records.empty() && records.front().NodeIndex >= 0) {
-        WriteNodeDesign(out, Model, records.front().NodeIndex);
-      } else if (!records.empty()) {
+      if (!records.empty()) {
         char text[64];
         std::snprintf(text, sizeof text, "Makroprvek %d", MacroNumber(records.front()));
         out.push_back(text);

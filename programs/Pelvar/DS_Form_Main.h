@@ -252,7 +252,8 @@ class TForm_Main : public TProgramWindow {
   void ActivateAssignmentPick();
   void AssignmentPicked(std::int32_t Index);
   void PrototypeOfMode();
-  // The drawing flags of the view whose world this is (nil for another world).
+  // The drawing flags of the view whose world this is, or whose print or picture it draws (nil for
+  // another world).
   const TPreprocessorDrawFlags* DrawingFlagsOf(TWorld* World);
   std::unique_ptr<IDSAdminView> AdminView;
   // The three colour sets with the one in use (read with the options).

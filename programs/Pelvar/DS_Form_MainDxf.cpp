@@ -28,15 +28,6 @@ TFileDialog DxfDialog(bool Save) {
   return dialog;
 }
 
-// The busy cursor of the platform for the life of the object, also when the work raises.
-class TBusy {
- public:
-  TBusy() { BeginBusyCursor(); }
-  ~TBusy() { EndBusyCursor(); }
-  TBusy(const TBusy&) = delete;
-  TBusy& operator=(const TBusy&) = delete;
-};
-
 }  // namespace
 
 std::vector<QAction*> TForm_Main::FileOutputActions() {
@@ -83,7 +74,7 @@ void TForm_Main::AI_File_Export_DXFExecute() {
   DxfExportContent content = kDxfAllContent;
   if (!ExecuteDxfExportDialog(content, this)) return;
   try {
-    TBusy busy;
+    TBusyCursorScope busy;
     ExportDrawingToDxf(*FModel, dialog.FileName, content);
   } catch (const std::exception& e) {
     AppMessageDlg(e.what(), mkError, mbOK, 0, -1);

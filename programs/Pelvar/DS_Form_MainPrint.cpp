@@ -17,6 +17,8 @@ TDSDrawingWindow PrintedDrawingOf(const TForm_Main& Main, TForm_Child& View) {
   w.Model = Main.Model();
   w.Client = View.GDEClient;
   w.View = View.SchemaView;
+  // A print's or a picture's world draws with the view's drawing flags.
+  w.Arg = &View;
   w.ReactionForceUnit = ResultForceUnit();
   w.ReactionMomentUnit = ResultBeamMomentUnit();
   if (TItem_Post* item = View.PostItem(); item && Main.ProcessorMode == 2) {

@@ -5,6 +5,9 @@
 #include "DS_HodnotyVBode.h"
 
 #include "ComUtils.h"
+#include "DS_Const.h"
+#include "DS_Dimenzace.h"
+#include "DS_Oblast.h"
 #include "ResultReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +112,35 @@ TEST_F(PointValues, StatesTheWindowCannotReachAreInternalErrors) {
   EXPECT_THROW(Lines(4, 7, 7), EVeltException);          // no such envelope
   EXPECT_THROW(Lines(6, 1, 0, {1, 1}), EVeltException);  // no such kind
   EXPECT_EQ(WithoutIndexMarkup("m\\^2\\_ a\\Nb"), "m2 ab");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointValues, DesignAtANodeWritesOneBlockPerMacroElementMeetingThere) {
+  // Mesh node 2 (node 7 and the point (2, 2)) in two macro-elements' records.
+  auto& design = *f.m.DesignResults;
+  design.Model = &f.m;
+  design.Computed = true;
+  design.NodeRecords.assign(5, {});
+  TDSMakroprvek* first = static_cast<TDSMakroprvek*>(f.m.MacroElements->GetItem(0));
+  TDSMakroprvek* second = PlateBuilder{f.m}.Region<TDSMakroprvek>(9);
+  TDSDimenzaceRec a, b;
+  a.NodeIndex = b.NodeIndex = 2;
+  a.Macro = first;
+  b.Macro = second;
+  a.AsTop1 = 335;
+  design.NodeRecords[2] = {a, b};
+  const std::vector<std::string> lines = Lines(5, 0, 7);
+  ASSERT_EQ(lines.size(), 18u);  // two headings with eight pairs each
+  EXPECT_EQ(lines[0], "Makroprvek " + std::to_string(first->Number) + ", uzel sítě 3");
+  EXPECT_EQ(lines[9], "Makroprvek 9, uzel sítě 3");
+  // The pairs: 17 and 18 first, the areas 21 and 22 third; "%-9s = ".
+  EXPECT_EQ(lines[1].rfind(PlateQuantityText(17, f.m.DesignStandard), 0), 0u) << lines[1];
+  EXPECT_DOUBLE_EQ(std::stod(lines[3].substr(12, 11)), 335) << lines[3];
+  // The point at the mesh node gives the same blocks.
+  EXPECT_EQ(Lines(5, 0, 0, {2, 2}), lines);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,31 @@ TEST_F(PointWindow, TheDefaultWindowFollowsANodeOrAPointOfTheSourceChosen) {
   EXPECT_EQ(captions, (std::vector<std::string>{"Hodnoty 1", "Hodnoty 2"}));
   Window->CloseViewsExecute();
   EXPECT_EQ(PointForm(), nullptr);
+}
+
+TEST_F(PointWindow, AResultViewsPictureHoldsTheDrawingAndItsScaleSideBySide) {
+  TForm_Child* view = nullptr;
+  for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount(); ++i)
+    if (auto* v = dynamic_cast<TForm_Child*>(Window->DesktopPost->Items(i)->Form())) view = v;
+  ASSERT_NE(view, nullptr);
+  view->SetResultSource(1, 1);
+  Window->DesktopPost->MdiClient()->setActiveSubWindow(view);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const int wd = view->SchemaView->width(), hd = view->SchemaView->height(), wl = view->StaticSchemaSkalaView->width();
+  ASSERT_GT(wl, 0);
+  QGuiApplication::clipboard()->clear();
+  Window->CopyImageExecute();
+  ASSERT_TRUE(Messages.empty()) << Messages.front();
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr);
+  const QString svg = QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml")));
+  auto attribute = [&](const char* Name) {
+    const QRegularExpression re(QStringLiteral(R"re(<svg[^>]*\s%1="([0-9.]+)mm")re").arg(QLatin1String(Name)));
+    return re.match(svg).captured(1).toDouble();
+  };
+  // 160 mm wide; the height in the proportion of the drawing's height to both widths.
+  EXPECT_DOUBLE_EQ(attribute("width"), 160);
+  EXPECT_NEAR(attribute("height"), 160.0 * hd / (wd + wl), 1.0);
 }
 
 TEST_F(PointWindow, TheNodeDialogRefusesANodeThatDoesNotExist) {

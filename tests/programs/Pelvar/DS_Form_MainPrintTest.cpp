@@ -3,6 +3,7 @@
 #include "PlateWindowFixture.h"
 
 #include "DS_PrintTexts.h"
+#include "PlateTestModel.h"
 #include "DS_ZatStav.h"
 #include "String_Common.h"
 #include "Orvand_Startup.h"
@@ -49,6 +50,10 @@ TEST_F(PlateWindowPrint, TheInputViewPrintsUnderTheActiveLoadCasesLineAndCopiesA
   Model().LoadCases->AddZatStav(lc);
   Window->RefillLoadCaseCombo();
   Window->SetActiveLoadCase(Model().LoadCases->GetCount() - 1);
+  // Two nodes far apart on the view's drawing, each labelled with its number.
+  PlateBuilder build{Model()};
+  build.Node(11, {0, 0});
+  build.Node(12, {10, 0});
   ASSERT_NE(View(), nullptr);
   Settle();
 
@@ -66,6 +71,8 @@ TEST_F(PlateWindowPrint, TheInputViewPrintsUnderTheActiveLoadCasesLineAndCopiesA
   ASSERT_TRUE(p.waitForFinished(20000));
   const QString text = QString::fromUtf8(p.readAllStandardOutput());
   EXPECT_TRUE(text.contains(QStringLiteral("Zatěžovací stav č. 3: Užitné (Silový, Stálé)"))) << text.toStdString();
+  // The page draws the view's model with the view's drawing flags.
+  EXPECT_TRUE(text.contains(QStringLiteral("11")) && text.contains(QStringLiteral("12"))) << text.toStdString();
 
   QGuiApplication::clipboard()->clear();
   Window->CopyImageExecute();
