@@ -411,13 +411,15 @@ TForm_Child::~TForm_Child() {
   if (PostItem() && PostItem()->Settings) PostItem()->Settings->SetMainForm(nullptr);
   if (CX_Zatizeni) FreeResultSelector(*CX_Zatizeni);
   SetActivationMonitor(nullptr);
-  if (SchemaView) SchemaView->SetSchema(nullptr);
-  if (StaticSchemaSkalaView) StaticSchemaSkalaView->SetSchema(nullptr);
+  // The client leaves the administrator while it still knows its view, so that the administrator
+  // forgets the view as the one under the pointer too.
   if (GDEClient) {
     TForm_Main* main = MainWindowOf();
     if (main && main->GDEAdmin && main->GDEAdmin->ActiveClient() == GDEClient) main->GDEAdmin->SetActiveClient(nullptr);
     GDEClient->SetGDEAdmin(nullptr);
   }
+  if (SchemaView) SchemaView->SetSchema(nullptr);
+  if (StaticSchemaSkalaView) StaticSchemaSkalaView->SetSchema(nullptr);
 }
 
 TItem_Child* TForm_Child::ChildItem() const { return dynamic_cast<TItem_Child*>(Item()); }

@@ -63,8 +63,9 @@ void TForm_Main::InstallPointWindows() {
     if (GDEAdmin) GDEAdmin->ResetMode();
   };
 
-  // The pick of a node for the window that waits for one.
-  if (kLayerStycniky < GDESchema->Layers().Count()) {
+  // The pick of a node for the window that waits for one, unless the result layers brought the
+  // node layer's pick mode already (it hands the node to this window too).
+  if (kLayerStycniky < GDESchema->Layers().Count() && !NodePickMode(*GDESchema->Layers().GetLayer(kLayerStycniky))) {
     TCustomGDESchemaLayer* nodes = GDESchema->Layers().GetLayer(kLayerStycniky);
     TGDESchemaLayerUserMode* mode = nodes->UserModes().Add();
     mode->SetName(kNodePickMode);

@@ -3,6 +3,8 @@
 #include "DS_Color.h"
 #include "DS_Data.h"
 #include "DS_Desktop.h"
+#include "DS_Form_HodnotaVBode.h"
+#include "DS_Items.h"
 #include "DS_Form_Main.h"
 #include "DS_Options.h"
 #include "DS_ResultLayers.h"
@@ -49,13 +51,15 @@ TForm_Child* TForm_Main::ViewOfWorld(TWorld* World) {
 }
 
 void TForm_Main::AttachResultLayers() {
-  // The window waiting for the pick; a window without a source takes the active result view's.
+  // The window waiting for the pick; a window without a source takes the active result view's,
+  // or while the waiting window itself is active, the source of the result view active last.
   auto target = [this](std::int32_t Error) -> IResultPickWindow* {
     if (!PickForm) RaiseInternalError(kFormMainUnit, Error);
     auto* window = dynamic_cast<IResultPickWindow*>(PickForm.data());
     if (!window) return nullptr;
     if (window->PickResultSource().ResultKind == 0 && DesktopPost) {
       auto* view = dynamic_cast<TItem_Post*>(static_cast<TDesktop*>(DesktopPost.get())->ActiveItem());
+      if (!view && LastResultView) view = LastResultView->PostItem();
       if (view && view->Settings)
         window->SetPickResultSource({view->Settings->ResultKind, view->Settings->ResultNumber});
     }
@@ -63,7 +67,13 @@ void TForm_Main::AttachResultLayers() {
   };
   TResultLayerHost host;
   host.Drawing = [this](TWorld* World) { return ResultDrawingOf(World); };
-  host.NodePicked = [target](std::int32_t Node) {
+  host.NodePicked = [this, target](std::int32_t Node) {
+    // A value-at-a-point window takes the node by its number and keeps its own source rule.
+    if (auto* point = qobject_cast<TForm_HodnotaVBode*>(PickForm.data())) {
+      if (auto* node = FModel ? dynamic_cast<TDSStycnik*>(FModel->Nodes->ItemOrNil(Node)) : nullptr)
+        point->NodePicked(node->Number);
+      return;
+    }
     if (IResultPickWindow* w = target(62)) w->NodePicked(Node);
   };
   host.PointEntered = [target](TXYPt P) {

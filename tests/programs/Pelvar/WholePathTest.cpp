@@ -560,6 +560,12 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
       EXPECT_NEAR(MemoValue(lines, "wz"), -w, 5e-4) << lines.front();
       EXPECT_NEAR(MemoValue(lines, "sigma"), -w / 1000 * kC1kN, 5e-4) << lines.front();
     }
+    // Node 3 at (6, 4) picked on the result view after the window's "VG": its values follow.
+    pt::Press(point->TB_VyberGraficky);
+    ASSERT_EQ(W.PickForm.data(), point);
+    pt::ClickWorld(ResultView(W), {kWidth, kDepth});
+    EXPECT_EQ(point->GetNodeNumber(), 3);
+    EXPECT_NEAR(MemoValue(point->ValueLines(), "wz"), -kWBoth, 5e-4) << point->ValueLines().front();
     user.Shot("pelvar_4_point.png");
   }
   ActivateFromMenu(W, ResultView(W));
