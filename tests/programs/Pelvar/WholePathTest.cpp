@@ -18,6 +18,7 @@
 #include "ComCreate.h"
 #include "CzechReportTexts.h"
 #include "DS_AdminTexts.h"
+#include "DS_Color.h"
 #include "DS_Data.h"
 #include "DS_Desktop.h"
 #include "DS_Dlg_1Makroprvek.h"
@@ -31,6 +32,7 @@
 #include "DS_LineValues.h"
 #include "DS_Mesh.h"
 #include "DS_Oblast.h"
+#include "DS_Options.h"
 #include "DS_Selectors.h"
 #include "DS_SubForm_Kombinace.h"
 #include "DS_SubForm_ObecnaData.h"
@@ -547,6 +549,16 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
     ASSERT_EQ(shown, 1);
     EXPECT_EQ(point->GetValuePoint().X, 3.3);
     EXPECT_EQ(point->GetValuePoint().Y, 1.7);
+    // The point is marked on the result view: a circle of 1.2 mm round it in the marking colour.
+    {
+      TForm_Child* view = ResultView(W);
+      const QColor mark =
+          ColorToQColor(static_cast<TColor>(W.ColorSets->ActiveColorSet().Color(TColorSettings::Vyznaceni)));
+      const QImage shot = pt::ViewShot(W, view);
+      TWorld& world = *view->SchemaView->GetWorld();
+      EXPECT_TRUE(pt::ColourNear(shot, world, {3.3 + world.MMToWorld(1.2), 1.7}, mark, 2));
+      EXPECT_FALSE(pt::ColourNear(shot, world, {1, 3}, mark, 4));
+    }
     const struct {
       TResultSource Source;
       double W;
