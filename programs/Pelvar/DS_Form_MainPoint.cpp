@@ -46,6 +46,15 @@ void TForm_Main::InstallPointWindows() {
   h.GraphicEntry = [this](TForm_HodnotaVBode& Window, bool Node, bool Start) {
     GDEAdmin->ResetMode();
     if (!Start) return;
+    // A point: entered on the layer of the windows' marks, whose entry hands it to the window.
+    if (!Node && kLayerHodnotyVBode < GDESchema->Layers().Count()) {
+      TCustomGDESchemaLayer* points = GDESchema->Layers().GetLayer(kLayerHodnotyVBode);
+      PickForm = &Window;
+      points->Activate();
+      points->SetCurrentMode(points->AddMode());
+      GDEAdmin->SetMode(3);
+      return;
+    }
     TCustomGDESchemaLayer* nodes =
         Node && kLayerStycniky < GDESchema->Layers().Count() ? GDESchema->Layers().GetLayer(kLayerStycniky) : nullptr;
     TGDESchemaLayerUserMode* mode = nodes ? NodePickMode(*nodes) : nullptr;

@@ -76,7 +76,11 @@ void TForm_Main::AttachResultLayers() {
     }
     if (IResultPickWindow* w = target(62)) w->NodePicked(Node);
   };
-  host.PointEntered = [target](TXYPt P) {
+  host.PointEntered = [this, target](TXYPt P) {
+    if (auto* point = qobject_cast<TForm_HodnotaVBode*>(PickForm.data())) {
+      point->PointEntered(P);
+      return;
+    }
     if (IResultPickWindow* w = target(65)) w->PointPicked(P);
   };
   host.LinePicked = [target](std::int32_t Line) {

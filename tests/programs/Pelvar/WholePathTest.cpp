@@ -572,6 +572,14 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
       EXPECT_NEAR(MemoValue(lines, "wz"), -w, 5e-4) << lines.front();
       EXPECT_NEAR(MemoValue(lines, "sigma"), -w / 1000 * kC1kN, 5e-4) << lines.front();
     }
+    // A point clicked on the result view after the window's "G" (at a point of the entry's grid).
+    pt::Press(point->TB_EditGraficky);
+    ASSERT_EQ(W.PickForm.data(), point);
+    pt::ClickWorld(ResultView(W), {2, 3});
+    EXPECT_NEAR(point->GetValuePoint().X, 2, 1e-9);
+    EXPECT_NEAR(point->GetValuePoint().Y, 3, 1e-9);
+    EXPECT_NEAR(MemoValue(point->ValueLines(), "wz"), -kWBoth, 5e-4) << point->ValueLines().front();
+    pt::Press(point->TB_EditGraficky);
     // Node 3 at (6, 4) picked on the result view after the window's "VG": its values follow.
     pt::Press(point->TB_VyberGraficky);
     ASSERT_EQ(W.PickForm.data(), point);
