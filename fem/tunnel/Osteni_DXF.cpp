@@ -1,5 +1,6 @@
 #include "Osteni_DXF.h"
 
+#include "DXFFill.h"
 #include "DXFReader.h"
 #include "DXFWriter.h"
 #include "FClasses.h"
@@ -40,30 +41,15 @@ double Direction(const TXYPt& C, const TXYPt& P) {
   return a;
 }
 
+[[noreturn]] void Assertion(int Number) { RaiseInternalError(kOsteniDxfUnit, Number); }
+
 ComPtr<dxf::IDXFTableLayer> AddLayer(dxf::IDXFSectionTables& Tables, const char* Name, std::int32_t Color) {
-  ComPtr<dxf::IDXFTableLayer> layer;
-  std::int32_t index = -1;
-  OleCheck(Tables.AddLayer(layer.Put(), &index));
-  if (index < 0) RaiseInternalError(kOsteniDxfUnit, 1);
-  auto entry = layer.As<dxf::IDXFTableEntry>();
-  if (!entry) RaiseInternalError(kOsteniDxfUnit, 2);
-  OleCheck(entry->SetName(Name));
-  OleCheck(entry->SetVisible(true));
-  OleCheck(layer->SetColor(Color));
-  OleCheck(layer->SetLineType("CONTINUOUS"));
-  return layer;
+  return dxf::AddShownLayer(Tables, Name, Color, Assertion);
 }
 
 template <class View>
 ComPtr<View> AddEntity(dxf::IDXFSectionEntities& Entities, std::int32_t Kind, const char* Layer) {
-  ComPtr<dxf::IDXFEntity> entity;
-  std::int32_t index = -1;
-  OleCheck(Entities.AddEntity(Kind, entity.Put(), &index));
-  if (index < 0 || !entity) RaiseInternalError(kOsteniDxfUnit, 3);
-  OleCheck(entity->SetLayer(Layer));
-  auto view = entity.As<View>();
-  if (!view) RaiseInternalError(kOsteniDxfUnit, 4);
-  return view;
+  return dxf::AddEntityOn<View>(Entities, Kind, Layer, Assertion);
 }
 
 }  // namespace

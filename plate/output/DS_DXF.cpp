@@ -5,6 +5,7 @@
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
 #include "DS_RozsahModelu.h"
+#include "DXFFill.h"
 #include "DXFReader.h"
 #include "DXFWriter.h"
 #include "FConst.h"
@@ -85,31 +86,13 @@ class TDxfExport {
   }
 
  private:
-  void AddLayer(const TLayerKind& Kind) {
-    ComPtr<dxf::IDXFTableLayer> layer;
-    std::int32_t index = -1;
-    OleCheck(tables_->AddLayer(layer.Put(), &index));
-    if (index < 0 || !layer) Assertion(1);
-    auto entry = layer.As<dxf::IDXFTableEntry>();
-    if (!entry) Assertion(2);
-    OleCheck(entry->SetName(Kind.Name));
-    OleCheck(entry->SetVisible(true));
-    OleCheck(layer->SetColor(Kind.Color));
-    OleCheck(layer->SetLineType("CONTINUOUS"));
-  }
+  void AddLayer(const TLayerKind& Kind) { dxf::AddShownLayer(*tables_, Kind.Name, Kind.Color, Assertion); }
 
   template <class View>
   ComPtr<View> AddEntity(std::int32_t Kind, const char* Layer) {
     ComPtr<dxf::IDXFSectionEntities> entities;
     OleCheck(doc_->Entities(entities.Put()));
-    ComPtr<dxf::IDXFEntity> entity;
-    std::int32_t index = -1;
-    OleCheck(entities->AddEntity(Kind, entity.Put(), &index));
-    if (index < 0 || !entity) Assertion(3);
-    OleCheck(entity->SetLayer(Layer));
-    auto view = entity.As<View>();
-    if (!view) Assertion(4);
-    return view;
+    return dxf::AddEntityOn<View>(*entities, Kind, Layer, Assertion);
   }
 
   // A closed polyline through Points.

@@ -153,7 +153,8 @@ class Pairs {
 // Reads the entities section into raw items, scaled by Scale.
 class EntityReader {
  public:
-  EntityReader(Pairs& In, double Scale, std::vector<RawItem>& Out) : in_(In), scale_(Scale), out_(Out) {}
+  EntityReader(Pairs& In, double Scale, bool Spatial, std::vector<RawItem>& Out)
+      : in_(In), scale_(Scale), segment_(Spatial ? kDxfLinePolylineSegment : kDxfLineStraight), out_(Out) {}
 
   // From just after "2 ENTITIES" to its "0 ENDSEC".
   void Section() {
@@ -204,8 +205,9 @@ class EntityReader {
     item.point = Scaled(P);
     out_.push_back(item);
   }
-  void AddStraight(Vec3 A, Vec3 B) {
+  void AddStraight(Vec3 A, Vec3 B, std::int32_t Kind = kDxfLineStraight) {
     RawItem item;
+    item.line.kind = Kind;
     item.line.start = A;
     item.line.end = B;
     out_.push_back(item);
@@ -279,14 +281,14 @@ class EntityReader {
       const Vertex& a = V[i];
       const Vertex& b = V[(i + 1) % V.size()];
       if (!Plane) {
-        AddStraight(Scaled(a.p), Scaled(b.p));
+        AddStraight(Scaled(a.p), Scaled(b.p), segment_);
         continue;
       }
       const Vec3 wa = Scaled(Plane->ToWorld(a.p)), wb = Scaled(Plane->ToWorld(b.p));
       const double dx = b.p.x - a.p.x, dy = b.p.y - a.p.y;
       const double chord = std::hypot(dx, dy);
       if (std::fabs(a.bulge) < 1e-12 || chord == 0) {
-        AddStraight(wa, wb);
+        AddStraight(wa, wb, segment_);
         continue;
       }
       // A bulge is the tangent of a quarter of the segment's sweep, positive counter-clockwise.
@@ -367,6 +369,7 @@ class EntityReader {
 
   Pairs& in_;
   double scale_;
+  std::int32_t segment_;  // the kind of a polyline's straight segment
   std::vector<RawItem>& out_;
 };
 
@@ -580,8 +583,8 @@ void Build(const std::vector<RawItem>& Items, bool Spatial, std::optional<double
       line.start = merger.Number(raw.start);
       line.end = merger.Number(raw.end);
       if (line.start == line.end) {
-        if (raw.kind == kDxfLineStraight) continue;  // a line of no length is no line
-        line.kind = kDxfLineCircle;                  // an arc whose ends meet goes all round
+        if (raw.kind != kDxfLineArc) continue;  // a line of no length is no line
+        line.kind = kDxfLineCircle;             // an arc whose ends meet goes all round
         line.start = line.end = -1;
       } else if (line.kind == kDxfLineStraight && !straight.insert(pair_key(line.start, line.end)).second) {
         continue;  // the same side drawn once more
@@ -661,7 +664,7 @@ bool ReadDxfGeometry(std::string_view Text, std::int32_t Use, std::int32_t Optio
       } else if (in.Text() == "SECTION") {
         Check(in.Next() && in.Code() == 2);
         if (in.Text() == "ENTITIES") {
-          EntityReader(in, Options == 0 ? Value : 1.0, items).Section();
+          EntityReader(in, Options == 0 ? Value : 1.0, Use == kDxfUseSpatial, items).Section();
         } else {
           do Check(in.Next());
           while (!in.Is(0, "ENDSEC"));

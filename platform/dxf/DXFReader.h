@@ -5,12 +5,14 @@
 // programs, the terrain program) turn that geometry into their own models.
 //
 // What is read: the ENTITIES section's LINE, ARC, CIRCLE and POINT entities and the segments of
-// POLYLINE (with its VERTEX records; straight and bulged) and LWPOLYLINE; other entities, the
-// blocks and the tables are passed over. Coincident points are merged, and points are numbered in
-// the order in which the drawing first uses them (a line's start before its end), as the programs'
-// point lists number them; lines are numbered in the drawing's order. A straight line between two
-// points that an earlier straight line already joins (either way round) is that line again and is
-// not counted twice; arcs are always kept.
+// POLYLINE (with its VERTEX records; straight and bulged, plane and three-dimensional) and
+// LWPOLYLINE; other entities, the blocks and the tables are passed over. Coincident points are
+// merged, and points are numbered in the order in which the drawing first uses them (a line's
+// start before its end), as the programs' point lists number them; lines are numbered in the
+// drawing's order. A straight line between two points that an earlier straight line already joins
+// (either way round) is that line again and is not counted twice; arcs are always kept. A spatial
+// drawing tells a LINE entity from the straight segments of a polyline (a contour line, a grid
+// line or a face drawn as a polyline is not an edge); those segments are all kept.
 //
 // The reader never trusts the file: its size is checked before it is read, every group code, every
 // number and every count it holds is checked, and a file that fails any check gives no geometry
@@ -43,6 +45,8 @@ struct TDxfVector3D {
 inline constexpr std::int32_t kDxfLineStraight = 0;
 inline constexpr std::int32_t kDxfLineArc = 1;
 inline constexpr std::int32_t kDxfLineCircle = 2;
+// A straight segment of a polyline, in a spatial drawing only (a plan drawing reports it straight).
+inline constexpr std::int32_t kDxfLinePolylineSegment = 3;
 
 // The uses ReadDxf serves (its first integer argument).
 // A plan drawing: points by X and Y (their Z is 0), every kind of line, contours.

@@ -353,6 +353,7 @@ class EntityBody {
  protected:
   ~EntityBody() = default;
   std::string layer_ = "0";
+  std::int32_t color_ = kDxfColorByLayer;
 };
 
 // The IDXFEntity part every kind shares.
@@ -364,11 +365,17 @@ class Entity : public com::ComObject<Derived, IDXFEntity, View>, public EntityBo
     layer_ = Name;
     return S_OK;
   }
+  HRESULT SetColor(std::int32_t Color) override {
+    if (Color < 1 || Color > kDxfColorByLayer) return E_INVALIDARG;
+    color_ = Color;
+    return S_OK;
+  }
 
  protected:
   void Begin(DxfText& Out, const char* Kind) const {
     Out.Text(0, Kind);
     Out.Text(8, layer_);
+    if (color_ != kDxfColorByLayer) Out.Int(62, color_);
   }
 };
 
@@ -448,14 +455,20 @@ class ArcEntity final : public Entity<ArcEntity, IDXFArc> {
 class Vertex final : public com::ComObject<Vertex, IDXFVertex> {
  public:
   HRESULT SetPoint(double X, double Y, double Z) override { return PutPoint(at_, X, Y, Z); }
-  void Write(DxfText& Out, const std::string& Layer) const {
+  HRESULT SetThreeDimensional(bool Value) override {
+    spatial_ = Value;
+    return S_OK;
+  }
+  void Write(DxfText& Out, const std::string& Layer, bool Spatial) const {
     Out.Text(0, "VERTEX");
     Out.Text(8, Layer);
     Out.Point(10, at_[0], at_[1], at_[2]);
+    if (Spatial) Out.Int(70, 32);
   }
 
  private:
   double at_[3] = {0, 0, 0};
+  bool spatial_ = false;  // the caller's mark; the polyline's decides
 };
 
 class PolylineEntity final : public Entity<PolylineEntity, IDXFPolyline> {
@@ -471,12 +484,16 @@ class PolylineEntity final : public Entity<PolylineEntity, IDXFPolyline> {
     closed_ = Value;
     return S_OK;
   }
+  HRESULT SetThreeDimensional(bool Value) override {
+    spatial_ = Value;
+    return S_OK;
+  }
   void Write(DxfText& Out) const override {
     Begin(Out, "POLYLINE");
     Out.Int(66, 1);  // vertices follow
     Out.Point(10, 0, 0, 0);
-    Out.Int(70, closed_ ? 1 : 0);
-    for (const auto& vertex : vertices_) vertex->Write(Out, layer_);
+    Out.Int(70, (closed_ ? 1 : 0) | (spatial_ ? 8 : 0));
+    for (const auto& vertex : vertices_) vertex->Write(Out, layer_, spatial_);
     Out.Text(0, "SEQEND");
     Out.Text(8, layer_);
   }
@@ -484,6 +501,7 @@ class PolylineEntity final : public Entity<PolylineEntity, IDXFPolyline> {
  private:
   std::vector<ComPtr<Vertex>> vertices_;
   bool closed_ = false;
+  bool spatial_ = false;
 };
 
 class SectionEntities final : public com::ComObject<SectionEntities, IDXFSectionEntities> {

@@ -31,6 +31,9 @@ inline constexpr std::int32_t kDxfEntityCircle = 2;
 inline constexpr std::int32_t kDxfEntityArc = 3;
 inline constexpr std::int32_t kDxfEntityPolyline = 4;
 
+// The colour an entity has until it is given its own: its layer's.
+inline constexpr std::int32_t kDxfColorByLayer = 256;
+
 // The format SaveToFile writes; ASCII is the only one.
 inline constexpr std::int32_t kDxfSaveAscii = 0;
 
@@ -105,6 +108,9 @@ struct IDXFEntity : IUnknown {
   // The layer the entity lies on; layer "0" until set. A layer the tables do not list is left to
   // the reading program, which makes it with its defaults.
   virtual HRESULT SetLayer(const std::string& Name) = 0;
+  // A colour of the DXF colour index of the entity's own, 1 to 255, or kDxfColorByLayer (the
+  // default): the entity takes its layer's colour.
+  virtual HRESULT SetColor(std::int32_t Color) = 0;
 
  protected:
   ~IDXFEntity() = default;
@@ -113,6 +119,10 @@ struct IDXFEntity : IUnknown {
 struct IDXFVertex : IUnknown {
   static const IID& iid();
   virtual HRESULT SetPoint(double X, double Y, double Z) = 0;
+  // Marks the vertex as one of a three-dimensional polyline. The file carries the mark only on
+  // the vertices of a polyline marked three-dimensional (all of them then), so that a plane
+  // polyline never holds a vertex of the other kind.
+  virtual HRESULT SetThreeDimensional(bool Value) = 0;
 
  protected:
   ~IDXFVertex() = default;
@@ -124,6 +134,9 @@ struct IDXFPolyline : IUnknown {
   virtual HRESULT AddVertex(IDXFVertex** Vertex, std::int32_t* Index) = 0;
   // A closed polyline joins its last vertex to its first.
   virtual HRESULT SetClosed(bool Value) = 0;
+  // A three-dimensional polyline keeps each vertex's Z; a plane one (the default) lies at the
+  // elevation 0 in its plane, and readers take no vertex's Z.
+  virtual HRESULT SetThreeDimensional(bool Value) = 0;
 
  protected:
   ~IDXFPolyline() = default;

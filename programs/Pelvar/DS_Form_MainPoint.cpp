@@ -20,6 +20,15 @@ namespace {
 
 constexpr char kNodePickMode[] = "VyberStycnikuHodnoty";
 
+// The layer that marks the windows' points on the drawing and takes the point entered for one.
+constexpr char kPointLayer[] = "HodnotyVBode";
+
+TCustomGDESchemaLayer* PointLayer(TCustomGDESchema& Schema) {
+  for (std::int32_t i = 0; i < Schema.Layers().Count(); ++i)
+    if (Schema.Layers().GetLayer(i)->Name() == kPointLayer) return Schema.Layers().GetLayer(i);
+  return nullptr;
+}
+
 TGDESchemaLayerUserMode* NodePickMode(TCustomGDESchemaLayer& Layer) {
   for (std::int32_t i = 0; i < Layer.UserModes().Count(); ++i)
     if (Layer.UserModes().Items(i)->Name() == kNodePickMode) return Layer.UserModes().Items(i);
@@ -46,26 +55,20 @@ void TForm_Main::InstallPointWindows() {
   h.GraphicEntry = [this](TForm_HodnotaVBode& Window, bool Node, bool Start) {
     GDEAdmin->ResetMode();
     if (!Start) return;
-    // A point: entered on the layer of the windows' marks, whose entry hands it to the window.
-    if (!Node && kLayerHodnotyVBode < GDESchema->Layers().Count()) {
-      TCustomGDESchemaLayer* points = GDESchema->Layers().GetLayer(kLayerHodnotyVBode);
-      PickForm = &Window;
-      points->Activate();
-      points->SetCurrentMode(points->AddMode());
-      GDEAdmin->SetMode(3);
-      return;
-    }
-    TCustomGDESchemaLayer* nodes =
-        Node && kLayerStycniky < GDESchema->Layers().Count() ? GDESchema->Layers().GetLayer(kLayerStycniky) : nullptr;
-    TGDESchemaLayerUserMode* mode = nodes ? NodePickMode(*nodes) : nullptr;
+    TCustomGDESchemaLayer* layer =
+        !Node ? PointLayer(*GDESchema)
+        : kLayerStycniky < GDESchema->Layers().Count() ? GDESchema->Layers().GetLayer(kLayerStycniky)
+                                                        : nullptr;
+    TGDESchemaLayerMode* mode = nullptr;
+    if (layer) mode = Node ? static_cast<TGDESchemaLayerMode*>(NodePickMode(*layer)) : layer->AddMode();
     if (!mode) {
       // No layer takes the entry: the window's button goes up again.
       (Node ? Window.TB_VyberGraficky : Window.TB_EditGraficky)->setChecked(false);
       return;
     }
     PickForm = &Window;
-    nodes->Activate();
-    nodes->SetCurrentMode(mode);
+    layer->Activate();
+    layer->SetCurrentMode(mode);
     GDEAdmin->SetMode(3);
   };
   // The marks of the windows' points on the result views: "H" and the window's number, which its
@@ -112,6 +115,14 @@ void TForm_Main::InstallPointWindows() {
       auto* window = qobject_cast<TForm_HodnotaVBode*>(PickForm.data());
       auto* node = FModel ? dynamic_cast<TDSStycnik*>(FModel->Nodes->ItemOrNil(Item)) : nullptr;
       if (window && node) window->NodePicked(node->Number);
+    };
+  }
+  // The point entered on the drawing goes to the window that waits for it.
+  if (TCustomGDESchemaLayer* points = PointLayer(*GDESchema)) {
+    auto added = points->OnItemAdd;
+    points->OnItemAdd = [this, added](TCustomGDESchemaLayer* Layer, const TItemAddInfo& Info) {
+      if (added) added(Layer, Info);
+      if (auto* window = qobject_cast<TForm_HodnotaVBode*>(PickForm.data())) window->PointEntered(Info.Pt);
     };
   }
   // Leaving the entry lets the waiting window's buttons go up.

@@ -76,11 +76,7 @@ void TForm_Main::AttachResultLayers() {
     }
     if (IResultPickWindow* w = target(62)) w->NodePicked(Node);
   };
-  host.PointEntered = [this, target](TXYPt P) {
-    if (auto* point = qobject_cast<TForm_HodnotaVBode*>(PickForm.data())) {
-      point->PointEntered(P);
-      return;
-    }
+  host.PointEntered = [target](TXYPt P) {
     if (IResultPickWindow* w = target(65)) w->PointPicked(P);
   };
   host.LinePicked = [target](std::int32_t Line) {

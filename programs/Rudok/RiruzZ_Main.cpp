@@ -23,6 +23,9 @@
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "RiruzZ_SubForm_BodoveStavby.h"
 #include "RiruzZ_SubForm_LinioveStavby.h"
+#include "RiruzZ_SubForm_BodyKubatury.h"
+#include "RiruzZ_SubForm_HranyKubatury.h"
+#include "RiruzZ_SubForm_Stavby.h"
 #include "RiruzZ_Symboly.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -156,6 +159,10 @@ void Group(QObject* Owner, const std::vector<QToolButton*>& Buttons) {
 static_assert(kLayerBody == lyBody && kLayerHrany == lyHrany && kLayerVrty == lyVrty &&
               kLayerTrojuhelniky == lyTrojuhelniky && kLayerVrstevnice == lyVrstevnice);
 static_assert(kLayerBodoveStavby == lyBodoveStavby);
+static_assert(kLayerKubaturyBody == lyKubaturyBody && kLayerKubaturyHrany == lyKubaturyHrany &&
+              kLayerKubaturyTrojuhelniky == lyKubaturyTrojuhelniky);
+static_assert(TSubForm_Stavby::kVrstvaStavby == lyStavby && TSubForm_Stavby::kVrstvaKubaturyStavby == lyKubaturyStavby &&
+              TSubForm_Stavby::kVrstvaKubaturyBody == lyKubaturyBody);
 
 TTerrainPanelHost PanelHost(TForm_Main& Window) {
   TTerrainPanelHost host;
@@ -512,11 +519,17 @@ std::vector<QAction*> TForm_Main::FileOutputActions() {
   QAction* ascii = import->addAction(Q("Formát ASCII"));
   ascii->setObjectName(QStringLiteral("MI_Soubor_Import_ASCII"));
   connect(ascii, &QAction::triggered, this, [this] { ImportASCIIClick(); });
+  QAction* dxfIn = import->addAction(Q("Formát DXF"));
+  dxfIn->setObjectName(QStringLiteral("MI_Soubor_Import_DXF"));
+  connect(dxfIn, &QAction::triggered, this, [this] { ImportDXFClick(); });
   QAction* atlas = import->addAction(Q("Formát Atlas DMT"));
   atlas->setObjectName(QStringLiteral("MI_Soubor_Import_Atlas"));
   connect(atlas, &QAction::triggered, this, [this] { ImportAtlasClick(); });
   MI_Soubor_Export = new QMenu(Q("&Exportovat"), this);
   MI_Soubor_Export->setObjectName(QStringLiteral("MI_Soubor_Export"));
+  QAction* dxfOut = MI_Soubor_Export->addAction(Q("Formát DXF"));
+  dxfOut->setObjectName(QStringLiteral("MI_Soubor_Export_DXF"));
+  connect(dxfOut, &QAction::triggered, this, [this] { ExportDXFClick(); });
   QAction* bmp = MI_Soubor_Export->addAction(Q("Formát BMP"));
   bmp->setObjectName(QStringLiteral("MI_Soubor_Export_BMP"));
   connect(bmp, &QAction::triggered, this, [this] { ExportBMPClick(); });
@@ -769,6 +782,38 @@ QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
       launch->NastavData(Data.get());
       launch->ObnovSeznam();
       frame = launch;
+      break;
+    }
+    case kModeKubaturyBody: {
+      auto* points = new TSubForm_BodyKubatury(Parent);
+      points->NastavOkno(FrameHost());
+      points->PracovniSlozka = [] { return TempDir(); };
+      points->NastavData(KubaturyData.get());
+      frame = points;
+      break;
+    }
+    case kModeKubaturyHrany: {
+      auto* edges = new TSubForm_HranyKubatury(Parent);
+      edges->NastavOkno(FrameHost());
+      edges->NastavData(KubaturyData.get());
+      frame = edges;
+      break;
+    }
+    case kModeStavby:
+    case kModeKubaturyStavby: {
+      auto* volume = Mode == kModeKubaturyStavby ? new TSubForm_StavbyKubatur(Parent) : nullptr;
+      TSubForm_Stavby* structures = volume ? volume : new TSubForm_Stavby(Parent);
+      structures->Host = PanelHost(*this);
+      static_cast<TTRFrameHost&>(structures->Okno) = FrameHost();
+      structures->Okno.ModelTerenu = [this] { return VygenerovanoPriOtevreni; };
+      structures->Okno.Vyska = [this](TModel M, double X, double Y) { return HeightFromModel(M, X, Y); };
+      structures->Okno.ZavriPanel = [this] { ModeClick(kNoMode); };
+      structures->Okno.PrepniNaBody = [this] { ModeClick(kModeBody); };
+      if (volume)
+        volume->NastavData(KubaturyData.get());
+      else
+        structures->NastavData(Data.get());
+      frame = structures;
       break;
     }
     case kModeGeneraceKubatur: {

@@ -233,6 +233,9 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void ExportBMPClick();
   void ImportASCIIClick();
   void ImportAtlasClick();
+  // "Formát DXF" of the export and of the import.
+  void ExportDXFClick();
+  void ImportDXFClick();
 
  protected:
   void CreateLayers() override;

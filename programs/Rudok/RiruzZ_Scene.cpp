@@ -172,11 +172,20 @@ void TTerrainScene::SetUpLayers() {
   Draw(lyHrany, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersHranyDrawItem(W, I); });
   Count(lyBody, [this] { return Schema3DLayersBodyGetItemCount(); });
   Draw(lyBody, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersBodyDrawItem(W, I); });
-  // The volume layers count no items until their drawing exists; the layer of the point
-  // structures on a line has no events (its points are drawn with their lines).
-  for (std::int32_t L : {lyKubaturyTrojuhelniky, lyKubaturyVrstevnice, lyObvodProKubatury, lyKubaturyStavby,
-                         lyKubaturyHrany, lyKubaturyBody})
-    Count(L, [] { return 0; });
+  // The layer of the point structures on a line has no events (its points are drawn with their
+  // lines).
+  Count(lyKubaturyTrojuhelniky, [] { return 1; });
+  Draw(lyKubaturyTrojuhelniky, [this](TWorld3D& W, std::int32_t) { Schema3DLayersKubaturyTrojuhelnikyDrawItem(W); });
+  Count(lyKubaturyVrstevnice, [] { return 1; });
+  Draw(lyKubaturyVrstevnice, [this](TWorld3D& W, std::int32_t) { Schema3DLayersKubaturyVrstevniceDrawItem(W); });
+  Count(lyObvodProKubatury, [] { return 1; });
+  Draw(lyObvodProKubatury, [this](TWorld3D& W, std::int32_t) { Schema3DLayersObvodProKubaturyDrawItem(W); });
+  Count(lyKubaturyStavby, [this] { return Schema3DLayersKubaturyStavbyGetItemCount(); });
+  Draw(lyKubaturyStavby, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersKubaturyStavbyDrawItem(W, I); });
+  Count(lyKubaturyHrany, [this] { return Schema3DLayersKubaturyHranyGetItemCount(); });
+  Draw(lyKubaturyHrany, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersKubaturyHranyDrawItem(W, I); });
+  Count(lyKubaturyBody, [this] { return Schema3DLayersKubaturyBodyGetItemCount(); });
+  Draw(lyKubaturyBody, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersKubaturyBodyDrawItem(W, I); });
   Count(lyBodoveStavby, [this] { return Schema3DLayersBodoveStavbyGetItemCount(); });
   Draw(lyBodoveStavby, [this](TWorld3D& W, std::int32_t I) { Schema3DLayersBodoveStavbyDrawItem(W, I); });
   Count(lyLinioveStavby, [this] { return Schema3DLayersLinioveStavbyGetItemCount(); });

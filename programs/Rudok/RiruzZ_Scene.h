@@ -14,12 +14,13 @@
 // The scene draws nothing of a document the host does not give (a null document draws nothing).
 //
 // Layers in collection order (the scene draws them in this order); item i of a list layer is
-// entry i + 1 of the document's list. The volume layers count no items yet.
+// entry i + 1 of the document's list.
 
 #include "Administrator3D.h"
 #include "RiruzZ_Modes.h"
 #include "Schema3D.h"
 #include "Schema3DView.h"
+#include "WRSystem.h"
 
 #include <QPointer>
 
@@ -59,6 +60,14 @@ enum TTerrainLayer : std::int32_t {
 // The layer names as the scene carries them.
 const char* TerrainLayerName(std::int32_t Layer);
 
+
+// Item Item (0 based) of a layer's list, as entry Item + 1 of the document's list; nil outside it.
+template <class T>
+T* ItemOf(const TWRCollection* List, std::int32_t Item) {
+  if (!List || Item < 0 || Item >= List->GetCount()) return nullptr;
+  return static_cast<T*>(List->GetItem(List->GetBaseIndex() + Item));
+}
+inline std::int32_t CountOf(const TWRCollection* List) { return List ? List->GetCount() : 0; }
 
 // The main window's view flags, set at every change of input mode.
 struct TTerrainViewFlags {
@@ -178,6 +187,17 @@ class TTerrainScene {
   void Schema3DLayersStavbyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
   void Schema3DLayersSpustitelneStavbyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
 
+  // ---- The volume layers ----
+  std::int32_t Schema3DLayersKubaturyBodyGetItemCount();
+  std::int32_t Schema3DLayersKubaturyHranyGetItemCount();
+  std::int32_t Schema3DLayersKubaturyStavbyGetItemCount();
+  void Schema3DLayersKubaturyBodyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersKubaturyHranyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersKubaturyStavbyDrawItem(scene3d::TWorld3D& World, std::int32_t Item);
+  void Schema3DLayersKubaturyTrojuhelnikyDrawItem(scene3d::TWorld3D& World);
+  void Schema3DLayersKubaturyVrstevniceDrawItem(scene3d::TWorld3D& World);
+  void Schema3DLayersObvodProKubaturyDrawItem(scene3d::TWorld3D& World);
+
   // The colours the layers use now.
   std::uint32_t InactiveColor() const;
   std::uint32_t LabelColor() const;
@@ -189,6 +209,11 @@ class TTerrainScene {
   bool ButtonDown(std::int32_t Mode) const { return Host.ModeButtonDown && Host.ModeButtonDown(Mode); }
   TTRData* Data() const { return Host.Data ? Host.Data() : nullptr; }
   TTRConfigData* Config() const { return Host.Config ? Host.Config() : nullptr; }
+  TTRKubaturyData* KubaturyData() const { return Host.KubaturyData ? Host.KubaturyData() : nullptr; }
+  // A point of a structure macro (the terrain's or the volumes'): item Item of Points, coloured by
+  // input mode Mode and its document's deleting flag, joined to the next point of the polygon.
+  void KresliBodMakra(scene3d::TWorld3D& World, std::int32_t Item, const TWRCollection* Points, std::int32_t Mode,
+                      bool Mazani);
   void ApplyWindowColors();
   // The pieces the structure layers share (the layers' own file).
   bool LaunchListShown() const;

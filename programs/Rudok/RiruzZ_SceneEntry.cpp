@@ -8,11 +8,14 @@
 #include "KVMessage.h"
 #include "RiruzZ_PanelSupp.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_BodyKubatury.h"
+#include "RiruzZ_SubForm_HranyKubatury.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
 #include "RiruzZ_SubForm_Spousteni.h"
 #include "RiruzZ_SubForm_Vrty.h"
 #include "RiruzZ_SubForm_BodoveStavby.h"
 #include "RiruzZ_SubForm_LinioveStavby.h"
+#include "RiruzZ_SubForm_Stavby.h"
 #include "RiruzZ_Dlg_1LiniovaStavba.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -137,12 +140,6 @@ void TForm_Main::SetUpSceneEntry() {
   }
   // The item information of the points leaves what the library gives.
   layers.GetLayer(lyBody).OnGetItemInfo = [](TSchema3DLayer&, TGetItemInfo&) {};
-  // The volume counts come with their panels; the structure layers count in the scene.
-  auto count = [&](std::int32_t Layer, std::function<std::int32_t()> Fn) {
-    layers.GetLayer(Layer).OnGetItemCount = [Fn](TSchema3DLayer&, TWorld3D*, std::int32_t& N) { N = Fn(); };
-  };
-  count(lyKubaturyBody, [this] { return KubaturyData ? KubaturyData->Body->GetCount() : 0; });
-  count(lyKubaturyHrany, [this] { return KubaturyData ? KubaturyData->Hrany->GetCount() : 0; });
 }
 
 // ---- Tools ------------------------------------------------------------------------------------
@@ -354,6 +351,8 @@ TTRBase* TForm_Main::PolozkaVrstvy(std::int32_t Layer, std::int32_t Item) const 
     case lyLinioveStavby: list = Data ? Data->LinioveStavby.get() : nullptr; break;
     case lyKubaturyBody: list = KubaturyData ? KubaturyData->Body.get() : nullptr; break;
     case lyKubaturyHrany: list = KubaturyData ? KubaturyData->Hrany.get() : nullptr; break;
+    case lyStavby: list = Data ? Data->Stavba->BodyStavby.get() : nullptr; break;
+    case lyKubaturyStavby: list = KubaturyData ? KubaturyData->Stavba->BodyStavby.get() : nullptr; break;
     default: break;
   }
   if (!list || !list->ValidIndex(list->GetBaseIndex() + Item)) return nullptr;
@@ -366,6 +365,8 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
   if (Layer == lyHrany || Layer == lyKubaturyHrany) {
     // Both ends are existing nodes of the linked layer: no window check.
     if (auto* edges = qobject_cast<TSubForm_HranyTerenu*>(panel); edges && Layer == lyHrany)
+      edges->PridejHranuZeSceny(Info.Start.Item + 1, Info.End.Item + 1);
+    if (auto* edges = qobject_cast<TSubForm_HranyKubatury*>(panel); edges && Layer == lyKubaturyHrany)
       edges->PridejHranuZeSceny(Info.Start.Item + 1, Info.End.Item + 1);
     return;
   }
@@ -397,15 +398,20 @@ void TForm_Main::SceneItemAdd(std::int32_t Layer, const TItem3DAddInfo& Info) {
     return;
   }
   const double x = Info.PtGlobal.X, y = Info.PtGlobal.Y;
+  bool outline = false;
   if (inside(x, y)) {
+    if (auto* structures = qobject_cast<TSubForm_Stavby*>(panel); structures && (Layer == lyStavby || Layer == lyKubaturyStavby))
+      outline = PridejBodStavbyZeSceny(*structures, x, y) && Layer == lyStavby;
     if (auto* points = qobject_cast<TSubForm_BodyTerenu*>(panel); points && Layer == lyBody)
       points->PridejBodZeSceny(x, y);
     if (auto* boreholes = qobject_cast<TSubForm_Vrty*>(panel); boreholes && Layer == lyVrty)
       boreholes->PridejVrtZeSceny(x, y);
     if (auto* structures = qobject_cast<TSubForm_BodoveStavby*>(panel); structures && Layer == lyBodoveStavby)
       structures->PridejBodovouStavbuZeSceny(x, y);
+    if (auto* volumes = qobject_cast<TSubForm_BodyKubatury*>(panel); volumes && Layer == lyKubaturyBody)
+      volumes->PridejBodZeSceny(x, y);
   }
-  if ((Layer == lyBody || Layer == lyVrty) && PrvniPolozka) {
+  if ((Layer == lyBody || Layer == lyVrty || outline) && PrvniPolozka) {
     PrvniPolozka = false;
     PrizpusobitPoObnoveni = true;
     Scene->PrizpusobitPriKresleni = true;
@@ -437,10 +443,22 @@ void TForm_Main::SceneUserClick(std::int32_t Layer, std::int32_t Mode, std::int3
     edit = [lines](std::int32_t I) { lines->EditujLiniovouStavbu(I); };
     remove = [lines](std::int32_t I) { lines->OdstranLiniovouStavbu(I); };
     focus = [lines](std::int32_t I) { lines->FocusItem(I); };
+  } else if (auto* outline = qobject_cast<TSubForm_Stavby*>(panel); outline && (Layer == lyStavby || Layer == lyKubaturyStavby)) {
+    edit = [outline](std::int32_t I) { outline->EditujBod(I); };
+    remove = [outline](std::int32_t I) { outline->OdstranBod(I); };
+    focus = [outline](std::int32_t I) { outline->FocusItem(I); };
   } else if (auto* structures = qobject_cast<TSubForm_BodoveStavby*>(panel); structures && Layer == lyBodoveStavby) {
     edit = [structures](std::int32_t I) { structures->EditujBodovouStavbu(I); };
     remove = [structures](std::int32_t I) { structures->OdstranBodovouStavbu(I); };
     focus = [structures](std::int32_t I) { structures->FocusItem(I); };
+  } else if (auto* volumes = qobject_cast<TSubForm_BodyKubatury*>(panel); volumes && Layer == lyKubaturyBody) {
+    edit = [volumes](std::int32_t I) { volumes->EditujBod(I); };
+    remove = [volumes](std::int32_t I) { volumes->OdstranBod(I); };
+    focus = [volumes](std::int32_t I) { volumes->FocusBod(I); };
+  } else if (auto* volumeEdges = qobject_cast<TSubForm_HranyKubatury*>(panel); volumeEdges && Layer == lyKubaturyHrany) {
+    edit = [volumeEdges](std::int32_t I) { volumeEdges->EditujHranu(I); };
+    remove = [volumeEdges](std::int32_t I) { volumeEdges->OdstranHranu(I); };
+    focus = [volumeEdges](std::int32_t I) { volumeEdges->FocusHrana(I); };
   }
   if (auto* launch = qobject_cast<TSubForm_Spousteni*>(panel); launch && Layer == lySpustitelneStavby) {
     // The launching frame takes only the focus: its grid follows the structure clicked.

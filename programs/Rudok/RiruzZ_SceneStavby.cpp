@@ -24,14 +24,6 @@ constexpr std::int32_t kPickPass = 5;
 constexpr std::int32_t kExtentPass = 7;
 constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 
-template <class T>
-T* ItemOf(const TWRCollection* List, std::int32_t Item) {
-  if (!List || Item < 0 || Item >= List->GetCount()) return nullptr;
-  return static_cast<T*>(List->GetItem(List->GetBaseIndex() + Item));
-}
-
-std::int32_t CountOf(const TWRCollection* List) { return List ? List->GetCount() : 0; }
-
 // The comparison heights show through the terrain while the configuration asks for it.
 bool SkrzTeren(const TTRConfigData& C) { return C.RariruStavba->SrovnavaciVysky; }
 
@@ -317,9 +309,13 @@ void TTerrainScene::Schema3DLayersStavbyDrawItem(TWorld3D& World, std::int32_t I
   TTRData* D = Data();
   const TTRConfigData* C = Config();
   if (!D || !C || !D->Stavba) return;
-  const TTRConfigBody& Cfg = *C->Body;
-  if (!TerrainInputVisible(flags_, Cfg.Zobrazovat, Cfg.ZobrazovatVysledky)) return;
-  const TWRCollection* points = D->Stavba->BodyStavby.get();
+  if (!TerrainInputVisible(flags_, C->Body->Zobrazovat, C->Body->ZobrazovatVysledky)) return;
+  KresliBodMakra(World, Item, D->Stavba->BodyStavby.get(), kModeStavby, D->Mazani);
+}
+
+void TTerrainScene::KresliBodMakra(TWorld3D& World, std::int32_t Item, const TWRCollection* points, std::int32_t Mode,
+                                   bool Mazani) {
+  const TTRConfigBody& Cfg = *Config()->Body;
   const TTRBodTerenu* B = ItemOf<TTRBodTerenu>(points, Item);
   if (!B) return;
   if (World.GetDrawPurpose() == kExtentPass) {
@@ -330,7 +326,7 @@ void TTerrainScene::Schema3DLayersStavbyDrawItem(TWorld3D& World, std::int32_t I
   const double U = Cfg.Velikost;
   World.SetPointStyle(2);
   double Q = U / 1.5;
-  const TItemLook Look = ActiveColouring(ModeState(kModeStavby, Item, D->Mazani), B->Oznaceny, false, InactiveColor());
+  const TItemLook Look = ActiveColouring(ModeState(Mode, Item, Mazani), B->Oznaceny, false, InactiveColor());
   if (Look.Focused) {
     DrawPointFocusMark(World, B->Bod, U, 2.5, 0.8, InactiveColor());
     Q = 1.3 * U;

@@ -21,14 +21,6 @@ namespace {
 constexpr std::int32_t kExtentPass = 7;
 constexpr std::uint32_t kAqua = 0xFFFF00, kRed = 0x0000FF, kBlue = 0xFF0000, kBoundary = 0xC0C0C0;
 
-template <class T>
-T* ItemOf(const TWRCollection* List, std::int32_t Item) {
-  if (!List || Item < 0 || Item >= List->GetCount()) return nullptr;
-  return static_cast<T*>(List->GetItem(List->GetBaseIndex() + Item));
-}
-
-std::int32_t CountOf(const TWRCollection* List) { return List ? List->GetCount() : 0; }
-
 // Every triangle filled with its face normal, in one batch.
 void DrawFilledTriangles(const TArrayOfTrianlge3D& Triangles) {
   glBegin(GL_TRIANGLES);

@@ -264,18 +264,19 @@ bool FindPointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Kind, std::i
   return false;
 }
 
-bool FindVolumePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number) {
-  if (!FindIn(*Data.Body, P, Number)) return false;
+bool FindVolumePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number,
+                       const TTRBase* Self) {
+  if (!FindIn(*Data.Body, P, Number, Self)) return false;
   Kind = 1;
   return true;
 }
 
-bool FindOutlinePointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Number) {
-  return FindIn(*Data.Stavba->BodyStavby, P, Number);
+bool FindOutlinePointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Number, const TTRBase* Self) {
+  return FindIn(*Data.Stavba->BodyStavby, P, Number, Self);
 }
 
-bool FindVolumeOutlinePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Number) {
-  return FindIn(*Data.Stavba->BodyStavby, P, Number);
+bool FindVolumeOutlinePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Number, const TTRBase* Self) {
+  return FindIn(*Data.Stavba->BodyStavby, P, Number, Self);
 }
 
 std::string PointKindName(std::int32_t Kind) {

@@ -97,9 +97,11 @@ bool NumberIsFree(const TWRCollection& List, std::int32_t N);
 // is skipped too, so that an item given a new number does not find itself where it stands.
 bool FindPointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number,
                  const TTRBase* Self = nullptr);
-bool FindVolumePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number);
-bool FindOutlinePointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Number);
-bool FindVolumeOutlinePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Number);
+bool FindVolumePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Kind, std::int32_t& Number,
+                       const TTRBase* Self = nullptr);
+bool FindOutlinePointAt(const TTRData& Data, const TXYPt& P, std::int32_t& Number, const TTRBase* Self = nullptr);
+bool FindVolumeOutlinePointAt(const TTRKubaturyData& Data, const TXYPt& P, std::int32_t& Number,
+                              const TTRBase* Self = nullptr);
 // "bod terénu", "bod upraveného terénu", "vrt" and their genitive endings; another kind is the
 // internal error 2 (name) or 3 (ending).
 std::string PointKindName(std::int32_t Kind);

@@ -16,7 +16,7 @@ constexpr double kMinGridStep = 0.1;
 
 }  // namespace
 
-void TakeOverImportedTerrain(ITRMainWindow& Window, std::unique_ptr<TTRData> Data) {
+void TakeOverImportedTerrain(ITRMainWindow& Window, std::unique_ptr<TTRData> Data, double Okraj) {
   TTRData& data = *Data;
   Window.SetModelGenerated(false);
   Window.FreeDocuments();
@@ -30,7 +30,7 @@ void TakeOverImportedTerrain(ITRMainWindow& Window, std::unique_ptr<TTRData> Dat
   Window.SetConfigData(std::move(config));
   Window.SetTerrainData(std::move(Data));
   Window.SetBusy(false);
-  data.AktivniOkraj = 0.05;
+  data.AktivniOkraj = Okraj;
   data.GenerujOkraj();
   Window.SetBusy(true);
   Window.SetVolumeData(std::make_unique<TTRKubaturyData>(&data));

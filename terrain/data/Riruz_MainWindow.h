@@ -53,8 +53,8 @@ namespace velt {
 // whose contour step is a twentieth of the elevation range and whose grid step a twentieth of
 // the smaller window side (each keeps its default while it would come out below the smallest
 // step the generation accepts, 0.01 and 0.1, as for a flat or empty terrain), the boundary
-// band 0.05 and the working-window boundary, a new volume document, and the document marked
-// modified.
-void TakeOverImportedTerrain(ITRMainWindow& Window, std::unique_ptr<TTRData> Data);
+// band Okraj (0.05 after a text list, 0 after a drawing) and the working-window boundary, a new
+// volume document, and the document marked modified.
+void TakeOverImportedTerrain(ITRMainWindow& Window, std::unique_ptr<TTRData> Data, double Okraj = 0.05);
 
 }  // namespace velt

@@ -4,6 +4,7 @@
 #include "KVMessage.h"
 #include "Riruz_Config.h"
 #include "Riruz_Soubory.h"
+#include "RiruzZ_Util.h"
 #include "String_Common.h"
 
 #include <algorithm>
@@ -474,6 +475,84 @@ std::vector<std::string> VypisKubaturLines(const TWRCollection* Vrstvy, bool Gen
   lines.push_back("Celkově vytěženo: " + Fixed2(-cut) + " m3");
   lines.push_back("Celkově nasypáno: " + Fixed2(fill) + " m3");
   return lines;
+}
+
+void PrevezmiPuvodniTeren(const TTRData& Data, TTRKubaturyData& Kubatury) {
+  Kubatury.Hrany->Clear();
+  Kubatury.Body->Clear();
+  // The taken-over terrain points by the terrain point they copy.
+  std::vector<std::pair<const TTRBodTerenu*, TTRBodTerenu*>> prevzate;
+  auto pridej = [&](const TTRBodTerenu& Zdroj, std::int32_t Cislo) {
+    auto* b = new TTRBodTerenu(&Kubatury);
+    b->Bod = Zdroj.Bod;
+    b->Cislo = Cislo;
+    b->ZTerenu = true;
+    Kubatury.Body->Add(b);
+    Kubatury.PosledniCisloBodu = Cislo;
+    return b;
+  };
+  ForEachItem<TTRBodTerenu>(Data.Body.get(), [&](const TTRBodTerenu& b) {
+    if (!b.Generovany) prevzate.emplace_back(&b, pridej(b, b.Cislo));
+  });
+  ForEachItem<TTRVrt>(Data.Vrty.get(), [&](const TTRVrt& v) {
+    if (!v.Generovany) pridej(v, NextFreeNumber(*Kubatury.Body, v.Cislo + 100));
+  });
+  auto prevzaty = [&](const TTRBodTerenu* Zdroj) -> TTRBodTerenu* {
+    for (const auto& [teren, kubatury] : prevzate)
+      if (teren == Zdroj) return kubatury;
+    return nullptr;
+  };
+  ForEachItem<TTRHrana>(Data.Hrany.get(), [&](const TTRHrana& h) {
+    if (h.Generovana) return;
+    Kubatury.PosledniCisloHrany = h.Cislo;
+    TTRBodTerenu* a = h.Bod1JeVrt ? nullptr : prevzaty(h.Bod1);
+    TTRBodTerenu* b = h.Bod2JeVrt ? nullptr : prevzaty(h.Bod2);
+    if (!a || !b) return;
+    bool existuje = false;
+    ForEachItem<TTRHrana>(Kubatury.Hrany.get(), [&](const TTRHrana& k) {
+      existuje = existuje || (k.Bod1->Cislo == a->Cislo && k.Bod2->Cislo == b->Cislo);
+    });
+    if (existuje) return;
+    auto* k = new TTRHrana(&Kubatury);
+    k->Cislo = h.Cislo;
+    k->Bod1 = a;
+    k->Bod2 = b;
+    k->ZTerenu = true;
+    Kubatury.Hrany->Add(k);
+  });
+}
+
+std::int32_t ZkopirujModelTerenu(const std::string& Folder) {
+  namespace fs = std::filesystem;
+  const std::string zdroj = "model0.";
+  std::int32_t n = 0;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(Folder, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() <= zdroj.size() || name.compare(0, zdroj.size(), zdroj) != 0) continue;
+    // A link or anything but a plain file could lead out of the working folder.
+    if (!fs::is_regular_file(fs::symlink_status(e.path(), ec))) continue;
+    const fs::path cil = fs::path(Folder) / ("kubmodel" + name.substr(zdroj.size() - 1));
+    const fs::file_status stav = fs::symlink_status(cil, ec);
+    if (fs::is_symlink(stav)) fs::remove(cil, ec);
+    else if (fs::exists(stav) && !fs::is_regular_file(stav)) continue;
+    if (!fs::copy_file(e.path(), cil, fs::copy_options::overwrite_existing, ec))
+      throw EAtlasEngineError("I/O error copying " + cil.string());
+    ++n;
+  }
+  return n;
+}
+
+void PrevezmiVysledkyTerenu(const TTRData& Data, TTRKubaturyData& Kubatury) {
+  Kubatury.Vrstevnice = Data.Vrstevnice;
+  Kubatury.SitPovrchu = Data.SitRozhrani.empty() ? std::vector<TPole3DBodu>{} : Data.SitRozhrani.front();
+  Kubatury.Vrstvy->Clear();
+  const std::int32_t plochy = std::max(Data.PocetVrstev(), 1);
+  for (std::int32_t k = 0; k < plochy; ++k) {
+    auto v = std::make_unique<TTRKubaturyVrstva>();
+    v->Cislo = k + 2;
+    Kubatury.Vrstvy->Add(std::move(v));
+  }
 }
 
 }  // namespace velt::riruz

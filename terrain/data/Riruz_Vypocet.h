@@ -124,4 +124,21 @@ bool GenerujKubatury(const std::string& Folder, TTRKubaturyData& Kubatury);
 // results, otherwise the single line "Kubatury nebyly spočteny.".
 std::vector<std::string> VypisKubaturLines(const TWRCollection* Vrstvy, bool Generated);
 
+// The base terrain as the start of the modified terrain: the volume points and edges are freed,
+// then every user's terrain point (its number kept), every user's borehole head (the smallest
+// free number above the borehole's number + 100) and every user's edge between two taken-over
+// terrain points (its number kept, a second edge between the same two ends left out) come over
+// flagged as taken over; the last volume numbers follow them. An edge ends at the very terrain
+// points it joined, never at another item that bears the same number (a borehole's, say).
+void PrevezmiPuvodniTeren(const TTRData& Data, TTRKubaturyData& Kubatury);
+// The terrain model's files "model0.<ext>" of the folder copied over "kubmodel.<ext>": only
+// regular files with a plain name directly in the folder, never through a link (a link in the
+// target's place is removed first). Answers how many files were copied; a failed copy raises
+// EAtlasEngineError, as the other file writes of the runs do.
+std::int32_t ZkopirujModelTerenu(const std::string& Folder);
+// What the modified terrain takes of the base terrain's model once the models are copied: the
+// terrain's contour lines (with their flags) and its grid, and one zero result per surface of the
+// terrain (the terrain and its interfaces), numbered from 2.
+void PrevezmiVysledkyTerenu(const TTRData& Data, TTRKubaturyData& Kubatury);
+
 }  // namespace velt::riruz

@@ -19,25 +19,23 @@ using namespace velt::riruz;
 
 namespace {
 
-constexpr char kUnit[] = "RiruzZ_Dlg_1Hrana";
+TTRHrana* HranaAt(const TWRCollection& Hrany, std::int32_t Index) { return static_cast<TTRHrana*>(Hrany.GetItem(Index)); }
 
-TTRHrana* HranaAt(const TTRData& Data, std::int32_t Index) { return static_cast<TTRHrana*>(Data.Hrany->GetItem(Index)); }
-
-bool Generovana(const TTRData& Data, std::int32_t Index) {
-  return Data.Hrany->ValidIndex(Index) && HranaAt(Data, Index)->Generovana;
+bool Generovana(const TWRCollection& Hrany, std::int32_t Index) {
+  return Hrany.ValidIndex(Index) && HranaAt(Hrany, Index)->Generovana;
 }
 
 // The neighbours that OK + Před and OK + Další may move to: the user's edges only.
-bool MaDalsi(const TTRData& Data, std::int32_t Index) {
-  return Index < Data.Hrany->GetLastIndex() && !Generovana(Data, Index + 1);
+bool MaDalsi(const TWRCollection& Hrany, std::int32_t Index) {
+  return Index < Hrany.GetLastIndex() && !Generovana(Hrany, Index + 1);
 }
-bool MaPredchozi(const TTRData& Data, std::int32_t Index) {
-  return Index > Data.Hrany->GetBaseIndex() && !Generovana(Data, Index - 1);
+bool MaPredchozi(const TWRCollection& Hrany, std::int32_t Index) {
+  return Index > Hrany.GetBaseIndex() && !Generovana(Hrany, Index - 1);
 }
 
-std::int32_t CisloKonce(const TTRData& Data, const TTRBodTerenu* End) {
-  const std::int32_t i = Data.Body->IndexOf(End);
-  return i < 0 ? 0 : static_cast<TTRBodTerenu*>(Data.Body->GetItem(i))->Cislo;
+std::int32_t CisloKonce(const TWRCollection& Body, const TTRBodTerenu* End) {
+  const std::int32_t i = Body.IndexOf(End);
+  return i < 0 ? 0 : static_cast<TTRBodTerenu*>(Body.GetItem(i))->Cislo;
 }
 
 TIntEdit* AddNumberRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name, const char* Label) {
@@ -53,7 +51,13 @@ TIntEdit* AddNumberRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* N
 }  // namespace
 
 TDlg_TR_Hrana::TDlg_TR_Hrana(TTRData& AData, TSubForm_HranyTerenu* APanel, QWidget* Parent)
-    : QDialog(Parent), Data(AData), Panel(APanel) {
+    : TDlg_TR_Hrana(*AData.Body, *AData.Hrany, AData.PosledniCisla[1], APanel, "RiruzZ_Dlg_1Hrana", Parent) {
+  Teren = &AData;
+}
+
+TDlg_TR_Hrana::TDlg_TR_Hrana(TWRCollection& ABody, TWRCollection& AHrany, std::int32_t& APosledniCislo,
+                             TTerrainItemPanel* APanel, const char* AUnit, QWidget* Parent)
+    : QDialog(Parent), Body(ABody), Hrany(AHrany), PosledniCislo(APosledniCislo), Panel(APanel), Unit(AUnit) {
   setObjectName(QStringLiteral("Dlg_TR_Hrana"));
   setWindowTitle(QStr("Hrana"));
   auto* layout = new QVBoxLayout(this);
@@ -82,7 +86,7 @@ void TDlg_TR_Hrana::NastavTitulek() {
   switch (Rezim) {
     case 1: setWindowTitle(QStr("Nová hrana")); break;
     case 2: setWindowTitle(QStr("Editace hrany")); break;
-    default: RaiseInternalError(kUnit, 2);
+    default: RaiseInternalError(Unit, 2);
   }
 }
 
@@ -91,26 +95,26 @@ void TDlg_TR_Hrana::Inicializuj(std::int32_t Mode, std::int32_t AIndex) {
   Index = AIndex;
   NastavTitulek();
   if (Mode == 1) {
-    IE_Cislohrany->SetValue(ProposedNumber(*Data.Hrany, Data.PosledniCisla[1]));
+    IE_Cislohrany->SetValue(ProposedNumber(Hrany, PosledniCislo));
     PuvodniCislo = 0;
     ShowDialogButtons(Buttons, false);
   } else if (Mode == 2) {
     ShowDialogButtons(Buttons, true);
     NactiHranu(AIndex);
   } else {
-    RaiseInternalError(kUnit, 1);
+    RaiseInternalError(Unit, 1);
   }
 }
 
 void TDlg_TR_Hrana::NactiHranu(std::int32_t AIndex) {
   Index = AIndex;
-  const TTRHrana* h = HranaAt(Data, AIndex);
-  IE_Bod1->SetValue(CisloKonce(Data, h->Bod1));
-  IE_Bod2->SetValue(CisloKonce(Data, h->Bod2));
+  const TTRHrana* h = HranaAt(Hrany, AIndex);
+  IE_Bod1->SetValue(CisloKonce(Body, h->Bod1));
+  IE_Bod2->SetValue(CisloKonce(Body, h->Bod2));
   IE_Cislohrany->SetValue(h->Cislo);
   PuvodniCislo = h->Cislo;
-  Buttons.OK_Next->setEnabled(MaDalsi(Data, AIndex));
-  Buttons.OK_Prev->setEnabled(MaPredchozi(Data, AIndex));
+  Buttons.OK_Next->setEnabled(MaDalsi(Hrany, AIndex));
+  Buttons.OK_Prev->setEnabled(MaPredchozi(Hrany, AIndex));
 }
 
 void TDlg_TR_Hrana::showEvent(QShowEvent* Event) {
@@ -126,7 +130,7 @@ bool TDlg_TR_Hrana::KontrolaKoncu() {
 
 bool TDlg_TR_Hrana::KontrolaBodu() {
   for (TIntEdit* e : {IE_Bod1, IE_Bod2})
-    if (IndexOfNumber(*Data.Body, e->Value()) < 0) {
+    if (IndexOfNumber(Body, e->Value()) < 0) {
       ShowEntryError(FormatInt("Bod číslo %d neexistuje!", e->Value()), e);
       return false;
     }
@@ -135,9 +139,17 @@ bool TDlg_TR_Hrana::KontrolaBodu() {
 
 bool TDlg_TR_Hrana::KontrolaCisla(std::int32_t Cislo) {
   // The user's edges sort before the generated boundary's (10001 up).
-  return CheckNumber(*Data.Hrany, Cislo, PuvodniCislo, "Hrana číslo %d již existuje!",
+  return CheckNumber(Hrany, Cislo, PuvodniCislo, "Hrana číslo %d již existuje!",
                      "Číslo hrany může být maximálně %d.", IE_Cislohrany);
 }
+
+TTRHrana* TDlg_TR_Hrana::NovaHrana() { return new TTRHrana(Teren); }
+
+// The ends the dialog gives are points, never boreholes.
+void TDlg_TR_Hrana::Ulozena(TTRHrana& Hrana) { Hrana.Bod1JeVrt = Hrana.Bod2JeVrt = false; }
+
+// The number moves on, so that the next add does not meet the same number.
+void TDlg_TR_Hrana::StejneKonce() { IE_Cislohrany->SetValue(NextFreeNumber(Hrany, IE_Cislohrany->Value())); }
 
 static bool BothEndsGiven(TIntEdit* Bod1, TIntEdit* Bod2) {
   for (TIntEdit* e : {Bod1, Bod2})
@@ -153,25 +165,25 @@ void TDlg_TR_Hrana::BB_PridejClick() {
   if (!CheckControlsValid(this)) return;
   if (!BothEndsGiven(IE_Bod1, IE_Bod2)) return;
   if (!KontrolaKoncu()) {
-    IE_Cislohrany->SetValue(NextFreeNumber(*Data.Hrany, IE_Cislohrany->Value()));
+    StejneKonce();
     IE_Bod1->setFocus();
     return;
   }
   const std::int32_t cislo = IE_Cislohrany->Value();
   if (!KontrolaCisla(cislo) || !KontrolaBodu()) return;
-  auto* h = new TTRHrana(&Data);
-  h->Bod1 = static_cast<TTRBodTerenu*>(Data.Body->GetItem(IndexOfNumber(*Data.Body, IE_Bod1->Value())));
-  h->Bod2 = static_cast<TTRBodTerenu*>(Data.Body->GetItem(IndexOfNumber(*Data.Body, IE_Bod2->Value())));
+  TTRHrana* h = NovaHrana();
+  h->Bod1 = static_cast<TTRBodTerenu*>(Body.GetItem(IndexOfNumber(Body, IE_Bod1->Value())));
+  h->Bod2 = static_cast<TTRBodTerenu*>(Body.GetItem(IndexOfNumber(Body, IE_Bod2->Value())));
   h->Cislo = cislo;
-  const std::int32_t index = Data.Hrany->Add(h);
+  const std::int32_t index = Hrany.Add(h);
   if (Panel) {
-    Panel->CG_Hrany->Rows().Add();
-    Panel->FocusHrana(index);
+    Panel->Grid->Rows().Add();
+    Panel->FocusItem(index);
     Panel->ObnovTabulku();
   }
-  Data.PosledniCisla[1] = cislo;
+  PosledniCislo = cislo;
   Zmeneno = true;
-  IE_Cislohrany->SetValue(NextFreeNumber(*Data.Hrany, cislo));
+  IE_Cislohrany->SetValue(NextFreeNumber(Hrany, cislo));
   IE_Bod1->setFocus();
 }
 
@@ -182,19 +194,19 @@ bool TDlg_TR_Hrana::FormCloseQuery() {
   if (!KontrolaBodu()) return false;
   const std::int32_t cislo = IE_Cislohrany->Value();
   if (!KontrolaCisla(cislo)) return false;
-  TTRHrana* h = HranaAt(Data, Index);
-  h->Bod1 = static_cast<TTRBodTerenu*>(Data.Body->GetItem(IndexOfNumber(*Data.Body, IE_Bod1->Value())));
-  h->Bod2 = static_cast<TTRBodTerenu*>(Data.Body->GetItem(IndexOfNumber(*Data.Body, IE_Bod2->Value())));
-  h->Bod1JeVrt = h->Bod2JeVrt = false;
+  TTRHrana* h = HranaAt(Hrany, Index);
+  h->Bod1 = static_cast<TTRBodTerenu*>(Body.GetItem(IndexOfNumber(Body, IE_Bod1->Value())));
+  h->Bod2 = static_cast<TTRBodTerenu*>(Body.GetItem(IndexOfNumber(Body, IE_Bod2->Value())));
+  Ulozena(*h);
   h->Cislo = cislo;
-  Data.Hrany->Sort();
+  Hrany.Sort();
   if (Panel) Panel->ObnovTabulku();
   Zmeneno = true;
   if (Pokracovani == 0) return true;
-  std::int32_t index = Data.Hrany->IndexOf(h);
-  if (Pokracovani == 2 && MaDalsi(Data, index)) ++index;
-  if (Pokracovani == 1 && MaPredchozi(Data, index)) --index;
-  if (Panel) Panel->FocusHrana(index);
+  std::int32_t index = Hrany.IndexOf(h);
+  if (Pokracovani == 2 && MaDalsi(Hrany, index)) ++index;
+  if (Pokracovani == 1 && MaPredchozi(Hrany, index)) --index;
+  if (Panel) Panel->FocusItem(index);
   NactiHranu(index);
   return false;
 }

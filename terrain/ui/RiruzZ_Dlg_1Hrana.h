@@ -1,8 +1,9 @@
 #pragma once
 // The edge dialog "Hrana": an edge's number and the numbers of its two end points. In new mode
 // "&Přidat" adds edges one after another; in edit mode "&OK", "OK + Před" and "OK + Další" store
-// the edge (the last two then move to its neighbour among the user's edges). Made, shown and
-// freed by the openers below on the main thread.
+// the edge (the last two then move to its neighbour among the user's edges). The edges of the
+// modified terrain take the same dialog over their own lists (RiruzZ_Dlg_1HranaKubatury). Made,
+// shown and freed by the openers below on the main thread.
 
 #include "RiruzZ_PanelSupp.h"
 
@@ -14,6 +15,8 @@ class QGroupBox;
 class TIntEdit;
 class TSubForm_HranyTerenu;
 class TTRData;
+class TTRHrana;
+class TWRCollection;
 
 class TDlg_TR_Hrana : public QDialog {
   Q_OBJECT
@@ -29,8 +32,12 @@ class TDlg_TR_Hrana : public QDialog {
   bool FormCloseQuery();
   void done(int Result) override;
 
-  TTRData& Data;
-  TSubForm_HranyTerenu* Panel;
+  // The points the ends are looked up in, the edges the dialog adds to and edits, and the last
+  // number entered into them.
+  TWRCollection& Body;
+  TWRCollection& Hrany;
+  std::int32_t& PosledniCislo;
+  velt::riruz::TTerrainItemPanel* Panel;
   std::int32_t Rezim = 0;
   std::int32_t Index = 0;
   std::int32_t PuvodniCislo = 0;
@@ -44,14 +51,25 @@ class TDlg_TR_Hrana : public QDialog {
   velt::riruz::TDialogButtons Buttons;
 
  protected:
+  // Unit names the dialog's internal errors.
+  TDlg_TR_Hrana(TWRCollection& ABody, TWRCollection& AHrany, std::int32_t& APosledniCislo,
+                velt::riruz::TTerrainItemPanel* APanel, const char* AUnit, QWidget* Parent);
   void showEvent(QShowEvent* Event) override;
+  // The number is the edge's own or free (and in the user's range); false after the message.
+  virtual bool KontrolaCisla(std::int32_t Cislo);
+  // A new edge of the lists' owner.
+  virtual TTRHrana* NovaHrana();
+  // An edge the dialog stored with its new ends.
+  virtual void Ulozena(TTRHrana& Hrana);
+  // After the message about equal ends.
+  virtual void StejneKonce();
 
  private:
   void NactiHranu(std::int32_t AIndex);
   // Both ends name existing points; false after the message.
   bool KontrolaBodu();
-  // The number is the edge's own or free and in the user's range; false after the message.
-  bool KontrolaCisla(std::int32_t Cislo);
+  const char* Unit;
+  TTRData* Teren = nullptr;  // the owner of the terrain's edges
 };
 
 // The openers: each shows the dialog modally and answers whether it added or stored an edge. A

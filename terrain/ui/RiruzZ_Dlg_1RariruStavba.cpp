@@ -37,21 +37,6 @@ constexpr char kUnit[] = "RiruzZ_Dlg_1RariruStavba";
 constexpr TColor kYellow = 0x00FFFF, kWhite = 0xFFFFFF, kBlue = 0xFF0000, kGrey = 0x808080;
 constexpr double kNejmensiMocnost = 1e-6;
 
-TFloatEdit* AddRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name, const char* Label,
-                   QLabel** LabelOut = nullptr, QLabel** UnitOut = nullptr) {
-  auto* edit = new TFloatEdit(Owner);
-  edit->setObjectName(QLatin1String(Name));
-  SetupCoordinateEdit(edit);
-  auto* label = new QLabel(QStr(Label), Owner);
-  auto* unit = new QLabel(QStringLiteral("[m]"), Owner);
-  Grid->addWidget(label, Row, 0);
-  Grid->addWidget(edit, Row, 1);
-  Grid->addWidget(unit, Row, 2);
-  if (LabelOut) *LabelOut = label;
-  if (UnitOut) *UnitOut = unit;
-  return edit;
-}
-
 // The default conversion of a number to text, as the level mark shows it.
 std::string DefaultText(double V) {
   std::ostringstream s;
@@ -171,9 +156,9 @@ TDlg_RariruZaklad::TDlg_RariruZaklad(TTRData& AData, const TProgramList& AProgra
   CB_Typ = new QComboBox(GB_Popis);
   CB_Typ->setObjectName(QStringLiteral("CB_Typ"));
   PopisGrid->addWidget(CB_Typ, 1, 1, 1, 2);
-  FE_X = AddRow(GB_Popis, PopisGrid, 2, "FE_X", "Souřadnice   X:");
-  FE_Y = AddRow(GB_Popis, PopisGrid, 3, "FE_Y", "Souřadnice   Y:");
-  FE_SrovnavaciVyska = AddRow(GB_Popis, PopisGrid, 4, "FE_SrovnavaciVyska", "Srovnávací výška: ");
+  FE_X = AddCoordinateRow(GB_Popis, PopisGrid, 2, "FE_X", "Souřadnice   X:");
+  FE_Y = AddCoordinateRow(GB_Popis, PopisGrid, 3, "FE_Y", "Souřadnice   Y:");
+  FE_SrovnavaciVyska = AddCoordinateRow(GB_Popis, PopisGrid, 4, "FE_SrovnavaciVyska", "Srovnávací výška: ");
   FE_SrovnavaciVyska->AttrRange()->SetAllowEmpty(false);
   FE_SrovnavaciVyska->SetValue(0);
   left->addWidget(GB_Popis);
@@ -182,11 +167,11 @@ TDlg_RariruZaklad::TDlg_RariruZaklad(TTRData& AData, const TProgramList& AProgra
   GB_FiktivniVrt->setObjectName(QStringLiteral("GB_FiktivniVrt"));
   auto* column = new QGridLayout(GB_FiktivniVrt);
   // On a line the terrain height stands with the position in the basic group.
-  FE_Z = AddRow(NaLinii ? static_cast<QWidget*>(GB_Popis) : GB_FiktivniVrt, NaLinii ? PopisGrid : column,
+  FE_Z = AddCoordinateRow(NaLinii ? static_cast<QWidget*>(GB_Popis) : GB_FiktivniVrt, NaLinii ? PopisGrid : column,
                 NaLinii ? 5 : 0, "FE_Z", "Výška terénu Z:");
-  FE_HPVVypoctova_1 = AddRow(GB_FiktivniVrt, column, 1, "FE_HPVVypoctova_1", "HPV výpočtová 1:", &LA_HPVVypoctova_1,
+  FE_HPVVypoctova_1 = AddCoordinateRow(GB_FiktivniVrt, column, 1, "FE_HPVVypoctova_1", "HPV výpočtová 1:", &LA_HPVVypoctova_1,
                              &LA_U_HPVVypoctova_1);
-  FE_HPVVypoctova_2 = AddRow(GB_FiktivniVrt, column, 2, "FE_HPVVypoctova_2", "HPV výpočtová 2:", &LA_HPVVypoctova_2,
+  FE_HPVVypoctova_2 = AddCoordinateRow(GB_FiktivniVrt, column, 2, "FE_HPVVypoctova_2", "HPV výpočtová 2:", &LA_HPVVypoctova_2,
                              &LA_U_HPVVypoctova_2);
   FE_Z->SetValue(1);
   for (TFloatEdit* e : {FE_HPVVypoctova_1, FE_HPVVypoctova_2}) {

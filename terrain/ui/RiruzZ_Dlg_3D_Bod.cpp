@@ -22,27 +22,18 @@ using namespace velt::riruz;
 
 namespace {
 
-constexpr char kUnit[] = "RiruzZ_Dlg_3D_Bod";
-
-TTRBodTerenu* BodAt(const TTRData& Data, std::int32_t Index) {
-  return static_cast<TTRBodTerenu*>(Data.Body->GetItem(Index));
-}
-
-// A row "label edit [m]" of a coordinate group.
-TFloatEdit* AddCoordinateRow(QGroupBox* Group, QGridLayout* Grid, int Row, const char* Name, const char* Label) {
-  auto* edit = new TFloatEdit(Group);
-  edit->setObjectName(QLatin1String(Name));
-  SetupCoordinateEdit(edit);
-  Grid->addWidget(new QLabel(QStr(Label), Group), Row, 0);
-  Grid->addWidget(edit, Row, 1);
-  Grid->addWidget(new QLabel(QStringLiteral("[m]"), Group), Row, 2);
-  return edit;
+TTRBodTerenu* BodAt(const TWRCollection& List, std::int32_t Index) {
+  return static_cast<TTRBodTerenu*>(List.GetItem(Index));
 }
 
 }  // namespace
 
 TDlg_TR_3D_Bod::TDlg_TR_3D_Bod(TTRData& AData, TSubForm_BodyTerenu* APanel, QWidget* Parent)
-    : QDialog(Parent), Data(AData), Panel(APanel) {
+    : TDlg_TR_3D_Bod(AData, *AData.Body, AData.PosledniCisla[0], APanel, "RiruzZ_Dlg_3D_Bod", Parent) {}
+
+TDlg_TR_3D_Bod::TDlg_TR_3D_Bod(TTRData& AData, TWRCollection& ASeznam, std::int32_t& APosledniCislo,
+                               TTerrainItemPanel* APanel, const char* AUnit, QWidget* Parent)
+    : QDialog(Parent), Data(AData), Seznam(ASeznam), PosledniCislo(APosledniCislo), Panel(APanel), Unit(AUnit) {
   setObjectName(QStringLiteral("Dlg_TR_3D_Bod"));
   setWindowTitle(QStr("Souřadnice bodu"));
   auto* layout = new QVBoxLayout(this);
@@ -103,7 +94,7 @@ void TDlg_TR_3D_Bod::NastavTitulky() {
   switch (Rezim) {
     case 1: setWindowTitle(QStr("Nový bod")); break;
     case 2: setWindowTitle(QStr("Editace bodu")); break;
-    default: RaiseInternalError(kUnit, 2);
+    default: RaiseInternalError(Unit, 2);
   }
 }
 
@@ -118,13 +109,13 @@ void TDlg_TR_3D_Bod::Inicializuj(std::int32_t Mode, const TXYPt* Position, std::
       FE_X->SetValue(Position->X);
       FE_Y->SetValue(Position->Y);
     }
-    IE_CisloBodu->SetValue(ProposedNumber(*Data.Body, Data.PosledniCisla[0]));
+    IE_CisloBodu->SetValue(ProposedNumber(Seznam, PosledniCislo));
     PuvodniCislo = 0;
   } else if (Mode == 2) {
     ShowDialogButtons(Buttons, true);
     NactiBod(AIndex);
   } else {
-    RaiseInternalError(kUnit, 1);
+    RaiseInternalError(Unit, 1);
   }
   const bool global = Data.GlobalniZadani;
   GB_GlobalniSS->setVisible(global);
@@ -140,15 +131,15 @@ void TDlg_TR_3D_Bod::NactiBod(std::int32_t AIndex) {
   const bool was = Filling;
   Filling = true;
   Index = AIndex;
-  const TTRBodTerenu* b = BodAt(Data, AIndex);
+  const TTRBodTerenu* b = BodAt(Seznam, AIndex);
   FE_X->SetValue(b->Bod.X);
   FE_Y->SetValue(b->Bod.Y);
   FE_Z->SetValue(b->Bod.Z);
   FE_GZ->SetValue(b->Bod.Z);
   IE_CisloBodu->SetValue(b->Cislo);
   PuvodniCislo = b->Cislo;
-  Buttons.OK_Next->setEnabled(AIndex < Data.Body->GetLastIndex());
-  Buttons.OK_Prev->setEnabled(AIndex > Data.Body->GetBaseIndex());
+  Buttons.OK_Next->setEnabled(AIndex < Seznam.GetLastIndex());
+  Buttons.OK_Prev->setEnabled(AIndex > Seznam.GetBaseIndex());
   Filling = was;
 }
 
@@ -163,8 +154,8 @@ void TDlg_TR_3D_Bod::NastavPristupnost() {
       w->setEnabled(inSystem);
     CB_SS->setChecked(inSystem);
   }
-  if (Data.Body->ValidIndex(Index) && Rezim == 2) {
-    const bool generated = BodAt(Data, Index)->Generovany;
+  if (Seznam.ValidIndex(Index) && Rezim == 2) {
+    const bool generated = BodAt(Seznam, Index)->Generovany;
     // Only the elevation of a generated boundary point is the user's.
     if (generated)
       for (QWidget* w : {static_cast<QWidget*>(FE_X), static_cast<QWidget*>(FE_Y),
@@ -191,9 +182,9 @@ void TDlg_TR_3D_Bod::PrepocitejNaLokalni() {
 }
 
 bool TDlg_TR_3D_Bod::KontrolaPolozek(std::int32_t Cislo) {
-  const TTRBase* self = Rezim == 2 && Data.Body->ValidIndex(Index) ? BodAt(Data, Index) : nullptr;
+  const TTRBase* self = Rezim == 2 && Seznam.ValidIndex(Index) ? BodAt(Seznam, Index) : nullptr;
   return CheckPlacement(Data, FE_X, FE_Y, Cislo, self, "bodu", "bodu.") &&
-         CheckNumber(*Data.Body, Cislo, PuvodniCislo, "Bod číslo %d již existuje!", "Číslo bodu může být maximálně %d.",
+         CheckNumber(Seznam, Cislo, PuvodniCislo, "Bod číslo %d již existuje!", "Číslo bodu může být maximálně %d.",
                      IE_CisloBodu);
 }
 
@@ -208,33 +199,35 @@ static bool AllGiven(std::initializer_list<TCustomTextEdit*> Edits) {
   return true;
 }
 
+TTRBodTerenu* TDlg_TR_3D_Bod::NovyBod() { return new TTRBodTerenu(&Data); }
+
 void TDlg_TR_3D_Bod::BB_PridejClick() {
   if (!CheckControlsValid(this)) return;
   if (!AllGiven({FE_X, FE_Y, FE_Z, IE_CisloBodu})) return;
-  if (Data.Body->GetCount() >= kMaxPocetBodu) {
+  if (Seznam.GetCount() >= kMaxPocetBodu) {
     ShowEntryError(FormatInt("Maximální počet bodů je %d !", kMaxPocetBodu));
     QDialog::done(Rejected);
     return;
   }
   const std::int32_t cislo = IE_CisloBodu->Value();
   if (!KontrolaPolozek(cislo)) return;
-  auto bod = std::make_unique<TTRBodTerenu>(&Data);
+  std::unique_ptr<TTRBodTerenu> bod(NovyBod());
   bod->Bod = {FE_X->Value(), FE_Y->Value(), FE_Z->Value()};
   bod->Cislo = cislo;
-  const std::int32_t index = Data.Body->Add(bod.release());
+  const std::int32_t index = Seznam.Add(bod.release());
   if (Panel) {
-    Panel->CG_3D_Body->Rows().Add();
-    Panel->CG_3D_Body->Cells()->SetFocusedRow(index - 1);
+    Panel->Grid->Rows().Add();
+    Panel->Grid->Cells()->SetFocusedRow(index - 1);
     Panel->ObnovTabulku();
   }
-  Data.PosledniCisla[0] = cislo;
+  PosledniCislo = cislo;
   Zmeneno = true;
   if (ZeSceny) {
     QDialog::done(Accepted);
     return;
   }
   Filling = true;
-  IE_CisloBodu->SetValue(NextFreeNumber(*Data.Body, cislo));
+  IE_CisloBodu->SetValue(NextFreeNumber(Seznam, cislo));
   for (TFloatEdit* e : {FE_X, FE_Y, FE_Z, FE_GX, FE_GY, FE_GZ}) e->clear();
   Filling = false;
   if (FE_X->isEnabled()) FE_X->setFocus();
@@ -246,17 +239,15 @@ bool TDlg_TR_3D_Bod::FormCloseQuery() {
   if (!AllGiven({FE_X, FE_Y, FE_Z, IE_CisloBodu})) return false;
   const std::int32_t cislo = IE_CisloBodu->Value();
   if (!KontrolaPolozek(cislo)) return false;
-  TTRBodTerenu* bod = BodAt(Data, Index);
+  TTRBodTerenu* bod = BodAt(Seznam, Index);
   bod->Cislo = cislo;
   bod->Bod = {FE_X->Value(), FE_Y->Value(), FE_Z->Value()};
-  Data.Body->Sort();
+  Seznam.Sort();
   if (Panel) Panel->ObnovTabulku();
   Zmeneno = true;
   if (Pokracovani == 0) return true;
-  std::int32_t index = Data.Body->IndexOf(bod);
-  if (Pokracovani == 2 && index < Data.Body->GetLastIndex()) ++index;
-  if (Pokracovani == 1 && index > Data.Body->GetBaseIndex()) --index;
-  if (Panel) Panel->FocusBod(index);
+  const std::int32_t index = NeighbourIndex(Seznam, Seznam.IndexOf(bod), Pokracovani);
+  if (Panel) Panel->FocusItem(index);
   NactiBod(index);
   PrepocitejNaGlobalni(true);
   NastavPristupnost();

@@ -2,8 +2,9 @@
 // The point dialog "Souřadnice bodu": one terrain point's number, local X, Y, Z and, when the
 // document works in a global coordinate system, its global coordinates. In new mode "&Přidat" adds
 // points one after another; in edit mode "&OK", "OK + Před" and "OK + Další" store the point
-// (the last two then move to its neighbour). Made, shown and freed by the openers below on the
-// main thread.
+// (the last two then move to its neighbour). The points of the modified terrain take the same
+// dialog over their own list (RiruzZ_Dlg_3D_BodKubatury). Made, shown and freed by the openers
+// below on the main thread.
 
 #include "RiruzZ_PanelSupp.h"
 #include "XYPoints.h"
@@ -18,7 +19,9 @@ class QLabel;
 class TFloatEdit;
 class TIntEdit;
 class TSubForm_BodyTerenu;
+class TTRBodTerenu;
 class TTRData;
+class TWRCollection;
 
 class TDlg_TR_3D_Bod : public QDialog {
   Q_OBJECT
@@ -37,8 +40,12 @@ class TDlg_TR_3D_Bod : public QDialog {
   bool FormCloseQuery();
   void done(int Result) override;
 
+  // The terrain document (its working window and coordinate system), the list the dialog adds
+  // to and edits, and the last number entered into it.
   TTRData& Data;
-  TSubForm_BodyTerenu* Panel;
+  TWRCollection& Seznam;
+  std::int32_t& PosledniCislo;
+  velt::riruz::TTerrainItemPanel* Panel;
   std::int32_t Rezim = 0;
   std::int32_t Index = 0;
   std::int32_t PuvodniCislo = 0;
@@ -60,13 +67,19 @@ class TDlg_TR_3D_Bod : public QDialog {
   velt::riruz::TDialogButtons Buttons;
 
  protected:
+  // Unit names the dialog's internal errors.
+  TDlg_TR_3D_Bod(TTRData& AData, TWRCollection& ASeznam, std::int32_t& APosledniCislo,
+                 velt::riruz::TTerrainItemPanel* APanel, const char* AUnit, QWidget* Parent);
   void showEvent(QShowEvent* Event) override;
+  // The fields' checks shared by add and edit: the working window, the position and the number;
+  // false after the first failure (its message shown).
+  virtual bool KontrolaPolozek(std::int32_t Cislo);
+  // A new point of the list's owner.
+  virtual TTRBodTerenu* NovyBod();
 
  private:
-  // The fields' checks shared by add and edit: empty fields, the working window, the position and
-  // the number; false after the first failure (its message shown).
-  bool KontrolaPolozek(std::int32_t Cislo);
   void NactiBod(std::int32_t AIndex);
+  const char* Unit;
   bool Filling = false;
 };
 

@@ -54,15 +54,7 @@ TDlg_TR_BodLinie::TDlg_TR_BodLinie(TTRData& AData, TDlg_1LiniovaStavba* AVlastni
     ++row;
   }
   layout->addWidget(GB_3DBod);
-  auto* number = new QHBoxLayout;
-  number->addWidget(new QLabel(QStr("Číslo:"), this));
-  IE_CisloBodu = new TIntEdit(this);
-  IE_CisloBodu->setObjectName(QStringLiteral("IE_CisloBodu"));
-  SetupNumberEdit(IE_CisloBodu);
-  IE_CisloBodu->AttrRange()->SetAllowEmpty(false);
-  number->addWidget(IE_CisloBodu);
-  number->addStretch();
-  layout->addLayout(number);
+  IE_CisloBodu = AddNumberRow(this, layout);
   Buttons = AddDialogButtons(this, layout, &Pokracovani);
   connect(Buttons.Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
 }
@@ -148,9 +140,7 @@ bool TDlg_TR_BodLinie::FormCloseQuery() {
   Zmeneno = true;
   if (Vlastnik) Vlastnik->CG_BodyLinie->Cells()->RefreshAll();
   if (Pokracovani == 0) return true;
-  std::int32_t index = IndexOfNumber(*Stavba.BodyLinie, cislo);
-  if (Pokracovani == 2 && index < Stavba.BodyLinie->GetLastIndex()) ++index;
-  if (Pokracovani == 1 && index > Stavba.BodyLinie->GetBaseIndex()) --index;
+  const std::int32_t index = NeighbourIndex(*Stavba.BodyLinie, IndexOfNumber(*Stavba.BodyLinie, cislo), Pokracovani);
   if (Vlastnik) Vlastnik->CG_BodyLinie->Cells()->SetFocusedRow(index - 1);
   NactiBod(index);
   return false;

@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,6 +83,7 @@ TTerrainItemPanel::TTerrainItemPanel(QWidget* Parent, const char* Name, const ch
   ConnectItemGrid(Grid, [this] { return Items(); }, &Host, Layer, [this] { BB_EditovatClick(); });
   layout->addWidget(Grid, 1);
   auto* column = new QVBoxLayout;
+  Tlacitka = column;
   auto make = [&](const char* Text, const char* ObjectName, void (TTerrainItemPanel::*Click)()) {
     auto* b = new QPushButton(QStr(Text), this);
     b->setObjectName(QLatin1String(ObjectName));
@@ -100,6 +102,13 @@ TTerrainItemPanel::TTerrainItemPanel(QWidget* Parent, const char* Name, const ch
   LA_Pocet->setAlignment(Qt::AlignRight | Qt::AlignBottom);
   column->addWidget(LA_Pocet);
   layout->addLayout(column);
+}
+
+QPushButton* TTerrainItemPanel::PridejTlacitko(const char* Text, const char* Name) {
+  auto* b = new QPushButton(QStr(Text), this);
+  b->setObjectName(QLatin1String(Name));
+  Tlacitka->insertWidget(Tlacitka->indexOf(BB_Odstranit) + 1, b);
+  return b;
 }
 
 void TTerrainItemPanel::ObnovTabulku() { Grid->Cells()->RefreshAll(); }
@@ -252,7 +261,7 @@ bool CheckNumber(const TWRCollection& List, std::int32_t Cislo, std::int32_t Puv
     return false;
   }
   // Numbers above the user's range belong to the generated boundary.
-  if (Cislo > kMaxCisloBodu) {
+  if (TooLarge && Cislo > kMaxCisloBodu) {
     ShowEntryError(FormatInt(TooLarge, kMaxCisloBodu), Edit);
     return false;
   }
@@ -282,6 +291,73 @@ void GlobalToLocal(const TTRData& Data, const TFloatEdit* GX, const TFloatEdit* 
   const TXYZPt l = Data.SouradnySystem->GlobalniNaLokalni({GX->Value(), GY->Value(), 0});
   X->SetValue(l.X);
   Y->SetValue(l.Y);
+}
+
+void AddPointColumns(TCellGrid* Grid, QWidget* Owner, TFloatEditCell*& X, TFloatEditCell*& Y, TFloatEditCell*& Z,
+                     std::function<TWRCollection*()> List) {
+  X = AddCoordinateColumn(Grid, Owner, "FC_X", "Souřadnice", "X [m]");
+  Y = AddCoordinateColumn(Grid, Owner, "FC_Y", "Souřadnice", "Y [m]");
+  Z = AddCoordinateColumn(Grid, Owner, "FC_Z", "Výška terénu", "Z [m]");
+  Grid->Columns().Items(0)->Header().Row0()->SetSize(2);
+  Grid->OnDataRead = [Grid, List = std::move(List)](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
+    const TWRCollection* list = List();
+    if (!list || !list->ValidIndex(Row + 1) || Column < 0 || Column > 2) return;
+    const auto* b = static_cast<const TTRBodTerenu*>(list->GetItem(Row + 1));
+    const double values[3] = {b->Bod.X, b->Bod.Y, b->Bod.Z};
+    static_cast<TFloatEditCell*>(Cell)->SetValue(values[Column]);
+    if (Column == 2) Grid->Rows().SetLSelected(Row, b->Oznaceny);
+  };
+}
+
+void AddEdgeColumns(TCellGrid* Grid, QWidget* Owner, TIntEditCell*& Bod1, TIntEditCell*& Bod2,
+                    std::function<TWRCollection*()> Edges, std::function<TWRCollection*()> Points) {
+  const struct {
+    TIntEditCell** cell;
+    const char* name;
+    const char* header;
+  } columns[] = {{&Bod1, "IC_Bod1", "Začátek"}, {&Bod2, "IC_Bod2", "Konec"}};
+  for (const auto& c : columns) {
+    *c.cell = new TIntEditCell(Owner);
+    (*c.cell)->setObjectName(QLatin1String(c.name));
+    (*c.cell)->AttrFormat()->SetPlaces(5);
+    (*c.cell)->SetMaxLength(5);
+    TColumn* column = Grid->Columns().Add();
+    column->SetCell(*c.cell);
+    column->SetWidth(90);
+    column->Header().Row0()->SetCaption(QStr(c.header));
+  }
+  Grid->OnDataRead = [Grid, Edges = std::move(Edges), Points = std::move(Points)](TCustomCellGrid*, int Row,
+                                                                                 int Column, TCell* Cell) {
+    const TWRCollection* edges = Edges();
+    const TWRCollection* points = Points();
+    if (!edges || !points || !edges->ValidIndex(Row + 1) || Column < 0 || Column > 1) return;
+    const auto* h = static_cast<const TTRHrana*>(edges->GetItem(Row + 1));
+    const std::int32_t end = points->IndexOf(Column == 0 ? h->Bod1 : h->Bod2);
+    auto* cell = static_cast<TIntEditCell*>(Cell);
+    if (end < 0)
+      cell->SetText(QString());
+    else
+      cell->SetValue(static_cast<const TTRBodTerenu*>(points->GetItem(end))->Cislo);
+    if (Column == 1) Grid->Rows().SetLSelected(Row, h->Oznaceny);
+  };
+}
+
+bool AddEdgeBetween(TTerrainItemPanel& Panel, TWRCollection& Points, TWRCollection& Edges, std::int32_t Start,
+                    std::int32_t End, const std::function<TTRHrana*()>& New) {
+  if (!Points.ValidIndex(Start) || !Points.ValidIndex(End)) return false;
+  if (Start == End) {
+    ShowEntryError("Počátek a konec hrany nesmí být ve stejném bodě!");
+    return false;
+  }
+  TTRHrana* h = New();
+  h->Bod1 = static_cast<TTRBodTerenu*>(Points.GetItem(Start));
+  h->Bod2 = static_cast<TTRBodTerenu*>(Points.GetItem(End));
+  h->Cislo = NextFreeNumber(Edges, 0);
+  const std::int32_t index = Edges.Add(h);
+  Panel.Grid->Rows().Add();
+  Panel.FocusItem(index);
+  Panel.ObnovTabulku();
+  return true;
 }
 
 std::string FormatInt(const char* Format, std::int32_t Value) {
@@ -333,6 +409,53 @@ TThicknessGrid AddThicknessGrid(QWidget* Owner, bool Editable, int HeaderRows, s
   g.Grid->setMinimumHeight(110);
   layout->addWidget(g.Grid);
   return g;
+}
+
+TFloatEdit* AddCoordinateRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name, const char* Label,
+                             QLabel** LabelOut, QLabel** UnitOut) {
+  auto* edit = new TFloatEdit(Owner);
+  edit->setObjectName(QLatin1String(Name));
+  SetupCoordinateEdit(edit);
+  auto* label = new QLabel(QStr(Label), Owner);
+  auto* unit = new QLabel(QStringLiteral("[m]"), Owner);
+  Grid->addWidget(label, Row, 0);
+  Grid->addWidget(edit, Row, 1);
+  Grid->addWidget(unit, Row, 2);
+  if (LabelOut) *LabelOut = label;
+  if (UnitOut) *UnitOut = unit;
+  return edit;
+}
+
+TIntEdit* AddNumberRow(QWidget* Dialog, QBoxLayout* Layout) {
+  auto* number = new QHBoxLayout;
+  number->addWidget(new QLabel(QStr("Číslo:"), Dialog));
+  auto* edit = new TIntEdit(Dialog);
+  edit->setObjectName(QStringLiteral("IE_CisloBodu"));
+  SetupNumberEdit(edit);
+  edit->AttrRange()->SetAllowEmpty(false);
+  number->addWidget(edit);
+  number->addStretch();
+  Layout->addLayout(number);
+  return edit;
+}
+
+TFloatEditCell* AddCoordinateColumn(TCellGrid* Grid, QWidget* Owner, const char* Name, const char* Header0,
+                                    const char* Header1) {
+  auto* cell = new TFloatEditCell(Owner);
+  cell->setObjectName(QLatin1String(Name));
+  SetupCoordinateCell(cell, false);
+  TColumn* column = Grid->Columns().Add();
+  column->SetCell(cell);
+  column->SetWidth(90);
+  column->Header().Row0()->SetCaption(QStr(Header0));
+  column->Header().Row1()->SetCaption(QStr(Header1));
+  return cell;
+}
+
+std::int32_t NeighbourIndex(const TWRCollection& List, std::int32_t Index, std::int32_t Pokracovani) {
+  if (Pokracovani == 2 && Index < List.GetLastIndex()) return Index + 1;
+  if (Pokracovani == 1 && Index > List.GetBaseIndex()) return Index - 1;
+  return Index;
 }
 
 }  // namespace velt::riruz

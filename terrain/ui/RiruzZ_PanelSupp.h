@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -23,8 +24,11 @@ class TFloatEdit;
 class TFloatEditCell;
 class TFloatList;
 class TIntEdit;
+class TIntEditCell;
+class QVBoxLayout;
 class TTRBase;
 class TTRData;
+class TTRHrana;
 class TWRCollection;
 
 namespace velt::riruz {
@@ -37,6 +41,9 @@ inline constexpr std::int32_t kLayerHrany = 14;
 inline constexpr std::int32_t kLayerBody = 15;
 inline constexpr std::int32_t kLayerBodoveNaLinii = 6;
 inline constexpr std::int32_t kLayerLinioveStavby = 10;
+inline constexpr std::int32_t kLayerKubaturyTrojuhelniky = 1;
+inline constexpr std::int32_t kLayerKubaturyHrany = 8;
+inline constexpr std::int32_t kLayerKubaturyBody = 9;
 
 // The limits of the user's items: user numbers stay below the generated boundary's (10001 up).
 inline constexpr std::int32_t kMaxPocetBodu = 1000;
@@ -138,7 +145,8 @@ bool CheckInWindow(const TTRData& Data, double X, double Y, const char* Kind, QW
 bool CheckPlacement(const TTRData& Data, TFloatEdit* X, TFloatEdit* Y, std::int32_t Cislo, const TTRBase* Self,
                     const char* Kind, const char* Ending);
 // The check of an item's number: its own (Puvodni) passes; else it must be free in List
-// (Exists) and at most the user's largest (TooLarge); both formats take one number.
+// (Exists) and at most the user's largest (TooLarge, no limit when nil); both formats take one
+// number.
 bool CheckNumber(const TWRCollection& List, std::int32_t Cislo, std::int32_t Puvodni, const char* Exists,
                  const char* TooLarge, TIntEdit* Edit);
 // The global system's coordinates of the local edits (GlobalniNaLokalni the other way), or the
@@ -156,6 +164,15 @@ struct TThicknessGrid {
 };
 TThicknessGrid AddThicknessGrid(QWidget* Owner, bool Editable, int HeaderRows, std::function<const TFloatList*()> Read);
 
+// The point table of a points panel: the float columns X, Y ("Souřadnice") and Z ("Výška
+// terénu") over the points of the list List answers; the row's mark follows the point's selection.
+void AddPointColumns(TCellGrid* Grid, QWidget* Owner, TFloatEditCell*& X, TFloatEditCell*& Y, TFloatEditCell*& Z,
+                     std::function<TWRCollection*()> List);
+// The edge table of an edges panel: the integer columns "Začátek" and "Konec" with the numbers of
+// the end points (found in Points; empty for an end not there) of the edges of Edges.
+void AddEdgeColumns(TCellGrid* Grid, QWidget* Owner, TIntEditCell*& Bod1, TIntEditCell*& Bod2,
+                    std::function<TWRCollection*()> Edges, std::function<TWRCollection*()> Points);
+
 // printf with one int.
 std::string FormatInt(const char* Format, std::int32_t Value);
 
@@ -163,6 +180,25 @@ std::string FormatInt(const char* Format, std::int32_t Value);
 std::int32_t ProposedNumber(const TWRCollection& List, std::int32_t Last);
 // The first list index whose item bears Number, or -1.
 std::int32_t IndexOfNumber(const TWRCollection& List, std::int32_t Number);
+
+// A coordinate row "Label edit [m]" of a dialog's grid layout (the edit set up as a coordinate);
+// the caption and unit labels come back where asked.
+TFloatEdit* AddCoordinateRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name, const char* Label,
+                             QLabel** LabelOut = nullptr, QLabel** UnitOut = nullptr);
+// The row "Číslo:" with the item-number edit IE_CisloBodu (not empty) of a one-item dialog.
+TIntEdit* AddNumberRow(QWidget* Dialog, QBoxLayout* Layout);
+// A float column of a panel's list grid: a coordinate cell, its width and its two header rows.
+TFloatEditCell* AddCoordinateColumn(TCellGrid* Grid, QWidget* Owner, const char* Name, const char* Header0,
+                                    const char* Header1);
+// The list index "OK + Před" (1) or "OK + Další" (2) moves to from Index; Index at either end.
+std::int32_t NeighbourIndex(const TWRCollection& List, std::int32_t Index, std::int32_t Pokracovani);
+
+class TTerrainItemPanel;
+// The edge picked in the scene between the points of list indexes Start and End of Points: New's
+// edge with those ends and the smallest number no edge of Edges bears, added with its table row
+// in Panel's grid, focused; false (with its message) when both are the same point.
+bool AddEdgeBetween(TTerrainItemPanel& Panel, TWRCollection& Points, TWRCollection& Edges, std::int32_t Start,
+                    std::int32_t End, const std::function<TTRHrana*()>& New);
 
 // The common shape of the item panels: a borderless form with the list grid on the left and the
 // buttons "&Přidat", "&Vsunout" (never shown), "&Editovat", "&Odstranit" with the count label
@@ -190,11 +226,16 @@ class TTerrainItemPanel : public QWidget {
   bool MarkedRows() const;
 
   TCellGrid* Grid;
+  // A further command below "&Odstranit".
+  QPushButton* PridejTlacitko(const char* Text, const char* Name);
   QPushButton* BB_Pridat;
   QPushButton* BB_Vsunout;
   QPushButton* BB_Editovat;
   QPushButton* BB_Odstranit;
   QLabel* LA_Pocet;
+
+ private:
+  QVBoxLayout* Tlacitka;
 };
 
 }  // namespace velt::riruz

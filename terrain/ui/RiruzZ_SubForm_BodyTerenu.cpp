@@ -23,33 +23,7 @@ TTRBodTerenu* BodAt(const TTRData& Data, std::int32_t Index) {
 TSubForm_BodyTerenu::TSubForm_BodyTerenu(QWidget* Parent)
     : TTerrainItemPanel(Parent, "SubForm_BodyTerenu", "Body terénu", "CG_3D_Body", 437, 154, kLayerBody) {
   CG_3D_Body = Grid;
-  const struct {
-    TFloatEditCell** cell;
-    const char* name;
-    const char* header0;
-    const char* header1;
-  } columns[] = {{&FC_X, "FC_X", "Souřadnice", "X [m]"},
-                 {&FC_Y, "FC_Y", "Souřadnice", "Y [m]"},
-                 {&FC_Z, "FC_Z", "Výška terénu", "Z [m]"}};
-  for (const auto& c : columns) {
-    *c.cell = new TFloatEditCell(this);
-    (*c.cell)->setObjectName(QLatin1String(c.name));
-    SetupCoordinateCell(*c.cell, false);
-    TColumn* column = CG_3D_Body->Columns().Add();
-    column->SetCell(*c.cell);
-    column->SetWidth(90);
-    column->Header().Row0()->SetCaption(QStr(c.header0));
-    column->Header().Row1()->SetCaption(QStr(c.header1));
-  }
-  CG_3D_Body->Columns().Items(0)->Header().Row0()->SetSize(2);
-  CG_3D_Body->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
-    if (!Data || !Data->Body->ValidIndex(Row + 1)) return;
-    const TTRBodTerenu* b = BodAt(*Data, Row + 1);
-    const double values[3] = {b->Bod.X, b->Bod.Y, b->Bod.Z};
-    if (Column < 0 || Column > 2) return;
-    static_cast<TFloatEditCell*>(Cell)->SetValue(values[Column]);
-    if (Column == 2) CG_3D_Body->Rows().SetLSelected(Row, b->Oznaceny);
-  };
+  AddPointColumns(CG_3D_Body, this, FC_X, FC_Y, FC_Z, [this] { return Items(); });
   ObnovPocet();
 }
 

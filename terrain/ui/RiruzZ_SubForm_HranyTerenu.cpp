@@ -29,32 +29,8 @@ std::int32_t PocetGenerovanych(const TTRData& Data) {
 TSubForm_HranyTerenu::TSubForm_HranyTerenu(QWidget* Parent)
     : TTerrainItemPanel(Parent, "SubForm_HranyTerenu", "Hrany terénu", "CG_Hrany", 364, 154, kLayerHrany) {
   CG_Hrany = Grid;
-  const struct {
-    TIntEditCell** cell;
-    const char* name;
-    const char* header;
-  } columns[] = {{&IC_Bod1, "IC_Bod1", "Začátek"}, {&IC_Bod2, "IC_Bod2", "Konec"}};
-  for (const auto& c : columns) {
-    *c.cell = new TIntEditCell(this);
-    (*c.cell)->setObjectName(QLatin1String(c.name));
-    (*c.cell)->AttrFormat()->SetPlaces(5);
-    (*c.cell)->SetMaxLength(5);
-    TColumn* column = CG_Hrany->Columns().Add();
-    column->SetCell(*c.cell);
-    column->SetWidth(90);
-    column->Header().Row0()->SetCaption(QStr(c.header));
-  }
-  CG_Hrany->OnDataRead = [this](TCustomCellGrid*, int Row, int Column, TCell* Cell) {
-    if (!Data || !Data->Hrany->ValidIndex(Row + 1) || Column < 0 || Column > 1) return;
-    const TTRHrana* h = HranaAt(*Data, Row + 1);
-    const std::int32_t end = Data->Body->IndexOf(Column == 0 ? h->Bod1 : h->Bod2);
-    auto* cell = static_cast<TIntEditCell*>(Cell);
-    if (end < 0)
-      cell->SetText(QString());
-    else
-      cell->SetValue(static_cast<TTRBodTerenu*>(Data->Body->GetItem(end))->Cislo);
-    if (Column == 1) CG_Hrany->Rows().SetLSelected(Row, h->Oznaceny);
-  };
+  AddEdgeColumns(CG_Hrany, this, IC_Bod1, IC_Bod2, [this] { return Items(); },
+                 [this] { return Data ? Data->Body.get() : nullptr; });
   ObnovPocet();
 }
 
@@ -87,20 +63,7 @@ void TSubForm_HranyTerenu::PoZmene() {
 }
 
 bool TSubForm_HranyTerenu::VytvorHranu(std::int32_t Start, std::int32_t End) {
-  if (!Data || !Data->Body->ValidIndex(Start) || !Data->Body->ValidIndex(End)) return false;
-  if (Start == End) {
-    ShowEntryError("Počátek a konec hrany nesmí být ve stejném bodě!");
-    return false;
-  }
-  auto* h = new TTRHrana(Data);
-  h->Bod1 = static_cast<TTRBodTerenu*>(Data->Body->GetItem(Start));
-  h->Bod2 = static_cast<TTRBodTerenu*>(Data->Body->GetItem(End));
-  h->Cislo = NextFreeNumber(*Data->Hrany, 0);
-  const std::int32_t index = Data->Hrany->Add(h);
-  CG_Hrany->Rows().Add();
-  FocusHrana(index);
-  ObnovTabulku();
-  return true;
+  return Data && AddEdgeBetween(*this, *Data->Body, *Data->Hrany, Start, End, [this] { return new TTRHrana(Data); });
 }
 
 void TSubForm_HranyTerenu::PridejHranuZeSceny(std::int32_t Start, std::int32_t End) {

@@ -10,6 +10,8 @@ line, numbers as Python's repr:
   POINT <layer> <x> <y> <z>
   CIRCLE <layer> <cx> <cy> <cz> <radius>
   POLYLINE <layer> <closed 0/1> <x1> <y1> <z1> <x2> ...
+  POLY3D <layer> <3-D polyline 0/1> <every vertex a 3-D polyline vertex 0/1>   after each POLYLINE
+  COLOR <kind> <layer> <colour>            after every entity (256: the layer's colour)
   AUDIT <errors>                           problems the reader's own check finds
 
 Fails (exit code 2) when ezdxf cannot be imported or the file cannot be read.
@@ -57,8 +59,11 @@ def main(path):
         elif kind == "POLYLINE":
             points = [num(v) for p in e.points() for v in p]
             print("POLYLINE", e.dxf.layer, int(e.is_closed), *points)
+            print("POLY3D", e.dxf.layer, int(e.is_3d_polyline),
+                  int(all(v.is_3d_polyline_vertex for v in e.vertices)))
         else:
             print("OTHER", kind)
+        print("COLOR", kind, e.dxf.layer, e.dxf.color)
     auditor = doc.audit()
     print("AUDIT", len(auditor.errors))
 

@@ -359,6 +359,39 @@ void KeepTableRowsWhole(QTextDocument& document) {
   }
 }
 
+// A line that the layout carries to the next page stays in its paragraph, and the layout draws a
+// paragraph's lines on every page the paragraph touches: the clip hides the lines of the other
+// page, yet the PDF gets their text (a search or a copy finds it twice). A paragraph is therefore
+// split where a line begins a new page; the split-off part has no top margin, so the lines stay
+// where they were and each part is drawn on its own page only.
+void SplitParagraphsAtPageBreaks(QTextDocument& document) {
+  const double page = document.pageSize().height();
+  if (page <= 0) return;
+  QAbstractTextDocumentLayout* layout = document.documentLayout();
+  for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+    if (it.currentFrame()) continue;
+    const QTextBlock block = it.currentBlock();
+    const QTextLayout* lines = block.layout();
+    if (!lines || lines->lineCount() < 2) continue;
+    const double top = layout->blockBoundingRect(block).top();
+    // The page a line stands on, by the middle of the line: a carried line begins a rounding
+    // step above its page's top.
+    auto page_of = [&](int i) {
+      const QTextLine line = lines->lineAt(i);
+      return std::floor((top + line.y() + line.height() / 2) / page);
+    };
+    for (int i = 1; i < lines->lineCount(); ++i) {
+      if (page_of(i) == page_of(i - 1)) continue;
+      QTextCursor cursor(&document);
+      cursor.setPosition(block.position() + lines->lineAt(i).textStart());
+      QTextBlockFormat format = block.blockFormat();
+      format.setTopMargin(0);
+      cursor.insertBlock(format, block.charFormat());
+      break;  // the rest of the paragraph is the next block the loop looks at
+    }
+  }
+}
+
 }  // namespace
 
 QString RenderHtml(const Body& body, bool inline_images) { return HtmlPage(body, inline_images, {}); }
@@ -490,6 +523,7 @@ std::vector<ReportPart> LayOutReport(const Body& body, const QString& before, QP
     document->setHtml(HtmlPage(body, false, start.table < 0 ? before : QString(), start, end, &widths));
     document->setPageSize(page_size);
     KeepTableRowsWhole(*document);
+    SplitParagraphsAtPageBreaks(*document);
     const int pages = std::max(1, document->pageCount());
     if (end.table < 0) {
       parts.push_back(ReportPart{std::move(document), pages});
@@ -568,9 +602,15 @@ int PrintReport(const Body& body, QPrinter& printer, IVeltPrintAdmin* admin, con
       painter.save();
       painter.translate(area.left(), area.top() - i * area.height());
       QAbstractTextDocumentLayout::PaintContext context;
-      context.clip = QRectF(0, i * area.height(), area.width(), area.height());
+      const QRectF page(0, i * area.height(), area.width(), area.height());
+      // The layout puts a line that it carries to the next page a rounding step (1/64 of a
+      // device pixel) above that page's top, so the line still touches the page before; drawn
+      // there, the clip hides it but the PDF gets its text twice (a search or a copy finds it
+      // at the foot of the earlier page too). The layout is told of a page a pixel shorter at
+      // each end: lines that only touch the page are left out, the drawing is clipped as ever.
+      context.clip = page.adjusted(0, 1, 0, -1);
       context.palette.setColor(QPalette::Text, Qt::black);
-      painter.setClipRect(context.clip);
+      painter.setClipRect(page);
       part.document->documentLayout()->draw(&painter, context);
       painter.restore();
     }

@@ -301,6 +301,14 @@ TEST_F(PlatePrintPdf, AResultsDrawingPrintsItsThreeHeaderLines) {
   // The three lines stand one below the other in that order.
   EXPECT_LT(text.indexOf(QStringLiteral("ZS1")), text.indexOf(QStringLiteral("Veličina")));
   EXPECT_LT(text.indexOf(QStringLiteral("Veličina")), text.indexOf(QStringLiteral("wz: minimum")));
+
+  // Neither filled nor labelled: the source alone above an empty second line.
+  w.FillMode = 0;
+  ASSERT_TRUE(PrintDrawing(w));
+  const QString plain = Text();
+  EXPECT_TRUE(plain.contains(QStringLiteral("ZS1"))) << plain.toStdString();
+  EXPECT_FALSE(plain.contains(QStringLiteral("Veličina")) || plain.contains(QStringLiteral("minimum")))
+      << plain.toStdString();
 }
 
 TEST_F(PlatePrintPdf, AnInputDrawingWithoutALoadCasePrintsAnEmptyBandAndACancelPrintsNothing) {
@@ -344,6 +352,20 @@ TEST_F(PlatePrintPdf, AGraphPrintsInPortraitAndTheUsersOrientationReturns) {
   ASSERT_TRUE(PrintDrawing(w));
   const auto [w2, h2] = PageSize();
   EXPECT_GT(w2, h2);
+}
+
+TEST_F(PlatePrintPdf, AGraphsCopyIsAPictureOfItsViewsProportions) {
+  TDSLineWindow line;
+  line.Graph = &client;
+  line.GraphView = &view;  // 400 x 300 px: 160 x 120 mm
+  QGuiApplication::clipboard()->clear();
+  CopyLineValuesPicture(line);
+  EXPECT_TRUE(Messages.empty());
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr);
+  const QString svg = QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml")));
+  EXPECT_TRUE(svg.contains(QStringLiteral("width=\"160mm\"")) && svg.contains(QStringLiteral("height=\"120mm\"")))
+      << svg.left(400).toStdString();
 }
 
 TEST_F(PlatePrintPdf, APointListGoesToTheClipboardAsRichAndPlainText) {

@@ -215,6 +215,52 @@ TEST(DXFReader, PolylineVerticesPlanAndSpatial) {
   ExpectPoint(PointsOf(scaled.Get())[1], 6, 8, 4);
 }
 
+// A terrain drawn in space: points with their heights, edges as LINEs, a contour as a 3-D
+// polyline over them. Points within the caller's distance are one point; in space only a LINE is
+// a straight line, a polyline's segments are of their own kind and kept beside the LINE they
+// cover; an arc stays an arc.
+TEST(DXFReader, SpatialDrawingTellsLinesFromPolylineSegments) {
+  const std::string text = Drawing(
+      Ent("POINT", {{10, "0"}, {20, "0"}, {30, "100.25"}}) +
+      Ent("LINE", {{10, "0.004"}, {20, "0"}, {30, "100.25"}, {11, "10"}, {21, "0"}, {31, "101"}}) +
+      Ent("ARC", {{10, "5"}, {20, "5"}, {30, "0"}, {40, "1"}, {50, "0"}, {51, "90"}}) +
+      Ent("LINE", {{10, "10"}, {20, "0"}, {30, "101"}, {11, "0"}, {21, "0"}, {31, "100.25"}}) +
+      Ent("POLYLINE", {{66, "1"}, {70, "8"}}) + Ent("VERTEX", {{10, "0"}, {20, "0"}, {30, "100.25"}, {70, "32"}}) +
+      Ent("VERTEX", {{10, "10"}, {20, "0"}, {30, "101"}, {70, "32"}}) +
+      Ent("VERTEX", {{10, "10"}, {20, "10"}, {30, "102"}, {70, "32"}}) + Ent("SEQEND", {}) +
+      Ent("LINE", {{10, "10"}, {20, "10"}, {30, "102"}, {11, "0"}, {21, "10"}, {31, "99"}}));
+  auto g = Read(text, kDxfUseSpatial, 1, 0.005);
+  ASSERT_TRUE(g);
+  const auto points = PointsOf(g.Get());
+  ASSERT_EQ(points.size(), 6u);  // 0.004 away from the first point is the first point
+  const double expected[][3] = {{0, 0, 100.25}, {10, 0, 101}, {6, 5, 0}, {5, 6, 0},
+                                {10, 10, 102}, {0, 10, 99}};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_NEAR(std::hypot(points[i].X - expected[i][0], points[i].Y - expected[i][1]) +
+                    std::fabs(points[i].Z - expected[i][2]), 0, 1e-12) << i;
+  for (int i : {0, 1, 4, 5})
+    EXPECT_EQ(std::vector<double>({points[i].X, points[i].Y, points[i].Z}),
+              std::vector<double>(std::begin(expected[i]), std::end(expected[i]))) << i;
+  std::int32_t count = -1;
+  ASSERT_EQ(g->GetLineCount(&count), 0);
+  // The LINE back over the first one is that line again; the polyline's two segments are kept.
+  std::vector<std::vector<std::int32_t>> lines;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const LineData d = LineOf(g.Get(), i);
+    lines.push_back({d.kind, d.start, d.end});
+  }
+  EXPECT_EQ(lines, (std::vector<std::vector<std::int32_t>>{{kDxfLineStraight, 0, 1},
+                                                           {kDxfLineArc, 2, 3},
+                                                           {kDxfLinePolylineSegment, 0, 1},
+                                                           {kDxfLinePolylineSegment, 1, 4},
+                                                           {kDxfLineStraight, 4, 5}}));
+  // In a plan drawing the same segments are straight lines.
+  auto plan = Read(text, kDxfUsePlan);
+  ASSERT_TRUE(plan);
+  ASSERT_EQ(plan->GetLineCount(&count), 0);
+  for (std::int32_t i = 0; i < count; ++i) EXPECT_NE(LineOf(plan.Get(), i).kind, kDxfLinePolylineSegment);
+}
+
 // A number written with every digit it has.
 std::string Num(double V) {
   char buffer[32];

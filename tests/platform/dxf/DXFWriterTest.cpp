@@ -173,6 +173,48 @@ TEST(DXFWriter, ReadBackByAnOutsideReaderAsWritten) {
   EXPECT_EQ(read.Of("AUDIT"), (std::vector<std::vector<std::string>>{{"0"}})) << read.output;
 }
 
+// A three-dimensional polyline keeps every vertex's Z for another reader, and an entity's own
+// colour stands beside the entities that take their layer's.
+TEST(DXFWriter, SpatialPolylineAndEntityColourReadBack) {
+  TempFolder folder;
+  Parts p;
+  p.Layer("A", 1);
+  auto spatial = p.Add<IDXFPolyline>(kDxfEntityPolyline, "A");
+  ASSERT_EQ(spatial.As<IDXFEntity>()->SetColor(5), 0);
+  ASSERT_EQ(spatial->SetThreeDimensional(true), 0);
+  const double at[][3] = {{0, 0, 100}, {1, 0, 101.5}, {1, 2, 99}};
+  for (const auto& v : at) {
+    ComPtr<IDXFVertex> vertex;
+    std::int32_t index = -1;
+    ASSERT_EQ(spatial->AddVertex(vertex.Put(), &index), 0);
+    ASSERT_EQ(vertex->SetThreeDimensional(true), 0);
+    ASSERT_EQ(vertex->SetPoint(v[0], v[1], v[2]), 0);
+  }
+  ASSERT_EQ(spatial->SetClosed(true), 0);
+  auto plane = p.Add<IDXFPolyline>(kDxfEntityPolyline, "A");
+  for (int k = 0; k < 2; ++k) {
+    ComPtr<IDXFVertex> vertex;
+    std::int32_t index = -1;
+    ASSERT_EQ(plane->AddVertex(vertex.Put(), &index), 0);
+    ASSERT_EQ(vertex->SetPoint(k, 0, 0), 0);
+  }
+  auto line = p.Add<IDXFLine>(kDxfEntityLine, "A");
+  ASSERT_EQ(line.As<IDXFEntity>()->SetColor(1), 0);
+  ASSERT_EQ(line.As<IDXFEntity>()->SetColor(kDxfColorByLayer), 0);  // back to the layer's
+
+  const fs::path file = folder / "spatial.dxf";
+  ASSERT_EQ(p.doc->SaveToFile(file.string(), kDxfSaveAscii), 0);
+  const auto read = ReadDxfBack(file.string());
+  ASSERT_EQ(read.exit_code, 0) << read.output;
+  const auto polylines = read.On("POLYLINE", "A");
+  ASSERT_EQ(polylines.size(), 2u);
+  EXPECT_EQ(Numbers(polylines[0]), (std::vector<double>{1, 0, 0, 100, 1, 0, 101.5, 1, 2, 99}));
+  EXPECT_EQ(read.On("POLY3D", "A"), (std::vector<std::vector<std::string>>{{"1", "1"}, {"0", "0"}}));
+  EXPECT_EQ(read.Of("COLOR"), (std::vector<std::vector<std::string>>{
+                                  {"POLYLINE", "A", "5"}, {"POLYLINE", "A", "256"}, {"LINE", "A", "256"}}));
+  EXPECT_EQ(read.Of("AUDIT"), (std::vector<std::vector<std::string>>{{"0"}})) << read.output;
+}
+
 TEST(DXFWriter, RefusesWhatTheFileCannotHold) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -209,6 +251,8 @@ TEST(DXFWriter, RefusesWhatTheFileCannotHold) {
       {"radius 0", [&] { return arc->SetRadius(0); }},
       {"infinite angle", [&] { return arc->SetStartAngle(inf); }},
       {"NaN vertex", [&] { return vertex->SetPoint(nan, 0, 0); }},
+      {"entity colour 0", [&] { return line.As<IDXFEntity>()->SetColor(0); }},
+      {"entity colour 257", [&] { return line.As<IDXFEntity>()->SetColor(257); }},
       {"NaN line end", [&] { return line->SetEnd(0, nan, 0); }},
       {"NaN real variable", [&] { return p.header->SetRealVariable("$PDSIZE", nan); }},
       {"viewport 1", [&] {

@@ -423,3 +423,44 @@ TEST(ReportPdf, LongTableKeepsEveryRowOnceAndWholeWithItsHeaderOnEachPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever the amount of text before it, a heading or a wrapped paragraph that meets the foot of
+// a page is printed once: each word on one page only, and never also as hidden text on the page
+// before (a search or a copy of the PDF would find it twice).
+TEST(ReportPdf, TextAtThePageFootIsPrintedOnce) {
+  App();
+  std::string paragraph;
+  for (int w = 0; w < 60; ++w) paragraph += "slovo" + std::to_string(100 + w) + " ";
+  for (int filler = 40; filler <= 75; ++filler) {
+    SCOPED_TRACE(filler);
+    auto doc = CoVeltMemVystup::Create();
+    for (int i = 0; i < filler; ++i) doc->WriteLine(("Řádek výplně " + std::to_string(i)).c_str());
+    doc->SetParagraph(true);
+    doc->SetHeadingStyle(true);
+    doc->SetFontSize(11);
+    doc->SetBold(true);
+    doc->WriteLine("Nadpisová kapitola");
+    doc->SetHeadingStyle(false);
+    doc->SetFontSize(10);
+    doc->SetBold(false);
+    doc->WriteLine(paragraph.c_str());
+    doc->SetParagraph(false);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("heading.pdf");
+    const int pages = WriteReportPdf(*BodyOf(doc.Get()), path, nullptr, "Nadpisy");
+    QString text;
+    for (int page = 1; page <= pages; ++page) {
+      QProcess process;
+      process.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+      process.waitForFinished(30000);
+      text += QString::fromUtf8(process.readAllStandardOutput());
+    }
+    EXPECT_EQ(text.count("Nadpisová kapitola"), 1);
+    for (int w = 0; w < 60; ++w) EXPECT_EQ(text.count(QStringLiteral("slovo%1").arg(100 + w)), 1) << w;
+    EXPECT_EQ(text.count("Řádek výplně"), filler);
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "PlateWindowFixture.h"
 
 #include "DS_AdminTexts.h"
+#include "DS_Dlg_Bod2D.h"
 #include "DS_Dlg_CisloStycniku.h"
 #include "DS_PrintTexts.h"
 #include "DS_Form_HodnotaVBode.h"
@@ -13,6 +14,8 @@
 #include <QClipboard>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -146,15 +149,86 @@ TEST_F(PointWindow, AResultViewsPictureHoldsTheDrawingAndItsScaleSideBySide) {
   EXPECT_NEAR(attribute("height"), 160.0 * hd / (wd + wl), 1.0);
 }
 
+TEST_F(PointWindow, ANodeClickedOnTheResultViewIsTheWindowsNode) {
+  TForm_HodnotaVBode* w = PointForm();
+  TForm_Child* view = nullptr;
+  for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount(); ++i)
+    if (auto* v = dynamic_cast<TForm_Child*>(Window->DesktopPost->Items(i)->Form())) view = v;
+  ASSERT_TRUE(w && view);
+  w->SetResultSource(1, 1);
+  QTest::mouseClick(w->TB_VyberGraficky, Qt::LeftButton);
+  ASSERT_TRUE(w->TB_VyberGraficky->isChecked());
+  EXPECT_EQ(Window->PickForm.data(), w);
+  // Node 7 at (2, 2), where the view's world is centred.
+  QWidget* viewer = view->SchemaView->Viewer();
+  const TPoint px = view->SchemaView->GetWorld()->WorldToPixel(TXYPt{2, 2});
+  const QPoint at(px.X, px.Y);
+  QTest::mouseMove(viewer, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), viewer->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(viewer, &move);
+  QTest::mouseClick(viewer, Qt::LeftButton, {}, at);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_EQ(w->GetNodeNumber(), 7);
+  EXPECT_EQ(FirstLine(*w).rfind("wz     = ", 0), 0u) << FirstLine(*w);
+  // The button up again ends the pick.
+  QTest::mouseClick(w->TB_VyberGraficky, Qt::LeftButton);
+  EXPECT_FALSE(w->TB_VyberGraficky->isChecked());
+}
+
+// The data file over the window's own model, in results mode.
+class PointWindowFile : public velt::plate::test::TPlateWindowTest {};
+
+TEST_F(PointWindowFile, TheWindowsNodeIsKeptInTheDataFile) {
+  Model().State = 3;
+  Window->SetProcessorMode(2);
+  QApplication::processEvents();
+  TForm_HodnotaVBode* w = nullptr;
+  for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount(); ++i)
+    if (auto* f = dynamic_cast<TForm_HodnotaVBode*>(Window->DesktopPost->Items(i)->Form())) w = f;
+  ASSERT_NE(w, nullptr);
+  w->SetNode(7);
+  const std::string a = (dir_ / "a.fds").string(), b = (dir_ / "b.fds").string();
+  ASSERT_TRUE(Window->SaveToFile(a));
+  ASSERT_TRUE(Window->OpenFile(a)) << (Messages.empty() ? "" : Messages.back());
+  QApplication::processEvents();
+  TItem_HodnotaVBode* item = nullptr;
+  for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount(); ++i)
+    if (auto* p = dynamic_cast<TItem_HodnotaVBode*>(Window->DesktopPost->Items(i))) item = p;
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Settings->NodeNumber, 7);
+  EXPECT_EQ(item->Caption().toStdString(), "Hodnoty 1");
+  ASSERT_TRUE(Window->SaveToFile(b));
+  auto bytes = [](const std::string& Path) {
+    std::ifstream in(Path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(bytes(a), bytes(b));
+}
+
 TEST_F(PointWindow, TheNodeDialogRefusesANodeThatDoesNotExist) {
   TDlg_CisloStycniku dialog(&Model());
   dialog.IE_Cislo->SetValue(5);
   dialog.done(QDialog::Accepted);
   EXPECT_NE(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(Messages, std::vector<std::string>{"Styčník číslo 5 neexistuje!"});
+  // An empty number does not close it either.
+  dialog.IE_Cislo->setText(QString());
+  dialog.done(QDialog::Accepted);
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
   dialog.IE_Cislo->SetValue(7);
   dialog.done(QDialog::Accepted);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+  // The point dialog stays open while a coordinate is missing.
+  TDS_Dlg_Bod2D point;
+  point.show();
+  point.FE_X->SetValue(1.5);
+  point.FE_Y->setText(QString());
+  point.done(QDialog::Accepted);
+  EXPECT_TRUE(point.isVisible());
+  point.FE_Y->SetValue(-2);
+  point.done(QDialog::Accepted);
+  EXPECT_EQ(point.result(), QDialog::Accepted);
 }
 
 }  // namespace

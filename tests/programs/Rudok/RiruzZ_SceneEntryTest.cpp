@@ -19,8 +19,11 @@
 #include "RiruzZ_Prirazeni.h"
 #include "RiruzZ_SubForm_Zakl_Data.h"
 #include "QL_Zeminy.h"
+#include "RiruzZ_SubForm_BodyKubatury.h"
 #include "RiruzZ_SubForm_BodyTerenu.h"
+#include "RiruzZ_SubForm_HranyKubatury.h"
 #include "RiruzZ_SubForm_HranyTerenu.h"
+#include "RiruzZ_SubForm_Stavby.h"
 #include "RiruzZ_SubForm_Vrty.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -458,6 +461,202 @@ TEST(SceneEntry, StatusBarShowsThePlanePointAndTheEntryValues) {
   info.Kind = 1;
   f.Administrator3DStatusInfo(info);
   EXPECT_TRUE(f.StatusBar0->text().isEmpty());
+}
+
+// The structures macro in the window: clicks of the add tool enter the outline's points with the
+// highest elevation (no model to ask), "P&rovést" cuts the structure in, and the volume
+// edition's point limit closes its panel.
+TEST(SceneEntry, StructureOutlineClickedInAndCutIntoTheTerrain) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  auto* far = new TTRBodTerenu(f.Data.get());
+  far->Cislo = 1;
+  far->Bod = {8, 8, 100};
+  f.Data->Body->Add(far);
+  f.ModeClick(kModeStavby);
+  auto* panel = qobject_cast<TSubForm_Stavby*>(f.CurrentFrame());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->windowTitle(), "Stavby");
+  f.TB_Pridat->click();
+  ASSERT_EQ(f.Schema3D->ActiveLayer(), &f.Schema3D->Layers().GetLayer(lyStavby));
+  w.Settle();
+  MessageLog log;
+  const TXYZPt corners[] = {{-5, -5, 101}, {5, -5, 101}, {5, 5, 101}, {-5, 5, 101}};
+  for (const TXYZPt& c : corners) {
+    w.Click(w.Pixel(c));
+    w.Settle();
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  const TWRCollection& outline = *f.Data->Stavba->BodyStavby;
+  ASSERT_EQ(outline.GetCount(), 4);
+  for (std::int32_t i = 1; i <= 4; ++i) {
+    const auto* p = static_cast<const TTRBodTerenu*>(outline.GetItem(i));
+    EXPECT_EQ(p->Cislo, i);
+    EXPECT_NEAR(p->Bod.X, corners[i - 1].X, 0.05);
+    EXPECT_DOUBLE_EQ(p->Bod.Z, 100);
+  }
+  EXPECT_FALSE(f.PrvniPolozka);
+  EXPECT_EQ(panel->CG_3D_Body->Rows().Count(), 4);
+  EXPECT_TRUE(panel->BB_Proved->isEnabled());
+  f.TB_Pridat->click();
+
+  // A click outside the working window adds nothing.
+  f.TB_Pridat->click();
+  w.Settle();
+  w.Click(w.Pixel({10.5, 0, 101}));
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "X-ová souřadnice bodu přesahuje pracovní okno. Povolený rozsah: <-10.00, 10.00>.");
+  EXPECT_EQ(outline.GetCount(), 4);
+  f.TB_Pridat->click();
+
+  // The terrain model must be there: with it the structure is cut in.
+  panel->BB_Proved->click();
+  EXPECT_EQ(log.Texts.back(), "K této operaci je nutné mít vygenerovaný model.");
+  f.VygenerovanoPriOtevreni = true;
+  f.Data->ModelVygenerovan = true;
+  panel->BB_ProvedClick();
+  EXPECT_EQ(outline.GetCount(), 0);
+  EXPECT_FALSE(f.Data->ModelVygenerovan);
+  std::int32_t own = 0;
+  for (std::int32_t i = 1; i <= f.Data->Body->GetCount(); ++i)
+    own += static_cast<TTRBodTerenu*>(f.Data->Body->GetItem(i))->Generovany ? 0 : 1;
+  EXPECT_EQ(own, 1 + 8);
+  EXPECT_EQ(f.CurrentMode(), kModeStavby);
+
+  // The volume edition: at the point limit its panel leaves the edit area once the click is done.
+  f.Data->ModelVygenerovan = true;
+  f.AktualizujOvladani();
+  f.ModeClick(kModeKubaturyStavby);
+  auto* volumes = qobject_cast<TSubForm_StavbyKubatur*>(f.CurrentFrame());
+  ASSERT_NE(volumes, nullptr);
+  for (std::int32_t n = 1; n <= 1000; ++n) {
+    auto* p = new TTRBodTerenu(f.KubaturyData.get());
+    p->Cislo = n;
+    p->Bod = {-9 + n % 30 * 0.5, 8 + n / 500.0, 0};
+    f.KubaturyData->Body->Add(p);
+  }
+  for (const TXYZPt& c : corners) EXPECT_TRUE(PridejBodStavbyZeSceny(*volumes, c.X, c.Y));
+  f.KubaturyData->ModelVygenerovan = true;
+  volumes->BB_ProvedClick();
+  EXPECT_EQ(log.Texts.back(), "Maximální počet bodů je 1000 !");
+  EXPECT_EQ(f.CurrentFrame(), volumes);
+  QApplication::processEvents();
+  EXPECT_EQ(f.CurrentFrame(), nullptr);
+  EXPECT_EQ(f.KubaturyData->Body->GetCount(), 1000);
+  EXPECT_EQ(f.KubaturyData->Stavba->BodyStavby->GetCount(), 4);
+}
+
+// The volume edition in the window: the outline clicked in with the volume add tool, the upper
+// outline added to the base terrain, and the window in the terrain points mode afterwards.
+TEST(SceneEntry, VolumeStructureAddsItsUpperOutlineToTheTerrain) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  f.Data->ModelVygenerovan = true;
+  f.AktualizujOvladani();
+  f.ModeClick(kModeKubaturyStavby);
+  auto* panel = qobject_cast<TSubForm_StavbyKubatur*>(f.CurrentFrame());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->CB_PridejDoPT->isChecked());
+  f.TB_KubaturyPridej->click();
+  ASSERT_EQ(f.Schema3D->ActiveLayer(), &f.Schema3D->Layers().GetLayer(lyKubaturyStavby));
+  w.Settle();
+  MessageLog log;
+  for (const TXYZPt& c : {TXYZPt{-5, -5, 1}, TXYZPt{5, -5, 1}, TXYZPt{5, 5, 1}, TXYZPt{-5, 5, 1}}) {
+    w.Click(w.Pixel(c));
+    w.Settle();
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  ASSERT_EQ(f.KubaturyData->Stavba->BodyStavby->GetCount(), 4);
+  EXPECT_EQ(f.Data->Stavba->BodyStavby->GetCount(), 0);
+  EXPECT_EQ(panel->CG_3D_Body->Rows().Count(), 4);
+  f.TB_KubaturyPridej->click();
+
+  panel->CB_PridejDoPT->click();
+  EXPECT_TRUE(f.KubaturyData->PridatObrysDoTerenu);
+  f.KubaturyData->ModelVygenerovan = true;
+  f.VygenerovanoPriOtevreni = true;
+  panel->BB_ProvedClick();
+  EXPECT_EQ(f.KubaturyData->Body->GetCount(), 8);
+  EXPECT_EQ(f.KubaturyData->Hrany->GetCount(), 12);
+  EXPECT_FALSE(f.KubaturyData->ModelVygenerovan);
+  EXPECT_FALSE(f.Data->ModelVygenerovan);
+  EXPECT_FALSE(f.VygenerovanoPriOtevreni);
+  std::int32_t points = 0, edges = 0;
+  for (std::int32_t i = 1; i <= f.Data->Body->GetCount(); ++i)
+    points += static_cast<TTRBodTerenu*>(f.Data->Body->GetItem(i))->Generovany ? 0 : 1;
+  for (std::int32_t i = 1; i <= f.Data->Hrany->GetCount(); ++i)
+    edges += static_cast<TTRHrana*>(f.Data->Hrany->GetItem(i))->Generovana ? 0 : 1;
+  EXPECT_EQ(points, 4);
+  EXPECT_EQ(edges, 4);
+  EXPECT_EQ(f.CurrentMode(), kModeKubaturyStavby);
+  QApplication::processEvents();
+  EXPECT_EQ(f.CurrentMode(), kModeBody);
+  EXPECT_NE(w.Points(), nullptr);
+}
+
+std::vector<std::int32_t> Numbers(const TWRCollection& List) {
+  std::vector<std::int32_t> n;
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i)
+    n.push_back(static_cast<const TTRBase*>(List.GetItem(i))->Cislo);
+  return n;
+}
+
+// The volume modes: points added by clicks go into the volumes (the terrain keeps its own), an
+// edge picks two volume points, and a delete click takes a point with its edge while the volumes
+// mark what goes.
+TEST(SceneEntry, VolumePointsAndEdgesAreEnteredInTheirModes) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  f.Schema3D->SetGridSnap(true);
+  f.Administrator3D->UpdateGridSnap();
+  f.Data->ModelVygenerovan = true;  // the volume modes stand on a generated terrain
+  f.AktualizujOvladani();
+  f.ModeClick(kModeKubaturyBody);
+  ASSERT_NE(qobject_cast<TSubForm_BodyKubatury*>(f.CurrentFrame()), nullptr);
+  const std::int32_t terrain = f.Data->Body->GetCount();
+  f.TB_KubaturyPridej->click();
+  ASSERT_EQ(f.Schema3D->ActiveLayer(), &f.Schema3D->Layers().GetLayer(lyKubaturyBody));
+  EXPECT_TRUE(f.PohledUlozen);
+  w.Settle();
+  ClickPoint(w, -4, -3, 2);
+  ClickPoint(w, 3, -2, 3);
+  f.TB_KubaturyPridej->click();
+  w.Settle();
+  TTRKubaturyData& k = *f.KubaturyData;
+  ASSERT_EQ(Numbers(*k.Body), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(static_cast<TTRBodTerenu*>(k.Body->GetItem(1))->Bod.X, -4);
+  EXPECT_EQ(f.Data->Body->GetCount(), terrain);
+
+  f.ModeClick(kModeKubaturyHrany);
+  ASSERT_NE(qobject_cast<TSubForm_HranyKubatury*>(f.CurrentFrame()), nullptr);
+  f.TB_KubaturyPridej->click();
+  ASSERT_EQ(f.Schema3D->ActiveLayer(), &f.Schema3D->Layers().GetLayer(lyKubaturyHrany));
+  w.Settle();
+  w.Click(w.Pixel(static_cast<TTRBodTerenu*>(k.Body->GetItem(2))->Bod));
+  w.Click(w.Pixel(static_cast<TTRBodTerenu*>(k.Body->GetItem(1))->Bod));
+  w.Settle();
+  ASSERT_EQ(k.Hrany->GetCount(), 1);
+  const auto* edge = static_cast<TTRHrana*>(k.Hrany->GetItem(1));
+  EXPECT_EQ(edge->Bod1->Cislo, 2);
+  EXPECT_EQ(edge->Bod2->Cislo, 1);
+  f.TB_KubaturyPridej->click();
+
+  f.ModeClick(kModeKubaturyBody);
+  f.TB_KubaturyOdstran->click();
+  TSchema3DLayerUserMode& remove = f.Schema3D->Layers().GetLayer(lyKubaturyBody).UserMode(kUserDelete);
+  bool cont = true;
+  std::vector<bool> deleting;
+  SetMessageBoxAnswerer([&](const TMessageRequest& R) {
+    deleting.push_back(k.Mazani);
+    return DefaultMessageResult(R.buttons);
+  });
+  remove.OnModeMouseClick(remove, f.Schema3DView, 0, scene3d::mbLeft, {}, {0, 0}, {0, 0, 0}, cont);
+  SetMessageBoxAnswerer(nullptr);
+  EXPECT_EQ(deleting, std::vector<bool>{true});
+  EXPECT_FALSE(k.Mazani);
+  EXPECT_EQ(Numbers(*k.Body), (std::vector<std::int32_t>{2}));
+  EXPECT_EQ(k.Hrany->GetCount(), 0);
+  f.TB_KubaturyOdstran->click();
 }
 
 }  // namespace

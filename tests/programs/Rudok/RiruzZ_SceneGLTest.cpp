@@ -2,16 +2,25 @@
 // to draw, and a whole document rendered by the scene's own view and checked by its pixels.
 #include "SceneTestSupport.h"
 
+#include "GLSupport3D.h"
+#include "Orvand_Startup.h"
 #include "QLZ_NastaveniKresby.h"
+#include "RCPrintDlg.h"
 #include "Riruz_Connect.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -20,7 +29,7 @@ using namespace velt::scene3d;
 using velt::riruz::test::TSceneDocuments;
 
 struct TCall {
-  std::string Kind;  // "Point", "Line", "Polyline", "Polygon", "List:<name>", "Text", "Axes"
+  std::string Kind;  // "Point", "Line", "Polyline", "Triangle", "Polygon", "List:<name>", "Text", "Axes"
   std::vector<TXYZPt> Points;
   std::uint32_t Color = 0, TextColor = 0;
   double LineWidth = 0;
@@ -49,6 +58,10 @@ class TRecordingWorld : public TWorld3D {
   void DrawPolyline(const std::vector<TXYZPt>& P) override {
     Record("Polyline", P);
     TWorld3D::DrawPolyline(P);
+  }
+  void DrawTriangle(const TXYZPt& A, const TXYZPt& B, const TXYZPt& C, std::int32_t Fill) override {
+    Record("Triangle", {A, B, C});
+    TWorld3D::DrawTriangle(A, B, C, Fill);
   }
   void DrawPolygon(const std::vector<TXYZPt>& P, std::int32_t Fill) override {
     Record("Polygon", P);
@@ -641,6 +654,313 @@ TEST_F(StructureFixture, InTheLaunchingModeOnlyTheLaunchLayerDrawsAndTheFocusedE
   S.Scene.Schema3DLayersBodoveStavbyDrawItem(*World, 0);
   EXPECT_EQ(World->Of("Point").size(), 1u);
   S.Data->SpustitelneStavby.reset();
+}
+
+// ---- The volume layers ----
+
+constexpr std::uint32_t kVolumeColour = 0x00FFFF;  // the common settings' default
+
+struct VolumeFixture : LayerFixture {
+  void SetUp() override {
+    LayerFixture::SetUp();
+    S.Flags = {false, true, true};  // a volume input mode
+    S.DownMode = kModeKubaturyBody;
+  }
+  std::uint32_t Inactive() const { return static_cast<std::uint32_t>(ColorSleepZadavani); }
+};
+
+TEST_F(VolumeFixture, TakenOverPointsKeepTheVolumeColourAndAnAddedOneIsBlue) {
+  S.Config->Body->VyskaBodu = true;
+  S.AddVolumePoint(1, {1, 1, 5}, true);
+  TTRBodTerenu* Added = S.AddVolumePoint(2, {3, 1, 5.5}, false);
+  // A generated item is not the volume document's own: the test frees it.
+  std::unique_ptr<TTRBodTerenu> Generated(S.AddVolumePoint(3, {5, 1, 5}, true));
+  Generated->Generovany = true;
+  struct TakeOut {
+    TWRCollection& List;
+    TTRBodTerenu* Item;
+    ~TakeOut() { List.Delete(Item); }
+  } takeOut{*S.Kubatury->Body, Generated.get()};
+  ASSERT_EQ(S.Scene.Schema3DLayersKubaturyBodyGetItemCount(), 3);
+  for (std::int32_t I = 0; I < 3; ++I) S.Scene.Schema3DLayersKubaturyBodyDrawItem(*World, I);
+  auto Points = World->Of("Point");
+  ASSERT_EQ(Points.size(), 3u);
+  EXPECT_EQ(Points[0].Color, kVolumeColour);
+  EXPECT_EQ(Points[1].Color, kActiveColor);
+  EXPECT_EQ(Points[2].Color, Inactive());  // generated: inactive and without labels
+  for (const TCall& P : Points) EXPECT_EQ(P.PointStyle, 2);
+  const auto Texts = World->Of("Text");
+  ASSERT_EQ(Texts.size(), 4u);
+  EXPECT_EQ(Texts[2].Text, "2");
+  EXPECT_EQ(Texts[3].Text, HeightLabel(5.5));
+
+  // Focused while its delete waits: the disc and red; selected: green; button up: inactive.
+  const struct {
+    std::int32_t DownMode, Focused;
+    bool Deleting, Selected;
+    std::uint32_t Colour;
+    std::size_t Lists;  // the sphere, and the focus disc under it
+  } Cases[] = {
+      {kModeKubaturyBody, 1, true, false, kDeletionColor, 2},
+      {kModeKubaturyBody, 1, false, false, kActiveColor, 2},
+      {kModeKubaturyBody, -1, false, true, kSelectedColor, 1},
+      {kModeKubaturyBody, -1, true, true, kDeletionColor, 1},
+      {-1, 1, false, false, Inactive(), 1},
+  };
+  for (const auto& C : Cases) {
+    World->Calls.clear();
+    S.DownMode = C.DownMode;
+    S.Focused = C.Focused;
+    S.Kubatury->Mazani = C.Deleting;
+    Added->Oznaceny = C.Selected;
+    S.Scene.Schema3DLayersKubaturyBodyDrawItem(*World, 1);
+    Points = World->Of("Point");
+    ASSERT_EQ(Points.size(), 1u);
+    EXPECT_EQ(Points[0].Color, C.Colour) << C.DownMode << " " << C.Focused << " " << C.Deleting << C.Selected;
+    EXPECT_EQ(World->Of("List:SolidSphereL").size(), C.Lists);
+  }
+  // While the terrain is entered the volume points are hidden.
+  World->Calls.clear();
+  S.Flags = {true, false, false};
+  S.Scene.Schema3DLayersKubaturyBodyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Calls.empty());
+}
+
+TEST_F(VolumeFixture, TakenOverEdgesKeepTheVolumeColourAndAFocusedOneGetsItsWideMark) {
+  S.DownMode = kModeKubaturyHrany;
+  TTRBodTerenu* A = S.AddVolumePoint(1, {0, 0, 0}, true);
+  TTRBodTerenu* B = S.AddVolumePoint(2, {4, 0, 0}, true);
+  TTRBodTerenu* C = S.AddVolumePoint(3, {4, 4, 0}, false);
+  S.AddVolumeEdge(1, A, B, true);
+  S.AddVolumeEdge(2, B, C, false);
+  ASSERT_EQ(S.Scene.Schema3DLayersKubaturyHranyGetItemCount(), 2);
+  for (std::int32_t I = 0; I < 2; ++I) S.Scene.Schema3DLayersKubaturyHranyDrawItem(*World, I);
+  auto Lines = World->Of("Line");
+  ASSERT_EQ(Lines.size(), 2u);
+  EXPECT_EQ(Lines[0].Color, kVolumeColour);
+  EXPECT_EQ(Lines[1].Color, kActiveColor);
+  const auto Texts = World->Of("Text");
+  ASSERT_EQ(Texts.size(), 2u);
+  EXPECT_EQ(Texts[0].Points[0].X, 2);  // at the middle of the edge
+  EXPECT_EQ(Texts[0].Points[0].Y, 0);
+  World->Calls.clear();
+  S.Focused = 0;
+  S.Scene.Schema3DLayersKubaturyHranyDrawItem(*World, 0);
+  Lines = World->Of("Line");
+  ASSERT_EQ(Lines.size(), 2u);
+  EXPECT_EQ(Lines[0].Color, Inactive());
+  EXPECT_EQ(Lines[0].LineWidth, 2.0);
+  EXPECT_EQ(Lines[1].Color, kVolumeColour);
+  EXPECT_EQ(Lines[1].LineWidth, 0.25);
+}
+
+TEST_F(VolumeFixture, TheModifiedSurfacesGridIsMaroonOnPaperAndBlackOverTheFills) {
+  S.Flags = {false, true, false};  // the volume computation shows the results
+  S.Kubatury->ModelVygenerovan = true;
+  S.Config->Kubatury->UpravenyRiruz = true;
+  S.Kubatury->Trojuhelniky = {{{{0, 0, 0}, {5, 0, 0}, {0, 5, 0}}}};
+  S.Kubatury->SitPovrchu = {{{0, 0, 0}, {5, 0, 0}}, {{0, 1, 0}, {5, 1, 0}}};
+  S.Config->CtvercovaSit->Zobrazovat = true;
+  ASSERT_EQ(World->GetDeviceKind(), 1);  // this world prints
+  S.Config->Trojuhelniky->Solid = false;
+  S.Scene.Schema3DLayersKubaturyTrojuhelnikyDrawItem(*World);
+  EXPECT_TRUE(World->Of("Triangle").empty());
+  auto Grid = World->Of("Polyline");
+  ASSERT_EQ(Grid.size(), 2u);
+  EXPECT_EQ(Grid[0].Color, 0x000080u);
+  EXPECT_EQ(Grid[0].LineWidth, 0.15);
+  World->Calls.clear();
+  S.Config->Trojuhelniky->Solid = true;
+  S.Scene.Schema3DLayersKubaturyTrojuhelnikyDrawItem(*World);
+  const auto Fills = World->Of("Triangle");
+  ASSERT_EQ(Fills.size(), 1u);
+  EXPECT_EQ(Fills[0].Color, kVolumeColour);
+  Grid = World->Of("Polyline");
+  ASSERT_EQ(Grid.size(), 2u);
+  EXPECT_EQ(Grid[0].Color, 0x000000u);
+  // Without the display switch of the modified terrain, or in a volume input mode, nothing.
+  World->Calls.clear();
+  S.Config->Kubatury->UpravenyRiruz = false;
+  S.Scene.Schema3DLayersKubaturyTrojuhelnikyDrawItem(*World);
+  S.Config->Kubatury->UpravenyRiruz = true;
+  S.Flags = {false, true, true};
+  S.Scene.Schema3DLayersKubaturyTrojuhelnikyDrawItem(*World);
+  EXPECT_TRUE(World->Calls.empty());
+}
+
+TEST_F(VolumeFixture, ContoursOfTheModifiedSurfaceAndTheTerrainsBoundaryAsTheOutline) {
+  S.Config->Vrstevnice->Zobrazovat = true;
+  S.Kubatury->ModelVygenerovan = true;
+  S.Config->Kubatury->UpravenyRiruz = true;
+  S.Kubatury->Vrstevnice = {{1, {{0, 2, 0}, {5, 2, 0}}}, {0, {{0, 3, 0}, {5, 3, 0}}}};
+  S.Flags = {false, true, false};
+  S.Scene.Schema3DLayersKubaturyVrstevniceDrawItem(*World);
+  auto Lines = World->Of("Polyline");
+  ASSERT_EQ(Lines.size(), 2u);
+  EXPECT_EQ(Lines[0].Color, 0x0000FFu);
+  EXPECT_EQ(Lines[1].Color, 0xFF0000u);
+  // The volume points mode: no contours, the terrain's own points hidden, its generated corners
+  // and boundary edges inactive as the outline.
+  World->Calls.clear();
+  S.Flags = {false, true, true};
+  S.Data->PracovniOknoMin = {0, 0};
+  S.Data->PracovniOknoMax = {10, 10};
+  S.AddPoint(1, {5, 5, 0});
+  S.Data->GenerujOkraj();
+  S.Scene.Schema3DLayersKubaturyVrstevniceDrawItem(*World);
+  for (std::int32_t I = 0; I < S.Scene.Schema3DLayersBodyGetItemCount(); ++I)
+    S.Scene.Schema3DLayersBodyDrawItem(*World, I);
+  EXPECT_TRUE(World->Calls.empty());
+  S.Scene.Schema3DLayersObvodProKubaturyDrawItem(*World);
+  const auto Corners = World->Of("Point");
+  ASSERT_EQ(Corners.size(), 4u);
+  for (const TCall& P : Corners) {
+    EXPECT_EQ(P.Color, Inactive());
+    EXPECT_EQ(P.PointStyle, 2);
+  }
+  Lines = World->Of("Line");
+  ASSERT_EQ(Lines.size(), 4u);
+  for (const TCall& L : Lines) EXPECT_EQ(L.Color, Inactive());
+}
+
+TEST_F(VolumeFixture, TheVolumesMacroPointsFollowTheirModeAndTheVolumesDeletingFlag) {
+  S.DownMode = kModeKubaturyStavby;
+  for (auto [N, X, Y] : {std::tuple{1, 0.0, 0.0}, std::tuple{2, 4.0, 0.0}, std::tuple{3, 0.0, 3.0}}) {
+    auto* B = new TTRBodTerenu(S.Kubatury.get());
+    B->Cislo = N;
+    B->Bod = {X, Y, 0};
+    S.Kubatury->Stavba->BodyStavby->Add(B);
+  }
+  ASSERT_EQ(S.Scene.Schema3DLayersKubaturyStavbyGetItemCount(), 3);
+  S.Focused = 2;
+  S.Kubatury->Mazani = true;
+  S.Data->Mazani = false;
+  for (std::int32_t I = 0; I < 3; ++I) S.Scene.Schema3DLayersKubaturyStavbyDrawItem(*World, I);
+  const auto Points = World->Of("Point");
+  ASSERT_EQ(Points.size(), 3u);
+  EXPECT_EQ(Points[0].Color, kActiveColor);
+  EXPECT_EQ(Points[2].Color, kDeletionColor);
+  EXPECT_EQ(World->Of("Line").size(), 3u);  // the polygon closed
+  // The terrain's macro layer does not draw the volumes' points, nor in the terrain modes these.
+  World->Calls.clear();
+  S.Scene.Schema3DLayersStavbyDrawItem(*World, 0);
+  S.Flags = {true, false, false};
+  S.Scene.Schema3DLayersKubaturyStavbyDrawItem(*World, 0);
+  EXPECT_TRUE(World->Calls.empty());
+}
+
+// The scene's own view in the volume points mode: a taken-over point in the volume colour (yellow),
+// an added one blue; then, with the results shown, the grid of the modified surface in yellow.
+TEST(TerrainSceneVolumes, TheViewShowsTakenOverPointsYellowAndAddedOnesBlue) {
+  TSceneDocuments S;
+  S.Flags = {false, true, true};
+  S.DownMode = kModeKubaturyBody;
+  S.Config->Body->Cislovat = false;
+  S.Config->ZakladniData->OsySouradnic = false;
+  S.Data->PracovniOknoMin = {0, 0};
+  S.Data->PracovniOknoMax = {20, 20};
+  S.AddPoint(1, {5, 10, 100});  // the range of the scene comes from the terrain
+  S.AddPoint(2, {15, 10, 100});
+  S.AddVolumePoint(1, {5, 10, 100}, true);
+  S.AddVolumePoint(2, {15, 10, 100}, false);
+  QWidget Form;
+  Form.resize(400, 300);
+  TSchema3DView& View = S.Scene.View();
+  View.setParent(&Form);
+  View.resize(400, 300);
+  Form.show();
+  for (int I = 0; I < 3; ++I) View.Render();
+  ASSERT_NE(View.World().GetContext(), nullptr);
+  const TWorld3D& W = View.World();
+  auto Seen = [&](const QImage& C, const TXYZPt& P, auto&& Test) {
+    const TPoint Q = W.ProjectToPoint(P);
+    for (int Dy = -2; Dy <= 2; ++Dy)
+      for (int Dx = -2; Dx <= 2; ++Dx)
+        if (C.valid(Q.X + Dx, Q.Y + Dy) && Test(C.pixel(Q.X + Dx, Q.Y + Dy))) return true;
+    return false;
+  };
+  auto Yellow = [](QRgb P) { return qRed(P) > 120 && qGreen(P) > 120 && qBlue(P) < qRed(P) - 60; };
+  auto Blue = [](QRgb P) { return Dominant(P, 2); };
+  if (const char* Shot = std::getenv("VELT_VOLUME_SCENE_SHOT")) View.Canvas().save(Shot);
+  EXPECT_TRUE(Seen(View.Canvas(), {5, 10, 100}, Yellow));
+  EXPECT_FALSE(Seen(View.Canvas(), {5, 10, 100}, Blue));
+  EXPECT_TRUE(Seen(View.Canvas(), {15, 10, 100}, Blue));
+  EXPECT_FALSE(Seen(View.Canvas(), {15, 10, 100}, Yellow));
+
+  S.Flags = {false, true, false};
+  S.Kubatury->ModelVygenerovan = true;
+  S.Config->Kubatury->UpravenyRiruz = true;
+  S.Config->Trojuhelniky->Solid = false;
+  S.Config->CtvercovaSit->Zobrazovat = true;
+  S.Config->Body->Zobrazovat = false;
+  S.Kubatury->SitPovrchu = {{{0, 4, 100}, {20, 4, 100}}};
+  S.Scene.Refresh();
+  View.Render();
+  EXPECT_TRUE(Seen(View.Canvas(), {10, 4, 100}, Yellow));
+  View.setParent(nullptr);
+}
+
+// The modified surface printed with the fills off: its grid lines on the page are maroon
+// (0x000080), where the screen draws them in the volume colour.
+TEST(TerrainSceneVolumes, PrintingTheModifiedSurfaceWithFillsOffDrawsItsGridMaroon) {
+  TSceneDocuments S;
+  S.Flags = {false, true, false};
+  S.Config->ZakladniData->OsySouradnic = false;
+  S.Config->ZakladniData->HranicniObdelnik = false;
+  S.Config->Body->Zobrazovat = false;
+  S.Data->PracovniOknoMin = {0, 0};
+  S.Data->PracovniOknoMax = {20, 20};
+  S.Kubatury->ModelVygenerovan = true;
+  S.Config->Kubatury->UpravenyRiruz = true;
+  S.Config->Trojuhelniky->Solid = false;
+  S.Config->CtvercovaSit->Zobrazovat = true;
+  for (int K = 0; K <= 20; K += 2) {
+    S.Kubatury->SitPovrchu.push_back({{0, double(K), 0}, {20, double(K), 0}});
+    S.Kubatury->SitPovrchu.push_back({{double(K), 0, 0}, {double(K), 20, 0}});
+  }
+  QWidget Form;
+  Form.resize(400, 300);
+  TSchema3DView& View = S.Scene.View();
+  View.setParent(&Form);
+  View.resize(400, 300);
+  Form.show();
+  for (int I = 0; I < 3; ++I) View.Render();
+
+  QTemporaryDir Dir;
+  const QString Pdf = QDir(Dir.path()).filePath("scene.pdf");
+  velt::OrvandStartupInit();
+  QPrinter& Printer = velt::CurrentPrinter();
+  Printer.setOutputFormat(QPrinter::PdfFormat);
+  Printer.setOutputFileName(Pdf);
+  Printer.setResolution(150);
+  {
+    TVeltVglTisk_GL Print;
+    Print.SetClient(&S.Scene.Client());
+    Print.BeginDocument({0, 0, 0, 0}, "", false);
+    Print.PrintClient(S.Scene.Schema(), Print.GetDrawArea(), {5, 5, 5, 5}, View.World().GetSettings());
+    Print.FinishPage();
+    Print.EndDocument();
+  }
+  Printer.setOutputFileName(QString());
+  velt::OrvandStartupExit();
+  View.setParent(nullptr);
+  ASSERT_TRUE(QFile::exists(Pdf));
+  const QString Stem = QDir(Dir.path()).filePath("page");
+  QProcess::execute("pdftoppm", {"-png", "-r", "150", Pdf, Stem});
+  const QStringList Pages = QDir(Dir.path()).entryList({"page*.png"});
+  ASSERT_EQ(Pages.size(), 1) << "pdftoppm (poppler-utils) is needed";
+  const QImage Page(QDir(Dir.path()).filePath(Pages[0]));
+  if (const char* Keep = std::getenv("VELT_VOLUME_PRINT_SHOT")) Page.save(Keep);
+  int Maroon = 0, Yellow = 0;
+  for (int Y = 0; Y < Page.height(); ++Y)
+    for (int X = 0; X < Page.width(); ++X) {
+      const QRgb P = Page.pixel(X, Y);
+      // Thin lines blend with the paper: a reddish pixel, its green and blue alike.
+      Maroon += qRed(P) > qGreen(P) + 40 && std::abs(qGreen(P) - qBlue(P)) < 20;
+      Yellow += qRed(P) > 150 && qGreen(P) > 150 && qBlue(P) < 100;
+    }
+  EXPECT_GT(Maroon, 50);
+  EXPECT_EQ(Yellow, 0);
 }
 
 }  // namespace

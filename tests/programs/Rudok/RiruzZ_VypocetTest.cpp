@@ -25,6 +25,8 @@
 #include "RiruzZ_SubForm_Generace.h"
 #include "RiruzZ_SubForm_GeneraceKubatur.h"
 #include "RiruzZ_SubForm_Spousteni.h"
+#include "RiruzZ_SubForm_Stavby.h"
+#include "RiruzZ_Dlg_Stavby.h"
 #include "RiruzZ_Util.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
@@ -356,6 +358,61 @@ TEST(RiruzEngineRoad, StructuresStandOnTheGeneratedTerrainAndTheFileSavesAgainTh
   EXPECT_TRUE(diff.first == a.end() && diff.second == b.end())
       << "sizes " << a.size() << " and " << b.size() << ", first difference at " << (diff.first - a.begin());
   EXPECT_TRUE(w.Messages.empty()) << w.Messages.front();
+}
+
+// The structures macro on a generated terrain: the outline's points take the model's heights
+// through the point dialog, and the execution cuts the structure in.
+TEST(RiruzEngineRoad, StructureOutlineTakesTheModelsHeightsAndIsCutIn) {
+  EngineWindow w;
+  ASSERT_EQ(w.Halts, 0) << (w.Messages.empty() ? "" : w.Messages.front());
+  w.FillDocument(Ground);
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = (w.Dir.path() + "/makro.qtr").toStdString();
+    return true;
+  });
+  w.ModeFrame<TSubForm_Generace>(kModeGenerace)->BB_GenerujClick();
+  ASSERT_TRUE(w.Form->ModelGenerated()) << (w.Messages.empty() ? "" : w.Messages.front());
+  auto* panel = w.ModeFrame<TSubForm_Stavby>(kModeStavby);
+  ASSERT_TRUE(panel);
+  // Midway between grid points along the grid's rows, where the ground is linear in X and the
+  // model exact: 100 + 0.3 X + 0.1 Y^2.
+  const TXYPt corners[] = {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
+  {
+    TDlg_TR_Stavby d(*panel);
+    d.Inicializuj(1, {0, 0, 0}, 0);
+    d.show();
+    for (const TXYPt& c : corners) {
+      d.FE_X->SetValue(c.X);
+      d.FE_Y->SetValue(c.Y);
+      d.BB_PridejClick();
+    }
+  }
+  const TWRCollection& outline = *w.Data().Stavba->BodyStavby;
+  ASSERT_EQ(outline.GetCount(), 4) << (w.Messages.empty() ? "" : w.Messages.back());
+  for (std::int32_t k = 0; k < 4; ++k)
+    EXPECT_NEAR(static_cast<const TTRBodTerenu*>(outline.GetItem(k + 1))->Bod.Z, Ground(corners[k].X, corners[k].Y), 1e-6);
+  panel->NastavData(&w.Data());
+  panel->FE_Offset->SetValue(0.5);
+  panel->FE_NadmorskaVyska->SetValue(98);
+  w.Messages.clear();
+  panel->BB_ProvedClick();
+  EXPECT_TRUE(w.Messages.empty()) << w.Messages.front();
+  // The six grid points inside the square or on it went; four outline and four inner points came.
+  std::int32_t own = 0, inner = 0;
+  for (std::int32_t i = 1; i <= w.Data().Body->GetCount(); ++i) {
+    const auto* p = static_cast<const TTRBodTerenu*>(w.Data().Body->GetItem(i));
+    if (p->Generovany) continue;
+    ++own;
+    if (p->Bod.Z == 98) {
+      ++inner;
+      EXPECT_NEAR(std::fabs(p->Bod.X), 1.5, 1e-9);
+      EXPECT_NEAR(std::fabs(p->Bod.Y), 1.5, 1e-9);
+    }
+  }
+  EXPECT_EQ(own, 40 - 6 + 8);
+  EXPECT_EQ(inner, 4);
+  EXPECT_FALSE(w.Data().ModelVygenerovan);
+  EXPECT_EQ(outline.GetCount(), 0);
 }
 
 }  // namespace

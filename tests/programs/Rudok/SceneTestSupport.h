@@ -12,6 +12,7 @@ struct TSceneDocuments {
   TTerrainViewFlags Flags;
   std::unique_ptr<TTRData> Data = std::make_unique<TTRData>();
   std::unique_ptr<TTRConfigData> Config = std::make_unique<TTRConfigData>();
+  std::unique_ptr<TTRKubaturyData> Kubatury = std::make_unique<TTRKubaturyData>(Data.get());
   TTerrainScene Scene{Flags, nullptr};
   // The input mode whose button is down (-1 none), its focused item and marked rows.
   std::int32_t DownMode = -1, Focused = -1;
@@ -20,6 +21,7 @@ struct TSceneDocuments {
   TSceneDocuments() {
     Scene.Host.Data = [this] { return Data.get(); };
     Scene.Host.Config = [this] { return Config.get(); };
+    Scene.Host.KubaturyData = [this] { return Kubatury.get(); };
     Scene.Host.ModeButtonDown = [this](std::int32_t M) { return M == DownMode; };
     Scene.Host.FocusedItem = [this](std::int32_t M) { return M == DownMode ? Focused : -1; };
     Scene.Host.MarkedRows = [this](std::int32_t M) { return M == DownMode && Marked; };
@@ -50,6 +52,24 @@ struct TSceneDocuments {
     H->Bod2 = B;
     H->Generovana = Generated;
     Data->Hrany->Add(H);
+    return H;
+  }
+  // A point and an edge of the modified terrain; TakenOver as the transfer of the base terrain.
+  TTRBodTerenu* AddVolumePoint(std::int32_t Number, const TXYZPt& P, bool TakenOver) {
+    auto* B = new TTRBodTerenu(Kubatury.get());
+    B->Cislo = Number;
+    B->Bod = P;
+    B->ZTerenu = TakenOver;
+    Kubatury->Body->Add(B);
+    return B;
+  }
+  TTRHrana* AddVolumeEdge(std::int32_t Number, TTRBodTerenu* A, TTRBodTerenu* B, bool TakenOver) {
+    auto* H = new TTRHrana(Kubatury.get());
+    H->Cislo = Number;
+    H->Bod1 = A;
+    H->Bod2 = B;
+    H->ZTerenu = TakenOver;
+    Kubatury->Hrany->Add(H);
     return H;
   }
   // One shown surface of the given colour, with the grid colour black.

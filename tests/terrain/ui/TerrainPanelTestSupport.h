@@ -65,6 +65,28 @@ inline TTRVrt* AddBorehole(TTRData& D, std::int32_t Number, double X, double Y, 
   return v;
 }
 
+// A point and an edge of the modified terrain; TakenOver as the transfer of the base terrain.
+inline TTRBodTerenu* AddVolumePoint(TTRKubaturyData& K, std::int32_t Number, double X, double Y, double Z = 0,
+                                    bool TakenOver = false) {
+  auto* b = new TTRBodTerenu(&K);
+  b->Cislo = Number;
+  b->Bod = {X, Y, Z};
+  b->ZTerenu = TakenOver;
+  K.Body->Add(b);
+  return b;
+}
+
+inline TTRHrana* AddVolumeEdge(TTRKubaturyData& K, std::int32_t Number, TTRBodTerenu* A, TTRBodTerenu* B,
+                               bool TakenOver = false) {
+  auto* h = new TTRHrana(&K);
+  h->Cislo = Number;
+  h->Bod1 = A;
+  h->Bod2 = B;
+  h->ZTerenu = TakenOver;
+  K.Hrany->Add(h);
+  return h;
+}
+
 inline std::vector<std::int32_t> Numbers(const TWRCollection& List) {
   std::vector<std::int32_t> n;
   for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i)
