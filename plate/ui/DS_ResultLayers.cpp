@@ -512,8 +512,9 @@ void ReactionDiagram(TWorld& W, const std::vector<TXYPt>& Points, const std::vec
   ThinSolidPen(W, C);
   ValueFont(W, C);
   auto label = [&](TXYPt At, double Value, double Ordinate) {
-    // Along the ordinate turned by 90° towards the diagram's side, never upside down.
-    double angle = std::fmod(Ordinate + 90 * Side + 720, 360);
+    // Along the ordinate (the segment's direction turned by 90° to the diagram's side), never
+    // upside down.
+    double angle = std::fmod(Ordinate + 720, 360);
     bool turned = false;
     if (angle > 90 && angle <= 270) {
       angle = std::fmod(angle + 180, 360);

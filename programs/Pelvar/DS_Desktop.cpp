@@ -701,7 +701,9 @@ void TForm_Child::RefreshView(std::uint32_t Flags) {
       RepaintScale();
     }
   }
-  if (ViewInitialised && SchemaView) SchemaView->update();
+  // The view's picture is buffered: what it shows is drawn again.
+  if (ViewInitialised && GDEClient) GDEClient->Refresh();
+  else if (ViewInitialised && SchemaView) SchemaView->update();
 }
 
 void TForm_Child::InitializeWorld(TWorld* World, bool& AdminProcessing) {

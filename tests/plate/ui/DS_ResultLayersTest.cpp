@@ -11,13 +11,17 @@
 #include "DS_Mesh.h"
 #include "DS_Obalka.h"
 #include "DS_Oblast.h"
+#include "DS_Options.h"
 #include "DS_Settings.h"
 #include "DS_Units.h"
 #include "DS_ZatStav.h"
 #include "GraphicsTestUtil.h"
 #include "KVNumber.h"
 #include "PlateTestModel.h"
+#include "VGLFill.h"
 #include "VGLWorld.h"
+
+#include <QPicture>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +136,7 @@ class ResultLayers : public ::testing::Test {
   TDSZatStav* lc = nullptr;
   THladiny levels;
   std::vector<std::int32_t> levelColors;
+  std::vector<TValueHatch> levelFills;
   std::unique_ptr<test::ImageWorldOf<RecordingWorld>> iw;
 };
 
@@ -286,6 +291,51 @@ TEST_F(ResultLayers, IsoLinesTakeTheColourOfTheirLevel) {
   std::size_t middle = 0;
   for (const Drawn& d : W().Items) middle += d.what == "line" && d.colour == 0x00FF00;
   EXPECT_EQ(middle, 2u);
+}
+
+// A world that draws into a picture, as a print does, and keeps what the drawing filled.
+class PictureWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  void Polygon(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) override {
+    Filled.push_back(GetBrushColor());
+    TWorld::Polygon(Flags, Points, Hit);
+  }
+  void FillPolygon(std::uint8_t Flags, TFill& Fill, const TXYPtRelList& Points, bool Hit) override {
+    Hatched.push_back(GetPenColor());
+    TWorld::FillPolygon(Flags, Fill, Points, Hit);
+  }
+  std::vector<TColor> Filled, Hatched;
+};
+
+TEST_F(ResultLayers, IsoAreasPrintedInBlackAndWhiteAreHatchedWithoutTheMacroElementsFill) {
+  Levels({0, 5, 10}, {0x0000FF, 0x00FF00});
+  levelFills = {ValueCrossHatch(10, 0, 0), ValueCrossHatch(10, 0, 5)};
+  Element({0, 1, 2});
+  lc->NodeDeformations[1].V[0] = 5;
+  lc->NodeDeformations[2].V[0] = 10;
+  QPicture picture;
+  TCanvas canvas(&picture);
+  PictureWorld print(&canvas, nullptr, TDeviceParams{1, 300, 300});
+  print.SetDeviceRect(TRect{0, 0, 1000, 1000}, TXYRect{});
+  print.SetMapping(TXYPt{0, 0}, 10, 1, 0);
+  TResultDrawing d = Drawing();
+  d.LevelFills = &levelFills;
+  // A colour printer: the bands in their colours, the macro-element keeps its fill.
+  PlateOptions().IsoBlackWhite = false;
+  EXPECT_FALSE(MacroFillLeftOut(print, d));
+  DrawMacroResults(print, d, *macro);
+  EXPECT_EQ(print.Filled, (std::vector<TColor>{0x0000FF, 0x00FF00}));
+  EXPECT_TRUE(print.Hatched.empty());
+  // Black-and-white iso-areas: each band hatched in black, no fill under them; the screen keeps colours.
+  PlateOptions().IsoBlackWhite = true;
+  print.Filled.clear();
+  EXPECT_TRUE(MacroFillLeftOut(print, d));
+  EXPECT_FALSE(MacroFillLeftOut(W(), d));
+  DrawMacroResults(print, d, *macro);
+  EXPECT_TRUE(print.Filled.empty());
+  EXPECT_EQ(print.Hatched, (std::vector<TColor>{clBlack, clBlack}));
+  PlateOptions().IsoBlackWhite = false;
 }
 
 TEST_F(ResultLayers, ContactStressIsDrawnOnlyOnSubsoil) {

@@ -29,6 +29,7 @@
 #include <QThread>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -122,6 +123,26 @@ TEST_F(PlateResultView, IsoAreasOfASolvedPlateHoldTheScalesColoursWhereTheDeflec
     }
   }
   EXPECT_GT(checked, 10);
+  // The view follows its area mode at once: without areas none of the bands' colours, then back.
+  std::set<QRgb> bands;
+  for (std::int32_t c : post->LevelColors) bands.insert(Colour(c).rgb() & 0xFFFFFFu);
+  auto shows = [&](std::int32_t Mode) {
+    if (Mode >= 0) view->SetAreaMode(Mode);
+    QApplication::processEvents();
+    // Inside the plate, away from the symbols of its nodes and lines.
+    const QImage img = view->SchemaView->grab().toImage();
+    const TPoint a = world->WorldToPixel({1, 1}), b = world->WorldToPixel({9, 9});
+    const double r = img.devicePixelRatio();
+    const std::set<QRgb> now = Colours(img.copy(QRect(QPoint(int(std::min(a.X, b.X) * r), int(std::min(a.Y, b.Y) * r)),
+                                                      QPoint(int(std::max(a.X, b.X) * r), int(std::max(a.Y, b.Y) * r)))));
+    std::size_t n = 0;
+    for (QRgb c : bands) n += now.count(c);
+    return n;
+  };
+  const std::size_t first = shows(-1), without = shows(0), with = shows(2);
+  EXPECT_GT(first, 3u);
+  EXPECT_EQ(without, 0u);
+  EXPECT_EQ(with, first);
 
   // A print of the view, whose world carries the view's world's user value, draws the bands too.
   velt::test::ImageWorldOf<TDrawWorld> print(500, 500, 96, 96, 1);
@@ -194,16 +215,40 @@ TEST_F(PlateResultView, LineReactionDiagramsLabelTheirEndsAndInnerExtremes) {
   ASSERT_NE(course, nullptr);
   const std::int32_t n = course->GetCount();
   ASSERT_GE(n, 3);
+  struct Label {
+    std::string text;
+    double angle;
+    TTextAlign align;
+  };
+  struct LabelWorld : TWorld {
+    using TWorld::TWorld;
+    std::vector<Label> labels;
+    void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+      labels.push_back({S, GetTextAngle() * 180 / std::numbers::pi, GetTextAlign()});
+      TWorld::Text(P, S, Hit);
+    }
+  };
+  std::vector<Label> written;
   auto draw = [&] {
-    velt::test::ImageWorldOf<velt::test::TextPenWorld> out(100, 100, 96, 96, 0);
+    velt::test::ImageWorldOf<LabelWorld> out(100, 100, 96, 96, 0);
     out.world->SetMapping(TXYPt{0, 0}, 10, 1, 0);
     out.world->FixedSizes = true;
     DrawLineReaction(*out.world, d, *line);
-    return out.world->texts;
+    written = out.world->labels;
+    std::vector<std::string> texts;
+    for (const Label& l : written) texts.push_back(l.text);
+    return texts;
   };
   // The simply supported edge carries its largest pz in the middle: the two ends and that extreme.
   std::vector<std::string> labels = draw();
   ASSERT_GE(labels.size(), 3u);
+  // The first line runs along X: its labels stand across it, reading away from it from a space.
+  for (const Label& l : written) {
+    EXPECT_NEAR(l.angle, 90, 1e-9) << l.text;
+    const bool ahead = std::stod(l.text) >= 0;
+    EXPECT_EQ(l.align.Horizontal, ahead ? 0 : 2) << l.text;
+    EXPECT_EQ(ahead ? l.text.front() : l.text.back(), ' ') << l.text;
+  }
   auto value = [](const std::string& T) { return std::stod(T); };
   const auto* first = static_cast<const TBodPrubehuReaLin*>(course->Sample(course->GetBaseIndex()));
   const auto* last = static_cast<const TBodPrubehuReaLin*>(course->Sample(course->GetLastIndex()));
