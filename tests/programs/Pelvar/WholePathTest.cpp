@@ -4,8 +4,10 @@
 // them, whose prototype (thickness, concrete from the catalogue, subsoil C1 and C2) was set
 // first; adds the self-weight case and a force case in the load-case table, a uniform load on the
 // macro-element of the force case and a combination of both; runs the generator and the analysis;
-// reads the results; prints the text report to PDF; saves the data file, opens it again and saves
-// it again. The driver is compiled into this test so that the test can reach the window it shows.
+// looks at the result view; reads w and sigma in the value-at-a-point window at a typed point, a
+// clicked point and a picked node; prints the result view and the text report to PDF; saves the
+// data file, opens it again and saves it again; and meshes the plate again in triangles. The
+// driver is compiled into this test so that the test can reach the window it shows.
 
 #include "ProgramModule.h"
 // The module's own load hooks stay out of the test process: only its driver class is used.
