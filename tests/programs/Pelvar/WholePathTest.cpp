@@ -596,6 +596,8 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
   // deflection being the one value worked out above.
   const QString drawing = user.PrintDrawing();
   const QString range = QStringLiteral("wz: minimum %1 mm, maximum %1 mm").arg(-kWBoth, 0, 'E', 3);
+  // Its page head names the task, which is not saved yet.
+  EXPECT_TRUE(drawing.contains(QStringLiteral("[nepojmenovaný]"))) << drawing.toStdString();
   for (const QString& line : {QStringLiteral("Kombinace č. 1 (extrémní stav): Kombinace 1"),
                              QStringLiteral("Veličina: wz, zobrazení: izoplochy"), range})
     EXPECT_TRUE(drawing.contains(line)) << line.toStdString() << "\n" << drawing.toStdString();
