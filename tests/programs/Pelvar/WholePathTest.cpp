@@ -526,6 +526,8 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
 
   user.MeshAndAnalyse();
   if (::testing::Test::HasFatalFailure()) return;
+  // The input view draws the mesh, so the generator has no note that none shows it.
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
   user.Shot("pelvar_3_results.png");
   LookAtTheResultView(W);
   if (::testing::Test::HasFatalFailure()) return;
@@ -614,9 +616,6 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
     EXPECT_GT(filled, page.width() * page.height() / 20) << filled;
   }
   EXPECT_TRUE(Messages.empty()) << Messages.front();
-  // The generator's note that no view shows the mesh is the only message.
-  for (const std::string& m : Messages) EXPECT_EQ(m, "Síť byla vygenerována, ale není viditelná ani v jednom okně.");
-  Messages.clear();
 
   TDSData& model = user.Model();
   ExpectUniform(model, Case(model, 0).NodeDeformations, Case(model, 0).ContactStress, kWSelf, "self weight");
