@@ -193,4 +193,27 @@ double UnitAbsMin(units::IFU_Base* Unit) {
 // An exact 0 is zero also for a quantity whose format has no smallest shown magnitude.
 bool IsZeroIn(units::IFU_Base* Unit, double Value) { return Value == 0 || std::fabs(Value) < UnitAbsMin(Unit); }
 
+units::IFU_Base* ResultQuantityUnit(std::int32_t Quantity) {
+  switch (Quantity) {
+    case 0: return DeflectionUnit();
+    case 1:
+    case 2: return ResultRotationUnit();
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+    case 9: return ResultMomentUnit();
+    case 6:
+    case 7:
+    case 10: return ResultShearUnit();
+    case 11: return ContactStressUnit();
+    case 12:
+    case 14: return ResultForceUnit();
+    case 13:
+    case 15:
+    case 16: return ResultBeamMomentUnit();
+    default: return nullptr;
+  }
+}
+
 }  // namespace velt::plate

@@ -57,6 +57,10 @@ inline units::IFU_Base* ShearReinforcementUnit() { return PlateUnit(38); }
 inline units::IFU_Base* DesignValueUnit() { return PlateUnit(39); }
 inline units::IFU_Base* DesignForceUnit() { return PlateUnit(40); }
 
+// The display unit of a plate result quantity: 0 to 11 the area quantities, 12 to 16 the line
+// reactions and beam forces; nullptr for the others.
+units::IFU_Base* ResultQuantityUnit(std::int32_t Quantity);
+
 // The smallest magnitude of interest of the unit's number format (0 without a unit or format),
 // and whether a value is below it: the zero test of values shown in that unit.
 double UnitAbsMin(units::IFU_Base* Unit);

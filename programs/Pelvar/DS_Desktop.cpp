@@ -1,5 +1,6 @@
 #include "DS_Desktop.h"
 #include "DS_Form_HodnotaVBode.h"
+#include "DS_Form_HodnotyNaLinii.h"
 
 #include "DS_Data.h"
 #include "DS_Form_Main.h"
@@ -105,6 +106,7 @@ void ResetViewCounters() {
   g_preCounter = 1;
   g_postCounter = 1;
   ResetPointWindowCounter();
+  ResetLineValuesCounter();
 }
 
 // --- Items ------------------------------------------------------------------------------------------
@@ -429,21 +431,7 @@ TItem_Post* TForm_Child::PostItem() const { return dynamic_cast<TItem_Post*>(Ite
 namespace {
 // The display unit of a result quantity 0 to 11 (nullptr for the others).
 units::IFU_Base* QuantityUnitOf(std::int32_t Quantity) {
-  switch (Quantity) {
-    case 0: return DeflectionUnit();
-    case 1:
-    case 2: return ResultRotationUnit();
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 9: return ResultMomentUnit();
-    case 6:
-    case 7:
-    case 10: return ResultShearUnit();
-    case 11: return ContactStressUnit();
-    default: return nullptr;
-  }
+  return Quantity <= 11 ? ResultQuantityUnit(Quantity) : nullptr;
 }
 }  // namespace
 
@@ -862,6 +850,7 @@ void TDesktop_Post::DoCreateDefault() {
   TDesktopWithTables::DoCreateDefault();
   AddItem(TItem_Post::StaticClass(), TForm_Child::FormClass(), 0);
   AddItem(TItem_HodnotaVBode::StaticClass(), TForm_HodnotaVBode::FormClass(), 0);
+  AddItem(TItem_HodnotyNaLinii::StaticClass(), TForm_HodnotyNaLinii::FormClass(), 0);
   Arrange(akOptimal);
 }
 
@@ -871,6 +860,7 @@ void RegisterDesktopClasses() {
   RegisterPersistentClasses({TItem_Child::StaticClass(), TItem_Pre::StaticClass(), TItem_Post::StaticClass(),
                              TItem_Tables::StaticClass()});
   RegisterPointWindowClasses();
+  RegisterLineValuesClasses();
 }
 
 }  // namespace velt::plate

@@ -1,4 +1,6 @@
 #include "DS_Form_Main.h"
+#include "DS_Form_HodnotyNaLinii.h"
+#include "DS_Form_MainLineValues.h"
 
 #include "DS_Print.h"
 #include "DS_Form_HodnotaVBode.h"
@@ -191,6 +193,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   SetMainWindowOf(this);
   RegisterPlateModelClasses();
   RegisterDesktopClasses();
+  InstallLineValuesHost(*this);
   // The quantities of the model stand for the program's run; the switch offers the temperature
   // loads.
   SetTemperatureLoadsEnabled(HasSwitch("TEPLOTA"));
@@ -320,6 +323,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 }
 
 TForm_Main::~TForm_Main() {
+  RemoveLineValuesHost();
   // The grid may have been changed on the drawing itself: the options written below keep it.
   if (ColorSets) TakeEntryOptions(PlateOptions(), *GDESchema, *GDEAdmin);
   DetachModelInput();
@@ -704,7 +708,7 @@ void TForm_Main::CreateProgramMenus() {
   item(MI_Okna, "AI_Window_Nove", "&Nový pohled", [this] { NewViewExecute(); });
   AI_Window_NoveHodnotyVBode =
       item(MI_Okna, "AI_Window_NoveHodnotyVBode", "Nové &hodnoty v bodě", [this] { NewPointWindowExecute(); });
-  AI_Window_NoveHodnotyNaLinii = item(MI_Okna, "AI_Window_NoveHodnotyNaLinii", "Nové hodnoty na &linii", [] {});
+  AI_Window_NoveHodnotyNaLinii = item(MI_Okna, "AI_Window_NoveHodnotyNaLinii", "Nové hodnoty na &linii", [this] { NewLineValuesWindow(*this); });
   item(MI_Okna, "AI_Window_ZavriVse", "&Zavři pohledy", [this] { CloseViewsExecute(); });
   AI_Window_Tabulky = item(MI_Okna, "AI_Window_Tabulky", "&Tabulky", [this] { TablesExecute(); });
   AI_Window_Tabulky->setCheckable(true);
@@ -1135,6 +1139,9 @@ void TForm_Main::ResultSourceReplaced(const std::vector<std::int32_t>& Kinds, st
   for (int i = 0; i < DesktopPost->ItemCount(); ++i)
     if (auto* post = dynamic_cast<TItem_Post*>(DesktopPost->Items(i)); post && post->Settings)
       follow(post->Settings->ResultKind, post->Settings->ResultNumber);
+  for (int i = 0; i < DesktopPost->ItemCount(); ++i)
+    if (auto* line = dynamic_cast<TItem_HodnotyNaLinii*>(DesktopPost->Items(i)); line && line->Settings)
+      follow(line->Settings->ResultKind, line->Settings->ResultNumber);
   for (TCustomSettingsAdmin* admin : {SettingsAdminPostprocesor, SettingsAdminHodnotyVBode, SettingsAdminHodnotyNaLinii})
     for (int i = 0; i < admin->Count(); ++i) {
       TSettings* set = admin->Items(i);
@@ -1261,7 +1268,8 @@ void TForm_Main::NewViewExecute() {
 
 void TForm_Main::CloseViewsExecute() {
   if (ProcessorMode == 2) {
-    DesktopPost->CloseItemsOfFormClasses({TForm_Child::FormClass(), TForm_HodnotaVBode::FormClass()});
+    DesktopPost->CloseItemsOfFormClasses(
+        {TForm_Child::FormClass(), TForm_HodnotaVBode::FormClass(), TForm_HodnotyNaLinii::FormClass()});
     return;
   }
   if (TDesktop* desktop = CurrentDesktop()) desktop->CloseItemsOfFormClasses({TForm_Child::FormClass()});
@@ -1308,6 +1316,10 @@ void TForm_Main::PrintGraphic(TColorConversions&, const TXYRect&) {
     PrintDrawing(PrintedDrawingOf(*this, *view));
     return;
   }
+  if (auto* line = dynamic_cast<TForm_HodnotyNaLinii*>(form)) {
+    PrintLineValues(PrintedLineValuesOf(*this, *line));
+    return;
+  }
   Error("Aktivní okno nezobrazuje konstrukci ani průběh!");
 }
 
@@ -1319,6 +1331,10 @@ void TForm_Main::CopyPicture(TColorConversions&) {
   }
   if (auto* view = dynamic_cast<TForm_Child*>(form)) {
     CopyDrawingPicture(PrintedDrawingOf(*this, *view));
+    return;
+  }
+  if (auto* line = dynamic_cast<TForm_HodnotyNaLinii*>(form)) {
+    CopyLineValuesPicture(PrintedLineValuesOf(*this, *line));
     return;
   }
   Error("Aktivní okno nezobrazuje konstrukci ani průběh!");

@@ -49,11 +49,11 @@ class TDesktop_Pre;
 class TDesktop_Post;
 class TForm_Tables;
 class TForm_Child;
-struct TResultDrawing;
-struct TResultMarker;
 struct TDSDrawingWindow;
 struct TDSPointWindow;
 class TForm_HodnotaVBode;
+struct TResultDrawing;
+struct TResultMarker;
 
 inline constexpr std::int32_t kInputModeCount = 15;
 
@@ -258,6 +258,13 @@ class TForm_Main : public TProgramWindow {
   std::unique_ptr<IDSAdminView> AdminView;
   // The three colour sets with the one in use (read with the options).
   std::unique_ptr<TColorSets> ColorSets;
+
+  // The value-at-a-point windows: their hooks into this window (with the node pick on the
+  // drawing), a new one on the result desktop, and the result view that was active last, whose
+  // result source a window without one takes with its first point.
+  void InstallPointWindows();
+  void NewPointWindowExecute();
+  QPointer<TForm_Child> LastResultView;
   // What the result view whose world this is shows (no settings for another world), and the nine
   // result layers after the load layers with the picks of the window waiting as PickForm.
   TResultDrawing ResultDrawingOf(TWorld* World);
@@ -267,13 +274,6 @@ class TForm_Main : public TProgramWindow {
   void AttachResultLayers();
   // The markers of the desktop's value-at-a-point and values-along-a-line windows (empty: none).
   std::function<void(std::vector<TResultMarker>& Points, std::vector<TResultMarker>& Lines)> ResultMarkers;
-
-  // The value-at-a-point windows: their hooks into this window (with the node pick on the
-  // drawing), a new one on the result desktop, and the result view that was active last, whose
-  // result source a window without one takes with its first point.
-  void InstallPointWindows();
-  void NewPointWindowExecute();
-  QPointer<TForm_Child> LastResultView;
 };
 
 // The state of a view window as its graphic print and picture copy read it.

@@ -15,6 +15,7 @@
 #include "DS_Dlg_Zat_Stycniku.h"
 #include "DS_Zatizeni.h"
 #include "DS_Form_Main.h"
+#include "DS_Form_HodnotyNaLinii.h"
 #include "DS_ModelLayers.h"
 #include "DS_LoadLayers.h"
 #include "DS_ResultLayers.h"
@@ -283,6 +284,7 @@ void TForm_Main::CreateLayers() {
   GDEAdmin->OnCleanupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool Destroying) {
     if (Destroying || ModeChanging || (Info.Mode != 3 && Info.Mode != 4)) return;
     SetEditMode(0, false);
+    if (auto* line = qobject_cast<TForm_HodnotyNaLinii*>(PickForm.data())) line->EntryEnded();
     if (PickForm) EndPropertyAssignment();
     PickForm = nullptr;
   };

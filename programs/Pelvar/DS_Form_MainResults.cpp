@@ -14,6 +14,9 @@
 #include "GDESchem.h"
 #include "VGLViewD.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 namespace velt::plate {
 
 TResultDrawing TForm_Main::ResultDrawingOf(TWorld* World) {
@@ -57,11 +60,16 @@ void TForm_Main::AttachResultLayers() {
     if (!PickForm) RaiseInternalError(kFormMainUnit, Error);
     auto* window = dynamic_cast<IResultPickWindow*>(PickForm.data());
     if (!window) return nullptr;
-    if (window->PickResultSource().ResultKind == 0 && DesktopPost) {
-      auto* view = dynamic_cast<TItem_Post*>(static_cast<TDesktop*>(DesktopPost.get())->ActiveItem());
-      if (!view && LastResultView) view = LastResultView->PostItem();
-      if (view && view->Settings)
-        window->SetPickResultSource({view->Settings->ResultKind, view->Settings->ResultNumber});
+    // The result view active last: the waiting window itself is the active one while its user
+    // works in it.
+    if (window->PickResultSource().ResultKind == 0 && MdiPost) {
+      const QList<QMdiSubWindow*> history = MdiPost->subWindowList(QMdiArea::ActivationHistoryOrder);
+      for (auto it = history.crbegin(); it != history.crend(); ++it)
+        if (auto* view = dynamic_cast<TForm_Child*>(*it); view && view->PostItem() && view->PostItem()->Settings) {
+          const TPostprocessorSettings& set = *view->PostItem()->Settings;
+          window->SetPickResultSource({set.ResultKind, set.ResultNumber});
+          break;
+        }
     }
     return window;
   };

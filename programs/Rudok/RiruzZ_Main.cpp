@@ -55,6 +55,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 namespace velt::riruz {
@@ -609,13 +610,16 @@ void TForm_Main::DokumentyInstalovany(bool Opened, bool ConfigRead) {
   if (!Data || !Config) return;
   // A default configuration takes the scene's view and the document's surfaces; a read one gives
   // the scene its view back.
+  bool viewRead = false;
   if (ConfigRead) {
-    PouzijPohled();
+    viewRead = PouzijPohled();
   } else {
     UlozPohled();
     SynchronizujVrstvy();
   }
-  Scene->PrizpusobitPriKresleni = true;
+  // An opened file shows the view it was saved with; the scene is fitted to the model otherwise.
+  PohledZeSouboru = Opened && viewRead;
+  if (!PohledZeSouboru) Scene->PrizpusobitPriKresleni = true;
   if (!Opened) {
     // A new document starts the entry's view state afresh; an opened one keeps it.
     PrvniPolozka = true;
@@ -684,15 +688,16 @@ void TForm_Main::UlozPohled() {
     std::memcpy(Config->Pohled.data(), stream.Memory(), Config->Pohled.size());
 }
 
-void TForm_Main::PouzijPohled() {
-  if (!Config) return;
+bool TForm_Main::PouzijPohled() {
+  if (!Config) return false;
   const TTRPohled& record = Config->Pohled;
-  if (std::all_of(record.begin(), record.end(), [](std::uint8_t B) { return B == 0; })) return;
+  if (std::all_of(record.begin(), record.end(), [](std::uint8_t B) { return B == 0; })) return false;
   TMemoryStream stream;
   stream.Write(record.data(), static_cast<std::int64_t>(record.size()));
   stream.Seek(0, soBeginning);
   ApplyWorldSettings(Schema3DView->World(), scene3d::ReadWorldSettings(stream));
   ObnovScenu();
+  return true;
 }
 
 void ApplyWorldSettings(scene3d::TWorld3D& World, const scene3d::TWorld3DSettings& S) {
@@ -1006,6 +1011,10 @@ void TForm_Main::AboutClick() {
 void TForm_Main::ReinitializeWorld() {
   TProgramWindow::ReinitializeWorld();
   if (!Data) return;
+  if (std::exchange(PohledZeSouboru, false)) {
+    ObnovScenu();
+    return;
+  }
   scene3d::TWorld3D& world = Schema3DView->World();
   world.SetAutoCenter(true);
   world.SetCenter({(Data->PracovniOknoMin.X + Data->PracovniOknoMax.X) / 2,

@@ -102,9 +102,10 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void ObnovScenu();
   // The configuration's saved view: taken from the scene's world (before the configuration is
   // written and when a default one is made), and given to the world (after a configuration was
-  // read; an empty record, as files before the view had it, leaves the world as it is).
+  // read; an empty record, as files before the view had it, leaves the world as it is and
+  // PouzijPohled answers false).
   void UlozPohled();
-  void PouzijPohled();
+  bool PouzijPohled();
   // The program title and the product name the caption shows ("Vuver").
   static std::string ProgramTitle();
   // The volume results listed into the frame of the volume computation (nothing without it).
@@ -223,6 +224,8 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   // The view state of the entry.
   scene3d::TWorld3DSettings UlozenyPohled;
   bool PohledUlozen = false;
+  // The document just installed came from a file with its own view, which the world keeps.
+  bool PohledZeSouboru = false;
   bool PrizpusobitPoObnoveni = false;
   bool PrvniPolozka = true;
   // Panel 0 of the status bar: the entry coordinates.

@@ -133,6 +133,8 @@ bool DesignCodeValue(const TDSDimenzaceRec& R, std::int32_t Code, double& Value)
   return true;
 }
 
+units::IFU_Base* DesignUnit(std::int32_t Code) { return CodeOf(Code, 2).Unit(); }
+
 std::string DesignUnitText(std::int32_t Code) {
   const TCode& c = CodeOf(Code, 3);
   std::string name;

@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+namespace velt::units {
+class IFU_Base;
+}
+
 namespace velt::plate {
 
 class TDSData;
@@ -54,6 +58,8 @@ std::string DesignUnitText(std::int32_t Code);
 // The value of a quantity (codes 17 to 32) in the record; false where its direction or the shear
 // was not designed. Another code is internal error "DS_OtherUtils" 2.
 bool DesignCodeValue(const TDSDimenzaceRec& R, std::int32_t Code, double& Value);
+// The unit of a quantity (codes 17 to 32); another code is internal error "DS_OtherUtils" 2.
+units::IFU_Base* DesignUnit(std::int32_t Code);
 // Zeroes the values of what was not designed.
 void ClearUndesignedValues(TDSDimenzaceRec& R);
 

@@ -1,6 +1,6 @@
 // The plate window's graphic print and picture copy of its input view: the page names the active
 // load case above the drawing, the picture is 160 mm wide in the view's proportions.
-#include "PlateWindowFixture.h"
+#include "PlatePrintFixture.h"
 
 #include "DS_PrintTexts.h"
 #include "PlateTestModel.h"
@@ -23,25 +23,7 @@ namespace {
 using namespace velt;
 using namespace velt::plate;
 
-// The print's own report texts, as the report-text module gives them.
-class PlateWindowPrint : public velt::plate::test::TPlateWindowInputTest {
- protected:
-  void SetUp() override {
-    TPlateWindowInputTest::SetUp();
-    OrvandStartupInit();
-    SetReportTextLookup([](std::int32_t Id) {
-      const std::vector<std::string>& texts = DSPrintCzechTexts();
-      const std::int32_t n = Id - DSPrintTextBase;
-      return n >= 1 && n <= static_cast<std::int32_t>(texts.size()) ? texts[static_cast<std::size_t>(n - 1)]
-                                                                   : std::string("(No Index text)");
-    });
-  }
-  void TearDown() override {
-    SetReportTextLookup(nullptr);
-    OrvandStartupExit();
-    TPlateWindowInputTest::TearDown();
-  }
-};
+using velt::plate::test::PlateWindowPrint;
 
 TEST_F(PlateWindowPrint, TheInputViewPrintsUnderTheActiveLoadCasesLineAndCopiesAPicture) {
   auto* lc = new TDSZatStav(&Model());
@@ -57,19 +39,8 @@ TEST_F(PlateWindowPrint, TheInputViewPrintsUnderTheActiveLoadCasesLineAndCopiesA
   ASSERT_NE(View(), nullptr);
   Settle();
 
-  const std::string pdf = (dir_ / "tisk.pdf").string();
-  QPrinter& printer = CurrentPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf));
-  SetPrintDialogAnswerer([](QDialog&) { return true; });
-  Window->GrafickyTiskExecute();
-  SetPrintDialogAnswerer(nullptr);
-  printer.setOutputFileName(QString());
+  const QString text = GraphicPrintText("tisk.pdf");
   EXPECT_TRUE(Messages.empty()) << Messages.front();
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-  ASSERT_TRUE(p.waitForFinished(20000));
-  const QString text = QString::fromUtf8(p.readAllStandardOutput());
   EXPECT_TRUE(text.contains(QStringLiteral("Zatěžovací stav č. 3: Užitné (Silový, Stálé)"))) << text.toStdString();
   // The page draws the view's model with the view's drawing flags.
   EXPECT_TRUE(text.contains(QStringLiteral("11")) && text.contains(QStringLiteral("12"))) << text.toStdString();

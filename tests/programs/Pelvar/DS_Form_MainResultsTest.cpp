@@ -5,6 +5,7 @@
 
 #include "ComCreate.h"
 #include "DS_Color.h"
+#include "DS_Form_HodnotyNaLinii.h"
 #include "DS_Kombinace.h"
 #include "DS_LineValues.h"
 #include "DS_Linie.h"
@@ -23,6 +24,7 @@
 #include "Meshvo.h"
 #include "PlatvikInterfaces.h"
 #include "PlateSupportedSquare.h"
+#include "RCCtrls.h"
 #include "RCWinGDI.h"
 #include "VGLDraw.h"
 
@@ -294,6 +296,50 @@ TEST_F(PlateResultView, APickedNodeGoesToTheWaitingWindowWithTheActiveViewsSourc
   pick->OnModeMouseClick(pick, nullptr, 0, Qt::LeftButton, {}, {}, goOn);
   EXPECT_EQ(waiting.source, (TResultSource{1, 1}));
   Window->PickForm = nullptr;
+}
+
+}  // namespace
+}  // namespace velt::plate
+
+namespace velt::plate {
+namespace {
+
+// The values-along-a-line window of the solved free plate: along a slanted segment and along an
+// edge line the settlement is q / C1 and the contact stress q at every station.
+TEST_F(PlateResultView, TheLineWindowShowsQOverC1AndQAlongAnyLineOfAFreePlate) {
+  const double q = -10, c1 = 20000;
+  SupportedSquare plate(4, 0.25, q, 30000 / 2.6);
+  for (std::int32_t i = 0; i < plate.m.Lines->GetCount(); ++i)
+    static_cast<TDSLinie*>(plate.m.Lines->GetItem(i))->SupportW.SupportKind = 0;
+  plate.macro->OnSubsoil = true;
+  plate.macro->C1 = c1;
+  plate.macro->C2 = 3000;
+  ASSERT_NE(Solve(plate.Release()), nullptr);
+  TForm_HodnotyNaLinii* line = nullptr;
+  for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount() && !line; ++i)
+    line = dynamic_cast<TForm_HodnotyNaLinii*>(Window->DesktopPost->Items(i)->Form());
+  ASSERT_NE(line, nullptr);
+  auto values = [&] {
+    std::vector<double> v;
+    if (const TDoubleList* y = line->GV_Main->GraphSchema().YData())
+      for (std::int32_t i = y->GetBaseIndex(); i <= y->GetLastIndex(); ++i) v.push_back(y->GetValue(i));
+    return v;
+  };
+  line->SetResultSource(1, 1);
+  line->SetSegment({0.3, 0.7}, {3.6, 3.1});
+  const double w = q / c1 * 1000;  // mm
+  std::vector<double> along = values();
+  ASSERT_GE(along.size(), 4u);
+  for (double v : along) EXPECT_NEAR(v, w, 1e-6 * std::abs(w));
+  line->SetQuantity(11);
+  for (double v : values()) EXPECT_NEAR(v, q, 1e-6 * std::abs(q));
+  // Along the free edge: the same, and no line reactions are offered.
+  line->SetLine(1);
+  line->SetQuantity(0);
+  along = values();
+  ASSERT_GE(along.size(), 5u);
+  for (double v : along) EXPECT_NEAR(v, w, 1e-6 * std::abs(w));
+  EXPECT_FALSE(line->CX_Velicina->Items().contains(QStringLiteral("pz(lin)")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "DS_DataFile.h"
 #include "DS_Desktop.h"
 #include "DS_Form_Main.h"
+#include "DS_Form_HodnotyNaLinii.h"
 #include "DS_Form_VyberPrirazeni.h"
 #include "DS_Items.h"
 #include "DS_LineValues.h"
@@ -357,10 +358,12 @@ TEST_F(PlateWindow, ResultsNeedAnAnalysisAndTheInputModeSurvivesThem) {
   EXPECT_TRUE(w.TW_Preprocesor->isHidden());
   EXPECT_EQ(w.Desktops->currentWidget(), w.MdiPost);
   EXPECT_FALSE(w.AI_Vypocet_Vypocet->isEnabled());
-  // The default result windows: a view and the values at a point.
-  ASSERT_EQ(w.DesktopPost->ItemCount(), 2);
+  // The default result windows: a view, the values at a point and the values along a line.
+  ASSERT_EQ(w.DesktopPost->ItemCount(), 3);
   EXPECT_EQ(w.DesktopPost->Items(0)->Caption().toStdString(), "Výsledky 1");
   EXPECT_EQ(w.DesktopPost->Items(1)->Caption().toStdString(), "Hodnoty 1");
+  EXPECT_EQ(w.DesktopPost->Items(2)->Caption().toStdString(), "Průběh 1");
+  EXPECT_TRUE(dynamic_cast<TForm_HodnotyNaLinii*>(w.DesktopPost->Items(2)->Form()));
   w.SetProcessorMode(1);
   EXPECT_EQ(w.InputMode, 4);
   EXPECT_TRUE(w.InputButtons[4]->isChecked());
@@ -796,7 +799,7 @@ TEST_F(PlateWindow, OlderVersionsOpenWithDefaultWindows) {
     ASSERT_TRUE(w.OpenFile(p.string()));
     EXPECT_EQ(w.ProcessorMode, 1);
     EXPECT_EQ(w.DesktopPre->ItemCount(), 2);
-    EXPECT_EQ(w.DesktopPost->ItemCount(), 2);
+    EXPECT_EQ(w.DesktopPost->ItemCount(), 3);
     EXPECT_EQ(w.GetFileName(), p.string());
     if (version == 1) {
       EXPECT_EQ(Messages, std::vector<std::string>{kFdsOldVersionWarning});

@@ -5,7 +5,9 @@
 
 #include "../../support/ScopedRegistryDir.h"
 
+#include "FileDialogs.h"
 #include "KVMessage.h"
+#include "QL_FileSide.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "KVSysUtils.h"
@@ -447,6 +449,42 @@ TEST(RiruzMainWindow, ASavedTerrainOpensWithItsConfigurationInTheModeOfItsModel)
   ASSERT_TRUE(w.Form->LoadFromFile(name));
   EXPECT_EQ(w.Form->CurrentMode(), kModeBodoveStavby);
   EXPECT_TRUE(w.Form->ModelGenerated());
+}
+
+// Opened through the file commands, a file shows the view it was saved with, not one fitted to
+// its model.
+TEST(RiruzMainWindow, AnOpenedFileKeepsTheViewItWasSavedWith) {
+  Window w;
+  const std::string name = (std::filesystem::path(w.Dir.path().toStdString()) / "pohled.qtr").string();
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = name;
+    return true;
+  });
+  w.AddPoint(1, {0, 0, 100});
+  w.AddPoint(2, {10, 5, 100});
+  w.Form->ZmenaDat(false);
+  scene3d::TWorld3D& world = w.Form->Schema3DView->World();
+  w.Form->Schema3DView->Render();  // the first drawing fits the view to the model
+  world.SetView({1, 2, 3}, 1, 1, {30, 0, 45}, -50, 2.5);
+  w.Form->Schema3DView->Render();
+  w.Form->FileSide->ActSaveAs->trigger();
+  const scene3d::TWorld3DSettings before = world.GetSettings();
+  w.Form->NovyDokument();
+  w.Form->Schema3DView->Render();  // the new document drawn (and fitted) before the open
+  w.Form->FileSide->ActOpen->trigger();
+  QApplication::processEvents();
+  w.Form->Schema3DView->Render();
+  ASSERT_EQ(w.Data().Body->GetCount(), 2);
+  EXPECT_NEAR(world.GetRotation().X, 30, 1e-9);
+  EXPECT_NEAR(world.GetRotation().Z, 45, 1e-9);
+  // Not fitted anew: the distance, the scale and the shift are the saved ones.
+  const scene3d::TWorld3DSettings after = world.GetSettings();
+  EXPECT_DOUBLE_EQ(after.Scale, before.Scale);
+  for (auto [a, b] : {std::pair{after.Translation.X, before.Translation.X}, std::pair{after.Translation.Y, before.Translation.Y},
+                      std::pair{after.Translation.Z, before.Translation.Z}, std::pair{after.Center.X, before.Center.X},
+                      std::pair{after.Center.Y, before.Center.Y}})
+    EXPECT_DOUBLE_EQ(a, b);
+  SetFileDialogAnswerer(nullptr);
 }
 
 // ---- The surface list of the configuration ----

@@ -6,6 +6,7 @@
 
 #include "../WholePathSupport.h"
 #include "RudokEngineWindow.h"
+#include "UserInput.h"
 
 #include "KVConnect.h"
 #include "QL_FileSide.h"
@@ -42,7 +43,7 @@ namespace {
 
 using namespace velt;
 using namespace velt::riruz;
-using rudoktest::EngineWindow;
+using namespace rudoktest;
 
 double Plane(double X, double Y) { return 100 + 0.3 * X + 0.2 * Y; }
 
@@ -66,82 +67,6 @@ void InstallPrograms() {
                              std::pair{"Installed", "1"}, std::pair{"Rariru", "1"}})
     reg.WriteString(name, value);
 }
-
-// Clicks Button and plays the user on the modal dialog of that class it opens; a button that opens
-// none is a failure, and so is a dialog the body leaves open (it is cancelled, so that the test
-// goes on).
-template <class Dialog>
-void ClickAndDrive(QAbstractButton* Button, const std::function<void(Dialog*)>& Body) {
-  bool ran = false;
-  QTimer timer;
-  timer.setInterval(5);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (!d || !d->isVisible() || ran) return;
-    ran = true;
-    timer.stop();
-    QApplication::setActiveWindow(d);
-    Body(d);
-    if (d->isVisible()) {
-      ADD_FAILURE() << Dialog::staticMetaObject.className() << " stayed open";
-      d->reject();
-    }
-  });
-  timer.start();
-  Button->click();
-  timer.stop();
-  EXPECT_TRUE(ran) << "\"" << Button->text().toStdString() << "\" opened no " << Dialog::staticMetaObject.className();
-}
-
-// Typed as the user types: into the edit, the old text replaced, then Tab to the next control.
-void Type(QLineEdit* Edit, const QString& Text) {
-  Edit->setFocus(Qt::MouseFocusReason);
-  Edit->selectAll();
-  QTest::keyClick(Edit, Qt::Key_Delete);
-  for (const QChar ch : Text) {
-    if (ch.unicode() < 128) {
-      QTest::keyClick(Edit, ch.toLatin1());
-      continue;
-    }
-    // A letter the keyboard gives through its layout: a key event that carries only the text.
-    for (auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-      QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-      QCoreApplication::sendEvent(Edit, &key);
-    }
-  }
-  QTest::keyClick(Edit, Qt::Key_Tab);
-  if (Edit->hasFocus()) {  // no window focus on this display: the edit is left as Tab leaves it
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(Edit, &out);
-  }
-}
-
-// The item of that text chosen in a combo box with the arrow keys.
-void Choose(QComboBox* Box, const QString& Text) {
-  const int wanted = Box->findText(Text);
-  ASSERT_GE(wanted, 0) << Text.toStdString();
-  Box->setFocus(Qt::MouseFocusReason);
-  for (int guard = 0; Box->currentIndex() != wanted && guard < 20; ++guard)
-    QTest::keyClick(Box, Box->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
-  EXPECT_EQ(Box->currentIndex(), wanted);
-}
-
-// What a grid shows in a cell: its column's own cell filled by the grid's reader.
-QString Shown(TCellGrid* Grid, int Row, int Column) {
-  auto* cell = static_cast<TEditCell*>(Grid->Columns().Items(Column)->Cell());
-  Grid->OnDataRead(Grid, Row, Column, cell);
-  return cell->Text();
-}
-
-// A row chosen by a click on one of its cells (in a table, one that can be entered).
-void ClickRow(TCellGrid* Grid, int Row, int Column = 0) {
-  TCells* cells = Grid->Cells();
-  QTest::mouseClick(cells, Qt::LeftButton, {}, cells->CellRect(Row, Column).center());
-  QApplication::processEvents();
-  EXPECT_EQ(cells->FocusedRow(), Row);
-}
-
-std::string S(const QString& Text) { return Text.toStdString(); }
 
 // Points of the upper boundary of every layer polygon of the developed section, as (station, elevation).
 std::vector<TXYPt> Elevations(const TRezLinioveStavby& Rez) {

@@ -2,7 +2,8 @@
 // The terrain window over the built terrain engine loaded from its folder, for the tests that go
 // through the engine: its registry, working folder, Czech texts and the analysing test program
 // set up and removed again, every message box recorded and answered with its first button, and a
-// small document of 8 x 5 terrain points with two boreholes and two layers.
+// small document of 8 x 5 terrain points with two boreholes and two layers. The window is made
+// by the test, or by the program's driver as the launcher has it made.
 
 #include "../../support/CzechReportTexts.h"
 #include "../../support/ScopedRegistryDir.h"
@@ -14,11 +15,13 @@
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "KVSysUtils.h"
+#include "QLZ_NastaveniKresby.h"
 #include "QL_Units.h"
 #include "Registry.h"
 #include "RiruzZ_Main.h"
 #include "Riruz_Base.h"
 #include "Riruz_Connect.h"
+#include "Riruz_Driver.h"
 #include "Riruz_TextVystup.h"
 #include "Riruz_Texts.h"
 #include "Riruz_Vystupy.h"
@@ -42,9 +45,13 @@ using namespace velt;
 using namespace velt::riruz;
 using namespace velt::test;
 
+// The driver a launcher gets from the program's module.
+class TLaunchedDriver final : public TRiruzDriver {};
+
 struct EngineWindow {
-  // Register, when given, adds entries to the program registry before the window reads it.
-  explicit EngineWindow(const std::function<void()>& Register = {})
+  // Register, when given, adds entries to the program registry before the window reads it;
+  // ThroughDriver has the driver's Initialize make the window.
+  explicit EngineWindow(const std::function<void()>& Register = {}, bool ThroughDriver = false)
       : Registry(std::filesystem::path(Dir.path().toStdString()) / "registry") {
     setenv("TMPDIR", Dir.path().toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", (Dir.path() + "/config").toLocal8Bit().constData(), 1);
@@ -68,12 +75,29 @@ struct EngineWindow {
     NactiProgramy();
     SetModuleVersionInfo({"VELT", "Vuver", "VELT Vuver", "1.0.0.0"});
     SetCommandLineArgs({"Rudok"});
-    Form = std::make_unique<TForm_Main>();
+    if (ThroughDriver) {
+      // What the program's module declares before a launcher gets its driver.
+      TNastaveniCommon::UseTerrainLayout(true);
+      Driver = new TLaunchedDriver;
+      Driver->AddRef();
+      Started = Driver->Initialize() == com::S_OK;
+      Form.reset(qobject_cast<TForm_Main*>(Driver->MainWindow()));
+      if (!Form) return;
+    } else {
+      Form = std::make_unique<TForm_Main>();
+    }
     Form->resize(1000, 760);
     Form->show();
     QApplication::processEvents();
   }
   ~EngineWindow() {
+    if (Driver) {
+      // The driver frees the window it made.
+      (void)Form.release();
+      Driver->Finish();
+      Driver->Release();
+      TNastaveniCommon::UseTerrainLayout(false);
+    }
     Form.reset();
     SetCommandLineArgs({});
     UvolniProgramy();
@@ -128,6 +152,8 @@ struct EngineWindow {
   int Halts = 0;
   TRun Run;
   std::unique_ptr<TTestProgramRegistration> Program;
+  TLaunchedDriver* Driver = nullptr;
+  bool Started = false;
   std::unique_ptr<TForm_Main> Form;
 };
 

@@ -224,6 +224,13 @@ TEST_F(TerrainReport, VolumeResults) {
   w = Write(*k.VystupZakladniData);
   ASSERT_EQ(w.tables.size(), 1u);
   const auto& t = w.tables[0];
+  // Each heading over its unit: the volume and the loosened volume in m3, the factor without one.
+  EXPECT_EQ(Cell(t, 0, 2), "Objem");
+  EXPECT_EQ(Cell(t, 1, 2), "   [m3]  ");
+  EXPECT_EQ(Cell(t, 0, 3), "Součinitel nakypření");
+  EXPECT_EQ(Cell(t, 1, 3), "[-]");
+  EXPECT_EQ(Cell(t, 0, 4), "Nakypřený objem");
+  EXPECT_EQ(Cell(t, 1, 4), "[m3]");
   EXPECT_EQ(Cell(t, 2, 1), "Písek");
   EXPECT_EQ(Cell(t, 2, 2).substr(0, 5), "120.5");
   EXPECT_EQ(Cell(t, 2, 4).substr(0, 6), "144.60");  // 120.5 x 1.2
