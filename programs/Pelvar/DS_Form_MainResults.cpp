@@ -54,8 +54,7 @@ TForm_Child* TForm_Main::ViewOfWorld(TWorld* World) {
 }
 
 void TForm_Main::AttachResultLayers() {
-  // The window waiting for the pick; a window without a source takes the active result view's,
-  // or while the waiting window itself is active, the source of the result view active last.
+  // The window waiting for the pick; a window without a source takes the active result view's.
   auto target = [this](std::int32_t Error) -> IResultPickWindow* {
     if (!PickForm) RaiseInternalError(kFormMainUnit, Error);
     auto* window = dynamic_cast<IResultPickWindow*>(PickForm.data());
