@@ -346,6 +346,9 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
     auto* rows = new QVBoxLayout(minMax);
     for (QLabel** label : {&LA_Min, &LA_Max, &LA_Units}) {
       *label = new QLabel(minMax);
+      // "Min: -7.500E-01" is wider than the narrow panel: the value goes on a line of its own
+      // rather than losing its exponent.
+      (*label)->setWordWrap(true);
       rows->addWidget(*label);
     }
     LA_Min->setObjectName(QStringLiteral("LA_Min"));
@@ -410,13 +413,15 @@ TForm_Child::~TForm_Child() {
   if (PostItem() && PostItem()->Settings) PostItem()->Settings->SetMainForm(nullptr);
   if (CX_Zatizeni) FreeResultSelector(*CX_Zatizeni);
   SetActivationMonitor(nullptr);
-  if (SchemaView) SchemaView->SetSchema(nullptr);
-  if (StaticSchemaSkalaView) StaticSchemaSkalaView->SetSchema(nullptr);
+  // The client leaves the administrator while it still knows its view, so that the administrator
+  // forgets the view as the one under the pointer too.
   if (GDEClient) {
     TForm_Main* main = MainWindowOf();
     if (main && main->GDEAdmin && main->GDEAdmin->ActiveClient() == GDEClient) main->GDEAdmin->SetActiveClient(nullptr);
     GDEClient->SetGDEAdmin(nullptr);
   }
+  if (SchemaView) SchemaView->SetSchema(nullptr);
+  if (StaticSchemaSkalaView) StaticSchemaSkalaView->SetSchema(nullptr);
 }
 
 TItem_Child* TForm_Child::ChildItem() const { return dynamic_cast<TItem_Child*>(Item()); }

@@ -7,6 +7,8 @@
 #include "DS_Form_HodnotaVBode.h"
 #include "DS_Items.h"
 #include "DS_ModelLayers.h"
+#include "DS_ResultLayers.h"
+#include "RCEdits.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 
@@ -69,14 +71,39 @@ void TForm_Main::InstallPointWindows() {
     layer->SetCurrentMode(mode);
     GDEAdmin->SetMode(3);
   };
+  // The marks of the windows' points on the result views: "H" and the window's number, which its
+  // caption ends with; a window with neither a node nor a point has none. Marks of other windows
+  // given before stay.
+  ResultMarkers = [this, others = ResultMarkers](std::vector<TResultMarker>& Points,
+                                                 std::vector<TResultMarker>& Lines) {
+    if (others) others(Points, Lines);
+    if (!DesktopPost || !FModel) return;
+    for (std::int32_t i = 0; i < DesktopPost->ItemCount(); ++i) {
+      auto* window = dynamic_cast<TForm_HodnotaVBode*>(DesktopPost->Items(i)->Form());
+      if (!window || !window->Item()) continue;
+      TResultMarker mark;
+      mark.Number = window->Item()->Caption().section(QLatin1Char(' '), -1).toInt();
+      if (const std::int32_t number = window->GetNodeNumber(); number != 0) {
+        const TDSStycnik* node = FModel->NodeByNumber(number);
+        if (!node) continue;
+        mark.A = node->Point;
+      } else if (!window->FE_X->text().isEmpty()) {
+        mark.A = window->GetValuePoint();
+      } else {
+        continue;
+      }
+      Points.push_back(mark);
+    }
+  };
   h.Closing = [this](TForm_HodnotaVBode& Window) {
     if (PickForm.data() != &Window) return;
     PickForm = nullptr;
     if (GDEAdmin) GDEAdmin->ResetMode();
   };
 
-  // The pick of a node for the window that waits for one.
-  if (kLayerStycniky < GDESchema->Layers().Count()) {
+  // The pick of a node for the window that waits for one, unless the result layers brought the
+  // node layer's pick mode already (it hands the node to this window too).
+  if (kLayerStycniky < GDESchema->Layers().Count() && !NodePickMode(*GDESchema->Layers().GetLayer(kLayerStycniky))) {
     TCustomGDESchemaLayer* nodes = GDESchema->Layers().GetLayer(kLayerStycniky);
     TGDESchemaLayerUserMode* mode = nodes->UserModes().Add();
     mode->SetName(kNodePickMode);

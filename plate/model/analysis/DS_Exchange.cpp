@@ -22,6 +22,8 @@ static_assert(sizeof(double) == 8 && sizeof(std::int32_t) == 4);
 
 constexpr double kModulusToBase = 1000.0;  // MPa -> kPa
 constexpr double kMilliToBase = 0.001;     // mm -> m, mrad -> rad
+// The subsoil's C1 and C2 are kept and shown in MN/m3 and MN/m; the solver takes kN.
+constexpr double kMegaToBase = 1000.0;  // MN/m3 -> kN/m3, MN/m -> kN/m
 
 // The binary input part and, when wanted, its readable dump.
 class TWriter {
@@ -278,8 +280,8 @@ std::vector<unsigned char> FormatExchangeInput(TDSData& Model, platesolver::IVav
     const auto& macro = At<TDSMakroprvek>(macros, i);
     if (!macro.OnSubsoil) continue;
     w.Int(i - macros.GetBaseIndex());
-    w.Real(macro.C1);
-    w.Real(macro.C2);
+    w.Real(macro.C1 * kMegaToBase);
+    w.Real(macro.C2 * kMegaToBase);
     w.Line();
   }
   w.Section("Nosníky", "  index_linie E G Alfa It I2 A As");

@@ -51,61 +51,12 @@ using namespace velt::plate;
 
 class PlateLoadPath : public velt::plate::test::TPlateWindowInputTest {
  protected:
-  // The modal dialog that the next action opens is handed to Act once it shows; Shown counts it.
-  // A dialog that Act leaves open is closed, so that a fault fails the test instead of hanging it.
-  void OnDialog(std::function<void(QWidget*)> Act) {
-    auto* poll = new QTimer(Window.get());
-    QObject::connect(poll, &QTimer::timeout, poll, [this, Act, poll] {
-      QWidget* d = QApplication::activeModalWidget();
-      if (!d) return;
-      poll->stop();
-      poll->deleteLater();
-      ++Shown;
-      Act(d);
-      if (QApplication::activeModalWidget() == d) {
-        ADD_FAILURE() << "left open: " << d->metaObject()->className();
-        d->close();
-      }
-    });
-    poll->start(5);
-  }
-  // A text typed into an edit over what it held.
-  static void Retype(QWidget* Edit, const QString& Text) {
-    Edit->setFocus();
-    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
-    for (QChar c : Text) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QCoreApplication::sendEvent(Edit, &press);
-      QCoreApplication::sendEvent(Edit, &release);
-    }
-  }
-  static void Press(QPushButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
-  // A click in the middle of a cell of a grid.
-  static void ClickCell(TCellGrid* Grid, int Row, int Column) {
-    TCells* cells = Grid->Cells();
-    const QRect r = cells->CellRect(Row, Column).translated(-cells->ScrollX(), 0);
-    QTest::mouseClick(cells, Qt::LeftButton, {}, r.center());
-    Settle();
-  }
-  // Picks the combo's entry by the arrow keys, as the keyboard user does.
-  void ChooseLoadCase(int Entry) {
-    QComboBox* combo = Window->CX_AktZS;
-    combo->setFocus();
-    while (combo->currentIndex() < Entry) QTest::keyClick(combo, Qt::Key_Down);
-    while (combo->currentIndex() > Entry) QTest::keyClick(combo, Qt::Key_Up);
-    Settle();
-  }
-  QImage Shot() {
-    TForm_Child* view = View();
-    Window->GDESchema->InvalidateAll();
-    Window->GDESchema->Update();
-    for (int i = 0; i < 5; ++i) {
-      QApplication::processEvents();
-      QThread::msleep(20);
-    }
-    return view->SchemaView->grab().toImage();
-  }
+  void OnDialog(std::function<void(QWidget*)> Act) { velt::plate::test::OnDialog(Window.get(), std::move(Act), Shown); }
+  static void Retype(QWidget* Edit, const QString& Text) { velt::plate::test::Retype(Edit, Text); }
+  static void Press(QPushButton* Button) { velt::plate::test::Press(Button); }
+  static void ClickCell(TCellGrid* Grid, int Row, int Column) { velt::plate::test::ClickCell(Grid, Row, Column); }
+  void ChooseLoadCase(int Entry) { velt::plate::test::ChooseLoadCase(*Window, Entry); }
+  QImage Shot() { return velt::plate::test::ViewShot(*Window, View()); }
   bool ColourNear(const QImage& Image, TXYPt At, QColor Colour, int Radius) {
     return velt::plate::test::ColourNear(Image, *View()->SchemaView->GetWorld(), At, Colour, Radius);
   }

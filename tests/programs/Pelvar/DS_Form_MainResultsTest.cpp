@@ -161,13 +161,14 @@ TEST_F(PlateResultView, IsoAreasOfASolvedPlateHoldTheScalesColoursWhereTheDeflec
 }
 
 TEST_F(PlateResultView, AFreePlateOnSubsoilUnderAUniformLoadSinksByQOverC1WithoutMoments) {
-  const double q = -10, c1 = 20000;
+  // C1 in MN/m³, as the macro-element dialog shows it: 20 MN/m³ = 20 000 kN/m³.
+  const double q = -10, c1 = 20;
   SupportedSquare plate(4, 0.25, q, 30000 / 2.6);
   for (std::int32_t i = 0; i < plate.m.Lines->GetCount(); ++i)
     static_cast<TDSLinie*>(plate.m.Lines->GetItem(i))->SupportW.SupportKind = 0;
   plate.macro->OnSubsoil = true;
   plate.macro->C1 = c1;
-  plate.macro->C2 = 3000;
+  plate.macro->C2 = 3;
   TForm_Child* view = Solve(plate.Release());
   ASSERT_NE(view, nullptr);
   TItem_Post* post = view->PostItem();
@@ -185,7 +186,7 @@ TEST_F(PlateResultView, AFreePlateOnSubsoilUnderAUniformLoadSinksByQOverC1Withou
   // The deflection in millimetres at every node.
   const std::vector<std::string> w = texts(0);
   ASSERT_EQ(w.size(), Window->Model()->MeshPoints.size());
-  const std::string expected = FormatFloatValue(post->ValueFormat.Get(), true, q / c1 * 1000);
+  const std::string expected = FormatFloatValue(post->ValueFormat.Get(), true, q / (c1 * 1000) * 1000);
   for (const std::string& t : w) EXPECT_EQ(t, expected);
   // mx, my and mxy vanish.
   for (std::int32_t quantity : {3, 4, 5})
@@ -306,13 +307,14 @@ namespace {
 // The values-along-a-line window of the solved free plate: along a slanted segment and along an
 // edge line the settlement is q / C1 and the contact stress q at every station.
 TEST_F(PlateResultView, TheLineWindowShowsQOverC1AndQAlongAnyLineOfAFreePlate) {
-  const double q = -10, c1 = 20000;
+  // C1 in MN/m³, as the macro-element dialog shows it: 20 MN/m³ = 20 000 kN/m³.
+  const double q = -10, c1 = 20;
   SupportedSquare plate(4, 0.25, q, 30000 / 2.6);
   for (std::int32_t i = 0; i < plate.m.Lines->GetCount(); ++i)
     static_cast<TDSLinie*>(plate.m.Lines->GetItem(i))->SupportW.SupportKind = 0;
   plate.macro->OnSubsoil = true;
   plate.macro->C1 = c1;
-  plate.macro->C2 = 3000;
+  plate.macro->C2 = 3;
   ASSERT_NE(Solve(plate.Release()), nullptr);
   TForm_HodnotyNaLinii* line = nullptr;
   for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount() && !line; ++i)
@@ -326,7 +328,7 @@ TEST_F(PlateResultView, TheLineWindowShowsQOverC1AndQAlongAnyLineOfAFreePlate) {
   };
   line->SetResultSource(1, 1);
   line->SetSegment({0.3, 0.7}, {3.6, 3.1});
-  const double w = q / c1 * 1000;  // mm
+  const double w = q / (c1 * 1000) * 1000;  // mm
   std::vector<double> along = values();
   ASSERT_GE(along.size(), 4u);
   for (double v : along) EXPECT_NEAR(v, w, 1e-6 * std::abs(w));

@@ -8,11 +8,20 @@
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "DS_Desktop.h"
+#include "GDESchem.h"
 #include "VGLViewD.h"
+#include "RCCells.h"
+#include "RCGrid.h"
 #include "VGLWorld.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QThread>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
@@ -21,6 +30,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +73,101 @@ class TPlateWindowTest : public ::testing::Test {
   int Answer = mrOk;
 };
 
+// What a user does on the running window, for any test that holds it: the events settle, the
+// input view, a click at a world point of its drawing, an input mode chosen by its buttons, a
+// modal dialog answered as it shows, a text typed, a button pressed, a cell of a grid clicked.
+inline void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+inline TForm_Child* InputView(const TForm_Main& Window) {
+  for (std::int32_t i = 0; i < Window.DesktopPre->ItemCount(); ++i)
+    if (auto* c = dynamic_cast<TForm_Child*>(Window.DesktopPre->Items(i)->Form())) return c;
+  return nullptr;
+}
+// A press and release of the left button at a world point of the view's drawing, after the
+// pointer came there.
+inline void ClickWorld(TForm_Child* View, TXYPt P) {
+  ASSERT_NE(View, nullptr);
+  QWidget* viewer = View->SchemaView->Viewer();
+  const TPoint px = View->SchemaView->GetWorld()->WorldToPixel(P);
+  const QPoint at(px.X, px.Y);
+  ASSERT_TRUE(viewer->rect().contains(at)) << P.X << " " << P.Y;
+  QTest::mouseMove(viewer, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), viewer->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(viewer, &move);
+  QTest::mouseClick(viewer, Qt::LeftButton, {}, at);
+  Settle();
+}
+// The input mode's button, then the sub-mode's unless it is on (a second click leaves it); no
+// sub-mode for the modes of the tables alone.
+inline void ChooseInputMode(TForm_Main& Window, std::int32_t M, QToolButton* SubMode) {
+  ASSERT_TRUE(Window.InputButtons[static_cast<std::size_t>(M)]->isEnabled()) << M;
+  QTest::mouseClick(Window.InputButtons[static_cast<std::size_t>(M)], Qt::LeftButton);
+  if (SubMode && !SubMode->isChecked()) QTest::mouseClick(SubMode, Qt::LeftButton);
+  Settle();
+  if (SubMode) {
+    ASSERT_TRUE(SubMode->isChecked());
+  }
+}
+// The modal dialog that the next action opens is handed to Act once it shows; Shown counts it.
+// A dialog that Act leaves open is closed, so that a fault fails the test instead of hanging it.
+// The waiting ends when the answer is deleted (for a dialog that may not come).
+inline QPointer<QTimer> OnDialog(QObject* Owner, std::function<void(QWidget*)> Act, int& Shown) {
+  auto* poll = new QTimer(Owner);
+  QObject::connect(poll, &QTimer::timeout, poll, [Act, poll, &Shown] {
+    QWidget* d = QApplication::activeModalWidget();
+    if (!d) return;
+    poll->stop();
+    poll->deleteLater();
+    ++Shown;
+    Act(d);
+    if (QApplication::activeModalWidget() == d) {
+      ADD_FAILURE() << "left open: " << d->metaObject()->className();
+      d->close();
+    }
+  });
+  poll->start(5);
+  return poll;
+}
+// A text typed into an edit over what it held.
+inline void Retype(QWidget* Edit, const QString& Text) {
+  Edit->setFocus();
+  QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+  for (QChar c : Text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(Edit, &press);
+    QCoreApplication::sendEvent(Edit, &release);
+  }
+}
+inline void Press(QAbstractButton* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+// A click in the middle of a cell of a grid.
+inline void ClickCell(TCellGrid* Grid, int Row, int Column) {
+  TCells* cells = Grid->Cells();
+  const QRect r = cells->CellRect(Row, Column).translated(-cells->ScrollX(), 0);
+  QTest::mouseClick(cells, Qt::LeftButton, {}, r.center());
+  Settle();
+}
+
+// Picks the active load case's combo entry by the arrow keys, as the keyboard user does.
+inline void ChooseLoadCase(TForm_Main& Window, int Entry) {
+  QComboBox* combo = Window.CX_AktZS;
+  combo->setFocus();
+  while (combo->currentIndex() < Entry) QTest::keyClick(combo, Qt::Key_Down);
+  while (combo->currentIndex() > Entry) QTest::keyClick(combo, Qt::Key_Up);
+  Settle();
+}
+// The view as the screen shows it after the whole drawing was repainted.
+inline QImage ViewShot(TForm_Main& Window, TForm_Child* View) {
+  Window.GDESchema->InvalidateAll();
+  Window.GDESchema->Update();
+  for (int i = 0; i < 5; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(20);
+  }
+  return View->SchemaView->grab().toImage();
+}
+
 // The window driven as a user drives it: the input modes and sub-modes chosen by their buttons,
 // clicks at world points of the input view's drawing.
 class TPlateWindowInputTest : public TPlateWindowTest {
@@ -71,40 +176,10 @@ class TPlateWindowInputTest : public TPlateWindowTest {
     TPlateWindowTest::SetUp();
     Settle();
   }
-  static void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
-  TForm_Child* View() const {
-    for (std::int32_t i = 0; i < Window->DesktopPre->ItemCount(); ++i)
-      if (auto* c = dynamic_cast<TForm_Child*>(Window->DesktopPre->Items(i)->Form())) return c;
-    return nullptr;
-  }
-  // A press and release of the left button at a world point of the input view's drawing, after
-  // the pointer came there.
-  void Click(TXYPt P) {
-    TForm_Child* view = View();
-    ASSERT_NE(view, nullptr);
-    QWidget* viewer = view->SchemaView->Viewer();
-    const TPoint px = view->SchemaView->GetWorld()->WorldToPixel(P);
-    const QPoint at(px.X, px.Y);
-    ASSERT_TRUE(viewer->rect().contains(at)) << P.X << " " << P.Y;
-    QTest::mouseMove(viewer, at);
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), viewer->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(viewer, &move);
-    QTest::mouseClick(viewer, Qt::LeftButton, {}, at);
-    Settle();
-  }
-  // The input mode's button, then the sub-mode's unless it is on (a second click leaves it); no
-  // sub-mode for the modes of the tables alone.
-  void Mode(std::int32_t M, QToolButton* SubMode) {
-    ASSERT_TRUE(Window->InputButtons[static_cast<std::size_t>(M)]->isEnabled()) << M;
-    QTest::mouseClick(Window->InputButtons[static_cast<std::size_t>(M)], Qt::LeftButton);
-    if (SubMode && !SubMode->isChecked()) QTest::mouseClick(SubMode, Qt::LeftButton);
-    Settle();
-    if (SubMode) {
-      ASSERT_TRUE(SubMode->isChecked());
-    }
-  }
+  static void Settle() { test::Settle(); }
+  TForm_Child* View() const { return InputView(*Window); }
+  void Click(TXYPt P) { ClickWorld(View(), P); }
+  void Mode(std::int32_t M, QToolButton* SubMode) { ChooseInputMode(*Window, M, SubMode); }
 };
 
 // A pixel of the colour within Radius pixels of the world point.

@@ -136,6 +136,29 @@ TEST(PlateExchangeFile, InputPartFollowsTheLayout) {
             std::string::npos);
 }
 
+// The subsoil is entered in MN/m3 and MN/m, as its unit shows it; the solver's coherent set is kN
+// and m, so 20 MN/m3 and 5 MN/m reach it as 20 000 kN/m3 and 5 000 kN/m.
+TEST(PlateExchangeFile, SubsoilReachesTheSolverInKilonewtons) {
+  TwoTriangles f;
+  f.macro->OnSubsoil = true;
+  f.macro->C1 = 20;
+  f.macro->C2 = 5;
+  const std::vector<unsigned char> got = FormatExchangeInput(f.m, nullptr, nullptr);
+  platesolver::PlateModel read;
+  ASSERT_EQ(platesolver::ParseExchangeInput(got, read), platesolver::kRunOk);
+  // Header, 4 points, 2 elements, the line of 2 points, the node support, the macro-element.
+  const std::size_t at = 14 * 4 + 4 * 16 + 2 * 20 + (4 + 2 * 20) + (4 + 3 * 8) + (4 + 4 * 8);
+  ASSERT_GE(got.size(), at + 20);
+  std::int32_t index = -1;
+  double c1 = 0, c2 = 0;
+  std::memcpy(&index, got.data() + at, 4);
+  std::memcpy(&c1, got.data() + at + 4, 8);
+  std::memcpy(&c2, got.data() + at + 12, 8);
+  EXPECT_EQ(index, 0);
+  EXPECT_EQ(c1, 20000.0);
+  EXPECT_EQ(c2, 5000.0);
+}
+
 TEST(PlateExchangeFile, TrianglesTemperaturesAndDeformationUnits) {
   TwoTriangles f;
   // A deformation case in mm and mrad goes over in m and rad; a temperature case writes its line

@@ -2,8 +2,7 @@
 // registry of their own in which the built modules are registered, as an installation has them.
 
 #include "ComCreate.h"
-#include "Meshvo.h"
-#include "PlatvikInterfaces.h"
+#include "PlateModules.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +20,7 @@ class PlateComEnvironment : public ::testing::Environment {
     if (const char* old = std::getenv("VELT_REGISTRY_DIR")) old_ = old;
     setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
     velt::com::CoInitialize();
-    const std::string bin = std::string(VELT_BIN_DIR);
-    ASSERT_EQ(velt::com::RegisterInprocServer(velt::meshgen::CLSID_Velt2DGenerator(), bin + "/libMeshvo.so",
-                                              "generator", "Meshvo.Velt2DGenerator.1", "Apartment"),
-              velt::com::S_OK);
-    ASSERT_EQ(velt::com::RegisterInprocServer(velt::platesolver::CLSID_VeltVavov(), bin + "/libPlatvik.so",
-                                              "solver", "Platvik.VeltVavov.1", "Apartment"),
-              velt::com::S_OK);
+    ASSERT_TRUE(velt::test::RegisterPlateModules());
   }
   void TearDown() override {
     velt::com::CoUninitialize();
