@@ -273,6 +273,14 @@ class PlatePrintPdf : public PlatePrint {
     const QStringList parts = out.mid(at + 10).trimmed().split(QLatin1Char(' '));
     return {parts.value(0).toDouble(), parts.value(2).toDouble()};
   }
+  // The fixture's results window drawn on this client, with a number format of its own.
+  TDSDrawingWindow ResultsOnClient(const TDSData& Model) {
+    TDSDrawingWindow w = ResultsWindow(Model);
+    w.ValueFormat = Format.Get();
+    w.Client = &client;
+    w.View = &view;
+    return w;
+  }
   std::int32_t Orientation() const {
     std::int32_t o = -1;
     GetPrintAdmin()->GetOrientation(0, &o);
@@ -287,15 +295,12 @@ class PlatePrintPdf : public PlatePrint {
   QString Pdf;
   bool Confirm = true;
   std::vector<bool> OrientationEnabled;
+  com::ComPtr<format::IFloatFormatAttr> Format = NewDefaultFloatFormat();
 };
 
 TEST_F(PlatePrintPdf, AResultsDrawingPrintsItsThreeHeaderLines) {
   ResultModel f;
-  TDSDrawingWindow w = ResultsWindow(*f.Model);
-  com::ComPtr<format::IFloatFormatAttr> format = NewDefaultFloatFormat();
-  w.ValueFormat = format.Get();
-  w.Client = &client;
-  w.View = &view;
+  TDSDrawingWindow w = ResultsOnClient(*f.Model);
   ASSERT_TRUE(PrintDrawing(w)) << (Messages.empty() ? "" : Messages.front());
   const QString text = Text();
   EXPECT_TRUE(text.contains(QStringLiteral("Zatěžovací stav č. 1: ZS1 (Silový, Stálé)"))) << text.toStdString();
@@ -384,11 +389,7 @@ bool HoldsColour(const QImage& Page, TColor Colour, double From = 0, double To =
 TEST_F(PlatePrintPdf, TheColourScaleShowsEveryLevelInItsBandAtThePagesFoot) {
   ResultModel f;
   ColumnScale scale;
-  TDSDrawingWindow w = ResultsWindow(*f.Model);
-  com::ComPtr<format::IFloatFormatAttr> format = NewDefaultFloatFormat();
-  w.ValueFormat = format.Get();
-  w.Client = &client;
-  w.View = &view;
+  TDSDrawingWindow w = ResultsOnClient(*f.Model);
   w.ScaleHasContent = true;
   w.Scale = &scale.schema;
   for (const std::int32_t orientation : {0, 1}) {
