@@ -175,6 +175,11 @@ void TVGLExport::DrawFrameRect(const TRect& R) {
   if (!world_) return;
   QPainter& p = world_->Canvas().Painter();
   p.save();
+  // The outline's right and bottom strokes lie on the last device pixels of a section, right at
+  // the edge of the section's clip: a raster of a coarser resolution (a printer, a PDF viewer)
+  // puts them in a pixel that is mostly outside that clip and drops them. The outline lies within
+  // the rectangle and needs no clip.
+  p.setClipping(false);
   QPen pen(Qt::black);
   pen.setWidth(1);
   pen.setJoinStyle(Qt::MiterJoin);

@@ -128,6 +128,26 @@ std::int32_t WriteHeaderBand(TVeltVglTisk& Print, const TRect& Page, const std::
   return rect.Bottom + kBandGap;
 }
 
+// The colour scale draws itself as a column: its levels a few millimetres apart down from its
+// world's top left corner, one world unit a paper millimetre. Upright in the low band at the
+// page's foot only its first few levels would fit, so it is turned a quarter counter-clockwise:
+// it runs along the band, its top at the band's left and its labels reading upwards, at the same
+// size as on a page of its own.
+void PrintScaleAlongBand(TVeltVglTisk& Print, TCustomStaticSchema* Scale, const TRect& Band,
+                         const TColorConversions& Conversions, const TUnitsRect& Margins) {
+  TDrawWorld* world = Print.GetWorld();
+  world->SetColorConversions(&Conversions);
+  Print.BeginSection(Band, Margins, true);
+  Scale->InitializeWorld(world);
+  const TXYRect upright = world->GetWorldRect();
+  const double length = std::abs(upright.X2 - upright.X1), height = std::abs(upright.Y2 - upright.Y1);
+  // Swapped axes: the world's x runs up the band and its y along it, (0, 0) at the band's left top
+  // corner as the scale sees it.
+  world->SetMapping(TXYPt{height / 2, -length / 2}, 1, world->GetAxisModeA(), 1);
+  Scale->PrintLayers(world, world->GetDrawWorldRect(), true, true);
+  Print.EndSection();
+}
+
 // The print object, its dialog and the page: false when cancelled.
 template <class Body>
 bool PrintPage(std::unique_ptr<TVeltVglTisk> Print, TColorConversions& Conversions, Body&& Do) {
@@ -278,8 +298,8 @@ bool PrintSchemaWithHeaderAndLegend(const std::vector<std::string>& Lines, TCust
       const TRect legend{Page.Left, Page.Bottom - kLegendBand, Page.Right, Page.Bottom};
       drawing.Bottom = legend.Top - kBandGap;
       P.PrintClient(Client, drawing, Arg, &Conversions, Margins);
-      // The scale draws itself fitted into its framed band, on either orientation.
-      if (Legend) P.PrintSchema(Legend, legend, nullptr, &Conversions, LegendMargins);
+      // The scale lies along its framed band, on either orientation.
+      if (Legend) PrintScaleAlongBand(P, Legend, legend, Conversions, LegendMargins);
     });
   });
 }

@@ -246,6 +246,37 @@ TEST_F(Print, ViewLandsInThePrintAreaUnderTheDecorationWithTheDialogsSettings) {
   ExpectNear(BlackIn(pages[0]), Fitted(kArea, v.Visible(), model.boxes[0], false));
 }
 
+// Whether a dark line runs along the whole of one edge of Area (page millimetres) within half a
+// millimetre of it: every pixel row (for the left and right edges) or column (top and bottom) of
+// the edge's length holds a pixel no lighter than mid grey.
+bool EdgeDrawn(const QImage& Page, const MMRect& Area, char Edge) {
+  const bool vertical = Edge == 'L' || Edge == 'R';
+  const double at = Edge == 'L' ? Area.L : Edge == 'R' ? Area.R : Edge == 'T' ? Area.T : Area.B;
+  const double from = (vertical ? Area.T : Area.L) + 1, to = (vertical ? Area.B : Area.R) - 1;
+  const int a0 = static_cast<int>((at - 0.5) / kPx), a1 = static_cast<int>((at + 0.5) / kPx) + 1;
+  for (int i = static_cast<int>(from / kPx); i <= static_cast<int>(to / kPx); ++i) {
+    bool dark = false;
+    for (int a = a0; a <= a1 && !dark; ++a) {
+      const int x = vertical ? a : i, y = vertical ? i : a;
+      if (x >= 0 && y >= 0 && x < Page.width() && y < Page.height()) dark = qGray(Page.pixel(x, y)) <= 128;
+    }
+    if (!dark) return false;
+  }
+  return true;
+}
+
+// The section's outline keeps all four edges on the printed page, the right and bottom ones too,
+// which lie on the last device pixels of the section.
+TEST_F(Print, TheSectionsFrameKeepsAllFourEdges) {
+  ClientView v(gde, 240, 180);
+  model.boxes = {TXYRect{40, 30, 160, 120}};
+  TColorConversions conversions;
+  ASSERT_TRUE(PrintSchemaView(&v.client, &conversions, UnitsRect(TXYRect{}, unMM)));
+  const std::vector<QImage> pages = PdfPages(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  for (char edge : {'L', 'T', 'R', 'B'}) EXPECT_TRUE(EdgeDrawn(pages[0], kArea, edge)) << edge;
+}
+
 TEST_F(Print, FittedToTheItemsOnlyWhatTheyCoverFillsTheArea) {
   ClientView v(gde, 240, 180);
   model.boxes = {TXYRect{40, 30, 160, 120}, TXYRect{150, 110, 400, 300}};  // the second beyond the view

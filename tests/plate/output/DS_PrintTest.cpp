@@ -5,6 +5,7 @@
 
 #include "DS_AdminTexts.h"
 #include "DS_PrintTexts.h"
+#include "DS_Styles.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
@@ -21,6 +22,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
+#include <QImage>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPrinter>
@@ -270,6 +273,14 @@ class PlatePrintPdf : public PlatePrint {
     const QStringList parts = out.mid(at + 10).trimmed().split(QLatin1Char(' '));
     return {parts.value(0).toDouble(), parts.value(2).toDouble()};
   }
+  // The fixture's results window drawn on this client, with a number format of its own.
+  TDSDrawingWindow ResultsOnClient(const TDSData& Model) {
+    TDSDrawingWindow w = ResultsWindow(Model);
+    w.ValueFormat = Format.Get();
+    w.Client = &client;
+    w.View = &view;
+    return w;
+  }
   std::int32_t Orientation() const {
     std::int32_t o = -1;
     GetPrintAdmin()->GetOrientation(0, &o);
@@ -284,15 +295,12 @@ class PlatePrintPdf : public PlatePrint {
   QString Pdf;
   bool Confirm = true;
   std::vector<bool> OrientationEnabled;
+  com::ComPtr<format::IFloatFormatAttr> Format = NewDefaultFloatFormat();
 };
 
 TEST_F(PlatePrintPdf, AResultsDrawingPrintsItsThreeHeaderLines) {
   ResultModel f;
-  TDSDrawingWindow w = ResultsWindow(*f.Model);
-  com::ComPtr<format::IFloatFormatAttr> format = NewDefaultFloatFormat();
-  w.ValueFormat = format.Get();
-  w.Client = &client;
-  w.View = &view;
+  TDSDrawingWindow w = ResultsOnClient(*f.Model);
   ASSERT_TRUE(PrintDrawing(w)) << (Messages.empty() ? "" : Messages.front());
   const QString text = Text();
   EXPECT_TRUE(text.contains(QStringLiteral("Zatěžovací stav č. 1: ZS1 (Silový, Stálé)"))) << text.toStdString();
@@ -309,6 +317,99 @@ TEST_F(PlatePrintPdf, AResultsDrawingPrintsItsThreeHeaderLines) {
   EXPECT_TRUE(plain.contains(QStringLiteral("ZS1"))) << plain.toStdString();
   EXPECT_FALSE(plain.contains(QStringLiteral("Veličina")) || plain.contains(QStringLiteral("minimum")))
       << plain.toStdString();
+}
+
+// A colour scale drawn as the result views draw theirs: a column in a world of paper millimetres
+// whose top left corner is (0, 0), level i a band 4 mm high from 3 + 4i mm below the top, its
+// label right-aligned at 0.5 mm from the right edge.
+struct ColumnScale {
+  static constexpr int kLevels = 12;
+  TStaticSchema schema;
+  std::vector<TColor> colours{0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00,
+                              0x0080FF, 0x800080, 0x008000, 0x800000, 0x000080, 0x008080};
+  static std::string Label(int I) { return (I < 9 ? "v0" : "v") + std::to_string(I + 1); }
+  ColumnScale() {
+    schema.OnGetLayerCount = [](TCustomStaticSchema*, std::int32_t& N) { N = 2; };
+    schema.OnGetLayerAttributes = [](TCustomStaticSchema*, std::int32_t, TLayerAttributes& A) {
+      A = laVisible | laPrintable | laAutoGetRect;
+    };
+    schema.OnGetItemCount = [](TCustomStaticSchema*, std::int32_t, std::int32_t& N) { N = kLevels; };
+    schema.OnInitializeWorld = [](TCustomStaticSchema*, TWorld* W) {
+      W->SetMapping(TXYPt{0, 0}, 1, 0, 0);
+      const TXYRect r = W->GetWorldRect();
+      W->SetMapping(TXYPt{std::abs(r.X2 - r.X1) / 2, -std::abs(r.Y2 - r.Y1) / 2}, 1, 0, 0);
+    };
+    schema.OnItemDraw = [this](TCustomStaticSchema*, TWorld* W, std::int32_t Layer, std::int32_t I, const TXYRect&) {
+      const TXYRect r = NormalizeXYRect(W->GetWorldRect());
+      const double top = r.Y2 - 3 - 4.0 * I;
+      if (Layer == 0) {
+        W->SetPenColor(clBlack);
+        W->SetBrushStyle(bsSolid);
+        W->SetBrushColor(colours[static_cast<std::size_t>(I)]);
+        W->RectangleXY(dfBrush | dfPen, TXYRect{r.X1 + 1, top - 4, r.X2 - 11, top}, false);
+      } else {
+        W->SetTextFont(PlateFont(TPlateFont::PalettePrinter));
+        W->SetTextHeight(TUnitsValue{3, unMM});
+        W->SetTextAngle(0);
+        W->SetTextColor(clBlack);
+        W->SetTextAlign(TextAlign(2, 2));
+        W->TextOutXY({r.X2 - 0.5, top}, Label(I), false);
+      }
+    };
+  }
+};
+
+// The pages of the PDF at 100 dpi.
+std::vector<QImage> PdfPages(const QString& Pdf) {
+  const QString stem = Pdf + QStringLiteral("-page");
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), Pdf, stem});
+  p.waitForFinished(60000);
+  std::vector<QImage> pages;
+  const QDir dir = QFileInfo(Pdf).dir();
+  for (const QString& n : dir.entryList({QFileInfo(stem).fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+    pages.emplace_back(dir.filePath(n));
+  return pages;
+}
+
+// Whether Page holds a pixel of the colour (within a few steps) in rows From..To (millimetres).
+bool HoldsColour(const QImage& Page, TColor Colour, double From = 0, double To = 1e9) {
+  const int r = Colour & 0xFF, g = (Colour >> 8) & 0xFF, b = (Colour >> 16) & 0xFF;
+  const int y0 = std::max(0, static_cast<int>(From / 0.254)), y1 = std::min(Page.height() - 1, static_cast<int>(To / 0.254));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = 0; x < Page.width(); ++x) {
+      const QRgb p = Page.pixel(x, y);
+      if (std::abs(qRed(p) - r) <= 8 && std::abs(qGreen(p) - g) <= 8 && std::abs(qBlue(p) - b) <= 8) return true;
+    }
+  return false;
+}
+
+// The scale of a results drawing prints whole in the 20 mm band at the page's foot, every level
+// and its label, on a portrait page and on a landscape one.
+TEST_F(PlatePrintPdf, TheColourScaleShowsEveryLevelInItsBandAtThePagesFoot) {
+  ResultModel f;
+  ColumnScale scale;
+  TDSDrawingWindow w = ResultsOnClient(*f.Model);
+  w.ScaleHasContent = true;
+  w.Scale = &scale.schema;
+  for (const std::int32_t orientation : {0, 1}) {
+    SCOPED_TRACE(orientation);
+    QFile::remove(Pdf);
+    ASSERT_EQ(GetPrintAdmin()->SetOrientation(0, orientation), com::S_OK);
+    ASSERT_TRUE(PrintDrawing(w)) << (Messages.empty() ? "" : Messages.front());
+    const QString text = Text();
+    for (int i = 0; i < ColumnScale::kLevels; ++i) {
+      const QString label = QString::fromStdString(ColumnScale::Label(i));
+      EXPECT_EQ(text.count(label), 1) << label.toStdString() << "\n" << text.toStdString();
+    }
+    const std::vector<QImage> pages = PdfPages(Pdf);
+    ASSERT_EQ(pages.size(), 1u) << "pdftoppm (poppler-utils) is needed";
+    // The default graphic page's drawing area ends 15 mm above the sheet's foot, less the footer's
+    // 8 mm band: the scale's band is the 20 mm above that.
+    const double foot = pages[0].height() * 0.254 - 23;
+    for (std::size_t i = 0; i < scale.colours.size(); ++i)
+      EXPECT_TRUE(HoldsColour(pages[0], scale.colours[i], foot - 20, foot)) << "level " << i;
+  }
 }
 
 TEST_F(PlatePrintPdf, AnInputDrawingWithoutALoadCasePrintsAnEmptyBandAndACancelPrintsNothing) {

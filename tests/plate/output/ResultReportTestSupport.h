@@ -65,6 +65,9 @@ class ResultReport : public ::testing::Test {
 // the element, (5,5) outside the mesh. Node 7 at mesh node 3 is supported in deflection only;
 // line 12 along mesh nodes 1 and 2 is supported in deflection only; line 3 along mesh nodes 1, 2
 // and 3 is a beam.
+// The raster point (5,5) in no element is one no model holds (a raster keeps only the points in
+// its mesh, and reading a model refuses any other): it shows what the tables make of such a
+// point, and it keeps this model from being stored and read back.
 struct ResultModel {
   std::unique_ptr<TDSData> Model = std::make_unique<TDSData>();
   TDSData& m = *Model;
