@@ -409,11 +409,7 @@ TPostprocessorHodnotyNaLiniiSettings* TForm_HodnotyNaLinii::Settings() const {
 }
 
 std::int32_t TForm_HodnotyNaLinii::Number() const {
-  if (!Item()) return 0;
-  const QString caption = Item()->Caption();
-  qsizetype at = caption.size();
-  while (at > 0 && caption[at - 1].isDigit()) --at;
-  return caption.mid(at).toInt();
+  return Item() ? CaptionNumber(Item()->Caption().toStdString()) : 0;
 }
 
 void TForm_HodnotyNaLinii::RefillResultSelector() {

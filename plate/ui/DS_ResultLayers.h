@@ -71,6 +71,8 @@ struct TResultMarker {
   TXYPt A{0, 0};
   TXYPt B{0, 0};
 };
+// The number that ends a result window's caption ("Hodnoty 2", "Průběh 3"), 0 when there is none.
+std::int32_t CaptionNumber(const std::string& Caption);
 
 // What a result drawing reads of the view that owns the world: the model side as for the model
 // layers, the view's result settings (nil for a world of no result view, which draws no results),
