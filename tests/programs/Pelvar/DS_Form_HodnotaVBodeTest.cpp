@@ -184,6 +184,12 @@ TEST_F(PointWindow, ANodeClickedOnTheResultViewIsTheWindowsNode) {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   EXPECT_EQ(w->GetNodeNumber(), 7);
   EXPECT_EQ(FirstLine(*w).rfind("wz     = ", 0), 0u) << FirstLine(*w);
+  // The window's marker stands at its node.
+  TResultMarker marker;
+  ASSERT_TRUE(w->Marker(marker));
+  EXPECT_EQ(marker.Number, 1);
+  EXPECT_EQ(marker.A.X, 2);
+  EXPECT_EQ(marker.A.Y, 2);
   // The button up again ends the pick.
   QTest::mouseClick(w->TB_VyberGraficky, Qt::LeftButton);
   EXPECT_FALSE(w->TB_VyberGraficky->isChecked());
