@@ -75,6 +75,16 @@ class PlateResultView : public test::TPlateWindowInputTest {
     return Window->DesktopPost->ItemCount() > 0 ? dynamic_cast<TForm_Child*>(Window->DesktopPost->Items(0)->Form())
                                                 : nullptr;
   }
+  // A free 4 m square plate 0.25 m thick on subsoil (C1, C2 3000 kN/m) under the uniform load Q.
+  static std::unique_ptr<TDSData> FreePlateOnSubsoil(double Q, double C1) {
+    SupportedSquare plate(4, 0.25, Q, 30000 / 2.6);
+    for (std::int32_t i = 0; i < plate.m.Lines->GetCount(); ++i)
+      static_cast<TDSLinie*>(plate.m.Lines->GetItem(i))->SupportW.SupportKind = 0;
+    plate.macro->OnSubsoil = true;
+    plate.macro->C1 = C1;
+    plate.macro->C2 = 3000;
+    return plate.Release();
+  }
   static QColor Colour(std::int32_t C) { return ColorToQColor(static_cast<TColor>(C)); }
   static std::set<QRgb> Colours(const QImage& Shot) {
     std::set<QRgb> s;
@@ -164,13 +174,7 @@ TEST_F(PlateResultView, IsoAreasOfASolvedPlateHoldTheScalesColoursWhereTheDeflec
 
 TEST_F(PlateResultView, AFreePlateOnSubsoilUnderAUniformLoadSinksByQOverC1WithoutMoments) {
   const double q = -10, c1 = 20000;
-  SupportedSquare plate(4, 0.25, q, 30000 / 2.6);
-  for (std::int32_t i = 0; i < plate.m.Lines->GetCount(); ++i)
-    static_cast<TDSLinie*>(plate.m.Lines->GetItem(i))->SupportW.SupportKind = 0;
-  plate.macro->OnSubsoil = true;
-  plate.macro->C1 = c1;
-  plate.macro->C2 = 3000;
-  TForm_Child* view = Solve(plate.Release());
+  TForm_Child* view = Solve(FreePlateOnSubsoil(q, c1));
   ASSERT_NE(view, nullptr);
   TItem_Post* post = view->PostItem();
   ASSERT_NE(post, nullptr);
@@ -309,13 +313,7 @@ namespace {
 // edge line the settlement is q / C1 and the contact stress q at every station.
 TEST_F(PlateResultView, TheLineWindowShowsQOverC1AndQAlongAnyLineOfAFreePlate) {
   const double q = -10, c1 = 20000;
-  SupportedSquare plate(4, 0.25, q, 30000 / 2.6);
-  for (std::int32_t i = 0; i < plate.m.Lines->GetCount(); ++i)
-    static_cast<TDSLinie*>(plate.m.Lines->GetItem(i))->SupportW.SupportKind = 0;
-  plate.macro->OnSubsoil = true;
-  plate.macro->C1 = c1;
-  plate.macro->C2 = 3000;
-  ASSERT_NE(Solve(plate.Release()), nullptr);
+  ASSERT_NE(Solve(FreePlateOnSubsoil(q, c1)), nullptr);
   TForm_HodnotyNaLinii* line = nullptr;
   for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount() && !line; ++i)
     line = dynamic_cast<TForm_HodnotyNaLinii*>(Window->DesktopPost->Items(i)->Form());
@@ -366,13 +364,7 @@ double PointValue(const std::vector<std::string>& Lines, const std::string& Name
 // point on the drawing.
 TEST_F(PlateResultView, APointEnteredOnTheViewGoesToTheWaitingPointWindowAndIsMarked) {
   const double q = -10, c1 = 20000;
-  SupportedSquare plate(4, 0.25, q, 30000 / 2.6);
-  for (std::int32_t i = 0; i < plate.m.Lines->GetCount(); ++i)
-    static_cast<TDSLinie*>(plate.m.Lines->GetItem(i))->SupportW.SupportKind = 0;
-  plate.macro->OnSubsoil = true;
-  plate.macro->C1 = c1;
-  plate.macro->C2 = 3000;
-  TForm_Child* view = Solve(plate.Release());
+  TForm_Child* view = Solve(FreePlateOnSubsoil(q, c1));
   ASSERT_NE(view, nullptr);
   TForm_HodnotaVBode* point = nullptr;
   for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount() && !point; ++i)
