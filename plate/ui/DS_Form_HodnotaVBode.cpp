@@ -276,16 +276,6 @@ std::vector<std::string> TForm_HodnotaVBode::ValueLines() const {
   return lines;
 }
 
-TResultSource TForm_HodnotaVBode::PickResultSource() const {
-  TResultSource r;
-  GetResultSource(r.ResultKind, r.ResultNumber);
-  return r;
-}
-
-void TForm_HodnotaVBode::SetPickResultSource(const TResultSource& Source) {
-  SetResultSource(Source.ResultKind, Source.ResultNumber);
-}
-
 void TForm_HodnotaVBode::NodePicked(std::int32_t Index) {
   TDSData* m = HostModel();
   if (auto* node = m ? dynamic_cast<TDSStycnik*>(m->Nodes->ItemOrNil(Index)) : nullptr) SetNode(node->Number);

@@ -74,10 +74,10 @@ class TForm_HodnotaVBode : public TDesktopForm, public IPlateSettingsWindow, pub
 
   // Each returns at once when nothing changes; else stores, signals the settings' change and
   // tells the model its display changed.
-  void SetResultSource(std::int32_t Kind, std::int32_t Number);
+  void SetResultSource(std::int32_t Kind, std::int32_t Number) override;
   void SetNode(std::int32_t Number);
   void SetValuePoint(const TXYPt& Point);
-  void GetResultSource(std::int32_t& Kind, std::int32_t& Number) const;
+  void GetResultSource(std::int32_t& Kind, std::int32_t& Number) const override;
   TXYPt GetValuePoint() const;
   std::int32_t GetNodeNumber() const;
   // The memo's lines.
@@ -85,8 +85,6 @@ class TForm_HodnotaVBode : public TDesktopForm, public IPlateSettingsWindow, pub
 
   // A node picked (its index in the model's list) or a point entered on the main drawing; the
   // main drawing gives a window without a result source the active view's first.
-  TResultSource PickResultSource() const override;
-  void SetPickResultSource(const TResultSource& Source) override;
   void NodePicked(std::int32_t Index) override;
   void PointPicked(TXYPt Point) override;
   // The window's marker on the main drawing (at its node or its point); false while it has

@@ -619,16 +619,6 @@ void TForm_HodnotyNaLinii::TB_VyberGrafickyClick() {
   TB_VyberGraficky->setChecked(down && host.StartEntry && host.StartEntry(this, true));
 }
 
-TResultSource TForm_HodnotyNaLinii::PickResultSource() const {
-  TResultSource r;
-  GetResultSource(r.ResultKind, r.ResultNumber);
-  return r;
-}
-
-void TForm_HodnotyNaLinii::SetPickResultSource(const TResultSource& Source) {
-  SetResultSource(Source.ResultKind, Source.ResultNumber);
-}
-
 void TForm_HodnotyNaLinii::LinePicked(std::int32_t Index) {
   TDSData* model = LineValuesHost().Model ? LineValuesHost().Model() : nullptr;
   if (!model) return;

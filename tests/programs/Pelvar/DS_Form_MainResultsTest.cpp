@@ -274,8 +274,11 @@ class PickWindow : public QWidget, public IResultPickWindow {
  public:
   TResultSource source;
   std::vector<std::int32_t> nodes;
-  TResultSource PickResultSource() const override { return source; }
-  void SetPickResultSource(const TResultSource& S) override { source = S; }
+  void GetResultSource(std::int32_t& Kind, std::int32_t& Number) const override {
+    Kind = source.ResultKind;
+    Number = source.ResultNumber;
+  }
+  void SetResultSource(std::int32_t Kind, std::int32_t Number) override { source = {Kind, Number}; }
   void NodePicked(std::int32_t Node) override { nodes.push_back(Node); }
 };
 
@@ -436,8 +439,9 @@ TEST_F(PlateResultView, ATiledViewShowsEveryResultBarWhole) {
     const QRect at(bar->mapTo(view->widget(), QPoint(0, 0)), bar->size());
     EXPECT_TRUE(inside.contains(at)) << bar->objectName().toStdString();
     barsBottom = std::max(barsBottom, at.bottom());
-    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
       EXPECT_FALSE(more->isVisible()) << bar->objectName().toStdString();
+    }
   }
   EXPECT_TRUE(view->CX_Zatizeni->isVisible());
   EXPECT_GE(view->CX_Zatizeni->width(), view->CX_Zatizeni->minimumWidth());
