@@ -6,7 +6,6 @@
 #include "DS_Data.h"
 #include "DS_Desktop.h"
 #include "DS_Form_HodnotaVBode.h"
-#include "DS_Items.h"
 #include "DS_ModelLayers.h"
 #include "DS_ResultLayers.h"
 #include "GDEAdmin.h"
