@@ -6,6 +6,7 @@
 #include "DS_Dlg_CisloStycniku.h"
 #include "DS_DlgSupp.h"
 #include "DS_HodnotyVBode.h"
+#include "DS_Items.h"
 #include "DS_Selectors.h"
 #include "DS_Units.h"
 #include "FConst.h"
@@ -275,24 +276,28 @@ std::vector<std::string> TForm_HodnotaVBode::ValueLines() const {
   return lines;
 }
 
-void TForm_HodnotaVBode::PointEntered(const TXYPt& Point) {
-  std::int32_t kind = 0, number = 0;
-  GetResultSource(kind, number);
-  if (kind == 0 && PointWindowHost().LastResultSource) {
-    PointWindowHost().LastResultSource(kind, number);
-    SetResultSource(kind, number);
-  }
-  SetValuePoint(Point);
+void TForm_HodnotaVBode::NodePicked(std::int32_t Index) {
+  TDSData* m = HostModel();
+  if (auto* node = m ? dynamic_cast<TDSStycnik*>(m->Nodes->ItemOrNil(Index)) : nullptr) SetNode(node->Number);
 }
 
-void TForm_HodnotaVBode::NodePicked(std::int32_t Number) {
-  std::int32_t kind = 0, number = 0;
-  GetResultSource(kind, number);
-  if (kind == 0 && PointWindowHost().LastResultSource) {
-    PointWindowHost().LastResultSource(kind, number);
-    SetResultSource(kind, number);
+void TForm_HodnotaVBode::PointPicked(TXYPt Point) { SetValuePoint(Point); }
+
+bool TForm_HodnotaVBode::Marker(TResultMarker& Out) const {
+  const TPostprocessorHodnotyVBodeSettings* s = Settings();
+  if (!s || !Item()) return false;
+  Out = TResultMarker{};
+  Out.Number = CaptionNumber(Item()->Caption().toStdString());
+  if (s->NodeNumber != 0) {
+    const TDSData* m = HostModel();
+    const TDSStycnik* node = m ? m->NodeByNumber(s->NodeNumber) : nullptr;
+    if (!node) return false;
+    Out.A = node->Point;
+    return true;
   }
-  SetNode(Number);
+  if (IsUnsetDouble(s->Point.X) || IsUnsetDouble(s->Point.Y)) return false;
+  Out.A = s->Point;
+  return true;
 }
 
 void TForm_HodnotaVBode::RefreshPointView() {

@@ -7,6 +7,7 @@
 // The window knows the main window only through the host hooks below, which the program sets
 // while its main window lives. Main thread only; the window is modeless.
 
+#include "DS_ResultLayers.h"
 #include "DS_Settings.h"
 #include "RCDesktop.h"
 #include "XYPoints.h"
@@ -37,11 +38,10 @@ struct TPointWindowHost {
   std::function<TDSData*()> Model;
   std::function<TCustomSettingsAdmin*()> SettingsAdmin;
   std::function<TActivationMonitor*()> Monitor;
-  // The result source of the result view that was active last ((0, 0) when none).
-  std::function<void(std::int32_t& Kind, std::int32_t& Number)> LastResultSource;
   // The marks of the windows' points on the main drawing are to be drawn again.
   std::function<void()> RedrawMarks;
-  // Graphic entry for the window: a point (Node false) or a node pick; Start false ends it.
+  // Graphic entry for the window: a point (Node false) or a node pick; Start false ends it. The
+  // main drawing hands what is entered to the window as its waiting result window.
   std::function<void(TForm_HodnotaVBode& Window, bool Node, bool Start)> GraphicEntry;
   // The window goes (the main window lets go of it as its picker).
   std::function<void(TForm_HodnotaVBode& Window)> Closing;
@@ -62,7 +62,7 @@ class TItem_HodnotaVBode : public TDesktopItem {
 // The numbering of new windows' captions, restarted whenever a model is installed.
 void ResetPointWindowCounter();
 
-class TForm_HodnotaVBode : public TDesktopForm, public IPlateSettingsWindow {
+class TForm_HodnotaVBode : public TDesktopForm, public IPlateSettingsWindow, public IResultPickWindow {
   Q_OBJECT
   VELT_DESKTOP_FORM(TForm_HodnotaVBode)
  public:
@@ -74,19 +74,22 @@ class TForm_HodnotaVBode : public TDesktopForm, public IPlateSettingsWindow {
 
   // Each returns at once when nothing changes; else stores, signals the settings' change and
   // tells the model its display changed.
-  void SetResultSource(std::int32_t Kind, std::int32_t Number);
+  void SetResultSource(std::int32_t Kind, std::int32_t Number) override;
   void SetNode(std::int32_t Number);
   void SetValuePoint(const TXYPt& Point);
-  void GetResultSource(std::int32_t& Kind, std::int32_t& Number) const;
+  void GetResultSource(std::int32_t& Kind, std::int32_t& Number) const override;
   TXYPt GetValuePoint() const;
   std::int32_t GetNodeNumber() const;
   // The memo's lines.
   std::vector<std::string> ValueLines() const;
 
-  // A point entered or a node picked on the drawing for this window: a window without a result
-  // source takes the one of the result view active last first.
-  void PointEntered(const TXYPt& Point);
-  void NodePicked(std::int32_t Number);
+  // A node picked (its index in the model's list) or a point entered on the main drawing; the
+  // main drawing gives a window without a result source the active view's first.
+  void NodePicked(std::int32_t Index) override;
+  void PointPicked(TXYPt Point) override;
+  // The window's marker on the main drawing (at its node or its point); false while it has
+  // neither.
+  bool Marker(TResultMarker& Out) const;
 
   void RefreshPointView() override;
   void ShowValues();

@@ -409,11 +409,7 @@ TPostprocessorHodnotyNaLiniiSettings* TForm_HodnotyNaLinii::Settings() const {
 }
 
 std::int32_t TForm_HodnotyNaLinii::Number() const {
-  if (!Item()) return 0;
-  const QString caption = Item()->Caption();
-  qsizetype at = caption.size();
-  while (at > 0 && caption[at - 1].isDigit()) --at;
-  return caption.mid(at).toInt();
+  return Item() ? CaptionNumber(Item()->Caption().toStdString()) : 0;
 }
 
 void TForm_HodnotyNaLinii::RefillResultSelector() {
@@ -621,16 +617,6 @@ void TForm_HodnotyNaLinii::TB_VyberGrafickyClick() {
   if (host.ResetEntry) host.ResetEntry();
   TB_EditGraficky->setChecked(false);
   TB_VyberGraficky->setChecked(down && host.StartEntry && host.StartEntry(this, true));
-}
-
-TResultSource TForm_HodnotyNaLinii::PickResultSource() const {
-  TResultSource r;
-  GetResultSource(r.ResultKind, r.ResultNumber);
-  return r;
-}
-
-void TForm_HodnotyNaLinii::SetPickResultSource(const TResultSource& Source) {
-  SetResultSource(Source.ResultKind, Source.ResultNumber);
 }
 
 void TForm_HodnotyNaLinii::LinePicked(std::int32_t Index) {

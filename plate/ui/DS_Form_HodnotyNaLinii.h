@@ -115,13 +115,13 @@ class TForm_HodnotyNaLinii : public TDesktopForm, public IPlateSettingsWindow, p
 
   // Each returns at once when nothing changes; else stores into the settings, signals the change
   // and tells the model its display changed.
-  void SetResultSource(std::int32_t Kind, std::int32_t Number);
+  void SetResultSource(std::int32_t Kind, std::int32_t Number) override;
   void SetQuantity(std::int32_t Quantity);
   // A model line; the segment's points become not given.
   void SetLine(std::int32_t LineNumber);
   // A segment; the line number becomes 0.
   void SetSegment(TXYPt P1, TXYPt P2);
-  void GetResultSource(std::int32_t& Kind, std::int32_t& Number) const;
+  void GetResultSource(std::int32_t& Kind, std::int32_t& Number) const override;
   std::int32_t GetQuantity() const;
   std::int32_t GetLineNumber() const;
   void GetSegment(TXYPt& P1, TXYPt& P2) const;
@@ -131,8 +131,6 @@ class TForm_HodnotyNaLinii : public TDesktopForm, public IPlateSettingsWindow, p
   void RefreshLineView(std::uint32_t Flags) override;
   // The picks of the main drawing: a window without a result source takes the active view's, then
   // the line (its index in the model's list) or the segment.
-  TResultSource PickResultSource() const override;
-  void SetPickResultSource(const TResultSource& Source) override;
   void LinePicked(std::int32_t Index) override;
   void SegmentPicked(TXYPt A, TXYPt B) override;
   // The window's marker on the main drawing; false while it follows nothing.

@@ -25,6 +25,7 @@
 #include "VglLoad.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -326,6 +327,15 @@ void DrawAxes(TWorld& W, const TResultDrawing& D) {
   const TUnitsValue head = LoadSymbolSettings().ArrowHeadLength;
   DrawLoadSymbolCore(W, 1, WorldPt({0, 0}), TUnitsValue{10, unMM}, head, 0, 20, 0, "X", false, points);
   DrawLoadSymbolCore(W, 1, WorldPt({0, 0}), TUnitsValue{10, unMM}, head, 90, 20, 0, "Y", false, points);
+}
+
+std::int32_t CaptionNumber(const std::string& Caption) {
+  std::size_t at = Caption.size();
+  while (at > 0 && Caption[at - 1] >= '0' && Caption[at - 1] <= '9') --at;
+  // A caption read from a file may end in more digits than a number holds: that is no number.
+  std::int32_t n = 0;
+  const auto [end, error] = std::from_chars(Caption.data() + at, Caption.data() + Caption.size(), n);
+  return error == std::errc() && end == Caption.data() + Caption.size() ? n : 0;
 }
 
 void DrawPointMarkers(TWorld& W, const TResultDrawing& D) {

@@ -71,6 +71,8 @@ struct TResultMarker {
   TXYPt A{0, 0};
   TXYPt B{0, 0};
 };
+// The number that ends a result window's caption ("Hodnoty 2", "Průběh 3"), 0 when there is none.
+std::int32_t CaptionNumber(const std::string& Caption);
 
 // What a result drawing reads of the view that owns the world: the model side as for the model
 // layers, the view's result settings (nil for a world of no result view, which draws no results),
@@ -106,8 +108,15 @@ struct TResultLayerHost {
 class IResultPickWindow {
  public:
   virtual ~IResultPickWindow() = default;
-  virtual TResultSource PickResultSource() const = 0;
-  virtual void SetPickResultSource(const TResultSource& Source) = 0;
+  // The window's result source, as its settings hold it.
+  virtual void GetResultSource(std::int32_t& Kind, std::int32_t& Number) const = 0;
+  virtual void SetResultSource(std::int32_t Kind, std::int32_t Number) = 0;
+  TResultSource PickResultSource() const {
+    TResultSource r;
+    GetResultSource(r.ResultKind, r.ResultNumber);
+    return r;
+  }
+  void SetPickResultSource(const TResultSource& Source) { SetResultSource(Source.ResultKind, Source.ResultNumber); }
   // A node (its index in the model's list) or a point entered on the drawing.
   virtual void NodePicked(std::int32_t) {}
   virtual void PointPicked(TXYPt) {}

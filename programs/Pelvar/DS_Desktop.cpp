@@ -21,6 +21,7 @@
 #include "DS_Const.h"
 #include "FZatStav.h"
 #include "RCCtrls.h"
+#include "RCToolbarRows.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "VGLViewD.h"
@@ -221,8 +222,9 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
   const bool results = owner && owner->ProcessorMode == 2 && PostItem();
   if (results) {
     auto* bars = new QWidget(host);
-    auto* row = new QHBoxLayout(bars);
-    row->setContentsMargins(0, 0, 0, 0);
+    bars->setObjectName(QStringLiteral("TD_Top"));
+    // The bars wrap into further rows in a narrow view rather than fold their drop-downs away.
+    auto* row = new TToolbarRows(bars);
     auto drop = [&](QToolBar* Bar, const char* Label, const char* Name, const char* Hint, int Width) {
       Bar->addWidget(new QLabel(Q(Label), Bar));
       auto* d = new TCustomDropDown(Bar);
@@ -293,7 +295,6 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
     row->addWidget(TP_Plosne);
     row->addWidget(TP_Reakce);
     row->addWidget(TP_Smery);
-    row->addStretch(1);
     layout->addWidget(bars);
     CX_Zatizeni->OnChange = [this](TCustomDropDown* D) {
       if (Updating) return;

@@ -1256,7 +1256,6 @@ TDesktop* TForm_Main::CurrentDesktop() const {
 void TForm_Main::ActiveClientChanged(TDesktopForm* Form) {
   auto* view = dynamic_cast<TForm_Child*>(Form);
   GDEAdmin->SetActiveClient(view ? view->GDEClient : GDEClient);
-  if (view && view->PostItem()) LastResultView = view;
 }
 
 void TForm_Main::NewViewExecute() {

@@ -259,12 +259,10 @@ class TForm_Main : public TProgramWindow {
   // The three colour sets with the one in use (read with the options).
   std::unique_ptr<TColorSets> ColorSets;
 
-  // The value-at-a-point windows: their hooks into this window (with the node pick on the
-  // drawing), a new one on the result desktop, and the result view that was active last, whose
-  // result source a window without one takes with its first point.
+  // The value-at-a-point windows: their hooks into this window with their markers on the
+  // drawing, and a new one on the result desktop.
   void InstallPointWindows();
   void NewPointWindowExecute();
-  QPointer<TForm_Child> LastResultView;
   // What the result view whose world this is shows (no settings for another world), and the nine
   // result layers after the load layers with the picks of the window waiting as PickForm.
   TResultDrawing ResultDrawingOf(TWorld* World);

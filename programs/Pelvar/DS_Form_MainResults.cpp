@@ -3,8 +3,6 @@
 #include "DS_Color.h"
 #include "DS_Data.h"
 #include "DS_Desktop.h"
-#include "DS_Form_HodnotaVBode.h"
-#include "DS_Items.h"
 #include "DS_Form_Main.h"
 #include "DS_Options.h"
 #include "DS_ResultLayers.h"
@@ -74,13 +72,7 @@ void TForm_Main::AttachResultLayers() {
   };
   TResultLayerHost host;
   host.Drawing = [this](TWorld* World) { return ResultDrawingOf(World); };
-  host.NodePicked = [this, target](std::int32_t Node) {
-    // A value-at-a-point window takes the node by its number and keeps its own source rule.
-    if (auto* point = qobject_cast<TForm_HodnotaVBode*>(PickForm.data())) {
-      if (auto* node = FModel ? dynamic_cast<TDSStycnik*>(FModel->Nodes->ItemOrNil(Node)) : nullptr)
-        point->NodePicked(node->Number);
-      return;
-    }
+  host.NodePicked = [target](std::int32_t Node) {
     if (IResultPickWindow* w = target(62)) w->NodePicked(Node);
   };
   host.PointEntered = [target](TXYPt P) {

@@ -377,4 +377,12 @@ TEST_F(ResultLayers, ADesignQuadrilateralWithACornerNotGivenIsDrawnAsATriangle) 
   EXPECT_EQ(marks, 1u);
 }
 
+// The markers are numbered by their windows' captions; a caption read from a file may end in a
+// number too long to hold.
+TEST(ResultMarkerNumber, IsTheNumberThatEndsTheCaption) {
+  const std::pair<const char*, std::int32_t> cases[] = {
+      {"Hodnoty 2", 2}, {"Průběh 13", 13}, {"Hodnoty", 0}, {"", 0}, {"Hodnoty 99999999999", 0}};
+  for (const auto& [caption, number] : cases) EXPECT_EQ(CaptionNumber(caption), number) << caption;
+}
+
 }  // namespace

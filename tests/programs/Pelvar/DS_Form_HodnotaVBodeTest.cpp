@@ -7,6 +7,8 @@
 #include "DS_Dlg_Bod2D.h"
 #include "DS_Dlg_CisloStycniku.h"
 #include "DS_PrintTexts.h"
+#include "DS_ResultLayers.h"
+#include "GDESchem.h"
 #include "DS_Form_HodnotaVBode.h"
 #include "ResultReportTestSupport.h"
 #include "RCEdits.h"
@@ -71,15 +73,27 @@ TEST_F(PointWindow, TheDefaultWindowFollowsANodeOrAPointOfTheSourceChosen) {
   EXPECT_EQ(w->Item()->Caption().toStdString(), "Hodnoty 1");
   EXPECT_EQ(w->ValueLines(), std::vector<std::string>{"Není vybrán zatěžovací případ!"});
 
-  // A node picked in a window without a source takes the source of the view active last.
-  w->NodePicked(7);
+  // A node picked on the drawing for a window without a source: the window takes the source of
+  // the view active last. Node 7 is the first of the model's list.
+  TForm_Child* view = nullptr;
+  for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount(); ++i)
+    if (auto* v = dynamic_cast<TForm_Child*>(Window->DesktopPost->Items(i)->Form())) view = v;
+  ASSERT_NE(view, nullptr);
+  view->SetResultSource(1, 1);
+  Window->MdiPost->setActiveSubWindow(view);
+  QApplication::processEvents();
+  Window->MdiPost->setActiveSubWindow(w);
+  QApplication::processEvents();
+  TGDESchemaLayerUserMode* pick =
+      Window->GDESchema->Layers().GetLayer(kLayerStycniky)->UserModes().Items(kModeVyberStycnikuHodnoty);
+  Window->PickForm = w;
+  bool goOn = true;
+  pick->OnModeMouseClick(pick, nullptr, 0, Qt::LeftButton, {}, {}, goOn);
+  Window->PickForm = nullptr;
   std::int32_t kind = -1, number = -1;
   w->GetResultSource(kind, number);
-  std::int32_t viewKind = 0, viewNumber = 0;
-  PointWindowHost().LastResultSource(viewKind, viewNumber);
-  EXPECT_EQ(kind, viewKind);
-  EXPECT_EQ(number, viewNumber);
-  w->SetResultSource(1, 1);
+  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(number, 1);
   EXPECT_EQ(w->GetNodeNumber(), 7);
   EXPECT_EQ(FirstLine(*w).rfind("wz     = ", 0), 0u) << FirstLine(*w);
   EXPECT_TRUE(w->IE_Stycnik->isVisibleTo(w) && !w->FE_X->isVisibleTo(w));
@@ -170,6 +184,12 @@ TEST_F(PointWindow, ANodeClickedOnTheResultViewIsTheWindowsNode) {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   EXPECT_EQ(w->GetNodeNumber(), 7);
   EXPECT_EQ(FirstLine(*w).rfind("wz     = ", 0), 0u) << FirstLine(*w);
+  // The window's marker stands at its node.
+  TResultMarker marker;
+  ASSERT_TRUE(w->Marker(marker));
+  EXPECT_EQ(marker.Number, 1);
+  EXPECT_EQ(marker.A.X, 2);
+  EXPECT_EQ(marker.A.Y, 2);
   // The button up again ends the pick.
   QTest::mouseClick(w->TB_VyberGraficky, Qt::LeftButton);
   EXPECT_FALSE(w->TB_VyberGraficky->isChecked());

@@ -29,6 +29,8 @@
 #include "VGLDraw.h"
 
 #include <QThread>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <cmath>
 #include <numbers>
@@ -72,6 +74,16 @@ class PlateResultView : public test::TPlateWindowInputTest {
     }
     return Window->DesktopPost->ItemCount() > 0 ? dynamic_cast<TForm_Child*>(Window->DesktopPost->Items(0)->Form())
                                                 : nullptr;
+  }
+  // A free 4 m square plate 0.25 m thick on subsoil (C1, C2 3000 kN/m) under the uniform load Q.
+  static std::unique_ptr<TDSData> FreePlateOnSubsoil(double Q, double C1) {
+    SupportedSquare plate(4, 0.25, Q, 30000 / 2.6);
+    for (std::int32_t i = 0; i < plate.m.Lines->GetCount(); ++i)
+      static_cast<TDSLinie*>(plate.m.Lines->GetItem(i))->SupportW.SupportKind = 0;
+    plate.macro->OnSubsoil = true;
+    plate.macro->C1 = C1;
+    plate.macro->C2 = 3;
+    return plate.Release();
   }
   static QColor Colour(std::int32_t C) { return ColorToQColor(static_cast<TColor>(C)); }
   static std::set<QRgb> Colours(const QImage& Shot) {
@@ -163,13 +175,7 @@ TEST_F(PlateResultView, IsoAreasOfASolvedPlateHoldTheScalesColoursWhereTheDeflec
 TEST_F(PlateResultView, AFreePlateOnSubsoilUnderAUniformLoadSinksByQOverC1WithoutMoments) {
   // C1 in MN/m³, as the macro-element dialog shows it: 20 MN/m³ = 20 000 kN/m³.
   const double q = -10, c1 = 20;
-  SupportedSquare plate(4, 0.25, q, 30000 / 2.6);
-  for (std::int32_t i = 0; i < plate.m.Lines->GetCount(); ++i)
-    static_cast<TDSLinie*>(plate.m.Lines->GetItem(i))->SupportW.SupportKind = 0;
-  plate.macro->OnSubsoil = true;
-  plate.macro->C1 = c1;
-  plate.macro->C2 = 3;
-  TForm_Child* view = Solve(plate.Release());
+  TForm_Child* view = Solve(FreePlateOnSubsoil(q, c1));
   ASSERT_NE(view, nullptr);
   TItem_Post* post = view->PostItem();
   ASSERT_NE(post, nullptr);
@@ -269,8 +275,11 @@ class PickWindow : public QWidget, public IResultPickWindow {
  public:
   TResultSource source;
   std::vector<std::int32_t> nodes;
-  TResultSource PickResultSource() const override { return source; }
-  void SetPickResultSource(const TResultSource& S) override { source = S; }
+  void GetResultSource(std::int32_t& Kind, std::int32_t& Number) const override {
+    Kind = source.ResultKind;
+    Number = source.ResultNumber;
+  }
+  void SetResultSource(std::int32_t Kind, std::int32_t Number) override { source = {Kind, Number}; }
   void NodePicked(std::int32_t Node) override { nodes.push_back(Node); }
 };
 
@@ -309,13 +318,7 @@ namespace {
 TEST_F(PlateResultView, TheLineWindowShowsQOverC1AndQAlongAnyLineOfAFreePlate) {
   // C1 in MN/m³, as the macro-element dialog shows it: 20 MN/m³ = 20 000 kN/m³.
   const double q = -10, c1 = 20;
-  SupportedSquare plate(4, 0.25, q, 30000 / 2.6);
-  for (std::int32_t i = 0; i < plate.m.Lines->GetCount(); ++i)
-    static_cast<TDSLinie*>(plate.m.Lines->GetItem(i))->SupportW.SupportKind = 0;
-  plate.macro->OnSubsoil = true;
-  plate.macro->C1 = c1;
-  plate.macro->C2 = 3;
-  ASSERT_NE(Solve(plate.Release()), nullptr);
+  ASSERT_NE(Solve(FreePlateOnSubsoil(q, c1)), nullptr);
   TForm_HodnotyNaLinii* line = nullptr;
   for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount() && !line; ++i)
     line = dynamic_cast<TForm_HodnotyNaLinii*>(Window->DesktopPost->Items(i)->Form());
@@ -341,6 +344,112 @@ TEST_F(PlateResultView, TheLineWindowShowsQOverC1AndQAlongAnyLineOfAFreePlate) {
   ASSERT_GE(along.size(), 5u);
   for (double v : along) EXPECT_NEAR(v, w, 1e-6 * std::abs(w));
   EXPECT_FALSE(line->CX_Velicina->Items().contains(QStringLiteral("pz(lin)")));
+}
+
+}  // namespace
+}  // namespace velt::plate
+
+#include "DS_Form_HodnotaVBode.h"
+
+#include <QRegularExpression>
+
+namespace velt::plate {
+namespace {
+
+// The number after "Name = " in the value-at-a-point window's lines (NaN when there is none).
+double PointValue(const std::vector<std::string>& Lines, const std::string& Name) {
+  const QRegularExpression re(QStringLiteral("(?:^|; )%1\\s*=\\s*(-?[0-9.]+)").arg(QRegularExpression::escape(QString::fromStdString(Name))));
+  for (const std::string& l : Lines)
+    if (const auto m = re.match(QString::fromStdString(l)); m.hasMatch()) return m.captured(1).toDouble();
+  return std::nan("");
+}
+
+// A point clicked on the result view of the solved free plate reaches the window that waits for
+// it: the window takes the view's load case, lists w = q / C1 and sigma = q there and marks the
+// point on the drawing.
+TEST_F(PlateResultView, APointEnteredOnTheViewGoesToTheWaitingPointWindowAndIsMarked) {
+  const double q = -10, c1 = 20;  // MN/m³
+  TForm_Child* view = Solve(FreePlateOnSubsoil(q, c1));
+  ASSERT_NE(view, nullptr);
+  TForm_HodnotaVBode* point = nullptr;
+  for (std::int32_t i = 0; i < Window->DesktopPost->ItemCount() && !point; ++i)
+    point = dynamic_cast<TForm_HodnotaVBode*>(Window->DesktopPost->Items(i)->Form());
+  ASSERT_NE(point, nullptr);
+  point->SetResultSource(0, 0);
+  view->SetResultSource(1, 1);
+  view->SetAreaMode(0);
+  Window->MdiPost->setActiveSubWindow(view);
+  QApplication::processEvents();
+
+  // A point of the drawing's grid, where the entry's snap leaves it.
+  const TXYPt at{1, 2};
+  TWorld* world = view->SchemaView->GetWorld();
+  const QColor marker = Colour(Window->ColorSets->ActiveColorSet().Color(TColorSettings::Vyznaceni));
+  EXPECT_FALSE(test::ColourNear(view->SchemaView->grab().toImage(), *world, at, marker, 6));
+
+  QTest::mouseClick(point->TB_EditGraficky, Qt::LeftButton);
+  ASSERT_TRUE(point->TB_EditGraficky->isChecked());
+  ASSERT_EQ(Window->PickForm.data(), point);
+  QWidget* viewer = view->SchemaView->Viewer();
+  const TPoint px = world->WorldToPixel(at);
+  const QPoint click(px.X, px.Y);
+  QTest::mouseMove(viewer, click);
+  QMouseEvent move(QEvent::MouseMove, QPointF(click), viewer->mapToGlobal(QPointF(click)), Qt::NoButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(viewer, &move);
+  QTest::mouseClick(viewer, Qt::LeftButton, {}, click);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+
+  std::int32_t kind = 0, number = 0;
+  point->GetResultSource(kind, number);
+  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(number, 1);
+  EXPECT_EQ(point->GetNodeNumber(), 0);
+  const TXYPt got = point->GetValuePoint();
+  EXPECT_NEAR(got.X, at.X, 1e-9);
+  EXPECT_NEAR(got.Y, at.Y, 1e-9);
+  const std::vector<std::string> lines = point->ValueLines();
+  std::string said;
+  for (const std::string& l : lines) said += l + "\n";
+  EXPECT_NEAR(PointValue(lines, "wz"), q / (c1 * 1000) * 1000, 1e-3) << said;  // mm
+  EXPECT_NEAR(PointValue(lines, "sigma"), q, 1e-2) << said;
+  EXPECT_NEAR(PointValue(lines, "mx"), 0, 1e-3) << said;
+  // The marker of the window's point on the view.
+  TResultMarker m;
+  ASSERT_TRUE(point->Marker(m));
+  EXPECT_EQ(m.Number, 1);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_TRUE(test::ColourNear(view->SchemaView->grab().toImage(), *world, got, marker, 6));
+  // The button up again ends the entry.
+  QTest::mouseClick(point->TB_EditGraficky, Qt::LeftButton);
+  EXPECT_FALSE(point->TB_EditGraficky->isChecked());
+}
+
+// In a view of the tiled result desktop the result bars keep their whole width, wrapping into rows
+// as the view is narrow: the result-source drop-down shows and no bar folds behind its overflow.
+TEST_F(PlateResultView, ATiledViewShowsEveryResultBarWhole) {
+  SupportedSquare square(4, 0.15, -10, 30000 / 2.6);
+  TForm_Child* view = Solve(square.Release());
+  ASSERT_NE(view, nullptr);
+  Window->MdiPost->tileSubWindows();
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_LT(view->width(), 700);  // narrower than the four bars side by side
+  const QRect inside = view->widget()->rect();
+  int barsBottom = 0;
+  for (QToolBar* bar : {view->TP_ZatPripad, view->TP_Plosne, view->TP_Reakce, view->TP_Smery}) {
+    ASSERT_TRUE(bar->isVisibleTo(view)) << bar->objectName().toStdString();
+    EXPECT_GE(bar->width(), bar->sizeHint().width()) << bar->objectName().toStdString();
+    const QRect at(bar->mapTo(view->widget(), QPoint(0, 0)), bar->size());
+    EXPECT_TRUE(inside.contains(at)) << bar->objectName().toStdString();
+    barsBottom = std::max(barsBottom, at.bottom());
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+      EXPECT_FALSE(more->isVisible()) << bar->objectName().toStdString();
+    }
+  }
+  EXPECT_TRUE(view->CX_Zatizeni->isVisible());
+  EXPECT_GE(view->CX_Zatizeni->width(), view->CX_Zatizeni->minimumWidth());
+  // The drawing lies below the bars' rows.
+  EXPECT_GT(view->SchemaView->mapTo(view->widget(), QPoint(0, 0)).y(), barsBottom);
+  EXPECT_GT(view->SchemaView->height(), 100);
 }
 
 }  // namespace
