@@ -236,7 +236,7 @@ TEST_F(PointsPanel, FromTheSceneTheDialogTakesThePickedPlaceAndClosesAfterOneAdd
                              [](TDlg_TR_3D_Bod& d) {
                                EXPECT_DOUBLE_EQ(d.FE_X->Value(), 2.5);
                                EXPECT_DOUBLE_EQ(d.FE_Y->Value(), -3);
-                               EXPECT_TRUE(d.FE_Z->hasFocus());
+                               EXPECT_EQ(d.focusWidget(), d.FE_Z);  // the edit the dialog gives the focus, whether or not the display has activated it yet
                                d.FE_Z->setText("1");
                                d.Buttons.Pridej->click();
                                EXPECT_FALSE(d.isVisible());
