@@ -294,6 +294,26 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
   const std::string listing = S(volumes->M_Vysledky->toPlainText());
   EXPECT_NE(listing.find("Celkově vytěženo: 81.33 m3"), std::string::npos) << listing;
   EXPECT_NE(listing.find("Celkově nasypáno: 0.00 m3"), std::string::npos) << listing;
+  // The modified surface's grid and contours follow the pit, not the base terrain: a grid line
+  // over the bottom lies at 99 m there, and the contour at 99.5 m runs halfway down the slopes,
+  // on the square 4.5 m from the pit's centre (each slope falls 1 m over 1 m).
+  const double centre = (kFrom + kTo) / 2;
+  int gridOnBottom = 0;
+  for (const TPole3DBodu& line : form.KubaturyData->SitPovrchu)
+    for (const TXYZPt& p : line)
+      if (p.X > lo && p.X < hi && p.Y > lo && p.Y < hi) {
+        ++gridOnBottom;
+        EXPECT_NEAR(p.Z, kBottom, 1e-9) << p.X << " " << p.Y;
+      }
+  EXPECT_GT(gridOnBottom, 0);
+  int halfway = 0;
+  for (const TTRPolygonVrstevnice& line : form.KubaturyData->Vrstevnice)
+    for (const TXYZPt& p : line.Body)
+      if (std::abs(p.Z - (kGround + kBottom) / 2) < 1e-9) {
+        ++halfway;
+        EXPECT_NEAR(std::max(std::abs(p.X - centre), std::abs(p.Y - centre)), 4.5, 1e-9) << p.X << " " << p.Y;
+      }
+  EXPECT_GT(halfway, 0);
   Scene(w, "rudok_kubatury.png");
 
   // ---- The report printed to PDF, with the texts the program's companions carry ---------------
