@@ -278,6 +278,31 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
   // colour, the macro's eight blue, joined by its edges.
   w.ModeFrame<QWidget>(kModeKubaturyBody);
   Scene(w, "rudok_kubatury_body.png");
+
+  // Zoom to all fits the model in the volume modes as in the terrain's, whatever view came before
+  // (the labels beside the points keep their size on the screen and must not lead the fit).
+  {
+    scene3d::TWorld3D& world = form.Schema3DView->World();
+    for (std::int32_t mode : {kModeBody, kModeKubaturyBody, kModeKubaturyHrany, kModeKubaturyStavby})
+      for (double zoom : {1.0, 10.0, 0.1}) {
+        w.ModeFrame<QWidget>(mode);
+        world.SetView(world.GetCenter(), world.GetRotationOrder(), world.GetUpright(), world.GetRotation(),
+                      world.GetTranslation().Z, world.GetScale() * zoom);
+        form.Schema3DView->Render();
+        world.ZoomAll();
+        form.Schema3DView->Render();
+        int x1 = 1 << 30, y1 = 1 << 30, x2 = -x1, y2 = -y1;
+        for (std::int32_t i = 1; i <= form.KubaturyData->Body->GetCount(); ++i) {
+          const auto q = world.ProjectToPoint(static_cast<const TTRBodTerenu*>(form.KubaturyData->Body->GetItem(i))->Bod);
+          x1 = std::min(x1, q.X), y1 = std::min(y1, q.Y), x2 = std::max(x2, q.X), y2 = std::max(y2, q.Y);
+        }
+        const auto& v = world.Viewport();
+        EXPECT_TRUE(x1 >= 0 && y1 >= 0 && x2 <= v[2] && y2 <= v[3] &&
+                    std::max(double(x2 - x1) / v[2], double(y2 - y1) / v[3]) > 0.5)
+            << "mode " << mode << " after zoom " << zoom << ": the points span " << x1 << " " << y1 << " - " << x2
+            << " " << y2 << " in " << v[2] << " x " << v[3];
+      }
+  }
   form.AktualizujOvladani();
   ASSERT_TRUE(form.ModeButtons[kModeGeneraceKubatur]->isEnabled());
   auto* volumes = w.ModeFrame<TSubForm_GeneraceKubatur>(kModeGeneraceKubatur);
