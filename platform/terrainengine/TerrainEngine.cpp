@@ -186,8 +186,8 @@ std::int32_t RunVolumes(const std::string& ControlFile, const std::string& Error
     double grid = 1, contour = 0.5;
     std::int32_t smoothing = 0;
     BaseLineSteps(c.Folder, grid, contour, smoothing);
-    if (!AddLines(modified, grid, contour, smoothing))
-      return Fail(ControlFile, ErrorFile, kEngineBadArgument, "Grid or contour step too small for the model.");
+    // Steps too fine for the modified terrain leave it without lines; its volumes still count.
+    AddLines(modified, grid, contour, smoothing);
     if ((status = WriteModel(c.Folder + model, modified)) != kEngineOk)
       return Fail(ControlFile, ErrorFile, status, "Model files cannot be written.");
   } else if ((status = ReadModel(c.Folder + model, modified)) != kEngineOk) {
