@@ -57,6 +57,48 @@ std::int32_t ReadLayerControl(const std::string& ControlFile, TControlFile& C, s
   return kEngineOk;
 }
 
+// The model's contours (of the terrain, smoothed) and the grid lines of each of its surfaces;
+// false, with no lines, when the steps would give more lines than any drawing takes.
+bool AddLines(TModel& M, double Grid, double Contour, std::int32_t Smoothing) {
+  M.Lines.clear();
+  if (M.Points.empty()) return true;
+  double lo = M.Points.front().Z, hi = lo, minX = M.Points.front().X, maxX = minX, minY = M.Points.front().Y,
+         maxY = minY;
+  for (const TVertex& v : M.Points) {
+    lo = std::min(lo, v.Z);
+    hi = std::max(hi, v.Z);
+    minX = std::min(minX, v.X);
+    maxX = std::max(maxX, v.X);
+    minY = std::min(minY, v.Y);
+    maxY = std::max(maxY, v.Y);
+  }
+  if ((hi - lo) / Contour > 1e5 || (maxX - minX) / Grid + (maxY - minY) / Grid > 1e5) return false;
+  const TModelIndex index(M);
+  M.Lines = Contours(M, 0, Contour);
+  SmoothLines(M.Lines, Smoothing);
+  for (std::int32_t v = 0; v < M.Values(); ++v) {
+    std::vector<TModelLine> g = GridLines(index, v, Grid);
+    M.Lines.insert(M.Lines.end(), std::make_move_iterator(g.begin()), std::make_move_iterator(g.end()));
+  }
+  return true;
+}
+
+// The grid spacing, contour step and smoothing of the base terrain's control file velt_ter.vic
+// in the folder, each its default where the file or the value is missing or unusable: the
+// modified terrain is drawn with the lines of the terrain it is compared with.
+void BaseLineSteps(const std::string& Folder, double& Grid, double& Contour, std::int32_t& Smoothing) {
+  Grid = 1;
+  Contour = 0.5;
+  Smoothing = 0;
+  TControlFile c;
+  if (ReadControlFile(Folder + "velt_ter.vic", c) != kEngineOk) return;
+  double grid = 1, contour = 0.5, smoothing = 0;
+  if (Number(c, "KrokSite", 1, grid) && grid > 0) Grid = grid;
+  if (Number(c, "KrokVrstevnic", 0.5, contour) && contour > 0) Contour = contour;
+  if (Number(c, "Vyhlazeni", 0, smoothing) && (smoothing == 1 || smoothing == 2))
+    Smoothing = static_cast<std::int32_t>(smoothing);
+}
+
 }  // namespace
 
 std::int32_t TriangulateText(const std::string& Points, const std::string& Breaklines, TModel& Out) {
@@ -102,25 +144,8 @@ std::int32_t Generate(const std::string& ControlFile, const std::string& ErrorFi
   if (!t.Build(points, lines)) return Fail(ControlFile, ErrorFile, kEngineTooFewPoints, "Too few points.");
   TModel m = TModel::FromTriangulation(t);
   SetSurfaces(m, holes, static_cast<std::int32_t>(surfaces), water1 != 0, water2 != 0);
-  double lo = m.Points.front().Z, hi = lo, minX = m.Points.front().X, maxX = minX, minY = m.Points.front().Y,
-         maxY = minY;
-  for (const TVertex& v : m.Points) {
-    lo = std::min(lo, v.Z);
-    hi = std::max(hi, v.Z);
-    minX = std::min(minX, v.X);
-    maxX = std::max(maxX, v.X);
-    minY = std::min(minY, v.Y);
-    maxY = std::max(maxY, v.Y);
-  }
-  if ((hi - lo) / contour > 1e5 || (maxX - minX) / grid + (maxY - minY) / grid > 1e5)
+  if (!AddLines(m, grid, contour, static_cast<std::int32_t>(smoothing)))
     return Fail(ControlFile, ErrorFile, kEngineBadArgument, "Grid or contour step too small for the model.");
-  const TModelIndex index(m);
-  m.Lines = Contours(m, 0, contour);
-  SmoothLines(m.Lines, static_cast<std::int32_t>(smoothing));
-  for (std::int32_t v = 0; v < m.Values(); ++v) {
-    std::vector<TModelLine> g = GridLines(index, v, grid);
-    m.Lines.insert(m.Lines.end(), std::make_move_iterator(g.begin()), std::make_move_iterator(g.end()));
-  }
   status = WriteModel(c.Folder + model, m);
   if (status != kEngineOk) return Fail(ControlFile, ErrorFile, status, "Model files cannot be written.");
   Report(ControlFile, ErrorFile, "");
@@ -158,6 +183,11 @@ std::int32_t RunVolumes(const std::string& ControlFile, const std::string& Error
     if (ReadWholeFile(c.Folder + model + ".psp", edges) != kEngineOk) edges.clear();
     if ((status = TriangulateText(points, edges, modified)) != kEngineOk)
       return Fail(ControlFile, ErrorFile, status, "The modified terrain cannot be triangulated.");
+    double grid = 1, contour = 0.5;
+    std::int32_t smoothing = 0;
+    BaseLineSteps(c.Folder, grid, contour, smoothing);
+    // Steps too fine for the modified terrain leave it without lines; its volumes still count.
+    AddLines(modified, grid, contour, smoothing);
     if ((status = WriteModel(c.Folder + model, modified)) != kEngineOk)
       return Fail(ControlFile, ErrorFile, status, "Model files cannot be written.");
   } else if ((status = ReadModel(c.Folder + model, modified)) != kEngineOk) {

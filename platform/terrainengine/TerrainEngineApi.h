@@ -53,7 +53,9 @@
 // and "vrstva= kubmodel [<base>]". The modified terrain is "<model>.pbd" (points "Y X Z") with the
 // optional breaklines "<model>.psp" in the working folder; without the points file the model
 // files "<model>.*" as they stand are the modified terrain. The base terrain is the model
-// "model0" of the working folder.
+// "model0" of the working folder. A modified terrain triangulated from its points gets its
+// contours and grid lines with the grid spacing, contour step and smoothing of the base
+// terrain's control file velt_ter.vic in the working folder (their defaults without it).
 //
 // Model files, little-endian, each starting with the 8 bytes "VELTTM01", an int32 record size and
 // an int32 record count:

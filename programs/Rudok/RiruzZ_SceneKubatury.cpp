@@ -40,6 +40,13 @@ void TTerrainScene::Schema3DLayersKubaturyBodyDrawItem(TWorld3D& World, std::int
   if (!VolumeInputVisible(flags_, Cfg.Zobrazovat, C->BodyKubatur->ZobrazovatVysledky)) return;
   const TTRBodTerenu* B = ItemOf<TTRBodTerenu>(K->Body.get(), Item);
   if (!B) return;
+  // The fit of the whole scene takes the point alone: labels and spheres keep their size on the
+  // screen whatever the view being tried, and would lead the fit off the model.
+  if (World.GetDrawPurpose() == kExtentPass) {
+    World.SetPointStyle(0);
+    World.DrawPoint(B->Bod, 1);
+    return;
+  }
   const double U = Cfg.Velikost;
   World.SetPointStyle(2);
   auto Point = [&](std::uint32_t Color) {
@@ -83,6 +90,12 @@ void TTerrainScene::Schema3DLayersKubaturyHranyDrawItem(TWorld3D& World, std::in
   const TTRHrana* H = ItemOf<TTRHrana>(K->Hrany.get(), Item);
   if (!H || !H->Bod1 || !H->Bod2) return;
   const TXYZPt P1 = H->Bod1->Bod, P2 = H->Bod2->Bod;
+  if (World.GetDrawPurpose() == kExtentPass) {
+    World.SetPointStyle(0);
+    World.DrawPoint(P1, 1);
+    World.DrawPoint(P2, 1);
+    return;
+  }
   if (!H->Generovana && Cfg.Cislovat && (!Cfg.JenVybrane || H->Oznaceny)) {
     World.SetTextColor(LabelColor());
     World.DrawText({(P1.X + P2.X) / 2, (P1.Y + P2.Y) / 2, (P1.Z + P2.Z) / 2}, std::to_string(H->Cislo), 0, 0, 0);

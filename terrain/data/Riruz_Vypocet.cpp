@@ -179,6 +179,23 @@ void NactiTrojuhelnikyKubatur(const std::string& Folder, TTRData& Data, TTRKubat
   if (kind23) Data.PriznakVysledku = true;
 }
 
+void NactiCaryKubatur(const std::string& Folder, TTRKubaturyData& Kubatury) {
+  // The lines taken over from the base terrain no longer show the modified one: without the
+  // model's own lines there are none.
+  Kubatury.SitPovrchu.clear();
+  Kubatury.Vrstevnice.clear();
+  std::int32_t surfaces = 0, water = 0;
+  std::vector<double> heights;
+  std::vector<TModelLine> lines;
+  // Only the lines: the heights at the points are the triangles' already.
+  if (!NactiPlochyModelu(Folder + "kubmodel", 0, surfaces, water, heights, lines)) return;
+  for (TModelLine& line : lines) {
+    if (line.Surface != 1) continue;
+    if (line.Kind == 1) Kubatury.SitPovrchu.push_back(std::move(line.Points));
+    else if (line.Kind == 2) Kubatury.Vrstevnice.push_back({static_cast<std::uint8_t>(line.Flags & 1), std::move(line.Points)});
+  }
+}
+
 std::vector<std::string> RidiciSouborKubatur(const std::string& Folder, const TTRKubaturyData& Kubatury,
                                              char Separator, std::time_t Now, const std::locale& Locale) {
   std::tm tm{};
@@ -457,6 +474,7 @@ bool GenerujKubatury(const std::string& Folder, TTRKubaturyData& Kubatury) {
   }
   Kubatury.ModelVygenerovan = true;
   if (Kubatury.Riruz) NactiTrojuhelnikyKubatur(Folder, *Kubatury.Riruz, Kubatury);
+  NactiCaryKubatur(Folder, Kubatury);
   return true;
 }
 

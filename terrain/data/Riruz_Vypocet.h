@@ -67,6 +67,9 @@ TArrayOfTrianlge3D TrojuhelnikyModelu(const std::vector<TModel30>& Body, const s
 // The volume model "kubmodel" of the folder read into the volume document's triangles (the
 // terrain document's kind-23 flag set when a record asks for it).
 void NactiTrojuhelnikyKubatur(const std::string& Folder, TTRData& Data, TTRKubaturyData& Kubatury);
+// The grid lines and contours of the volume model's surface into the volume document, in place
+// of those it had (none when the model cannot be read, after the readers' message).
+void NactiCaryKubatur(const std::string& Folder, TTRKubaturyData& Kubatury);
 
 // The 14 lines of velt_kub.vic: Folder ends in "/", the number of line 11 is the lowest volume
 // point minus 2 with Separator as decimal separator; the stamp is Now in Locale's date and time.
@@ -116,8 +119,8 @@ THeightResult HeightFromModel(const std::string& Folder, TModel Model, double X,
 bool GenerujTeren(const std::string& Folder, TTRData& Data, const TTRConfigData* Config);
 // The volume run: the volume points and edges as the modified terrain ("kubmodel.pbd",
 // "kubmodel.psp") and velt_kub.vic written, the engine run over them against the terrain model,
-// the per-layer results and the modified terrain's triangles into the volume document. False
-// after its message.
+// the per-layer results and the modified terrain's triangles, grid lines and contours into the
+// volume document. False after its message.
 bool GenerujKubatury(const std::string& Folder, TTRKubaturyData& Kubatury);
 
 // The listing of the volume results: when there are items and both models are generated the

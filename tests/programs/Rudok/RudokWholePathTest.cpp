@@ -278,6 +278,31 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
   // colour, the macro's eight blue, joined by its edges.
   w.ModeFrame<QWidget>(kModeKubaturyBody);
   Scene(w, "rudok_kubatury_body.png");
+
+  // Zoom to all fits the model in the volume modes as in the terrain's, whatever view came before
+  // (the labels beside the points keep their size on the screen and must not lead the fit).
+  {
+    scene3d::TWorld3D& world = form.Schema3DView->World();
+    for (std::int32_t mode : {kModeBody, kModeKubaturyBody, kModeKubaturyHrany, kModeKubaturyStavby})
+      for (double zoom : {1.0, 10.0, 0.1}) {
+        w.ModeFrame<QWidget>(mode);
+        world.SetView(world.GetCenter(), world.GetRotationOrder(), world.GetUpright(), world.GetRotation(),
+                      world.GetTranslation().Z, world.GetScale() * zoom);
+        form.Schema3DView->Render();
+        world.ZoomAll();
+        form.Schema3DView->Render();
+        int x1 = 1 << 30, y1 = 1 << 30, x2 = -x1, y2 = -y1;
+        for (std::int32_t i = 1; i <= form.KubaturyData->Body->GetCount(); ++i) {
+          const auto q = world.ProjectToPoint(static_cast<const TTRBodTerenu*>(form.KubaturyData->Body->GetItem(i))->Bod);
+          x1 = std::min(x1, q.X), y1 = std::min(y1, q.Y), x2 = std::max(x2, q.X), y2 = std::max(y2, q.Y);
+        }
+        const auto& v = world.Viewport();
+        EXPECT_TRUE(x1 >= 0 && y1 >= 0 && x2 <= v[2] && y2 <= v[3] &&
+                    std::max(double(x2 - x1) / v[2], double(y2 - y1) / v[3]) > 0.5)
+            << "mode " << mode << " after zoom " << zoom << ": the points span " << x1 << " " << y1 << " - " << x2
+            << " " << y2 << " in " << v[2] << " x " << v[3];
+      }
+  }
   form.AktualizujOvladani();
   ASSERT_TRUE(form.ModeButtons[kModeGeneraceKubatur]->isEnabled());
   auto* volumes = w.ModeFrame<TSubForm_GeneraceKubatur>(kModeGeneraceKubatur);
@@ -294,6 +319,26 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
   const std::string listing = S(volumes->M_Vysledky->toPlainText());
   EXPECT_NE(listing.find("Celkově vytěženo: 81.33 m3"), std::string::npos) << listing;
   EXPECT_NE(listing.find("Celkově nasypáno: 0.00 m3"), std::string::npos) << listing;
+  // The modified surface's grid and contours follow the pit, not the base terrain: a grid line
+  // over the bottom lies at 99 m there, and the contour at 99.5 m runs halfway down the slopes,
+  // on the square 4.5 m from the pit's centre (each slope falls 1 m over 1 m).
+  const double centre = (kFrom + kTo) / 2;
+  int gridOnBottom = 0;
+  for (const TPole3DBodu& line : form.KubaturyData->SitPovrchu)
+    for (const TXYZPt& p : line)
+      if (p.X > lo && p.X < hi && p.Y > lo && p.Y < hi) {
+        ++gridOnBottom;
+        EXPECT_NEAR(p.Z, kBottom, 1e-9) << p.X << " " << p.Y;
+      }
+  EXPECT_GT(gridOnBottom, 0);
+  int halfway = 0;
+  for (const TTRPolygonVrstevnice& line : form.KubaturyData->Vrstevnice)
+    for (const TXYZPt& p : line.Body)
+      if (std::abs(p.Z - (kGround + kBottom) / 2) < 1e-9) {
+        ++halfway;
+        EXPECT_NEAR(std::max(std::abs(p.X - centre), std::abs(p.Y - centre)), 4.5, 1e-9) << p.X << " " << p.Y;
+      }
+  EXPECT_GT(halfway, 0);
   Scene(w, "rudok_kubatury.png");
 
   // ---- The report printed to PDF, with the texts the program's companions carry ---------------

@@ -54,6 +54,7 @@ TEST_F(EngineLoaded, BoreholesGiveTheInterfaceAndALoweredTerrainCutsDTimesA) {
     d.Vrty->Add(v);
   }
   TTRConfigData config;
+  config.CtvercovaSit->Krok = 2;  // the modified terrain's grid keeps it
   ASSERT_TRUE(GenerujTeren(folder_, d, &config)) << (boxes_.empty() ? "" : boxes_.front());
   ASSERT_GE(d.Trojuhelniky.size(), 2u);
   ASSERT_FALSE(d.Trojuhelniky[1].empty());
@@ -84,6 +85,25 @@ TEST_F(EngineLoaded, BoreholesGiveTheInterfaceAndALoweredTerrainCutsDTimesA) {
   EXPECT_NEAR(fill, 0.0, 1e-6);
   EXPECT_TRUE(k.ModelVygenerovan);
   EXPECT_FALSE(k.Trojuhelniky.empty());
+  // The modified terrain's own grid and contours, 1 m below the base terrain's: the grid along
+  // the multiples of the terrain's grid step, the contours at multiples of its contour step.
+  ASSERT_FALSE(k.SitPovrchu.empty());
+  for (const TPole3DBodu& line : k.SitPovrchu) {
+    ASSERT_GE(line.size(), 2u);
+    const bool alongY = line.front().X == line.back().X;
+    const double along = alongY ? line.front().X : line.front().Y;
+    EXPECT_NEAR(std::remainder(along, 2.0), 0, 1e-9) << along;
+    for (const TXYZPt& p : line) {
+      EXPECT_EQ(alongY ? p.X : p.Y, along);
+      EXPECT_NEAR(p.Z, Plane(p.X, p.Y) - 1, 1e-9) << p.X << " " << p.Y;
+    }
+  }
+  ASSERT_FALSE(k.Vrstevnice.empty());
+  for (const TTRPolygonVrstevnice& line : k.Vrstevnice)
+    for (const TXYZPt& p : line.Body) {
+      EXPECT_NEAR(std::remainder(p.Z, 0.5), 0, 1e-9) << p.Z;
+      EXPECT_NEAR(p.Z, Plane(p.X, p.Y) - 1, 1e-9) << p.X << " " << p.Y;
+    }
   const THeightResult h = HeightFromModel(folder_, TModel::Kubatury, 0.5, 0.5);
   ASSERT_EQ(h.Outcome, THeightOutcome::Ok);
   EXPECT_NEAR(h.Z, Plane(0.5, 0.5) - 1, 1e-9);
