@@ -222,8 +222,18 @@ class TUser {
   // The corners, the sides between them and the macro-element they bound, clicked on the drawing.
   void DrawPlate() {
     const TXYPt corners[] = {{0, 0}, {kWidth, 0}, {kWidth, kDepth}, {0, kDepth}};
+    // The first addition of nodes and of lines shows their prototypes, taken as they are.
+    auto takePrototype = [this] {
+      OnDialog([](QWidget* D) {
+        auto* d = qobject_cast<TDlg_DS_1Item*>(D);
+        ASSERT_NE(d, nullptr) << D->metaObject()->className();
+        pt::Press(d->BT_OK);
+      });
+    };
+    takePrototype();
     Mode(1, W.TB_Add);
     for (TXYPt p : corners) Click(p);
+    takePrototype();
     Mode(2, W.TB_Add);
     for (int i = 0; i < 4; ++i) {
       Click(corners[i]);
@@ -232,6 +242,8 @@ class TUser {
     // A click on a side picks the closed chain of the four.
     Mode(3, W.TB_Add);
     Click({kWidth / 2, kDepth});
+    ASSERT_EQ(Shown, 2);
+    Shown = 0;
     ASSERT_EQ(Model().Nodes->GetCount(), 4);
     ASSERT_EQ(Model().Lines->GetCount(), 4);
     ASSERT_EQ(Model().MacroElements->GetCount(), 1);
