@@ -143,6 +143,39 @@ class TPlateUser {
       W.grab().save(QString::fromLocal8Bit(keep) + "/" + Name);
   }
 
+  // "Vý&počet" confirmed in the before-analysis dialog, after the generator ran: the results.
+  void Analyse() {
+    OnDialog([](QWidget* D) {
+      auto* d = qobject_cast<TDlg_PredVypoctem*>(D);
+      ASSERT_NE(d, nullptr);
+      pt::Press(d->BB_OK);
+    });
+    Command(W.AI_Vypocet_Vypocet);
+    ASSERT_EQ(Shown, 1);
+    Shown = 0;
+    ASSERT_EQ(Model().State, 3) << (Messages.empty() ? "" : Messages.front());
+    EXPECT_EQ(W.ProcessorMode, 2);
+  }
+  // Back in the input, "Obecná data" edited to the mesh of triangles ("Typ sítě").
+  void ChooseTriangles() {
+    Command(W.AI_Vypocet_Preprocesor);
+    ASSERT_EQ(W.ProcessorMode, 1);
+    Mode(0, nullptr);
+    auto* general = dynamic_cast<TSubForm_ObecnaData*>(W.GetTablePanel());
+    ASSERT_NE(general, nullptr);
+    OnDialog([](QWidget* D) {
+      auto* d = qobject_cast<TDlg_DS_ObecnaData*>(D);
+      ASSERT_NE(d, nullptr) << D->metaObject()->className();
+      d->CX_TypSite->setFocus();
+      while (d->CX_TypSite->currentIndex() > 0) QTest::keyClick(d->CX_TypSite, Qt::Key_Up);
+      ASSERT_EQ(d->CX_TypSite->currentText(), QStringLiteral("Trojúhelníková"));
+      pt::Press(d->BB_OK);
+    });
+    pt::Press(general->BB_Editace);
+    ASSERT_EQ(Shown, 1);
+    Shown = 0;
+  }
+
   fs::path Pdf() const { return Dir / "vystup.pdf"; }
   // "Textový výstup" printed to a PDF.
   int PrintReport() {

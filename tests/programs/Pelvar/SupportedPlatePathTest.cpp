@@ -20,6 +20,7 @@
 #include "DS_Form_HodnotyNaLinii.h"
 #include "DS_Linie.h"
 #include "MaterialCatalogue.h"
+#include "NavierSquare.h"
 
 namespace {
 
@@ -35,30 +36,17 @@ using namespace velt::plate::pathtest;
 //   w = 16 q a⁴/(π⁶ D) Σ_{m,n odd} (−1)^((m+n)/2−1) / (m n (m² + n²)²),
 //   m_x = 16 q a²/π⁴ Σ_{m,n odd} (−1)^((m+n)/2−1) (m² + ν n²) / (m n (m² + n²)²),
 // D = E t³ / (12 (1 − ν²)); at ν = 0.3 the sums give w = 0.00406 q a⁴/D, m_x = 0.0479 q a².
-// ν is the concrete's, from its E and G (ν = E/(2G) − 1), summed below.
+// ν is the concrete's, from its E and G (ν = E/(2G) − 1), and the series are summed with it.
 //
-// The margin comes from the mesh: the plate elements converge in w and in the nodal moments at
-// second order, and on this mesh the discretisation error of the centre values lies below 1 %
-// for w and 2 % for m_x (halving the elements of the 8 x 8 mesh cuts each error about fourfold).
+// The margin comes from the mesh: the plate elements converge at second order in w and in the
+// nodal moments (the solver's closed-form tests on 8, 16 and 32 elements a side), so that 16
+// elements a side bring the discretisation error of the centre values well below 1 % for w and
+// 2 % for m_x, in rectangles and in triangles.
 //
 // The reactions: every node of the sides carries its share of the load; the corner nodes hold
 // the plate down (the corner forces 2 m_xy of the thin plate) and are shared between the two
 // sides meeting there, so the sums of the four sides' line reactions add up to q a² exactly.
 constexpr double kA = 4, kT = 0.05, kQ = 10, kElement = 0.25;
-
-void NavierCentre(double Nu, double& W, double& M) {
-  constexpr double pi = 3.14159265358979323846;
-  W = M = 0;
-  for (int i = 1; i < 400; i += 2)
-    for (int j = 1; j < 400; j += 2) {
-      const double sign = ((i + j) / 2 - 1) % 2 == 0 ? 1 : -1;
-      const double den = i * j * std::pow(i * i + j * j, 2);
-      W += sign / den;
-      M += sign * (i * i + Nu * j * j) / den;
-    }
-  W *= 16 / std::pow(pi, 6);
-  M *= 16 / std::pow(pi, 4);
-}
 
 class TSupportedUser : public TPlateUser {
  public:
@@ -176,16 +164,7 @@ class TSupportedUser : public TPlateUser {
   void MeshAndAnalyse() {
     Command(W.AI_Vypocet_Generator);
     ASSERT_EQ(Model().State, 2);
-    OnDialog([](QWidget* D) {
-      auto* d = qobject_cast<TDlg_PredVypoctem*>(D);
-      ASSERT_NE(d, nullptr);
-      pt::Press(d->BB_OK);
-    });
-    Command(W.AI_Vypocet_Vypocet);
-    ASSERT_EQ(Shown, 1);
-    Shown = 0;
-    ASSERT_EQ(Model().State, 3) << (Messages.empty() ? "" : Messages.front());
-    EXPECT_EQ(W.ProcessorMode, 2);
+    Analyse();
   }
 
   static constexpr TXYPt Corners[4] = {{0, 0}, {kA, 0}, {kA, kA}, {0, kA}};
@@ -264,7 +243,7 @@ void UseTheWindow(TSupportedUser& user, bool& Ran) {
   const double nu = e / (2 * g) - 1;
   const double d = e * 1000 * kT * kT * kT / (12 * (1 - nu * nu));  // kNm
   double alphaW = 0, alphaM = 0;
-  NavierCentre(nu, alphaW, alphaM);
+  velt::test::NavierCentre(nu, alphaW, alphaM);
   const double wExact = alphaW * kQ * std::pow(kA, 4) / d * 1000;  // mm
   const double mExact = alphaM * kQ * kA * kA;                       // kNm/m
 
@@ -359,20 +338,8 @@ void UseTheWindow(TSupportedUser& user, bool& Ran) {
   EXPECT_EQ(velt::test::ReadAll(again), saved);
 
   // Triangles ("Obecná data", "Typ sítě"): the centre again within the margins.
-  user.Command(W.AI_Vypocet_Preprocesor);
-  user.Mode(0, nullptr);
-  auto* general = dynamic_cast<TSubForm_ObecnaData*>(W.GetTablePanel());
-  ASSERT_NE(general, nullptr);
-  user.OnDialog([](QWidget* D) {
-    auto* d = qobject_cast<TDlg_DS_ObecnaData*>(D);
-    ASSERT_NE(d, nullptr);
-    d->CX_TypSite->setFocus();
-    while (d->CX_TypSite->currentIndex() > 0) QTest::keyClick(d->CX_TypSite, Qt::Key_Up);
-    pt::Press(d->BB_OK);
-  });
-  pt::Press(general->BB_Editace);
-  ASSERT_EQ(user.Shown, 1);
-  user.Shown = 0;
+  user.ChooseTriangles();
+  if (::testing::Test::HasFatalFailure()) return;
   user.MeshAndAnalyse();
   if (::testing::Test::HasFatalFailure()) return;
   for (const TPrvekSite& el : user.Model().MeshElements) EXPECT_EQ(el.Points.size(), 3u);

@@ -199,18 +199,8 @@ class TUser : public TPlateUser {
       EXPECT_EQ(Model().MeshElements.size(), 24u);
       EXPECT_EQ(Model().MeshPoints.size(), 35u);
     }
-    OnDialog([](QWidget* D) {
-      auto* d = qobject_cast<TDlg_PredVypoctem*>(D);
-      ASSERT_NE(d, nullptr);
-      pt::Press(d->BB_OK);
-    });
-    Command(W.AI_Vypocet_Vypocet);
-    ASSERT_EQ(Shown, 1);
-    Shown = 0;
-    ASSERT_EQ(Model().State, 3);
-    EXPECT_EQ(W.ProcessorMode, 2);
+    Analyse();
   }
-
 };
 
 // The result view draws the uniform deflection over the whole plate in the colour its scale
@@ -446,22 +436,8 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
 
   // The same plate meshed in triangles ("Obecná data", "Typ sítě"): the uniform settlement is
   // exact on them too.
-  user.Command(W.AI_Vypocet_Preprocesor);
-  ASSERT_EQ(W.ProcessorMode, 1);
-  user.Mode(0, nullptr);
-  auto* general = dynamic_cast<TSubForm_ObecnaData*>(W.GetTablePanel());
-  ASSERT_NE(general, nullptr);
-  user.OnDialog([](QWidget* D) {
-    auto* d = qobject_cast<TDlg_DS_ObecnaData*>(D);
-    ASSERT_NE(d, nullptr) << D->metaObject()->className();
-    d->CX_TypSite->setFocus();
-    while (d->CX_TypSite->currentIndex() > 0) QTest::keyClick(d->CX_TypSite, Qt::Key_Up);
-    ASSERT_EQ(d->CX_TypSite->currentText(), QStringLiteral("Trojúhelníková"));
-    pt::Press(d->BB_OK);
-  });
-  pt::Press(general->BB_Editace);
-  ASSERT_EQ(user.Shown, 1);
-  user.Shown = 0;
+  user.ChooseTriangles();
+  if (::testing::Test::HasFatalFailure()) return;
   user.MeshAndAnalyse(false);
   if (::testing::Test::HasFatalFailure()) return;
   for (const TPrvekSite& e : reopened.MeshElements) EXPECT_EQ(e.Points.size(), 3u);
