@@ -143,6 +143,20 @@ class TPlateUser {
       W.grab().save(QString::fromLocal8Bit(keep) + "/" + Name);
   }
 
+  // A uniform load F [kN/m²] on the macro-element, typed into the dialog that a click at P inside
+  // it opens in the active force case.
+  void LoadMacroElement(TXYPt P, double F) {
+    Mode(9, W.TB_ZatAdd);
+    OnDialog([F](QWidget* D) {
+      auto* d = qobject_cast<TDlg_ZatSilMakroprvku*>(D);
+      ASSERT_NE(d, nullptr);
+      pt::Retype(d->FE_f, QString::number(F));
+      pt::Press(d->BB_OK);
+    });
+    Click(P);
+    ASSERT_EQ(Shown, 1);
+    Shown = 0;
+  }
   // "Vý&počet" confirmed in the before-analysis dialog, after the generator ran: the results.
   void Analyse() {
     OnDialog([](QWidget* D) {

@@ -150,16 +150,7 @@ class TSupportedUser : public TPlateUser {
     Shown = 0;
     ASSERT_EQ(Model().LoadCases->GetCount(), 1);
     ASSERT_EQ(W.CX_AktZS->currentText(), QStringLiteral("ZS 1"));
-    Mode(9, W.TB_ZatAdd);
-    OnDialog([](QWidget* D) {
-      auto* d = qobject_cast<TDlg_ZatSilMakroprvku*>(D);
-      ASSERT_NE(d, nullptr);
-      pt::Retype(d->FE_f, QString::number(-kQ));
-      pt::Press(d->BB_OK);
-    });
-    Click({1, 1});
-    ASSERT_EQ(Shown, 1);
-    Shown = 0;
+    LoadMacroElement({1, 1}, -kQ);
   }
   void MeshAndAnalyse() {
     Command(W.AI_Vypocet_Generator);

@@ -151,18 +151,7 @@ class TUser : public TPlateUser {
   }
 
   // The uniform load, typed into the dialog that a click inside the macro-element opens.
-  void LoadTheMacroElement() {
-    Mode(9, W.TB_ZatAdd);
-    OnDialog([](QWidget* D) {
-      auto* d = qobject_cast<TDlg_ZatSilMakroprvku*>(D);
-      ASSERT_NE(d, nullptr);
-      pt::Retype(d->FE_f, QString::number(-kQ));
-      pt::Press(d->BB_OK);
-    });
-    Click({1, 1});
-    ASSERT_EQ(Shown, 1);
-    Shown = 0;
-  }
+  void LoadTheMacroElement() { LoadMacroElement({1, 1}, -kQ); }
 
   // Both cases ticked with the coefficient 1 in the combination dialog.
   void AddCombination() {
