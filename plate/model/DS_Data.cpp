@@ -180,6 +180,13 @@ std::int32_t TDSData::Sort(sorter2d::I2DSortProgress* Progress) {
     // A failing sorter leaves its reason in the list the user reads instead of ending the edit.
     SortErrors->Add(3, Utf8ToUtf16(std::string("Interní chyba třídění!\n") + e.what()), nullptr);
   }
+  // The lines that end at each node, which the reactions along the lines divide a node's
+  // reaction by; the sorter leaves its node lists to itself.
+  for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i) {
+    auto* line = static_cast<TDSLinie*>(Lines->GetItem(i));
+    for (TDSStycnik* node : {line->StartNode, line->EndNode})
+      if (node && node->NodeLines->IndexOf(line) == -1) node->NodeLines->Add(line);
+  }
   std::int32_t worst = 0;
   SortErrors->get_MaxSeverity(&worst);
   if (worst == 3) ShowFirstError(SortErrors.Get());

@@ -995,6 +995,12 @@ void TForm_Main::SetEditMode(std::int32_t Mode, bool EndEntry) {
     case 2:
     case 3:
       if (!IsItemMode(InputMode) && !IsLoadMode(InputMode)) RaiseInternalError(kUnit, Mode == 1 ? 1 : Mode == 2 ? 4 : 6);
+      if (Mode == 1 && !PrototypeConfirmedForAdding()) {
+        // Cancelled: no sub-mode, and an entry that was running stays.
+        EditMode = 0;
+        UpdateSubModeButtons();
+        return;
+      }
       // The layers that take the entry come with the drawing of the model and its loads.
       if (Mode == 1 && InputMode == 2) {
         // The free area loads' outline leaves the polyline behind, which lines are never entered as.

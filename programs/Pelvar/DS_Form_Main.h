@@ -252,6 +252,9 @@ class TForm_Main : public TProgramWindow {
   void ActivateAssignmentPick();
   void AssignmentPicked(std::int32_t Index);
   void PrototypeOfMode();
+  // Before the first addition of nodes, lines or macro-elements in a model: its prototype dialog,
+  // whose confirmation the model keeps. False when the user cancelled it.
+  bool PrototypeConfirmedForAdding();
   // The drawing flags of the view whose world this is, or whose print or picture it draws (nil for
   // another world).
   const TPreprocessorDrawFlags* DrawingFlagsOf(TWorld* World);

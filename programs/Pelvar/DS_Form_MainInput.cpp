@@ -376,6 +376,16 @@ void TForm_Main::DeleteSelectedOfMode() {
   }
 }
 
+bool TForm_Main::PrototypeConfirmedForAdding() {
+  if (!FModel) return true;
+  switch (InputMode) {
+    case 1: return FModel->NodeTemplateSet || ShowNodePrototypeDialog();
+    case 2: return FModel->LineTemplateSet || ShowLinePrototypeDialog();
+    case 3: return FModel->MacroTemplateSet || ShowMacroElementPrototypeDialog();
+    default: return true;
+  }
+}
+
 void TForm_Main::PrototypeOfMode() {
   if (InputMode == 1) ShowNodePrototypeDialog();
   if (InputMode == 2) ShowLinePrototypeDialog();

@@ -3,6 +3,7 @@
 // two-parameter subsoil.
 
 #include "PlateFixture.h"
+#include "NavierSquare.h"
 #include "PlateSolver.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +14,7 @@ namespace velt::platesolver {
 namespace {
 
 using namespace test;
-
-constexpr double kPi = 3.14159265358979323846;
-
-// Centre deflection and moment of a simply supported square under uniform q (Navier series),
-// as multiples of q·a⁴/D and q·a².
-void NavierCentre(double nu, double& w, double& m) {
-  w = m = 0;
-  for (int i = 1; i < 400; i += 2)
-    for (int j = 1; j < 400; j += 2) {
-      const double sign = ((i + j) / 2 - 1) % 2 == 0 ? 1 : -1;
-      const double den = i * j * std::pow(i * i + j * j, 2);
-      w += sign / den;
-      m += sign * (i * i + nu * j * j) / den;
-    }
-  w *= 16 / std::pow(kPi, 6);
-  m *= 16 / std::pow(kPi, 4);
-}
+using velt::test::NavierCentre;
 
 struct SquareResult {
   double w, m_centre, m_edge;  // w at the centre, m_x at the centre, m_y at the bottom edge middle

@@ -226,3 +226,81 @@ TEST_F(PlateInput, ThePatternOfAnAssignmentIsPickedOnTheDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Přidat" of nodes, lines and macro-elements in a model whose prototype of that kind was never
+// confirmed opens the prototype dialog first: "Storno" leaves no sub-mode and asks again next
+// time, "OK" starts the addition and is kept by the model, also through its data file.
+TEST_F(PlateInput, TheFirstAdditionOfAKindAsksForItsPrototypeOnce) {
+  namespace pt = velt::plate::test;
+  Model().NodeTemplateSet = Model().LineTemplateSet = Model().MacroTemplateSet = false;
+  int shown = 0;
+  const struct {
+    std::int32_t Mode;
+    const char* Dialog;
+    bool TDSData::*Confirmed;
+  } kinds[] = {{1, "velt::plate::TDlg_DS_1Stycnik", &TDSData::NodeTemplateSet},
+               {2, "velt::plate::TDlg_DS_1Linie", &TDSData::LineTemplateSet},
+               {3, "velt::plate::TDlg_DS_1Makroprvek", &TDSData::MacroTemplateSet}};
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.Mode);
+    Window->SetInputMode(k.Mode);
+    shown = 0;
+    const char* name = nullptr;
+    pt::OnDialog(
+        Window.get(),
+        [&](QWidget* D) {
+          name = D->metaObject()->className();
+          pt::Press(static_cast<TDlg_DS_1Item*>(D)->BT_Storno);
+        },
+        shown);
+    pt::Press(Window->TB_Add);
+    ASSERT_EQ(shown, 1);
+    EXPECT_STREQ(name, k.Dialog);
+    EXPECT_EQ(Window->EditMode, 0);
+    EXPECT_FALSE(Window->TB_Add->isChecked());
+    EXPECT_FALSE(Model().*k.Confirmed);
+
+    shown = 0;
+    // A macro-element's prototype needs a material of the catalogue: confirmed on the whole path.
+    if (k.Mode == 3) break;
+    pt::OnDialog(
+        Window.get(), [](QWidget* D) { pt::Press(static_cast<TDlg_DS_1Item*>(D)->BT_OK); }, shown);
+    pt::Press(Window->TB_Add);
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(Window->EditMode, 1) << (Messages.empty() ? "" : Messages.front());
+    EXPECT_TRUE(Window->TB_Add->isChecked());
+    EXPECT_TRUE(Model().*k.Confirmed);
+
+    // Up and down again: no dialog now.
+    pt::Press(Window->TB_Add);
+    EXPECT_EQ(Window->EditMode, 0);
+    shown = 0;
+    QPointer<QTimer> none = pt::OnDialog(Window.get(), [](QWidget* D) { D->close(); }, shown);
+    pt::Press(Window->TB_Add);
+    pt::Settle();
+    delete none;
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(Window->EditMode, 1);
+    pt::Press(Window->TB_Add);
+  }
+
+  // The confirmations go with the data file.
+  const std::string file = (dir_ / "prototypy.fds").string();
+  ASSERT_TRUE(Window->SaveToFile(file));
+  ASSERT_TRUE(Window->OpenFile(file));
+  pt::Settle();
+  EXPECT_TRUE(Model().NodeTemplateSet && Model().LineTemplateSet);
+  EXPECT_FALSE(Model().MacroTemplateSet);
+  shown = 0;
+  QPointer<QTimer> none = pt::OnDialog(Window.get(), [](QWidget* D) { D->close(); }, shown);
+  Window->SetInputMode(2);
+  pt::Press(Window->TB_Add);
+  pt::Settle();
+  delete none;
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(Window->EditMode, 1);
+}
+
+}  // namespace

@@ -223,6 +223,7 @@ TEST_F(PlateMouse, TheGridSetForTheDrawingHoldsInTheNextWindow) {
   Window->resize(1000, 700);
   Window->show();
   Settle();
+  ConfirmPrototypes(Model());
   EXPECT_EQ(Window->GDESchema->Grid().Frequency().X(), 0.5);
   EXPECT_EQ(Window->GDESchema->Grid().Frequency().Y(), 0.25);
   Mode(1, Window->TB_Add);

@@ -137,6 +137,8 @@ class PlateWindow : public ::testing::Test {
     Window->resize(1000, 700);
     Window->show();
     QApplication::processEvents();
+    // Items are added here without the prototype dialogs of a model's first additions.
+    Window->Model()->NodeTemplateSet = Window->Model()->LineTemplateSet = Window->Model()->MacroTemplateSet = true;
     return *Window;
   }
   // Lets the desktops settle: their stretching waits for the client area to stop changing size.

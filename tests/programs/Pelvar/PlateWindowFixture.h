@@ -56,7 +56,11 @@ class TPlateWindowTest : public ::testing::Test {
     Window->resize(1000, 700);
     Window->show();
     QApplication::processEvents();
+    ConfirmPrototypes(Model());
   }
+  // The tests add items without the prototype dialogs that come before a model's first
+  // addition; the test of those dialogs starts from unconfirmed prototypes itself.
+  static void ConfirmPrototypes(TDSData& M) { M.NodeTemplateSet = M.LineTemplateSet = M.MacroTemplateSet = true; }
   void TearDown() override {
     Window.reset();
     SetMessageBoxAnswerer(nullptr);

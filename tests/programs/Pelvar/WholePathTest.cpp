@@ -15,71 +15,7 @@
 #define VELT_PROGRAM_MODULE(declare) [[maybe_unused]] static void (*const kDeclareModule)() = declare;
 #include "PelvarModule.cpp"
 
-#include "PlateWindowFixture.h"
-
-#include "ComCreate.h"
-#include "CzechReportTexts.h"
-#include "DS_AdminTexts.h"
-#include "DS_Color.h"
-#include "DS_Data.h"
-#include "DS_Desktop.h"
-#include "DS_Dlg_1Makroprvek.h"
-#include "DS_Dlg_Bod2D.h"
-#include "DS_Dlg_ObecnaData.h"
-#include "DS_Dlg_Prirazeni.h"
-#include "DS_Dlg_Zat_Makroprvku.h"
-#include "DS_Form_HodnotaVBode.h"
-#include "DS_Form_Main.h"
-#include "DS_Kombinace.h"
-#include "DS_LineValues.h"
-#include "DS_Mesh.h"
-#include "DS_Oblast.h"
-#include "DS_Options.h"
-#include "DS_Selectors.h"
-#include "DS_SubForm_Kombinace.h"
-#include "DS_SubForm_ObecnaData.h"
-#include "DS_Subform_ZatStavy.h"
-#include "DS_PrintTexts.h"
-#include "DS_TextoveVystupy.h"
-#include "DS_VysledkyTexts.h"
-#include "DS_VystupyTexts.h"
-#include "DS_ZatStav.h"
-#include "DialogTestUtil.h"
-#include "KVApplication.h"
-#include "KVMessage.h"
-#include "KVModule.h"
-#include "Orvand_Startup.h"
-#include "PlateModules.h"
-#include "RCPrintDlg.h"
-#include "RCWinGDI.h"
-#include "RCCtrls.h"
-#include "RCDesktop.h"
-#include "ReportUi.h"
-#include "WholePathSupport.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QMdiSubWindow>
-#include <QPlainTextEdit>
-#include <QPrinter>
-#include <QProcess>
-#include <QPushButton>
-#include <QToolBar>
-#include <QToolButton>
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
-#include <string>
-#include <vector>
+#include "PlateWholePath.h"
 
 namespace {
 
@@ -87,6 +23,7 @@ namespace fs = std::filesystem;
 using namespace velt;
 using namespace velt::plate;
 namespace pt = velt::plate::test;
+using namespace velt::plate::pathtest;
 
 // The plate: 6 x 4 m, 0.2 m of concrete (25 kN/m³) on a subsoil of C1 = 20 MN/m³ = 20 000 kN/m³
 // and C2 = 5 MN/m, entered in the units the dialog shows, free on all its edges, meshed in 1 m
@@ -108,72 +45,10 @@ constexpr double kWForce = kQ / kC1kN * 1000;                         // mm
 constexpr double kWSelf = kGamma * kThickness / kC1kN * 1000;         // mm
 constexpr double kWBoth = (kQ + kGamma * kThickness) / kC1kN * 1000;  // mm
 
-class PlateWholePath : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string base = std::string(tmp ? tmp : "/tmp") + "/velt-pelvarpath-XXXXXX";
-    dir_ = mkdtemp(base.data());
-    registry_ = std::make_unique<velt::test::TScopedRegistryDir>(dir_ / "registry");
-    SetCommandLineArgs({"Pelvar"});
-    ASSERT_TRUE(PublishApplicationObject());
-    VeltApplication()->SetLanguage("cs");
-    com::CoInitialize();
-    // What tools/run does before it starts the program: the modules registered.
-    ASSERT_TRUE(velt::test::RegisterPlateModules());
-    // The print administration, which the module's load would start.
-    OrvandStartupInit();
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      Messages.push_back(R.text);
-      return DefaultMessageResult(R.buttons);
-    });
-    reporttest::InstallCzechTexts({{&DSPrintTextBase, &DSPrintCzechTexts()},
-                                   {&DSAdminTextBase, &DSAdminCzechTexts()},
-                                   {&DSVystupyTextBase, &DSVystupyCzechTexts()},
-                                   {&DSVystupyDimTextBase, &DSVystupyDimCzechTexts()},
-                                   {&DefVystupyTextBase, &DefVystupyCzechTexts()},
-                                   {&SilVystupyTextBase, &SilVystupyCzechTexts()},
-                                   {&KontNapVystupyTextBase, &KontNapVystupyCzechTexts()},
-                                   {&ReakcVystupyTextBase, &ReakcVystupyCzechTexts()}});
-  }
-  void TearDown() override {
-    reporttest::RemoveCzechTexts();
-    SetMessageBoxAnswerer(nullptr);
-    OrvandStartupExit();
-    com::CoUninitialize();
-    UnpublishApplicationObject();
-    SetCommandLineArgs({});
-    registry_.reset();
-    fs::remove_all(dir_);
-  }
-
-  fs::path dir_;
-  std::unique_ptr<velt::test::TScopedRegistryDir> registry_;
-  std::vector<std::string> Messages;
-};
-
-// The user's steps on the running window.
-class TUser {
+// The user's steps of this plate.
+class TUser : public TPlateUser {
  public:
-  TUser(TForm_Main& Window, const fs::path& Dir, std::vector<std::string>& Messages)
-      : W(Window), Dir(Dir), Messages(Messages) {}
-
-  TDSData& Model() const { return *W.Model(); }
-  void OnDialog(std::function<void(QWidget*)> Act) { pt::OnDialog(&W, std::move(Act), Shown); }
-  void Click(TXYPt P) { pt::ClickWorld(pt::InputView(W), P); }
-  void Mode(std::int32_t M, QToolButton* SubMode) { pt::ChooseInputMode(W, M, SubMode); }
-  // A command's button on the analysis toolbar.
-  void Command(QAction* Action) {
-    auto* button = qobject_cast<QToolButton*>(W.TP_Vypocet->widgetForAction(Action));
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->isEnabled());
-    pt::Press(button);
-    pt::Settle();
-  }
-  void Shot(const char* Name) {
-    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
-      W.grab().save(QString::fromLocal8Bit(keep) + "/" + Name);
-  }
+  using TPlateUser::TPlateUser;
 
   // The macro-element prototype: thickness, the concrete chosen in the catalogue, the subsoil.
   void SetMacroElementPrototype() {
@@ -222,8 +97,18 @@ class TUser {
   // The corners, the sides between them and the macro-element they bound, clicked on the drawing.
   void DrawPlate() {
     const TXYPt corners[] = {{0, 0}, {kWidth, 0}, {kWidth, kDepth}, {0, kDepth}};
+    // The first addition of nodes and of lines shows their prototypes, taken as they are.
+    auto takePrototype = [this] {
+      OnDialog([](QWidget* D) {
+        auto* d = qobject_cast<TDlg_DS_1Item*>(D);
+        ASSERT_NE(d, nullptr) << D->metaObject()->className();
+        pt::Press(d->BT_OK);
+      });
+    };
+    takePrototype();
     Mode(1, W.TB_Add);
     for (TXYPt p : corners) Click(p);
+    takePrototype();
     Mode(2, W.TB_Add);
     for (int i = 0; i < 4; ++i) {
       Click(corners[i]);
@@ -232,6 +117,8 @@ class TUser {
     // A click on a side picks the closed chain of the four.
     Mode(3, W.TB_Add);
     Click({kWidth / 2, kDepth});
+    ASSERT_EQ(Shown, 2);
+    Shown = 0;
     ASSERT_EQ(Model().Nodes->GetCount(), 4);
     ASSERT_EQ(Model().Lines->GetCount(), 4);
     ASSERT_EQ(Model().MacroElements->GetCount(), 1);
@@ -264,18 +151,7 @@ class TUser {
   }
 
   // The uniform load, typed into the dialog that a click inside the macro-element opens.
-  void LoadTheMacroElement() {
-    Mode(9, W.TB_ZatAdd);
-    OnDialog([](QWidget* D) {
-      auto* d = qobject_cast<TDlg_ZatSilMakroprvku*>(D);
-      ASSERT_NE(d, nullptr);
-      pt::Retype(d->FE_f, QString::number(-kQ));
-      pt::Press(d->BB_OK);
-    });
-    Click({1, 1});
-    ASSERT_EQ(Shown, 1);
-    Shown = 0;
-  }
+  void LoadTheMacroElement() { LoadMacroElement({1, 1}, -kQ); }
 
   // Both cases ticked with the coefficient 1 in the combination dialog.
   void AddCombination() {
@@ -312,109 +188,9 @@ class TUser {
       EXPECT_EQ(Model().MeshElements.size(), 24u);
       EXPECT_EQ(Model().MeshPoints.size(), 35u);
     }
-    OnDialog([](QWidget* D) {
-      auto* d = qobject_cast<TDlg_PredVypoctem*>(D);
-      ASSERT_NE(d, nullptr);
-      pt::Press(d->BB_OK);
-    });
-    Command(W.AI_Vypocet_Vypocet);
-    ASSERT_EQ(Shown, 1);
-    Shown = 0;
-    ASSERT_EQ(Model().State, 3);
-    EXPECT_EQ(W.ProcessorMode, 2);
+    Analyse();
   }
-
-  fs::path Pdf() const { return Dir / "vystup.pdf"; }
-  // "Textový výstup" printed to a PDF.
-  int PrintReport() {
-    int pages = 0;
-    W.OnShowOutput = [&](report::IReportItem* Root) {
-      auto report = report::BuildReport(Root);
-      pages = report::WriteReportPdf(*report::BodyOf(report.Get()), QString::fromStdString(Pdf().string()), nullptr,
-                                     QStringLiteral("Deska"));
-    };
-    W.ActTextovyTisk->trigger();
-    W.OnShowOutput = nullptr;
-    return pages;
-  }
-  fs::path DrawingPdf() const { return Dir / "kresba.pdf"; }
-  // "Grafický tisk" of the active view, its print dialog confirmed, to a PDF.
-  QString PrintDrawing() {
-    const QString pdf = QString::fromStdString(DrawingPdf().string());
-    QPrinter& printer = CurrentPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    int dialogs = 0;
-    SetPrintDialogAnswerer([&](QDialog&) {
-      ++dialogs;
-      return true;
-    });
-    W.ActGrafickyTisk->trigger();
-    SetPrintDialogAnswerer(nullptr);
-    printer.setOutputFileName(QString());
-    EXPECT_EQ(dialogs, 1);
-    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
-      fs::copy_file(pdf.toStdString(), fs::path(keep) / "pelvar_drawing.pdf", fs::copy_options::overwrite_existing);
-    return velt::test::PdfText(pdf);
-  }
-
-  TForm_Main& W;
-  fs::path Dir;
-  std::vector<std::string>& Messages;
-  int Shown = 0;
 };
-
-// The result desktop's view.
-TForm_Child* ResultView(const TForm_Main& W) {
-  for (std::int32_t i = 0; i < W.DesktopPost->ItemCount(); ++i)
-    if (auto* c = dynamic_cast<TForm_Child*>(W.DesktopPost->Items(i)->Form())) return c;
-  return nullptr;
-}
-
-// The result desktop's value-at-a-point window.
-TForm_HodnotaVBode* PointWindow(const TForm_Main& W) {
-  for (std::int32_t i = 0; i < W.DesktopPost->ItemCount(); ++i)
-    if (auto* c = dynamic_cast<TForm_HodnotaVBode*>(W.DesktopPost->Items(i)->Form())) return c;
-  return nullptr;
-}
-
-// The window chosen by its entry in the "&Okna" menu, which makes it the active one.
-void ActivateFromMenu(TForm_Main& W, TDesktopForm* Window) {
-  bool found = false;
-  for (QAction* a : W.MI_Okna->actions())
-    if (auto* m = qobject_cast<TDesktopMenuItem*>(a); m && m->Item() == Window->Item()) {
-      found = true;
-      m->trigger();
-    }
-  ASSERT_TRUE(found);
-  pt::Settle();
-  ASSERT_EQ(W.ActivationMonitor->CurrentForm(), Window);
-}
-
-// The entry of a drop-down chosen by the keyboard: Space opens its list, the arrows move in it,
-// Enter takes the entry.
-void ChooseByKeys(TCustomDropDown* DropDown, int Index) {
-  DropDown->setFocus();
-  QTest::keyClick(DropDown, Qt::Key_Space);
-  ASSERT_TRUE(DropDown->Dropped());
-  for (int guard = 0; DropDown->List()->ItemIndex() != Index && guard < 100; ++guard)
-    QTest::keyClick(DropDown, DropDown->List()->ItemIndex() < Index ? Qt::Key_Down : Qt::Key_Up);
-  QTest::keyClick(DropDown, Qt::Key_Return);
-  pt::Settle();
-  ASSERT_FALSE(DropDown->Dropped());
-  ASSERT_EQ(DropDown->ItemIndex(), Index);
-}
-
-// The value of a line "name = value unit" of the window's memo (NaN without one).
-double MemoValue(const std::vector<std::string>& Lines, const std::string& Name) {
-  for (const std::string& line : Lines) {
-    std::istringstream words(line);
-    std::string name, equals;
-    double value = 0;
-    if (words >> name >> equals >> value && name == Name && equals == "=") return value;
-  }
-  return std::nan("");
-}
 
 // The result view draws the uniform deflection over the whole plate in the colour its scale
 // gives the one value, and nothing of it beside the plate.
@@ -460,18 +236,6 @@ void LookAtTheResultView(TForm_Main& W) {
     EXPECT_TRUE(label->wordWrap() ||
                 label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
   }
-}
-
-// Whether a line of the text begins with these words.
-bool HasRow(const std::string& Text, const std::vector<std::string>& Words) {
-  std::istringstream lines(Text);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream words(line);
-    std::vector<std::string> row;
-    for (std::string w; row.size() < Words.size() && words >> w;) row.push_back(w);
-    if (row == Words) return true;
-  }
-  return false;
 }
 
 // The first page of a PDF as pdftoppm renders it.
@@ -661,22 +425,8 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
 
   // The same plate meshed in triangles ("Obecná data", "Typ sítě"): the uniform settlement is
   // exact on them too.
-  user.Command(W.AI_Vypocet_Preprocesor);
-  ASSERT_EQ(W.ProcessorMode, 1);
-  user.Mode(0, nullptr);
-  auto* general = dynamic_cast<TSubForm_ObecnaData*>(W.GetTablePanel());
-  ASSERT_NE(general, nullptr);
-  user.OnDialog([](QWidget* D) {
-    auto* d = qobject_cast<TDlg_DS_ObecnaData*>(D);
-    ASSERT_NE(d, nullptr) << D->metaObject()->className();
-    d->CX_TypSite->setFocus();
-    while (d->CX_TypSite->currentIndex() > 0) QTest::keyClick(d->CX_TypSite, Qt::Key_Up);
-    ASSERT_EQ(d->CX_TypSite->currentText(), QStringLiteral("Trojúhelníková"));
-    pt::Press(d->BB_OK);
-  });
-  pt::Press(general->BB_Editace);
-  ASSERT_EQ(user.Shown, 1);
-  user.Shown = 0;
+  user.ChooseTriangles();
+  if (::testing::Test::HasFatalFailure()) return;
   user.MeshAndAnalyse(false);
   if (::testing::Test::HasFatalFailure()) return;
   for (const TPrvekSite& e : reopened.MeshElements) EXPECT_EQ(e.Points.size(), 3u);
