@@ -143,6 +143,32 @@ class TPlateUser {
       W.grab().save(QString::fromLocal8Bit(keep) + "/" + Name);
   }
 
+  // The macro-element dialog's "Katalog": the material of this name chosen in the catalogue's
+  // list and taken with OK. Answers whether the catalogue offered it.
+  bool ChooseCatalogueMaterial(TDlg_DS_1Makroprvek& Dialog, const QString& Name) {
+    bool chosen = false;
+    int inner = 0;
+    QPointer<QTimer> waiting = pt::OnDialog(
+        &W,
+        [&](QWidget* C) {
+          auto* list = C->findChild<QListWidget*>();
+          ASSERT_NE(list, nullptr) << C->metaObject()->className();
+          QStringList names;
+          for (int i = 0; i < list->count(); ++i) {
+            names << list->item(i)->text();
+            if (list->item(i)->text() == Name) list->setCurrentRow(i);
+          }
+          ASSERT_TRUE(list->currentItem() && list->currentItem()->text() == Name) << names.join('|').toStdString();
+          chosen = true;
+          pt::Press(C->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        },
+        inner);
+    pt::Press(Dialog.BT_Katalog);
+    delete waiting;
+    EXPECT_EQ(inner, 1);
+    return chosen;
+  }
+
   // A uniform load F [kN/m²] on the macro-element, typed into the dialog that a click at P inside
   // it opens in the active force case.
   void LoadMacroElement(TXYPt P, double F) {

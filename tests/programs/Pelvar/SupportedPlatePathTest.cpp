@@ -99,22 +99,7 @@ class TSupportedUser : public TPlateUser {
       auto* d = qobject_cast<TDlg_DS_1Makroprvek*>(D);
       ASSERT_NE(d, nullptr) << D->metaObject()->className();
       pt::Retype(d->FE_TloustkaPrvku, QString::number(kT));
-      int inner = 0;
-      QPointer<QTimer> waiting = pt::OnDialog(
-          &W,
-          [&](QWidget* C) {
-            auto* list = C->findChild<QListWidget*>();
-            ASSERT_NE(list, nullptr);
-            for (int i = 0; i < list->count(); ++i)
-              if (list->item(i)->text() == QStringLiteral("B 20")) list->setCurrentRow(i);
-            ASSERT_EQ(list->currentItem()->text(), QStringLiteral("B 20"));
-            chosen = true;
-            pt::Press(C->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-          },
-          inner);
-      pt::Press(d->BT_Katalog);
-      delete waiting;
-      EXPECT_EQ(inner, 1);
+      chosen = ChooseCatalogueMaterial(*d, QStringLiteral("B 20"));
       pt::Retype(d->FE_DelkaStranyPrvku, QString::number(kElement));
       pt::Press(d->BT_OK);
     });

@@ -58,25 +58,7 @@ class TUser : public TPlateUser {
       auto* d = qobject_cast<TDlg_DS_1Makroprvek*>(D);
       ASSERT_NE(d, nullptr) << D->metaObject()->className();
       pt::Retype(d->FE_TloustkaPrvku, QString::number(kThickness));
-      int inner = 0;
-      QPointer<QTimer> waiting = pt::OnDialog(
-          &W,
-          [&](QWidget* C) {
-            auto* list = C->findChild<QListWidget*>();
-            ASSERT_NE(list, nullptr) << C->metaObject()->className();
-            QStringList names;
-            for (int i = 0; i < list->count(); ++i) {
-              names << list->item(i)->text();
-              if (list->item(i)->text() == QStringLiteral("B 20")) list->setCurrentRow(i);
-            }
-            ASSERT_EQ(list->currentItem()->text(), QStringLiteral("B 20")) << names.join('|').toStdString();
-            chosen = true;
-            pt::Press(C->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-          },
-          inner);
-      pt::Press(d->BT_Katalog);
-      delete waiting;
-      EXPECT_EQ(inner, 1);
+      chosen = ChooseCatalogueMaterial(*d, QStringLiteral("B 20"));
       if (!d->CB_Podlozi->isChecked()) pt::Press(d->CB_Podlozi);
       pt::Retype(d->FE_C1, QString::number(kC1));
       pt::Retype(d->FE_C2, QString::number(kC2));
