@@ -50,11 +50,18 @@ bool FirstCrossing(const TXYPt& A, const TXYPt& B, const TXYPtList& Line, TXYPt&
   return true;
 }
 
-// Where the ray from P, rising at Theta from the vertical, meets the terrain polyline; P itself
-// when it lies on or above the terrain or never meets it.
+// The point Rise above P on the virtual back leaning at Theta from the vertical. The back rises
+// from the outward step towards the structure: the soil it cuts off lies on the step, and the
+// slip plane of the retained soil runs from the step's outer end up behind the wall.
+TXYPt AlongVirtualBack(const TXYPt& P, double Rise, double Theta) {
+  return TXYPt{P.X - Rise * std::tan(Theta), P.Y - Rise};
+}
+
+// Where the ray from P, rising at Theta from the vertical towards the structure, meets the
+// terrain polyline; P itself when it lies on or above the terrain or never meets it.
 TXYPt RayToTerrain(const TXYPt& P, double Theta, const TXYPtList& Terrain) {
   constexpr double kReach = 1e6;
-  const TXYPt far{P.X + kReach * std::sin(Theta), P.Y - kReach * std::cos(Theta)};
+  const TXYPt far{P.X - kReach * std::sin(Theta), P.Y - kReach * std::cos(Theta)};
   TXYPt at = P;
   double best = 2;
   for (std::int32_t i = Terrain.GetBaseIndex(); i < Terrain.GetLastIndex(); ++i) {
@@ -149,7 +156,8 @@ void BuildEarthWedge(std::int32_t PressureKind, const TTLRiruz& Terrain, const T
   TXYPt p{s.X + 1e-5, s.Y};
   {
     const double theta = WedgeAngle(layers.GetVrstva(k)->Fi, beta, PressureKind);
-    const TXYPt probe{p.X + 0.001 * std::sin(theta), p.Y - 0.001 * std::cos(theta)};
+    // A face steeper than the slip plane leaves no soil on the step: the probe enters the body.
+    const TXYPt probe{p.X - 0.001 * std::sin(theta), p.Y - 0.001 * std::cos(theta)};
     TXYPt at;
     if (FirstCrossing(p, probe, Face, at)) {
       --Index;
@@ -164,7 +172,7 @@ void BuildEarthWedge(std::int32_t PressureKind, const TTLRiruz& Terrain, const T
     const TQLVrstva1D& layer = *layers.GetVrstva(k);
     theta = WedgeAngle(layer.Fi, beta, PressureKind);
     const double rise = std::max(0.0, p.Y - layer.Horni);
-    const TXYPt q{p.X + rise * std::tan(theta), layer.Horni};
+    const TXYPt q{AlongVirtualBack(p, rise, theta).X, layer.Horni};
     TXYPt at;
     if (FirstCrossing(p, q, Face, at)) {
       end = at;

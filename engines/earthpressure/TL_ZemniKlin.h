@@ -43,10 +43,13 @@ bool FindWedgeStart(const TXYPtList& Face, std::int32_t& Index, std::int32_t Pre
 // Beta >= Phi and for a soil without friction.
 double WedgeAngle(double PhiDeg, double BetaDeg, std::int32_t PressureKind);
 
-// Builds the earth wedge starting at face point Index: its weight force, and the virtual back's
-// inclination and friction on the layers along it. When the wedge cannot start there (the slip
-// line would enter the structure), Index is decreased by one and nothing is built. Extra grows to
-// the x of a wedge's end on the terrain.
+// Builds the earth wedge starting at face point Index, the outer end of an outward step: the
+// virtual back rises from there towards the structure at the slip plane's angle, up to the
+// terrain or to where it meets the face again, so the wedge is the soil lying on the step and
+// never more. Appends its weight force and gives the layers along the virtual back its
+// inclination and friction. When the wedge cannot start there (the face above is steeper than the
+// slip plane, which would enter the structure), Index is decreased by one and nothing is built.
+// Extra grows to the x of a wedge's end on the terrain.
 void BuildEarthWedge(std::int32_t PressureKind, const TTLRiruz& Terrain, const TTLVoda& Water, double& Extra,
                      std::int32_t& Index, const TXYPtList& Face, TTLStageWork& Work);
 

@@ -111,45 +111,88 @@ TEST(StructureWeight, BodyAsHeavyAsItsUpliftStaysFinite) {
   EXPECT_NEAR(f.Bod.Y, 0.5, 1e-9);
 }
 
-TEST(EarthWedge, HeelCarriesATrapezoidOfSoil) {
-  // Cantilever back: stem x = 0 down to 4 m, heel to x = 1.5, base to 4.5 m; one soil, phi 30.
-  Work w;
-  w.stage.factor = 1.0;
-  w.layers.Add(Layer(0, 4.5, 30, 18));
-  const TXYPtList face = Points({{0, 0}, {0, 4}, {1.5, 4}, {1.5, 4.5}});
-  TTLRiruz flat;
-  flat.Typ = TTLRiruz::kRovny;
-  TTLVoda dry;
-  std::int32_t index = face.GetLastIndex() + 1;
-  ASSERT_TRUE(velt::tl::FindWedgeStart(face, index, 0, w.work));
-  EXPECT_EQ(index, face.GetBaseIndex() + 2);
-  double extra = 0;
-  velt::tl::BuildEarthWedge(0, flat, dry, extra, index, face, w.work);
-  ASSERT_EQ(w.forces.GetCount(), 1);
-  const TTLSpoctenaSila& f = *w.forces.GetSila(w.forces.GetBaseIndex());
-  EXPECT_EQ(f.Nazev, "Tíh.- zemní klín");
-  EXPECT_EQ(f.Typ, TTLSpoctenaSila::kTihaKlinu);
-  // The slip plane rises at 30° from the vertical from the heel's end to the surface.
-  const double top_width = 1.5 + 4 * std::tan(30 * kDeg);
-  EXPECT_NEAR(f.Bod3.X, top_width, 1e-4);
-  EXPECT_NEAR(f.Bod3.Y, 0, 1e-9);
-  EXPECT_NEAR(extra, top_width, 1e-4);
-  EXPECT_NEAR(f.Fz, 18 * (1.5 + top_width) / 2 * 4, 1e-2);
-  EXPECT_EQ(f.Bod2.X, 1.5);
-  // The layers along the virtual back lean at -30° and take friction phi.
-  EXPECT_NEAR(velt::tl::Alfa(*w.layers.GetVrstva(1)), -30 * kDeg, 1e-4);
-  EXPECT_EQ(velt::tl::Delta(*w.layers.GetVrstva(1)), 30);
-  // No further step above the heel.
-  EXPECT_FALSE(velt::tl::FindWedgeStart(face, index, 0, w.work));
+TEST(EarthWedge, VirtualBackRisesFromTheHeelsEndTowardsTheStem) {
+  // One soil, phi 30: the slip plane leans 30° from the vertical, rising from the outer end of the
+  // step towards the wall. The wedge is the soil on the step between the face and that plane.
+  const double t = std::tan(30 * kDeg);
+  struct Case {
+    const char* name;
+    std::vector<TXYPt> face;
+    std::int32_t start;  // the face point where the wedge starts (from 1)
+    TXYPt end;           // the virtual back's upper end
+    double area;         // of the wedge, by hand
+    double extra;
+  };
+  const std::vector<Case> cases = {
+      // Heel 1.5 under a 4 m stem: the plane meets the stem again 1.5 / tan 30 above the heel.
+      {"short heel", {{0, 0}, {0, 4}, {1.5, 4}, {1.5, 4.5}}, 3, {0, 4 - 1.5 / t}, 0.5 * 1.5 * (1.5 / t), 0},
+      // Heel 3: the plane reaches the surface 4 tan 30 short of the heel's end; a trapezoid.
+      {"long heel", {{0, 0}, {0, 4}, {3, 4}, {3, 4.5}}, 3, {3 - 4 * t, 0}, (3 + 3 - 4 * t) / 2 * 4, 3 - 4 * t},
+      // A back battered at 45° is flatter than the plane: the triangle of soil resting on it.
+      {"flat batter", {{0, 0}, {4, 4}, {4, 4.5}}, 2, {4 - 4 * t, 0}, 0.5 * (4 - 4 * t) * 4, 4 - 4 * t},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Work w;
+    w.layers.Add(Layer(0, 4.5, 30, 18));
+    const TXYPtList face = Points(c.face);
+    TTLRiruz flat;
+    flat.Typ = TTLRiruz::kRovny;
+    TTLVoda dry;
+    std::int32_t index = face.GetLastIndex() + 1;
+    ASSERT_TRUE(velt::tl::FindWedgeStart(face, index, 0, w.work));
+    EXPECT_EQ(index, face.GetBaseIndex() + c.start - 1);
+    double extra = 0;
+    velt::tl::BuildEarthWedge(0, flat, dry, extra, index, face, w.work);
+    ASSERT_EQ(w.forces.GetCount(), 1);
+    const TTLSpoctenaSila& f = *w.forces.GetSila(w.forces.GetBaseIndex());
+    EXPECT_EQ(f.Nazev, "Tíh.- zemní klín");
+    EXPECT_EQ(f.Typ, TTLSpoctenaSila::kTihaKlinu);
+    EXPECT_NEAR(f.Bod3.X, c.end.X, 1e-4);
+    EXPECT_NEAR(f.Bod3.Y, c.end.Y, 1e-4);
+    EXPECT_NEAR(extra, c.extra, 1e-4);
+    EXPECT_NEAR(f.Fz, 18 * c.area, 1e-2);
+    EXPECT_LE(f.Bod2.X, c.face.back().X);
+    // The layer along the virtual back leans at +30° (its foot further out than its top) and
+    // takes friction phi.
+    TQLVrstva1D& along = *w.layers.GetVrstva(w.layers.IndexAtDepth((c.end.Y + 4) / 2));
+    EXPECT_NEAR(velt::tl::Alfa(along), 30 * kDeg, 1e-4);
+    EXPECT_EQ(velt::tl::Delta(along), 30);
+  }
 
   // The pressure-force factor scales the wedge's weight.
-  Work scaled;
-  scaled.stage.factor = 0.5;
-  scaled.layers.Add(Layer(0, 4.5, 30, 18));
-  std::int32_t start = face.GetBaseIndex() + 2;
-  double e2 = 0;
-  velt::tl::BuildEarthWedge(0, flat, dry, e2, start, face, scaled.work);
-  EXPECT_NEAR(scaled.forces.GetSila(1)->Fz, f.Fz / 2, 1e-9);
+  const TXYPtList face = Points({{0, 0}, {0, 4}, {1.5, 4}, {1.5, 4.5}});
+  TTLRiruz flat;
+  TTLVoda dry;
+  double weight = 0;
+  for (double factor : {1.0, 0.5}) {
+    Work w;
+    w.stage.factor = factor;
+    w.layers.Add(Layer(0, 4.5, 30, 18));
+    std::int32_t start = face.GetBaseIndex() + 2;
+    double extra = 0;
+    velt::tl::BuildEarthWedge(0, flat, dry, extra, start, face, w.work);
+    if (factor == 1.0)
+      weight = w.forces.GetSila(1)->Fz;
+    else
+      EXPECT_NEAR(w.forces.GetSila(1)->Fz, weight / 2, 1e-9);
+    // No further step above the heel.
+    EXPECT_FALSE(velt::tl::FindWedgeStart(face, start, 0, w.work));
+  }
+}
+
+TEST(EarthWedge, BackSteeperThanTheSlipPlaneGetsNoWedge) {
+  // A back battered 5:1 (11.3° from the vertical) under phi 30: the plane would enter the body.
+  Work w;
+  w.layers.Add(Layer(0, 5.5, 30, 18));
+  const TXYPtList face = Points({{0, 0}, {1, 5}, {1, 5.5}});
+  TTLRiruz flat;
+  TTLVoda dry;
+  std::int32_t index = face.GetLastIndex() + 1;
+  double extra = 0;
+  while (velt::tl::FindWedgeStart(face, index, 0, w.work)) velt::tl::BuildEarthWedge(0, flat, dry, extra, index, face, w.work);
+  EXPECT_EQ(w.forces.GetCount(), 0);
+  EXPECT_EQ(extra, 0);
 }
 
 TEST(EarthWedge, VerticalBackHasNoWedge) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -153,6 +154,73 @@ TEST(TZedFaze, VerificationMatchesHandStatics) {
   EXPECT_TRUE(s.GetOption4());
   EXPECT_FALSE(s.GetOption2());
   EXPECT_FALSE(s.GetOption3());
+}
+
+// Type 3 with a heel of 1.5 m and a level base (concrete 24): stem 0.5 m at the crown battered
+// 5:1 to 0.9 m at 2 m, footing 0.5 m thick from the toe (0.45 m) to the heel's end; sand phi 30,
+// gamma 18 level with the crown. By hand, Rankine on the vertical through the heel's end:
+// Ea = 18 2.5^2 / 6 = 18.75 kN/m at 2.5/3 m; the wall 24 (1 + 0.4 + 1.425) = 67.8 kN/m with
+// 24 (1 1.1 + 0.4 0.71667 + 1.425 1.425) = 82.015 kNm/m about the toe; the soil over the heel
+// 18 1.5 2 = 54 kN/m at 1.35 + 0.75 m from the toe. The resultant falls behind the middle of
+// the 2.85 m base: M = 15.625 - 195.415 + 121.8 1.425 = -6.225 kNm/m, e = |M| / N.
+TEST(TZedFaze, EarthWedgeOverTheHeelMatchesRankineOnTheVerticalThroughTheHeelsEnd) {
+  Document d;
+  TTZedTvarZdi& t = d.doc.TvarZdi;
+  RIvoTvarSetType(3, t);
+  t.k6 = 1.5;
+  t.s2 = 0;
+  d.doc.StructureChanged();
+  d.doc.GetMaterial().Gama = 24;
+  ASSERT_TRUE(d.doc.GetNastaveni().GetOption1());
+  TTLPosouzeni& r = d.AddVerification();
+  d.stage().AnalyseStage(1, nullptr, nullptr);
+  const double ea = 18.75, mkl = ea * 2.5 / 3, n = 67.8 + 54, mvzd = 82.015 + 54 * 2.1;
+  const double m = mkl - mvzd + n * 2.85 / 2;
+  using P = TTLPosouzeni;
+  const auto& v = r.Vysledky;
+  EXPECT_NEAR(v[P::vSumaH], ea, 0.005 * ea);
+  EXPECT_NEAR(v[P::vSumaV], n, 0.005 * n);
+  EXPECT_NEAR(v[P::vMvzd] / v[P::vMkl], mvzd / mkl, 0.01 * mvzd / mkl);
+  EXPECT_NEAR(v[P::vHvzd] / v[P::vHpos], n * std::tan(M_PI / 6) / ea, 0.01 * 3.75);
+  EXPECT_LT(m, 0);
+  EXPECT_NEAR(v[P::vE], -m / n, 0.01 * -m / n);
+  EXPECT_NEAR(r.Vyuziti[P::cExcentricita], -m / n / (0.33 * 2.85) * 100, 1.0);
+}
+
+// Type 9 without a heel: the back battered 5:1 from the crown (0, 0) to (0.4, 2), then the
+// footing's vertical back to 2.5 m. The back is steeper than the slip plane (30° from the
+// vertical), so no soil rests on it with or without the earth-wedge option: Coulomb's pressure on
+// the batter (theta = atan 0.2, delta 0) and Rankine's on the footing's back.
+TEST(TZedFaze, BatteredBackSteeperThanTheSlipPlaneCarriesNoWedge) {
+  const double phi = M_PI / 6, theta = std::atan(0.2);
+  const double ka = std::pow(std::cos(phi - theta), 2) /
+                    (std::pow(std::cos(theta), 3) * std::pow(1 + std::sin(phi) / std::cos(theta), 2));
+  const double batter = 0.5 * 18 * 2 * 2 * ka;  // normal to the batter
+  const double ea = batter * std::cos(theta) + 18 * (2 + 2.5) / 2 * 0.5 / 3;
+  const double n = 24 * (1.4 + 0.675) + batter * std::sin(theta);
+  std::array<std::array<double, 4>, 2> sums{};
+  for (bool wedges : {true, false}) {
+    SCOPED_TRACE(wedges);
+    Document d;
+    TTZedTvarZdi& t = d.doc.TvarZdi;
+    RIvoTvarSetType(9, t);
+    t.k6 = 0;
+    t.s2 = 0;
+    d.doc.StructureChanged();
+    d.doc.GetMaterial().Gama = 24;
+    d.doc.GetNastaveni().SetOption1(wedges);
+    TTLPosouzeni& r = d.AddVerification();
+    d.stage().AnalyseStage(1, nullptr, nullptr);
+    const TTLSpoctenaSilaList& forces = d.stage().GetSpocteneSily();
+    for (std::int32_t i = forces.GetBaseIndex(); i <= forces.GetLastIndex(); ++i)
+      EXPECT_NE(forces.GetSila(i)->Typ, TTLSpoctenaSila::kTihaKlinu);
+    using P = TTLPosouzeni;
+    const auto& v = r.Vysledky;
+    EXPECT_NEAR(v[P::vSumaH], ea, 0.005 * ea);
+    EXPECT_NEAR(v[P::vSumaV], n, 0.005 * n);
+    sums[wedges ? 0 : 1] = {v[P::vSumaH], v[P::vSumaV], v[P::vMkl], v[P::vMvzd]};
+  }
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(sums[0][k], sums[1][k], 1e-9 * std::fabs(sums[1][k])) << k;
 }
 
 TEST(TZedFaze, StemSectionForcesMatchHandStatics) {

@@ -155,6 +155,54 @@ TEST(UZedFaze, ToeSectionTakesTheContactStress) {
   EXPECT_TRUE(d.doc.GetNastaveni().GetOption1());
 }
 
+// The cantilever of stem 0.3 x 3.6 m, base 2.5 x 0.4 m, toe 0.5 m, heel 1.7 m (concrete 24) behind
+// which sand (phi 30, gamma 18) stands level with the crest. By hand, Rankine on the vertical
+// through the heel's end: Ea = 18 4^2 / 6 = 48 kN/m at 4/3 m; the wall 24 (0.3 3.6 + 2.5 0.4) =
+// 49.92 kN/m with 24 (1.08 0.65 + 1.0 1.25) = 46.848 kNm/m about the toe; the soil over the heel
+// 18 1.7 3.6 = 110.16 kN/m at 0.8 + 0.85 m from the toe. Overturning (46.848 + 110.16 1.65) / 64,
+// sliding (49.92 + 110.16) tan 30 / 48; e = |M| / N about the base's middle.
+TEST(UZedFaze, EarthWedgeOverTheHeelMatchesRankineOnTheVerticalThroughTheHeelsEnd) {
+  Document d;
+  TUZedTvarZdi& t = d.doc.TvarZdi;
+  DUvuTvarSetType(2, t);
+  t.k = 0.3, t.s1 = 0, t.h = 3.6, t.v1 = 0.5, t.v2 = 1.7, t.xx = 0.4;
+  d.doc.StructureChanged();
+  d.doc.GetMaterial().Gama = 24;
+  ASSERT_TRUE(d.doc.GetNastaveni().GetOption1());
+  TTLPosouzeni& r = d.AddVerification();
+  d.stage().AnalyseStage(1, nullptr, nullptr);
+
+  const double ea = 18 * 4.0 * 4.0 / 6, mkl = ea * 4 / 3;
+  const double n = 49.92 + 110.16, mvzd = 46.848 + 110.16 * 1.65;
+  const double m = n * 2.5 / 2 - mvzd + mkl;
+  using P = TTLPosouzeni;
+  const auto& v = r.Vysledky;
+  EXPECT_NEAR(v[P::vSumaH], ea, 0.005 * ea);
+  EXPECT_NEAR(v[P::vSumaV], n, 0.005 * n);
+  EXPECT_NEAR(v[P::vMvzd] / v[P::vMkl], mvzd / mkl, 0.01 * 3.57);
+  EXPECT_NEAR(mvzd / mkl, 3.57, 0.005);
+  EXPECT_NEAR(v[P::vHvzd] / v[P::vHpos], n * std::tan(M_PI / 6) / ea, 0.01 * 1.93);
+  EXPECT_NEAR(v[P::vE], m / n, 0.01 * m / n);
+  EXPECT_NEAR(v[P::vE], std::fabs(v[P::vM]) / v[P::vN], 1e-9);
+
+  // The soil wedge lies on the heel: never more than the soil above it, and the earth pressure
+  // acts between the stem and the heel's end.
+  const TTLSpoctenaSilaList& forces = d.stage().GetSpocteneSily();
+  for (std::int32_t i = forces.GetBaseIndex(); i <= forces.GetLastIndex(); ++i) {
+    const TTLSpoctenaSila& f = *forces.GetSila(i);
+    const double x = f.Bod.X + forces.RefBod.X;  // from the stem's back
+    if (f.Typ == TTLSpoctenaSila::kTihaKlinu) {
+      EXPECT_LE(f.Fz, 110.16 + 1e-6);
+      EXPECT_GT(x, 0);
+      EXPECT_LT(x, 1.7);
+    }
+    if (f.Typ == TTLSpoctenaSila::kTlak) {
+      EXPECT_GE(x, -1e-9) << f.Nazev;
+      EXPECT_LE(x, 1.7 + 1e-9) << f.Nazev;
+    }
+  }
+}
+
 TEST(UZedFaze, ReportPreparationFillsEveryRecord) {
   Document d;
   d.AddVerification();

@@ -239,6 +239,36 @@ TEST(VizivVerify, ServiceStateAgainstHandStatics) {
   EXPECT_NEAR(r.Vysledky[P::vSumaV], 540.0, 540e-6);
 }
 
+// The type-1 abutment with its default dimensions, no wings: ballast wall 0.8 x 1.5, stem 1.8 x 7,
+// the tops of toe (2 m) and heel (2 m) falling 0.4 m to their ends, footing 1 m; concrete 25,
+// sand phi 30, gamma 18. By hand, Rankine on the vertical through the heel's end:
+// Ea = 18 9.9^2 / 6 = 294.03 kN/m at 3.3 m; the abutment 25 21.12 = 528 kN/m with
+// 25 61.848 = 1546.2 kNm/m about the toe (1.2 3.4 + 12.6 2.9 + 0.4 4.4667 + 0.4 1.3333 +
+// 0.72 2.9 + 5.8 2.9); the soil over the heel 18 (2 8.5 + 0.4) = 313.2 kN/m with
+// 18 (17 4.8 + 0.4 5.1333) = 1505.76 kNm/m.
+TEST(VizivVerify, EarthWedgeOverTheHeelMatchesRankineOnTheVerticalThroughTheHeelsEnd) {
+  Document d;
+  TVizivGeometrie& g = d.doc.GetGeometrie();
+  g.Rez.TypOpery = 1;
+  VizivSetDefaultDimensions(g.Rez);
+  g.TypKridla = TVizivGeometrie::kBezKridel;
+  g.SirkaZeminy = g.SirkaOpery = g.SirkaZakladu = 5.0;
+  d.doc.StructureChanged();
+  ASSERT_TRUE(d.doc.GetNastaveni().GetOption1());
+  TVizivPosouzeni& r = d.AddVerification(1);
+  d.stage().Verify(1, nullptr, nullptr);
+  using P = TTLPosouzeni;
+  const double ea = 18 * 9.9 * 9.9 / 6, mkl = ea * 3.3;
+  const double n = 528 + 313.2, mvzd = 1546.2 + 1505.76;
+  EXPECT_NEAR(r.Vysledky[P::vSumaH], ea, 0.005 * ea);
+  EXPECT_NEAR(r.Vysledky[P::vSumaV], n, 0.005 * n);
+  EXPECT_NEAR(r.Vysledky[P::vMvzd] / r.Vysledky[P::vMkl], mvzd / mkl, 0.01 * mvzd / mkl);
+  EXPECT_NEAR(r.Vysledky[P::vHvzd] / r.Vysledky[P::vSumaH], n * kTan30 / ea, 0.01 * n * kTan30 / ea);
+  const TTLSpoctenaSilaList& forces = d.stage().GetSpocteneSily();
+  for (std::int32_t i = forces.GetBaseIndex(); i <= forces.GetLastIndex(); ++i)
+    if (forces.GetSila(i)->Typ == TTLSpoctenaSila::kTihaKlinu) EXPECT_LE(forces.GetSila(i)->Fz, 313.2 + 1e-6);
+}
+
 TEST(VizivVerify, StatesAddOrOmitTheBridgeAndTheSlab) {
   Document d;
   d.HandStaticsShape();
