@@ -319,7 +319,8 @@ TJointSums SumJointForces(const TTLSpoctenaSilaList& Forces, TFloatList& Coeffic
 
 void JointContact(double N, double Movr, double Mres, double Width, double& Eccentricity, double& Stress) {
   const double m = Movr - Mres + N * Width / 2;
-  Eccentricity = std::fabs(N) < 1e-6 ? 0.0 : std::max(m / N, 0.0);
+  // The resultant is as far off centre towards the back as towards the front.
+  Eccentricity = std::fabs(N) < 1e-6 ? 0.0 : std::fabs(m / N);
   const double effective = Width - 2 * Eccentricity;
   Stress = effective > 1e-12 ? N / effective : -1.0;
   if (Stress < 0) Stress = 10000;

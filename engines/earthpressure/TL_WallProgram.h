@@ -144,9 +144,9 @@ struct TJointSums {
 };
 TJointSums SumJointForces(const TTLSpoctenaSilaList& Forces, TFloatList& Coefficients);
 
-// The resultant in a joint Width wide: the eccentricity of the normal force N from the moments
-// (none for |N| < 1e-6, never negative) and the contact stress under the effective width, 10000
-// when that width is not positive or the stress comes out negative.
+// The resultant in a joint Width wide: the eccentricity of the normal force N from the moments,
+// on either side of the middle (none for |N| < 1e-6), and the contact stress under the effective
+// width, 10000 when that width is not positive or the stress comes out negative.
 void JointContact(double N, double Movr, double Mres, double Width, double& Eccentricity, double& Stress);
 
 // Overturning (Result 1) and sliding (Result 2) of the wall above a joint by the analysis mode of

@@ -240,12 +240,14 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   const double adhesion_strength = limit_states ? (Record.GamaMa > 0 ? Record.A / Record.GamaMa : 0.0) : Record.A;
   const double friction = nb * std::tan(Radians(psi));
   const double mc_base = mkl - mvzd + nb * length / 2.0;
-  const double e = std::fabs(nb) < 1e-6 ? 0.0 : std::max(0.0, mc_base / nb);
+  // The resultant is as far off centre towards the heel as towards the toe.
+  const double e = std::fabs(nb) < 1e-6 ? 0.0 : std::fabs(mc_base / nb);
   const double e_dov = kAllowedEccentricity * length;
   const double b_eff = length - 2.0 * e;
   const double adhesion = adhesion_strength * b_eff;
   const double hvzd = friction + adhesion;
-  double sigma = b_eff == 0.0 ? kNoBearing : nb / b_eff;
+  // No effective width is left when the resultant lies outside the base, on either side.
+  double sigma = b_eff <= 0.0 ? kNoBearing : nb / b_eff;
   if (std::isnan(sigma) || sigma < 0) sigma = kNoBearing;
 
   v[TTL::vDelka] = b_eff;

@@ -265,6 +265,29 @@ TEST_F(TLZedInc, SafetyFactorWithoutOverturningIs1000) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Stupeň bezpečnosti = 1000.00 > 1.50"), lines.end());
 }
 
+TEST_F(TLZedInc, ResultantBehindTheCentreIsAsEccentricAsOneInFront) {
+  // 100 kN/m at 0.5 m from the centre of a 2 m base, once towards the heel and once towards the
+  // toe: e = |M| / N = 0.5 m either way, b' = 1 m, sigma = 100 kPa.
+  for (double x : {1.5, 0.5}) {
+    SCOPED_TRACE(x);
+    TTLSpoctenaSilaList forces;
+    forces.Add(Force("W", 0.0, 100.0, x, -1.0, 2.0));
+    TXYPtList outline;
+    for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}, TXYPt{0, 2}}) outline.Add(p);
+    TTLPosouzeni record;
+    record.Rd = 150;
+    auto checks = velt::report::CoVeltMemVystupChecks::Create();
+    velt::tl::VerifyWall(forces, outline, {1, 1.5, 1.5}, nullptr, record, checks.Get(), nullptr);
+    ExpectRel(record.Vysledky[TTL::vM], (1.0 - x) * 100.0, "M");
+    ExpectRel(record.Vysledky[TTL::vE], 0.5, "e");
+    ExpectRel(record.Vysledky[TTL::vDelka], 1.0, "b'");
+    ExpectRel(record.Vysledky[TTL::vSigma], 100.0, "sigma");
+    ExpectRel(record.Vyuziti[TTL::cExcentricita], 0.5 / 0.66 * 100.0, "e against 0.33 b");
+    const Strings lines = tltest::Lines(checks.Get());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Excentricita normálové síly      e     =  50.00 cm  "), lines.end());
+  }
+}
+
 TEST_F(TLZedInc, InclinedBaseUsesItsLength) {
   // The base falls 1 m over 2 m from the toe (0, 3) to the heel (2, 4): alpha = atan(1/2).
   TTLSpoctenaSilaList forces;
