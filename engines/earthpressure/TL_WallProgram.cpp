@@ -1,6 +1,7 @@
 #include "TL_WallProgram.h"
 
 #include "ComUtils.h"
+#include "HXOPoly.h"
 #include "MemVystup.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
@@ -90,6 +91,12 @@ double TTLWallFaze::ContactStress(const TFloatList& Coefficients) {
   }
   velt::tl::VerifyWall(*this, temporary, nullptr, nullptr);
   return temporary.Vysledky[TTLPosouzeni::vSigma];
+}
+
+void TTLWallFaze::CheckData(std::string& Text) {
+  TTLFaze::CheckData(Text);
+  if (!Text.empty()) return;
+  if (const auto* document = dynamic_cast<const TTLWallBase*>(TQLFaze::GetBase())) Text = document->CheckShape();
 }
 
 void TTLWallFaze::PrepareOutput() {
@@ -315,6 +322,22 @@ TJointSums SumJointForces(const TTLSpoctenaSilaList& Forces, TFloatList& Coeffic
     s.M += k * f.M;
   }
   return s;
+}
+
+std::string ShapeRefusal(const std::string& Dimension) {
+  return "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr " +
+         Dimension + ".";
+}
+
+bool SoundOutline(const TXYPtList& Outline) {
+  std::vector<TXYPt> distinct;
+  for (std::int32_t i = Outline.GetBaseIndex(); i <= Outline.GetLastIndex(); ++i) {
+    const TXYPt p = Outline.GetPoint(i);
+    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return false;
+    const auto same = [p](const TXYPt& q) { return q.X == p.X && q.Y == p.Y; };
+    if (std::find_if(distinct.begin(), distinct.end(), same) == distinct.end()) distinct.push_back(p);
+  }
+  return distinct.size() >= 3 && !PolygonSelfIntersects(Outline);
 }
 
 void JointContact(double N, double Movr, double Mres, double Width, double& Eccentricity, double& Stress) {

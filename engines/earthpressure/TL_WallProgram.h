@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct ZeminaParamSet;
 
@@ -37,6 +38,8 @@ class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::I
 
   // The verification frame's analysis: ComputeEarthPressure of the record.
   void AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Report, void* Reserved) override;
+  // The inherited input check, then the document's check of the wall's shape.
+  void CheckData(std::string& Text) override;
   // The horizontal extent of the wall's outline.
   void GetXLimits(double& Min, double& Max) override;
   // The inherited fill; the active-side wall friction is the soil's structure-soil angle delta,
@@ -88,6 +91,9 @@ class TTLWallBase : public TTLBase, public TQLReportItem, public velt::report::I
   void TakeOverProfile(const TQLBase& Task, bool Rozhrani, bool Prirazeni, bool Zeminy) override;
   // The soil parameters the soil tables of the report print.
   void SetSoilReportColumns();
+  // The check of the wall's shape as a whole, which every stage's input check ends with: empty
+  // when the shape makes a wall, else the refusal naming the dimension to mend.
+  virtual std::string CheckShape() const { return {}; }
 
   // The document's node: four children of the active stage (the stage, its verification and
   // design records, its first stability task).
@@ -181,6 +187,50 @@ class TJointCheckGuard {
   std::int32_t Type_;
   std::function<void()> Rebuild_;
 };
+
+// ---- The shape of a wall as a whole -------------------------------------------------------------
+
+// One dimension of a shape record: its name as the shape's drawing labels it and where the record
+// keeps it.
+template <class TRecord>
+struct TShapeField {
+  const char* Name;
+  double TRecord::*Value;
+};
+
+// The refusal of a shape that makes no wall, naming the dimension to mend.
+std::string ShapeRefusal(const std::string& Dimension);
+// Whether Outline bounds a body: at least three distinct points, all finite, no edge crossing
+// another.
+bool SoundOutline(const TXYPtList& Outline);
+
+// The check of a shape record as a whole. Build (record, outline) makes the record's outline and
+// answers false when it cannot. Empty when the outline is sound; otherwise the refusal names the
+// first of Fields whose value in Defaults (the defaults of the record's type) makes a sound
+// outline, else the first whose value in Defaults changes the outline at all.
+template <class TRecord, class TBuild>
+std::string CheckShape(const TRecord& Record, const TRecord& Defaults, const std::vector<TShapeField<TRecord>>& Fields,
+                       TBuild Build) {
+  TXYPtList outline;
+  const bool built = Build(Record, outline);
+  if (built && SoundOutline(outline)) return {};
+  const char* changing = nullptr;
+  for (const TShapeField<TRecord>& f : Fields) {
+    if (Record.*f.Value == Defaults.*f.Value) continue;
+    TRecord trial = Record;
+    trial.*f.Value = Defaults.*f.Value;
+    TXYPtList other;
+    if (!Build(trial, other)) continue;
+    if (SoundOutline(other)) return ShapeRefusal(f.Name);
+    bool same = built && other.GetCount() == outline.GetCount();
+    for (std::int32_t i = 0; same && i < other.GetCount(); ++i) {
+      const TXYPt a = other.GetPoint(other.GetBaseIndex() + i), b = outline.GetPoint(outline.GetBaseIndex() + i);
+      same = a.X == b.X && a.Y == b.Y;
+    }
+    if (!same && !changing) changing = f.Name;
+  }
+  return ShapeRefusal(changing ? changing : Fields.empty() ? "" : Fields.front().Name);
+}
 
 // A stem or joint section is taken this far above the base (or the toe's top).
 inline constexpr double kSectionAboveBase = 0.00123;

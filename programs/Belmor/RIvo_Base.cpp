@@ -258,10 +258,13 @@ void TTZedBase::StructureChanged() {
   TTLFazeList& stages = GetFazeList();
   for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) {
     TTLKonstrukce& structure = stages.GetFaze(i)->GetKonstrukce();
-    RIvoTvarToOutline(TvarZdi, structure.GetObrys());
+    // A shape that cannot be built keeps the last outline; the input check refuses it.
+    RIvoTvarTryOutline(TvarZdi, structure.GetObrys());
     structure.SetKind(0);
   }
   TTLBase::StructureChanged();
 }
 
 std::string TTZedBase::DocumentTitle() const { return OutText(31); }
+
+std::string TTZedBase::CheckShape() const { return RIvoTvarCheck(TvarZdi); }

@@ -105,8 +105,11 @@ class TTZedBase : public TTLWallBase {
 
   // The new-document state: the type-1 wall with its defaults.
   void Clear() override;
-  // Rebuilds every stage's outline from the shape (a wall body), then the inherited notice.
+  // Rebuilds every stage's outline from the shape (a wall body), then the inherited notice; a
+  // shape that cannot be built leaves the outlines as they were.
   void StructureChanged() override;
+  // The shape refused when it cannot be built or its outline crosses itself.
+  std::string CheckShape() const override;
 
  protected:
   std::uint32_t SoilReportColumns() const override { return 0x0F00539Fu; }

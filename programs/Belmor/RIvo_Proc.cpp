@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "HXGeom2D.h"
+#include "TL_WallProgram.h"
 #include "WRStream.h"
 
 #include <array>
@@ -83,9 +84,11 @@ void RIvoTvarSetType(std::int32_t Typ, TTZedTvarZdi& Tvar) {
   }
 }
 
-void RIvoTvarToOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline) {
-  const TTZedTvarZdi& t = Tvar;
-  if (!ValidType(t.Typ)) RaiseInternalError("RIvo_Proc", 2, "a gravity-wall type outside 1..9");
+namespace {
+
+// The outline of a record of a valid type and its k4 (types 4 and 8 leave it); false, with
+// neither touched, when the base line does not meet the back line.
+bool BuildOutline(const TTZedTvarZdi& t, TXYPtList& Outline, double& K4) {
   const bool type9 = t.Typ == 9;
   const bool type48 = t.Typ == 4 || t.Typ == 8;
   const double d = !type9 && t.s1 > kNone ? t.k2 / t.s1 : 0.0;
@@ -120,13 +123,41 @@ void RIvoTvarToOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline) {
   const TXYPt baseEnd = t.s2 <= kNone ? TXYPt{xT + 100, t.k2 + t.k3} : TXYPt{xT + 100, t.k2 + t.k3 + 100 / t.s2};
   const bool verticalBack = t.Typ == 3 || t.Typ == 7 || type9 || t.s3 <= kNone;
   const TXYPt backEnd = verticalBack ? TXYPt{P[6].X, P[6].Y + 100} : TXYPt{P[6].X + 100, P[6].Y - 100 * t.s3};
-  if (velt::LinesIntersection(P[4], baseEnd, P[6], backEnd, P[5]) != 0)
-    RaiseInternalError("RIvo_Proc", 3, "the wall's base does not meet its back face");
+  if (velt::LinesIntersection(P[4], baseEnd, P[6], backEnd, P[5]) != 0) return false;
 
   Outline.Clear();
   Outline.Add(P[0]);
   for (int i = kRIvoOutlinePoints - 1; i >= 1; --i) Outline.Add(P[i]);
-  if (!type48) Tvar.k4 = P[7].X - P[2].X;
+  if (!type48) K4 = P[7].X - P[2].X;
+  return true;
+}
+
+}  // namespace
+
+void RIvoTvarToOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline) {
+  if (!RIvoTvarTryOutline(Tvar, Outline))
+    RaiseInternalError("RIvo_Proc", 3, "the wall's base does not meet its back face");
+}
+
+bool RIvoTvarTryOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline) {
+  if (!ValidType(Tvar.Typ)) RaiseInternalError("RIvo_Proc", 2, "a gravity-wall type outside 1..9");
+  return BuildOutline(Tvar, Outline, Tvar.k4);
+}
+
+std::string RIvoTvarCheck(const TTZedTvarZdi& Tvar) {
+  if (!ValidType(Tvar.Typ)) return {};
+  TTZedTvarZdi defaults;
+  RIvoTvarReset(defaults);
+  RIvoTvarSetType(Tvar.Typ, defaults);
+  using F = velt::tl::TShapeField<TTZedTvarZdi>;
+  static const std::vector<F> fields{{"k1", &TTZedTvarZdi::k1}, {"k2", &TTZedTvarZdi::k2}, {"k3", &TTZedTvarZdi::k3},
+                                     {"k5", &TTZedTvarZdi::k5}, {"k6", &TTZedTvarZdi::k6}, {"k7", &TTZedTvarZdi::k7},
+                                     {"k8", &TTZedTvarZdi::k8}, {"k9", &TTZedTvarZdi::k9}, {"s1", &TTZedTvarZdi::s1},
+                                     {"s2", &TTZedTvarZdi::s2}, {"s3", &TTZedTvarZdi::s3}};
+  return velt::tl::CheckShape(Tvar, defaults, fields, [](const TTZedTvarZdi& t, TXYPtList& outline) {
+    double k4 = t.k4;
+    return BuildOutline(t, outline, k4);
+  });
 }
 
 void RIvoTvarLoad(TStream& Stream, TTZedTvarZdi& Tvar) {

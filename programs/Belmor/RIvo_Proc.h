@@ -9,6 +9,7 @@
 #include "KVTypes.h"
 
 #include <cstdint>
+#include <string>
 
 class TStream;
 
@@ -41,6 +42,12 @@ void RIvoTvarSetType(std::int32_t Typ, TTZedTvarZdi& Tvar);
 // 1..9 raises internal error 2, a base line that does not meet the back line internal error 3;
 // both leave the record and the outline as they were.
 void RIvoTvarToOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline);
+// The same, answering false instead of raising internal error 3.
+bool RIvoTvarTryOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline);
+// The check of the shape as a whole: empty when the outline can be built and does not cross
+// itself, else the refusal (Czech) naming the dimension to mend. A type outside 1..9 is left to
+// the outline's internal error.
+std::string RIvoTvarCheck(const TTZedTvarZdi& Tvar);
 // The record's stream form: int16 version, the twelve reals, int32 type. Reading zeroes the
 // record first and accepts any version; a type outside 1..9 is a read error.
 void RIvoTvarLoad(TStream& Stream, TTZedTvarZdi& Tvar);

@@ -280,3 +280,5 @@ void TUZedBase::StructureChanged() {
 }
 
 std::string TUZedBase::DocumentTitle() const { return OutText(23); }
+
+std::string TUZedBase::CheckShape() const { return DUvuTvarCheck(TvarZdi); }

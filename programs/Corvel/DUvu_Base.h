@@ -113,6 +113,8 @@ class TUZedBase : public TTLWallBase {
   void Clear() override;
   // Rebuilds every stage's outline from the shape (a wall body), then the inherited notice.
   void StructureChanged() override;
+  // The shape refused when its outline crosses itself.
+  std::string CheckShape() const override;
 
  protected:
   std::uint32_t SoilReportColumns() const override { return 0x0F86539Fu; }

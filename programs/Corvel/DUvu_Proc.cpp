@@ -1,6 +1,7 @@
 #include "DUvu_Proc.h"
 
 #include "FClasses.h"
+#include "TL_WallProgram.h"
 #include "WRStream.h"
 
 #include <array>
@@ -140,6 +141,24 @@ void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline) {
   Outline.Clear();
   for (int i = 1; i <= kDUvuOutlinePoints; ++i) Outline.Add(P[i]);
   Tvar.Drik = drik;
+}
+
+std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar) {
+  if (!ValidType(Tvar.Typ)) return {};
+  TUZedTvarZdi defaults;
+  defaults.Typ = Tvar.Typ;
+  DUvuTvarReset(defaults);
+  DUvuTvarSetType(Tvar.Typ, defaults);
+  using F = velt::tl::TShapeField<TUZedTvarZdi>;
+  static const std::vector<F> fields{{"k", &TUZedTvarZdi::k},   {"h", &TUZedTvarZdi::h},   {"h1", &TUZedTvarZdi::h1},
+                                     {"h2", &TUZedTvarZdi::h2}, {"xx", &TUZedTvarZdi::xx}, {"v1", &TUZedTvarZdi::v1},
+                                     {"v2", &TUZedTvarZdi::v2}, {"v3", &TUZedTvarZdi::v3}, {"x1", &TUZedTvarZdi::x1},
+                                     {"x2", &TUZedTvarZdi::x2}, {"s1", &TUZedTvarZdi::s1}, {"s2", &TUZedTvarZdi::s2}};
+  return velt::tl::CheckShape(Tvar, defaults, fields, [](const TUZedTvarZdi& t, TXYPtList& outline) {
+    TUZedTvarZdi copy = t;
+    DUvuTvarToOutline(copy, outline);
+    return true;
+  });
 }
 
 void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar) {

@@ -9,6 +9,7 @@
 #include "KVTypes.h"
 
 #include <cstdint>
+#include <string>
 
 class TStream;
 
@@ -41,6 +42,10 @@ void DUvuTvarSetType(std::int32_t Typ, TUZedTvarZdi& Tvar);
 // Rebuilds the outline (14 points) and Drik from the record; a type outside 1..10 raises
 // internal error 3 and leaves both as they were.
 void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline);
+// The check of the shape as a whole: empty when the outline does not cross itself, else the
+// refusal (Czech) naming the dimension to mend. A type outside 1..10 is left to the outline's
+// internal error.
+std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar);
 // The stream form: int16 version, the thirteen reals, int32 type. Reading clears the record
 // first and accepts any version; a type outside 1..10 is a read error.
 void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar);

@@ -151,6 +151,8 @@ class TVizivBase : public TTLWallBase {
   // Clamps the second material's height, keeps the working joints within the stem, rebuilds
   // every stage's outline, then the inherited notice.
   void StructureChanged() override;
+  // The section refused when its outline crosses itself.
+  std::string CheckShape() const override;
   // The steps' drawing rectangles from points 7 and 8 of the active stage's outline.
   void UpdateStepRects();
   // The terrain-elevation mark of the drawing, nearer to the abutment than the engine's.

@@ -5,6 +5,7 @@
 #include "QL_NumSupp.h"
 #include "Viziv_Geometrie.h"
 #include "String_Common.h"
+#include "TL_WallProgram.h"
 #include "WRStrRes.h"
 
 #include <array>
@@ -74,6 +75,22 @@ void VizivSectionPolygon(const TVizivRez& r, TXYPtList& Outline) {
                          TXYPt{xt, h}, TXYPt{xt, r.k7 + r.k1 + r.k2}, TXYPt{-(r.k8 + r.k5 + b), r.k7 + r.k1},
                          TXYPt{-(r.k8 + r.k5), r.k7}, TXYPt{-r.k8, r.k7}, TXYPt{-r.k8, 0}})
     Outline.Add(p);
+}
+
+std::string VizivSectionCheck(const TVizivRez& Rez) {
+  if (Rez.TypOpery < 1 || Rez.TypOpery > 4) return {};
+  TVizivRez defaults;
+  defaults.TypOpery = Rez.TypOpery;
+  VizivSetDefaultDimensions(defaults);
+  using F = velt::tl::TShapeField<TVizivRez>;
+  static const std::vector<F> fields{{"k1", &TVizivRez::k1}, {"k2", &TVizivRez::k2},   {"k3", &TVizivRez::k3},
+                                     {"k4", &TVizivRez::k4}, {"k5", &TVizivRez::k5},   {"k6", &TVizivRez::k6},
+                                     {"k7", &TVizivRez::k7}, {"k8", &TVizivRez::k8},   {"k9", &TVizivRez::k9},
+                                     {"k10", &TVizivRez::k10}, {"k11", &TVizivRez::k11}, {"s1", &TVizivRez::s1}};
+  return velt::tl::CheckShape(Rez, defaults, fields, [](const TVizivRez& r, TXYPtList& outline) {
+    VizivSectionPolygon(r, outline);
+    return true;
+  });
 }
 
 std::unique_ptr<velt::THXPolygon> VizivWingPolygon(const TXYPtList& Outline, const TVizivGeometrie& g, bool Left) {

@@ -49,6 +49,10 @@ void VizivChangeType(std::int32_t Type, TVizivRez& Rez);
 // The 13 points of the section outline into Outline (emptied first). Internal error 2 of
 // "Viziv_Proc" for a type outside 1..4.
 void VizivSectionPolygon(const TVizivRez& Rez, TXYPtList& Outline);
+// The check of the section as a whole: empty when its outline does not cross itself, else the
+// refusal (Czech) naming the dimension to mend. A type outside 1..4 is left to the outline's
+// internal error.
+std::string VizivSectionCheck(const TVizivRez& Rez);
 // The side view of one wing (left, or the right one for the asymmetric types) against the
 // section outline; empty for wing type 4.
 std::unique_ptr<velt::THXPolygon> VizivWingPolygon(const TXYPtList& Outline, const TVizivGeometrie& Geometry,

@@ -323,6 +323,25 @@ TEST(RIvoMainWindow, VerificationWithFailingInputShowsTheChecksTextAndStays) {
   EXPECT_FALSE(w.Form->ModeButtons[kModePosouzeni]->isChecked());
 }
 
+// s3 0.05 typed into the shape frame: the footing would run 5 m forward through the wall's front.
+// The verification is refused in Czech, naming the dimension, before anything is computed.
+TEST(RIvoMainWindow, AShapeThatCrossesItselfIsRefusedBeforeTheVerification) {
+  Window w;
+  MessageLog log;
+  auto* shape = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);
+  ASSERT_NE(shape, nullptr);
+  shape->TypeButtons[0]->click();
+  shape->Edits[11]->SetValue(0.05);
+  shape->FieldChanged(11);
+  ASSERT_EQ(w.Doc().TvarZdi.s3, 0.05);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+  w.Form->ModeButtons[kModePosouzeni]->click();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3.");
+  EXPECT_EQ(w.Form->CurrentMode(), kModeGeometrie);
+  EXPECT_EQ(w.Doc().GetAktZedFaze()->GetSpocteneSily().GetCount(), 0);
+}
+
 TEST(RIvoMainWindow, OldDataComeThroughTheConverterIntoAQtzDocument) {
   QTemporaryDir dir;
   const fs::path root = dir.path().toStdString();

@@ -223,6 +223,25 @@ TEST(TZedFaze, BatteredBackSteeperThanTheSlipPlaneCarriesNoWedge) {
   for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(sums[0][k], sums[1][k], 1e-9 * std::fabs(sums[1][k])) << k;
 }
 
+// k2 1e90: the base and the back of the footing no longer meet; the document keeps the last
+// outline instead of raising, and the input check that comes before every analysis refuses it.
+TEST(TZedBase, AShapeThatCannotBeBuiltIsRefusedByTheInputCheck) {
+  Document d;
+  const std::int32_t points = d.stage().GetKonstrukce().GetObrys().GetCount();
+  std::string text;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "");
+  d.doc.TvarZdi.k2 = 1e90;
+  EXPECT_NO_THROW(d.doc.StructureChanged());
+  EXPECT_EQ(d.stage().GetKonstrukce().GetObrys().GetCount(), points);
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr k2.");
+  // The report of a stage that fails its check holds no verification.
+  d.AddVerification();
+  d.doc.PrepareOutput();
+  EXPECT_FALSE(d.stage().GetPosouzeni().GetPosouzeni(1)->Vystup);
+}
+
 TEST(TZedFaze, StemSectionForcesMatchHandStatics) {
   Document d;
   d.Rectangle();

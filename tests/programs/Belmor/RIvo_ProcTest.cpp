@@ -116,6 +116,42 @@ TEST(RIvoProc, OutlinesOfTheOtherTypes) {
   EXPECT_NO_THROW(Outline(w));
 }
 
+TEST(RIvoProc, AShapeThatMakesNoWallIsRefusedNamingItsDimension) {
+  for (std::int32_t type = 1; type <= kRIvoTypeCount; ++type) EXPECT_EQ(RIvoTvarCheck(Defaults(type)), "") << type;
+  struct Case {
+    std::int32_t type;
+    double TTZedTvarZdi::*field;
+    double value;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      // The back of the footing going 20 m forward per metre of depth meets the base 5.45 m in
+      // front of the wall's back, through the front face.
+      {1, &TTZedTvarZdi::s3, 0.05, "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3."},
+      // So deep that the base and the back of the footing no longer meet in any point.
+      {1, &TTZedTvarZdi::k2, 1e90, "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr k2."},
+      // The toe's front edge behind the heel's end of a type 3 wall is no footing.
+      {3, &TTZedTvarZdi::k5, -5.0, "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr k5."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    TTZedTvarZdi t = Defaults(c.type);
+    t.*c.field = c.value;
+    EXPECT_EQ(RIvoTvarCheck(t), c.message);
+  }
+  // The outline of a shape that cannot be built stays as it was.
+  TTZedTvarZdi t = Defaults();
+  TXYPtList outline;
+  RIvoTvarToOutline(t, outline);
+  const std::vector<TXYPt> before = Outline(t);
+  t.k2 = 1e90;
+  EXPECT_FALSE(RIvoTvarTryOutline(t, outline));
+  std::vector<TXYPt> after;
+  for (std::int32_t i = outline.GetBaseIndex(); i <= outline.GetLastIndex(); ++i) after.push_back(outline.GetPoint(i));
+  ExpectPoints(after, before);
+  EXPECT_NEAR(t.k4, 0.9, 1e-12);
+}
+
 TEST(RIvoProc, StoredFormAgainstHandBuiltBytes) {
   TTZedTvarZdi t = Defaults(2);
   TMemoryStream out;

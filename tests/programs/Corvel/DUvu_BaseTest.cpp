@@ -91,6 +91,18 @@ TEST(UZedBase, ADimensionEditRebuildsEveryStage) {
     EXPECT_DOUBLE_EQ(d.doc.GetFazeList().GetFaze(i)->GetKonstrukce().H, 4.8) << "stage " << i;
 }
 
+TEST(UZedBase, TheInputCheckRefusesAShapeThatCrossesItself) {
+  Document d;
+  std::string text;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "");
+  DUvuTvarSetType(9, d.doc.TvarZdi);
+  d.doc.TvarZdi.h1 = 6;  // the step below the 5 m stem's base
+  d.doc.StructureChanged();
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr h1.");
+}
+
 TEST(UZedFaze, LayersTakePoissonsRatioAndDelta) {
   for (bool cohesionless : {true, false}) {
     Document d(30, cohesionless);

@@ -96,6 +96,33 @@ TEST(DUvuProc, TypeChanges) {
   EXPECT_THROW(DUvuTvarReset(t), Exception);
 }
 
+TEST(DUvuProc, AShapeThatCrossesItselfIsRefusedNamingItsDimension) {
+  for (std::int32_t type = 1; type <= kDUvuTypeCount; ++type) {
+    TUZedTvarZdi t = Defaults();
+    DUvuTvarSetType(type, t);
+    EXPECT_EQ(DUvuTvarCheck(t), "") << type;
+  }
+  struct Case {
+    std::int32_t type;
+    double TUZedTvarZdi::*field;
+    double value;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      // A step 6 m deep under a 5 m stem: the back face runs through the base.
+      {9, &TUZedTvarZdi::h1, 6.0, "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr h1."},
+      // A toe of -4 m puts the front edge of the base behind the heel's end.
+      {2, &TUZedTvarZdi::v1, -4.0, "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr v1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    TUZedTvarZdi t = Defaults();
+    DUvuTvarSetType(c.type, t);
+    t.*c.field = c.value;
+    EXPECT_EQ(DUvuTvarCheck(t), c.message);
+  }
+}
+
 TEST(DUvuProc, StoredFormAgainstHandBuiltBytes) {
   TUZedTvarZdi t = Defaults();
   DUvuTvarSetType(9, t);

@@ -166,6 +166,17 @@ TEST(VizivFaze, EngineQuestionsOfTheDefaultAbutment) {
   EXPECT_THROW(stage.IsSurchargeActive(0), EVeltException);
 }
 
+TEST(VizivBase, TheInputCheckRefusesASectionThatCrossesItself) {
+  Document d;
+  std::string text;
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "");
+  d.doc.GetGeometrie().Rez.k11 = 2.5;  // the corbel through the front face
+  d.doc.StructureChanged();
+  d.doc.CheckData(text);
+  EXPECT_EQ(text, "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr k11.");
+}
+
 TEST(VizivFaze, FoundationStepsMakeAStaircase) {
   yselttest::CzechTexts texts;
   TVizivBase doc;

@@ -81,6 +81,22 @@ TEST(VizivSection, TypesKeepTheNumberingAndTheirBackFaces) {
   EXPECT_EQ(bad.TypOpery, 0);
 }
 
+TEST(VizivSection, ASectionThatCrossesItselfIsRefusedNamingItsDimension) {
+  for (std::int32_t type = 1; type <= 4; ++type) {
+    TVizivRez r;
+    r.TypOpery = type;
+    VizivSetDefaultDimensions(r);
+    EXPECT_EQ(VizivSectionCheck(r), "") << type;
+  }
+  // The corbel of type 3 set 2.5 m forward reaches through the front face, 1.8 m in front of the
+  // ballast wall's back.
+  TVizivRez r;
+  VizivSetDefaultDimensions(r);
+  ASSERT_EQ(r.TypOpery, 3);
+  r.k11 = 2.5;
+  EXPECT_EQ(VizivSectionCheck(r), "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr k11.");
+}
+
 TEST(VizivWing, CastUpToTheAbutmentFillsToTheBackFace) {
   TVizivGeometrie g;
   TXYPtList outline;
