@@ -215,6 +215,20 @@ TEST(UZedFaze, EarthWedgeOverTheHeelMatchesRankineOnTheVerticalThroughTheHeelsEn
   }
 }
 
+// The new document's wall: the stem 0.2 m at the crest and 0.6 m at 5 m, the base from the toe
+// (-2.1) to the heel's end (3) 0.6 m thick with the key 0.5 x 0.2 under the heel's end, area
+// 2.0 + 3.06 + 0.1 = 5.16 m2. Rankine on the vertical through the heel's end down to the key's
+// bottom: Ea = 18 5.8^2 / 6; the soil over the heel 18 3 5 = 270 kN/m.
+TEST(UZedFaze, TheNewDocumentsHeelCarriesTheSoilAboveIt) {
+  Document d;
+  d.doc.GetMaterial().Gama = 24;
+  TTLPosouzeni& r = d.AddVerification();
+  d.stage().AnalyseStage(1, nullptr, nullptr);
+  const double ea = 18 * 5.8 * 5.8 / 6, n = 24 * 5.16 + 270;
+  EXPECT_NEAR(r.Vysledky[TTLPosouzeni::vSumaH], ea, 0.005 * ea);
+  EXPECT_NEAR(r.Vysledky[TTLPosouzeni::vSumaV], n, 0.005 * n);
+}
+
 TEST(UZedFaze, ReportPreparationFillsEveryRecord) {
   Document d;
   d.AddVerification();
