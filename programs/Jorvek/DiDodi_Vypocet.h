@@ -14,12 +14,14 @@
 
 // One block on a plane slip surface. FReq = 0 asks for the factor of safety F with the given
 // anchor force T; otherwise the anchor force for F = FReq is computed (TOut). The water force U on
-// the slip surface and U_T in the tension crack both reduce the cohesion force by tan(phi) times
-// the force (not below 0; Flag 1 when clamped); U_T also adds U_T tan(theta) to the normal force.
-// Codes: 0, or -1 when the anchor force out is negative.
+// the slip surface and U_T in the tension crack both reduce the normal force on the slip surface
+// (the effective normal force not below 0; Flag 1 when clamped); U_T also adds U_T tan(theta) to
+// the vertical force.
+// Codes: 0, or -1 when the anchor force out is negative. NotDriven, when given, tells whether a
+// factor of 1000 means that nothing drives the block (rather than a large factor capped).
 std::int32_t VypocetRovinneSmykovePlochy(double Alfa, double C, double Phi, double W, double P, double Beta,
                                          double T, double Theta, double FReq, double U, double UT, double L,
-                                         double& F, double& TOut, std::int32_t& Flag);
+                                         double& F, double& TOut, std::int32_t& Flag, bool* NotDriven = nullptr);
 
 // The inputs of a polygonal slip surface of n blocks, each array indexed by block from 0 (the
 // joint arrays hold the joint to the right of each block; the last entry is not read).
@@ -65,8 +67,9 @@ struct TWedgeResult {
 // AC; the points relative to C, each as (y, x, z). F is in-out: 0 asks for the factor of safety
 // (then the given anchor force T at Theta acts), a required factor asks for the anchor force.
 // AlfaF, Pritizeni: the surcharge in the line of dip and its angle; PritizeniH horizontal.
-// Codes: 0; -1 the required anchor force is not positive; -6 the factor is not positive.
+// Codes: 0; -1 the required anchor force is not positive; -6 the factor is not positive. NotDriven
+// as for the plane slip surface.
 std::int32_t VypocetSkalnihoKlinu(const double A[3], const double B[3], const double C[3], const double D[3],
                                   double Gama, double Phi1, double Phi2, double Theta, double C1, double C2,
                                   double T, double AlfaF, double Pritizeni, double PritizeniH, double& F,
-                                  TWedgeResult& Out);
+                                  TWedgeResult& Out, bool* NotDriven = nullptr);
