@@ -134,10 +134,8 @@ JanbuResult JANBU(const JanbuInput& in, double F0) {
   // Failures before the first iteration leave the factor as it came.
   if (!loads) return {F0, kWeightlessSlice};
   const std::size_t G = in.A.size(), N = G - 1;
-  double sumW = 0.0;
-  for (double w : loads->W) sumW += w;
-  const double chord = std::hypot(in.A[N] - in.A[0], in.columns.Slip(N) - in.columns.Slip(0));
-  if (sumW < 5.0 * chord) return {kRejectedSurface, kSolved};
+  // A light body is computed as any other: a shallow surface in cohesionless soil is the critical
+  // one, and refusing it would leave a search on a deeper surface with a higher factor.
 
   std::vector<double> tanAlpha(N);
   for (std::size_t i = 0; i < N; ++i) {
