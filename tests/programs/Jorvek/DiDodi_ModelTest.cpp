@@ -346,6 +346,12 @@ TEST(RockSlopeReports, SlipCaseTexts) {
   out = velt::report::NewMemVystup();
   c.WriteResult(out.Get());
   EXPECT_TRUE(Holds(Lines(out.Get()), "Síla ve spáře mezi bloky 2 a 3 vychází záporná."));
+  // The warning flag: the water lifts the base, whose friction is left out.
+  c.Varovani = 1;
+  out = velt::report::NewMemVystup();
+  c.WriteResult(out.Get());
+  EXPECT_TRUE(Holds(Lines(out.Get()), "Upozornění: tření na smykové ploše bylo vyloučeno,"));
+  EXPECT_TRUE(Holds(Lines(out.Get()), t[21]));
   c.Varovani = 2;
   out = velt::report::NewMemVystup();
   EXPECT_THROW(c.WriteResult(out.Get()), EVeltException);
