@@ -43,7 +43,8 @@ struct TPolygonalInput {
 // force equilibrium of every block, the joint-force directions following the mobilised joint
 // strength. Outputs: F, the force on each of the N-1 joints and its direction [deg] (spans of at
 // least N-1 entries), the two block numbers (from 1) of a joint with a negative force, the warning
-// flag (a block lighter than its uplift without load). Codes: 0; -1 a negative joint force; -2 bad
+// flag (a block lighter than its uplift without load, or a base the uplift lifts: that base keeps
+// its cohesion and no friction). Codes: 0; -1 a negative joint force; -2 bad
 // input (N < 1, more than 1000 blocks or arrays too short); -3 a singular system; -4 a joint-force direction with zero
 // cosine; -5 no convergence in four attempts (F 0).
 std::int32_t VypocetPolygonalniSmykovePlochy(std::int32_t N, const TPolygonalInput& In, double& F,
