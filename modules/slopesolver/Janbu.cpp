@@ -134,10 +134,8 @@ JanbuResult JANBU(const JanbuInput& in, double F0) {
   // Failures before the first iteration leave the factor as it came.
   if (!loads) return {F0, kWeightlessSlice};
   const std::size_t G = in.A.size(), N = G - 1;
-  double sumW = 0.0;
-  for (double w : loads->W) sumW += w;
-  const double chord = std::hypot(in.A[N] - in.A[0], in.columns.Slip(N) - in.columns.Slip(0));
-  if (sumW < 5.0 * chord) return {kRejectedSurface, kSolved};
+  // A light body is computed as any other: a shallow surface in cohesionless soil is the critical
+  // one, and refusing it would leave a search on a deeper surface with a higher factor.
 
   std::vector<double> tanAlpha(N);
   for (std::size_t i = 0; i < N; ++i) {
@@ -150,6 +148,21 @@ JanbuResult JANBU(const JanbuInput& in, double F0) {
   const ReinforcementTerms terms = reinforcement::REINFSLICES(in.A, in.f, in.layers, in.columns);
   const std::vector<double> u = slices::POREPRESSURE(in.A, in.columns, loads->xW);
   std::vector<double> T(G, 0.0), E(G, 0.0), R(N, 0.0), D(N, 0.0);
+  // E is the whole force across a section, the pore water's included; the water pressure carries
+  // no shear and has a line of its own, so the line of thrust and the shear the section can bear
+  // come from the soil's part alone. The water's part: its pressure as on the bases (reduced by
+  // the water line's inclination, taken as the mean of the two slices) from the slip surface up
+  // to the ground.
+  std::vector<double> Ew(G, 0.0), Es(G, 0.0);
+  for (std::size_t k = 1; k < N; ++k) {
+    auto reduction = [&](std::size_t i) {
+      const double b = in.A[i + 1] - in.A[i], dw = in.columns.water[i + 1] - in.columns.water[i];
+      return b * b / (b * b + dw * dw);
+    };
+    const double w = in.columns.water[k], s = in.columns.Slip(k), top = std::min(in.columns.Top(k), w);
+    if (w > s && top > s)
+      Ew[k] = 10.0 * ((w - s) * (w - s) - (w - top) * (w - top)) / 2.0 * (reduction(k - 1) + reduction(k)) / 2.0;
+  }
 
   // Force equilibrium of every slice for the current T, until F settles; false when nothing drives
   // the body (a horizontal slip surface).
@@ -163,7 +176,8 @@ JanbuResult JANBU(const JanbuInput& in, double F0) {
         const double vertical = loads->W[i] + T[i] - T[i + 1];
         const double Ai = base.c * b + base.tanPhi * (vertical - u[i] * b);
         R[i] = Ai * (1.0 + tanAlpha[i] * tanAlpha[i]) / (1.0 + tanAlpha[i] * base.tanPhi / Fold) + Fold * terms.F[i];
-        D[i] = vertical * tanAlpha[i];
+        // Driving towards -x, so the water pushing the top towards +x takes from it.
+        D[i] = vertical * tanAlpha[i] - loads->Q[i];
         sumR += R[i];
         sumD += D[i];
       }
@@ -177,11 +191,13 @@ JanbuResult JANBU(const JanbuInput& in, double F0) {
   auto interslice = [&]() {
     E[0] = 0.0;
     for (std::size_t i = 0; i < N; ++i) E[i + 1] = E[i] + R[i] / F - D[i];
-    const auto h = THRUSTLINE(in.A, in.columns, in.soils, E);
+    for (std::size_t k = 0; k < G; ++k) Es[k] = E[k] - Ew[k];
+    const auto h = THRUSTLINE(in.A, in.columns, in.soils, Es);
     if (!h) return false;
     auto yThrust = [&](std::size_t k) { return (*h)[k] + in.columns.Slip(k); };
     for (std::size_t k = 1; k < N; ++k) {
-      T[k] = -(E[k] * (yThrust(k + 1) - yThrust(k - 1)) + (*h)[k] * (E[k + 1] - E[k - 1])) / (in.A[k + 1] - in.A[k - 1]) -
+      T[k] = -(Es[k] * (yThrust(k + 1) - yThrust(k - 1)) + (*h)[k] * (Es[k + 1] - Es[k - 1])) /
+                 (in.A[k + 1] - in.A[k - 1]) -
              terms.M[k];
     }
     T[0] = T[N] = 0.0;
@@ -194,7 +210,7 @@ JanbuResult JANBU(const JanbuInput& in, double F0) {
   double Fprev = F;
   F += 0.002;
   for (int k = 1; k <= kOuterIterations; ++k) {
-    SHEARLIMIT(T, E, terms.P, in.A, in.columns, in.soils, F);
+    SHEARLIMIT(T, Es, terms.P, in.A, in.columns, in.soils, F);
     // The force iteration runs only while F still moves from the previous outer iteration: the
     // first outer iteration is made to run by the step of 0.002 above; once F_prev has taken the
     // new factor, the next pass finds no change and the loop settles.

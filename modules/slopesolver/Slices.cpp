@@ -126,7 +126,11 @@ std::optional<SliceLoads> WEIGHTS(std::span<const double> A, const Columns& colu
   SliceLoads loads;
   loads.W.assign(N, 0.0);
   loads.xW.assign(N, 0.0);
+  loads.Q.assign(N, 0.0);
   const int layers = columns.rows - 1;
+  // The unit weight of water, as the pore pressure takes it.
+  constexpr double kGammaWater = 10.0;
+  auto above = [&](std::size_t k) { return std::max(columns.water[k] - columns.Top(k), 0.0); };
   for (std::size_t i = 0; i < N; ++i) {
     const double xl = A[i], b = A[i + 1] - A[i];
     const double sL = columns.Slip(i), sR = columns.Slip(i + 1);
@@ -137,14 +141,13 @@ std::optional<SliceLoads> WEIGHTS(std::span<const double> A, const Columns& colu
       const double botL = columns.At(i, r), botR = columns.At(i + 1, r);
       // The last slice ends where the slip surface leaves the ground: it judges at its left side.
       if (last ? topL < sL : topR < sR) continue;
-      double hl, hr;
-      if (botL > sL) {
-        hl = topL - botL;
-        hr = topR - botR;
-      } else {
-        hl = topL - sL;
-        hr = topR - sR;
-      }
+      // The layer's part above the slip surface at either boundary. Within a slice no line
+      // crosses another, so this is the layer whole or cut off by the slip surface; taken at each
+      // boundary on its own it also leaves a layer of no thickness at no thickness where its
+      // bottom meets the slip surface on the left (the water lowered to the ground, at the
+      // body's first boundary).
+      const double hl = std::max(topL - std::max(botL, sL), 0.0);
+      const double hr = std::max(topR - std::max(botR, sR), 0.0);
       if (std::fabs(hl + hr) > 1e-6) {
         const double load = soils[columns.SoilOf(i, r + 1)].gamma * (hl + hr) / 2.0 * b;
         W += load;
@@ -154,9 +157,18 @@ std::optional<SliceLoads> WEIGHTS(std::span<const double> A, const Columns& colu
     const Surcharge& q = surcharges[i];
     W += q.q * b;
     moment += q.q * b * (xl + q.e);
-    if (W == 0.0) return std::nullopt;
-    loads.W[i] = W;
-    loads.xW[i] = moment / W;
+    // Water crossing the ground is a boundary, so the depth of water runs straight within a slice.
+    // It adds to the load but not to its abscissa, where the pore pressure is taken: the deeper
+    // side of the water would draw that away from the soil it acts in.
+    const double wl = above(i), wr = above(i + 1);
+    double water = 0.0;
+    if (wl + wr > 1e-6) {
+      water = kGammaWater * (wl + wr) / 2.0 * b;
+      loads.Q[i] = kGammaWater * (wl + wr) / 2.0 * (columns.Top(i + 1) - columns.Top(i));
+    }
+    if (W + water == 0.0) return std::nullopt;
+    loads.W[i] = W + water;
+    loads.xW[i] = W != 0.0 ? moment / W : xl + b / 2.0;
   }
   return loads;
 }

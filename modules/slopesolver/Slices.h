@@ -23,11 +23,15 @@ Columns COLUMNS(const std::vector<std::vector<Point>>& interfaces, Polyline wate
                 std::span<const double> A);
 
 struct SliceLoads {
-  std::vector<double> W;   // vertical load of every slice, surcharge included
-  std::vector<double> xW;  // abscissa of that load
+  std::vector<double> W;   // vertical load of every slice, surcharge and water above the ground included
+  std::vector<double> xW;  // abscissa of the load of its soil and surcharge (the middle without them)
+  std::vector<double> Q;   // horizontal push of the water above the ground on the slice's top, towards +x
 };
 
-// The vertical loads, or nothing when a slice carries no load at all (result code 2).
+// The vertical loads, or nothing when a slice carries no load at all (result code 2). Water above
+// the ground presses on it: its weight joins the slice's load and the horizontal part of its
+// pressure on a sloping top is Q; with the pore pressure on the base that is all the water does to
+// the soil, so a submerged slope carries its buoyant weight.
 std::optional<SliceLoads> WEIGHTS(std::span<const double> A, const Columns& columns,
                                   const std::vector<SoilVariant>& soils, std::span<const Surcharge> surcharges);
 

@@ -44,7 +44,7 @@ const std::vector<std::string>& VerizaDataVypocetCzechTexts() {
       "Výpočet č. ",                                                       // 1
       "Výsledek výpočtu",                                                  // 2
       "Stupeň stability : ",                                               // 3
-      "Smyková plocha neprošla kontrolou přípustnosti.",                   // 4
+      "Smyková plocha neprošla kontrolou přípustnosti: na těleso nad ní nepůsobí žádná hnací síla.",  // 4
       "Vychází stupeň stability menší než 0.1.",                           // 5
       "Základna proužku je příliš strmá.",                                 // 6
       "Proužek sesouvajícího se tělesa nemá tíhu.",                        // 7

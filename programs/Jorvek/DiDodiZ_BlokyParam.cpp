@@ -435,6 +435,8 @@ TDiDodi_Dlg_1_Blok::TDiDodi_Dlg_1_Blok(QWidget* Parent, TSubForm_BlokyParam* AFr
                             unit(ql_unit::kStress), 0, 1e99, &RowVnitrniC);
   FE_UhelVnitTreniNaVnitrni = edit("FE_UhelVnitTreniNaVnitrni", "Úhel vnitřního tření na vnitřní kluzné ploše",
                                    "φ* :", ql_unit::kAngle, unit(ql_unit::kAngle), 0.01, 90, &RowVnitrniFi);
+  // Friction of 90 degrees and more has no tangent: the strength would be unbounded.
+  for (TFloatEdit* e : {FE_UhelVnitTreniNaVnejsi, FE_UhelVnitTreniNaVnitrni}) e->AttrRange()->SetIncludeMax(false);
   CB_VodaMeziBloky = new QCheckBox(Q("Voda mezi bloky"), this);
   CB_VodaMeziBloky->setObjectName(QStringLiteral("CB_VodaMeziBloky"));
   FE_TlakVodyNaVnitrni = edit("FE_TlakVodyNaVnitrni", "Síla od vody na vnitřní kluznou plochu", "Fv :", -1, force, 0,

@@ -145,6 +145,9 @@ TDiDodiCaseFrame::TDiDodiCaseFrame(QWidget* Parent, const QString& ForceUnit) : 
   IL_SklonKotevniSily = new QLabel(Q("Sklon kotevní síly α :"), GB_Nastaveni);
   IL_SklonKotevniSily->setObjectName(QStringLiteral("IL_SklonKotevniSily"));
   FE_SklonKotevniSily = edit("FE_SklonKotevniSily", ql_unit::kAngle, -90, 90);
+  // A vertical anchor has no tangent to split the loads with.
+  FE_SklonKotevniSily->AttrRange()->SetIncludeMin(false);
+  FE_SklonKotevniSily->AttrRange()->SetIncludeMax(false);
   LA_SklonKotevniSilyUnit = new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kAngle)), GB_Nastaveni);
   grid->addWidget(CB_DopocitatKotevniSilu, 0, 0, 1, 3);
   grid->addWidget(LA_StupenStability, 1, 0);

@@ -199,6 +199,15 @@ std::string TDiDodiFaze::CheckCase(std::int32_t /*Index*/, std::int32_t Kind, bo
         return kError + "Levý krajní bod svahu má stejnou výšku jako pravý krajní bod.\r" +
                "Nelze určit orientaci smykové plochy.";
       Falls = !(left < right);
+      // Friction of 90 degrees and more has no tangent (a file may hold what the dialog refuses).
+      const TDiDodiBlokList& blocks = *Bloky;
+      for (std::int32_t i = blocks.GetBaseIndex(); i <= blocks.GetLastIndex(); ++i) {
+        const TDiDodiBlok& b = *blocks.GetBlok(i);
+        const bool joint = i < blocks.GetLastIndex();
+        if (!(b.Fi < 90) || (joint && !(b.FiSpary < 90)))
+          return kError + "Úhel vnitřního tření " + std::to_string(i - blocks.GetBaseIndex() + 1) +
+                 ". bloku musí být menší než 90°.";
+      }
       return {};
     }
     case KindSkalniBlok: {
@@ -286,7 +295,7 @@ void TDiDodiFaze::RunCase(std::int32_t Index, std::int32_t Kind) {
       const std::int32_t code = VypocetRovinneSmykovePlochy(
           b.SklonSmyku, b.C, b.Fi, b.Plocha * b.Gama, b.P, b.Beta, c.KotevniSila, c.SklonKotevniSily,
           c.DopocitatKotevniSilu ? c.PozadovanyStupen : 0.0, b.VodaNaSmykovouPlochu ? b.U : 0.0,
-          b.VodaVTrhline ? b.UT : 0.0, b.DelkaSmyku, f, t, flag);
+          b.VodaVTrhline ? b.UT : 0.0, b.DelkaSmyku, f, t, flag, &c.BezHnaciSily);
       if (code == 0) {
         c.StupenBezpecnosti = f;
         c.NutnaKotevniSila = t;
@@ -365,7 +374,7 @@ void TDiDodiFaze::RunCase(std::int32_t Index, std::int32_t Kind) {
       TWedgeResult out;
       const std::int32_t code =
           VypocetSkalnihoKlinu(pa.data(), pb.data(), pc.data(), pd.data(), w.Gama, w.Fi1, w.Fi2, c.SklonKotevniSily, w.C1,
-                               w.C2, c.KotevniSila, w.AlfaF, w.F, w.FH, f, out);
+                               w.C2, c.KotevniSila, w.AlfaF, w.F, w.FH, f, out, &c.BezHnaciSily);
       if (code == 0) {
         c.StupenBezpecnosti = f;
         c.UhelS = out.S;

@@ -65,6 +65,7 @@ velt::com::HRESULT TDiDodiCase::QueryInterface(const velt::com::IID& iid, void**
 std::unique_ptr<TVeltObject> TDiDodiCase::Clone(std::int32_t Context) const {
   std::unique_ptr<TVeltObject> copy = TVeltObject::Clone(Context);
   static_cast<TDiDodiCase*>(copy.get())->Owner = Owner;
+  static_cast<TDiDodiCase*>(copy.get())->BezHnaciSily = BezHnaciSily;
   return copy;
 }
 
@@ -244,6 +245,7 @@ bool TDiDodiDataVypocet::IsValid() const {
 
 void TDiDodiDataVypocet::Invalidate() {
   Stav = 0;
+  BezHnaciSily = false;
   SilySpar->SetCount(0);
   UhlySpar->SetCount(0);
 }
@@ -265,7 +267,7 @@ void TDiDodiDataVypocet::WriteResult(velt::report::IVeltVystup* Doc) const {
         Line(Doc, OutText(2) + Num(PozadovanyStupen));
       } else {
         WriteOutputSubheading(Doc, OutText(3) + Num(StupenBezpecnosti));
-        if (StupenBezpecnosti > 999) {
+        if (StupenBezpecnosti > 999 && BezHnaciSily) {
           Line(Doc, OutText(26));
           Line(Doc, OutText(27));
           Line(Doc, "");

@@ -51,6 +51,9 @@ class TDiDodiCase : public TVeltObject, public TQLReportItem {
   std::int32_t Rezerva = 0;          // stored, no computation reads it
   std::int32_t Stav = 0;             // result state; 0 not computed
   bool DopocitatKotevniSilu = false; // compute the anchor force for the required factor
+  // The factor of 1000 came from a driving force that is zero or acts against sliding (not from
+  // the cap of a large factor). Not stored: a case read from a file claims nothing of the kind.
+  bool BezHnaciSily = false;
 };
 
 // The cases of a stage, from index 1, owning; a node of the report tree over its cases.

@@ -56,7 +56,7 @@ const std::vector<std::string>& DiDodiDataVypocetCzechTexts() {
       "tíha bloku je menší než vztlak.",                      // 22
       "Směr síly ve spáře nelze určit.",                      // 23
       "Výpočet nekonverguje.",                                // 24
-      "Upozornění: soudržnost byla snížena na nulu nebo",      // 25
+      "Upozornění: tření na smykové ploše bylo vyloučeno,",    // 25
       "Smyková síla je nulová nebo působí proti sesuvu,",      // 26
       "blok je stabilní.",                                    // 27
       "Kotevní síla : ",                                      // 28

@@ -22,17 +22,16 @@ double Sign(double X) { return X > 0 ? 1.0 : (X < 0 ? -1.0 : 0.0); }
 
 std::int32_t VypocetRovinneSmykovePlochy(double Alfa, double C, double Phi, double W, double P, double Beta,
                                          double T, double Theta, double FReq, double U, double UT, double L,
-                                         double& F, double& TOut, std::int32_t& Flag) {
+                                         double& F, double& TOut, std::int32_t& Flag, bool* NotDriven) {
   const double alfa = Rad(Alfa), phi = Rad(Phi), beta = Rad(Beta), theta = Rad(Theta);
   const double tanPhi = std::tan(phi);
   Flag = 0;
-  // The cohesion force c_r L: both water forces reduce it as the polygonal surface's uplift does,
-  // so one block gives one factor on either surface.
-  double cohesion = C * L - tanPhi * (U + UT);
-  if (cohesion < 0) {
-    cohesion = 0;
-    Flag = 1;
-  }
+  if (NotDriven) *NotDriven = false;
+  const double cohesion = C * L;
+  // Both water forces press on the slip surface against the rock: they take their share of the
+  // normal force, and friction acts only on what is left. The cohesion stays whole however wet the
+  // block is; a block the water would lift keeps no friction (Flag 1).
+  const double water = U + UT;
   const double cosTheta = std::cos(theta);
   if (std::fabs(cosTheta) < kTiny) {
     // An anchor along the vertical: the split of the load into its direction has no solution.
@@ -50,20 +49,37 @@ std::int32_t VypocetRovinneSmykovePlochy(double Alfa, double C, double Phi, doub
     const double anchor = T + pa;
     // Driving force over N: below 1e-6 the block does not slide.
     const double driving = n * std::sin(alfa) - anchor * cosAT;
-    const double resisting = cohesion + tanPhi * (n * std::cos(alfa) + anchor * sinAT);
+    double effective = n * std::cos(alfa) + anchor * sinAT - water;
+    if (effective < 0) {
+      effective = 0;
+      Flag = 1;
+    }
+    const double resisting = cohesion + tanPhi * effective;
     const double b = std::fabs(n) < kTiny ? driving : driving / n;
     F = b < 1e-6 ? kFactorCap : std::min(std::fabs(resisting / driving), kFactorCap);
+    if (NotDriven) *NotDriven = b < 1e-6;
     TOut = T;
   } else {
+    // FReq (N sin a - T' cos(a+t)) = c L + tan(phi) (N cos a + T' sin(a+t) - water), T' = TOut + Pa.
     const double d = FReq * std::sin(alfa) - tanPhi * std::cos(alfa);
     const double e = tanPhi * sinAT + FReq * cosAT;
+    F = FReq;
     if (std::fabs(e) < kTiny) {
       TOut = 0;
-      F = FReq;
       return -1;
     }
-    TOut = (n * d - cohesion) / e - pa;
-    F = FReq;
+    double anchor = (n * d - cohesion + tanPhi * water) / e;
+    if (n * std::cos(alfa) + anchor * sinAT - water < 0) {
+      // Even the anchor leaves the base lifted: the cohesion alone resists.
+      Flag = 1;
+      const double lifted = FReq * cosAT;
+      if (std::fabs(lifted) < kTiny) {
+        TOut = 0;
+        return -1;
+      }
+      anchor = (FReq * n * std::sin(alfa) - cohesion) / lifted;
+    }
+    TOut = anchor - pa;
   }
   return TOut >= 0 ? 0 : -1;
 }
@@ -135,8 +151,10 @@ std::int32_t VypocetPolygonalniSmykovePlochy(std::int32_t N, const TPolygonalInp
     p[i] = In.Zatizeni[i];
     beta[i] = Rad(In.UhelZatizeni[i]);
     if (w[i] - In.Vztlak[i] < 0 && p[i] < 1e-6) Flag = 1;
-    c[i] = std::max(In.Soudrznost[i] - std::tan(phi) * In.Vztlak[i], 0.0);
+    // The uplift takes its share of the base's normal force: friction acts on the rest, written
+    // here as a cohesion force reduced by tan(phi) U (negative when the water outweighs it).
     mu[i] = std::tan(phi);
+    c[i] = In.Soudrznost[i] - mu[i] * In.Vztlak[i];
   }
   for (std::size_t j = 0; j < joints; ++j) {
     jointIncl[j] = Rad(In.SklonSpary[j]);
@@ -148,68 +166,98 @@ std::int32_t VypocetPolygonalniSmykovePlochy(std::int32_t N, const TPolygonalInp
   // delta: direction of each joint force (the last entry, right of the last block, stays 0);
   // e: the joint forces of the previous iteration.
   std::vector<double> delta(n, 0.0), e(n, 0.0), matrix(n * n), rhs(n);
-  std::int32_t code = -5;
   double factor = 0;
-
-  for (const TAttempt& attempt : kAttempts) {
-    factor = attempt.Start;
-    int convergedInRow = 0;
-    for (int iteration = 0; iteration < kIterations; ++iteration) {
-      factor = std::max(factor, 1e-6);
-      for (std::size_t j = 0; j < joints; ++j) {
-        const double normal = 1.5 * kPi - jointIncl[j];
-        // The angle of the joint force from the joint's normal: back from its direction (the side
-        // factor turns it the way the joint slips).
-        double d = iteration == 0 ? std::atan(muj[j] / factor) : side[j] * (normal - delta[j]);
-        double target = muj[j] / factor;
-        if (iteration > 0 && cj[j] != 0 && e[j] != 0) {
-          const double cosD = std::cos(d);
-          if (cosD == 0) return -4;
-          target = (cj[j] / (e[j] * cosD) + muj[j]) / factor;
+  // Newton's method over the four attempts for the present strengths; 0 or a failure code.
+  auto solve = [&]() -> std::int32_t {
+    std::int32_t code = -5;
+    for (const TAttempt& attempt : kAttempts) {
+      factor = attempt.Start;
+      int convergedInRow = 0;
+      for (int iteration = 0; iteration < kIterations; ++iteration) {
+        factor = std::max(factor, 1e-6);
+        for (std::size_t j = 0; j < joints; ++j) {
+          const double normal = 1.5 * kPi - jointIncl[j];
+          // The angle of the joint force from the joint's normal: back from its direction (the side
+          // factor turns it the way the joint slips).
+          double d = iteration == 0 ? std::atan(muj[j] / factor) : side[j] * (normal - delta[j]);
+          double target = muj[j] / factor;
+          if (iteration > 0 && cj[j] != 0 && e[j] != 0) {
+            const double cosD = std::cos(d);
+            if (cosD == 0) return -4;
+            target = (cj[j] / (e[j] * cosD) + muj[j]) / factor;
+          }
+          const double step = (std::atan(target) - d) * attempt.AngleDamping;
+          d += Sign(step) * std::min(std::fabs(step), attempt.AngleLimit * std::fabs(d));
+          delta[j] = normal - side[j] * d;
         }
-        const double step = (std::atan(target) - d) * attempt.AngleDamping;
-        d += Sign(step) * std::min(std::fabs(step), attempt.AngleLimit * std::fabs(d));
-        delta[j] = normal - side[j] * d;
-      }
 
-      std::fill(matrix.begin(), matrix.end(), 0.0);
-      auto m = [&](std::size_t r, std::size_t col) -> double& { return matrix[r * n + col]; };
-      for (std::size_t k = 0; k < n; ++k) {
-        const double cosDelta = std::cos(delta[k]);
-        if (std::fabs(cosDelta) < 1e-6) return -4;
-        double a = factor * std::sin(alfa[k]) - mu[k] * std::cos(alfa[k]);
-        double b = factor * std::cos(alfa[k] + delta[k]) + mu[k] * std::sin(alfa[k] + delta[k]);
-        if (std::fabs(a) < 1e-4) a = 1e-4;
-        if (std::fabs(b) < 1e-4) b = 1e-4;
-        const double r = a / b;
-        const double tanDelta = std::tan(delta[k]);
-        const double v = w[k] + p[k] * (std::sin(beta[k]) - tanDelta * std::cos(beta[k])) - c[k] / a;
-        if (k > 0)
-          m(k, k - 1) = (std::sin(delta[k - 1]) - tanDelta * std::cos(delta[k - 1])) * r -
-                        std::cos(delta[k - 1]) / cosDelta;
-        if (k + 1 < n) m(k, k) = 1.0;
-        m(k, n - 1) = -((std::sin(alfa[k]) * b - std::cos(alfa[k] + delta[k]) * a) / (b * b)) * v +
-                      (-std::sin(alfa[k]) / (a * a)) * r * c[k];
-        rhs[k] = r * v - p[k] * std::cos(beta[k]) / cosDelta;
-      }
-      if (ResSoustavuGauss(static_cast<std::int32_t>(n), matrix, rhs) != 0) return -3;
-      for (std::size_t j = 0; j < joints; ++j) e[j] = rhs[j];
-      const double dF = rhs[n - 1];
-      const double before = factor;
-      factor = before + Sign(dF) * std::min(std::fabs(0.5 * before), std::fabs(attempt.StepDamping * dF));
-
-      if (iteration > 0 && std::fabs(dF / factor) <= attempt.Tolerance) {
-        if (++convergedInRow == 2) {
-          code = 0;
-          break;
+        std::fill(matrix.begin(), matrix.end(), 0.0);
+        auto m = [&](std::size_t r, std::size_t col) -> double& { return matrix[r * n + col]; };
+        for (std::size_t k = 0; k < n; ++k) {
+          const double cosDelta = std::cos(delta[k]);
+          if (std::fabs(cosDelta) < 1e-6) return -4;
+          double a = factor * std::sin(alfa[k]) - mu[k] * std::cos(alfa[k]);
+          double b = factor * std::cos(alfa[k] + delta[k]) + mu[k] * std::sin(alfa[k] + delta[k]);
+          if (std::fabs(a) < 1e-4) a = 1e-4;
+          if (std::fabs(b) < 1e-4) b = 1e-4;
+          const double r = a / b;
+          const double tanDelta = std::tan(delta[k]);
+          const double v = w[k] + p[k] * (std::sin(beta[k]) - tanDelta * std::cos(beta[k])) - c[k] / a;
+          if (k > 0)
+            m(k, k - 1) = (std::sin(delta[k - 1]) - tanDelta * std::cos(delta[k - 1])) * r -
+                          std::cos(delta[k - 1]) / cosDelta;
+          if (k + 1 < n) m(k, k) = 1.0;
+          m(k, n - 1) = -((std::sin(alfa[k]) * b - std::cos(alfa[k] + delta[k]) * a) / (b * b)) * v +
+                        (-std::sin(alfa[k]) / (a * a)) * r * c[k];
+          rhs[k] = r * v - p[k] * std::cos(beta[k]) / cosDelta;
         }
-      } else {
-        convergedInRow = 0;
+        if (ResSoustavuGauss(static_cast<std::int32_t>(n), matrix, rhs) != 0) return -3;
+        for (std::size_t j = 0; j < joints; ++j) e[j] = rhs[j];
+        const double dF = rhs[n - 1];
+        const double before = factor;
+        factor = before + Sign(dF) * std::min(std::fabs(0.5 * before), std::fabs(attempt.StepDamping * dF));
+
+        if (iteration > 0 && std::fabs(dF / factor) <= attempt.Tolerance) {
+          if (++convergedInRow == 2) {
+            code = 0;
+            break;
+          }
+        } else {
+          convergedInRow = 0;
+        }
+      }
+      if (code == 0) break;
+    }
+    return code;
+  };
+
+  // A base the uplift would lift keeps no friction: its block's effective normal force is held at
+  // zero and the chain solved again with the cohesion alone there, until no further base lifts.
+  std::vector<bool> lifted(n, false);
+  std::int32_t code = solve();
+  while (code == 0) {
+    bool changed = false;
+    for (std::size_t k = 0; k < n; ++k) {
+      if (lifted[k]) continue;
+      const double eLeft = k > 0 ? e[k - 1] : 0.0, dLeft = k > 0 ? delta[k - 1] : 0.0;
+      const double eRight = k + 1 < n ? e[k] : 0.0;
+      const double cosDelta = std::cos(delta[k]), tanDelta = std::tan(delta[k]);
+      // The forces on the block as a vertical part and a part along its right joint's force, the
+      // split the equations of the system use; their components across the base.
+      const double vertical = w[k] + p[k] * (std::sin(beta[k]) - tanDelta * std::cos(beta[k])) -
+                              eLeft * (std::sin(dLeft) - tanDelta * std::cos(dLeft));
+      const double along = eRight + p[k] * std::cos(beta[k]) / cosDelta - eLeft * std::cos(dLeft) / cosDelta;
+      const double normal = vertical * std::cos(alfa[k]) + along * std::sin(alfa[k] + delta[k]);
+      if (normal - In.Vztlak[k] < 0) {
+        lifted[k] = changed = true;
+        mu[k] = 0;
+        c[k] = In.Soudrznost[k];
+        Flag = 1;
       }
     }
-    if (code == 0) break;
+    if (!changed) break;
+    code = solve();
   }
-
   if (code != 0) {
     F = 0;
     return code;
@@ -248,14 +296,23 @@ double Heron(double a, double b, double c) {
   const double s = (a + b + c) / 2;
   return std::sqrt(std::max(s * (s - a) * (s - b) * (s - c), 0.0));
 }
-double SafeAsin(double x) { return std::asin(std::clamp(x, -1.0, 1.0)); }
+TVec Cross(const TVec& a, const TVec& b) {
+  // Right-handed in (x, y, z); the members are stored as (y, x, z).
+  const double x = a.Y * b.Z - a.Z * b.Y, y = a.Z * b.X - a.X * b.Z, z = a.X * b.Y - a.Y * b.X;
+  return {y, x, z};
+}
+TVec Normalised(const TVec& a) {
+  const double l = Length(a);
+  return l < kTiny ? TVec{0, 0, 0} : TVec{a.Y / l, a.X / l, a.Z / l};
+}
 
 }  // namespace
 
 std::int32_t VypocetSkalnihoKlinu(const double APt[3], const double BPt[3], const double CPt[3], const double DPt[3],
                                   double Gama, double Phi1, double Phi2, double Theta, double C1, double C2,
                                   double T, double AlfaF, double Pritizeni, double PritizeniH, double& F,
-                                  TWedgeResult& Out) {
+                                  TWedgeResult& Out, bool* NotDriven) {
+  if (NotDriven) *NotDriven = false;
   const TVec a = Of(APt), b = Of(BPt), c = Of(CPt), d = Of(DPt);
   const double bd = Length(b - d), ad = Length(a - d), ab = Length(a - b);
   const double bc = Length(b - c), ac = Length(a - c), cd = Length(c - d);
@@ -266,21 +323,21 @@ std::int32_t VypocetSkalnihoKlinu(const double APt[3], const double BPt[3], cons
   if (std::fabs(std::sin(s)) < 1e-6) s = 1e-7;
   if (std::fabs(std::sin(r)) < 1e-6) r = 1e-6;
 
-  const TVec bRel = b - c, dRel = d - c;
-  double h1 = std::cos(s) * bRel.Y + std::sin(s) * bRel.X;
-  if (std::fabs(h1) < 1e-6) h1 = 1e-5;
-  double h2 = std::cos(r) * dRel.Y + std::sin(r) * dRel.X;
-  if (std::fabs(h2) < 1e-6) h2 = 1e-5;
-  const double psi1 = std::atan(bRel.Z / h1), psi2 = std::atan(dRel.Z / h2);
-  const double tau = std::atan((std::cos(r) * std::tan(psi2) - std::cos(s) * std::tan(psi1)) /
-                               (std::sin(s) * std::tan(psi1) - std::sin(r) * std::tan(psi2)));
-  const double psiI = std::atan(std::cos(tau) * std::sin(s - r) * std::sin(psi1) * std::sin(psi2) /
-                                (std::sin(s) * std::sin(psi1) * std::cos(psi2) -
-                                 std::cos(psi1) * std::sin(r) * std::sin(psi2)));
-  const double xi1 = std::fabs(SafeAsin(-std::sin(psi1) * std::sin(psiI) * std::cos(tau - s) -
-                                        std::cos(psiI) * std::cos(psi1)));
-  const double xi2 = std::fabs(SafeAsin(-std::sin(psi2) * std::sin(psiI) * std::cos(tau - r) -
-                                        std::cos(psiI) * std::cos(psi2)));
+  // The planes and their line of intersection from the planes' own normals: the dips, the plunge
+  // and the angles of the planes in the section across the line do not depend on how the wedge is
+  // turned in plan.
+  const TVec dRel = d - c;
+  const TVec n1 = Normalised(Cross(b - c, a - c)), n2 = Normalised(Cross(a - c, d - c));
+  const double psi1 = std::acos(std::min(std::fabs(n1.Z), 1.0)), psi2 = std::acos(std::min(std::fabs(n2.Z), 1.0));
+  TVec line = Normalised(a - c);
+  if (line.Z > 0) line = {-line.Y, -line.X, -line.Z};
+  const double psiI = std::asin(std::min(-line.Z, 1.0));
+  // The trend measured from the y axis towards x, in (-90, 90] as the line has no sense.
+  const double tau = std::fabs(line.Y) < kTiny ? kPi / 2 : std::atan(line.X / line.Y);
+  // Straight down within the section across the line: where the weight's share across it points.
+  const TVec across = Normalised({line.Y * line.Z, line.X * line.Z, line.Z * line.Z - 1.0});
+  const double xi1 = std::asin(std::min(std::fabs(Dot(n1, across)), 1.0));
+  const double xi2 = std::asin(std::min(std::fabs(Dot(n2, across)), 1.0));
   const double tan1 = std::tan(Rad(Phi1)), tan2 = std::tan(Rad(Phi2));
   const double sinXi = std::sin(xi1 + xi2);
 
@@ -315,6 +372,7 @@ std::int32_t VypocetSkalnihoKlinu(const double APt[3], const double BPt[3], cons
     const double d1 = std::sin(psiI) - std::cos(psiI + theta) * (T + pa) / load;
     if (d1 <= 1e-6) {
       F = kFactorCap;
+      if (NotDriven) *NotDriven = true;
       return 0;
     }
     if (std::fabs(n1) < kTiny) return -6;

@@ -14,12 +14,14 @@
 
 // One block on a plane slip surface. FReq = 0 asks for the factor of safety F with the given
 // anchor force T; otherwise the anchor force for F = FReq is computed (TOut). The water force U on
-// the slip surface and U_T in the tension crack both reduce the cohesion force by tan(phi) times
-// the force (not below 0; Flag 1 when clamped); U_T also adds U_T tan(theta) to the normal force.
-// Codes: 0, or -1 when the anchor force out is negative.
+// the slip surface and U_T in the tension crack both reduce the normal force on the slip surface
+// (the effective normal force not below 0; Flag 1 when clamped); U_T also adds U_T tan(theta) to
+// the vertical force.
+// Codes: 0, or -1 when the anchor force out is negative. NotDriven, when given, tells whether a
+// factor of 1000 means that nothing drives the block (rather than a large factor capped).
 std::int32_t VypocetRovinneSmykovePlochy(double Alfa, double C, double Phi, double W, double P, double Beta,
                                          double T, double Theta, double FReq, double U, double UT, double L,
-                                         double& F, double& TOut, std::int32_t& Flag);
+                                         double& F, double& TOut, std::int32_t& Flag, bool* NotDriven = nullptr);
 
 // The inputs of a polygonal slip surface of n blocks, each array indexed by block from 0 (the
 // joint arrays hold the joint to the right of each block; the last entry is not read).
@@ -41,7 +43,8 @@ struct TPolygonalInput {
 // force equilibrium of every block, the joint-force directions following the mobilised joint
 // strength. Outputs: F, the force on each of the N-1 joints and its direction [deg] (spans of at
 // least N-1 entries), the two block numbers (from 1) of a joint with a negative force, the warning
-// flag (a block lighter than its uplift without load). Codes: 0; -1 a negative joint force; -2 bad
+// flag (a block lighter than its uplift without load, or a base the uplift lifts: that base keeps
+// its cohesion and no friction). Codes: 0; -1 a negative joint force; -2 bad
 // input (N < 1, more than 1000 blocks or arrays too short); -3 a singular system; -4 a joint-force direction with zero
 // cosine; -5 no convergence in four attempts (F 0).
 std::int32_t VypocetPolygonalniSmykovePlochy(std::int32_t N, const TPolygonalInput& In, double& F,
@@ -65,8 +68,9 @@ struct TWedgeResult {
 // AC; the points relative to C, each as (y, x, z). F is in-out: 0 asks for the factor of safety
 // (then the given anchor force T at Theta acts), a required factor asks for the anchor force.
 // AlfaF, Pritizeni: the surcharge in the line of dip and its angle; PritizeniH horizontal.
-// Codes: 0; -1 the required anchor force is not positive; -6 the factor is not positive.
+// Codes: 0; -1 the required anchor force is not positive; -6 the factor is not positive. NotDriven
+// as for the plane slip surface.
 std::int32_t VypocetSkalnihoKlinu(const double A[3], const double B[3], const double C[3], const double D[3],
                                   double Gama, double Phi1, double Phi2, double Theta, double C1, double C2,
                                   double T, double AlfaF, double Pritizeni, double PritizeniH, double& F,
-                                  TWedgeResult& Out);
+                                  TWedgeResult& Out, bool* NotDriven = nullptr);

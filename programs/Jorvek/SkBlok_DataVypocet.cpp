@@ -77,7 +77,7 @@ void TSkBlokDataVypocet::WriteResult(velt::report::IVeltVystup* Doc) const {
         Line(Doc, OutText(3) + Num(PozadovanyStupen));
       } else {
         WriteOutputSubheading(Doc, OutText(4) + Num(StupenBezpecnosti));
-        if (StupenBezpecnosti > 999) {
+        if (StupenBezpecnosti > 999 && BezHnaciSily) {
           Line(Doc, OutText(25));
           Line(Doc, OutText(26));
           Line(Doc, "");

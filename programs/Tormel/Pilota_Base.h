@@ -233,6 +233,9 @@ double EndBearingIwp(double Lambda, double K, std::int32_t& Code);
 // the layer thickness T [m], interpolated between the tabulated widths and thicknesses and held
 // at the ends of the tables.
 double GuidanceEs(std::int32_t Class, double D, double T);
+// True when the design load of a computed limit curve exceeds the total capacity Qpu at its end
+// (25 mm): such a load has no settlement on the curve.
+bool LoadBeyondCurve(const TPilota_SvislaUnos& R);
 // The axis maximum of a drawing of values up to V: V rounded up to two significant figures (at
 // least to tens), 1.0 for V of at most 1.
 double AxisMaximum(double V);

@@ -164,6 +164,8 @@ double EndBearingIwp(double Lambda, double K, std::int32_t& Code) {
   return InterpolateTable2D(column_flag, row_flag, rows, 7, 5, values, columns, K, std::min(Lambda, 25.0));
 }
 
+bool LoadBeyondCurve(const TPilota_SvislaUnos& R) { return R.Vd > R.Qpu; }
+
 }  // namespace velt::pilota
 
 // ---- Analysis ----------------------------------------------------------------------------------
@@ -331,8 +333,12 @@ void TPilotaFaze::LoadSettlementCurve(TPilota_SvislaUnos& R, IVeltVystup* Report
   R.sy = R.I1 * R.Rh * R.Rk * R.Qyu / (d * R.Es);
   R.Qbu = R.sy > 0 ? R.Beta * R.Qyu * 25 / R.sy : 0.0;
   R.Qpu = R.Qbu + R.Qsu;
-  if (R.Vd >= R.Qyu)
-    R.SVd = R.sy + (R.Vd - R.Qyu) / std::max(R.Qpu - R.Qyu, 0.001) * (25 - R.sy);
+  // The curve ends at the total capacity (25 mm, Qpu): a heavier load has no settlement on it, and
+  // without base resistance (e, f giving no base stress) the capacity is the yield load itself.
+  if (LoadBeyondCurve(R))
+    R.SVd = 0;
+  else if (R.Vd >= R.Qyu)
+    R.SVd = R.Qpu > R.Qyu ? R.sy + (R.Vd - R.Qyu) / (R.Qpu - R.Qyu) * (25 - R.sy) : R.sy;
   else
     R.SVd = R.Qyu > 0 ? (R.Vd / R.Qyu) * (R.Vd / R.Qyu) * R.sy : 0.0;
   for (std::int32_t i = 0; i < TPilota_SvislaUnos::kBodyKrivky; ++i) {
@@ -470,7 +476,12 @@ void TPilotaFaze::WriteSvislaUnos(const TPilota_SvislaUnos& R, IVeltVystup* O, b
           Line(O, B(48) + F(8, 2, R.Qbu) + B(15));
           Line(O, B(49) + F(8, 2, R.Qpu) + B(15));
           Line(O, "");
-          if (R.Vd > 1) {
+          if (velt::pilota::LoadBeyondCurve(R)) {
+            Warning(O, B(224) + F(5, 1, R.Vd) + B(225) + F(8, 2, R.Qpu) + B(15) + ",");
+            Warning(O, B(226));
+            if (R.q0 <= 0) Warning(O, B(227));
+            Line(O, "");
+          } else if (R.Vd > 1) {
             Line(O, B(50) + F(5, 1, R.Vd) + B(51) + F(4, 1, R.SVd) + B(35));
             Line(O, "");
           }

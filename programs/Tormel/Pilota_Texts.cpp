@@ -18,7 +18,7 @@ std::vector<std::string> Sparse(std::size_t Count, std::initializer_list<std::pa
 
 const std::vector<std::string>& PilotaBaseCzechTexts() {
   static const std::vector<std::string> texts = Sparse(
-      223, {
+      227, {
                {1, "Vstupní data"},
                {2, "Posouzení zivira podle ČSN 73 1002 - vstupní data: (Akce - "},
                {3, "S.ú. čís.%d - Plovoucí pilota"},
@@ -151,6 +151,10 @@ const std::vector<std::string>& PilotaBaseCzechTexts() {
                {221, "Stupeň vyztužení "},
                {222, "Zatížení : "},
                {223, "Únosnost : "},
+               {224, "Zatížení Q = "},
+               {225, " kN překračuje celkovou únosnost Qpu = "},
+               {226, "sednutí nelze z mezní zatěžovací křivky stanovit."},
+               {227, "Regresní součinitele e, f nedávají patě žádnou únosnost (q0 = 0)."},
                {137, "Pilota"},
                // The layer-parameter guidance lists.
                {138, "Úhel roznášení Beta:"},

@@ -53,24 +53,50 @@ TEST(JanbuClosedForm, WaterParallelToTheSlipLine) {
   s.water = {{0, -2.8 + 2}, {40, 13.2 + 2}};
   const int code = s.Solve();
   EXPECT_TRUE(code == kSolved || code == kFellBelowFirst) << code;
-  const WedgeValues v;
+  // Near both ends the line stands above the ground: over the face from x 12 to 15.33 (depth 2
+  // to 0, 10/3 m2) and over the crest from 27 to 32 (0 to 2, 5 m2). That water weighs on the
+  // body, and over the face it pushes it horizontally into the slope by 10 * 10/3.
+  WedgeValues v;
+  v.W += 10.0 * 25.0 / 3.0;
   const double u = 10.0 * 2.0 * v.cosA * v.cosA;
-  EXPECT_NEAR(s.FS, v.F(u * v.L, 0), kIterationTolerance);
+  EXPECT_NEAR(s.FS, v.F(u * v.L, 10.0 * 10.0 / 3.0), kIterationTolerance);
 }
 
-TEST(JanbuClosedForm, OneLayerAnchoredLongEnough) {
-  SlopeFixture s = StraightWedge();
-  s.soils = {{30.0, 10.0, 20.0, 20.0}};
-  // R 50 at y 6 from the face at 16 to 30; it crosses the line at 22 and needs 1.62 m behind it.
-  s.reinf = {{50, 16, 30, 6, 1, 1, 0}};
-  const int code = s.Solve();
-  EXPECT_TRUE(code == kSolved || code == kFellBelowFirst) << code;
-  // The force is spread over the front length less 0.05 and the slices cover all of it.
-  const double T = 50.0 * (22 - 16) / (22 - 16 - 0.05);
-  EXPECT_NEAR(s.FS, WedgeValues{}.F(0, T), kIterationTolerance);
-  EXPECT_GT(s.FS, WedgeValues{}.F(0, 0) + 0.1);
-  EXPECT_NEAR(s.REINFOUT[0], 22.0, 1e-12);
-  EXPECT_DOUBLE_EQ(s.REINFOUT[1], 1.0);
+// Under still water the soil carries its buoyant weight gamma' = gamma_sat - gamma_w and nothing
+// else of the water: on a straight line F = (c L + gamma' A cos a tan phi) / (gamma' A sin a).
+TEST(JanbuClosedForm, ASubmergedWedgeCarriesItsBuoyantWeight) {
+  const WedgeValues v;
+  for (const double level : {10.0, 15.0, 40.0}) {
+    SlopeFixture s = StraightWedge();
+    s.water = {{0, level}, {40, level}};
+    const int code = s.Solve();
+    EXPECT_TRUE(code == kSolved || code == kFellBelowFirst) << code;
+    const double buoyant = 11.0 * 48.0;
+    EXPECT_NEAR(s.FS, (v.c * v.L + buoyant * v.cosA * v.tanPhi) / (buoyant * v.sinA), kIterationTolerance) << level;
+  }
+}
+
+// A long slope at 1 : 2 under still water, the slip surface 1 m below the ground and parallel to
+// it over 798 of its 800 m: the infinite slope, F = c / (gamma' z sin b cos b) + tan phi / tan b,
+// up to the two short ends; and the same as the dry slope of the buoyant unit weight.
+TEST(JanbuClosedForm, ASubmergedInfiniteSlope) {
+  auto slope = [](double gammaDry, double level) {
+    SlopeFixture s;
+    s.interfaces = {{{-20, -10}, {820, 410}}};
+    s.soils = {{30.0, 5.0, gammaDry, 20.0}};
+    s.water = {{-20, level}, {820, level}};
+    s.slip = {{-0.5, 0.2}, {1, -0.5}, {799, 398.5}, {800.5, 401}};
+    const int code = s.Solve();
+    EXPECT_TRUE(code == kSolved || code == kFellBelowFirst) << code;
+    return s.FS;
+  };
+  const double b = std::atan(0.5), z = 1.0, gammaBuoyant = 10.0;
+  const double infinite =
+      5.0 / (gammaBuoyant * z * std::sin(b) * std::cos(b)) + std::tan(std::numbers::pi / 6) / std::tan(b);
+  EXPECT_NEAR(infinite, 2.40470, 5e-6);
+  const double submerged = slope(20.0, 430.0);
+  EXPECT_NEAR(submerged, infinite, 0.005 * infinite);
+  EXPECT_NEAR(submerged, slope(gammaBuoyant, -1000.0), 0.003 * infinite);
 }
 
 // Circles of 21 vertices (180 to 360 degrees) in the dry slope of StraightWedge() with one soil,

@@ -76,7 +76,14 @@ TEST(Slices, WaterAboveTheGroundIsLoweredInTheColumnsAndCountedInThePorePressure
   }
   const auto loads = WEIGHTS(w.A, c, w.soils, std::vector<Surcharge>(2));
   ASSERT_TRUE(loads);
-  EXPECT_NEAR(loads->W[1], 21 * 12 * 4.8 / 2, 1e-9);  // saturated, and no water above the ground
+  // Saturated soil and the water above the ground: 10 to 2 m deep over the face, 2 m over the
+  // crest; over the face the water also pushes the slice into the slope.
+  EXPECT_NEAR(loads->W[0], 21 * 8 * 4.8 / 2 + 10 * (10 + 2) / 2.0 * 8, 1e-9);
+  EXPECT_NEAR(loads->W[1], 21 * 12 * 4.8 / 2 + 10 * 2 * 12, 1e-9);
+  EXPECT_NEAR(loads->Q[0], 10 * (10 + 2) / 2.0 * 8, 1e-9);
+  EXPECT_EQ(loads->Q[1], 0.0);
+  // The pore pressure is taken at the soil's centroid, not drawn away by the water above.
+  EXPECT_NEAR(loads->xW[1], 24, 1e-9);
   const auto u = POREPRESSURE(w.A, c, loads->xW);
   EXPECT_NEAR(u[1], 10 * (12 - (2 + 0.4 * (24 - 12))), 1e-9);
   EXPECT_EQ(c.base[1], SaturatedVariant(0));

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <thread>
 #include <vector>
 
@@ -29,20 +30,19 @@ TEST(SolverCodes, OneSlipVertexAnswersThreeAndTheStartingValue) {
   EXPECT_EQ(s.Plane3(0, 0), -7.0);
 }
 
-TEST(SolverCodes, ALoadJustBelowFiveChordsRejectsTheSurface) {
-  // The wedge weighs 48 gamma; its chord is the slip line's length inside the ground.
-  const double chord = std::hypot(20.0, 8.0);
-  for (const double factor : {1 - 1e-9, 1 + 1e-9}) {
+TEST(SolverCodes, ALightBodyIsComputed) {
+  // The wedge of 48 m2 at a unit weight that makes it weigh less than 5 kN per metre of its chord:
+  // Culmann's factor (c L + W cos a tan phi) / (W sin a) all the same.
+  const double length = std::hypot(20.0, 8.0), sinA = 8.0 / length, cosA = 20.0 / length;
+  for (const double gamma : {0.5, 2.0}) {
     SlopeFixture s = StraightWedge();
-    const double gamma = 5 * chord / 48 * factor;
     s.soils = {{30, 10, gamma, gamma}};
     const int code = s.Solve();
-    if (factor < 1) {
-      EXPECT_EQ(code, kSolved);
-      EXPECT_EQ(s.FS, kRejectedSurface);
-    } else {
-      EXPECT_NE(s.FS, kRejectedSurface);
-    }
+    EXPECT_TRUE(code == kSolved || code == kFellBelowFirst) << code;
+    const double w = 48 * gamma;
+    EXPECT_LT(w, 5 * length);
+    const double culmann = (10 * length + w * cosA * std::tan(std::numbers::pi / 6)) / (w * sinA);
+    EXPECT_NEAR(s.FS, culmann, 0.002 * culmann) << gamma;
   }
 }
 

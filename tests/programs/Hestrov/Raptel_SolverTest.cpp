@@ -117,6 +117,36 @@ TEST(ReinforcedSlopeAnalysis, TheCircleSearchEndsOnAValidCircle) {
   EXPECT_NEAR(c.StupenKruh, found, 1e-12);
 }
 
+// A 5 m slope at 2 : 1 in sand (phi 30, c 0, gamma 20) with one geogrid 2.5 m below the crest, 8 m
+// long. The shallow circle from the face at (5.2, 2.6) to the crest's edge (10, 5) stays above the
+// grid and is light (its body weighs less than 5 kN per metre of chord); by Bishop's method its
+// factor is 1.195, near the infinite slope's tan 30 / tan 26.57 = 1.155.
+TEST(ReinforcedSlopeAnalysis, TheSearchFindsTheShallowCircleAboveTheGrid) {
+  BoundSolver solver(RealFolder());
+  auto doc = Document(-10, 30, {{{-10, 0}, {0, 0}, {10, 5}, {30, 5}}}, {Soil(30, 0, 20, 20)});
+  doc->AddMaterial(Material(25));
+  std::int32_t index = 0;
+  Stage(*doc).AddVerizaa(Layer(5, 13, 2.5, doc->GetMaterialy().GetItem(0)), index);
+  TVerizaDataVypocet& c = Case(Stage(*doc));
+  const SmPlochaKruh shallow{{3.128, 12.744}, 10.353, 0, 0};
+  c.Kruh = shallow;
+  Stage(*doc).RebuildRozhrani();
+  Stage(*doc).AnalyseCase(1);
+  ASSERT_EQ(c.Stav, 0);
+  EXPECT_NEAR(c.StupenKruh, 1.195, 0.01);
+  // Searches from that circle and from a deeper one through the face end on it or below it.
+  for (const SmPlochaKruh& start : {shallow, SmPlochaKruh{{3, 14}, 12, 0, 0}}) {
+    c.Kruh = start;
+    c.Optimalizovat = true;
+    Stage(*doc).RebuildRozhrani();
+    Stage(*doc).AnalyseCase(1);
+    EXPECT_EQ(c.Stav, 0);
+    EXPECT_LE(c.StupenKruh, 1.20) << start.Stred.X;
+    EXPECT_GT(c.StupenKruh, 1.1);
+    c.Optimalizovat = false;
+  }
+}
+
 TEST(ReinforcedSlopeAnalysis, ThePolygonSearchLowersThePlanesFactor) {
   BoundSolver solver(RealFolder());
   auto doc = HomogeneousSlope();

@@ -231,6 +231,33 @@ TEST(RockSlopeStage, InputCheck) {
   EXPECT_THROW(stage.InvalidateCase(1, 3), EVeltException);
 }
 
+TEST(RockSlopeStage, FrictionWithoutATangentIsRefusedAndNoDrivingForceIsSaidOnlyWhenTrue) {
+  auto doc = RisingSlope();
+  TDiDodiFaze& stage = Stage(*doc);
+  SetSlipSurface(stage, {{10, 0}, {35, 10}});
+  bool falls = false;
+  for (const double phi : {90.0, 120.0}) {
+    Block(stage, 1).Fi = phi;
+    EXPECT_EQ(stage.CheckCase(1, KindRovinna, falls), "Chyba zadání : \rÚhel vnitřního tření 1. bloku musí být menší než 90°.");
+    stage.RunCase(1, KindRovinna);
+    EXPECT_EQ(SlipCase(stage).Stav, 0);
+  }
+  // A cohesion of 10 MPa drives the factor past its cap of 1000: the block is driven all the same.
+  Block(stage, 1).Fi = 30;
+  Block(stage, 1).C = 1e5;
+  stage.RunCase(1, KindRovinna);
+  ASSERT_EQ(SlipCase(stage).Stav, 2);
+  EXPECT_EQ(SlipCase(stage).StupenBezpecnosti, 1000);
+  EXPECT_FALSE(SlipCase(stage).BezHnaciSily);
+  // An anchor pulling harder than the weight drives: nothing drives the block.
+  Block(stage, 1).C = 10;
+  SlipCase(stage).KotevniSila = 1e5;
+  stage.RunCase(1, KindRovinna);
+  ASSERT_EQ(SlipCase(stage).Stav, 2);
+  EXPECT_EQ(SlipCase(stage).StupenBezpecnosti, 1000);
+  EXPECT_TRUE(SlipCase(stage).BezHnaciSily);
+}
+
 TEST(RockSlopeStage, SlipSurfaceFollowsTheTerrain) {
   auto doc = RisingSlope();
   TDiDodiFaze& stage = Stage(*doc);

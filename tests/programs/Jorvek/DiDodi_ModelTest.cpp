@@ -324,9 +324,16 @@ TEST(RockSlopeReports, SlipCaseTexts) {
   c.WriteResult(out.Get());
   std::vector<std::string> lines = Lines(out.Get());
   EXPECT_TRUE(Holds(lines, t[2] + "1000.00"));
+  // A large factor capped at 1000: nothing says the block is not driven.
+  EXPECT_FALSE(Holds(lines, t[25]));
+  EXPECT_FALSE(Holds(lines, t[26]));
+  EXPECT_TRUE(Holds(lines, "1|12.50         |150.00      "));
+  c.BezHnaciSily = true;
+  out = velt::report::NewMemVystup();
+  c.WriteResult(out.Get());
+  lines = Lines(out.Get());
   EXPECT_TRUE(Holds(lines, t[25]));
   EXPECT_TRUE(Holds(lines, t[26]));
-  EXPECT_TRUE(Holds(lines, "1|12.50         |150.00      "));
 
   c.Stav = 3;
   out = velt::report::NewMemVystup();
@@ -339,6 +346,12 @@ TEST(RockSlopeReports, SlipCaseTexts) {
   out = velt::report::NewMemVystup();
   c.WriteResult(out.Get());
   EXPECT_TRUE(Holds(Lines(out.Get()), "Síla ve spáře mezi bloky 2 a 3 vychází záporná."));
+  // The warning flag: the water lifts the base, whose friction is left out.
+  c.Varovani = 1;
+  out = velt::report::NewMemVystup();
+  c.WriteResult(out.Get());
+  EXPECT_TRUE(Holds(Lines(out.Get()), "Upozornění: tření na smykové ploše bylo vyloučeno,"));
+  EXPECT_TRUE(Holds(Lines(out.Get()), t[21]));
   c.Varovani = 2;
   out = velt::report::NewMemVystup();
   EXPECT_THROW(c.WriteResult(out.Get()), EVeltException);
@@ -353,6 +366,10 @@ TEST(RockSlopeReports, WedgeCaseTexts) {
   EXPECT_TRUE(Holds(Lines(out.Get()), t[18]));
   c.Stav = 2;
   c.StupenBezpecnosti = 1000;
+  out = velt::report::NewMemVystup();
+  c.WriteResult(out.Get());
+  EXPECT_FALSE(Holds(Lines(out.Get()), t[24]));
+  c.BezHnaciSily = true;
   out = velt::report::NewMemVystup();
   c.WriteResult(out.Get());
   EXPECT_TRUE(Holds(Lines(out.Get()), t[24]));

@@ -79,14 +79,45 @@ TEST(PlaneSlip, LimitsFlagsAndCodes) {
   }
   // A factor above 1000 is capped.
   EXPECT_EQ(Plane(1, 1000, 30, 10, 0, 0, 0, 0, 0, 0, 0, 50).F, 1000.0);
-  // Crack water beyond the cohesion: cohesion 0 and the warning flag.
-  const TPlaneOut clamped = Plane(35, 1, 30, 8000, 0, 0, 0, 0, 0, 0, 500, 10);
-  const double a = Rad(35), tp = std::tan(Rad(30));
-  EXPECT_EQ(clamped.Flag, 1);
-  EXPECT_NEAR(clamped.F, tp / std::tan(a), 1e-12);
-  // The slip-surface water force takes the same road.
-  EXPECT_EQ(Plane(35, 1, 30, 8000, 0, 0, 0, 0, 0, 500, 0, 10).Flag, 1);
+  // The slip-surface water force reduces the normal force as the crack water does.
   EXPECT_NEAR(Plane(35, 20, 30, 8000, 0, 0, 0, 0, 0, 200, 0, 30).F, 0.93014, 5e-6);
+}
+
+TEST(PlaneSlip, WaterReducesTheNormalForceNotTheCohesion) {
+  // Infinite slope with seepage parallel to it and the water table at the ground: a strip of
+  // length L, vertical depth z, W = gamma z L cos(psi), U = gamma_w z L cos^2(psi), and
+  // F = c / (gamma z sin(psi) cos(psi)) + (gamma - gamma_w) / gamma tan(phi) / tan(psi).
+  struct Case {
+    double psi, c, phi, gamma, z, l;
+  };
+  const Case cases[] = {{30, 2, 35, 22, 4, 10}, {40, 0, 38, 24, 6, 15}, {25, 10, 30, 20, 3, 8}};
+  for (const Case& k : cases) {
+    const double psi = Rad(k.psi), gw = 10;
+    const double w = k.gamma * k.z * k.l * std::cos(psi), u = gw * k.z * k.l * std::cos(psi) * std::cos(psi);
+    const double closed = k.c / (k.gamma * k.z * std::sin(psi) * std::cos(psi)) +
+                          (k.gamma - gw) / k.gamma * std::tan(Rad(k.phi)) / std::tan(psi);
+    const TPlaneOut wet = Plane(k.psi, k.c, k.phi, w, 0, 0, 0, 0, 0, u, 0, k.l);
+    EXPECT_NEAR(wet.F, closed, 1e-12 * closed) << k.psi;
+    EXPECT_EQ(wet.Flag, 0);
+    // The same water as crack water, and the anchor force that brings the wet strip to 1.5.
+    EXPECT_NEAR(Plane(k.psi, k.c, k.phi, w, 0, 0, 0, 0, 0, 0, u, k.l).F, closed, 1e-12 * closed);
+    const TPlaneOut need = Plane(k.psi, k.c, k.phi, w, 0, 0, 0, 10, 1.5, u, 0, k.l);
+    ASSERT_EQ(need.Code, 0);
+    EXPECT_NEAR(Plane(k.psi, k.c, k.phi, w, 0, 0, need.T, 10, 0, u, 0, k.l).F, 1.5, 1e-10) << k.psi;
+  }
+  // Water beyond the normal force: no friction, the cohesion alone resists, and the flag.
+  const double a = Rad(35);
+  for (const auto& [u, ut] : {std::pair{7000.0, 0.0}, std::pair{0.0, 7000.0}, std::pair{4000.0, 3000.0}}) {
+    const TPlaneOut lifted = Plane(35, 1, 30, 8000, 0, 0, 0, 0, 0, u, ut, 10);
+    EXPECT_EQ(lifted.Flag, 1);
+    EXPECT_NEAR(lifted.F, 10 / (8000 * std::sin(a)), 1e-15);
+  }
+  // ... also when the anchor force is asked for and even the anchor leaves the base lifted:
+  // F (W sin a - T cos a) = c L.
+  const TPlaneOut need = Plane(35, 10, 30, 8000, 0, 0, 0, 0, 1.2, 20000, 0, 10);
+  ASSERT_LT(8000 * std::cos(a) + need.T * std::sin(a) - 20000, 0);
+  EXPECT_EQ(need.Flag, 1);
+  EXPECT_NEAR(need.T, (1.2 * 8000 * std::sin(a) - 100) / (1.2 * std::cos(a)), 1e-9);
 }
 
 TEST(PlaneSlip, AnchorForceOfTheInverseReturnsTheRequiredFactor) {
@@ -157,7 +188,7 @@ double Residual(const std::vector<TBlock>& blocks, double F) {
   for (std::size_t k = n; k-- > 0;) {
     const TBlock& b = blocks[k];
     const double a = Rad(b.alfa), mu = std::tan(Rad(b.phi));
-    const double c = std::max(b.cohesion - mu * b.u, 0.0);
+    const double c = b.cohesion - mu * b.u;
     const TV nIn{-std::sin(a), -std::cos(a)}, tUp{std::cos(a), -std::sin(a)};
     const TV known = TV{b.p * std::cos(Rad(b.beta)), b.w + b.p * std::sin(Rad(b.beta))} + (c / F) * tUp + right;
     const TV base = nIn + (mu / F) * tUp;
@@ -234,16 +265,56 @@ TEST(PolygonalSlip, ChainsEqualTheBlockByBlockEquilibrium) {
   }
 }
 
-TEST(PolygonalSlip, WaterCohesionAndFlag) {
-  // Without cohesion the uplift of the Part's model changes nothing.
-  std::vector<TBlock> dry = {{10, 0, 30, 1500, 0, 0, 0, 90, 0, 30}, {50, 0, 30, 1800, 0, 0, 0}};
+// Two blocks behind a smooth vertical joint, the joint force E horizontal. Head block (a2):
+// F (W2 sin a2 - E cos a2) = C2 + mu2 (W2 cos a2 + E sin a2 - U2); toe block (a1):
+// F (W1 sin a1 + E cos a1) = C1 + mu1 (W1 cos a1 - E sin a1 - U1). Eliminating E leaves a quadratic
+// in F, with R_i = C_i + mu_i (W_i cos a_i - U_i).
+struct TTwoBlocks {
+  double F, E, headNormal;
+};
+TTwoBlocks SmoothJoint(double A1, double W1, double U1, double C1, double Mu1, double A2, double W2, double U2,
+                       double C2, double Mu2) {
+  const double s1 = std::sin(Rad(A1)), c1 = std::cos(Rad(A1)), s2 = std::sin(Rad(A2)), c2 = std::cos(Rad(A2));
+  const double r1 = C1 + Mu1 * (W1 * c1 - U1), r2 = C2 + Mu2 * (W2 * c2 - U2);
+  const double qa = W2 * s2 * c1 + W1 * s1 * c2;
+  const double qb = W2 * s2 * Mu1 * s1 - r2 * c1 + W1 * s1 * Mu2 * s2 - r1 * c2;
+  const double qc = -(r2 * Mu1 * s1 + r1 * Mu2 * s2);
+  const double f = (-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
+  const double e = (f * W2 * s2 - r2) / (f * c2 + Mu2 * s2);
+  return {f, e, W2 * c2 + e * s2 - U2};
+}
+
+TEST(PolygonalSlip, UpliftReducesTheNormalForce) {
+  const double mu = std::tan(Rad(30));
+  // A wet spoil heap without cohesion: the water lowers the factor from the dry 1.16804 to 0.40950.
+  const std::vector<TBlock> dry = {{10, 0, 30, 1500, 0, 0, 0, 90, 0, 0}, {40, 0, 30, 1800, 0, 0, 0}};
   std::vector<TBlock> wet = dry;
-  wet[0].u = 300;
-  wet[1].u = 500;
-  const TPolyOut a = Polygonal(dry), b = Polygonal(wet);
-  ASSERT_EQ(a.code, 0);
-  EXPECT_NEAR(a.F, b.F, 1e-9);
-  EXPECT_EQ(b.flag, 0);
+  wet[0].u = 600;
+  wet[1].u = 1500;
+  const TTwoBlocks dryHand = SmoothJoint(10, 1500, 0, 0, mu, 40, 1800, 0, 0, mu);
+  const TTwoBlocks wetHand = SmoothJoint(10, 1500, 600, 0, mu, 40, 1800, 1500, 0, mu);
+  EXPECT_NEAR(dryHand.F, 1.16804, 5e-6);
+  EXPECT_NEAR(wetHand.F, 0.40950, 5e-6);
+  ASSERT_GT(wetHand.headNormal, 0);
+  const std::pair<const std::vector<TBlock>*, TTwoBlocks> runs[] = {{&dry, dryHand}, {&wet, wetHand}};
+  for (const auto& [blocks, hand] : runs) {
+    const TPolyOut out = Polygonal(*blocks);
+    ASSERT_EQ(out.code, 0);
+    EXPECT_NEAR(out.F, hand.F, 1e-5);
+    EXPECT_NEAR(out.forces[0], hand.E, 1e-2 * hand.E);
+    EXPECT_EQ(out.flag, 0);
+  }
+  // The head block's water exceeds its normal force: its base keeps only its cohesion force of 200
+  // and the flag rises.
+  wet[1].u = 2500;
+  wet[1].cohesion = 200;
+  const TTwoBlocks lifted = SmoothJoint(10, 1500, 600, 0, mu, 40, 1800, 2500, 200, 0);
+  ASSERT_LT(SmoothJoint(10, 1500, 600, 0, mu, 40, 1800, 2500, 200, mu).headNormal, 0);
+  EXPECT_NEAR(lifted.F, 0.38874, 5e-6);
+  const TPolyOut out = Polygonal(wet);
+  ASSERT_EQ(out.code, 0);
+  EXPECT_NEAR(out.F, lifted.F, 1e-5);
+  EXPECT_EQ(out.flag, 1);
   // A block lighter than its uplift and without load raises the flag.
   wet[1].u = 2000;
   EXPECT_EQ(Polygonal(wet).flag, 1);
@@ -362,6 +433,35 @@ TEST(RockWedge, MirrorImagesAndUnequalFriction) {
     EXPECT_EQ(out.code, 0);
     EXPECT_NEAR(out.F, k.expected, 5e-6) << k.ax << " " << k.phi1;
     EXPECT_NEAR(out.F, VectorSolution(a, kB, kC, kD, 25, k.phi1, k.phi2, 0, 0), 1e-9) << k.ax << " " << k.phi1;
+  }
+}
+
+TEST(RockWedge, TurningTheWedgeInPlanChangesNothing) {
+  // Unequal planes and strengths, the top face ABD level and turned 0, 4.09, 15 and 90 degrees in
+  // plan: the factor, the dips and the plunge stay those of the wedge, and the factor is the vector
+  // solution's.
+  const TP3 a{-3, 18, 10}, b{9, 1, 10}, d{-7, 3, 10};
+  const double closed = VectorSolution(a, b, kC, d, 26, 34, 28, 6, 12);
+  const double plunge = std::atan(10 / std::hypot(-3, 18)) * 180 / kPi;
+  std::vector<TWedgeOut> turned;
+  for (const double angle : {0.0, 4.09, 15.0, 90.0}) {
+    const double co = std::cos(Rad(angle)), si = std::sin(Rad(angle));
+    auto turn = [&](TP3 p) { return TP3{co * p.x - si * p.y, si * p.x + co * p.y, p.z}; };
+    turned.push_back(Wedge(turn(a), turn(b), kC, turn(d), 26, 34, 28, 6, 12));
+    const TWedgeOut& out = turned.back();
+    ASSERT_EQ(out.code, 0) << angle;
+    EXPECT_NEAR(out.F, closed, 1e-9) << angle;
+    EXPECT_NEAR(out.r.PsiI, plunge, 1e-9) << angle;
+    EXPECT_NEAR(out.r.Psi1, turned.front().r.Psi1, 1e-9) << angle;
+    EXPECT_NEAR(out.r.Psi2, turned.front().r.Psi2, 1e-9) << angle;
+  }
+  // The anchor force for a required factor turns with it.
+  for (const double angle : {4.09, 90.0}) {
+    const double co = std::cos(Rad(angle)), si = std::sin(Rad(angle));
+    auto turn = [&](TP3 p) { return TP3{co * p.x - si * p.y, si * p.x + co * p.y, p.z}; };
+    EXPECT_NEAR(Wedge(turn(a), turn(b), kC, turn(d), 26, 34, 28, 6, 12, 2.5).r.Kotva,
+                Wedge(a, b, kC, d, 26, 34, 28, 6, 12, 2.5).r.Kotva, 1e-6)
+        << angle;
   }
 }
 

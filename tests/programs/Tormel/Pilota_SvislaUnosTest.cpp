@@ -231,6 +231,55 @@ TEST(PileCurve, TheLimitCurveRunsFromZeroToTheCapacityAndIsContinuous) {
   EXPECT_NEAR(r.Rh, rh5 + (lambda - 5) / 5 * (rh10 - rh5), 1e-12);
 }
 
+TEST(PileCurve, ALoadBeyondTheCurvesEndHasNoSettlement) {
+  // Without base stress (e = f = 0) the capacity is the shaft's alone: Qpu = Qyu = Qsu, and the
+  // curve runs flat from (sy, Qsu) to (25, Qsu). A small e gives a little base capacity.
+  const double q = 20 - 20 * 1.3 / 5.5, Qsu = 0.7 * kPi * 1.3 * 7 * q;
+  struct Case {
+    double e, f, load;  // the load as a multiple of Qsu
+    bool beyond;
+  };
+  const Case cases[] = {{0, 0, 1.5, true},      {0, 0, 1.0 + 1e-9, true}, {0, 0, 1.0, false},
+                        {0, 0, 0.5, false},     {1e-3, 0, 1.0, false},    {5, 0, 1.05, false},
+                        {5, 0, 1.5, true},      {0, 100, 1.2, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "e " << k.e << " f " << k.f << " load " << k.load);
+    CzechTexts texts;
+    Pile p;
+    p.SetConcrete(20, 30000);
+    p.AddLoad(k.load * Qsu);
+    TPilota_SvislaUnos& r = p.AddVertical(TPilota_SvislaUnos::kZatezovaciKrivka);
+    r.e = k.e;
+    r.f = k.f;
+    p.stage().ComputeSvislaUnos(1, nullptr, nullptr);
+    // Exactly at the yield load (the end of the curve when there is no base capacity).
+    if (k.load == 1.0) {
+      p.stage().GetZatizeni().GetItem(1)->N = r.Qyu;
+      p.stage().ComputeSvislaUnos(1, nullptr, nullptr);
+    }
+    ASSERT_EQ(r.Vysledek, 4);
+    if (k.e == 0) {
+      EXPECT_NEAR(r.Qpu, Qsu, 1e-9 * Qsu);
+      EXPECT_NEAR(r.Qyu, Qsu, 1e-9 * Qsu);
+    }
+    EXPECT_EQ(velt::pilota::LoadBeyondCurve(r), k.beyond);
+    // On the curve the settlement is the curve's: never beyond its 25 mm.
+    EXPECT_GE(r.SVd, 0);
+    EXPECT_LE(r.SVd, 25);
+    if (!k.beyond && r.Vd <= r.Qyu)
+      EXPECT_NEAR(r.SVd, (r.Vd / r.Qyu) * (r.Vd / r.Qyu) * r.sy, 1e-9 * r.sy);
+    else if (!k.beyond)
+      EXPECT_NEAR(r.SVd, r.sy + (r.Vd - r.Qyu) / (r.Qpu - r.Qyu) * (25 - r.sy), 1e-6);
+    if (k.beyond) EXPECT_GT(r.Vd, r.Qpu);
+    p.stage().PrepareOutput();
+    ASSERT_TRUE(r.Vystup);
+    const std::string text = PlainText(r.Vystup.Get());
+    EXPECT_EQ(text.find("překračuje celkovou únosnost Qpu") != std::string::npos, k.beyond) << text;
+    EXPECT_EQ(text.find("je sednutí zivira") == std::string::npos, k.beyond) << text;
+    EXPECT_EQ(text.find("součinitele e, f") != std::string::npos, k.beyond && k.e == 0) << text;
+  }
+}
+
 TEST(PileReport, APreparedReportHoldsEveryVerticalRecord) {
   CzechTexts texts;
   Pile p;

@@ -186,6 +186,28 @@ TEST(DiDodiBlockParameters, AnUncheckedWaterForceEmptiesItsEditAndOkStoresTheBlo
   EXPECT_EQ(SlipCase(w.Faze()).Stav, 0);
 }
 
+TEST(DiDodiBlockParameters, AFrictionOfNinetyDegreesCannotBeStored) {
+  auto doc = Slope();
+  SetSlipSurface(Stage(*doc), {{0, 0}, {20, 10}});
+  Window w(std::move(doc));
+  MessageLog log;
+  auto* f = w.Open<TSubForm_BlokyParam>(kModeBlokyParam);
+  ASSERT_NE(f, nullptr);
+  f->ExecuteDialog = [&](QDialog& Dialog) {
+    auto& d = static_cast<TDiDodi_Dlg_1_Blok&>(Dialog);
+    for (const double phi : {90.0, 95.0}) {
+      d.FE_UhelVnitTreniNaVnejsi->SetValue(phi);
+      d.accept();
+      EXPECT_NE(d.result(), QDialog::Accepted) << phi;
+    }
+    d.FE_UhelVnitTreniNaVnejsi->SetValue(89.99);
+    d.accept();
+    return d.result();
+  };
+  EXPECT_TRUE(f->EditBlock(0));
+  EXPECT_DOUBLE_EQ(Block(w.Faze(), 1).Fi, 89.99);
+}
+
 TEST(DiDodiBlockParameters, SelectingEveryRowDeselectsTheFirst) {
   auto doc = Slope();
   SetSlipSurface(Stage(*doc), {{1, 1}, {7, 3}, {19, 10}});
