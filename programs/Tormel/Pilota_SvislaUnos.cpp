@@ -477,9 +477,9 @@ void TPilotaFaze::WriteSvislaUnos(const TPilota_SvislaUnos& R, IVeltVystup* O, b
           Line(O, B(49) + F(8, 2, R.Qpu) + B(15));
           Line(O, "");
           if (velt::pilota::LoadBeyondCurve(R)) {
-            Warning(O, B(224) + F(5, 1, R.Vd) + B(225) + F(8, 2, R.Qpu) + B(15) + ",");
-            Warning(O, B(226));
-            if (R.q0 <= 0) Warning(O, B(227));
+            Warning(O, B(63) + F(5, 1, R.Vd) + B(64) + F(8, 2, R.Qpu) + B(15) + ",");
+            Warning(O, B(66));
+            if (R.q0 <= 0) Warning(O, B(70));
             Line(O, "");
           } else if (R.Vd > 1) {
             Line(O, B(50) + F(5, 1, R.Vd) + B(51) + F(4, 1, R.SVd) + B(35));

@@ -18,7 +18,7 @@ std::vector<std::string> Sparse(std::size_t Count, std::initializer_list<std::pa
 
 const std::vector<std::string>& PilotaBaseCzechTexts() {
   static const std::vector<std::string> texts = Sparse(
-      227, {
+      223, {
                {1, "Vstupní data"},
                {2, "Posouzení zivira podle ČSN 73 1002 - vstupní data: (Akce - "},
                {3, "S.ú. čís.%d - Plovoucí pilota"},
@@ -151,10 +151,12 @@ const std::vector<std::string>& PilotaBaseCzechTexts() {
                {221, "Stupeň vyztužení "},
                {222, "Zatížení : "},
                {223, "Únosnost : "},
-               {224, "Zatížení Q = "},
-               {225, " kN překračuje celkovou únosnost Qpu = "},
-               {226, "sednutí nelze z mezní zatěžovací křivky stanovit."},
-               {227, "Regresní součinitele e, f nedávají patě žádnou únosnost (q0 = 0)."},
+               // Ids the delivered index holds and the report had no use for: the unit keeps its size,
+               // so every unit after it keeps its base.
+               {63, "Zatížení Q = "},
+               {64, " kN překračuje celkovou únosnost Qpu = "},
+               {66, "sednutí nelze z mezní zatěžovací křivky stanovit."},
+               {70, "Regresní součinitele e, f nedávají patě žádnou únosnost (q0 = 0)."},
                {137, "Pilota"},
                // The layer-parameter guidance lists.
                {138, "Úhel roznášení Beta:"},
