@@ -14,6 +14,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
@@ -74,6 +75,11 @@ int main(int argc, char** argv) {
   // Launcher initialisation. A write past the file-size limit then fails with an error that the
   // save reports, instead of ending the program on the spot.
   std::signal(SIGXFSZ, SIG_IGN);
+  // The finite-element solver's factorisation threads wait asleep: on a machine that does other
+  // work, threads that spin while they wait take the cores from the work. The threads' runtime
+  // reads this once, when a module first loads it, so it is set before any module is loaded; a
+  // policy the user set is kept.
+  setenv("OMP_WAIT_POLICY", "PASSIVE", 0);
   HandleEndSignals();
   if (std::string error; !PublishApplicationObject(&error)) {
     SystemMessageBox(VELT_ERROR_CAPTION, error, 0x10);

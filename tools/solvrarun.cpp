@@ -8,6 +8,7 @@
 #include "SolvraInterfaces.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: solvrarun <input file> <output file>\n");
     return 2;
   }
+  // As the launcher does: the solver's factorisation threads wait asleep (read by their runtime
+  // when the module first loads it).
+  setenv("OMP_WAIT_POLICY", "PASSIVE", 0);
   CoInitialize();
   int code = 10;
   {

@@ -23,13 +23,21 @@
 #include <cholmod.h>
 
 #include <array>
-#include <ctime>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -374,6 +382,126 @@ void BM_LinedOpeningStage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LinedOpeningStage)->Args({20, 10})->Args({200, 50})->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// Processes that keep every core busy beside a measurement, as an engineer's machine running other
+// work: each spins until it is ended, and ends itself after ten minutes whatever happens here.
+class BusyMachine {
+ public:
+  explicit BusyMachine(int processes) {
+    for (int i = 0; i < processes; ++i) {
+      const pid_t pid = ::fork();
+      if (pid == 0) {
+        ::alarm(600);
+        volatile unsigned long spin = 0;
+        for (;;) spin = spin + 1;
+      }
+      if (pid > 0) children_.push_back(pid);
+    }
+  }
+  ~BusyMachine() {
+    for (pid_t pid : children_) ::kill(pid, SIGKILL);
+    for (pid_t pid : children_) ::waitpid(pid, nullptr, 0);
+  }
+  BusyMachine(const BusyMachine&) = delete;
+  BusyMachine& operator=(const BusyMachine&) = delete;
+
+ private:
+  std::vector<pid_t> children_;
+};
+
+double WallSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec + 1e-9 * t.tv_nsec;
+}
+
+// The wall time of one lined-opening stage run by this process.
+double StageSeconds(int rings, int sectors) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("fesolver_busy_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path input = dir / "o.in", output = dir / "o.out";
+  std::ofstream(input) << LinedOpeningStage(rings, sectors);
+  Log().SetEcho(false);
+  Log().Clear();
+  const double start = WallSeconds();
+  const int result = SolverMain(input.c_str(), output.c_str(), nullptr, nullptr);
+  const double seconds = WallSeconds() - start;
+  Log().SetEcho(true);
+  fs::remove_all(dir);
+  return result == 0 ? seconds : -1;
+}
+
+// The same stage in a child process of this program whose factorisation threads are made to
+// sleep when they wait (the policy set before their runtime starts): the reference the busy
+// machine is measured against. The child prints its wall time on its standard output.
+double PassiveChildStageSeconds(int rings, int sectors) {
+  int pipe_ends[2];
+  if (::pipe(pipe_ends) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+  std::vector<std::string> env_text{"OMP_WAIT_POLICY=PASSIVE",
+                                    "VELT_BENCH_STAGE=" + std::to_string(rings) + "x" + std::to_string(sectors)};
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "OMP_WAIT_POLICY=", 16) != 0 && std::strncmp(*e, "VELT_BENCH_STAGE=", 17) != 0)
+      env_text.emplace_back(*e);
+  std::vector<char*> env;
+  for (std::string& e : env_text) env.push_back(e.data());
+  env.push_back(nullptr);
+  char self[] = "/proc/self/exe";
+  char* argv[] = {self, nullptr};
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe_ends[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
+  ::close(pipe_ends[0]);
+  int status = 0;
+  if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return std::atof(text.c_str());
+}
+
+// Run as the passive child: the stage alone, before the benchmarks start.
+const bool kStageChild = [] {
+  const char* stage = std::getenv("VELT_BENCH_STAGE");
+  int rings = 0, sectors = 0;
+  if (!stage || std::sscanf(stage, "%dx%d", &rings, &sectors) != 2) return false;
+  const double seconds = StageSeconds(rings, sectors);
+  std::printf("%.6f\n", seconds);
+  std::fflush(stdout);
+  std::_Exit(seconds < 0 ? 1 : 0);
+}();
+
+// The lined opening 20 x 10 with two busy processes per core beside it: the stage as the project
+// runs it in this process, against the same stage in a child whose factorisation threads sleep
+// when they wait. Each is the best of its runs; the two take turns so the load weighs on both.
+void BM_BusyMachineStage(benchmark::State& state) {
+  const int per_core = static_cast<int>(state.range(0));
+  const int cores = static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN));
+  double project_s = 1e300, passive_s = 1e300;
+  {
+    BusyMachine busy(per_core * cores);
+    for (auto _ : state) {
+      const double own = StageSeconds(20, 10), passive = PassiveChildStageSeconds(20, 10);
+      if (own < 0 || passive < 0) state.SkipWithError("the stage did not run");
+      project_s = std::min(project_s, own);
+      passive_s = std::min(passive_s, passive);
+    }
+  }
+  double load[3] = {};
+  ::getloadavg(load, 3);
+  state.counters["busy_processes"] = per_core * cores;
+  state.counters["project_s"] = project_s;
+  state.counters["passive_s"] = passive_s;
+  state.counters["project_per_passive"] = project_s / passive_s;
+  state.counters["load_average_1min"] = load[0];
+}
+
+BENCHMARK(BM_BusyMachineStage)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 void BM_SlopeSafetyFactor(benchmark::State& state) {
   namespace fs = std::filesystem;

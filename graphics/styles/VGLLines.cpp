@@ -148,6 +148,11 @@ void ScatterPoint(const TWorldUnits& World, TXYPt P, const TVarLength& Scatter, 
 
 // --- TLine ---------------------------------------------------------------------------------------
 
+namespace {
+// The most repetitions of a user pattern one segment draws (a 5 mm pattern along 500 m of paper).
+constexpr double kMostPatternRepeats = 1e5;
+}  // namespace
+
 VELT_DEFINE_CLASS(TLine, TGraphicObject)
 
 TLine::TLine(TLineStyle Style) : style_(std::move(Style)) {}
@@ -235,10 +240,31 @@ void TLine::DrawSegment(TWorld& World, TXYPt A, TXYPt B, double Offset, TLineLis
   } else {
     World.SetPenStyle(psSolid);
     if (!(info_.PatternLength > 0)) throw EVGLException("Negative SegmentInfo.PatternLength");
+    length_ = XYDistance(A, B);
+    if (!std::isfinite(length_) || !std::isfinite(Offset)) {
+      // A segment with no finite length has nowhere to put its pattern: nothing is drawn.
+      World.SetPenColor(penColor);
+      World.SetPenStyle(penStyle);
+      World.SetPenWidth(penWidth);
+      return;
+    }
+    if (length_ / info_.PatternLength > kMostPatternRepeats) {
+      // More repetitions than any device can tell apart: the pattern would take the drawing's
+      // time for nothing, so the segment is drawn as a solid line of the style's colour and width.
+      World.SetPenColor(attr.Color);
+      World.SetPenWidth(attr.Size);
+      if (List)
+        List->LineXY(dfPen, A, B);
+      else
+        World.LineXY(dfPen, A, B, true);
+      World.SetPenColor(penColor);
+      World.SetPenStyle(penStyle);
+      World.SetPenWidth(penWidth);
+      return;
+    }
     start_ = A;
     angle_ = std::atan2(B.Y - A.Y, B.X - A.X);
     startPhase_ = -FloatMod(Offset, info_.PatternLength);
-    length_ = XYDistance(A, B);
     phase_ = startPhase_;
     while (phase_ + info_.MaxX > 0) phase_ -= info_.PatternLength;
     for (;;) {

@@ -142,7 +142,8 @@ std::int32_t Dispatch(const BreakFlag* stop, const Progress& progress) {
 void AppendStopMessages(const char* output_file, bool input_read) {
   const std::string& errors = Log().Errors();
   if (!output_file || errors.empty()) return;
-  std::FILE* f = std::fopen(output_file, "a");
+  // Opened as every file of the run is: never through a link or into anything but a plain file.
+  std::FILE* f = OpenRunFile(output_file, "a");
   if (!f) return;
   std::fputs(input_read ? kAnalysisStoppedHeading : kSolverMessagesHeading, f);
   std::fputc('\n', f);

@@ -8,4 +8,6 @@ find_path(fesolver_suitesparse_include cholmod.h PATH_SUFFIXES suitesparse REQUI
 find_library(fesolver_cholmod cholmod REQUIRED)
 find_library(fesolver_umfpack umfpack REQUIRED)
 find_library(fesolver_suitesparseconfig suitesparseconfig REQUIRED)
-set(fesolver_sparse_libraries ${fesolver_cholmod} ${fesolver_umfpack} ${fesolver_suitesparseconfig})
+# The OpenMP runtime the factorisation runs its threads on: the solver sizes their team itself.
+find_library(fesolver_openmp NAMES libgomp.so.1 gomp REQUIRED)
+set(fesolver_sparse_libraries ${fesolver_cholmod} ${fesolver_umfpack} ${fesolver_suitesparseconfig} ${fesolver_openmp})

@@ -4,6 +4,7 @@
 #include "Skyline.h"
 
 #include <cholmod.h>
+#include <omp.h>
 #include <umfpack.h>
 
 #include <algorithm>
@@ -18,6 +19,31 @@ namespace {
 // elimination, so the absolute tolerance alone would find some mechanisms and miss others. A
 // tangent near the limit load keeps pivots some hundred times larger, which must stay.
 constexpr double kRelativePivotTolerance = 1e-14;
+
+// CHOLMOD's supernodal factorisation hands its larger updates to a fixed team of OpenMP threads,
+// and between updates the team's threads spin rather than sleep. On a machine that does other
+// work the spinning threads take the cores from the work and from each other, so a small system
+// that the team hardly speeds up even on an idle machine is factorised on the calling thread
+// alone. A large one keeps the team, sized by what the machine has free (the runtime's dynamic
+// adjustment, which leaves out the cores that the load average says are taken).
+constexpr double kTeamFactorEntries = 4e6;
+
+class FactorisationTeam {
+ public:
+  explicit FactorisationTeam(double factor_entries) : levels_(omp_get_max_active_levels()), dynamic_(omp_get_dynamic()) {
+    omp_set_dynamic(1);
+    if (factor_entries < kTeamFactorEntries) omp_set_max_active_levels(0);
+  }
+  ~FactorisationTeam() {
+    omp_set_max_active_levels(levels_);
+    omp_set_dynamic(dynamic_);
+  }
+  FactorisationTeam(const FactorisationTeam&) = delete;
+  FactorisationTeam& operator=(const FactorisationTeam&) = delete;
+
+ private:
+  int levels_, dynamic_;
+};
 }  // namespace
 
 struct SparseSolver::Impl {
@@ -165,6 +191,7 @@ struct SparseSolver::Impl {
 
   int FactoriseSymmetric(double eps) {
     in_use = factor;
+    FactorisationTeam team(common.lnz);
     cholmod_factorize(A, factor, &common);
     if (common.status == CHOLMOD_NOT_POSDEF && factor->is_super) {
       // Softening or a tension cut-off can make the tangent indefinite: LDL^T without pivoting

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace velt {
 namespace {
@@ -88,6 +89,31 @@ TEST(LineStyle, PatternThatDoesNotAdvanceIsRefused) {
   line.Prepare(*w.world);
   EXPECT_EQ(line.SegmentInfo().PatternLength, 0);
   EXPECT_THROW(line.DrawSegment(*w.world, TXYPt{0, 0}, TXYPt{1, 0}, 0, nullptr), EVGLException);
+}
+
+// A pattern along a segment read from a damaged file: of no finite length it draws nothing; far
+// longer than the pattern can repeat visibly it draws one solid stroke; either way it ends.
+TEST(LineStyle, PatternOverANonFiniteOrHugeLengthEndsAtOnce) {
+  MMWorld w;
+  TLine line(TickStyle());
+  line.Attr = MakeGraphicAttr(UnitsValue(unMM, 0.5), clRed);
+  line.Prepare(*w.world);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  for (const TXYPt end : {TXYPt{inf, 0}, TXYPt{nan, 1}, TXYPt{0, -inf}}) {
+    TLineList list(*w.world);
+    line.DrawSegment(*w.world, TXYPt{0, 0}, end, 0, &list);
+    EXPECT_EQ(list.Count(), 0);
+  }
+  TLineList list(*w.world);
+  line.DrawSegment(*w.world, TXYPt{0, 0}, TXYPt{2147483647.0, 0}, 0, &list);
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(list.Item(0).To.X, 2147483647.0);
+  EXPECT_EQ(list.Item(0).PenColor, clRed);
+  // 10^4 repetitions are still drawn as the pattern: a tick each.
+  TLineList ticks(*w.world);
+  line.DrawSegment(*w.world, TXYPt{0, 0}, TXYPt{5e4, 0}, 0, &ticks);
+  EXPECT_EQ(ticks.Count(), 10000);
+  EXPECT_EQ(w.world->GetPenColor(), clBlack);
 }
 
 TEST(LineStyle, PlainStyleDrawsOneLineWithItsAttributes) {

@@ -1,6 +1,7 @@
 // The problem description and the solver parameters of the solver input file.
 
 #include "RunContext.h"
+#include "SolverMain.h"
 #include "prepost/Reader.h"
 #include "StageFiles.h"
 #include "share/Problem.h"
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,6 +156,30 @@ TEST_F(SolverReader, InputBehindASymbolicLinkIsNotOpened) {
   }
   EXPECT_FALSE(read);
   EXPECT_NE(Log().Errors().find("Cannot open file "), std::string::npos);
+}
+
+// A run that stops appends its messages to the output file: never through a link there, to a file
+// outside the working folder or to a new one a dangling link names.
+TEST_F(SolverReader, StopMessagesAreNotWrittenThroughALink) {
+  const fs::path outside = dir_ / "outside";
+  fs::create_directories(outside);
+  const std::string input = Write("nothing here\n", "stage.in");
+  std::ofstream(outside / "victim.txt") << "kept";
+  fs::create_symlink(outside / "victim.txt", dir_ / "linked.out");
+  fs::create_symlink(outside / "missing.txt", dir_ / "dangling.out");
+  for (const char* name : {"linked.out", "dangling.out"}) {
+    EXPECT_NE(SolverMain(input.c_str(), (dir_ / name).c_str(), nullptr, nullptr), 0) << name;
+    EXPECT_FALSE(Log().Errors().empty()) << name;
+  }
+  std::ifstream victim(outside / "victim.txt");
+  std::string text((std::istreambuf_iterator<char>(victim)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "kept");
+  EXPECT_FALSE(fs::exists(outside / "missing.txt"));
+  // A plain output file gets the messages.
+  EXPECT_NE(SolverMain(input.c_str(), (dir_ / "plain.out").c_str(), nullptr, nullptr), 0);
+  std::ifstream plain(dir_ / "plain.out");
+  std::string messages((std::istreambuf_iterator<char>(plain)), std::istreambuf_iterator<char>());
+  EXPECT_NE(messages.find("cannot find mode"), std::string::npos) << messages;
 }
 
 TEST_F(SolverReader, NamedPipeIsNeitherReadNorWritten) {
