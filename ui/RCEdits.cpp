@@ -3,8 +3,12 @@
 #include "ComUtils.h"
 #include "KVMessage.h"
 #include "RCGlyphs.h"
+#include "RCLabels.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
@@ -29,6 +33,68 @@ bool FocusLeavesWindow(QWidget* from, Qt::FocusReason reason) {
   if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return true;
   QWidget* to = QApplication::focusWidget();
   return to && from && to->window() != from->window();
+}
+
+namespace {
+
+// The text a label shows, when W is one: a label's text without its mnemonic marks, an index
+// label's caption without its markup.
+bool LabelText(const QWidget* W, QString& Text) {
+  if (const auto* label = qobject_cast<const QLabel*>(W)) {
+    const QString raw = label->text();
+    Text.clear();
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+      if (raw[i] == u'&' && i + 1 < raw.size()) ++i;  // "&&" stands for one "&"
+      Text += raw[i];
+    }
+    return true;
+  }
+  if (const auto* label = qobject_cast<const TCustomIndexLabel*>(W)) {
+    Text.clear();
+    for (const TIndexTextRun& run : IndexTextRuns(label->Caption()))
+      Text += run.Symbol ? SymbolFontText(run.Text) : run.Text;
+    return true;
+  }
+  return false;
+}
+
+QString CaptionOf(const QString& Text) {
+  QString t = Text.simplified();
+  while (!t.isEmpty() && (t.back() == u':' || t.back() == u'=' || t.back() == u' ')) t.chop(1);
+  return t;
+}
+
+}  // namespace
+
+QString FieldCaption(const QWidget* Field) {
+  if (!Field) return {};
+  if (!Field->accessibleName().isEmpty()) return Field->accessibleName();
+  QWidget* parent = Field->parentWidget();
+  if (!parent) return {};
+  QString text;
+  for (const QLabel* label : Field->window()->findChildren<QLabel*>())
+    if (label->buddy() == Field && LabelText(label, text)) return CaptionOf(text);
+  // The controls on the field's line to its left, nearest first.
+  const QRect f = Field->geometry();
+  std::vector<const QWidget*> line;
+  for (QObject* child : parent->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w == Field || w->isWindow() || w->isHidden()) continue;
+    const QRect g = w->geometry();
+    const bool sameLine = g.top() <= f.center().y() && f.center().y() <= g.bottom();
+    if (sameLine && g.right() <= f.left() + 2) line.push_back(w);
+  }
+  std::sort(line.begin(), line.end(),
+            [](const QWidget* a, const QWidget* b) { return a->geometry().right() > b->geometry().right(); });
+  QString caption;
+  for (const QWidget* w : line) {
+    if (!LabelText(w, text)) break;
+    const QString part = CaptionOf(text);
+    if (part.startsWith(u'[')) break;
+    if (part.isEmpty()) continue;
+    caption = caption.isEmpty() ? part : part + u' ' + caption;
+  }
+  return caption;
 }
 
 }  // namespace velt
@@ -67,6 +133,22 @@ bool ParseDouble(const QString& text, double& value) {
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(s.data() + start, end, value, std::chars_format::general);
   return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+// A click that moved the focus out of an edit holding a refused value is not for the control
+// clicked: its press is swallowed until the events already on their way have been handled.
+class TClickDiscarder : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    return e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+  }
+};
+
+void DiscardClick() {
+  auto* filter = new TClickDiscarder(qApp);
+  qApp->installEventFilter(filter);
+  QTimer::singleShot(0, qApp, [guard = QPointer<QObject>(filter)] { delete guard.data(); });
 }
 
 }  // namespace
@@ -215,6 +297,12 @@ void TCustomTextEdit::SetEditButton(bool Value) {
   }
 }
 
+TExitChecks TCustomTextEdit::LeavingChecks() const {
+  TExitChecks checks = exitChecks_;
+  if ((checks & ecFormat) && text() != entryText_ && !qobject_cast<const QDialog*>(window())) checks |= ecRange;
+  return checks;
+}
+
 bool TCustomTextEdit::PassesChecks(TExitChecks Checks) {
   if ((Checks & ecFormat) && !CheckFormat()) return false;
   if ((Checks & ecRange) && !CheckRange()) return false;
@@ -266,8 +354,10 @@ void TCustomTextEdit::FormatValue() {
 
 void TCustomTextEdit::InvalidValue(const QString& Text) {
   if (OnInvalidValue) return OnInvalidValue(this, Text);
-  if (isVisible())
-    velt::SystemMessageBox("Chybná hodnota", Text.toStdString(), 0x30 /* OK, warning icon */);
+  if (!isVisible()) return;
+  const QString caption = velt::FieldCaption(this);
+  const QString message = caption.isEmpty() ? Text : caption + QStringLiteral(": ") + Text;
+  velt::SystemMessageBox("Chybná hodnota", message.toStdString(), 0x30 /* OK, warning icon */);
 }
 
 void TCustomTextEdit::EditButtonClick() {
@@ -324,11 +414,12 @@ void TCustomTextEdit::focusOutEvent(QFocusEvent* e) {
   if (velt::FocusLeavesWindow(this, e->reason()) || exiting_) return;
   exiting_ = true;
   bool refocus = false;
-  if (PassesChecks(exitChecks_)) {
+  if (PassesChecks(LeavingChecks())) {
     FormatValue();
   } else {
     setText(entryText_);
     refocus = true;
+    if (e->reason() == Qt::MouseFocusReason) DiscardClick();
   }
   if (text() != entryText_ && OnChangedValue) OnChangedValue(this);
   exiting_ = false;

@@ -11,6 +11,13 @@
 // Numbers are always shown with "." as decimal point; while typing, "," and "." become the
 // user's decimal separator, and both are accepted when the text is read back. A move of the focus
 // to another top-level window (a message box, a pop-up list) is not the end of an edit.
+//
+// A dialog takes its values only when it is accepted, after checking every edit; an edit outside
+// a dialog (in an input frame of a main window) hands each change to the data at once, so when it
+// checks anything on leaving it checks a changed text's range too: a refused value never reaches
+// the data, the edit takes the focus back, and the mouse click that moved the focus away is
+// discarded (so a button clicked with a refused value typed does not run). Every warning names
+// the field by the caption standing before the edit.
 
 #include "KVNumber.h"
 
@@ -77,6 +84,9 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   void SetCapturedTab(bool Value) { capturedTab_ = Value; }
   TExitChecks ExitChecks() const { return exitChecks_; }
   void SetExitChecks(TExitChecks Value) { exitChecks_ = Value; }
+  // The checks leaving the edit runs: ExitChecks, with the range added outside a dialog whenever
+  // the format is checked and the text was changed.
+  TExitChecks LeavingChecks() const;
 
   bool EditButton() const { return editButton_ != nullptr; }
   void SetEditButton(bool Value);
@@ -212,4 +222,10 @@ namespace velt {
 QChar EditDecimalSeparator();
 // True for a focus change that moves to another top-level window rather than within one.
 bool FocusLeavesWindow(QWidget* from, Qt::FocusReason reason);
+// The caption of a field, as its warnings name it: the accessible name when one is set, else the
+// text of the label whose buddy it is, else the labels standing directly left of it on its line
+// (a caption and a symbol: "Délka kořene lk"), without mnemonic marks, index markup and the
+// trailing ":" or "="; a unit label ("[m]") or another control ends the search. Empty when the
+// field has none or is not laid out yet.
+QString FieldCaption(const QWidget* Field);
 }  // namespace velt

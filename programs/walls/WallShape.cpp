@@ -273,8 +273,13 @@ TSubForm_WallTvar::TSubForm_WallTvar(std::vector<TWallTvarField> Fields, std::in
     e->AttrFormat()->SetDecPlaces(2);
     e->AttrRange()->SetMin(fields_[i].Ratio ? 0.0 : 0.05);
     e->AttrRange()->SetIncludeMin(true);
-    e->AttrRange()->SetMax(1e99);
-    e->AttrRange()->SetIncludeMax(false);
+    if (fields_[i].Ratio) {
+      e->AttrRange()->SetMax(1e99);
+      e->AttrRange()->SetIncludeMax(false);
+    } else {
+      e->AttrRange()->SetMax(kMaxFieldLength);
+      e->AttrRange()->SetIncludeMax(true);
+    }
     e->AttrRange()->SetAllowEmpty(false);
     e->SetCapturedEnter(true);
     const std::int32_t index = static_cast<std::int32_t>(i);

@@ -8,6 +8,7 @@
 
 #include "QLZ_LayerUi.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_FormSupp.h"
 
 #include <QWidget>
 
@@ -64,7 +65,7 @@ struct TWallDimension {
   double Row = 1;
   std::int32_t Field = -1;
   std::string Text;
-  double Min = 0.05, Max = 1e39;
+  double Min = 0.05, Max = velt::kMaxFieldLength;
   bool IncludeMax = false;
 };
 

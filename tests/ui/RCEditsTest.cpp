@@ -2,11 +2,17 @@
 
 #include "ComUtils.h"
 #include "KVMessage.h"
+#include "RCLabels.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -295,4 +301,154 @@ TEST(Edits, EnterAsTabAndTheTextWithoutFocus) {
   ASSERT_GE(rightmost, 0);
   EXPECT_GT(leftmost, img.width() / 2);
   EXPECT_GT(rightmost, img.width() - 12);
+}
+
+// A panel of a main window as the input frames build it: a caption and a symbol before the edit,
+// its unit after it, a second edit below and a button.
+struct FramePanel {
+  QWidget window;
+  TFloatEdit* edit;
+  TFloatEdit* next;
+  QPushButton* button;
+  int clicks = 0;
+  int changes = 0;
+  explicit FramePanel(QWidget* parent = nullptr) : window(parent) {
+    auto* grid = new QGridLayout(&window);
+    grid->addWidget(new QLabel(QString::fromUtf8("Délka kořene"), &window), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("lk ="), &window), 0, 1);
+    edit = new TFloatEdit(&window);
+    edit->AttrFormat()->SetDecPlaces(2);
+    edit->AttrRange()->SetMin(0.1);
+    edit->AttrRange()->SetMax(100);
+    edit->SetValue(3);
+    grid->addWidget(edit, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("[m]"), &window), 0, 3);
+    next = new TFloatEdit(&window);
+    next->SetValue(0.2);
+    grid->addWidget(new QLabel(QString::fromUtf8("Průměr kořene"), &window), 1, 0);
+    grid->addWidget(next, 1, 2);
+    button = new QPushButton(QString::fromUtf8("Výpočet"), &window);
+    grid->addWidget(button, 2, 2);
+    QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+    edit->OnChangedValue = [this](TCustomTextEdit*) { ++changes; };
+  }
+  void Show() {
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  // The user enters the edit and types Text over what it holds.
+  void Type(const char* text) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+};
+
+TEST(EditsOutsideADialog, ARefusedValueNeverLeavesTheEditWhateverEndsTheEntry) {
+  Messages box;
+  FramePanel p;
+  p.Show();
+  const std::string refused =
+      "Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <0.10, 100.00>.";
+  // Tab: the range is checked although the edit's own exit checks hold the format only.
+  EXPECT_EQ(p.edit->ExitChecks(), ecFormat);
+  p.Type("0");
+  QTest::keyClick(p.edit, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(box.shown, std::vector<std::string>{refused});
+  EXPECT_EQ(p.edit->text(), "3.00");
+  EXPECT_EQ(p.changes, 0);
+  EXPECT_TRUE(p.edit->hasFocus());
+
+  // A click on the button: refused the same, and the click does not reach the button.
+  box.shown.clear();
+  p.Type("0");
+  QTest::mouseClick(p.button, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(box.shown, std::vector<std::string>{refused});
+  EXPECT_EQ(p.clicks, 0);
+  EXPECT_EQ(p.edit->text(), "3.00");
+  EXPECT_TRUE(p.edit->hasFocus());
+  // The next click is the user's again.
+  QTest::mouseClick(p.button, Qt::LeftButton);
+  EXPECT_EQ(p.clicks, 1);
+
+  // A click into the other edit; then a value in range goes through at once.
+  box.shown.clear();
+  p.Type("200");
+  QTest::mouseClick(p.next, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(box.shown, std::vector<std::string>{refused});
+  EXPECT_TRUE(p.edit->hasFocus());
+  p.Type("2");
+  QTest::mouseClick(p.button, Qt::LeftButton);
+  EXPECT_EQ(p.edit->text(), "2.00");
+  EXPECT_EQ(p.changes, 1);
+  EXPECT_EQ(p.clicks, 2);
+  EXPECT_EQ(box.shown.size(), 1u);
+}
+
+TEST(EditsOutsideADialog, ADialogChecksTheRangeWhenItIsAccepted) {
+  Messages box;
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  FramePanel panel(&dialog);  // goes before the dialog
+  layout->addWidget(&panel.window);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  panel.Type("0");
+  QTest::keyClick(panel.edit, Qt::Key_Tab);
+  EXPECT_TRUE(box.shown.empty());
+  EXPECT_EQ(panel.edit->text(), "0.00");
+  // The check on accepting names the field too.
+  EXPECT_FALSE(panel.edit->CheckValid());
+  EXPECT_EQ(box.shown, std::vector<std::string>{
+                           "Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <0.10, 100.00>."});
+  EXPECT_TRUE(panel.edit->hasFocus());
+}
+
+TEST(EditsOutsideADialog, TheCaptionIsTheLabelBeforeTheField) {
+  QWidget window;
+  window.resize(500, 200);
+  // Fields placed by coordinates in two columns, as the shape panels place them: the unit of the
+  // first column does not belong to the field of the second.
+  auto place = [&](QWidget* w, int x, int y, int width) { w->setGeometry(x, y, width, 21); };
+  auto* k1 = new TIndexLabel(&window);
+  k1->SetCaption(QStringLiteral("k\\_1\\- :"));
+  place(k1, 6, 20, 34);
+  auto* e1 = new TFloatEdit(&window);
+  place(e1, 42, 20, 60);
+  auto* u1 = new TIndexLabel(&window);
+  u1->SetCaption(QStringLiteral("[m]"));
+  place(u1, 104, 20, 36);
+  auto* k4 = new TIndexLabel(&window);
+  k4->SetCaption(QStringLiteral("k\\_4\\- :"));
+  place(k4, 146, 20, 34);
+  auto* e4 = new TFloatEdit(&window);
+  place(e4, 182, 20, 60);
+  // A label whose buddy the field is, with a mnemonic; a field after a radio button and a label.
+  auto* buddy = new QLabel(QStringLiteral("&Výška    :"), &window);
+  place(buddy, 6, 60, 60);
+  auto* radio = new QRadioButton(QStringLiteral("Násep"), &window);
+  place(radio, 6, 100, 60);
+  auto* label = new QLabel(QStringLiteral("Hloubka :"), &window);
+  place(label, 70, 100, 60);
+  auto* e5 = new TFloatEdit(&window);
+  place(e5, 134, 100, 60);
+  auto* e6 = new TFloatEdit(&window);
+  place(e6, 300, 60, 60);
+  buddy->setBuddy(e6);
+  // A field with nothing before it.
+  auto* bare = new TFloatEdit(&window);
+  place(bare, 6, 140, 60);
+  window.show();
+  const struct {
+    QWidget* field;
+    const char* caption;
+  } cases[] = {{e1, "k1"}, {e4, "k4"}, {e5, "Hloubka"}, {e6, "Výška"}, {bare, ""}};
+  for (const auto& c : cases) EXPECT_EQ(velt::FieldCaption(c.field).toStdString(), c.caption);
+  e4->setAccessibleName(QStringLiteral("Výška opěry"));
+  EXPECT_EQ(velt::FieldCaption(e4).toStdString(), "Výška opěry");
 }

@@ -26,7 +26,7 @@ void SetupEdit(TFloatEdit* Edit) {
   Edit->AttrRange()->SetMin(0);
   Edit->AttrRange()->SetIncludeMin(false);
   Edit->AttrRange()->SetIncludeZero(false);
-  Edit->AttrRange()->SetMax(1e99);
+  Edit->AttrRange()->SetMax(kMaxFieldLength);
 }
 
 QString UnitText() {

@@ -18,6 +18,11 @@ class TFloatEdit;
 
 namespace velt {
 
+// The largest length (m) a field takes for a dimension of a structure or the thickness of a layer
+// where nothing narrower bounds it: beyond it no drawing or table can show the structure, and the
+// value is a slip of the keyboard rather than a design.
+inline constexpr double kMaxFieldLength = 1000;
+
 // Where PlaceFormAtPoint puts a form on a screen.
 struct TFormPlacement {
   int Left = 0;

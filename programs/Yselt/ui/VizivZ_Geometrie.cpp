@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "KVNumber.h"
+#include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
@@ -111,8 +112,8 @@ std::vector<TWallDimension> TLayer_Viziv_Geometrie_Rez::Dimensions(const std::ve
   const auto H = TWallDimension::Horizontal, V = TWallDimension::Vertical;
   auto dim = [](TWallDimension::TKind Kind, TXYPt A, TXYPt B, double Row, std::int32_t Field, double Min) {
     TWallDimension x = MakeDimension(Kind, A, B, Row, Field, {}, Min);
-    x.Max = 1e39;
-    x.IncludeMax = false;
+    x.Max = kMaxFieldLength;
+    x.IncludeMax = true;
     return x;
   };
   auto none = [&] { return dim(H, P(1), P(1), 1, -1, 0); };
@@ -199,8 +200,8 @@ bool TLayer_Viziv_Geometrie_Pudorys::DimensionRange(std::int32_t Index, double& 
   IncludeMin = IncludeMax = true;
   switch (Index) {
     case 0: Min = 0.05, Max = g.SirkaZakladu; break;
-    case 1: Min = g.SirkaOpery, Max = 1e39; break;
-    default: Min = 0, Max = 1e39; break;
+    case 1: Min = g.SirkaOpery, Max = kMaxFieldLength; break;
+    default: Min = 0, Max = kMaxFieldLength; break;
   }
   return true;
 }

@@ -226,11 +226,11 @@ std::vector<TVizivWingDimension> TLayer_Viziv_Kridla_Pudorys::Dimensions() {
       break;
     case TVizivGeometrie::kRovnobeznaSym:
     case TVizivGeometrie::kRovnobeznaAsym:
-      d.push_back(dim(&g.d1L, {g.d1L, L + c}, {0, L + c}, false, 1e99));
+      d.push_back(dim(&g.d1L, {g.d1L, L + c}, {0, L + c}, false, kMaxFieldLength));
       d.push_back(dim(&g.d2L, {g.d1L, L + c - g.d2L}, {g.d1L, L + c}, true, asym ? F - g.d2P : F / 2));
       d.push_back(tL());
       if (asym) {
-        d.push_back(dim(&g.d1P, {0, -c}, {g.d1P, -c}, false, 1e99));
+        d.push_back(dim(&g.d1P, {0, -c}, {g.d1P, -c}, false, kMaxFieldLength));
         d.push_back(dim(&g.d2P, {g.d1P, -c}, {g.d1P, -c + g.d2P}, true, F - g.d2L));
         d.push_back(tP());
       }
@@ -283,12 +283,12 @@ std::vector<TVizivWingDimension> TLayer_Viziv_Kridla_Rez::Dimensions() {
     return x;
   };
   if (Suspended(g.TypKridla)) {
-    d.push_back(dim(w.a1, {a1, v1 + v2}, {0, v1 + v2}, false, 1e99, NotZero(a2)));
-    d.push_back(dim(w.a2, {a1 + a2, v1 + v2}, {a1, v1 + v2}, false, 1e99, NotZero(a1)));
+    d.push_back(dim(w.a1, {a1, v1 + v2}, {0, v1 + v2}, false, kMaxFieldLength, NotZero(a2)));
+    d.push_back(dim(w.a2, {a1 + a2, v1 + v2}, {a1, v1 + v2}, false, kMaxFieldLength, NotZero(a1)));
     d.push_back(dim(w.v1, {a1 + a2, 0}, {a1 + a2, v1}, true, top - v2, NotZero(v2)));
     d.push_back(dim(w.v2, {a1 + a2, v1}, {a1 + a2, v1 + v2}, true, top - v1, NotZero(v1)));
   } else if (Extended(g.TypKridla)) {
-    d.push_back(dim(w.s, {0, 0}, {*w.s, 0}, false, 1e99, false));
+    d.push_back(dim(w.s, {0, 0}, {*w.s, 0}, false, kMaxFieldLength, false));
   }
   return d;
 }
@@ -328,7 +328,7 @@ TSubForm_Viziv_Kridla::TSubForm_Viziv_Kridla(QWidget* Parent) : QWidget(Parent) 
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(X + 32, Y, 60, 21);
     FormatEditFromQuantity(e, ql_unit::kMainLength);
-    Limit(e, Min, true, 1e99);
+    Limit(e, Min, true, kMaxFieldLength);
     e->AttrRange()->SetAllowEmpty(false);
     e->SetCapturedEnter(true);
     e->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
@@ -508,15 +508,15 @@ void TSubForm_Viziv_Kridla::UpdateRanges() {
   const bool asym = Asymmetric(type);
   const double tOther = right ? g.tL : g.tP, d2Other = right ? g.d2L : g.d2P;
   Limit(FE_t, 0.05, true, asym ? L - tOther : L / 2);
-  Limit(FE_d1, 0.05, true, 1e99);
+  Limit(FE_d1, 0.05, true, kMaxFieldLength);
   Limit(FE_d2, 0.05, true, asym ? F - d2Other : F / 2);
   Limit(FE_SirkaZeminy, 0.05, true, L);
   Limit(FE_RedukVyskaProDimenzaci, 0.05, true, g.Rez.k1 + g.Rez.k2 + g.Rez.k7);
   if (Suspended(type)) {
     const double top = g.Rez.k1 + g.Rez.k7;
     // a1 and a2 may not both be 0, nor v1 and v2.
-    Limit(FE_a1, 0, NotZero(*w.a2), 1e99);
-    Limit(FE_a2, 0, NotZero(*w.a1), 1e99);
+    Limit(FE_a1, 0, NotZero(*w.a2), kMaxFieldLength);
+    Limit(FE_a2, 0, NotZero(*w.a1), kMaxFieldLength);
     Limit(FE_v1, 0, NotZero(*w.v2), top - *w.v2);
     Limit(FE_v2, 0, NotZero(*w.v1), top - *w.v1);
   }

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,38 @@ TEST(DUvuShapeFrame, FieldsThatBoundEachOtherAreCorrectedAsTheyAreEntered) {
   f->TypeButtons[8]->click();
   EXPECT_EQ(w.Form->ShapeLayer()->GetDimensionCount(0), 13);
   EXPECT_EQ(w.Form->ShapeLayer()->GetDimensionValue(0, 8), 0.0);
+}
+
+// The user clicks into the edit, types Text over what it holds and presses Tab.
+void TypeKeys(TFloatEdit* Edit, const char* Text) {
+  QTest::mouseClick(Edit, Qt::LeftButton);
+  Edit->selectAll();
+  QTest::keyClicks(Edit, Text);
+  QTest::keyClick(Edit, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+TEST(DUvuShapeFrame, AStemTallerThanAnyWallIsRefusedInTheFieldAndOnTheDrawing) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get()));
+  w.Form->ModeButtons[kModeGeometrie]->click();
+  auto* f = dynamic_cast<TSubForm_DUvu_TvarZdi*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  const double h = w.Doc().TvarZdi.h;
+  TypeKeys(f->Edits[kH], "1e90");
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"h: Hodnota musí být v rozsahu <0.05, 1000.00>."});
+  EXPECT_EQ(w.Doc().TvarZdi.h, h);
+  EXPECT_TRUE(f->Edits[kH]->hasFocus());
+  // Each dimension edited on the drawing ends at the same bound.
+  TLayer_WallTvar& layer = *static_cast<TLayer_WallTvar*>(w.Form->ShapeLayer());
+  for (std::int32_t i = 0; i < layer.GetDimensionCount(0); ++i)
+    if (layer.IsDimensionEditable(0, i)) EXPECT_LE(layer.GetDimensionRange(0, i)->Max(), 1000.0) << i;
+  log.Texts.clear();
+  TypeKeys(f->Edits[kH], "6");
+  EXPECT_TRUE(log.Texts.empty());
+  EXPECT_DOUBLE_EQ(w.Doc().TvarZdi.h, 6.0);
 }
 
 // At rest, K0 = 1 - sin 30 = 0.5, on the vertical back face down to a = 5 m less the section's

@@ -25,6 +25,7 @@
 #include "QLZ_Pritizeni.h"
 #include "QLZ_Profil_1D.h"
 #include "QLZ_Zeminy.h"
+#include "QL_Dlg_ZmenaVyskyTerenu.h"
 #include "QL_Pritizeni.h"
 #include "RCEdits.h"
 #include "RCRecent.h"
@@ -47,6 +48,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include "../../support/HomeEdition.h"
@@ -262,6 +264,33 @@ TEST(ZirerMainWindow, AnInvalidVisibleEditKeepsItsFrameAndTakesTheFocus) {
   frame->FE_KotaTerenu->setText(QStringLiteral("0"));
   w.Button(kModeZeminy)->click();
   EXPECT_EQ(w.Form->CurrentMode(), kModeZeminy);
+}
+
+TEST(ZirerMainWindow, AnEmbankmentHigherThanAnyStructureIsRefused) {
+  Window w;
+  MessageLog log;
+  auto* frame = dynamic_cast<TSubForm_Profil1D*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  const TQLRozhrani1DList& list = w.Doc().GetAktZirerFaze()->GetRozhrani();
+  ASSERT_EQ(list.GetCount(), 1);
+  bool seen = false, stayedOpen = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TQL_Dlg_ZmenaVyskyTerenu*>(QApplication::activeModalWidget());
+    if (!d) return;
+    seen = true;
+    d->FE_Vyska->setText(QStringLiteral("1e90"));
+    d->BB_OK->click();
+    stayedOpen = d->isVisible();
+    d->FE_Vyska->setText(QStringLiteral("1.5"));
+    d->BB_OK->click();
+  });
+  frame->BB_ZmenaVyskyTerenu->click();
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Výška: Hodnota musí být v rozsahu (0.00, 1000.00>."});
+  // The embankment taken is the 1.5 m layer on top of the old terrain.
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_DOUBLE_EQ(list.GetRozhrani(list.GetLastIndex())->Hloubka, 1.5);
 }
 
 TEST(ZirerMainWindow, TheAnalysisModeChecksTheInputThenShowsItsLayerAlone) {

@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,57 @@ TEST(MicropileMainWindow, AnInvalidEditKeepsItsModeAndTheDocument) {
   EXPECT_DOUBLE_EQ(w.Doc().GetGeometrie().Lk, 0.05);
   EXPECT_EQ(g->FE_DelkaKorene->Value(), 0.05);
   EXPECT_TRUE(w.Doc().GetModified());
+}
+
+// The user clicks into the edit, types Text over what it holds and, with Leave, presses Tab.
+void TypeKeys(TFloatEdit* Edit, const char* Text, bool Leave) {
+  QTest::mouseClick(Edit, Qt::LeftButton);
+  Edit->selectAll();
+  QTest::keyClicks(Edit, Text);
+  if (Leave) QTest::keyClick(Edit, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+TEST(MicropileGeometryFrame, RefusedValuesStayOutAndTheCorrectedOnesAreTakenAtTheFirstEntry) {
+  Window w;
+  MessageLog log;
+  w.SandAndTube();
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get()));
+  auto* g = w.Enter<TSubForm_MP_Geometrie>(kModeGeometrie);
+  ASSERT_NE(g, nullptr);
+  const TMPGeometrie& geometry = w.Doc().GetGeometrie();
+  const double lk = geometry.Lk, alfa = geometry.Alfa;
+  const std::string root = "Délka kořene lk: Hodnota musí být v rozsahu <0.10, 100.00>.";
+  const std::string angle = "Sklon mikrozivira α: Hodnota musí být v rozsahu <-60.00, 60.00>.";
+  TypeKeys(g->FE_DelkaKorene, "0", true);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{root});
+  EXPECT_TRUE(g->FE_DelkaKorene->hasFocus());
+  // A click into the angle while the root holds 0: refused, and the focus stays on the root.
+  TypeKeys(g->FE_DelkaKorene, "0", false);
+  QTest::mouseClick(g->FE_Alfa, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(log.Texts, (std::vector<std::string>{root, root}));
+  EXPECT_TRUE(g->FE_DelkaKorene->hasFocus());
+  TypeKeys(g->FE_Alfa, "95", true);
+  EXPECT_EQ(log.Texts, (std::vector<std::string>{root, root, angle}));
+  EXPECT_EQ(geometry.Lk, lk);
+  EXPECT_EQ(geometry.Alfa, alfa);
+  // The root check cannot be entered while the angle holds 95.
+  log.Texts.clear();
+  TypeKeys(g->FE_Alfa, "95", false);
+  w.Enter<QWidget>(kModeVypKoren);
+  EXPECT_EQ(w.Form->CurrentMode(), kModeGeometrie);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{angle});
+  EXPECT_EQ(geometry.Alfa, alfa);
+  // Each corrected value is taken when typed once.
+  log.Texts.clear();
+  TypeKeys(g->FE_Alfa, "30", true);
+  TypeKeys(g->FE_DelkaKorene, "2", true);
+  EXPECT_TRUE(log.Texts.empty());
+  EXPECT_DOUBLE_EQ(geometry.Lk, 2.0);
+  EXPECT_DOUBLE_EQ(geometry.Alfa, 30.0);
+  ASSERT_NE(w.Enter<TSubForm_MP_VypKoren>(kModeVypKoren), nullptr);
 }
 
 TEST(MicropileGeometryFrame, ATubeEnteredInItsDialogIsDrawnAndReported) {

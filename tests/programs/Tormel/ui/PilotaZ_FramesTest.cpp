@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,60 @@ TEST(PilotaGeometrie, TheLengthNeverReachesTheHeadsProjection) {
   range = w.Form->LayerGeometrie->GetDimensionRange(0, 1);
   EXPECT_EQ(range->Max(), 8.0);
   EXPECT_FALSE(range->IncludeMax());
+}
+
+// The user clicks into the edit, types Text over what it holds and, with Leave, presses Tab.
+void TypeKeys(TFloatEdit* Edit, const char* Text, bool Leave) {
+  QTest::mouseClick(Edit, Qt::LeftButton);
+  Edit->selectAll();
+  QTest::keyClicks(Edit, Text);
+  if (Leave) QTest::keyClick(Edit, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+TEST(PilotaGeometrie, ARefusedDiameterReachesNeitherTheDocumentNorTheCheck) {
+  Window w;
+  MessageLog log;
+  w.AssignClay();
+  w.AddLoad(1000);
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get()));
+  TSubForm_Pilota_Geometrie* frame = GeometryFrame(w);
+  ASSERT_NE(frame, nullptr);
+  const TPilotaGeometrie& g = w.Doc().GetGeometrie();
+  const double d = g.PrumerZivira;
+  const std::vector<std::string> refused{"Průměr zivira: Hodnota musí být v rozsahu <0.01, 100.00>."};
+  // 0 and Tab: refused at once, the field named, the edit back at the document's value.
+  TypeKeys(frame->FE_PrumerZivira, "0", true);
+  EXPECT_EQ(log.Texts, refused);
+  EXPECT_EQ(g.PrumerZivira, d);
+  EXPECT_EQ(frame->FE_PrumerZivira->Value(), d);
+  EXPECT_TRUE(frame->FE_PrumerZivira->hasFocus());
+  // 0 and at once the check, by its button or by a click into another field: the check does not
+  // open, and the value stays out of the document.
+  log.Texts.clear();
+  TypeKeys(frame->FE_PrumerZivira, "0", false);
+  QTest::mouseClick(w.Button(kModeSvislaUnos), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Form->CurrentMode(), kModeGeometrie);
+  EXPECT_EQ(log.Texts, refused);
+  EXPECT_EQ(g.PrumerZivira, d);
+  log.Texts.clear();
+  TypeKeys(frame->FE_PrumerZivira, "0", false);
+  QTest::mouseClick(frame->FE_DelkaZivira, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(log.Texts, refused);
+  EXPECT_TRUE(frame->FE_PrumerZivira->hasFocus());
+  EXPECT_EQ(g.PrumerZivira, d);
+  // A diameter in range is taken with one entry, and the check opens on it.
+  log.Texts.clear();
+  TypeKeys(frame->FE_PrumerZivira, "0.6", true);
+  EXPECT_TRUE(log.Texts.empty());
+  EXPECT_DOUBLE_EQ(g.PrumerZivira, 0.6);
+  EXPECT_DOUBLE_EQ(g.PrumerVPate, std::max(0.6, d));
+  QTest::mouseClick(w.Button(kModeSvislaUnos), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Form->CurrentMode(), kModeSvislaUnos);
 }
 
 TEST(PilotaGeometrie, OnlyLengthAndDiameterAreDimensionedOutsideTheMode) {

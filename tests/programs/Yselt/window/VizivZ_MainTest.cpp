@@ -44,6 +44,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,34 @@ struct Window {
   yselttest::CzechTexts texts;
   std::unique_ptr<TForm_Main> Form;
 };
+
+// The user clicks into the edit, types Text over what it holds and presses Tab.
+void TypeKeys(TFloatEdit* Edit, const char* Text) {
+  QTest::mouseClick(Edit, Qt::LeftButton);
+  Edit->selectAll();
+  QTest::keyClicks(Edit, Text);
+  QTest::keyClick(Edit, Qt::Key_Tab);
+  QApplication::processEvents();
+}
+
+TEST(VizivGeometryFrame, AToeLongerThanAnyAbutmentIsRefused) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get()));
+  auto* f = dynamic_cast<TSubForm_Viziv_Geometrie*>(w.Open(kModeGeometrie));
+  ASSERT_NE(f, nullptr);
+  const double k4 = w.Doc().GetGeometrie().Rez.k4;
+  TFloatEdit* edit = f->Edits[3];
+  ASSERT_EQ(edit->objectName(), "FE_k4");
+  TypeKeys(edit, "1e90");
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"k4: Hodnota musí být v rozsahu <0.00, 1000.00>."});
+  EXPECT_EQ(w.Doc().GetGeometrie().Rez.k4, k4);
+  log.Texts.clear();
+  TypeKeys(edit, "1.5");
+  EXPECT_TRUE(log.Texts.empty());
+  EXPECT_DOUBLE_EQ(w.Doc().GetGeometrie().Rez.k4, 1.5);
+}
 
 TEST(VizivMainWindow, EveryModeBringsItsFrameAndTheResultModesHideThePlan) {
   Window w;
