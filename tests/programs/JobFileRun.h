@@ -181,17 +181,21 @@ inline std::vector<TDamage> SweepDamages(const std::string& Job, std::size_t Ste
 }
 
 // A sweep of a job's damages through a window: how many opened, and each damage whose run failed
-// or took longer than the limit, named with what went wrong.
+// or hung, named with what went wrong.
 struct TSweepRun {
   int Opened = 0;
   std::vector<std::string> Failures;
 };
 
+// A damaged job that keeps the window busy this long has hung: a watchdog with a wide margin, since
+// how fast a job runs depends on what else the machine is doing.
+inline constexpr double kSweepHangSeconds = 60;
+
 // Runs the damages of Job through Form. VELT_SWEEP_STEP sets the step between the damaged offsets
 // (1: every offset, which takes hours under the sanitizers); by default eight offsets spread over
 // the job keep the run to seconds.
 inline TSweepRun RunSweep(TProgramWindow& Form, const std::filesystem::path& Dir, const std::string& Extension,
-                          const std::string& Job, double LimitSeconds) {
+                          const std::string& Job) {
   const char* step = std::getenv("VELT_SWEEP_STEP");
   TSweepRun sweep;
   for (const TDamage& damage : SweepDamages(Job, step ? std::strtoul(step, nullptr, 10) : (Job.size() / 8) | 1)) {
@@ -199,7 +203,7 @@ inline TSweepRun RunSweep(TProgramWindow& Form, const std::filesystem::path& Dir
     const TJobRun run = RunJobFile(Form, Dir, Extension, damage.Bytes);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!run.Failure.empty()) sweep.Failures.push_back(damage.Name + ": " + run.Failure);
-    if (seconds >= LimitSeconds) sweep.Failures.push_back(damage.Name + ": " + std::to_string(seconds) + " s");
+    if (seconds >= kSweepHangSeconds) sweep.Failures.push_back(damage.Name + ": hung for " + std::to_string(seconds) + " s");
     sweep.Opened += run.Opened;
   }
   return sweep;

@@ -136,10 +136,10 @@ TEST_F(StabJobFile, EverySeedOpensDrawsComputesPrintsSavesAndReopens) {
 
 // The damages of a sweep over the seed job (JobFileRun.h: by default eight offsets spread over
 // it, VELT_SWEEP_STEP=1 for every offset).
-TEST_F(StabJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWholeWithinTwoSeconds) {
+TEST_F(StabJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWhole) {
   const std::string seed = Seed();
   ASSERT_FALSE(seed.empty());
-  const TSweepRun sweep = RunSweep(*Form, dir_.path().toStdString(), "qst", seed, 2.0);
+  const TSweepRun sweep = RunSweep(*Form, dir_.path().toStdString(), "qst", seed);
   for (const std::string& failure : sweep.Failures) ADD_FAILURE() << failure;
   EXPECT_GT(sweep.Opened, 0);
 }

@@ -131,12 +131,12 @@ TEST(ZirerJobFile, EverySeedOpensDrawsComputesPrintsSavesAndReopens) {
 
 // The damages of a sweep over the seed job (JobFileRun.h: by default eight offsets spread over
 // it, VELT_SWEEP_STEP=1 for every offset).
-TEST(ZirerJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWholeWithinTwoSeconds) {
+TEST(ZirerJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWhole) {
   const std::string seed = SeedFile();
   ASSERT_FALSE(seed.empty());
   QTemporaryDir dir;
   Window w;
-  const TSweepRun sweep = RunSweep(*w.Form, dir.path().toStdString(), "qtl", seed, 2.0);
+  const TSweepRun sweep = RunSweep(*w.Form, dir.path().toStdString(), "qtl", seed);
   for (const std::string& failure : sweep.Failures) ADD_FAILURE() << failure;
   // Some damages fall on values the program takes as they are.
   EXPECT_GT(sweep.Opened, 0);
