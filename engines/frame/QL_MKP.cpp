@@ -7,6 +7,7 @@
 #include "QSVyBase.h"
 #include "QSVyVyhod.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +19,7 @@ VELT_DEFINE_CLASS(TQLMKP, TVeltObject)
 namespace {
 
 constexpr double kEps = 1e-6;
+constexpr double kMaxPrvkuUseku = 1000;
 
 [[noreturn]] void Fail(int Number, const char* Text = nullptr) { RaiseInternalError("QL_MKP", Number, Text); }
 
@@ -146,7 +148,9 @@ TQLMKPStav TQLMKP::Compute(std::string& Zprava) {
     for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
       out.push_back(xs[i]);
       const double a = xs[i], b = xs[i + 1];
-      const double n = Count(a, b);
+      // A stretch far longer than the element length (a support placed far off the beam) is
+      // still divided into a bounded number of elements.
+      const double n = std::min(Count(a, b), kMaxPrvkuUseku);
       if (n > 1)
         for (int k = 1; k < static_cast<int>(n); ++k) out.push_back(a + k * (b - a) / n);
     }

@@ -6,6 +6,7 @@
 #include "QSVyVyhod.h"
 #include "Qin3DS.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -120,7 +121,9 @@ void MemberCourses(TVysledky& S, std::int32_t m, const TDvanact& D, const TDvana
       p = x;
     };
     const auto subdivide = [&](double x) {
-      const double k = std::nearbyint((x - p) / s);
+      // A division point off the member (a load position read from a damaged file) gives no
+      // more points than the member's own thirty.
+      const double k = std::min(std::nearbyint((x - p) / s), 30.0);
       if (k > 1) {
         const double from = p, step = (x - p) / k;
         for (int j = 1; j < static_cast<int>(k); ++j) add(from + j * step, 0);

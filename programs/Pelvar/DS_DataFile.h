@@ -52,7 +52,7 @@ TSettingsBlockRead ReadSettingsBlock(TStream& Stream, const std::function<void(T
 
 // The model of a data file's body of the header version Version, read at the stream's position.
 // A class level newer than the program knows passes on as EVeltNovejsiVerzeDat; every other
-// failure is EDataFileError "Chyba při čtení souboru!" with a line break and the failure's text.
+// failure is EDataFileError "Chyba při čtení souboru!".
 std::unique_ptr<TDSData> ReadFdsModel(TStream& Stream);
 
 }  // namespace velt::plate

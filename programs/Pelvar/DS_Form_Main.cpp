@@ -866,7 +866,8 @@ void TForm_Main::ReadFileBody(TStream& Stream, std::int32_t Version, const std::
     } else {
       ClearDesktopsAndSettings();
       ResetDesktopsAndSettings();
-      if (!block.Error.empty()) Warning(std::string(kFdsSettingsReadWarning) + "\n" + block.Error);
+      // The data are taken; the warning says that the settings were not, without the reader's text.
+      if (!block.Error.empty()) Warning(kFdsSettingsReadWarning);
     }
   }
   // A combination list read as the bare base class is damaged: it goes.

@@ -33,7 +33,7 @@ void Skip(TDataStream& Stream, std::int32_t Reals) {
 std::int32_t OldLayer(std::int32_t I, std::int32_t First, std::int32_t Count) {
   const std::int32_t n = I + First;
   if (n < 1 || n > Count)
-    throw EReadError("Import dat: vrstva zivira č. " + std::to_string(I) + " nemá v převáděných datech údaje (" +
+    throw velt::EDataFileError("Import dat: vrstva zivira č. " + std::to_string(I) + " nemá v převáděných datech údaje (" +
                      std::to_string(n) + " z " + std::to_string(Count) + ").");
   return n;
 }

@@ -31,6 +31,7 @@ std::string B(std::int32_t N) { return velt::ReportText(PilotaBaseTextBase + N);
 
 // The result code of a record whose inputs lie outside their ranges.
 constexpr std::int32_t kMKPNespravneZadani = 407;
+constexpr std::int64_t kMKPSolveBudget = 1000000;
 
 // The five soil values of a sample.
 struct TSoil {
@@ -80,6 +81,9 @@ struct TPileModel {
   double Kb = 0;                // toe spring [kN/mm]
   double E = 0, G = 0, A = 0, I = 0;  // pile material and section (MPa, m2, m4)
   std::int32_t Error = 0;
+  // What the whole analysis may still spend on solves, in nodes solved: a damaged file's largest
+  // model with many increments whose springs never settle would otherwise run for hours.
+  std::int64_t SolveBudget = kMKPSolveBudget;
 
   std::int32_t Nodes() const { return static_cast<std::int32_t>(Z.size()); }
 };
@@ -124,6 +128,8 @@ bool Solve(const TPileModel& M, double Load, std::vector<double>& U) {
   if (!S.CreateCombinations()) RaiseInternalError("Pilota_Base", 6, "Nepodařilo se založit kombinace pro MKP");
   S.TypKonstrukce = 1;
   S.PocetPodpor = 0;
+  // Only the nodes' displacements are read: the members' courses and extremes are not computed.
+  S.Modus |= kModusJenUzly;
   // The pile lies along the model's axis; the axial degree of freedom carries the springs.
   for (std::int32_t i = 1; i <= N; ++i) {
     TVypUzel& u = S.Uzel(i);
@@ -187,12 +193,17 @@ bool Solve(const TPileModel& M, double Load, std::vector<double>& U) {
 }
 
 // The secant iteration: solve, soften every shaft spring over its limit, again until none is.
-// Answers the displacements of the last solve; Error gets 405 past the iteration limit or the
-// solver's failure 406.
+// Answers the displacements of the last solve; Error gets 405 past the iteration limit or once
+// the analysis has spent its solve budget, or the solver's failure 406.
 bool SecantIteration(TPileModel& M, double Load, double Scale, std::int32_t Increments, std::vector<double>& U) {
   const double eps = std::fabs(Scale / std::max(Increments, 1) / 100);
   for (std::int32_t solves = 0;; ++solves) {
     if (solves >= 100) {
+      M.Error = 405;
+      return false;
+    }
+    M.SolveBudget -= M.Nodes();
+    if (M.SolveBudget < 0) {
       M.Error = 405;
       return false;
     }
@@ -284,6 +295,12 @@ void TPilotaFaze::ComputeSvislaUnosMKP(std::int32_t Index, IVeltVystup* Summary,
     // The shaft at its limit, without the toe.
     SetShaftSprings(M, 2.5, d, r.Pomer_l_d);
     const TPileModel start = M;
+    // Back to the copy, with what has been spent on solves kept.
+    const auto restart = [&] {
+      const std::int64_t budget = M.SolveBudget;
+      M = start;
+      M.SolveBudget = budget;
+    };
     std::int32_t code = 0;
     double sA = 0, u1 = 0;
     if (SecantIteration(M, Rs, 500, inc, U)) {
@@ -304,7 +321,7 @@ void TPilotaFaze::ComputeSvislaUnosMKP(std::int32_t Index, IVeltVystup* Summary,
     if (!(W > 0)) W = std::max(1.0, smax * kb0);
 
     for (int attempt = 0; attempt < 6 && code == 0; ++attempt) {
-      M = start;
+      restart();
       bool done = false, passed = false;
       for (std::int32_t p = 1; p <= inc && code == 0; ++p) {
         SetShaftSprings(M, DepthFactor(p, inc), d, r.Pomer_l_d);
@@ -325,7 +342,7 @@ void TPilotaFaze::ComputeSvislaUnosMKP(std::int32_t Index, IVeltVystup* Summary,
     }
 
     if (code == 0) {
-      M = start;
+      restart();
       const std::int32_t N = M.Nodes();
       for (TPrubehyPoPiloteDorvik& t : r.Prubehy) {
         t.Clear();

@@ -1,7 +1,7 @@
 #pragma once
 // A job file run the way a user meets it: opened through the window's file side, every mode the
 // window offers entered and its canvas drawn, the text output printed to a PDF, saved, reopened
-// and saved again. Damaged files go through the same path: a refusal must come with a message of
+// and saved again. Damaged files go through the same path: a refusal must come with one message of
 // the system's, and a file that opened must save to a file that opens again to the same bytes.
 //
 // Also the damages of a sweep over a job: truncations with the checksum fitted, byte flips and
@@ -53,9 +53,13 @@ inline std::string WithFittedChecksum(const std::string& Bytes) {
 }
 
 // Whether a message the user was shown is a failure of the program rather than a refusal or a
-// warning of its own: a range error, an internal error, an unknown error, a raw COM error.
+// warning of its own: a range error, an internal error, an unknown error, a raw COM error or
+// stream text.
 inline bool IsProgramFault(const std::string& Text) {
-  for (const char* mark : {"Range check", "nternal", "Interní chyba", "nitřní chyba", "Neznámá chyba", "COM error", "Access violation"})
+  // A reader's own text shown to the user ("Stream read error", "'x' is not a valid integer value")
+  // is a failure too: a refusal says what happened in the system's words.
+  for (const char* mark : {"Range check", "nternal", "Interní chyba", "nitřní chyba", "Neznámá chyba", "COM error",
+                           "Access violation", "Stream read error", "stored component", "is not a valid"})
     if (Text.find(mark) != std::string::npos) return true;
   return false;
 }
@@ -66,11 +70,14 @@ struct TJobRun {
   std::string Failure;
 };
 
-// Every message box the window shows during Run, answered with its default button.
+// Every message box the window shows, answered with its default button.
 class TMessageCollector {
  public:
   TMessageCollector() {
     SetMessageBoxAnswerer([this](const TMessageRequest& R) {
+      // A module the test's registry does not hold (the mesh generator, the solver) is the test's
+      // set-up, not the job's.
+      if (R.text.rfind("Nenalezen ", 0) == 0) return DefaultMessageResult(R.buttons);
       Texts.push_back(R.text);
       return DefaultMessageResult(R.buttons);
     });
@@ -101,13 +108,19 @@ inline TJobRun RunJobFile(TProgramWindow& Form, const std::filesystem::path& Dir
     if (!run.Opened) {
       if (messages.Texts.empty()) run.Failure = "refused without a message";
       else if (std::string fault = faultIn(); !fault.empty()) run.Failure = "refused with " + fault;
+      // One sentence of the system's: a second box, or a second line under the first, is the
+      // reader's text shown as it is.
+      else if (messages.Texts.size() > 1) run.Failure = "refused with a second message \"" + messages.Texts[1] + "\"";
+      else if (messages.Texts[0].find_first_of("\r\n") != std::string::npos)
+        run.Failure = "refused with a second line in \"" + messages.Texts[0] + "\"";
       return run;
     }
     for (std::int32_t mode = 0; mode < Form.ModeCount(); ++mode) {
       step = "mode " + std::to_string(mode);
       QToolButton* button = Form.ModeButtons[static_cast<std::size_t>(mode)];
       if (!button || !button->isEnabled()) continue;
-      Form.ModeClick(mode);
+      // Clicked as a user does: a program may have the skeleton's buttons choose modes of its own.
+      button->click();
       QCoreApplication::processEvents();
       if (Form.GDESchema && Form.SchemaView) {
         Form.GDESchema->InvalidateAll();

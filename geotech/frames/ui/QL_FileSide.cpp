@@ -563,7 +563,18 @@ bool TQLFileSide::ImportOldData(const std::string& Name) {
 }
 
 bool TQLFileSide::ImportConvertedData(const std::string& Name) {
-  std::unique_ptr<TQLBase> document = FHooks.ReadConverted(Name);
+  std::unique_ptr<TQLBase> document;
+  try {
+    document = FHooks.ReadConverted(Name);
+  } catch (const EDataFileError& e) {
+    // A refusal the import words for the user itself.
+    Error(e.what());
+    return false;
+  } catch (const std::exception&) {
+    // A converted file that an import cannot read (a damaged entry, a value out of range) is
+    // reported in one sentence, as one that did not open; the reader's text is not for the user.
+    document.reset();
+  }
   if (!document) {
     Error("Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + Name);
     return false;

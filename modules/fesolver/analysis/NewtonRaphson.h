@@ -29,8 +29,9 @@ void SafetyFactorNewtonRaphson(const BreakFlag* break_flag, const Progress& prog
 // Forgets the in-memory state of the last converged step at the end of a run.
 void DiscardMemoryStepState();
 // The most load steps one load interval may take at its initial step size; a history that needs
-// more is refused when the stepping starts. The fuzzer lowers it to keep each input quick.
-inline constexpr long long kDefaultLoadStepLimit = 1000000;
+// more is refused when the stepping starts (the program writes steps of at least 0.01 over
+// intervals of a unit of time). The fuzzer lowers it to keep each input quick.
+inline constexpr long long kDefaultLoadStepLimit = 10000;
 long long LoadStepLimit();
 void SetLoadStepLimit(long long steps);
 

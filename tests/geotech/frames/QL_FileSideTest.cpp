@@ -1,9 +1,11 @@
 // The text output of a main window finishes every stage it prepared, also when a later stage's
-// preparation throws; old data go to their converter only under names it reads as they are.
+// preparation throws; old data go to their converter only under names it reads as they are, and
+// a converted file that cannot be read is refused in one sentence.
 #include "FrameHost.h"
 #include "KVMessage.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_FileSide.h"
+#include "RtlConvert.h"
 #include "Registry.h"
 #include "WRStream.h"
 
@@ -14,8 +16,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +161,52 @@ TEST(FileSideSave, AFailedBodyNamesTheFileOnceAndKeepsTheDataModified) {
     EXPECT_FALSE(fs::exists(name));
   }
   fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// An old file whose converted form an import cannot read is refused with one sentence of the
+// system's, never with the reader's own text; a refusal the import words itself is shown as it is.
+TEST(OldDataConverter, AConvertedFileTheImportCannotReadIsRefusedInOneSentence) {
+  QMainWindow form;
+  TNastaveniDesktop desktop;
+  std::vector<std::string> shown;
+  velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+    shown.push_back(R.text);
+    return velt::DefaultMessageResult(R.buttons);
+  });
+  const std::string name = "/tmp/prevedeno.cv";
+  const std::string notOpened = "Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + name;
+  const struct {
+    std::function<void()> Raise;
+    std::string Shown;
+  } cases[] = {
+      {[] { throw EReadError("Stream read error: a surcharge length of nan"); }, notOpened},
+      {[] { throw EConvertError("'abc' is not a valid integer value"); }, notOpened},
+      {[] { RaiseInternalError("QL_Import_Supp", 3); }, notOpened},
+      {[] { throw std::out_of_range("abstract"); }, notOpened},
+      {[] { throw velt::EDataFileError("Import dat: vrstva zivira č. 2 nemá v převáděných datech údaje (3 z 2)."); },
+       "Import dat: vrstva zivira č. 2 nemá v převáděných datech údaje (3 z 2)."},
+  };
+  for (const auto& c : cases) {
+    bool taken = false;
+    velt::TFileSideHooks hooks;
+    hooks.ReadConverted = [&](const std::string&) -> std::unique_ptr<TQLBase> {
+      c.Raise();
+      return nullptr;
+    };
+    hooks.SetDocument = [&](std::unique_ptr<TQLBase>) { taken = true; };
+    velt::TFileSideKind kind{};
+    kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
+    velt::TQLFileSide side(form, kind, desktop, hooks);
+    shown.clear();
+    EXPECT_FALSE(side.ImportConvertedData(name));
+    EXPECT_EQ(shown, std::vector<std::string>{c.Shown});
+    EXPECT_FALSE(taken);
+  }
+  velt::SetMessageBoxAnswerer(nullptr);
 }
 
 }  // namespace

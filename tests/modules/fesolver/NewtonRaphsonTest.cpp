@@ -220,8 +220,10 @@ TEST_F(NewtonRaphson, HistoryThatCannotBeSteppedToItsEndIsRefused) {
   };
   const Case cases[] = {
       // More steps than any run can make, refused before anything is computed.
-      {" timestep=1\n", " history=[2e31,1]", "", "load interval 1 ending at 2e+31 needs more than 1000000 load steps"},
-      {" timestep=1e-300\n", " history=[1,1]", "", "needs more than 1000000 load steps of 1e-300"},
+      {" timestep=1\n", " history=[2e31,1]", "", "load interval 1 ending at 2e+31 needs more than 10000 load steps"},
+      {" timestep=1e-300\n", " history=[1,1]", "", "needs more than 10000 load steps of 1e-300"},
+      // A million steps of a small model would still take minutes.
+      {" timestep=1e-6\n", " history=[1,1]", "", "needs more than 10000 load steps of 1e-06"},
       {" timestep=0.1\n", " history=[1,0.5,3e6,1]", "", "load interval 2 ending at 3e+06 needs more than"},
       // Steps that shrink by a quarter after every quick convergence sum to two thirds of the
       // interval: the end is never reached.

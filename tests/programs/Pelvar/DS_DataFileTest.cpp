@@ -128,7 +128,8 @@ TEST(SettingsBlock, NegativeLengthIsAnEmptyBlock) {
   EXPECT_EQ(read.Error, "");
 }
 
-TEST(FdsModel, DamagedModelGivesTheReadErrorWithItsReason) {
+// The reader's own text ("Stream read error") is not for the user: the refusal is one sentence.
+TEST(FdsModel, DamagedModelGivesTheReadErrorAlone) {
   TMemoryStream s;
   WriteString(s, "TDSData");
   WriteInteger(s, 99);  // a level version no program wrote, then nothing
@@ -137,7 +138,7 @@ TEST(FdsModel, DamagedModelGivesTheReadErrorWithItsReason) {
     ReadFdsModel(s);
     FAIL();
   } catch (const EDataFileError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Chyba při čtení souboru!\n", 0), 0u) << e.what();
+    EXPECT_STREQ(e.what(), "Chyba při čtení souboru!");
   } catch (const EVeltNovejsiVerzeDat&) {
     // a newer class level passes on as it is
   }

@@ -840,7 +840,8 @@ TEST_F(PlateWindow, SettingsBlockLongerFailingOrEmpty) {
   ASSERT_TRUE(w.OpenFile(Path("longer.fds").string()));
   EXPECT_TRUE(Messages.empty());
 
-  // A block that fails to read: default windows, the warning, input mode.
+  // A block that fails to read: default windows, the warning alone (not the reader's text), input
+  // mode.
   std::string damaged = block;
   damaged[12] = '\x7f';  // the input desktop's item count
   WriteBytes(Path("damaged.fds"), DataFile(kFdsKindId, 3, [&](TStream& S) {
@@ -850,7 +851,7 @@ TEST_F(PlateWindow, SettingsBlockLongerFailingOrEmpty) {
   Messages.clear();
   ASSERT_TRUE(w.OpenFile(Path("damaged.fds").string()));
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0].rfind(std::string(kFdsSettingsReadWarning) + "\n", 0), 0u);
+  EXPECT_EQ(Messages[0], kFdsSettingsReadWarning);
   EXPECT_EQ(w.ProcessorMode, 1);
   EXPECT_EQ(w.DesktopPre->ItemCount(), 2);
 
@@ -881,7 +882,7 @@ TEST_F(PlateWindow, ACombinationListOfBareCombinationsIsRefusedByTheModel) {
   // shown stays.
   EXPECT_FALSE(w.OpenFile(Path("c.fds").string()));
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0].rfind("Chyba při čtení souboru!\n", 0), 0u) << Messages[0];
+  EXPECT_EQ(Messages[0], "Chyba při čtení souboru!");
   EXPECT_EQ(w.Model(), before);
 }
 

@@ -19,7 +19,7 @@ std::string Text(const std::vector<std::uint8_t>& V) { return std::string(V.begi
 
 // The seeds: a new document; one with a verification, the three internal-stability checks (the
 // planar one searched) and both facing strips with a section, analysed, as a stream and as a data
-// file.
+// file; the analysed one with a nail head stored far off the face.
 std::vector<std::pair<std::string, std::string>> Seeds() {
   ulvektest::Document d;
   d.AddVerification();
@@ -40,10 +40,16 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
   WriteObject(file, &d.doc, 0);
   PatchDataFileCRC(file);
   const auto* p = static_cast<const char*>(file.Memory());
+  // A nail head stored far off the face: the vertical strip's support there.
+  TVovi& first = *d.nails().GetVovi(d.nails().GetBaseIndex());
+  first.Hlava.Y = 7.15e232;
+  d.stage().GetDimenzace().GetDimenzace(1)->Spocteno = false;
+  const std::vector<std::uint8_t> farHead = Written(d.doc);
   TVoviBase fresh;
   return {{"new.stream", Text(Written(fresh))},
           {"analysed.stream", Text(stream)},
-          {"analysed.dat", std::string(p, p + file.GetSize())}};
+          {"analysed.dat", std::string(p, p + file.GetSize())},
+          {"far-nail-head.stream", Text(farHead)}};
 }
 
 TEST(NailingFuzzCorpus, EveryInputReadsWithoutCrashing) {
