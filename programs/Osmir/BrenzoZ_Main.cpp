@@ -913,6 +913,23 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerVoda->SetDocument(Document);
   LayerVypocet->Mesh = Document ? Document->GetSitData() : nullptr;
   LayerVypocet->Kresba = Document ? dynamic_cast<TBrenzoNastaveniKresby*>(Document->NastaveniKresby.get()) : nullptr;
+  // Elements of regions the current stage leaves inactive (an excavation) are no part of its
+  // drawing. The flags are worked out again whenever the stage, the mesh or a region's activity
+  // differs from when they were last worked out.
+  LayerVypocet->PrvekAktivni = [this](std::int32_t Element) {
+    const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
+    const velt::fem::TQMKData* mesh = FDocument ? FDocument->GetSitData() : nullptr;
+    if (!stage || !mesh || !mesh->MeshValid) return true;
+    TActiveElementsKey key{stage, mesh->Elements.data(), mesh->Elements.size(), {}};
+    for (std::int32_t r = 0; r < stage->Oblasti->GetCount(); ++r)
+      key.Regions.push_back(stage->Oblasti->GetItem(stage->Oblasti->GetBaseIndex() + r)->Aktivni);
+    if (!(key == FActiveElementsKey)) {
+      FActiveElements = FDocument->ActiveElements(stage);
+      FActiveElementsKey = std::move(key);
+    }
+    return Element < 0 || static_cast<std::size_t>(Element) >= FActiveElements.size() ||
+           FActiveElements[static_cast<std::size_t>(Element)];
+  };
   LayerVypocet->VysledkyNapjatosti = [this]() -> const TQMKVysledky* {
     const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
     return HasResults(stage) ? stage->Vysledky.get() : nullptr;
@@ -1755,6 +1772,8 @@ void TForm_Main::DeformationChanged() {
   kresba->Changed(0);
   if (auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame())) {
     frame->PripravHodnoty();
+    // The bands are cut over the mesh as it is drawn: deformed or not, and by how much.
+    frame->PripravPlochy();
     frame->NastavSkaly(true);
   }
 }
@@ -1835,10 +1854,11 @@ void TForm_Main::CopyPicture(TColorConversions& Conversions) {
 }
 
 void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
-  // The results drawing goes with its colour scale at its right.
+  // The results drawing goes with its colour scale at its right, the model over the whole of the
+  // drawing's part of the page rather than where the screen's view happens to show it.
   if (ModeButtons[kModeVypocet]->isChecked() || ModeButtons[kModeDaridovuv]->isChecked()) {
     PrintSchemaViewWithStrip(GDEClient, StaticSchemaSkala, &Conversions, UnitsRect(Margins, unMM),
-                             UnitsRect(StaticSchemaSkalaView->BorderSize(), unMM));
+                             UnitsRect(StaticSchemaSkalaView->BorderSize(), unMM), 2000, true);
     return;
   }
   TProgramWindow::PrintGraphic(Conversions, Margins);
