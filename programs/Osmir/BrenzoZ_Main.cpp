@@ -414,6 +414,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     return !(EditionNumber() == 2 && std::filesystem::path(Name).extension() == ".qmk");
   };
   // The largest frame of the modes.
+  // The analysis and stage frames are taller than many screens: they scroll in the edit window.
+  KeepsWithinScreen = true;
   CreateWindowParts(BrenzoWindowKind(edition), std::move(hooks), {900}, {240});
   // The topology's export and import stand between the saving and the recent files.
   if (QMenu* soubor = menuBar()->findChild<QMenu*>(QStringLiteral("MI_Soubor"))) {
@@ -431,8 +433,9 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   LayerKeepingClicks = LayerRozhrani;
   // Every button of the two panels is 22 high, one under the other.
   for (QDockWidget* dock : ModeDocks) {
-    dock->widget()->layout()->setSpacing(0);
-    for (QToolButton* b : dock->widget()->findChildren<QToolButton*>()) b->setFixedHeight(22);
+    QWidget* panel = DockPanel(dock);
+    panel->layout()->setSpacing(0);
+    for (QToolButton* b : panel->findChildren<QToolButton*>()) b->setFixedHeight(22);
   }
 
   // The regime buttons before the stage buttons.

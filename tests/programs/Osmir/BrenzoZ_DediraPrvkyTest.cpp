@@ -692,9 +692,12 @@ TEST(BrenzoBeams, ACircleBeamDrawsOnePointSymbolAndNoStartArrow) {
   beam.Index1 = a;
   beam.Index2 = b;
   beam.GeometrickyTyp = TBrenzo_LinieBase::kUsecka;
-  // A segment: a symbol at each end and the arrow at its start.
+  // A segment: a symbol at each end and the arrow at its start. The symbols are counted without
+  // the arrow, which covers part of the start's symbol on a small canvas.
+  layer->Settings->KreslitZacatek = {false, false};
   const int two = marks();
   EXPECT_GT(two, 0);
+  layer->Settings->KreslitZacatek = {true, true};
   EXPECT_GT(arrows(), 0);
   // A circle through its point: one symbol, no arrow.
   beam.GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
