@@ -43,6 +43,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -149,6 +150,20 @@ void ShowLayer(TCustomGDESchemaLayer* Layer) {
   if (hidden) Layer->Invalidate();
 }
 
+namespace {
+// A scrolled holder that asks for its content's whole size: the window gives it that much where
+// the screen has room, and scrolls the rest.
+class TFrameScroll final : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    return widget()->sizeHint().expandedTo(widget()->minimumSize()) +
+           QSize(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
+  }
+};
+}  // namespace
+
 bool TProgramWindow::ClipboardInColor = false;
 
 // --- Creation -------------------------------------------------------------------------------------
@@ -219,8 +234,9 @@ void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks H
   if (!FrameWidths.empty()) FrameWidth = *std::max_element(FrameWidths.begin(), FrameWidths.end());
   if (!FrameHeights.empty()) FrameHeight = *std::max_element(FrameHeights.begin(), FrameHeights.end());
   if (KeepsWithinScreen) {
-    // A frame taller or wider than the edit window scrolls in it instead of growing the window.
-    FrameScroll = new QScrollArea(TW_Edit->widget());
+    // A frame taller or wider than the edit window scrolls in it instead of growing the window;
+    // the edit window asks for the frame's whole size, which it gets where there is room.
+    FrameScroll = new TFrameScroll(TW_Edit->widget());
     FrameScroll->setObjectName(QStringLiteral("SB_Editace"));
     FrameScroll->setFrameShape(QFrame::NoFrame);
     FrameScroll->setWidgetResizable(true);
@@ -509,6 +525,8 @@ void TProgramWindow::GridDialogClick() {
 
 void TProgramWindow::showEvent(QShowEvent* Event) {
   QMainWindow::showEvent(Event);
+  // At its first showing the window takes the size its parts ask for, as far as the screen allows.
+  if (KeepsWithinScreen && !FShown) resize(size().expandedTo(sizeHint()));
   FitIntoScreen();
   if (!FShown) {
     FShown = true;

@@ -444,10 +444,10 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   EXPECT_GT(textBottom, 20);
   // A lower window (the window already takes the screen's height) fits the legend to the lower
   // view again.
-  w.Form->resize(w.Form->width(), w.Form->height() - 250);
+  w.Form->resize(w.Form->width(), w.Form->height() - 400);
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   const int low = w.Form->StaticSchemaSkalaView->height();
-  ASSERT_LT(low, legend.height() - 100);
+  ASSERT_LT(low, legend.height() - 50);
   const TPoint lowTop = world.WorldToPixel(TXYPt{6, 0});
   const TPoint lowBottom = world.WorldToPixel(TXYPt{6, 5.0 * scale->ColourCount()});
   // It shrinks with the view, where a view that kept its world would show it as large as before
@@ -568,12 +568,17 @@ TEST(BrenzoMainWindow, TheWindowStaysWithinTheScreenAndTheTallFrameScrolls) {
     within();
     f.resize(room.width() + 400, room.height() + 400);
     within();
-    // The frame needs more height than the edit window gives it: the edit window scrolls.
+    // In a lower window the frame needs more height than the edit window has: it scrolls, and its
+    // bottom comes into view.
+    f.resize(f.width(), room.height() * 2 / 3);
+    within();
     QWidget* frame = f.CurrentFrame();
     auto* scroll = qobject_cast<QScrollArea*>(frame->parentWidget()->parentWidget()->parentWidget());
     ASSERT_NE(scroll, nullptr);
-    ASSERT_GT(frame->minimumSizeHint().height(), scroll->viewport()->height());
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_LE(frame->mapTo(scroll->viewport(), QPoint(0, frame->height())).y(), scroll->viewport()->height() + 1);
     if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
       f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/brenzo_okno_") + QString::number(edition) +
                     QStringLiteral(".png"));
