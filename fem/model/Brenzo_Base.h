@@ -556,6 +556,9 @@ class TBrenzoBase : public TQLBase2D,
   // Region and line activity of stage Stage for the mesh.
   void BuildActivity(std::int32_t Stage, velt::fem::TArrOfBoolean& RegionActive,
                      velt::fem::TQMKAktivitaLinieArr& LineActive) const;
+  // Per mesh element, whether the region that holds it is active in the stage (an element of no
+  // region counts as active); empty without a valid mesh or a stage.
+  velt::fem::TArrOfBoolean ActiveElements(const TBrenzoFaze* Stage) const;
   void ShowMeshInfo() const;
   void ShowLineInfo(bool OnFreeLine, std::int32_t Line, std::int32_t Interface) const;
   void ShowElementInfo(std::int32_t Element) const;

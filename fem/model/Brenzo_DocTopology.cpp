@@ -489,6 +489,18 @@ void TBrenzoBase::BuildActivity(std::int32_t Stage, velt::fem::TArrOfBoolean& Re
   });
 }
 
+velt::fem::TArrOfBoolean TBrenzoBase::ActiveElements(const TBrenzoFaze* Stage) const {
+  velt::fem::TArrOfBoolean active;
+  if (!Stage || !SitData || !SitData->MeshValid) return active;
+  active.assign(SitData->Elements.size(), true);
+  for (std::int32_t r = 0; r < SitData->Regions->GetCount() && r < Stage->Oblasti->GetCount(); ++r) {
+    if (Stage->Oblasti->GetItem(Stage->Oblasti->GetBaseIndex() + r)->Aktivni == TBrenzo_Oblast::kAktivni) continue;
+    for (std::int32_t e : SitData->Region(r)->Elements)
+      if (e >= 0 && static_cast<std::size_t>(e) < active.size()) active[static_cast<std::size_t>(e)] = false;
+  }
+  return active;
+}
+
 bool TBrenzoBase::ConfirmMeshLoss() const {
   if (!SitData->MeshValid) return true;
   return velt::AppMessage("Následující operace zruší síť a výsledky výpočtu!\rPokračovat?", velt::mkConfirmation,

@@ -308,7 +308,8 @@ bool PrintSchemaView(TCustomGDEClient* Client, TColorConversions* Conversions, c
 }
 
 bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Strip, TColorConversions* Conversions,
-                              const TUnitsRect& Margins, const TUnitsRect& StripMargins, std::int32_t StripWidth) {
+                              const TUnitsRect& Margins, const TUnitsRect& StripMargins, std::int32_t StripWidth,
+                              bool FitToExtent) {
   return RunPrint({}, Conversions, [&](TVeltVglTisk& P) {
     P.SetClients({Client});
     P.BeginDoc(TRect{0, 0, 0, 0}, "", false);
@@ -325,7 +326,9 @@ bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Str
       Side.Left = Drawing.Right - Width + kHalfGap;
       Drawing.Right -= Width + kHalfGap;
     }
+    P.FitToExtent = FitToExtent;
     P.PrintClient(Client, Drawing, nullptr, Conversions, Margins);
+    P.FitToExtent = false;
     if (Strip && Width > 2 * kHalfGap) P.PrintSchema(Strip, Side, nullptr, Conversions, StripMargins);
     P.EndPage();
     P.EndDoc();

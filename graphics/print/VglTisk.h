@@ -113,10 +113,12 @@ bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TCol
                       bool Stacked, void* Arg1 = nullptr, void* Arg2 = nullptr);
 // The client's view with a narrow schema of its own view beside it (a colour scale), each with its
 // margins: the schema takes a strip StripWidth (0.01 mm) wide at the drawing's right, which is the
-// sheet's top when the drawing lies turned (view clients on a landscape page).
+// sheet's top when the drawing lies turned (view clients on a landscape page). FitToExtent cuts the
+// client's printed part down to what its items cover (FitToExtent of TVeltVglTisk), so that the
+// drawing fills its part of the page.
 bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Strip, TColorConversions* Conversions,
                               const TUnitsRect& Margins, const TUnitsRect& StripMargins,
-                              std::int32_t StripWidth = 2000);
+                              std::int32_t StripWidth = 2000, bool FitToExtent = false);
 // One page for each entry of SettingsList: Settings takes the entry over before its page is drawn.
 bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversions, const TUnitsRect& Margins,
                           const TVeltVglTiskMaker& PrintClass, void* Arg, const TSettingsList& SettingsList,

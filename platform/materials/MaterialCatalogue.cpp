@@ -488,6 +488,8 @@ void SetCatalogueDialogs(CatalogueChooser chooser, OwnMaterialDialog own) {
   OwnDialog() = std::move(own);
 }
 
+bool CatalogueDialogsSet() { return Chooser() || OwnDialog(); }
+
 com::ComPtr<IMaterialEditor> GetMaterialEditor() {
   static com::ComPtr<IMaterialEditor> shared(new Catalogue);
   return shared;

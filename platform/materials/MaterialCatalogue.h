@@ -165,6 +165,8 @@ const com::CLSID& OwnMaterialClassId();
 using CatalogueChooser = std::function<bool(const std::vector<CatalogueEntry>& items, std::size_t& chosen)>;
 using OwnMaterialDialog = std::function<bool(OwnMaterialValues& values)>;
 void SetCatalogueDialogs(CatalogueChooser chooser, OwnMaterialDialog own);
+// Whether either dialog is installed.
+bool CatalogueDialogsSet();
 
 // The process's shared catalogue, created on first use.
 com::ComPtr<IMaterialEditor> GetMaterialEditor();

@@ -55,12 +55,24 @@ const std::array<ClassRow, kQuantityClassCount>& Classes() {
 }
 
 
+// The number format a quantity object starts with. Coefficients of thermal expansion are of the
+// order of 1e-5 1/K: in the fixed form of three decimals they would all show (and be read back) as
+// zero, so they start in the exponent form.
+format::FloatFormatValues DefaultFormat(Quantity Q) {
+  format::FloatFormatValues v;
+  if (Q == Quantity::K7) {
+    v.DecPlaces = 2;
+    v.ExpAlways = true;
+  }
+  return v;
+}
+
 // One quantity object. It answers IUnknown, IFU_Base and its class's own interface id (for the
 // length class IFU_Delka), all through the same vtable.
 class QuantityObject final : public IFU_Delka {
  public:
   explicit QuantityObject(const ClassRow& row) : row_(row), iid_(com::MakeGuid(row.iid)),
-                                                format_(format::CreateFloatFormat()) {}
+                                                format_(format::CreateFloatFormat(DefaultFormat(row.quantity))) {}
 
   HRESULT QueryInterface(const IID& iid, void** object) override {
     if (!object) return com::E_POINTER;

@@ -414,6 +414,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     return !(EditionNumber() == 2 && std::filesystem::path(Name).extension() == ".qmk");
   };
   // The largest frame of the modes.
+  // The analysis and stage frames are taller than many screens: they scroll in the edit window.
+  KeepsWithinScreen = true;
   CreateWindowParts(BrenzoWindowKind(edition), std::move(hooks), {900}, {240});
   // The topology's export and import stand between the saving and the recent files.
   if (QMenu* soubor = menuBar()->findChild<QMenu*>(QStringLiteral("MI_Soubor"))) {
@@ -431,8 +433,9 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   LayerKeepingClicks = LayerRozhrani;
   // Every button of the two panels is 22 high, one under the other.
   for (QDockWidget* dock : ModeDocks) {
-    dock->widget()->layout()->setSpacing(0);
-    for (QToolButton* b : dock->widget()->findChildren<QToolButton*>()) b->setFixedHeight(22);
+    QWidget* panel = DockPanel(dock);
+    panel->layout()->setSpacing(0);
+    for (QToolButton* b : panel->findChildren<QToolButton*>()) b->setFixedHeight(22);
   }
 
   // The regime buttons before the stage buttons.
@@ -913,6 +916,23 @@ void TForm_Main::BindLayers(TBrenzoBase* Document) {
   LayerVoda->SetDocument(Document);
   LayerVypocet->Mesh = Document ? Document->GetSitData() : nullptr;
   LayerVypocet->Kresba = Document ? dynamic_cast<TBrenzoNastaveniKresby*>(Document->NastaveniKresby.get()) : nullptr;
+  // Elements of regions the current stage leaves inactive (an excavation) are no part of its
+  // drawing. The flags are worked out again whenever the stage, the mesh or a region's activity
+  // differs from when they were last worked out.
+  LayerVypocet->PrvekAktivni = [this](std::int32_t Element) {
+    const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
+    const velt::fem::TQMKData* mesh = FDocument ? FDocument->GetSitData() : nullptr;
+    if (!stage || !mesh || !mesh->MeshValid) return true;
+    TActiveElementsKey key{stage, mesh->Elements.data(), mesh->Elements.size(), {}};
+    for (std::int32_t r = 0; r < stage->Oblasti->GetCount(); ++r)
+      key.Regions.push_back(stage->Oblasti->GetItem(stage->Oblasti->GetBaseIndex() + r)->Aktivni);
+    if (!(key == FActiveElementsKey)) {
+      FActiveElements = FDocument->ActiveElements(stage);
+      FActiveElementsKey = std::move(key);
+    }
+    return Element < 0 || static_cast<std::size_t>(Element) >= FActiveElements.size() ||
+           FActiveElements[static_cast<std::size_t>(Element)];
+  };
   LayerVypocet->VysledkyNapjatosti = [this]() -> const TQMKVysledky* {
     const TBrenzoFaze* stage = FDocument ? FDocument->GetCurrentStage() : nullptr;
     return HasResults(stage) ? stage->Vysledky.get() : nullptr;
@@ -1755,6 +1775,8 @@ void TForm_Main::DeformationChanged() {
   kresba->Changed(0);
   if (auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame())) {
     frame->PripravHodnoty();
+    // The bands are cut over the mesh as it is drawn: deformed or not, and by how much.
+    frame->PripravPlochy();
     frame->NastavSkaly(true);
   }
 }
@@ -1835,10 +1857,11 @@ void TForm_Main::CopyPicture(TColorConversions& Conversions) {
 }
 
 void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
-  // The results drawing goes with its colour scale at its right.
+  // The results drawing goes with its colour scale at its right, the model over the whole of the
+  // drawing's part of the page rather than where the screen's view happens to show it.
   if (ModeButtons[kModeVypocet]->isChecked() || ModeButtons[kModeDaridovuv]->isChecked()) {
     PrintSchemaViewWithStrip(GDEClient, StaticSchemaSkala, &Conversions, UnitsRect(Margins, unMM),
-                             UnitsRect(StaticSchemaSkalaView->BorderSize(), unMM));
+                             UnitsRect(StaticSchemaSkalaView->BorderSize(), unMM), 2000, true);
     return;
   }
   TProgramWindow::PrintGraphic(Conversions, Margins);

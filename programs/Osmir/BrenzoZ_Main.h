@@ -309,6 +309,16 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   // The keeper holds the document's saved views (false when they could not be read: the
   // document then keeps its own block as it was).
   bool FKeeperHoldsViews = false;
+  // The results layer's element flags of the current stage and what they were worked out from.
+  struct TActiveElementsKey {
+    const void* Stage = nullptr;
+    const void* Elements = nullptr;
+    std::size_t Count = 0;
+    std::vector<std::int32_t> Regions;
+    bool operator==(const TActiveElementsKey&) const = default;
+  };
+  TActiveElementsKey FActiveElementsKey;
+  std::vector<bool> FActiveElements;
   // The progress window of the file being read or written (shown only while the window is).
   velt::fem::TForm_GenProgress* CurrentProgress = nullptr;
 };

@@ -31,7 +31,7 @@ class TBrenzoDriver : public TQLWindowDriver<velt::brenzo::TForm_Main, Document>
   void PrepareDialogMode() override {
     TQLWindowDriver<velt::brenzo::TForm_Main, Document>::PrepareDialogMode();
     velt::brenzo::TForm_Main* form = this->GetForm();
-    QWidget* panel = form->TW_Topologie->widget();
+    QWidget* panel = velt::TProgramWindow::DockPanel(form->TW_Topologie);
     // The buttons leave the panel's column for their own places at its bottom.
     panel->layout()->removeWidget(form->BB_OK);
     panel->layout()->removeWidget(form->BB_Storno);

@@ -337,6 +337,37 @@ void TSubForm_Vypocet::VychoziVelicina() {
 
 void TSubForm_Vypocet::PripravHodnoty() {
   if (!Computed()) return;
+  NactiHodnoty();
+  // The nodes that only excavated (inactive) regions hold keep the values of no element of the
+  // stage: the scales and the legend run over the nodes of the active elements alone.
+  const std::vector<bool> active = AktivniPrvky();
+  if (active.empty()) return;
+  const velt::fem::TQMKData& mesh = *Dokument->SitData;
+  std::vector<bool> used(mesh.MeshNodes.size(), false);
+  for (std::size_t e = 0; e < mesh.Elements.size() && e < active.size(); ++e)
+    if (active[e])
+      for (std::int32_t n : mesh.Elements[e].Nodes)
+        if (n >= 0 && static_cast<std::size_t>(n) < used.size()) used[static_cast<std::size_t>(n)] = true;
+  if (std::find(used.begin(), used.end(), false) == used.end()) return;
+  TQMKVelicina& q = VelicinaHodnoty;
+  q.Min = 1e99;
+  q.Max = -1e99;
+  q.MinIndex = q.MaxIndex = -1;
+  for (std::size_t n = 0; n < q.Values.size() && n < used.size(); ++n) {
+    if (!used[n]) continue;
+    if (q.Values[n] > q.Max) q.Max = q.Values[n], q.MaxIndex = static_cast<std::int32_t>(n);
+    if (q.Values[n] < q.Min) q.Min = q.Values[n], q.MinIndex = static_cast<std::int32_t>(n);
+  }
+  if (q.MinIndex < 0) q.Min = q.Max = 0;
+}
+
+std::vector<bool> TSubForm_Vypocet::AktivniPrvky() const {
+  // The debugging switch draws every element, and then every element gives its values.
+  if (!Dokument || KreslitVsechnyPrvky()) return {};
+  return Dokument->ActiveElements(Faze());
+}
+
+void TSubForm_Vypocet::NactiHodnoty() {
   const TQMKVysledky& r = *Vysledky();
   const TBrenzoNastaveniKresby* k = Kresba();
   const std::int32_t q = SelectedQuantity();
@@ -395,9 +426,12 @@ void TSubForm_Vypocet::PripravPlochy() {
   };
   Plochy1 = std::make_shared<std::vector<TIsoHladinyPlochy>>(mesh.Elements.size());
   Plochy2 = std::make_shared<std::vector<TIsoHladinyPlochy>>(mesh.Elements.size());
+  // Elements of inactive regions get no faces: nothing is cut or painted over them.
+  const std::vector<bool> active = AktivniPrvky();
   for (std::size_t e = 0; e < mesh.Elements.size(); ++e) {
     const velt::fem::TPrvek& element = mesh.Elements[e];
     if (element.Kind != 0 && element.Kind != 1) continue;
+    if (e < active.size() && !active[e]) continue;
     TIsoHladinyPlochy face;
     for (std::size_t c = 0; c < 3 && c < element.Nodes.size(); ++c) {
       const std::int32_t node = element.Nodes[c];
@@ -427,10 +461,13 @@ void TSubForm_Vypocet::NastavSkaly(bool Priprava) {
   Iso1->ClearFaces();
   Iso1->SetScale(Skala1.get());
   Iso1->SetFaces(Plochy1);
+  // The iso-areas and the iso-lines share one face table, and clearing a table clears both kinds
+  // of its results: it is cleared once, before either is cut, and the iso-lines object only lets
+  // go of it, so that the iso-areas just cut stay.
+  Iso3->SetFaces(nullptr);
   Iso2->ClearFaces();
   Iso2->SetScale(Skala2.get());
   Iso2->SetFaces(Plochy2);
-  Iso3->ClearFaces();
   Iso3->SetScale(Skala3.get());
   Iso3->SetFaces(Plochy2);
   prepared_ = Plochy1 && Plochy2;

@@ -178,6 +178,10 @@ class TSubForm_Vypocet : public QWidget,
   void SetBusy(bool Busy);
   void Redraw();
   void RedrawScale();
+  // The displayed quantity and the displacements of every node, by the result reference.
+  void NactiHodnoty();
+  // Per element, whether it takes part in the stage's drawing; empty when all do.
+  std::vector<bool> AktivniPrvky() const;
   bool prepared_ = false;
 };
 

@@ -176,15 +176,15 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
   if (e.Nodes.size() < 3) return;
   const bool shown = Mode == 0 || !PrvekAktivni || PrvekAktivni(Item) || (Frame && Frame->KreslitVsechnyPrvky());
   if (!shown) return;
-  const bool screen = World->Tag() == 0;
   TWorld& w = *World;
   const bool computed = Frame && Frame->VysledkyVypocteny();
   // Heights as displayed: the exaggeration factor is the same for every point of the element.
   const double exaggeration = NasobitelVysky();
   auto display = [exaggeration](double X, double Y) { return TXYPt{X, Y * exaggeration}; };
 
-  // Area display: on screen only and only over computed results.
-  if (screen && computed && Frame->PolygonyPripraveny() && Kresba) {
+  // Area display only over computed results. The printer's and the picture's worlds get the same
+  // drawing as the screen: a printed results view without its results would print a blank model.
+  if (computed && Frame->PolygonyPripraveny() && Kresba) {
     const std::int32_t mode = Kresba->Plosne;
     if (mode == 1 || mode == 2) PrefetchFaces(*Frame, mode, Item, Mesh->Elements.size());
     auto fill = [&](const TPolygon& p, TColor c, bool frame) {
@@ -272,7 +272,6 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
     }
     v[k] = display(p.X, p.Y);
   }
-  if (!screen) return;
 
   // Which labels are on: the document's drawing settings with the frame (and in mode 2), else
   // the layer's own switches.

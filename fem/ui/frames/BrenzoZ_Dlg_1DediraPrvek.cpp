@@ -22,6 +22,7 @@
 #include "QL_Norma.h"
 #include "QL_NormaCombo.h"
 #include "QL_Rozhrani_2D.h"
+#include "QLZ_MaterialCatalogueDialogs.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
@@ -226,6 +227,8 @@ void FitMaterialAndSection(IO_DediraPrvek_Rec& Record, std::int32_t Country) {
 
 TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APanel)
     : TBrenzo_Dlg_1_Base(APanel, "TBrenzo_Dlg_1_DediraPrvek") {
+  // "Katalog" and "Vlastní" go through the shared catalogue, which shows the dialogs the forms give it.
+  InstallMaterialCatalogueDialogs();
   setWindowTitle(QStringLiteral("Nosníkový prvek"));
   AskHandOver = [] { return brenzo::AskHandOver(true); };
   ChooseSteelSection = [this](std::unique_ptr<TBrenzoPrurez>& Section) { return ChooseRolledSection(this, Section); };

@@ -162,6 +162,8 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(TSubForm_KotvyBrenzo* APanel) : QDialog(APanel)
     unit->setText(QString::fromStdString("[" + QuantityUnit(kDiameter) + "²]"));
   FE_SoucRoztaznosti = Row(grid, 7, "Souč. teplotní roztaž. αt :", "FE_SoucRoztaznosti", ql_unit::kThermalExpansion,
                            GB_Parametry);
+  // About 1e-5: in fixed decimals it would show, and read back, as 0, which its range refuses.
+  FE_SoucRoztaznosti->AttrFormat()->SetExpAlways(true);
   FE_Modul = Row(grid, 8, "Modul pružnosti :", "FE_Modul", ql_unit::kMaterialModulus, GB_Parametry);
   FE_Predpeti = Row(grid, 9, "Předpínací síla :", "FE_Predpeti", ql_unit::kForce, GB_Parametry);
   FE_Pevnost = Row(grid, 10, "Síla na mezi přetržení :", "FE_Pevnost", ql_unit::kForce, GB_Parametry);

@@ -73,9 +73,6 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
 }  // namespace
 
 void InstallMaterialCatalogueDialogs() {
-  static const bool installed = [] {
-    mat::SetCatalogueDialogs(ChooseDialog, OwnDialog);
-    return true;
-  }();
-  (void)installed;
+  // Dialogs already given to the catalogue stay (a test's own among them); without any, these two.
+  if (!mat::CatalogueDialogsSet()) mat::SetCatalogueDialogs(ChooseDialog, OwnDialog);
 }

@@ -40,6 +40,10 @@
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -146,6 +150,20 @@ void ShowLayer(TCustomGDESchemaLayer* Layer) {
   if (hidden) Layer->Invalidate();
 }
 
+namespace {
+// A scrolled holder that asks for its content's whole size: the window gives it that much where
+// the screen has room, and scrolls the rest.
+class TFrameScroll final : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    return widget()->sizeHint().expandedTo(widget()->minimumSize()) +
+           QSize(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
+  }
+};
+}  // namespace
+
 bool TProgramWindow::ClipboardInColor = false;
 
 // --- Creation -------------------------------------------------------------------------------------
@@ -215,7 +233,22 @@ void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks H
   // The edit window holds the largest frame of the modes.
   if (!FrameWidths.empty()) FrameWidth = *std::max_element(FrameWidths.begin(), FrameWidths.end());
   if (!FrameHeights.empty()) FrameHeight = *std::max_element(FrameHeights.begin(), FrameHeights.end());
-  TW_Edit->widget()->setMinimumSize(FrameWidth, FrameHeight);
+  if (KeepsWithinScreen) {
+    // A frame taller or wider than the edit window scrolls in it instead of growing the window;
+    // the edit window asks for the frame's whole size, which it gets where there is room.
+    FrameScroll = new TFrameScroll(TW_Edit->widget());
+    FrameScroll->setObjectName(QStringLiteral("SB_Editace"));
+    FrameScroll->setFrameShape(QFrame::NoFrame);
+    FrameScroll->setWidgetResizable(true);
+    auto* holder = new QWidget(FrameScroll);
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holder->setMinimumSize(FrameWidth, FrameHeight);
+    FrameScroll->setWidget(holder);
+    TW_Edit->widget()->layout()->addWidget(FrameScroll);
+  } else {
+    TW_Edit->widget()->setMinimumSize(FrameWidth, FrameHeight);
+  }
 
   GDEAdmin->SetActiveClient(GDEClient);
 
@@ -273,7 +306,17 @@ void TProgramWindow::CreateModePanels() {
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
-    dock->setWidget(widget);
+    if (KeepsWithinScreen) {
+      // Panels of more buttons than the screen has room for scroll.
+      auto* scroll = new QScrollArea(dock);
+      scroll->setFrameShape(QFrame::NoFrame);
+      scroll->setWidgetResizable(true);
+      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll->setWidget(widget);
+      dock->setWidget(scroll);
+    } else {
+      dock->setWidget(widget);
+    }
     ModeDocks.push_back(dock);
     layouts.push_back(layout);
     if (p == 0) ModePanel = widget;
@@ -482,10 +525,38 @@ void TProgramWindow::GridDialogClick() {
 
 void TProgramWindow::showEvent(QShowEvent* Event) {
   QMainWindow::showEvent(Event);
+  // At its first showing the window takes the size its parts ask for, as far as the screen allows.
+  if (KeepsWithinScreen && !FShown) resize(size().expandedTo(sizeHint()));
+  FitIntoScreen();
   if (!FShown) {
     FShown = true;
     FirstShow();
   }
+}
+
+QWidget* TProgramWindow::DockPanel(QDockWidget* Dock) {
+  if (!Dock) return nullptr;
+  if (auto* scroll = qobject_cast<QScrollArea*>(Dock->widget())) return scroll->widget();
+  return Dock->widget();
+}
+
+void TProgramWindow::resizeEvent(QResizeEvent* Event) {
+  QMainWindow::resizeEvent(Event);
+  FitIntoScreen();
+}
+
+void TProgramWindow::FitIntoScreen() {
+  if (!KeepsWithinScreen) return;
+  const QScreen* shown = screen();
+  if (!shown) return;
+  const QRect room = shown->availableGeometry();
+  // The title bar and borders are the window manager's; before they are known, none.
+  const QSize decoration = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+  const QSize most(std::max(1, room.width() - std::max(0, decoration.width())),
+                   std::max(1, room.height() - std::max(0, decoration.height())));
+  if (maximumSize() != most) setMaximumSize(most);
+  if (width() > most.width() || height() > most.height())
+    resize(std::min(width(), most.width()), std::min(height(), most.height()));
 }
 
 void TProgramWindow::FirstShow() {
@@ -631,7 +702,11 @@ bool TProgramWindow::SelectFrame(QWidget* Frame, std::int32_t Mode) {
   FrameHeight = std::max(FrameHeight, minimum.height());
   FCurrentFrame = Frame;
   Frame->setWindowFlags(Qt::Widget);
-  TW_Edit->widget()->layout()->addWidget(Frame);
+  if (FrameScroll) {
+    FrameScroll->widget()->layout()->addWidget(Frame);
+  } else {
+    TW_Edit->widget()->layout()->addWidget(Frame);
+  }
   Frame->show();
   const QString caption = Frame->windowTitle().isEmpty() ? ModeCaption(Mode) : Frame->windowTitle();
   TW_Edit->setWindowTitle(Q("Editace") + QStringLiteral(" - ") + caption);

@@ -34,6 +34,8 @@ class QDockWidget;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QResizeEvent;
+class QScrollArea;
 class QShowEvent;
 class QSplitter;
 class QStatusBar;
@@ -248,6 +250,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // The edit window's frame size: the largest frame of the modes, grown by every frame made.
   std::int32_t FrameWidth = 0;
   std::int32_t FrameHeight = 0;
+  // With KeepsWithinScreen, the scrolled holder of the frames inside the edit window.
+  QScrollArea* FrameScroll = nullptr;
 
  protected:
   // Builds the window from Kind with the program's document hooks: the file side, the mode
@@ -342,6 +346,19 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
 
   void showEvent(QShowEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
+  // Set by a window whose frames may be taller than a screen: the frames then scroll inside the
+  // edit window, and the window never opens or grows beyond the screen's available area.
+  bool KeepsWithinScreen = false;
+  // The window's size cut down to the screen's available area (its frame included).
+  void FitIntoScreen();
+
+ public:
+  // The panel of buttons a mode dock holds (inside its scroll area with KeepsWithinScreen).
+  static QWidget* DockPanel(QDockWidget* Dock);
+
+ protected:
 
   // Which layers take mouse clicks on activation (see ActivateLayers), and a layer that keeps
   // its clicks whatever the mode.

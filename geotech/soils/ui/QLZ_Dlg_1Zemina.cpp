@@ -394,7 +394,10 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   AddRow(p, FE_PredkonsolTlak, "Předkonsolidační tlak           P\\_c\\-", "[kPa]", kPreconsolidation);
   FE_OCR_Brenzo = NewFloat(p, 1, 1e99, 2);
   AddRow(p, FE_OCR_Brenzo, "Součinitel                       OCR", "[-]", kRatio2);
-  FE_Alfat = NewFloat(p, 0, 1e99, -1);
+  // Coefficients of about 1e-5 would show (and read back) as 0 in three fixed decimals, which the
+  // range above 0 then refuses: the field shows them in the exponent form, as their quantity does.
+  FE_Alfat = NewFloat(p, 0, 1e99, 2);
+  FE_Alfat->AttrFormat()->SetExpAlways(true);
   FE_Alfat->AttrRange()->SetIncludeMin(false);
   AddRow(p, FE_Alfat, "Součinitel teplotní roztaž.     \\Sa\\N\\_t\\-", "[1/K]", kThermalExpansion);
   CB_KoProVypocetGeostatNapjatosti =

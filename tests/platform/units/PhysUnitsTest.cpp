@@ -62,6 +62,19 @@ TEST(PhysUnits, UnitChoicesFormatAndName) {
   EXPECT_EQ(flow->SetUnit(7), com::S_OK);
 }
 
+// A thermal expansion of about 1e-5 1/K would be 0.000 in the fixed form: the class starts in the
+// exponent form, the others in the fixed one.
+TEST(PhysUnits, ThermalExpansionStartsInTheExponentForm) {
+  for (const auto& [q, exponent] : {std::pair{Quantity::K7, true}, std::pair{Quantity::L, false},
+                                    std::pair{Quantity::K6, false}}) {
+    com::ComPtr<format::IFloatFormatAttr> f;
+    ASSERT_EQ(Make(q)->GetFormat(f.Put()), com::S_OK);
+    format::VARIANT_BOOL always = format::VARIANT_FALSE;
+    f->get_ExpAlways(&always);
+    EXPECT_EQ(always != format::VARIANT_FALSE, exponent);
+  }
+}
+
 }  // namespace
 
 namespace {

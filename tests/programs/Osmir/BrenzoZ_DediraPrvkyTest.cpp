@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -691,9 +692,12 @@ TEST(BrenzoBeams, ACircleBeamDrawsOnePointSymbolAndNoStartArrow) {
   beam.Index1 = a;
   beam.Index2 = b;
   beam.GeometrickyTyp = TBrenzo_LinieBase::kUsecka;
-  // A segment: a symbol at each end and the arrow at its start.
+  // A segment: a symbol at each end and the arrow at its start. The symbols are counted without
+  // the arrow, which covers part of the start's symbol on a small canvas.
+  layer->Settings->KreslitZacatek = {false, false};
   const int two = marks();
   EXPECT_GT(two, 0);
+  layer->Settings->KreslitZacatek = {true, true};
   EXPECT_GT(arrows(), 0);
   // A circle through its point: one symbol, no arrow.
   beam.GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
@@ -704,6 +708,60 @@ TEST(BrenzoBeams, ACircleBeamDrawsOnePointSymbolAndNoStartArrow) {
   EXPECT_GT(one, two / 4);
   EXPECT_LT(one, 3 * two / 4);
   EXPECT_EQ(arrows(), 0);
+}
+
+// The tunnel edition's "Nosníky" → "Přidat": "Katalog" and "Vlastní" open the catalogue's own two
+// dialogs (those the program gives the shared catalogue, no test stand-ins), and the lining beam
+// is added with the material chosen there.
+TEST(BrenzoBeams, KatalogAndVlastniOpenTheCatalogueDialogsAndTheBeamIsAdded) {
+  mat::SetCatalogueDialogs(nullptr, nullptr);
+  BeamWindow w(LayeredDocument(2, false), 2);
+  w.Enter(kModeDediraPrvky);
+  TSubForm_DediraPrvky* panel = w.Panel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->BB_Pridat->isEnabled());
+  // A lining beam that has no material yet.
+  w.Doc()->VzorDedira->Material = nullptr;
+  auto titled = [](const char* Title) {
+    return [Title](QWidget* W) { return W->windowTitle() == QString::fromUtf8(Title); };
+  };
+  QString chosen, own;
+  std::vector<std::string> messages;
+  velt::test::WhenShown(velt::test::Named("TBrenzo_Dlg_1_DediraPrvek"), [&](QWidget* D) {
+    auto* dialog = static_cast<TBrenzo_Dlg_1_DediraPrvek*>(D);
+    velt::test::WhenShown(titled("Katalog materiálů"), [&](QWidget* C) {
+      auto* list = C->findChild<QListWidget*>();
+      ASSERT_NE(list, nullptr);
+      ASSERT_GT(list->count(), 1);
+      list->setCurrentRow(1);
+      chosen = list->item(1)->text();
+      static_cast<QDialog*>(C)->accept();
+    });
+    dialog->BB_Katalog->click();
+    EXPECT_EQ(dialog->L_Material->text(), chosen);
+    velt::test::WhenShown(titled("Vlastní materiál"), [&](QWidget* O) {
+      auto* name = O->findChild<QLineEdit*>();
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(name->text(), chosen);
+      name->setText(QStringLiteral("Ostění"));
+      own = name->text();
+      static_cast<QDialog*>(O)->accept();
+    });
+    dialog->BB_Vlastni->click();
+    EXPECT_EQ(dialog->L_Material->text(), QStringLiteral("Ostění"));
+    Messages answers(mrOk);
+    dialog->BB_Pridej->click();
+    messages = answers.Texts;
+    dialog->BB_Storno->click();
+  });
+  panel->BB_Pridat->click();
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ASSERT_EQ(panel->RowCount(), 1);
+  EXPECT_EQ(own, QStringLiteral("Ostění"));
+  const TBrenzoFaze& first = *w.Doc()->GetFaze(w.Doc()->GetStages().GetBaseIndex());
+  const TBrenzo_DediraPrvek* beam = first.Dediray->GetItem(first.Dediray->GetBaseIndex());
+  ASSERT_TRUE(beam->Material);
+  EXPECT_EQ(mat::ValuesOf(beam->Material.Get()).name, "Ostění");
 }
 
 }  // namespace

@@ -282,6 +282,27 @@ TEST(BrenzoAnchorDialog, ALineBelowTheInterfacesOpensWithItsLengthAndSlopeAndSto
   EXPECT_DOUBLE_EQ(w.Doc()->VzorKotva->Delka, k.Delka);
 }
 
+// The tunnel edition shows the anchor's thermal expansion: its default 0.00001 1/K shows in digits
+// that read back as it, so the dialog's OK takes it.
+TEST(BrenzoAnchorDialog, TheTunnelEditionsDefaultThermalExpansionPassesItsOwnRange) {
+  StageWindow w(2, 1, 1, kModeKotvy);
+  QString shown;
+  WhenShown(Named("TQL_Dlg_1_Kotva"), [&](QWidget* d) {
+    auto* dialog = static_cast<TQL_Dlg_1_Kotva*>(d);
+    EXPECT_TRUE(dialog->FE_SoucRoztaznosti->isVisible());
+    shown = dialog->FE_SoucRoztaznosti->text();
+    dialog->BB_OK->click();
+    if (dialog->isVisible()) dialog->reject();
+  });
+  Messages answers;
+  w.Form->LayerKotvy->ItemAdd(Line(TXYPt{0, -5}, TXYPt{3, -9}));
+  EXPECT_TRUE(answers.Texts.empty()) << answers.Texts.front();
+  EXPECT_DOUBLE_EQ(shown.trimmed().toDouble(), 0.00001) << shown.toStdString();
+  const TBrenzoKotvaList& list = *w.Doc()->GetCurrentStage()->Kotvy;
+  ASSERT_EQ(list.GetCount(), 1);
+  EXPECT_DOUBLE_EQ(list.GetItem(1)->SoucRoztaznosti, 0.00001);
+}
+
 TEST(BrenzoAnchorDialog, ALineAcrossTheTerrainAndTheBoundaryTakesTheCrossingNearestTheFirstClick) {
   StageWindow w(1, 1, 1, kModeKotvy);
   TXYPt head{};

@@ -25,6 +25,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -439,16 +442,17 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   }
   EXPECT_GT(textTop, 20);
   EXPECT_GT(textBottom, 20);
-  // A taller window fits the legend to the taller view again.
-  w.Form->resize(w.Form->width(), w.Form->height() + 300);
+  // A lower window (the window already takes the screen's height) fits the legend to the lower
+  // view again.
+  w.Form->resize(w.Form->width(), w.Form->height() - 400);
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  const int tall = w.Form->StaticSchemaSkalaView->height();
-  ASSERT_GT(tall, legend.height() + 100);
-  const TPoint tallTop = world.WorldToPixel(TXYPt{6, 0});
-  const TPoint tallBottom = world.WorldToPixel(TXYPt{6, 5.0 * scale->ColourCount()});
-  // It grows with the view (until its values fill the panel's width), where a view that kept its
-  // world would show it as large as before.
-  EXPECT_GT(std::abs(tallBottom.Y - tallTop.Y), std::abs(bottom.Y - top.Y) + 10);
+  const int low = w.Form->StaticSchemaSkalaView->height();
+  ASSERT_LT(low, legend.height() - 50);
+  const TPoint lowTop = world.WorldToPixel(TXYPt{6, 0});
+  const TPoint lowBottom = world.WorldToPixel(TXYPt{6, 5.0 * scale->ColourCount()});
+  // It shrinks with the view, where a view that kept its world would show it as large as before
+  // and cut it off.
+  EXPECT_LT(std::abs(lowBottom.Y - lowTop.Y), std::abs(bottom.Y - top.Y) - 10);
   // The picture copy holds the drawing and the legend side by side on a page of 160 by 120 mm;
   // without results it is the canvas alone, in the canvas's proportions.
   auto copied = [&] {
@@ -538,6 +542,47 @@ TEST(BrenzoMainWindow, TheStatusBarShowsModelHeightsUnderAHeightFactor) {
   SetHeightExaggeration(1);
   EXPECT_EQ(w.Form->SB_Panels[0]->text(), QString::fromUtf8("X: 3.00 [m]"));
   EXPECT_EQ(w.Form->SB_Panels[1]->text(), QString::fromUtf8("Z: -4.00 [m]"));
+}
+
+// Either edition's window opens, and stays after entering the tall analysis frame with results and
+// after a resize asked for beyond the screen, within the screen's available area; the frame scrolls
+// in the edit window instead of stretching it.
+TEST(BrenzoMainWindow, TheWindowStaysWithinTheScreenAndTheTallFrameScrolls) {
+  for (const std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE("edition " + std::to_string(edition));
+    Window w(edition);
+    TForm_Main& f = *w.Form;
+    const QRect room = f.screen()->availableGeometry();
+    auto within = [&] {
+      QApplication::processEvents();
+      const QRect g = f.frameGeometry();
+      EXPECT_LE(g.width(), room.width()) << g.width() << " x " << g.height();
+      EXPECT_LE(g.height(), room.height()) << g.width() << " x " << g.height();
+    };
+    within();
+    w.Take(LayeredDocument(edition, true));
+    f.TB_FazeBud->click();
+    FillResults(*w.Doc());
+    f.ModeClick(kModeVypocet);
+    ASSERT_EQ(f.CurrentMode(), kModeVypocet);
+    within();
+    f.resize(room.width() + 400, room.height() + 400);
+    within();
+    // In a lower window the frame needs more height than the edit window has: it scrolls, and its
+    // bottom comes into view.
+    f.resize(f.width(), room.height() * 2 / 3);
+    within();
+    QWidget* frame = f.CurrentFrame();
+    auto* scroll = qobject_cast<QScrollArea*>(frame->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_LE(frame->mapTo(scroll->viewport(), QPoint(0, frame->height())).y(), scroll->viewport()->height() + 1);
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/brenzo_okno_") + QString::number(edition) +
+                    QStringLiteral(".png"));
+  }
 }
 
 }  // namespace

@@ -239,4 +239,50 @@ TEST(BrenzoWholePath, ANewUserEntersTheTaskThroughTheWindow) {
   }
 }
 
+// The tunnel edition's soils mode: a new "Elastický" soil whose thermal expansion the user leaves
+// at the dialog's own 0.00001 1/K is added; the field shows that value in digits that read back
+// as it, and a typed 0.00001 stays 0.00001.
+TEST(BrenzoWholePath, ATunnelSoilIsAddedWithTheDialogsOwnThermalExpansion) {
+  ProgramRunOf<2, TVozevBase> run;
+  TForm_Main& form = run.Form();
+  auto* soils = EnterMode<TSubForm_Zeminy>(form, kModeZeminy);
+  ASSERT_NE(soils, nullptr);
+  QString shown, retyped;
+  bool visible = false;
+  std::size_t refusals = 0;
+  WhenShown([](QWidget* W) { return dynamic_cast<TQL_Dlg_1_Zemina*>(W) != nullptr; }, [&](QWidget* W) {
+    auto* dialog = static_cast<TQL_Dlg_1_Zemina*>(W);
+    dialog->TE_Nazev->setText(QString::fromUtf8("Jíl"));
+    ASSERT_NE(dialog->CX_MaterModel, nullptr);
+    dialog->CX_MaterModel->setCurrentIndex(dialog->CX_MaterModel->findText(QString::fromUtf8("Elastický")));
+    QApplication::processEvents();
+    velt::test::Type(dialog->FE_gama, "20");
+    velt::test::Type(dialog->FE_gama_sat, "20");
+    velt::test::Type(dialog->FE_E_Pruznosti, "10");
+    velt::test::Type(dialog->FE_Edef, "10");
+    velt::test::Type(dialog->FE_ny, "0.3");
+    visible = dialog->FE_Alfat->isVisible();
+    shown = dialog->FE_Alfat->text();
+    const std::size_t before = run.Answers.Texts.size();
+    Press(dialog->BB_Pridej);
+    refusals = run.Answers.Texts.size() - before;
+    // What the user types is kept as typed once the edit is left.
+    dialog->FE_Alfat->setFocus();
+    dialog->FE_Alfat->setText(QStringLiteral("0.00001"));
+    dialog->TE_Nazev->setFocus();
+    QApplication::processEvents();
+    retyped = dialog->FE_Alfat->text();
+    EXPECT_DOUBLE_EQ(dialog->FE_Alfat->Value(), 0.00001);
+    Press(dialog->BB_Storno);
+  });
+  Press(soils->BB_Pridat);
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(refusals, 0u) << run.Answers.Texts.back();
+  EXPECT_DOUBLE_EQ(shown.trimmed().toDouble(), 0.00001) << shown.toStdString();
+  EXPECT_DOUBLE_EQ(retyped.trimmed().toDouble(), 0.00001) << retyped.toStdString();
+  const TQLZeminaList& list = form.GetDocument()->GetZeminy();
+  ASSERT_EQ(list.GetCount(), 1);
+  EXPECT_DOUBLE_EQ(list.GetZemina(list.GetBaseIndex())->Alfat, 0.00001);
+}
+
 }  // namespace

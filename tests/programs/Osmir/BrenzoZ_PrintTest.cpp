@@ -8,6 +8,7 @@
 #include "QLZ_Profil_2D.h"
 #include "RCPrintDlg.h"
 #include "RCSettings.h"
+#include "YMSkala.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -114,6 +115,40 @@ TEST_F(Printing, TheResultsPrintWithTheirColourScaleAtTheRight) {
   pages = Pages();
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(ColouredBetween(pages[0], 176, 195), 0);
+}
+
+// The printed drawing is the screen's: the iso-areas' bands in their scale's colours, the model
+// spread over the width of the page's drawing frame (25..174 mm, the scale's strip beyond it).
+TEST_F(Printing, TheResultsDrawingPrintsItsBandsOverThePagesFrame) {
+  Analysis a;
+  const TSkalaBarev* scale = dynamic_cast<TSubForm_Vypocet*>(a.w.Form->CurrentFrame())->Skala(2);
+  ASSERT_TRUE(scale && scale->Valid());
+  a.w.Form->GrafickyTiskExecute();
+  std::vector<QImage> pages = Pages();
+  ASSERT_EQ(pages.size(), 1u) << "pdftoppm (poppler-utils) is needed";
+  const QImage& page = pages[0];
+  const int left = static_cast<int>(25 / kPx), right = static_cast<int>(174 / kPx);
+  std::vector<int> counts(static_cast<std::size_t>(scale->ColourCount()), 0);
+  int x1 = page.width(), x2 = -1;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = left; x < right && x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      for (std::int32_t k = 0; k < scale->ColourCount(); ++k) {
+        const std::int32_t v = scale->Colours()[k];
+        if (std::abs(c.red() - (v & 0xFF)) + std::abs(c.green() - ((v >> 8) & 0xFF)) +
+                std::abs(c.blue() - ((v >> 16) & 0xFF)) < 24) {
+          ++counts[static_cast<std::size_t>(k)];
+          x1 = std::min(x1, x);
+          x2 = std::max(x2, x);
+          break;
+        }
+      }
+    }
+  // The field grows evenly with depth: every band inside its range covers a strip of the model.
+  int bands = 0;
+  for (int n : counts) bands += n > 100;
+  EXPECT_GE(bands, 6);
+  EXPECT_GE((x2 - x1) * kPx, 0.9 * (174 - 25)) << x1 * kPx << ".." << x2 * kPx << " mm";
 }
 
 // "&Uložené pohledy..." is offered only with the stress results; the chosen views print a page

@@ -211,11 +211,11 @@ TEST(LayerVypocet, IsoAreasOnlyOverComputedResults) {
     scene.frame.computed = true;
     const QImage image = scene.Draw();
     EXPECT_TRUE(PixelIs(image, cx, cy, scene.frame.scale.Colours()[0]));
-    // Area display is for the screen: a printout of the same results draws nothing of it.
+    // A printout of the same results draws the same fill (the printer's world, tag 1).
     test::DrawImage print(400, 200, 254, 254, 1);
     print.PixelMapping();
     scene.layer.ItemDraw(print.world.get(), 0, TXYRect{});
-    EXPECT_TRUE(test::IsWhite(print.Snapshot(), cx, cy));
+    EXPECT_TRUE(PixelIs(print.Snapshot(), cx, cy, scene.frame.scale.Colours()[0]));
   }
 }
 
