@@ -159,8 +159,8 @@ TEST_F(SolverReader, InputBehindASymbolicLinkIsNotOpened) {
 }
 
 // A run that stops appends its messages to the output file: never through a link there, to a file
-// outside the working folder or to a new one a dangling link names.
-TEST_F(SolverReader, StopMessagesAreNotWrittenThroughALink) {
+// outside the working folder or to a new one a dangling link names, nor into a named pipe.
+TEST_F(SolverReader, StopMessagesAreNotWrittenThroughALinkOrIntoAPipe) {
   const fs::path outside = dir_ / "outside";
   fs::create_directories(outside);
   const std::string input = Write("nothing here\n", "stage.in");
@@ -175,6 +175,9 @@ TEST_F(SolverReader, StopMessagesAreNotWrittenThroughALink) {
   std::string text((std::istreambuf_iterator<char>(victim)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "kept");
   EXPECT_FALSE(fs::exists(outside / "missing.txt"));
+  // A named pipe there would hold the run until another process read it: refused at once.
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.out").c_str(), 0600), 0);
+  EXPECT_NE(SolverMain(input.c_str(), (dir_ / "pipe.out").c_str(), nullptr, nullptr), 0);
   // A plain output file gets the messages.
   EXPECT_NE(SolverMain(input.c_str(), (dir_ / "plain.out").c_str(), nullptr, nullptr), 0);
   std::ifstream plain(dir_ / "plain.out");
