@@ -32,6 +32,13 @@ inline std::size_t FieldOffset(const TVeltObject& Object, std::int32_t& Field, s
   return at;
 }
 
+// The offset of the 8 bytes of Value in Bytes (a value chosen to occur once), or npos.
+inline std::size_t OffsetOfDouble(const std::string& Bytes, double Value) {
+  char raw[8];
+  std::memcpy(raw, &Value, 8);
+  return Bytes.find(std::string(raw, 8));
+}
+
 inline std::string WithInt32At(std::string Bytes, std::size_t At, std::int32_t Value) {
   if (At + 4 <= Bytes.size()) std::memcpy(Bytes.data() + At, &Value, 4);
   return Bytes;
