@@ -141,6 +141,8 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   nastaveni.DopocitatKotvy = ReadBoolean(Stream);
   nastaveni.Optimalizovat = ReadBoolean(Stream);
   nastaveni.TypSmPlochy = ReadInteger(Stream);
+  if (nastaveni.TypSmPlochy != 0 && nastaveni.TypSmPlochy != 1)
+    throw EReadError("Stream read error: a slip surface of kind " + std::to_string(nastaveni.TypSmPlochy));
   nastaveni.KreslitPriOptimalizaci = settings >= 1 ? ReadBoolean(Stream) : true;
   nastaveni.kv = settings >= 2 ? ReadDouble(Stream) : 0.0;
 
@@ -149,6 +151,9 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   sarma.StupenSarma = ReadReal(Stream);
   sarma.StavSarma = 0;
   if (sarma_version >= 1) ReadSet(Stream, &sarma.StavSarma, 4);
+  // The polygonal analysis answers one of its four result codes only.
+  if (sarma.StavSarma < 0 || sarma.StavSarma > 3)
+    throw EReadError("Stream read error: a polygonal result code out of range");
 
   VystupBishop bishop;
   ReadBlockVersion(Stream, 0, 27);

@@ -241,6 +241,12 @@ std::int32_t TSarmaPolygon::Prepare(const std::vector<TXYPt>& Points) {
   if (S.WaterKind == 1)
     for (std::size_t k = 0; k < S.Hpv.X.size(); ++k) take(S.Hpv.X[k], S.Hpv.Y[k]);
 
+  // A slice narrower than the method's least width (two points at one x, or points out of order)
+  // has no base to stand on: the polygon is refused as a whole instead of failing in a slice.
+  for (std::size_t k = 0; k + 1 < P_.size(); ++k)
+    if (!(P_[k + 1].X - P_[k].X >= 0.001) || !std::isfinite(P_[k].Y) || !std::isfinite(P_[k + 1].Y))
+      return kSarmaRegion;
+
   for (auto& scratch : k_) scratch.assign(n + 2, 0.0);
   planes_.assign(n + 1, TPlane{});
   slices_.assign(n, TSlice{});

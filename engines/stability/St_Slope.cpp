@@ -64,7 +64,9 @@ TSoil SoilOf(const TQLZemina* Z) {
 std::size_t TLine::Find(double x) const {
   // The first segment whose right end is not left of x.
   const auto it = std::lower_bound(X.begin(), X.end(), x);
-  Hint = static_cast<std::size_t>(it - X.begin()) - 1;
+  // Kept to a segment of the line whatever x is: an x that is not a number finds no place.
+  const std::size_t at = static_cast<std::size_t>(it - X.begin());
+  Hint = std::min(at == 0 ? 0 : at - 1, X.size() - 2);
   return Hint;
 }
 

@@ -38,7 +38,7 @@ struct TLine {
   // y at x; beyond the ends the end heights (the line continued horizontally).
   double At(double x) const {
     if (X.empty()) return 0.0;
-    if (x <= X.front()) return Y.front();
+    if (x <= X.front() || X.size() == 1 || x != x) return Y.front();
     if (x >= X.back()) return Y.back();
     std::size_t i = Hint;
     if (!(i + 1 < X.size() && X[i] < x && x <= X[i + 1])) i = Find(x);

@@ -133,6 +133,8 @@ void ReadStabPritizeni(TReaderDataFile& File, TStabBase& Document) {
     } else if (!ClipToRange(p, Document.XMin, Document.XMax)) {
       continue;
     }
+    // What the document's reader would refuse is refused here, before a save could write it.
+    p.CheckSizes();
     std::int32_t index = -1;
     stage.AddPritizeni(index, surcharge.release());
   }

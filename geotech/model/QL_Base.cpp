@@ -357,10 +357,14 @@ void TQLBase::Load(TStream& Stream, std::int32_t Context) {
   } else {
     print_settings->Reset();
   }
-  if (version >= 3)
+  if (version >= 3) {
     Norma = ReadInteger(Stream);
-  else
+    // Every check of a structure is made under one of the known standards.
+    if (Norma < 0 || Norma >= kNormaCount)
+      throw EReadError("Stream read error: a design standard " + std::to_string(Norma));
+  } else {
     SetDefaultNorma();
+  }
 }
 
 void TQLBase::ReadLinks(TStream& Stream) {

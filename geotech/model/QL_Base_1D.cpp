@@ -195,6 +195,10 @@ void TQLBase1D::Load(TStream& Stream, std::int32_t Context) {
   KotaTerenu = ReadReal(Stream);
   auto material = velt::ReadObjectAs<TQlMaterial>(Stream, Context);
   if (!material) throw EReadError("Stream read error: a document without its material");
+  // The material says which program's structure it describes (the report and the material frame
+  // follow it): a document's material is of the document's own program.
+  if (Material->ProgramKind != 0 && material->ProgramKind != Material->ProgramKind)
+    throw EReadError("Stream read error: a material of program kind " + std::to_string(material->ProgramKind));
   Material = std::move(material);
 }
 

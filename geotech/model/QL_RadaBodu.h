@@ -170,6 +170,10 @@ class TQLRadaBodu : public TCustomDataVector {
 
  protected:
   void CopyPointsFrom(const TQLRadaBodu& Source);
+
+ private:
+  // The 22-byte points of the older generation read by Load, made 24-byte records in order.
+  void ConvertOldPoints();
 };
 
 // x and y of point I of Row.

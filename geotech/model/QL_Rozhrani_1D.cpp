@@ -127,7 +127,10 @@ void TQLRozhrani1DList::ReadSoilRefs(TStream& Stream) {
 void TQLRozhrani1DList::ResolveSoilRefs(const TQLZeminaList& Soils) {
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     TQLRozhrani1D* r = GetRozhrani(i);
-    r->Zemina = r->SoilRef == -1 ? nullptr : static_cast<TQLZemina*>(Soils.ItemOrNil(r->SoilRef));
+    // -1 is an interface without a soil; any other index names one of the document's soils.
+    if (r->SoilRef != -1 && !Soils.ValidIndex(r->SoilRef))
+      throw EReadError("Stream read error: an interface of soil " + std::to_string(r->SoilRef));
+    r->Zemina = r->SoilRef == -1 ? nullptr : static_cast<TQLZemina*>(Soils.GetItem(r->SoilRef));
   }
 }
 

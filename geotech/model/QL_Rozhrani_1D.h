@@ -55,7 +55,7 @@ class TQLRozhrani1DList : public TWRCollection,
   // One int32 per interface: its soil's index in Soils, -1 for none or a soil not in the list.
   void WriteSoilRefs(TStream& Stream, const TQLZeminaList& Soils) const;
   // Reads the raw numbers; ResolveSoilRefs turns them into soils once the soil list exists (a
-  // number that names no soil gives no soil).
+  // number other than -1 that names no soil is a damaged file: EReadError).
   void ReadSoilRefs(TStream& Stream);
   void ResolveSoilRefs(const TQLZeminaList& Soils);
 

@@ -111,7 +111,10 @@ void TSchemaViewScroller::SetupBar(std::int32_t Index) {
   b.VisibleSize = r;
   b.StartCentre = p;
   b.EndCentre = q;
-  b.Page = q != p ? RoundInt(r * 4096 / (r + std::abs(q - p))) : 4096;
+  // The visible share of the range as the bar's page, kept within the bar: a view or a range too
+  // large to measure (a damaged drawing) shows as one full page instead of failing to convert.
+  const double share = r * 4096 / (r + std::abs(q - p));
+  b.Page = q != p && share == share ? RoundInt(std::clamp(share, 0.0, 4096.0)) : 4096;
   b.MinPos = -2048;
   b.MaxPos = 2048 - b.Page;
   b.Scale = q != p ? (4096 - b.Page) / (q - p) : 0;
@@ -128,7 +131,9 @@ void TSchemaViewScroller::UpdateBarPosition(std::int32_t Index) {
   const TScrollBarMapping& b = bars_[Index & 1];
   const TXYPt c = world->GetCentre();
   const double v = b.Scale * (b.Axis == 'X' ? c.X : c.Y) + b.Offset;
-  const std::int32_t pos = std::clamp(RoundInt(std::clamp(v, -1e9, 1e9)), b.MinPos, std::max(b.MinPos, b.MaxPos));
+  // A position that is not a number (a scale over an unmeasurable range) stands at the start.
+  const double held = v == v ? std::clamp(v, -1e9, 1e9) : static_cast<double>(b.MinPos);
+  const std::int32_t pos = std::clamp(RoundInt(held), b.MinPos, std::max(b.MinPos, b.MaxPos));
   bar->SetScrollBar(0, 0, 4, pos, 0);
 }
 

@@ -92,13 +92,16 @@ std::unique_ptr<TQLPritizeni> ReadPritizeni(TDataStream& Stream, const TDeviruBa
   p->SetNaPovrchu(true);
   double left = 0, right = 0;
   Document.GetWorldRange(left, right);
+  // What the document's reader would refuse is refused here, before a save could write it.
   switch (p->Typ) {
     case TQLPritizeni::kBodove:
       if (x1 < left || x1 > right) return nullptr;
+      p->CheckSizes();
       return p;
     case TQLPritizeni::kPasove:
     case TQLPritizeni::kLichobeznikove:
       if (!FitToWorld(*p, left, right)) return nullptr;
+      p->CheckSizes();
       return p;
     default: RaiseInternalError(kUnit, 2);
   }

@@ -83,6 +83,8 @@ void TMPVypKoren::Load(TStream& Stream, std::int32_t Context) {
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
   Metoda = ReadInteger(Stream);
+  if (Metoda < mkBazant || Metoda > mkLizzi)
+    throw EReadError("Stream read error: a root capacity by method " + std::to_string(Metoda));
   Parametr1 = ReadDouble(Stream);
   Parametr2 = ReadDouble(Stream);
   Parametr3 = ReadDouble(Stream);

@@ -194,6 +194,11 @@ void TRodidVypocet::Load(TStream& Stream, std::int32_t Context) {
   NasobekZkresleni = ReadReal(Stream);
   MetodaVypoctu = ReadInteger(Stream);
   TypKotliny = ReadInteger(Stream);
+  // The analysis knows three methods and two trough shapes.
+  if (MetodaVypoctu < velt::rodid::kLimanov || MetodaVypoctu > velt::rodid::kPeck)
+    throw EReadError("Stream read error: a settlement trough by method " + std::to_string(MetodaVypoctu));
+  if (TypKotliny != velt::rodid::kAversin && TypKotliny != velt::rodid::kGauss)
+    throw EReadError("Stream read error: a settlement trough of shape " + std::to_string(TypKotliny));
   PritizeniPovrchu = ReadReal(Stream);
   std::unique_ptr<TQLRadaBodu> whole = ReadRadaBodu(Stream);
   std::unique_ptr<TQLRadaBodu> half = ReadRadaBodu(Stream);

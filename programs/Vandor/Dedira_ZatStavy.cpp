@@ -40,6 +40,8 @@ void TDediraPritizeni::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   Name = ReadString(Stream);
   Druh = ReadInteger(Stream);
+  if (Druh < kSila || Druh > kLichobeznik)
+    throw EReadError("Stream read error: a beam load of kind " + std::to_string(Druh));
   for (double* v : {&X, &Delka, &Hodnota1, &Hodnota2}) *v = ReadDouble(Stream);
 }
 
@@ -73,6 +75,8 @@ void TDediraZatStav::Load(TStream& Stream, std::int32_t Context) {
   loads->Load(Stream, Context);
   Zatizeni = std::move(loads);
   Druh = ReadInteger(Stream);
+  if (Druh != kSilovy && Druh != kVlastniTiha)
+    throw EReadError("Stream read error: a load case of kind " + std::to_string(Druh));
   Soucinitel = ReadDouble(Stream);
 }
 

@@ -6,6 +6,7 @@
 #include "ComCreate.h"
 #include "ComObject.h"
 #include "ComUtils.h"
+#include "../../support/DamagedField.h"
 #include "QL_Zeminy.h"
 #include "TL_Riruz.h"
 #include "TL_Voda.h"
@@ -303,6 +304,19 @@ TEST_F(TLRecords, ResistanceStreamsByteExactWithoutItsSoil) {
   EXPECT_EQ(fresh.Vyska, 0.5);
   EXPECT_TRUE(fresh.Tisknout);
   EXPECT_EQ(TitleOf(fresh), "Odpor na líci");
+}
+
+// A kind beyond the three is refused where it is read; the report and the resistance analysis
+// raised internal errors at it.
+TEST_F(TLRecords, AResistanceOfAnUnknownKindIsAReadError) {
+  TTLOdporNaLici odpor;
+  odpor.Typ = TTLOdporNaLici::kVKlidu;
+  const std::size_t at = velt::test::FieldOffset(odpor, odpor.Typ, TTLOdporNaLici::kPasivni);
+  EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(odpor)));
+  for (std::int32_t kind : {0, 2})
+    EXPECT_TRUE(velt::test::ReadsBack(velt::test::WithInt32At(velt::test::ObjectBytes(odpor), at, kind)));
+  for (std::int32_t kind : {3, -1, 0x7FFFFFFF})
+    EXPECT_FALSE(velt::test::ReadsBack(velt::test::WithInt32At(velt::test::ObjectBytes(odpor), at, kind))) << kind;
 }
 
 TEST_F(TLRecords, ResistanceReportByType) {

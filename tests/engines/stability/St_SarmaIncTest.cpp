@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -271,15 +272,17 @@ TEST(SarmaPolygon, ResultCodesAndErrors) {
     EXPECT_EQ(polygon.Prepare({{2, 2}, {12, -30}, {26, 10}}), velt::stab::kSarmaRegion);
   }
   {
-    SCOPED_TRACE("two points closer than 0.001 in x");
+    SCOPED_TRACE("two points closer than 0.001 in x, a step, points out of order, a point not a number");
     auto doc = Crest(30, 10, 18);
     TStabSlope slope(Stage(*doc), Task(*doc), 0, 30);
-    TSarmaPolygon polygon(slope);
-    try {
-      polygon.Prepare({{2, 2}, {12, 3}, {12.0005, 3}, {26, 10}});
-      FAIL() << "no error";
-    } catch (const EVeltException& e) {
-      EXPECT_NE(std::string(e.what()).find("St_SarmaInc (5)"), std::string::npos) << e.what();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Poly& points : {Poly{{2, 2}, {12, 3}, {12.0005, 3}, {26, 10}}, Poly{{2, 2}, {12, 3}, {12, 4}, {26, 10}},
+                               Poly{{2, 2}, {14, 3}, {12, 3}, {26, 10}}, Poly{{2, 2}, {nan, 3}, {26, 10}},
+                               Poly{{2, 2}, {12, nan}, {26, 10}}}) {
+      TSarmaPolygon polygon(slope);
+      double f = 0;
+      EXPECT_EQ(polygon.Analyse(points, true, nullptr, f), velt::stab::kSarmaRegion);
+      EXPECT_TRUE(IsUnsetDouble(f));
     }
   }
 }

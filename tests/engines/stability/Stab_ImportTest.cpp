@@ -3,10 +3,12 @@
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "StabConvertedFile.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +132,23 @@ TEST(StabImport, DamagedDataRaise) {
       ADD_FAILURE() << "a surcharge type 4 was taken";
     } catch (const EVeltException& e) {
       EXPECT_STREQ(e.what(), "Interní chyba: Stab_Import (1)");
+    }
+  }
+  {
+    // Magnitudes and ends that the document's reader refuses are refused by the import, so that no
+    // imported job saves to a file that does not open.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Surcharge& bad : {Surcharge{"", 2, 1, 4, 9.1e46, 10, 0}, Surcharge{"", 3, 1, 4, 10, -9.1e46, 0},
+                                 Surcharge{"", 2, 1, nan, 10, 10, 0}, Surcharge{"", 2, 1, 4, 10, 10, 1e300}}) {
+      SCOPED_TRACE(std::to_string(bad.x_end) + " " + std::to_string(bad.q1) + " " + std::to_string(bad.q2));
+      const std::string path = Base().entry(11, Surcharges({bad})).write(dir / "c.dat");
+      // Refused, or taken as something that saves and opens again.
+      try {
+        std::unique_ptr<TStabBase> doc = ImportConvertedStabData(path);
+        ASSERT_TRUE(doc);
+        EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(*doc)));
+      } catch (const EReadError&) {
+      }
     }
   }
   {

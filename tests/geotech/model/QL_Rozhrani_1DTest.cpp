@@ -84,7 +84,7 @@ TEST(QLRozhrani1D, StreamIsByteExactAndKeepsSoilsByPosition) {
   EXPECT_EQ(Depths(*l), (std::vector<double>{0.0, 1.0, 2.5}));
 }
 
-TEST(QLRozhrani1D, SoilsOutsideTheListAreWrittenAsNone) {
+TEST(QLRozhrani1D, SoilsOutsideTheListAreWrittenAsNoneAndNumbersOfNoSoilAreRefused) {
   Soils soils;
   TQLZemina deleted;
   TQLRozhrani1DList l;
@@ -95,15 +95,24 @@ TEST(QLRozhrani1D, SoilsOutsideTheListAreWrittenAsNone) {
   Bytes refs;
   refs.i32(3).i32(-1);
   EXPECT_EQ(Contents(out), refs.data);
-  // Numbers that name no soil read back as no soil.
-  Bytes bad;
-  bad.i32(0).i32(77);
+  // -1 reads back as no soil; a number that names no soil is a damaged file, not a soil dropped
+  // without a word (the job would save something else than it read).
+  for (std::int32_t other : {0, 77, static_cast<std::int32_t>(0x80000000u)}) {
+    Bytes bad;
+    bad.i32(-1).i32(other);
+    TMemoryStream in;
+    Fill(in, bad);
+    l.ReadSoilRefs(in);
+    EXPECT_THROW(l.ResolveSoilRefs(soils.list), EReadError) << other;
+  }
+  Bytes good;
+  good.i32(-1).i32(3);
   TMemoryStream in;
-  Fill(in, bad);
+  Fill(in, good);
   l.ReadSoilRefs(in);
   l.ResolveSoilRefs(soils.list);
   EXPECT_EQ(l.GetRozhrani(0)->Zemina, nullptr);
-  EXPECT_EQ(l.GetRozhrani(1)->Zemina, nullptr);
+  EXPECT_EQ(l.GetRozhrani(1)->Zemina, soils.At(3));
 }
 
 TEST(QLRozhrani1D, CloneKeepsTheSoils) {

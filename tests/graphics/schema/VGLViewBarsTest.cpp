@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 using namespace velt;
@@ -79,6 +80,40 @@ TEST(SchemaViewScroller, RangeSmallerThanTheViewHoldsTheCentre) {
   R.V.Scroller().ScrollOutOfRange = true;
   R.V.Scroller().HorzScroll(smKey, scPageForward, 0);
   EXPECT_NEAR(R.Centre().X, 5, R.Pixel());
+}
+
+// A damaged drawing: a range or a view wider than a double can measure, or not a number at all.
+// The bars clamp to a full page instead of failing to convert the share or the position.
+TEST(SchemaViewScroller, AnUnmeasurableRangeOrViewGivesAFullPageNotARangeError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    TXYRect Range;
+    TXYPt Centre;
+    double MMPerPixel;
+  } cases[] = {
+      {{-1e308, -1e308, 1e308, 1e308}, {0, 0}, 0},
+      {{0, 0, nan, 500}, {500, 250}, 0},
+      {{0, 0, inf, 500}, {500, 250}, 0},
+      {{0, 0, 1000, 500}, {500, 250}, 1e306},
+      {{0, 0, 1000, 500}, {nan, 250}, 0},
+      {{-1e308, 0, 1e308, 500}, {500, 250}, 1e306},
+  };
+  for (const auto& c : cases) {
+    RangeView R;
+    TWorld& world = *R.V.GetWorld();
+    EXPECT_NO_THROW({
+      world.SetMapping(c.Centre, c.MMPerPixel > 0 ? c.MMPerPixel : world.GetMMPerPixel().X, 0, 0);
+      R.V.Scroller().ScrollRange().SetXYRect(c.Range);
+      R.V.Scroller().SetupBar(0);
+      R.V.Scroller().SetupBar(1);
+    });
+    for (std::int32_t bar : {0, 1}) {
+      EXPECT_GE(R.V.Scroller().Bar(bar).Page, 0);
+      EXPECT_LE(R.V.Scroller().Bar(bar).Page, 4096);
+    }
+    EXPECT_GE(R.V.HorzScrollBar()->value(), -2048);
+    EXPECT_LE(R.V.HorzScrollBar()->value(), 2048);
+  }
 }
 
 TEST(SchemaViewScroller, LineAndPageStepsLeaveOneStepOfTheOldPicture) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -381,6 +383,37 @@ TEST(TZedFaze, AStageFailingItsCheckAddsNoBlock) {
   d.doc.PrepareOutput();
   EXPECT_FALSE(d.stage().GetPosouzeni().GetPosouzeni(1)->Vystup);
   EXPECT_FALSE(d.stage().GetDimenzace().GetDimenzace(1)->Vystup);
+}
+
+// An interface's soil index that names no soil of the document is refused when the document is
+// read; it was dropped to an interface without a soil, so the job saved something else than it read.
+TEST(TZedBase, AnInterfacesSoilBeyondTheListIsAReadError) {
+  Document d;
+  TQLRozhrani1D& top = *d.stage().GetRozhrani().GetRozhrani(0);
+  const std::vector<std::uint8_t> plain = Written(d.doc);
+  TQLZemina* soil = top.Zemina;
+  top.Zemina = nullptr;
+  const std::vector<std::uint8_t> without = Written(d.doc);
+  top.Zemina = soil;
+  ASSERT_EQ(plain.size(), without.size());
+  std::size_t at = 0;
+  while (plain[at] == without[at]) ++at;
+  auto opened = [&](std::int32_t Ref) {
+    std::vector<std::uint8_t> bytes = plain;
+    std::memcpy(bytes.data() + at, &Ref, 4);
+    std::unique_ptr<TVeltObject> back = ReadBack(bytes);
+    auto* read = dynamic_cast<TTZedBase*>(back.get());
+    if (!read) return false;
+    read->Loaded();
+    return true;
+  };
+  std::int32_t own = 0;
+  std::memcpy(&own, plain.data() + at, 4);
+  ASSERT_EQ(own, d.doc.GetZeminy().IndexOf(soil));
+  EXPECT_TRUE(opened(own));
+  EXPECT_TRUE(opened(-1));
+  for (std::int32_t ref : {own + 1, own - 1, -2, static_cast<std::int32_t>(0x80000000u), 0x7FFFFFFF})
+    EXPECT_THROW(opened(ref), EReadError) << ref;
 }
 
 }  // namespace

@@ -18,10 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -142,6 +145,89 @@ TEST_F(StabJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWhole) {
   const TSweepRun sweep = RunSweep(*Form, dir_.path().toStdString(), "qst", seed);
   for (const std::string& failure : sweep.Failures) ADD_FAILURE() << failure;
   EXPECT_GT(sweep.Opened, 0);
+}
+
+// The offset of the 8 bytes of Value in Bytes (a value chosen to occur once).
+std::size_t OffsetOfDouble(const std::string& Bytes, double Value) {
+  char raw[8];
+  std::memcpy(raw, &Value, 8);
+  return Bytes.find(std::string(raw, 8));
+}
+
+std::string WithInt32(std::string Bytes, std::size_t At, std::int32_t Value) {
+  std::memcpy(Bytes.data() + At, &Value, 4);
+  return WithFittedChecksum(Bytes);
+}
+
+// A polygonal task over the seed job, computed, and fields of it damaged one at a time: a water
+// kind, a slip-surface kind and a result code beyond those the analyses know, a polygon point and a
+// water-table point that are not numbers. Each is refused on reading with the system's message;
+// before the readers checked them the analysis ended the program at a look-up along the terrain or
+// raised internal errors in the analysis frame, the method and the text output.
+TEST_F(StabJobFile, ValuesOutOfTheirRangeAreRefusedOnReading) {
+  const fs::path dir = dir_.path().toStdString();
+  std::string plain;
+  std::size_t water = 0, kind = 0, code = 0;
+  {
+    TMessageCollector messages;
+    ASSERT_TRUE(Form->LoadFromFile((kSeeds / "job.qst").string()));
+    TStabBase& doc = *Form->GetDocument();
+    TStabDataVypocet& task = Task(doc);
+    TQLVoda2D& voda = Stage(doc).GetVoda();
+    SetPolygon(task, {{1.25, 0}, {9.375, -3.5}, {21.125, 7.5}, {28.5, 10}});
+    task.Sarma.StupenSarma = 1.5;
+    task.Sarma.StavSarma = 3;
+    voda.TypVody = 1;
+    voda.HPV = Row({{0, -1.8125}, {30, 6}});
+    auto save = [&] {
+      EXPECT_TRUE(Form->SaveToFile((dir / "a.qst").string()));
+      std::string bytes = ReadFileBytes(dir / "a.qst");
+      fs::remove(dir / "a.qst");
+      return bytes;
+    };
+    // Each field's offset: the first byte of the body at which a save with the field changed differs.
+    auto offsetOf = [&](std::int32_t& Field, std::int32_t Other) {
+      const std::int32_t kept = Field;
+      Field = Other;
+      const std::string changed = save();
+      Field = kept;
+      // After the header, whose checksum changes with any byte.
+      std::size_t at = kDataFileHeaderSize;
+      while (at < plain.size() && plain[at] == changed[at]) ++at;
+      return at;
+    };
+    plain = save();
+    water = offsetOf(voda.TypVody, 2);
+    kind = offsetOf(task.Nastaveni.TypSmPlochy, 0);
+    code = offsetOf(task.Sarma.StavSarma, 2);
+  }
+  ASSERT_LT(water, plain.size());
+  ASSERT_LT(kind, plain.size());
+  ASSERT_LT(code, plain.size());
+  const std::size_t vertex = OffsetOfDouble(plain, 9.375), table = OffsetOfDouble(plain, -1.8125);
+  ASSERT_NE(vertex, std::string::npos);
+  ASSERT_NE(table, std::string::npos);
+  const TJobRun intact = RunJobFile(*Form, dir, "qst", WithFittedChecksum(plain));
+  EXPECT_TRUE(intact.Opened);
+  EXPECT_EQ(intact.Failure, "");
+  const struct {
+    const char* Name;
+    std::size_t At;
+    std::int32_t Value;
+  } cases[] = {
+      {"water kind 4", water, 4},          {"water kind -1", water, -1},
+      {"slip surface kind 2", kind, 2},    {"slip surface kind 2^31-1", kind, 0x7FFFFFFF},
+      {"result code 4", code, 4},          {"result code -1", code, -1},
+      {"a vertex's x not a number", vertex + 4, -1},
+      {"a water-table point's y not a number", table + 4, 0x7FFFFFFF},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TMessageCollector messages;
+    const TJobRun run = RunJobFile(*Form, dir, "qst", WithInt32(plain, c.At, c.Value));
+    EXPECT_FALSE(run.Opened);
+    EXPECT_EQ(run.Failure, "");
+  }
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ inline Bytes& OldSurcharge(Bytes& B, const std::string& Name, std::int32_t Kind,
   return B;
 }
 
-inline convtest::ConvertedFile OldSettlementData() {
+// After: the surcharges after the change in place of the strip from 2 to 8.
+inline convtest::ConvertedFile OldSettlementData(const Bytes* After = nullptr) {
   Bytes header;
   header.i32(0).i16(0).i32(1).i32(0).i32(2);
   Bytes interfaces;
@@ -53,7 +54,7 @@ inline convtest::ConvertedFile OldSettlementData() {
       .entry(4, assignment)
       .entry(46, interfaces)
       .entry(47, before)
-      .entry(48, after)
+      .entry(48, After ? *After : after)
       .entry(49, waterBefore)
       .entry(50, waterAfter)
       .entry(51, grid);

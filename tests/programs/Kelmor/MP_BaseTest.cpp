@@ -4,6 +4,7 @@
 #include "MP_Base.h"
 
 #include "ByteFixture.h"
+#include "../../support/DamagedField.h"
 #include "FClasses.h"
 #include "KVSysUtils.h"
 #include "KelmorTestSupport.h"
@@ -420,6 +421,18 @@ TEST(TMPBase, DrawingRangesFollowTheRootEnd) {
   EXPECT_NEAR(right, 2, 1e-12);
   EXPECT_NEAR(f.doc.GetProfilX(), -0.2 * 6.5, 1e-12);
   KonstantaRoztazeni = stretch;
+}
+
+// A root capacity by a method beyond the five is refused where it is read; the text output raised
+// an internal error at it.
+TEST(MPBase, ARootCaseByAnUnknownMethodIsAReadError) {
+  using namespace velt::test;
+  TMPVypKoren root;
+  root.Metoda = mkLizzi;
+  const std::size_t at = FieldOffset(root, root.Metoda, mkBazant);
+  for (std::int32_t method : {0, 4}) EXPECT_TRUE(ReadsBack(WithInt32At(ObjectBytes(root), at, method))) << method;
+  for (std::int32_t method : {5, -1, 0x7FFFFFFF})
+    EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(root), at, method))) << method;
 }
 
 }  // namespace

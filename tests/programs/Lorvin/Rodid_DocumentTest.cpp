@@ -1,5 +1,6 @@
 // The excavation-settlement document: its check, drawing positions, report tree and streams.
 #include "LorvinTestSupport.h"
+#include "../../support/DamagedField.h"
 #include "MemVystup.h"
 #include "QLZ_NastaveniKresby.h"
 
@@ -183,6 +184,21 @@ TEST(RodidBase, ReportTreeAndOutputPreparation) {
   std::string title;
   d.doc.GetTitle(&title);
   EXPECT_EQ(title, RodidBaseCzechTexts()[32]);
+}
+
+// A method or a trough shape the analysis does not know is refused where it is read; the analysis
+// raised an internal error at it.
+TEST(RodidBase, AnUnknownMethodOrTroughShapeIsAReadError) {
+  using namespace velt::test;
+  TRodidVypocet a;
+  a.MetodaVypoctu = velt::rodid::kFazekas;
+  a.TypKotliny = velt::rodid::kAversin;
+  const std::size_t method = FieldOffset(a, a.MetodaVypoctu, velt::rodid::kPeck);
+  const std::size_t shape = FieldOffset(a, a.TypKotliny, velt::rodid::kGauss);
+  for (std::int32_t m : {0, 2}) EXPECT_TRUE(ReadsBack(WithInt32At(ObjectBytes(a), method, m))) << m;
+  for (std::int32_t m : {3, -1, 0x7FFFFFFF}) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(a), method, m))) << m;
+  EXPECT_TRUE(ReadsBack(WithInt32At(ObjectBytes(a), shape, 1)));
+  for (std::int32_t s : {2, -1}) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(a), shape, s))) << s;
 }
 
 }  // namespace

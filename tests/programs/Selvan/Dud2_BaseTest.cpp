@@ -2,6 +2,8 @@
 // with its link table, older and damaged forms, invalidation and the report tree.
 #include "SelvanTestSupport.h"
 
+#include "../../support/DamagedField.h"
+#include "Dud2_Vypocet.h"
 #include "KVSysUtils.h"
 
 namespace {
@@ -196,6 +198,27 @@ TEST(Dud2Base, DrawingRectanglesFollowTheDrawingUnit) {
   const TXYRect pit = d.stage().HloubeniRect();
   EXPECT_DOUBLE_EQ(pit.Y1, d.stage().GetHloubeni().HloubkaJamy);
   EXPECT_DOUBLE_EQ(pit.Y2, d.stage().GetKonstrukce().H + 1);
+}
+
+// A point of the analysis output's pressure diagrams that is not a number is refused where the row
+// is read: drawing the diagram's pattern over it did not end.
+TEST(Dud2Base, APressurePointThatIsNotANumberIsAReadError) {
+  using namespace velt::test;
+  TDud2_Vypocet v;
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, std::pair{1.4375, 3.0625}, std::pair{4.0, 12.5}}) {
+    const TBodRady p = MakeBodRady(false, x, y);
+    v.TlakPred->Add(&p);
+  }
+  const std::string bytes = ObjectBytes(v);
+  ASSERT_TRUE(ReadsBack(bytes));
+  const std::size_t x = OffsetOfDouble(bytes, 1.4375), y = OffsetOfDouble(bytes, 3.0625);
+  ASSERT_NE(x, std::string::npos);
+  ASSERT_NE(y, std::string::npos);
+  // The high words of a double set to -1 and to 2^31 - 1: both are not numbers.
+  for (std::size_t at : {x + 4, y + 4})
+    for (std::int32_t high : {-1, 0x7FFFFFFF}) EXPECT_FALSE(ReadsBack(WithInt32At(bytes, at, high))) << at << " " << high;
+  // 0x7FF00000 in the high word is an infinity.
+  EXPECT_FALSE(ReadsBack(WithInt32At(WithInt32At(bytes, y, 0), y + 4, 0x7FF00000)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The soil-nailing document and stage: a new document, the rows kept in step with the face, the
 // input check, the clearing of results, and the stored form.
 #include "UlvekTestSupport.h"
+#include "../../support/DamagedField.h"
 
 #include <algorithm>
 
@@ -208,6 +209,22 @@ TEST(VoviBase, ReportTree) {
   output->Release();
   d.doc.FinishOutputFazes();
   EXPECT_FALSE(d.stage().GetVnitrStab().GetVnitrStab(1)->Vystup);
+}
+
+// The design standard and the material's program kind are checked where they are read: the text
+// output answered a COM failure and the material frame an internal error at a value beyond them.
+TEST(VoviBase, AnUnknownStandardOrAnotherProgramsMaterialIsAReadError) {
+  using namespace velt::test;
+  TVoviBase doc;
+  const std::int32_t own = doc.GetMaterial().ProgramKind;
+  ASSERT_NE(own, 0);
+  EXPECT_TRUE(ReadsBack(ObjectBytes(doc)));
+  const std::size_t norma = FieldOffset(doc, doc.Norma, doc.Norma == 0 ? 1 : 0);
+  EXPECT_TRUE(ReadsBack(WithInt32At(ObjectBytes(doc), norma, 5)));
+  for (std::int32_t n : {6, -1, 0x7FFFFFFF}) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(doc), norma, n))) << n;
+  const std::size_t kind = FieldOffset(doc, doc.GetMaterial().ProgramKind, own + 1);
+  for (std::int32_t k : {1, 0, 0x7FFFFFFF})
+    if (k != own) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(doc), kind, k))) << k;
 }
 
 }  // namespace

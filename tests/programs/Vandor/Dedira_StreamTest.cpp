@@ -2,6 +2,8 @@
 // saved, reopened and saved again.
 #include "DediraTestSupport.h"
 
+#include "../../support/DamagedField.h"
+#include "Dedira_ZatStavy.h"
 #include "MemVystup.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
@@ -211,6 +213,23 @@ TEST(DediraReport, InputSectionsWriteTheirTables) {
     const std::string subsoil = text(beam.doc.GetReakcePodl());
     EXPECT_NE(subsoil.find("Počet dělení nosníku na konečné prvky : 100"), std::string::npos) << subsoil;
   }
+}
+
+// A load or a load case of a kind the program does not know is refused where it is read; the
+// load-case frame and the analysis raised internal errors at it.
+TEST(DediraStream, ALoadOrLoadCaseOfAnUnknownKindIsAReadError) {
+  using namespace velt::test;
+  TDediraPritizeni load;
+  load.Druh = TDediraPritizeni::kSpojite;
+  const std::size_t at = FieldOffset(load, load.Druh, TDediraPritizeni::kSila);
+  for (std::int32_t kind : {0, 3}) EXPECT_TRUE(ReadsBack(WithInt32At(ObjectBytes(load), at, kind))) << kind;
+  for (std::int32_t kind : {4, -1, 0x7FFFFFFF}) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(load), at, kind))) << kind;
+
+  TDediraZatStav loadCase;
+  loadCase.Name = "ZS";
+  const std::size_t kind = FieldOffset(loadCase, loadCase.Druh, TDediraZatStav::kVlastniTiha);
+  EXPECT_TRUE(ReadsBack(WithInt32At(ObjectBytes(loadCase), kind, TDediraZatStav::kVlastniTiha)));
+  for (std::int32_t other : {0, 2, 4, -1}) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(loadCase), kind, other))) << other;
 }
 
 }  // namespace

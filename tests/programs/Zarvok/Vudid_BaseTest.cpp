@@ -3,6 +3,7 @@
 #include "ZarvokTestSupport.h"
 
 #include "QL_ProfilConnect.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +242,16 @@ TEST(VudidBase, DrawingExtents) {
   EXPECT_NEAR(r.X2, 1.5 * s + 1, 1e-12);
   EXPECT_NEAR(r.Y2, 2 + 2 + 1, 1e-12);  // the cushion's bottom, plus 1
   EXPECT_NEAR(f.doc.GetProfilX(), -1.2, 1e-12);
+}
+
+// A design standard beyond the known ones is refused where it is read: the footing opened and its
+// punching check then raised an internal error, not knowing the standard.
+TEST(VudidBase, AnUnknownDesignStandardIsAReadError) {
+  using namespace velt::test;
+  Document f;
+  const std::size_t at = FieldOffset(f.doc, f.doc.Norma, f.doc.Norma == 0 ? 1 : 0);
+  for (std::int32_t n : {0, 5}) EXPECT_TRUE(ReadsBack(WithInt32At(ObjectBytes(f.doc), at, n))) << n;
+  for (std::int32_t n : {6, -1, 0x7FFFFFFF}) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(f.doc), at, n))) << n;
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The import of older settlement data keeps out what the document's reader refuses.
+// The converted-file fixture names a local "slots", which the Qt headers would take as their word.
+#include "GarnekConvertedFile.h"
+
+#include "Deviru_Base.h"
+#include "Deviru_Import.h"
+
+#include "../../support/DamagedField.h"
+#include "RtlStreams.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+// A surcharge of the older data with a magnitude or an end that the document's reader refuses is
+// refused by the import: the imported job saved to a file that did not open. An end that is not a
+// number leaves the surcharge outside the world, a force that is not a number reads as not given.
+TEST(DeviruImport, ASurchargeTheReaderRefusesIsRefusedByTheImport) {
+  convtest::TempDir dir("deviruimport");
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    std::int32_t Kind;
+    double X1, X2, Q1, Q2;
+  } cases[] = {{2, 2, 8, 9.1e46, 0}, {3, 2, 8, 10, -9.1e46}, {2, 2, nan, 40, 0}, {1, 5, 6, nan, 0}};
+  for (const auto& c : cases) {
+    Bytes after;
+    after.i32(1);
+    garnektest::OldSurcharge(after, "Vadne", c.Kind, c.X1, c.X2, c.Q1, c.Q2, 1);
+    const std::string path = garnektest::OldSettlementData(&after).write(dir / "old.dat");
+    SCOPED_TRACE(std::to_string(c.Kind) + ": " + std::to_string(c.X1) + " " + std::to_string(c.X2) + " " +
+                 std::to_string(c.Q1) + " " + std::to_string(c.Q2));
+    // Refused, or taken as something that saves and opens again.
+    try {
+      std::unique_ptr<TDeviruBase> doc = ImportConvertedDeviruData(path);
+      ASSERT_TRUE(doc);
+      EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(*doc)));
+    } catch (const EReadError&) {
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// One field of a stored object damaged in its own stream: the object is written by its Store, the
+// field's offset found as the first byte at which a second write with the field changed differs,
+// and an int32 written over it there. Reading the result back tells whether the reader took it.
+
+#include "FClasses.h"
+#include "RtlStreams.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace velt::test {
+
+// The object's stream as WriteObject writes it.
+inline std::string ObjectBytes(const TVeltObject& Object) {
+  TMemoryStream stream;
+  WriteObject(stream, &Object, 0);
+  return std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize()));
+}
+
+// The offset of the int32 Field in Object's stream, found with Other (a valid value other than the
+// field's own) written in its place; Field keeps its value.
+inline std::size_t FieldOffset(const TVeltObject& Object, std::int32_t& Field, std::int32_t Other) {
+  const std::string plain = ObjectBytes(Object);
+  const std::int32_t kept = Field;
+  Field = Other;
+  const std::string changed = ObjectBytes(Object);
+  Field = kept;
+  std::size_t at = 0;
+  while (at < plain.size() && at < changed.size() && plain[at] == changed[at]) ++at;
+  return at;
+}
+
+// The offset of the 8 bytes of Value in Bytes (a value chosen to occur once), or npos.
+inline std::size_t OffsetOfDouble(const std::string& Bytes, double Value) {
+  char raw[8];
+  std::memcpy(raw, &Value, 8);
+  return Bytes.find(std::string(raw, 8));
+}
+
+inline std::string WithInt32At(std::string Bytes, std::size_t At, std::int32_t Value) {
+  if (At + 4 <= Bytes.size()) std::memcpy(Bytes.data() + At, &Value, 4);
+  return Bytes;
+}
+
+// Whether Bytes read back as an object; false when reading refuses them with the reading error that
+// the programs' file side reports as "Chyba při čtení souboru!".
+inline bool ReadsBack(const std::string& Bytes) {
+  TMemoryStream stream;
+  stream.WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+  stream.SetPosition(0);
+  try {
+    return ReadObject(stream, 0) != nullptr;
+  } catch (const EReadError&) {
+    return false;
+  }
+}
+
+}  // namespace velt::test
