@@ -438,6 +438,16 @@ TEST_F(FileSide, ModifiedDataAreOfferedForSavingBeforeNewOpenAndARecentFile) {
     EXPECT_EQ(Form->GetDocument(), before);
     EXPECT_TRUE(Doc().GetModified());
     EXPECT_EQ(Form->GetFileName(), "");
+    // Storno: the command is abandoned before any file dialog, the data stay as they were.
+    ClearLog();
+    Dialogs.clear();
+    Answers = {mrCancel};
+    command();
+    EXPECT_EQ(Messages, std::vector<std::string>{question});
+    EXPECT_TRUE(Dialogs.empty());
+    EXPECT_EQ(Form->GetDocument(), before);
+    EXPECT_TRUE(Doc().GetModified());
+    EXPECT_EQ(Form->GetFileName(), "");
   }
   // No: the command goes on without saving.
   Doc().SetModified(true);
