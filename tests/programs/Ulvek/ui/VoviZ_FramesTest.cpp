@@ -299,8 +299,10 @@ TEST(VoviVerificationMode, TheBlockIsVerifiedAsAWall) {
   // (Eh x 2) = 3.8, sliding (W + Ev) tan phi / Eh = 2.6, both far above the required factors.
   EXPECT_EQ(f->LA_Preklopeni_2->text(), QStringLiteral("VYHOVUJE"));
   EXPECT_EQ(f->LA_Posunuti_2->text(), QStringLiteral("VYHOVUJE"));
-  for (QLabel* verdict : {f->LA_Excentr_2, f->LA_ZaklPuda_2})
-    EXPECT_TRUE(verdict->text() == "VYHOVUJE" || verdict->text() == "NEVYHOVUJE") << verdict->text().toStdString();
+  EXPECT_TRUE(f->LA_Excentr_2->text() == "VYHOVUJE" || f->LA_Excentr_2->text() == "NEVYHOVUJE")
+      << f->LA_Excentr_2->text().toStdString();
+  // No bearing capacity given yet: the soil is not judged.
+  EXPECT_EQ(f->LA_ZaklPuda_2->text(), QString::fromUtf8("nezadáno"));
   // The forces are drawn over the block's outline.
   EXPECT_GT(w.Form->LayerSpocteneSily->GetItemCount(), 0);
   EXPECT_TRUE(static_cast<bool>(w.Form->LayerSpocteneSily->OnBeforeDraw));
