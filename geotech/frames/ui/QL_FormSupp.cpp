@@ -4,8 +4,12 @@
 #include "QL_Units.h"
 #include "RCEdits.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,6 +48,27 @@ void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height, int
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 0, 0);
   const TFormPlacement p = FormPlacementAtPoint(area, Below, Above, Height, Width);
   Form->move(p.Left, p.Top);
+}
+
+void ShowStepDirections(QAbstractButton* Previous, QAbstractButton* Next) {
+  if (Previous) Previous->setIcon(Previous->style()->standardIcon(QStyle::SP_ArrowLeft, nullptr, Previous));
+  if (Next) Next->setIcon(Next->style()->standardIcon(QStyle::SP_ArrowRight, nullptr, Next));
+}
+
+void ShowStatusHint(QWidget* Control, const QString& Text) {
+  // A frame in a floating dock has the dock for its window: the main window is a parent further up.
+  for (QWidget* w = Control; w; w = w->parentWidget()) {
+    auto* main = qobject_cast<QMainWindow*>(w);
+    if (!main) continue;
+    // statusBar() would make a bar for a window that has none.
+    if (auto* bar = main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (Text.isEmpty())
+        bar->clearMessage();
+      else
+        bar->showMessage(Text);
+    }
+    return;
+  }
 }
 
 namespace {

@@ -20,9 +20,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QRadioButton>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,12 @@ TEST(VoviNailsFrame, ABrokenRuleShowsTheWarningAtOnce) {
   TQL_Dlg_1_Hrebik dialog(f);
   dialog.Prepare(2, THrebikHodnoty::Of(*w.Doc().GetHrebiky().GetVovi(1)), 1);
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Editace hřebíku 1"));
+  // The two "OK +" share their caption; the picture beside each tells the way it steps.
+  const QImage back = dialog.BB_OK_Predchozi->icon().pixmap(16).toImage(),
+               on = dialog.BB_OK_Dalsi->icon().pixmap(16).toImage();
+  EXPECT_FALSE(back.isNull());
+  EXPECT_FALSE(on.isNull());
+  EXPECT_NE(back, on);
   dialog.FE_Etaz->SetValue(w.Doc().GetHrebiky().GetVovi(1)->Hloubka);
   dialog.accept();
   EXPECT_FALSE(w.Doc().CheckConstructionRules(nullptr).empty());
