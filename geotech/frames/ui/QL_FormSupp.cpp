@@ -40,8 +40,14 @@ void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height, int
   // Before the form is shown its frame is its own geometry; after, the frame counts as the
   // form's outer size, as the caller sees it on the screen.
   const QRect frame = Form->frameGeometry();
-  if (Height == 0) Height = frame.height();
-  if (Width == 0) Width = frame.width();
+  // A form not shown yet has no frame of the window manager's: it will get the one its owner
+  // window has, title bar and borders, and all of it must fit.
+  QSize decoration(0, 0);
+  const QWidget* owner = Form->parentWidget() ? Form->parentWidget()->window() : nullptr;
+  if (!Form->isVisible() && owner && owner->isVisible())
+    decoration = owner->frameGeometry().size() - owner->geometry().size();
+  if (Height == 0) Height = frame.height() + decoration.height();
+  if (Width == 0) Width = frame.width() + decoration.width();
   QScreen* screen = QGuiApplication::screenAt(Below);
   if (!screen) screen = QGuiApplication::primaryScreen();
   // Inside the screen's available area: a form never opens under a panel of the desktop.
