@@ -27,8 +27,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -438,11 +440,20 @@ TEST_F(FileSide, ModifiedDataAreOfferedForSavingBeforeNewOpenAndARecentFile) {
     EXPECT_EQ(Form->GetDocument(), before);
     EXPECT_TRUE(Doc().GetModified());
     EXPECT_EQ(Form->GetFileName(), "");
-    // Storno: the command is abandoned before any file dialog, the data stay as they were.
+    // Storno: the command is abandoned before any file dialog, the data stay as they were. Were it
+    // to go on, the new document's project dialog would wait for a user: the watchdog closes it.
     ClearLog();
     Dialogs.clear();
     Answers = {mrCancel};
-    command();
+    {
+      QTimer watchdog;
+      watchdog.setSingleShot(true);
+      QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+      });
+      watchdog.start(20000);
+      command();
+    }
     EXPECT_EQ(Messages, std::vector<std::string>{question});
     EXPECT_TRUE(Dialogs.empty());
     EXPECT_EQ(Form->GetDocument(), before);
