@@ -3,6 +3,7 @@
 #include "KVModule.h"
 #include "RtlMathErrors.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <utility>
 #include <memory>
 
 namespace velt {
@@ -275,6 +277,13 @@ void TCustomVELTPrintDialog::BeforeExecute(QDialog& dialog) {
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(group);
     print->setOptionTabs({tab});
+    // The toolkit's Czech texts lack its newest choices; the rest of its dialog is Czech already.
+    const std::pair<const char*, const char*> untranslated[] = {{"pagesRadioButton", "Strany"},
+                                                                {"noDuplex", "Vypnuto"},
+                                                                {"duplexLong", "Vazba na delší straně"},
+                                                                {"duplexShort", "Vazba na kratší straně"}};
+    for (const auto& [name, text] : untranslated)
+      if (auto* b = print->findChild<QAbstractButton*>(QLatin1String(name))) b->setText(QString::fromUtf8(text));
     // The dialog opens with its options folded away; the own controls are to be seen at once.
     for (QPushButton* b : print->findChildren<QPushButton*>())
       if (b->text() == QPrintDialog::tr("&Options >>")) b->click();

@@ -63,7 +63,7 @@ TSubForm_Material::TSubForm_Material(QWidget* Parent) : QWidget(Parent) {
   InstallMaterialCatalogueDialogs();
   setObjectName(QStringLiteral("SubForm_Material"));
   setWindowTitle(QString::fromUtf8("Materiál"));
-  setMinimumSize(714, 195);
+  setMinimumSize(714, 216);
   IL_Gama_Zdi = new TIndexLabel(this);
   IL_Gama_Zdi->setGeometry(8, 10, 160, 17);
   FE_GamaZdi = new TFloatEdit(this);
@@ -94,7 +94,8 @@ TSubForm_Material::TSubForm_Material(QWidget* Parent) : QWidget(Parent) {
   auto group = [this](const char* Name, const char* Caption, int Left) {
     auto* g = new QGroupBox(QString::fromUtf8(Caption), this);
     g->setObjectName(QString::fromLatin1(Name));
-    g->setGeometry(Left, 62, 228, 130);
+    // Tall enough for the concrete's titled group of three rows below the name.
+    g->setGeometry(Left, 62, 228, 150);
     return g;
   };
   auto button = [](QWidget* Parent, const char* Name, const char* Caption, int Left) {
@@ -125,7 +126,7 @@ TSubForm_Material::TSubForm_Material(QWidget* Parent) : QWidget(Parent) {
   BB_BetonUzivatelsky = button(GB_Beton, "BB_BetonUzivatelsky", "&Vlastní", 96);
   LA_NazevBetonu_Popis = nameRow(GB_Beton);
   GB_CharakteristikyBeton = new QGroupBox(QString::fromUtf8("Materiálové charakteristiky"), GB_Beton);
-  GB_CharakteristikyBeton->setGeometry(4, 62, 220, 64);
+  GB_CharakteristikyBeton->setGeometry(4, 62, 220, 84);
   row(GB_CharakteristikyBeton, 20, IL_Rbd_Nadpis, LA_Rbd);
   row(GB_CharakteristikyBeton, 40, IL_Rbtd_Nadpis, LA_Rbtd);
   row(GB_CharakteristikyBeton, 60, IL_Eb_Nadpis, LA_Eb);

@@ -416,6 +416,8 @@ void TSubForm_Vypocet_Posouzeni::ShowResults(std::int32_t Number) {
     stage->AnalyseStage(Number, nullptr, nullptr);
     const TTLPosouzeni& r = *records->GetPosouzeni(Number);
     for (int i = 0; i < 4; ++i) ShowVerdict(r.Vyhovuje[i], labels[i][0], labels[i][1], r.Vyuziti[i]);
+    // Without a bearing capacity the soil is not checked: a verdict against 0 kPa would be noise.
+    if (r.Rd <= 0) ShowNotGiven(LA_ZaklPuda_2, LA_ZaklPuda_3);
     if (LayerSpocteneSily) LayerSpocteneSily->SetForces(&stage->GetSpocteneSily(), r.Koeficienty.get());
   }
   if (LayerSpocteneSily) LayerSpocteneSily->Refresh();

@@ -1,9 +1,12 @@
 #include "StabZ_KruhovaSmykovaPlocha.h"
 
+#include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 
+#include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,6 +28,11 @@ void UnitFormatInto(int Number, TFloatFormatAttr* Format) {
   }
 }
 
+QString CircleEntryHint() {
+  return QString::fromUtf8(
+      "Kruhová smyková plocha: klikněte v obrázku na počáteční bod, koncový bod a třetí bod oblouku.");
+}
+
 }  // namespace velt::stab
 
 using namespace velt;
@@ -40,6 +48,11 @@ TSubForm_KruhovaSmykovaPlocha::TSubForm_KruhovaSmykovaPlocha(QWidget* Parent) : 
     for (auto [caption, edit] : Rows) {
       *edit = new TFloatEdit(box);
       (*edit)->setReadOnly(true);
+      // Drawn as what it is, a value shown, so that it does not invite typing.
+      QPalette palette = (*edit)->palette();
+      palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+      (*edit)->setPalette(palette);
+      (*edit)->installEventFilter(this);
       stab::UnitFormatInto(Unit, (*edit)->AttrFormat());
       grid->addWidget(new QLabel(QString::fromUtf8(caption), box), r, 0);
       grid->addWidget(*edit, r, 1);
@@ -60,4 +73,17 @@ void TSubForm_KruhovaSmykovaPlocha::ShowKruh(const SmPlochaKruh& Kruh) {
   FE_R->SetValue(Kruh.R);
   FE_Alfa1->SetValue(Kruh.Alfa1);
   FE_Alfa2->SetValue(Kruh.Alfa2);
+}
+
+// The fields only show the circle; what is typed into them cannot be kept, so the user is told at
+// once where the circle is entered.
+bool TSubForm_KruhovaSmykovaPlocha::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(Event);
+    const QString text = key->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !(key->modifiers() & Qt::ControlModifier))
+      ShowStatusHint(this, QString::fromUtf8("Kružnice se zde jen zobrazuje: střed a poloměr zadejte tlačítkem "
+                                             "\"Editovat\", v obrázku ji zadejte tlačítkem \"Zadat\" (\"Nahradit\")."));
+  }
+  return QWidget::eventFilter(Watched, Event);
 }

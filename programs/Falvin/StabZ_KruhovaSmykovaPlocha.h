@@ -17,6 +17,8 @@ namespace velt::stab {
 QString UnitLabel(int Number);
 // The quantity object's number format into an edit's format.
 void UnitFormatInto(int Number, TFloatFormatAttr* Format);
+// The status-bar hint while a circle is drawn on the canvas (three clicks of the arc entry).
+QString CircleEntryHint();
 }  // namespace velt::stab
 
 class TSubForm_KruhovaSmykovaPlocha : public QWidget {
@@ -32,4 +34,7 @@ class TSubForm_KruhovaSmykovaPlocha : public QWidget {
   TFloatEdit* FE_R;
   TFloatEdit* FE_Alfa1;
   TFloatEdit* FE_Alfa2;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 };

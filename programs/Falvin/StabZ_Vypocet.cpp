@@ -8,6 +8,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_Obrys.h"
 #include "QLZ_RadaBodu.h"
+#include "QL_FormSupp.h"
 #include "QL_Rozhrani_2D.h"
 #include "RCEdits.h"
 #include "RichEdit98X.h"
@@ -754,6 +755,7 @@ bool TSubForm_Vypocet::SetMode(std::int32_t NewMode) {
       RadaBodu->SetRadaBodu(4, polygonal && task ? &task->GetZadanaPlocha() : nullptr, Document);
       NewRow.reset();
       if (old == 1 && !polygonal && Admin && Admin->GetMode() == 3) Admin->ResetMode();
+      if (old == 1 && !polygonal) ShowStatusHint(this, QString());
       BrowseControls();
       break;
     }
@@ -778,6 +780,7 @@ bool TSubForm_Vypocet::SetMode(std::int32_t NewMode) {
           Layer->SetCurrentMode(Layer->AddMode());
           Admin->SetEntryLinieKind(lkArc);
           Admin->SetMode(3);
+          ShowStatusHint(this, stab::CircleEntryHint());
         }
       } else {
         mode_ = 1;

@@ -11,6 +11,7 @@
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_Obrys.h"
 #include "QLZ_RadaBodu.h"
+#include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RichEdit98X.h"
 #include "StabZ_Dlg_Kruh.h"
@@ -632,6 +633,7 @@ bool TSubForm_Vypocet::SetEntryState(std::int32_t State) {
         ReleaseSurfaceButtons(TB_Nahradit);
         return false;
       }
+      if (state_ == 1 && !polygonal) ShowStatusHint(this, QString());
       state_ = 0;
       NewRow.reset();
       BrowseControls();
@@ -661,6 +663,7 @@ bool TSubForm_Vypocet::SetEntryState(std::int32_t State) {
         Layer->Activate();
         Admin->SetEntryLinieKind(lkArc);
         Admin->SetMode(3);
+        ShowStatusHint(this, stab::CircleEntryHint());
       }
       break;
     case 2:

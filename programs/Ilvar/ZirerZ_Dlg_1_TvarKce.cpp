@@ -71,6 +71,7 @@ TZirerZ_Dlg_1TvarKce::TZirerZ_Dlg_1TvarKce(TSubForm_Zirer_TvarKce* APanel) : QDi
   };
   BB_OK_Predchozi = button(QStringLiteral("OK +"), "BB_OK_Predchozi", 5);
   BB_OK_Dalsi = button(QStringLiteral("OK +"), "BB_OK_Dalsi", 85);
+  ShowStepDirections(BB_OK_Predchozi, BB_OK_Dalsi);
   BB_Pridej = button(QStringLiteral("&Přidej"), "BB_Pridej", 165);
   BB_OK = button(QStringLiteral("&OK"), "BB_OK", 165);
   BB_Storno = button(QStringLiteral("&Storno"), "BB_Storno", 245);

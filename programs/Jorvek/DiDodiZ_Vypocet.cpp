@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 namespace velt::didodi {
 
@@ -31,6 +32,14 @@ extern bool ShowAll;
 namespace {
 
 constexpr char kUnit[] = "DiDodiZ_Vypocet";
+
+// What the document would write into its data file.
+std::string StoredBytes(const TDiDodiBase& Document) {
+  TMemoryStream stream;
+  Document.Store(stream, 0);
+  const auto* bytes = static_cast<const char*>(stream.Memory());
+  return bytes ? std::string(bytes, static_cast<std::size_t>(stream.GetSize())) : std::string();
+}
 constexpr char kSkUnit[] = "DiDodiZ_VypocetSkBlok";
 
 const bool unitStarted = [] {
@@ -304,11 +313,17 @@ void TDiDodiCaseFrame::RunAnalysis() {
   busy_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   RE_Vysledky->Clear();
+  // The frame computes whenever it is shown: computing again the results that the data already
+  // hold changes nothing, so unmodified data stay unmodified unless the run stored other bytes.
+  const bool wasModified = Document && Document->GetModified();
+  const std::string before = Document && !wasModified ? StoredBytes(*Document) : std::string();
   try {
     stage->RunCase(index, kind);
   } catch (const std::exception& e) {
     ShowError(e.what());
   }
+  if (Document && !wasModified && Document->GetModified() && StoredBytes(*Document) == before)
+    Document->SetModified(false);
   busy_ = false;
   QApplication::restoreOverrideCursor();
   Refresh();

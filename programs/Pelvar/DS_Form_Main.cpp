@@ -124,7 +124,6 @@ TProgramWindowKind VavovWindowKind() {
                      std::string(kFdsFilter) + "|" + kDosFilter, kFdsFilter, kAppName, "", kUnit, 0, ""};
   file.NewAsksProject = false;
   file.NewerDataText = kFdsNewerDataText;
-  file.QueryOffersCancel = true;
   kind.File = std::move(file);
   kind.CoordinatePanels = true;
   return kind;

@@ -91,10 +91,11 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
   auto* upper = new QGroupBox(this);
   upper->setGeometry(6, 4, 346, 86);
   auto* kind = new QLabel(QStringLiteral("Typ stěny:"), upper);
-  kind->setGeometry(8, 8, 100, 18);
+  kind->setGeometry(8, 8, 64, 18);
   CX_Prurez = new QComboBox(upper);
   CX_Prurez->setObjectName(QStringLiteral("CX_Prurez"));
-  CX_Prurez->setGeometry(110, 6, 228, 22);
+  // Wide enough for "Železobetonová obdélníková stěna" beside its arrow.
+  CX_Prurez->setGeometry(74, 6, 264, 22);
   for (std::int32_t k = 0; k <= 4; ++k) CX_Prurez->addItem(QString::fromStdString(GetSectionKindName(k)));
   MakeEdits(upper, 32,
             {{&FE_HloubkaUseku, "FE_HloubkaUseku", "Délka úseku:", m, 0.1, true, 1e99, 2, true},

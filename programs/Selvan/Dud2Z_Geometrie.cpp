@@ -14,6 +14,7 @@
 #include "VGLWorld.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -226,6 +227,14 @@ TSubForm_Dud2_Geometrie::TSubForm_Dud2_Geometrie(QWidget* Parent) : QWidget(Pare
                  {TC_Material, "Materiál", QString(), 200}};
   for (const auto& c : columns)
     dud2z::AddGridColumn(CG_Geometrie, c.cell, QString::fromUtf8(c.caption0), c.caption1, c.width);
+  // The section column reads its longest kind whole ("Železobetonová obdélníková stěna").
+  const QFontMetrics metrics(CG_Geometrie->Cells()->font());
+  int kind = 0;
+  for (std::int32_t k = 0; k <= 4; ++k)
+    kind = std::max(kind, metrics.horizontalAdvance(QString::fromStdString(GetSectionKindName(k))));
+  const int indent = CG_Geometrie->Appereance().IndentHorizontal();
+  TColumn* section = CG_Geometrie->Columns().Items(1);
+  section->SetWidth(std::max(section->Width(), kind + 2 * indent + 4));
   CG_Geometrie->SetScrollbars(ssVertical);
   CG_Geometrie->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) {
     Caption = Row < 0 ? QStringLiteral("Č. úseku") : QString::number(Row + 1);

@@ -377,6 +377,7 @@ TDud2_Dlg_1_ModulKh::TDud2_Dlg_1_ModulKh(TSubForm_ModulKh* AFrame) : QDialog(AFr
   };
   BB_OK_Predchozi = button("OK +", "BB_OK_Predchozi", 5);
   BB_OK_Dalsi = button("OK +", "BB_OK_Dalsi", 85);
+  ShowStepDirections(BB_OK_Predchozi, BB_OK_Dalsi);
   BB_Pridej = button("&Přidej", "BB_Pridej", 180);
   BB_OK = button("&OK", "BB_OK", 180);
   BB_Storno = button("&Storno", "BB_Storno", 260);

@@ -1184,6 +1184,7 @@ TZiviraZ_Dlg_1Kh::TZiviraZ_Dlg_1Kh(TSubForm_VodorUnos& AFrame) : QDialog(&AFrame
   };
   BB_OK_Predch = button("OK +", "BB_OK_Predch");
   BB_OK_Dalsi = button("OK +", "BB_OK_Dalsi");
+  ShowStepDirections(BB_OK_Predch, BB_OK_Dalsi);
   buttons->addStretch();
   BB_Pridej = button("&Přidej", "BB_Pridej");
   BB_OK = button("&OK", "BB_OK");

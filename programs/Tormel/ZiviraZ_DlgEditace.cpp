@@ -119,6 +119,7 @@ TZiviraZ_Dlg_1_Editace::TZiviraZ_Dlg_1_Editace(QWidget* Parent, std::int32_t AMo
   auto* buttons = new QHBoxLayout;
   BB_OK_Predch = new QPushButton(QStringLiteral("OK +"), this);
   BB_OK_Dalsi = new QPushButton(Q("O&K +"), this);
+  velt::ShowStepDirections(BB_OK_Predch, BB_OK_Dalsi);
   BB_OK = new QPushButton(Q("&OK"), this);
   BB_OK->setDefault(true);
   BB_Storno = new QPushButton(Q("&Storno"), this);

@@ -89,6 +89,7 @@ TQL_Dlg_1_Hrebik::TQL_Dlg_1_Hrebik(TSubForm_Hrebiky* AFrame) : QDialog(AFrame), 
   };
   BB_OK_Predchozi = button(QStringLiteral("OK +"), "BB_OK_Predchozi", 5);
   BB_OK_Dalsi = button(QStringLiteral("OK +"), "BB_OK_Dalsi", 85);
+  ShowStepDirections(BB_OK_Predchozi, BB_OK_Dalsi);
   BB_Pridej = button(QString::fromUtf8("&Přidej"), "BB_Pridej", 165);
   BB_OK = button(QStringLiteral("&OK"), "BB_OK", 165);
   BB_Storno = button(QStringLiteral("&Storno"), "BB_Storno", 250);

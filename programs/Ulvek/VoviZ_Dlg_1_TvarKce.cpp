@@ -65,6 +65,7 @@ TVoviZ_Dlg_1TvarKce::TVoviZ_Dlg_1TvarKce(TSubForm_Vovi_TvarKce* APanel) : QDialo
   };
   BB_OK_Predchozi = button(QStringLiteral("OK +"), "BB_OK_Predchozi", 5);
   BB_OK_Dalsi = button(QStringLiteral("OK +"), "BB_OK_Dalsi", 85);
+  ShowStepDirections(BB_OK_Predchozi, BB_OK_Dalsi);
   BB_Pridej = button(QString::fromUtf8("&Přidej"), "BB_Pridej", 165);
   BB_OK = button(QStringLiteral("&OK"), "BB_OK", 165);
   BB_Storno = button(QStringLiteral("&Storno"), "BB_Storno", 245);

@@ -471,6 +471,7 @@ TDedira_Dlg_1_ReakcePodl::TDedira_Dlg_1_ReakcePodl(TSubForm_ReakcePodl* AFrame, 
   BB_OK->setObjectName(QStringLiteral("BB_OK"));
   BB_OK_Dalsi = new QPushButton(QStringLiteral("OK +"), this);
   BB_OK_Dalsi->setObjectName(QStringLiteral("BB_OK_Dalsi"));
+  ShowStepDirections(BB_OK_Predchozi, BB_OK_Dalsi);
   BB_Storno = new QPushButton(QStringLiteral("&Storno"), this);
   BB_Storno->setObjectName(QStringLiteral("BB_Storno"));
   for (QPushButton* b : {BB_Pridej, BB_OK_Predchozi, BB_OK, BB_OK_Dalsi, BB_Storno}) buttons->addWidget(b);

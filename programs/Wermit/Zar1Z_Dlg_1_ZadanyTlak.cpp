@@ -86,6 +86,7 @@ TZar1Z_Dlg_1ZadanyTlak::TZar1Z_Dlg_1ZadanyTlak(TSubForm_StanoveniTlaku* AFrame) 
   };
   BB_OK_Predchozi = button(QStringLiteral("OK +"), "BB_OK_Predchozi", 5);
   BB_OK_Dalsi = button(QStringLiteral("OK +"), "BB_OK_Dalsi", 85);
+  ShowStepDirections(BB_OK_Predchozi, BB_OK_Dalsi);
   BB_Pridej = button(QStringLiteral("&Přidej"), "BB_Pridej", 165);
   BB_OK = button(QStringLiteral("&OK"), "BB_OK", 165);
   BB_Storno = button(QStringLiteral("&Storno"), "BB_Storno", 245);

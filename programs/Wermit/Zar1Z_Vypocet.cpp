@@ -251,9 +251,18 @@ void TLayer_Zar1Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
   const double m = 2 * (std::fabs(whole.X2 - whole.X1) - std::fabs(shown.X2 - shown.X1));
   const double b = (std::fabs(shown.X2 - shown.X1) - m) / 3;
   const double left = std::min(shown.X1, shown.X2);
+  // Below each diagram its scale bar stands 3 mm lower, its numbers and its unit under it: the
+  // columns end that much above the bottom edge, so the units are seen.
+  double below = World->ToWorld(TUnitsValue{4, unMM});
+  if (variant) {
+    World->SetTextHeight(TUnitsValue{static_cast<double>(variant->VelikostPopisu), unMM});
+    World->SetTextFont(CommonFont(variant->VelikostPopisu));
+    below += 2.2 * World->TextHeight("H");
+  }
+  const double bottom = shown.Y2 + (shown.Y1 > shown.Y2 ? below : -below);
   auto column = [&](int K) {
     const double x = left + K * (b + m / 2);
-    return TXYRect{x, shown.Y1, x + b, shown.Y2};
+    return TXYRect{x, shown.Y1, x + b, bottom};
   };
   switch (Item) {
     case 0:

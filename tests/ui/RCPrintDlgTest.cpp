@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -194,4 +198,34 @@ TEST(VELTPrintDialog, CancelKeepsEverythingAndDefaultsReset) {
   EXPECT_EQ(dialog.Copies, 1);
   EXPECT_FALSE(dialog.Collate);
   EXPECT_EQ(velt::CurrentPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+// The platform's dialog speaks Czech through the toolkit's Czech texts, which lack its newest
+// choices (a page list, two-sided printing); the dialog gives them their Czech captions.
+TEST(VELTPrintDialog, EveryChoiceOfTheToolkitsDialogIsCzech) {
+  QTranslator czech;
+  if (!czech.load(QLocale(QLocale::Czech), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    GTEST_SKIP() << "the toolkit's Czech texts are not installed";
+  QCoreApplication::installTranslator(&czech);
+  TVELTPrintDialog dialog;
+  dialog.Mode = pdmDocumentSettings;
+  dialog.SetDocumentRange(kAllPrintRanges);
+  dialog.DocumentRangeMax = 9;
+  QStringList texts;
+  Answer answer([&](QDialog& d) {
+    for (QRadioButton* b : d.findChildren<QRadioButton*>())
+      texts << b->objectName() + QLatin1Char('=') + b->text();
+    return false;
+  });
+  EXPECT_FALSE(dialog.Execute());
+  QCoreApplication::removeTranslator(&czech);
+  ASSERT_EQ(answer.calls, 1);
+  for (const QString& t : texts) {
+    SCOPED_TRACE(t.toStdString());
+    const QString caption = t.section(QLatin1Char('='), 1).remove(QLatin1Char('&'));
+    for (const char* english : {"All", "Pages", "Selection", "Current Page", "Off", "Long side binding",
+                                "Short side binding", "Color", "Grayscale"})
+      EXPECT_NE(caption, QString::fromLatin1(english));
+  }
+  EXPECT_TRUE(texts.contains(QStringLiteral("pagesRadioButton=Strany"))) << texts.join(QLatin1Char(' ')).toStdString();
 }

@@ -639,14 +639,18 @@ void TSubForm_Profil2D::NewInterfaceOK(TQLRadaBodu*& Row, bool& Result) {
   // would be dropped. Say so first, and let the user widen the world to keep them.
   const double xMin = Document->XMin, xMax = Document->XMax;
   constexpr double kEps = 1e-6;
-  std::int32_t left = 0, right = 0;
-  for (std::int32_t i = Row->GetBaseIndex() + 1; i < Row->GetLastIndex(); ++i) {
+  // Only inner points beyond an edge raise the question; the count given is of every point the
+  // user sees outside the range, the ends among them.
+  std::int32_t left = 0, right = 0, outside = 0;
+  for (std::int32_t i = Row->GetBaseIndex(); i <= Row->GetLastIndex(); ++i) {
     const double x = Row->GetPoint(i).X;
+    const bool beyond = x < xMin - kEps || x > xMax + kEps;
+    outside += beyond;
+    if (i == Row->GetBaseIndex() || i == Row->GetLastIndex()) continue;
     left += x < xMin - kEps;
     right += x > xMax + kEps;
   }
-  const std::int32_t outside = left + right;
-  if (outside > 0) {
+  if (left + right > 0) {
     const std::string text = "Bodů rozhraní mimo rozsah souřadnic x " + RangeText(xMin, xMax) + ": " +
                              std::to_string(outside) +
                              ". Takové body nelze uložit.\rRozšířit rozsah tak, aby obsáhl všechny zadané body?"

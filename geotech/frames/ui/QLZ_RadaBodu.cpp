@@ -596,6 +596,7 @@ TDlg_GEBod::TDlg_GEBod(TSubForm_RadaBodu* AFrame, std::int32_t AMode, std::int32
   auto* row2 = new QHBoxLayout;
   BB_OK_Predch = new QPushButton(QStringLiteral("OK +"), this);
   BB_OK_Dalsi = new QPushButton(QStringLiteral("OK +"), this);
+  ShowStepDirections(BB_OK_Predch, BB_OK_Dalsi);
   row2->addWidget(BB_OK_Predch);
   row2->addWidget(BB_OK_Dalsi);
   layout->addLayout(row2);

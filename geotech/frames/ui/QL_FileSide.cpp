@@ -94,9 +94,17 @@ bool HasExtension(const std::string& Name, std::string_view Extension) {
 
 bool QuerySaveChangesOf(bool Modified, const std::string& FileTitle, const std::function<bool()>& Save) {
   if (!Modified) return true;
-  if (AppMessageDlg("Data byla změněna. Uložit [" + FileTitle + "]?", mkConfirmation, mbYesNo, 0, -1) != mrYes)
-    return true;
-  return !Save();
+  // Storno (and Escape) keeps the data and abandons the command that would have replaced them.
+  constexpr int kCancelButton = 3;
+  switch (AppMessageDlg("Data byla změněna. Uložit [" + FileTitle + "]?", mkConfirmation, mbYesNoCancel, 0,
+                        kCancelButton)) {
+    case mrYes:
+      return !Save();
+    case mrNo:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool QueryCloseProgram(bool Modified, const std::string& FileTitle, const std::function<bool()>& Save) {
@@ -539,19 +547,7 @@ bool TQLFileSide::OpenAnyFile(const std::string& Name) {
 }
 
 bool TQLFileSide::QuerySaveChanges() {
-  if (!FKind.QueryOffersCancel)
-    return QuerySaveChangesOf(Modified(), GetFileTitle(), [this] { return SaveLeftModified(); });
-  if (!Modified()) return true;
-  constexpr int kCancelButton = 3;  // Escape answers Storno
-  switch (AppMessageDlg("Data byla změněna. Uložit [" + GetFileTitle() + "]?", mkConfirmation, mbYesNoCancel, 0,
-                        kCancelButton)) {
-    case mrYes:
-      return !SaveLeftModified();
-    case mrNo:
-      return true;
-    default:
-      return false;
-  }
+  return QuerySaveChangesOf(Modified(), GetFileTitle(), [this] { return SaveLeftModified(); });
 }
 
 bool TQLFileSide::ImportOldData(const std::string& Name) {

@@ -48,8 +48,8 @@ std::string MainWindowCaption(const std::string& FileName);
 // case of ASCII letters).
 bool HasExtension(const std::string& Name, std::string_view Extension);
 
-// Asks to save modified data (yes/no); Save runs on yes and answers whether the data are still
-// modified afterwards. True when the caller may go on.
+// Asks to save modified data (yes/no/cancel); Save runs on yes and answers whether the data are
+// still modified afterwards. True when the caller may go on; cancel answers false.
 bool QuerySaveChangesOf(bool Modified, const std::string& FileTitle, const std::function<bool()>& Save);
 // The closing question of a window not in dialog mode: without changes "really end?", with
 // changes save yes/no/cancel. True when the window may close.
@@ -110,8 +110,6 @@ struct TFileSideKind {
   // A data file of a newer version: this text with the host's title (empty: "Data novější verze
   // programu %s!").
   std::string NewerDataText;
-  // Whether the question before modified data are lost also offers Storno (which cancels).
-  bool QueryOffersCancel = false;
 };
 
 // How the window takes part. Document answers the open document (nullptr only while starting);

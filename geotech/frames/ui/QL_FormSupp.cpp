@@ -4,8 +4,12 @@
 #include "QL_Units.h"
 #include "RCEdits.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -36,14 +40,41 @@ void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height, int
   // Before the form is shown its frame is its own geometry; after, the frame counts as the
   // form's outer size, as the caller sees it on the screen.
   const QRect frame = Form->frameGeometry();
-  if (Height == 0) Height = frame.height();
-  if (Width == 0) Width = frame.width();
+  // A form not shown yet has no frame of the window manager's: it will get the one its owner
+  // window has, title bar and borders, and all of it must fit.
+  QSize decoration(0, 0);
+  const QWidget* owner = Form->parentWidget() ? Form->parentWidget()->window() : nullptr;
+  if (!Form->isVisible() && owner && owner->isVisible())
+    decoration = owner->frameGeometry().size() - owner->geometry().size();
+  if (Height == 0) Height = frame.height() + decoration.height();
+  if (Width == 0) Width = frame.width() + decoration.width();
   QScreen* screen = QGuiApplication::screenAt(Below);
   if (!screen) screen = QGuiApplication::primaryScreen();
   // Inside the screen's available area: a form never opens under a panel of the desktop.
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 0, 0);
   const TFormPlacement p = FormPlacementAtPoint(area, Below, Above, Height, Width);
   Form->move(p.Left, p.Top);
+}
+
+void ShowStepDirections(QAbstractButton* Previous, QAbstractButton* Next) {
+  if (Previous) Previous->setIcon(Previous->style()->standardIcon(QStyle::SP_ArrowLeft, nullptr, Previous));
+  if (Next) Next->setIcon(Next->style()->standardIcon(QStyle::SP_ArrowRight, nullptr, Next));
+}
+
+void ShowStatusHint(QWidget* Control, const QString& Text) {
+  // A frame in a floating dock has the dock for its window: the main window is a parent further up.
+  for (QWidget* w = Control; w; w = w->parentWidget()) {
+    auto* main = qobject_cast<QMainWindow*>(w);
+    if (!main) continue;
+    // statusBar() would make a bar for a window that has none.
+    if (auto* bar = main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (Text.isEmpty())
+        bar->clearMessage();
+      else
+        bar->showMessage(Text);
+    }
+    return;
+  }
 }
 
 namespace {

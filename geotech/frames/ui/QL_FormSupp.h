@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <span>
 
+class QAbstractButton;
+class QString;
 class QWidget;
 class TFloatEdit;
 
@@ -41,6 +43,14 @@ TFormPlacement FormPlacementAtPoint(const QRect& Screen, QPoint Below, QPoint Ab
 // bottom-left and the top-left corner of the table they edit, so they open directly under the
 // table, or directly over it when the screen is too short.
 void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height = 0, int Width = 0);
+
+// The two "OK +" buttons of a one-item dialog carry the same caption; the arrow each shows beside
+// it tells which way it steps: left to the previous item, right to the next.
+void ShowStepDirections(QAbstractButton* Previous, QAbstractButton* Next);
+
+// Shows Text in the status bar of the main window that holds Control (an empty Text clears it):
+// what a graphic entry expects of the user, or why a field takes no typing.
+void ShowStatusHint(QWidget* Control, const QString& Text);
 
 // The number format of the geotechnical quantity Quantity (QL_Units) into an edit, which then
 // shows two decimals in eleven places; before the quantity objects exist only the latter.

@@ -37,6 +37,7 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QLabel>
@@ -47,6 +48,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -61,6 +63,10 @@
 namespace velt {
 
 namespace {
+
+// What a window manager adds around a window's client area (borders, the title bar), allowed for
+// before the window is shown and its frame is known.
+constexpr QSize kFrameAllowance(8, 32);
 
 constexpr char kUnit[] = "ProgramWindow";
 
@@ -171,7 +177,12 @@ bool TProgramWindow::ClipboardInColor = false;
 TProgramWindow::TProgramWindow(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make_unique<TNastaveniDesktop>()) {
   setObjectName(QStringLiteral("Form_Main"));
   RegisterGDEEntryMachines();
-  resize(1100, 760);
+  // A first start opens inside the screen (a 1024 x 768 one too); the frames' least sizes may
+  // still widen it, and a placement kept from an earlier run replaces it.
+  QSize size(1100, 760);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() - kFrameAllowance);
+  resize(size);
 
   // The print administration asks this window for the header texts of both print kinds.
   if (auto* admin = GetPrintAdmin()) {

@@ -440,6 +440,7 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   // Commands.
   BB_OK_Predch = new QPushButton(QString::fromUtf8("OK +"), this);
   BB_OK_Dalsi = new QPushButton(QString::fromUtf8("&OK +"), this);
+  velt::ShowStepDirections(BB_OK_Predch, BB_OK_Dalsi);
   BB_OK = new QPushButton(QString::fromUtf8("&OK"), this);
   BB_Pridej = new QPushButton(QString::fromUtf8("&Přidej"), this);
   BB_Storno = new QPushButton(QString::fromUtf8("&Storno"), this);

@@ -99,7 +99,9 @@ TSubForm_Zeminy::TSubForm_Zeminy(QWidget* Parent) : QWidget(Parent) {
   action(TB_Vsunout, "Vsunout", &TSubForm_Zeminy::BB_VsunoutClick);
 
   GB_Info = new QGroupBox(QString::fromUtf8("Info o zemině"), this);
-  GB_Info->setGeometry(4, kGridHeight + 8, kGridWidth + 6 + kButtonWidth, 170);
+  // Beside the commands rather than under the list: the frame then fits the edit window's height
+  // of the programs, and every row of the box is seen.
+  GB_Info->setGeometry(left + kButtonWidth + 6, 4, 310, 130);
   IM_Vzorek = new QLabel(GB_Info);
   IM_Vzorek->setGeometry(200, 22, 100, 100);
   IM_Vzorek->installEventFilter(this);
@@ -122,7 +124,7 @@ TSubForm_Zeminy::TSubForm_Zeminy(QWidget* Parent) : QWidget(Parent) {
   info(LA_GamaSu, "\\Sg\\_\\Nsu \\N\\-:", LA_GamaSuValue, LA_GamaSuUnit);
   info(LA_Edef, "E\\_def\\- :", LA_EdefValue, LA_EdefUnit);
   info(LA_Ny, "\\Sn\\N :", LA_NyValue, LA_NyUnit);
-  resize(left + kButtonWidth + 4, GB_Info->geometry().bottom() + 5);
+  resize(GB_Info->geometry().right() + 5, kGridHeight + 8);
 }
 
 TSubForm_Zeminy::~TSubForm_Zeminy() {

@@ -131,6 +131,32 @@ TEST(MaterialFrame, RowsFollowTheStandard) {
   EXPECT_EQ(h.frame.IL_Es2_Nadpis->Caption(), QString::fromUtf8("E\\_s\\N :"));
 }
 
+// Every row shown lies whole inside its group, and every group inside the frame's least size: the
+// concrete's third row (its modulus) is read, not cut by the group's edge.
+TEST(MaterialFrame, EveryRowShowsWholeInsideItsGroup) {
+  for (const std::int32_t norma : {1, 3, 5}) {
+    SCOPED_TRACE(norma);
+    MaterialFrame f(4, norma);
+    TSubForm_Material& m = f.frame;
+    m.resize(m.minimumSize());
+    m.show();
+    auto inside = [](const QWidget* Child, const QWidget* Parent) {
+      return Parent->contentsRect().contains(Child->geometry());
+    };
+    for (QLabel* l : {m.LA_Rbd, m.LA_Rbtd, m.LA_Eb})
+      if (!l->isHidden()) EXPECT_TRUE(inside(l, m.GB_CharakteristikyBeton)) << l->y();
+    EXPECT_TRUE(inside(m.GB_CharakteristikyBeton, m.GB_Beton));
+    for (QLabel* l : {m.LA_Rsc1, m.LA_Rscd1, m.LA_Es1, m.LA_Rsc2, m.LA_Rscd2, m.LA_Es2}) {
+      if (l->isHidden()) continue;
+      // A steel row sits in an untitled panel inside its group.
+      const QWidget* panel = l->parentWidget();
+      EXPECT_TRUE(inside(l, panel)) << l->y();
+      EXPECT_TRUE(inside(panel, panel->parentWidget()));
+    }
+    for (QGroupBox* g : {m.GB_Beton, m.GB_Ocel1, m.GB_Ocel2}) EXPECT_TRUE(m.rect().contains(g->geometry()));
+  }
+}
+
 TEST(MaterialFrame, DecliningTheQuestionKeepsTheLongitudinalReinforcement) {
   const velt::test::TScopedCountry abroad(0);  // the choice is offered outside the home country
   MaterialFrame f(11);

@@ -97,8 +97,9 @@ TEST(VypocetPosouzeni, ShowingAStageWithoutRecordsCreatesTheFirst) {
   EXPECT_GE(v.doc.Stage().Analyses, 1);
   EXPECT_EQ(v.frame.CG_SpocteneSily->Rows().Count(), 2);
   EXPECT_EQ(v.layer->GetItemCount(), 2);
-  // With no bearing capacity the base soil cannot carry the wall.
-  EXPECT_EQ(v.Verdict(3), "NEVYHOVUJE");
+  // With no bearing capacity given the base soil is not judged: no verdict, no percentage.
+  EXPECT_EQ(v.Verdict(3), QString::fromUtf8("nezadáno"));
+  EXPECT_EQ(v.Percent(3), "");
   // The soil of the footing base, from the computation.
   EXPECT_EQ(v.frame.CX_SeznamZemin->currentText(), QString::fromUtf8("Písek"));
   // Classical theory: the reduction factors do not apply and are hidden; mode 0 shows them again.

@@ -199,7 +199,8 @@ TEST(ProfilUser, InnerPointsBeyondTheWorldAreAskedAboutBeforeAnythingChanges) {
     frame->TB_OK->click();
     ASSERT_EQ(log.Texts.size(), 1u);
     EXPECT_NE(log.Texts[0].find("<0.00; 20.00>"), std::string::npos) << log.Texts[0];
-    EXPECT_NE(log.Texts[0].find(": 1."), std::string::npos) << log.Texts[0];
+    // Three of the four points lie outside: the inner (30, 5) and both ends.
+    EXPECT_NE(log.Texts[0].find(": 3."), std::string::npos) << log.Texts[0];
     const TQLRozhrani2DList& list = doc.GetRozhrani();
     ASSERT_EQ(list.GetCount(), c.rows);
     EXPECT_DOUBLE_EQ(doc.XMin, 0);  // the end just past the left edge still means the edge

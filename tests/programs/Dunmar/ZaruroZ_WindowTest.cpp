@@ -38,6 +38,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -322,6 +323,23 @@ TEST(ZaruroDesignFrame, JointsFourChecksAndTheMeshOverlapsCoefficient) {
   for (QLabel* l : {f->LA_Preklopeni_2, f->LA_Posunuti_2, f->LA_Spiraly_2, f->LA_HorniTazenaSit_2})
     EXPECT_TRUE(l->text() == QStringLiteral("VYHOVUJE") || l->text() == QStringLiteral("NEVYHOVUJE"))
         << l->objectName().toStdString();
+
+  // Each caption, verdict and percentage is read whole, the three of a row side by side; the
+  // widest texts they take are measured.
+  QLabel* const rows[][3] = {{f->LA_Preklopeni_1, f->LA_Preklopeni_2, f->LA_Preklopeni_3},
+                             {f->LA_Posunuti_1, f->LA_Posunuti_2, f->LA_Posunuti_3},
+                             {f->LA_Spiraly_1, f->LA_Spiraly_2, f->LA_Spiraly_3},
+                             {f->LA_HorniTazenaSit_1, f->LA_HorniTazenaSit_2, f->LA_HorniTazenaSit_3}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row[0]->text().toStdString());
+    const QFontMetrics m(row[0]->font());
+    EXPECT_GE(row[0]->width(), m.horizontalAdvance(row[0]->text()));
+    EXPECT_GE(row[1]->width(), m.horizontalAdvance(QStringLiteral("NEVYHOVUJE")));
+    EXPECT_GE(row[2]->width(), m.horizontalAdvance(QStringLiteral("(1000.0%)")));
+    EXPECT_LT(row[0]->geometry().right(), row[1]->x());
+    EXPECT_LT(row[1]->geometry().right(), row[2]->x());
+    EXPECT_LE(row[2]->geometry().right(), f->GB_Dimenzace->contentsRect().right());
+  }
 
   // The mesh overlap's force out of the joint's sums.
   const TTLSpoctenaSilaList& forces = w.Doc().GetAktZaruroFaze()->GetSpocteneSily();

@@ -27,8 +27,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -435,6 +437,25 @@ TEST_F(FileSide, ModifiedDataAreOfferedForSavingBeforeNewOpenAndARecentFile) {
     EXPECT_EQ(Kinds, std::vector<int>{mkConfirmation});
     ASSERT_EQ(Dialogs.size(), 1u);
     EXPECT_TRUE(Dialogs[0].Save);
+    EXPECT_EQ(Form->GetDocument(), before);
+    EXPECT_TRUE(Doc().GetModified());
+    EXPECT_EQ(Form->GetFileName(), "");
+    // Storno: the command is abandoned before any file dialog, the data stay as they were. Were it
+    // to go on, the new document's project dialog would wait for a user: the watchdog closes it.
+    ClearLog();
+    Dialogs.clear();
+    Answers = {mrCancel};
+    {
+      QTimer watchdog;
+      watchdog.setSingleShot(true);
+      QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+      });
+      watchdog.start(20000);
+      command();
+    }
+    EXPECT_EQ(Messages, std::vector<std::string>{question});
+    EXPECT_TRUE(Dialogs.empty());
     EXPECT_EQ(Form->GetDocument(), before);
     EXPECT_TRUE(Doc().GetModified());
     EXPECT_EQ(Form->GetFileName(), "");

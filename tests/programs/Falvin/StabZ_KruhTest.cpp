@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -93,6 +95,28 @@ TEST(CircleEntry, AHeightMultiplierBlocksDrawingTheCircleButNotTheDialog) {
   EXPECT_NEAR(f.task().Kruh.Alfa1, kAlfa1, 1e-4);
   EXPECT_EQ(f.frame->Kruh->FE_R->Value(), 21);
   EXPECT_EQ(f.frame->TB_SmPlochaNahradit->text(), QStringLiteral("Nahradit"));
+}
+
+// Drawing a circle on the canvas says what its three clicks are in the status bar of the window
+// that holds the frame; the end of the entry takes the hint away.
+TEST(CircleEntry, TheArcEntrySaysWhatItsClicksAreInTheStatusBar) {
+  QMainWindow main;
+  auto* bar = new QStatusBar(&main);
+  main.setStatusBar(bar);
+  AnalysisMode f;
+  f.host.Window.setParent(&main);
+  f.task().Kruh = SmPlochaKruh{};
+  f.frame->Refresh();
+  ASSERT_TRUE(f.frame->SetMode(1));
+  EXPECT_TRUE(bar->currentMessage().contains(QString::fromUtf8("třetí bod oblouku"))) << bar->currentMessage().toStdString();
+  TItemAddInfo arc;
+  arc.Kind = 2;
+  arc.Centre = TXYPt{8, 20};
+  arc.Radius = 21;
+  f.layer->ItemAdd(arc);
+  EXPECT_EQ(f.frame->Mode(), 0);
+  EXPECT_TRUE(bar->currentMessage().isEmpty()) << bar->currentMessage().toStdString();
+  f.host.Window.setParent(nullptr);
 }
 
 TEST(CircleEntry, AnArcDrawnOnTheCanvasIsCheckedAgainstTheTerrain) {

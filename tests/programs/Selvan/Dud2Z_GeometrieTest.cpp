@@ -11,8 +11,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,32 @@ TEST(Dud2GeometriePanel, SelectingEveryRowLeavesTheFirstUnselected) {
   const TDud2_Geometrie& wall = host.d.doc.GetGeometrie();
   EXPECT_EQ(wall.GetItem(1)->Flags & TDud2_GeometrieUsek::c_GeometrieUsekSelect, 0);
   EXPECT_NE(wall.GetItem(2)->Flags & TDud2_GeometrieUsek::c_GeometrieUsekSelect, 0);
+}
+
+// Every kind of section is read whole: in the panel's column and in the dialog's list beside its
+// arrow ("Železobetonová obdélníková stěna" is the longest).
+TEST(Dud2GeometriePanel, EveryKindOfSectionIsReadWhole) {
+  FormHost host;
+  TSubForm_Dud2_Geometrie* panel = host.GeometrieFrame();
+  TDud2Z_Dlg_1_Geometrie dialog(panel);
+  dialog.Setup(1, host.d.doc.GetGeometrie().GetItem(1), 0);
+  dialog.show();
+  const QFontMetrics cells(panel->CG_Geometrie->Cells()->font());
+  const QRect column(0, 0, panel->CG_Geometrie->Columns().Items(1)->Width(), 20);
+  QStyleOptionComboBox option;
+  option.initFrom(dialog.CX_Prurez);
+  option.rect = dialog.CX_Prurez->rect();
+  const QRect field =
+      dialog.CX_Prurez->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, dialog.CX_Prurez);
+  const QFontMetrics list(dialog.CX_Prurez->font());
+  ASSERT_EQ(dialog.CX_Prurez->count(), 5);
+  for (int k = 0; k < dialog.CX_Prurez->count(); ++k) {
+    const QString text = dialog.CX_Prurez->itemText(k);
+    SCOPED_TRACE(text.toStdString());
+    EXPECT_GE(panel->CG_Geometrie->Cells()->TextRect(column).width(), cells.horizontalAdvance(text));
+    EXPECT_GE(field.width(), list.horizontalAdvance(text));
+  }
+  EXPECT_TRUE(dialog.CX_Prurez->parentWidget()->rect().contains(dialog.CX_Prurez->geometry()));
 }
 
 TEST(Dud2GeometrieDialog, ThreeInsertionsAtSectionThreeLandLastFirst) {

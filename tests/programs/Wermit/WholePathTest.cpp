@@ -14,6 +14,7 @@
 #include "DialogTestUtil.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
+#include "GraphicsTestUtil.h"
 #include "gg_geom.h"
 #include "KVApplication.h"
 #include "KVMessage.h"
@@ -58,6 +59,17 @@ namespace fs = std::filesystem;
 using namespace velt;
 using namespace velt::test;
 using namespace velt::wermit;
+
+// A world that keeps the world rectangle of every text it writes.
+class TextRectWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    texts.emplace_back(S, NormalizeXYRect(TextRectXY(ResolveWorldPt(P), S)));
+    TWorld::Text(P, S, Hit);
+  }
+  std::vector<std::pair<std::string, TXYRect>> texts;
+};
 
 std::unique_ptr<TZar1Base> Profile() {
   auto doc = std::make_unique<TZar1Base>();
@@ -215,6 +227,22 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     image.save(QString::fromLocal8Bit(keep) + QStringLiteral("/wermit_wholepath.png"));
   KeepWindow(Form, "wermit_vypocet.png");
+  // Each of the three columns ends in its scale bar with the unit under it, above the drawing's
+  // bottom edge.
+  {
+    velt::test::ImageWorldOf<TextRectWorld> drawn(900, 500);
+    drawn.PixelMapping();
+    const TXYRect shown = NormalizeXYRect(drawn.world->GetWorldRect());
+    for (const std::int32_t item : {1, 2, 3}) Form.LayerVypocet->ItemDraw(drawn.world.get(), item, TXYRect{});
+    int units = 0;
+    for (const auto& [text, rect] : drawn.world->texts) {
+      if (text.empty() || text.front() != '[') continue;
+      ++units;
+      EXPECT_TRUE(rect.Y1 >= shown.Y1 && rect.Y2 <= shown.Y2)
+          << text << " " << rect.Y1 << ".." << rect.Y2 << " in " << shown.Y1 << ".." << shown.Y2;
+    }
+    EXPECT_EQ(units, 3);
+  }
   const TNastaveniZar1_Vypocet& colours = *Form.LayerVypocet->Settings;
   const int third = image.width() / 3;
   for (int c = 0; c < 3; ++c)

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QLabel>
@@ -358,6 +359,12 @@ TEST_F(SoilDialog, OkPlusStoresTellsTheDocumentAndMoves) {
   auto dlg = Open(sets::EarthPressure(), TQL_Dlg_1_Zemina::kEdit, 1);
   EXPECT_FALSE(dlg->BB_OK_Predch->isEnabled());
   EXPECT_TRUE(dlg->BB_OK_Dalsi->isEnabled());
+  // The two "OK +" share their caption; the picture beside each tells the way it steps.
+  const QImage back = dlg->BB_OK_Predch->icon().pixmap(16).toImage(),
+               on = dlg->BB_OK_Dalsi->icon().pixmap(16).toImage();
+  EXPECT_FALSE(back.isNull());
+  EXPECT_FALSE(on.isNull());
+  EXPECT_NE(back, on);
   dlg->TE_Nazev->setText("Jíl");
   doc.SetModified(false);
   dlg->BB_OK_DalsiClick();

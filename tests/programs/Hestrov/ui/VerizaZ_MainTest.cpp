@@ -9,6 +9,8 @@
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "KVSysUtils.h"
+#include "RCEdits.h"
+#include "StabZ_KruhovaSmykovaPlocha.h"
 #include "StabZ_NastaveniSmykPlocha.h"
 #include "VerizaZ_Main.h"
 #include "VerizaZ_Verizay.h"
@@ -20,7 +22,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -217,6 +221,35 @@ TEST(VerizaMainWindow, TheAnalysisModeComputesCulmannsWedgeAndAFullyAnchoredLaye
   SetFileDialogAnswerer(nullptr);
   EXPECT_TRUE(std::filesystem::exists(typed + ".qvz"));
   EXPECT_FALSE(std::filesystem::exists(typed));
+}
+
+// "Zadat" for a circle starts the arc entry on the canvas: the status bar says what the three
+// clicks are. Typing into the circle's fields, which only show it, says where it is entered.
+TEST(VerizaMainWindow, TheCircleEntryAndTheShownCircleTellTheUserWhatToDo) {
+  Window w(hestrovtest::HomogeneousSlope());
+  Messages log;
+  auto* frame = w.Open<TSubForm_Vypocet>(kModeVypocet);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->Case()->TypSmPlochy, 0);
+  ASSERT_EQ(frame->TB_Nahradit->text(), QStringLiteral("Zadat"));
+  QStatusBar* bar = w.Form->SB_Main;
+  bar->clearMessage();
+  frame->TB_Nahradit->click();
+  ASSERT_TRUE(frame->TB_Nahradit->isChecked());
+  EXPECT_TRUE(bar->currentMessage().contains(QString::fromUtf8("třetí bod oblouku"))) << bar->currentMessage().toStdString();
+  frame->TB_Nahradit->click();  // released: the entry ends, and so does its hint
+  EXPECT_TRUE(bar->currentMessage().isEmpty()) << bar->currentMessage().toStdString();
+
+  TFloatEdit* radius = frame->Kruh->FE_R;
+  const QString shown = radius->text();
+  radius->setFocus();
+  for (const char c : {'1', '2'}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QLatin1Char(c)));
+    QApplication::sendEvent(radius, &press);
+  }
+  EXPECT_EQ(radius->text(), shown);
+  EXPECT_TRUE(bar->currentMessage().contains(QStringLiteral("Editovat"))) << bar->currentMessage().toStdString();
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 // The window's desktop block (the eight settings chunks of a ".qvz" file) is a seed of the desktop

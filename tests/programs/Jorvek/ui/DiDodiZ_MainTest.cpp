@@ -259,3 +259,33 @@ TEST(DiDodiMainWindow, TheGridItemRunsTheGridDialog) {
 }
 
 }  // namespace
+
+// Opening a file and looking at its analysis computes the case again; the same results are no
+// change of the data, so the caption gets no "*" and closing asks nothing. A changed setting is.
+TEST(DiDodiMainWindow, OpeningAndComputingTheStoredResultsAgainLeavesTheDataUnmodified) {
+  QTemporaryDir dir;
+  auto doc = Slope();
+  SetSlipSurface(Stage(*doc), {{0, 0}, {20, 10}});
+  Window w(std::move(doc));
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  ASSERT_NE(w.Open<TSubForm_Vypocet>(kModeVypocet), nullptr);
+  ASSERT_EQ(SlipCase(w.Faze()).Stav, 2);
+  const std::string file = dir.filePath(QStringLiteral("svah.qsk")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(file));
+  f.ModeClick(kModeRozhrani);
+  ASSERT_TRUE(f.LoadFromFile(file));
+  f.SetFileName(file);
+  ASSERT_FALSE(w.Doc().GetModified());
+  auto* frame = w.Open<TSubForm_Vypocet>(kModeVypocet);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(SlipCase(w.Faze()).Stav, 2);
+  EXPECT_FALSE(w.Doc().GetModified());
+  EXPECT_FALSE(f.windowTitle().contains(QLatin1Char('*'))) << f.windowTitle().toStdString();
+
+  frame->FE_VelikostKotevniSily->SetValue(50);
+  frame->EditChanged();
+  EXPECT_TRUE(w.Doc().GetModified());
+  EXPECT_TRUE(f.windowTitle().contains(QLatin1Char('*'))) << f.windowTitle().toStdString();
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}

@@ -17,6 +17,7 @@
 #include "QLZ_Profil_1D.h"
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
+#include "RCLabels.h"
 #include "SEDN_Voda.h"
 #include "SEDZ_Voda.h"
 #include "SEDZ_Zatizeni.h"
@@ -25,9 +26,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QImage>
 #include <QTemporaryDir>
@@ -731,6 +736,38 @@ TEST(PilotaMainWindow, AFailedSaveLeavesTheOldFileAsItWas) {
   EXPECT_EQ(ReadBytes(file), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
   EXPECT_TRUE(w.Doc().GetModified());
+}
+
+}  // namespace
+
+namespace {
+
+// The soils mode in the window's edit window: every row of "Info o zemině" that the pile's soil
+// set shows lies whole in the part of the edit window the user sees, as do the list's commands.
+TEST(ZiviraMainWindow, TheSoilInfoShowsEveryRowInsideTheEditWindow) {
+  Window w;
+  MessageLog log;
+  w.AssignClay();
+  w.Button(kModeZeminy)->click();
+  QApplication::processEvents();
+  auto* f = dynamic_cast<TSubForm_Zeminy*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  QWidget* edit = w.Form->TW_Edit->widget();
+  const QRect seen(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+  auto global = [](const QWidget* W) { return QRect(W->mapToGlobal(QPoint(0, 0)), W->size()); };
+  int rows = 0;
+  for (QWidget* l : std::initializer_list<QWidget*>{f->LA_Fi, f->LA_c, f->LA_Gama, f->LA_GamaSu, f->LA_Edef,
+                                                   f->LA_Ny, f->LA_FiValue, f->LA_cValue, f->LA_GamaValue,
+                                                   f->LA_GamaSuValue}) {
+    if (l->isHidden()) continue;
+    ++rows;
+    EXPECT_TRUE(f->GB_Info->rect().contains(QRect(l->pos(), l->size()))) << l->y();
+    EXPECT_TRUE(seen.contains(global(l))) << l->y();
+  }
+  EXPECT_GE(rows, 8);  // phi, c, gamma and gamma_su, each with its value
+  for (QWidget* b : {static_cast<QWidget*>(f->BB_Pridat), static_cast<QWidget*>(f->BB_Odstranit)})
+    EXPECT_TRUE(seen.contains(global(b)));
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 }  // namespace

@@ -20,9 +20,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QRadioButton>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,12 @@ TEST(VoviNailsFrame, ABrokenRuleShowsTheWarningAtOnce) {
   TQL_Dlg_1_Hrebik dialog(f);
   dialog.Prepare(2, THrebikHodnoty::Of(*w.Doc().GetHrebiky().GetVovi(1)), 1);
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Editace hřebíku 1"));
+  // The two "OK +" share their caption; the picture beside each tells the way it steps.
+  const QImage back = dialog.BB_OK_Predchozi->icon().pixmap(16).toImage(),
+               on = dialog.BB_OK_Dalsi->icon().pixmap(16).toImage();
+  EXPECT_FALSE(back.isNull());
+  EXPECT_FALSE(on.isNull());
+  EXPECT_NE(back, on);
   dialog.FE_Etaz->SetValue(w.Doc().GetHrebiky().GetVovi(1)->Hloubka);
   dialog.accept();
   EXPECT_FALSE(w.Doc().CheckConstructionRules(nullptr).empty());
@@ -299,8 +306,10 @@ TEST(VoviVerificationMode, TheBlockIsVerifiedAsAWall) {
   // (Eh x 2) = 3.8, sliding (W + Ev) tan phi / Eh = 2.6, both far above the required factors.
   EXPECT_EQ(f->LA_Preklopeni_2->text(), QStringLiteral("VYHOVUJE"));
   EXPECT_EQ(f->LA_Posunuti_2->text(), QStringLiteral("VYHOVUJE"));
-  for (QLabel* verdict : {f->LA_Excentr_2, f->LA_ZaklPuda_2})
-    EXPECT_TRUE(verdict->text() == "VYHOVUJE" || verdict->text() == "NEVYHOVUJE") << verdict->text().toStdString();
+  EXPECT_TRUE(f->LA_Excentr_2->text() == "VYHOVUJE" || f->LA_Excentr_2->text() == "NEVYHOVUJE")
+      << f->LA_Excentr_2->text().toStdString();
+  // No bearing capacity given yet: the soil is not judged.
+  EXPECT_EQ(f->LA_ZaklPuda_2->text(), QString::fromUtf8("nezadáno"));
   // The forces are drawn over the block's outline.
   EXPECT_GT(w.Form->LayerSpocteneSily->GetItemCount(), 0);
   EXPECT_TRUE(static_cast<bool>(w.Form->LayerSpocteneSily->OnBeforeDraw));

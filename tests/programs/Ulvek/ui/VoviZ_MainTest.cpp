@@ -41,6 +41,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QPointer>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -365,6 +366,25 @@ TEST(VoviMainWindow, EveryFieldOfEveryModeTakesWildValuesAndTheWindowRunsOn) {
   ASSERT_TRUE(w.Form->isVisible());
   w.Button(kModeProfil)->click();
   EXPECT_EQ(w.Form->CurrentMode(), kModeProfil);
+}
+
+}  // namespace
+
+namespace {
+
+using ulvektest::Window;
+
+// A first start (no placement kept from an earlier run) opens the window inside the screen's
+// available area, however much smaller than the window's default size the screen is.
+TEST(VoviMainWindow, AFirstStartOpensInsideTheScreen) {
+  QTemporaryDir dir;
+  velt::test::TScopedRegistryDir registry(std::filesystem::path(dir.path().toStdString()) / "registry");
+  Window w;
+  const QRect area = w.Form->screen()->availableGeometry();
+  ASSERT_LT(area.width(), 1100);  // the test screen is smaller than the default window
+  EXPECT_TRUE(area.contains(w.Form->frameGeometry()))
+      << w.Form->frameGeometry().width() << "x" << w.Form->frameGeometry().height() << " on " << area.width() << "x"
+      << area.height();
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ TEST(VoviVerificationFrame, ShowingTheFrameVerifiesTheNailedBlock) {
     const double ka = std::cos(p) * std::cos(p) / (std::cos(p) * root * root);
     const double force = ka * 18 * 36 / 2 * std::cos(p);
     EXPECT_NEAR(d.stage().GetSpocteneSily().CelkovaSilaX, force, 1e-4 * force);
-    for (QLabel* verdict : {frame.LA_Preklopeni_2, frame.LA_Posunuti_2, frame.LA_Excentr_2, frame.LA_ZaklPuda_2})
+    for (QLabel* verdict : {frame.LA_Preklopeni_2, frame.LA_Posunuti_2, frame.LA_Excentr_2})
       EXPECT_TRUE(verdict->text() == "VYHOVUJE" || verdict->text() == "NEVYHOVUJE") << verdict->text().toStdString();
+    EXPECT_EQ(frame.LA_ZaklPuda_2->text(), QString::fromUtf8("nezadáno"));  // Rd not given
     EXPECT_GT(layer->GetItemCount(), 0);
   }
   LayerSpocteneSily = nullptr;
