@@ -32,6 +32,10 @@ QColor GrayText() { return QColor(128, 128, 128); }
 QColor AppWorkspace() { return QColor(171, 171, 171); }
 
 constexpr std::size_t kFlagStep = 512;
+// What a layout is told the grid wants: a column of shared width counts this many standard
+// column widths, and the height shows the rows there are, within these bounds, below the header.
+constexpr int kSharedColumnHintWidths = 5;
+constexpr int kHintRowsLeast = 4, kHintRowsMost = 10;
 constexpr std::uint8_t kNewRow = 5;  // selectable in both modes, selected in neither
 
 QFont WithStyle(QFont f, int style) {
@@ -1300,15 +1304,25 @@ void THorizontalBar::ColumnLayout() {
       }
   }
   double fixed = 2 * o, weights = 0;
+  // The width the columns want when the grid may choose: a shared column takes a few standard
+  // widths, never less than its caption.
+  int natural = 2 * o;
   for (int i = 0; i < n; ++i) {
     const TColumn* c = cols.Items(i);
     if (!c->Visible()) continue;
-    if (c->Width() < 0)
+    if (c->Width() < 0) {
       weights += -c->Width();
-    else
+      natural += std::max(kSharedColumnHintWidths * a.ColumnWidth(), least[static_cast<std::size_t>(i)]);
+    } else {
       fixed += std::max(c->Width(), least[static_cast<std::size_t>(i)]);
-    if (i != n - 1) fixed += SeparatorWidth(c->Separator());
+      natural += std::max(c->Width(), least[static_cast<std::size_t>(i)]);
+    }
+    if (i != n - 1) {
+      fixed += SeparatorWidth(c->Separator());
+      natural += SeparatorWidth(c->Separator());
+    }
   }
+  naturalWidth_ = natural;
   const int view = width();
   for (int i = 0; i < n; ++i) {
     TColumn* c = cols.Items(i);
@@ -1340,6 +1354,7 @@ void THorizontalBar::ColumnLayout() {
   PlaceButtons();
   RefreshButtons();
   update();
+  Grid()->SizeHintMayHaveChanged();
 }
 
 void THorizontalBar::PlaceButtons() {
@@ -1783,6 +1798,7 @@ void TCustomCellGrid::NotifyColumnEnabledChanged(int col, bool e) {
 }
 void TCustomCellGrid::NotifyModeChanged(TCellGridMode m) {
   ForClients([m](TCellGridClient* c) { c->ModeChanged(m); });
+  SizeHintMayHaveChanged();
 }
 void TCustomCellGrid::NotifyColumnsChanged() {
   ForClients([](TCellGridClient* c) { c->ColumnsChanged(); });
@@ -1792,12 +1808,15 @@ void TCustomCellGrid::NotifyColumnCellChanged(int col, TCell* cell) {
 }
 void TCustomCellGrid::NotifyRowCountChanged(int n) {
   ForClients([n](TCellGridClient* c) { c->RowCountChanged(n); });
+  SizeHintMayHaveChanged();
 }
 void TCustomCellGrid::NotifyRowInserted(int r) {
   ForClients([r](TCellGridClient* c) { c->RowInserted(r); });
+  SizeHintMayHaveChanged();
 }
 void TCustomCellGrid::NotifyRowDeleted(int r) {
   ForClients([r](TCellGridClient* c) { c->RowDeleted(r); });
+  SizeHintMayHaveChanged();
 }
 void TCustomCellGrid::NotifyRowLSelectChanged(int r, bool s) {
   ForClients([=](TCellGridClient* c) { c->RowLSelectChanged(r, s); });
@@ -1834,6 +1853,40 @@ void TCustomCellGrid::NotifyVScrolled(int o, int n) {
   ForClients([=](TCellGridClient* c) { c->VScrolled(o, n); });
 }
 
+QSize TCustomCellGrid::HintFor(int Rows, int ColumnsWidth) const {
+  const TCellGridAppereance& a = *appereance_;
+  const int rh = a.RowHeight(), o = SeparatorWidth(a.SeparatorOutline());
+  const bool table = mode_ == cmTable;
+  const int hrc = a.HeaderRowCount();
+  const int headerH = hrc * a.HeaderRowHeight() + (hrc - 1) * a.HeaderRowIndent() + (table ? rh + o : 0);
+  const int l = (table || rows_->LVisible()) ? 3 * rh : 0;
+  const int t = std::max(rh, headerH);
+  const bool h = scrollbars_ == ssHorizontal || scrollbars_ == ssBoth;
+  const bool v = scrollbars_ == ssVertical || scrollbars_ == ssBoth;
+  const int frame = 2 * frameWidth();
+  const int pitch = rh + SeparatorWidth(a.SeparatorRow());
+  return {frame + l + ColumnsWidth + (v ? cells_->VertScrollBar()->sizeHint().width() : 0),
+          frame + t + 2 * o + Rows * pitch + (h ? cells_->HorzScrollBar()->sizeHint().height() : 0)};
+}
+
+// A grid in a layout opens showing its header, its columns at their widths and a few rows, and
+// is never squeezed below its header and one row.
+QSize TCustomCellGrid::sizeHint() const {
+  return HintFor(std::clamp(rows_->Count(), kHintRowsLeast, kHintRowsMost), headerBar_->NaturalWidth());
+}
+
+QSize TCustomCellGrid::minimumSizeHint() const {
+  return HintFor(1, std::min(headerBar_->NaturalWidth(), kSharedColumnHintWidths * appereance_->ColumnWidth()));
+}
+
+void TCustomCellGrid::SizeHintMayHaveChanged() {
+  if (!constructed_) return;
+  const QSize hint = sizeHint();
+  if (hint == lastHint_) return;
+  lastHint_ = hint;
+  updateGeometry();
+}
+
 void TCustomCellGrid::Arrange() {
   if (!constructed_) return;
   const TCellGridAppereance& a = *appereance_;
@@ -1855,6 +1908,7 @@ void TCustomCellGrid::Arrange() {
   headerBar_->Recompute();
   rowBar_->Recompute();
   cells_->Recompute();
+  SizeHintMayHaveChanged();
 }
 
 void TCustomCellGrid::resizeEvent(QResizeEvent* event) {

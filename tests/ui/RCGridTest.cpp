@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <string>
 #include <vector>
@@ -461,4 +464,35 @@ TEST(CellGridLayout, AColumnIsNeverNarrowerThanItsOwnCaption) {
   second->Header().Row0()->SetSize(2);
   EXPECT_EQ(second->ActualWidth, 30);
   EXPECT_EQ(third->ActualWidth, 30);
+}
+
+// A grid laid out in a dialog beside an edit opens with its header, every fixed column and its
+// rows in view (up to a scrolled ten), and the user cannot squeeze it below the header and one
+// row: a layout once opened it as a strip of no rows.
+TEST(CellGridLayout, ALaidOutGridOpensWithItsColumnsAndRowsAndKeepsOneRow) {
+  for (const TCellGridMode mode : {cmTable, cmListbox})
+    for (const int rows : {2, 7, 40}) {
+      QDialog dialog;
+      auto* layout = new QVBoxLayout(&dialog);
+      layout->addWidget(new QLineEdit(&dialog));
+      auto* grid = new TCellGrid(&dialog);
+      grid->SetMode(mode);
+      grid->Appereance().SetHeaderRowCount(1);
+      grid->SetScrollbars(ssVertical);
+      for (const int width : {35, 75, 150}) {
+        TColumn* c = grid->Columns().Add();
+        c->SetWidth(width);
+        c->Header().Row0()->SetCaption(QStringLiteral("x"));
+      }
+      layout->addWidget(grid, 1);
+      grid->Rows().SetCount(rows);
+      dialog.show();
+      QApplication::processEvents();
+      const TCells& cells = *grid->Cells();
+      EXPECT_EQ(cells.FullShown(), std::min(rows, 10)) << rows << " rows, mode " << mode;
+      EXPECT_LE(cells.TotalWidth(), cells.ClientWidth()) << rows << " rows, mode " << mode;
+      dialog.resize(60, 40);
+      QApplication::processEvents();
+      EXPECT_GE(cells.FullShown(), 1) << rows << " rows, mode " << mode;
+    }
 }
