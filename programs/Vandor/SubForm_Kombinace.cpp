@@ -311,12 +311,15 @@ void SetupItemGrid(TCellGrid* Grid, QWidget* Owner, std::uint16_t Options, const
                  {"Typ ZS", 80, !(Options & kKombiNoCategory)}};
   for (int c = 0; c < 5; ++c) {
     TColumn* column = Grid->Columns().Add();
+    // The tick and the coefficient are edited in place; the rest only shows the load case.
     if (c == 0) {
       column->SetCell(new TCheckCell(Owner));
+      column->SetEnabled(true);
     } else if (c == 1) {
       auto* cell = new TFloatEditCell(Owner);
       CoefFormat(cell);
       column->SetCell(cell);
+      column->SetEnabled(true);
     } else {
       column->SetCell(new TTextEditCell(Owner));
       column->SetEnabled(false);
@@ -638,15 +641,20 @@ void TSubForm_KombiTabulka::Prepare() {
   for (std::int32_t i = 0; i < cases.GetCount(); ++i) {
     TColumn* check = CG_Kombinace->Columns().Add();
     check->SetCell(new TCheckCell(this));
+    check->SetEnabled(true);
     check->SetWidth(35);
     check->SetVisible(!(options & kKombiNoUse));
+    check->SetSeparator(csQuarter);
     check->Header().Row0()->SetCaption(QString::number(Entry(cases, i)->Number) + Q(". Zat.st."));
+    check->Header().Row0()->SetSize(2);
     check->Header().Row1()->SetCaption(Q("Uvaž."));
     TColumn* coef = CG_Kombinace->Columns().Add();
     auto* cell = new TFloatEditCell(this);
     CoefFormat(cell);
     coef->SetCell(cell);
+    coef->SetEnabled(true);
     coef->SetWidth(40);
+    coef->SetSeparator(csSingle);
     coef->SetVisible(!(options & kKombiNoCoef));
     coef->Header().Row1()->SetCaption(Q("Koef."));
   }
