@@ -1699,7 +1699,8 @@ TCustomCellGrid::~TCustomCellGrid() {
 
 template <class F>
 void TCustomCellGrid::ForClients(F f) {
-  if (!constructed_) return;
+  // The clients go with the grid: nothing of them is kept in step while it is destroyed.
+  if (!constructed_ || destroying_) return;
   f(static_cast<TCellGridClient*>(cornerBar_));
   f(static_cast<TCellGridClient*>(headerBar_));
   f(static_cast<TCellGridClient*>(rowBar_));
@@ -1746,27 +1747,31 @@ QString TCustomCellGrid::CaptionRow(int Row) {
   const int places = appereance_->RowCaptionPlaces();
   QString caption = ShortString(QString::number(Row + 1).rightJustified(
       places, appereance_->RowCaptionZeros() ? QChar(u'0') : QChar(u' ')));
-  if (OnCaptionRow) OnCaptionRow(this, Row, caption);
+  if (OnCaptionRow && !destroying_) OnCaptionRow(this, Row, caption);
   return ShortString(caption);
 }
 
 QString TCustomCellGrid::CaptionColumn(int Column) {
   QString caption(QChar(static_cast<char16_t>(65 + Column)));
-  if (OnCaptionColumn) OnCaptionColumn(this, Column, caption);
+  if (OnCaptionColumn && !destroying_) OnCaptionColumn(this, Column, caption);
   return ShortString(caption);
 }
 
+// A grid being destroyed goes with its form: an edit still open then ends without a word to the
+// form, whose members may be gone already.
 void TCustomCellGrid::DataRead(int Row, int Column, TCell* Cell) {
-  if (OnDataRead) OnDataRead(this, Row, Column, Cell);
+  if (OnDataRead && !destroying_) OnDataRead(this, Row, Column, Cell);
 }
 void TCustomCellGrid::DataWrite(int Row, int Column, TCell* Cell) {
-  if (OnDataWrite) OnDataWrite(this, Row, Column, Cell);
+  if (OnDataWrite && !destroying_) OnDataWrite(this, Row, Column, Cell);
 }
 void TCustomCellGrid::DataChanged(int Row, int Column, TCell* Cell) {
+  if (destroying_) return;
   if (TColumn* c = columns_->Items(Column); c && c->Cell()) c->Cell()->StoreEditor(cells_);
   if (OnDataChanged) OnDataChanged(this, Row, Column, Cell);
 }
 bool TCustomCellGrid::DataQuery(int Row, int Column, TCell* Cell) {
+  if (destroying_) return true;
   TCell* cell = columns_->Items(Column) ? columns_->Items(Column)->Cell() : nullptr;
   if (cell) cell->StoreEditor(cells_);
   if (cell) cell->Querying = true;
@@ -1836,15 +1841,15 @@ void TCustomCellGrid::NotifyRowTSelectChanged(int r, bool s) {
 }
 void TCustomCellGrid::NotifyCellEntered(int r, int col, TCell* cell) {
   ForClients([=](TCellGridClient* c) { c->CellEntered(r, col, cell); });
-  if (OnTCellEnter) OnTCellEnter(this, r, col, cell);
+  if (OnTCellEnter && !destroying_) OnTCellEnter(this, r, col, cell);
 }
 void TCustomCellGrid::NotifyCellExited(int r, int col, TCell* cell) {
   ForClients([=](TCellGridClient* c) { c->CellExited(r, col, cell); });
-  if (OnTCellExit) OnTCellExit(this, r, col, cell);
+  if (OnTCellExit && !destroying_) OnTCellExit(this, r, col, cell);
 }
 void TCustomCellGrid::NotifyTFocusChanged(int r, int col) {
   ForClients([=](TCellGridClient* c) { c->TFocusChanged(r, col); });
-  if (OnTFocus) OnTFocus(this, r, col);
+  if (OnTFocus && !destroying_) OnTFocus(this, r, col);
 }
 void TCustomCellGrid::NotifyHScrolled(int o, int n) {
   ForClients([=](TCellGridClient* c) { c->HScrolled(o, n); });

@@ -47,6 +47,14 @@ void CoefFormat(TFloatEditCell* Cell) {
   Cell->AttrRange()->SetAllowEmpty(false);
 }
 
+// The value of an edit still open in the grid, as if the user had left the cell: OK then takes
+// what was typed last.
+void WriteOpenEdit(TCellGrid* Grid) {
+  const int row = Grid->Cells()->CurrentRow(), column = Grid->Cells()->CurrentColumn();
+  TColumn* c = Grid->Columns().Items(column);
+  if (row >= 0 && c && c->Cell() && c->Cell()->EditorFocused()) Grid->DataWrite(row, column, c->Cell());
+}
+
 std::string Coef(double V) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", V);
@@ -472,6 +480,7 @@ void TDlg_1Kombi::Setup(std::int32_t AMode, std::int32_t Position) {
 
 bool TDlg_1Kombi::CheckAndStore() {
   if (!CheckControlsValid(this) || !CG_ZatStavy->QueryEdit()) return false;
+  WriteOpenEdit(CG_ZatStavy);
   const std::string name = TE_Nazev->text().toStdString();
   if (name.empty()) {
     Error("Není zadán název kombinace!");
@@ -682,6 +691,7 @@ void TSubForm_KombiTabulka::ShowRow(std::int32_t Row) {
 
 void TSubForm_KombiTabulka::accept() {
   if (!CG_Kombinace->QueryEdit()) return;
+  WriteOpenEdit(CG_Kombinace);
   std::set<std::int32_t> numbers;
   for (const TRecord& r : Records)
     if (!numbers.insert(r.Number).second) {

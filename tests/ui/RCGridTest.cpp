@@ -1,5 +1,7 @@
 #include "RCGrid.h"
 
+#include "RCCells.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -495,4 +497,36 @@ TEST(CellGridLayout, ALaidOutGridOpensWithItsColumnsAndRowsAndKeepsOneRow) {
       QApplication::processEvents();
       EXPECT_GE(cells.FullShown(), 1) << rows << " rows, mode " << mode;
     }
+}
+
+// A form that goes while one of its cells is being edited: its grid ends the edit without a word
+// to the form, whose members are already gone by then.
+TEST(CellGridLifetime, AGridDestroyedWithAnOpenEditTellsItsFormNothing) {
+  auto* form = new QWidget;
+  auto* grid = new TCellGrid(form);
+  auto* cell = new TFloatEditCell(form);
+  TColumn* column = grid->Columns().Add();
+  column->SetCell(cell);
+  column->SetEnabled(true);
+  int events = 0;
+  bool* going = new bool(false);
+  const auto heard = [&events, going] {
+    if (*going) ++events;
+  };
+  grid->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
+  grid->OnDataRead = [heard](TCustomCellGrid*, int, int, TCell*) { heard(); };
+  grid->OnDataWrite = [heard](TCustomCellGrid*, int, int, TCell*) { heard(); };
+  grid->OnDataQuery = [heard](TCustomCellGrid*, int, int, TCell*) { heard(); return true; };
+  grid->OnTCellExit = [heard](TCustomCellGrid*, int, int, TCell*) { heard(); };
+  grid->OnTFocus = [heard](TCustomCellGrid*, int, int) { heard(); };
+  grid->OnCaptionRow = [heard](TCustomCellGrid*, int, QString&) { heard(); };
+  grid->Rows().SetCount(3);
+  grid->SetMode(cmTable);
+  form->show();
+  grid->Cells()->SetCurrentCell(1, 0, true);
+  ASSERT_TRUE(cell->EditorFocused() || grid->Cells()->CurrentRow() == 1);
+  *going = true;
+  delete form;
+  EXPECT_EQ(events, 0);
+  delete going;
 }

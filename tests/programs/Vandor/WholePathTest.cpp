@@ -20,6 +20,7 @@
 #include "DediraZ_Vypocet.h"
 #include "DediraZ_ZatStavy.h"
 #include "DialogTestUtil.h"
+#include "GridClicks.h"
 #include "KVApplication.h"
 #include "KVMessage.h"
 #include "KVModule.h"
@@ -37,7 +38,6 @@
 #include <QDialog>
 #include <QImage>
 #include <QPushButton>
-#include <QTest>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -292,19 +292,6 @@ Hetenyi FiniteBeam(double L, double EI, double k, double P) {
           P / (4 * lambda) * (std::cosh(a) - std::cos(a)) / below};
 }
 
-// A user's click into a cell of a table grid, then keys to the editor that opens there.
-void ClickCell(TCellGrid& Grid, int Row, int Column) {
-  const QRect r = Grid.Cells()->CellRect(Row, Column);
-  QTest::mouseClick(Grid.Cells(), Qt::LeftButton, Qt::NoModifier,
-                    r.center() - QPoint(Grid.Cells()->ScrollX(), 0));
-  QCoreApplication::processEvents();
-}
-void Keys(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-  ASSERT_NE(QApplication::focusWidget(), nullptr);
-  QTest::keyClick(QApplication::focusWidget(), Key, Modifiers);
-  QCoreApplication::processEvents();
-}
-
 // The geometry: the default segment's material made an own concrete of E = 30 000 MPa through
 // "Vlastní", so that EI = 30e6 kPa · 1.0 · 0.3³ / 12 = 67 500 kNm².
 void SetTheMaterial(TForm_Main& Form) {
@@ -345,14 +332,13 @@ void CombineTheForce(TForm_Main& Form) {
     EXPECT_EQ(grid.Cells()->FullShown(), 2) << "the grid of the load cases opens as a strip";
     dialog->BB_Pridej->click();
     ClickCell(grid, 1, 0);
-    Keys(Qt::Key_Space);
+    KeyToFocus(Qt::Key_Space);
     EXPECT_TRUE(dialog->Items[1].Considered);
-    Keys(Qt::Key_Return);
+    KeyToFocus(Qt::Key_Return);
     EXPECT_EQ(grid.Cells()->CurrentRow(), 1);
     EXPECT_EQ(grid.Cells()->CurrentColumn(), 1);
-    Keys(Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
-    Keys(Qt::Key_Return);
+    TypeToFocus(QStringLiteral("1"));
+    KeyToFocus(Qt::Key_Return);
     EXPECT_FALSE(dialog->Items[0].Considered);
     EXPECT_DOUBLE_EQ(dialog->Items[1].Coef, 1.0);
     dialog->BB_Pridej->click();
