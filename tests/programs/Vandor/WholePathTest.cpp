@@ -330,6 +330,8 @@ void CombineTheForce(TForm_Main& Form) {
     seen = true;
     TCellGrid& grid = *dialog->CG_ZatStavy;
     EXPECT_EQ(grid.Cells()->FullShown(), 2) << "the grid of the load cases opens as a strip";
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      dialog->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vandor_kombinace.png"));
     dialog->BB_Pridej->click();
     ClickCell(grid, 1, 0);
     KeyToFocus(Qt::Key_Space);
