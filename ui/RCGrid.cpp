@@ -3,6 +3,7 @@
 #include "RCGlyphs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1874,13 +1875,20 @@ QSize TCustomCellGrid::HintFor(int Rows, int ColumnsWidth) const {
           frame + t + 2 * o + Rows * pitch + (h ? cells_->HorzScrollBar()->sizeHint().height() : 0)};
 }
 
-// A grid in a layout opens showing its header, its columns at their widths and a few rows, and
-// is never squeezed below its header and one row.
+// A grid laid out in a dialog opens showing its header, its columns at their widths and a few
+// rows, and is never squeezed below its header and one row. The side panels of a main window
+// have the sizes of their own: a grid there asks for nothing, as before.
+namespace {
+bool InDialog(const QWidget* Grid) { return qobject_cast<const QDialog*>(Grid->window()) != nullptr; }
+}  // namespace
+
 QSize TCustomCellGrid::sizeHint() const {
+  if (!InDialog(this)) return QFrame::sizeHint();
   return HintFor(std::clamp(rows_->Count(), kHintRowsLeast, kHintRowsMost), headerBar_->NaturalWidth());
 }
 
 QSize TCustomCellGrid::minimumSizeHint() const {
+  if (!InDialog(this)) return QFrame::minimumSizeHint();
   return HintFor(1, std::min(headerBar_->NaturalWidth(), kSharedColumnHintWidths * appereance_->ColumnWidth()));
 }
 

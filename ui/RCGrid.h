@@ -702,8 +702,8 @@ class TCustomCellGrid : public QFrame {
 
   // Places the clients from the client rectangle.
   void Arrange();
-  // What a layout should give the grid: its header, the columns at their widths and the rows
-  // there are (at least four, at most ten); at least the header and one row.
+  // What a dialog's layout should give the grid: its header, the columns at their widths and the
+  // rows there are (at least four, at most ten); at least the header and one row.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   // Tells the layout when the wanted size changed (rows, columns, looks).
