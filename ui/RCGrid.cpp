@@ -3,6 +3,7 @@
 #include "RCGlyphs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +33,10 @@ QColor GrayText() { return QColor(128, 128, 128); }
 QColor AppWorkspace() { return QColor(171, 171, 171); }
 
 constexpr std::size_t kFlagStep = 512;
+// What a layout is told the grid wants: a column of shared width counts this many standard
+// column widths, and the height shows the rows there are, within these bounds, below the header.
+constexpr int kSharedColumnHintWidths = 5;
+constexpr int kHintRowsLeast = 4, kHintRowsMost = 10;
 constexpr std::uint8_t kNewRow = 5;  // selectable in both modes, selected in neither
 
 QFont WithStyle(QFont f, int style) {
@@ -1300,15 +1305,25 @@ void THorizontalBar::ColumnLayout() {
       }
   }
   double fixed = 2 * o, weights = 0;
+  // The width the columns want when the grid may choose: a shared column takes a few standard
+  // widths, never less than its caption.
+  int natural = 2 * o;
   for (int i = 0; i < n; ++i) {
     const TColumn* c = cols.Items(i);
     if (!c->Visible()) continue;
-    if (c->Width() < 0)
+    if (c->Width() < 0) {
       weights += -c->Width();
-    else
+      natural += std::max(kSharedColumnHintWidths * a.ColumnWidth(), least[static_cast<std::size_t>(i)]);
+    } else {
       fixed += std::max(c->Width(), least[static_cast<std::size_t>(i)]);
-    if (i != n - 1) fixed += SeparatorWidth(c->Separator());
+      natural += std::max(c->Width(), least[static_cast<std::size_t>(i)]);
+    }
+    if (i != n - 1) {
+      fixed += SeparatorWidth(c->Separator());
+      natural += SeparatorWidth(c->Separator());
+    }
   }
+  naturalWidth_ = natural;
   const int view = width();
   for (int i = 0; i < n; ++i) {
     TColumn* c = cols.Items(i);
@@ -1340,6 +1355,7 @@ void THorizontalBar::ColumnLayout() {
   PlaceButtons();
   RefreshButtons();
   update();
+  Grid()->SizeHintMayHaveChanged();
 }
 
 void THorizontalBar::PlaceButtons() {
@@ -1684,7 +1700,8 @@ TCustomCellGrid::~TCustomCellGrid() {
 
 template <class F>
 void TCustomCellGrid::ForClients(F f) {
-  if (!constructed_) return;
+  // The clients go with the grid: nothing of them is kept in step while it is destroyed.
+  if (!constructed_ || destroying_) return;
   f(static_cast<TCellGridClient*>(cornerBar_));
   f(static_cast<TCellGridClient*>(headerBar_));
   f(static_cast<TCellGridClient*>(rowBar_));
@@ -1731,27 +1748,31 @@ QString TCustomCellGrid::CaptionRow(int Row) {
   const int places = appereance_->RowCaptionPlaces();
   QString caption = ShortString(QString::number(Row + 1).rightJustified(
       places, appereance_->RowCaptionZeros() ? QChar(u'0') : QChar(u' ')));
-  if (OnCaptionRow) OnCaptionRow(this, Row, caption);
+  if (OnCaptionRow && !destroying_) OnCaptionRow(this, Row, caption);
   return ShortString(caption);
 }
 
 QString TCustomCellGrid::CaptionColumn(int Column) {
   QString caption(QChar(static_cast<char16_t>(65 + Column)));
-  if (OnCaptionColumn) OnCaptionColumn(this, Column, caption);
+  if (OnCaptionColumn && !destroying_) OnCaptionColumn(this, Column, caption);
   return ShortString(caption);
 }
 
+// A grid being destroyed goes with its form: an edit still open then ends without a word to the
+// form, whose members may be gone already.
 void TCustomCellGrid::DataRead(int Row, int Column, TCell* Cell) {
-  if (OnDataRead) OnDataRead(this, Row, Column, Cell);
+  if (OnDataRead && !destroying_) OnDataRead(this, Row, Column, Cell);
 }
 void TCustomCellGrid::DataWrite(int Row, int Column, TCell* Cell) {
-  if (OnDataWrite) OnDataWrite(this, Row, Column, Cell);
+  if (OnDataWrite && !destroying_) OnDataWrite(this, Row, Column, Cell);
 }
 void TCustomCellGrid::DataChanged(int Row, int Column, TCell* Cell) {
+  if (destroying_) return;
   if (TColumn* c = columns_->Items(Column); c && c->Cell()) c->Cell()->StoreEditor(cells_);
   if (OnDataChanged) OnDataChanged(this, Row, Column, Cell);
 }
 bool TCustomCellGrid::DataQuery(int Row, int Column, TCell* Cell) {
+  if (destroying_) return true;
   TCell* cell = columns_->Items(Column) ? columns_->Items(Column)->Cell() : nullptr;
   if (cell) cell->StoreEditor(cells_);
   if (cell) cell->Querying = true;
@@ -1783,6 +1804,7 @@ void TCustomCellGrid::NotifyColumnEnabledChanged(int col, bool e) {
 }
 void TCustomCellGrid::NotifyModeChanged(TCellGridMode m) {
   ForClients([m](TCellGridClient* c) { c->ModeChanged(m); });
+  SizeHintMayHaveChanged();
 }
 void TCustomCellGrid::NotifyColumnsChanged() {
   ForClients([](TCellGridClient* c) { c->ColumnsChanged(); });
@@ -1792,12 +1814,15 @@ void TCustomCellGrid::NotifyColumnCellChanged(int col, TCell* cell) {
 }
 void TCustomCellGrid::NotifyRowCountChanged(int n) {
   ForClients([n](TCellGridClient* c) { c->RowCountChanged(n); });
+  SizeHintMayHaveChanged();
 }
 void TCustomCellGrid::NotifyRowInserted(int r) {
   ForClients([r](TCellGridClient* c) { c->RowInserted(r); });
+  SizeHintMayHaveChanged();
 }
 void TCustomCellGrid::NotifyRowDeleted(int r) {
   ForClients([r](TCellGridClient* c) { c->RowDeleted(r); });
+  SizeHintMayHaveChanged();
 }
 void TCustomCellGrid::NotifyRowLSelectChanged(int r, bool s) {
   ForClients([=](TCellGridClient* c) { c->RowLSelectChanged(r, s); });
@@ -1817,21 +1842,62 @@ void TCustomCellGrid::NotifyRowTSelectChanged(int r, bool s) {
 }
 void TCustomCellGrid::NotifyCellEntered(int r, int col, TCell* cell) {
   ForClients([=](TCellGridClient* c) { c->CellEntered(r, col, cell); });
-  if (OnTCellEnter) OnTCellEnter(this, r, col, cell);
+  if (OnTCellEnter && !destroying_) OnTCellEnter(this, r, col, cell);
 }
 void TCustomCellGrid::NotifyCellExited(int r, int col, TCell* cell) {
   ForClients([=](TCellGridClient* c) { c->CellExited(r, col, cell); });
-  if (OnTCellExit) OnTCellExit(this, r, col, cell);
+  if (OnTCellExit && !destroying_) OnTCellExit(this, r, col, cell);
 }
 void TCustomCellGrid::NotifyTFocusChanged(int r, int col) {
   ForClients([=](TCellGridClient* c) { c->TFocusChanged(r, col); });
-  if (OnTFocus) OnTFocus(this, r, col);
+  if (OnTFocus && !destroying_) OnTFocus(this, r, col);
 }
 void TCustomCellGrid::NotifyHScrolled(int o, int n) {
   ForClients([=](TCellGridClient* c) { c->HScrolled(o, n); });
 }
 void TCustomCellGrid::NotifyVScrolled(int o, int n) {
   ForClients([=](TCellGridClient* c) { c->VScrolled(o, n); });
+}
+
+QSize TCustomCellGrid::HintFor(int Rows, int ColumnsWidth) const {
+  const TCellGridAppereance& a = *appereance_;
+  const int rh = a.RowHeight(), o = SeparatorWidth(a.SeparatorOutline());
+  const bool table = mode_ == cmTable;
+  const int hrc = a.HeaderRowCount();
+  const int headerH = hrc * a.HeaderRowHeight() + (hrc - 1) * a.HeaderRowIndent() + (table ? rh + o : 0);
+  const int l = (table || rows_->LVisible()) ? 3 * rh : 0;
+  const int t = std::max(rh, headerH);
+  const bool h = scrollbars_ == ssHorizontal || scrollbars_ == ssBoth;
+  const bool v = scrollbars_ == ssVertical || scrollbars_ == ssBoth;
+  const int frame = 2 * frameWidth();
+  const int pitch = rh + SeparatorWidth(a.SeparatorRow());
+  return {frame + l + ColumnsWidth + (v ? cells_->VertScrollBar()->sizeHint().width() : 0),
+          frame + t + 2 * o + Rows * pitch + (h ? cells_->HorzScrollBar()->sizeHint().height() : 0)};
+}
+
+// A grid laid out in a dialog opens showing its header, its columns at their widths and a few
+// rows, and is never squeezed below its header and one row. The side panels of a main window
+// have the sizes of their own: a grid there asks for nothing, as before.
+namespace {
+bool InDialog(const QWidget* Grid) { return qobject_cast<const QDialog*>(Grid->window()) != nullptr; }
+}  // namespace
+
+QSize TCustomCellGrid::sizeHint() const {
+  if (!InDialog(this)) return QFrame::sizeHint();
+  return HintFor(std::clamp(rows_->Count(), kHintRowsLeast, kHintRowsMost), headerBar_->NaturalWidth());
+}
+
+QSize TCustomCellGrid::minimumSizeHint() const {
+  if (!InDialog(this)) return QFrame::minimumSizeHint();
+  return HintFor(1, std::min(headerBar_->NaturalWidth(), kSharedColumnHintWidths * appereance_->ColumnWidth()));
+}
+
+void TCustomCellGrid::SizeHintMayHaveChanged() {
+  if (!constructed_) return;
+  const QSize hint = sizeHint();
+  if (hint == lastHint_) return;
+  lastHint_ = hint;
+  updateGeometry();
 }
 
 void TCustomCellGrid::Arrange() {
@@ -1855,6 +1921,7 @@ void TCustomCellGrid::Arrange() {
   headerBar_->Recompute();
   rowBar_->Recompute();
   cells_->Recompute();
+  SizeHintMayHaveChanged();
 }
 
 void TCustomCellGrid::resizeEvent(QResizeEvent* event) {

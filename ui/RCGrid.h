@@ -548,6 +548,8 @@ class THorizontalBar : public TCellGridClient {
   // Where the header rows begin; which caption a point hits (its hint).
   int HeaderTop() const;
   QString HintAt(QPoint p) const;
+  // The width of the columns as they would be laid out with room to spare (from the last layout).
+  int NaturalWidth() const { return naturalWidth_; }
 
   void EnabledChanged(bool) override;
   void ModeChanged(TCellGridMode) override;
@@ -560,6 +562,9 @@ class THorizontalBar : public TCellGridClient {
   void PaintContent(const QRect& clip) override;
   QColor ClientColor() const override;
   void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  int naturalWidth_ = 0;
 };
 
 // The row-caption bar: one toggle button a shown row.
@@ -697,6 +702,12 @@ class TCustomCellGrid : public QFrame {
 
   // Places the clients from the client rectangle.
   void Arrange();
+  // What a dialog's layout should give the grid: its header, the columns at their widths and the
+  // rows there are (at least four, at most ten); at least the header and one row.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  // Tells the layout when the wanted size changed (rows, columns, looks).
+  void SizeHintMayHaveChanged();
   // True once the grid is being destroyed: no mode reaction runs any more.
   bool Destroying() const { return destroying_; }
 
@@ -721,6 +732,8 @@ class TCustomCellGrid : public QFrame {
   TScrollStyle scrollbars_ = ssBoth;
   bool destroying_ = false;
   bool constructed_ = false;
+  QSize lastHint_;
+  QSize HintFor(int Rows, int ColumnsWidth) const;
 };
 
 class TCellGrid : public TCustomCellGrid {

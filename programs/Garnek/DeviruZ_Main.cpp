@@ -46,6 +46,11 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
+constexpr char kFirstStageText[] =
+    "Sednutí se počítá ze změny oproti předchozí fázi budování: 1. fáze budování je výchozí stav "
+    "a sednutí se v ní nepočítá.\rPřitížení, násep nebo zářez zadejte v další fázi budování "
+    "(přidá ji tlačítko „+“ na liště Fáze budování).";
+
 bool StageHasEmbankment(const TQLFaze2D& Stage) {
   return Stage.GetNasep().Obrys && Stage.GetNasep().Obrys->GetCount() > 0;
 }
@@ -316,6 +321,10 @@ bool TForm_Main::CheckAndCompute() {
     return false;
   }
   if (!stage->Spocteno) stage->Compute(nullptr, nullptr);
+  // The first stage is the state the settlement is measured from: its results are stresses
+  // only, which would otherwise leave the user with a blank canvas and grey options.
+  if (stage->Position() <= 1)
+    AppMessageDlg(kFirstStageText, mkInformation, mbOK, 0, -1);
   return true;
 }
 
@@ -340,8 +349,11 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   const bool analysis = Mode == kModeVypocet;
   ST_Vypocet->setVisible(analysis);
   ActTiskUlozenychPohledu->setEnabled(analysis);
-  if (analysis)
+  if (analysis) {
     TW_Edit->hide();
+    // The edit window gives way to the mode's toolbar: the mode has no panel to bring back.
+    TP_Edit->hide();
+  }
   else if (!TW_Edit->isVisible() && isVisible())
     TW_Edit->show();
   UpdateLayers();

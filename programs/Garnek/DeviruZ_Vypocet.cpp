@@ -27,8 +27,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 using namespace velt;
 using S = TDeviruNastaveniKresby;
@@ -47,6 +51,19 @@ const bool unitStarted = [] {
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 std::string Value(double V) { return FloatToStrWD(0, 2, true, V); }
+
+// Which points along a line get their label: the first, then each one at least Room further
+// along x than the last one labelled, so that labels of Room width never cover each other.
+std::vector<bool> Thinned(const std::vector<TXYPt>& Points, double Room) {
+  std::vector<bool> keep(Points.size(), false);
+  double last = -std::numeric_limits<double>::infinity();
+  for (std::size_t k = 0; k < Points.size(); ++k) {
+    if (Points[k].X - last < Room - 1e-9) continue;
+    keep[k] = true;
+    last = Points[k].X;
+  }
+  return keep;
+}
 
 }  // namespace
 
@@ -128,39 +145,80 @@ void TLayer_DeviruVypocet::DrawColumn(TWorld& World, std::int32_t Item) {
   const S& s = Deviru->GetNastaveniKresby();
   const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
   const std::int32_t position = stage.Position();
-  const TSloupecSite& column = *stage.GetColumn(stage.GetColumns().GetBaseIndex() + Item - 1);
+  const TWRCollection& columns = stage.GetColumns();
+  const std::int32_t index = columns.GetBaseIndex() + Item - 1;
+  const TSloupecSite& column = *stage.GetColumn(index);
   const bool active = Active();
   const double step = World.ToWorld(TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM});
-  for (std::size_t k = 0; k < column.Points.size(); ++k) {
+  struct TLine {
+    std::string Text;
+    std::int32_t Colour;
+  };
+  // The lines written at a grid point, one under the other: its coordinates, then its values.
+  const auto linesAt = [&](std::size_t k) {
+    std::vector<TLine> lines;
     const TGridPoint& p = column.Points[k];
-    const TXYPt at = XYPtToDisplay(TXYPt{column.X, p.Z});
+    if (s.IsDrawn(S::KreslitSouradniceSite, active))
+      lines.push_back({"[" + QuantityText(ql_unit::kMainLength, column.X) + ";" +
+                           QuantityText(ql_unit::kMainLength, p.Z) + "]",
+                       s.Colour(S::BarvaSouradniceSite)});
+    if (k + 1 == column.Points.size() && s.IsDrawn(S::NekreslitPopisBoduNaTerenu, active)) return lines;
+    const auto add = [&](double V, S::TColour Colour) { lines.push_back({Value(V), s.Colour(Colour)}); };
+    if (s.IsDrawn(S::KreslitSigmaZ, active)) add(p.Sigma, S::BarvaSigmaZ);
+    if (s.IsDrawn(S::KreslitSigmaOr, active)) add(p.SigmaOr, S::BarvaSigmaOr);
+    if (s.IsDrawn(S::KreslitmSigmaOr, active)) add(p.SigmaStr, S::BarvamSigmaOr);
+    if (s.IsDrawn(S::KreslitSednutiVrstvyNadBodem, active) && (!s.CelkSednuti() || position < 3) && k > 0 &&
+        column.Points[k - 1].DS > 1e-6)
+      add(column.Points[k - 1].DS, S::BarvaSednutiVrstvyNadBodem);
+    if (position == 2 || (position > 2 && !s.CelkSednuti())) {
+      if (p.DSigma >= 0 && s.IsDrawn(S::KreslitdSVetsiNezNula, active) && p.DSigma > 1e-6)
+        add(p.DSigma, S::BarvadSVetsiNezNula);
+      if (p.DSigma < 0 && s.IsDrawn(S::KreslitdSMensiNezNula, active)) add(p.DSigma, S::BarvadSMensiNezNula);
+    }
+    return lines;
+  };
+  std::vector<std::vector<TLine>> lines(column.Points.size());
+  double widest = 0;
+  for (std::size_t k = 0; k < column.Points.size(); ++k) {
+    lines[k] = linesAt(k);
+    for (const TLine& line : lines[k]) widest = std::max(widest, World.TextWidth(line.Text + " "));
+  }
+  // The labels of a column are written only on every n-th column, n such that a block of them
+  // fits between two labelled columns; within a column from the terrain down, a point's block
+  // is written only below the block written last. A coarse zoom so shows fewer numbers, never
+  // numbers over numbers.
+  std::int32_t every = 1;
+  if (columns.GetCount() > 1 && widest > 0) {
+    const std::int32_t other = index < columns.GetLastIndex() ? index + 1 : index - 1;
+    const double dx = std::fabs(XYPtToDisplay(TXYPt{stage.GetColumn(other)->X, 0}).X -
+                                XYPtToDisplay(TXYPt{column.X, 0}).X);
+    every = dx > 1e-12 ? static_cast<std::int32_t>(std::ceil(widest / dx - 1e-9)) : columns.GetCount();
+    every = std::max<std::int32_t>(every, 1);
+  }
+  const bool labelled = (Item - 1) % every == 0;
+  std::vector<bool> written(column.Points.size(), false);
+  if (labelled) {
+    double free = std::numeric_limits<double>::infinity();
+    for (std::size_t k = column.Points.size(); k-- > 0;) {
+      if (lines[k].empty()) continue;
+      const double top = XYPtToDisplay(TXYPt{column.X, column.Points[k].Z}).Y;
+      if (top > free + 1e-9) continue;
+      written[k] = true;
+      free = top - step * static_cast<double>(lines[k].size());
+    }
+  }
+  for (std::size_t k = 0; k < column.Points.size(); ++k) {
+    const TXYPt at = XYPtToDisplay(TXYPt{column.X, column.Points[k].Z});
     if (s.IsDrawn(S::KreslitZnackyBoduSite, active)) {
       World.SetPenColor(s.Colour(S::BarvaZnackyBodu));
       DrawPlusMark(at, World);
     }
-    if (s.IsDrawn(S::KreslitSouradniceSite, active)) {
-      World.SetTextFontColor(s.Colour(S::BarvaSouradniceSite));
-      World.TextOutXY(at, "[" + QuantityText(ql_unit::kMainLength, column.X) + ";" +
-                              QuantityText(ql_unit::kMainLength, p.Z) + "]",
-                      false);
-    }
-    if (k + 1 == column.Points.size() && s.IsDrawn(S::NekreslitPopisBoduNaTerenu, active)) continue;
+    if (!written[k]) continue;
     TXYPt label = at;
-    const auto write = [&](double V, S::TColour Colour) {
-      World.SetTextFontColor(s.Colour(Colour));
-      World.TextOutXY(label, Value(V), false);
+    for (const TLine& line : lines[k]) {
+      World.SetTextFontColor(line.Colour);
+      World.TextOutXY(label, line.Text, false);
       label.Y -= step;
-    };
-    if (s.IsDrawn(S::KreslitSigmaZ, active)) write(p.Sigma, S::BarvaSigmaZ);
-    if (s.IsDrawn(S::KreslitSigmaOr, active)) write(p.SigmaOr, S::BarvaSigmaOr);
-    if (s.IsDrawn(S::KreslitmSigmaOr, active)) write(p.SigmaStr, S::BarvamSigmaOr);
-    if (s.IsDrawn(S::KreslitSednutiVrstvyNadBodem, active) && (!s.CelkSednuti() || position < 3) && k > 0 &&
-        column.Points[k - 1].DS > 1e-6)
-      write(column.Points[k - 1].DS, S::BarvaSednutiVrstvyNadBodem);
-    if (position == 2 || (position > 2 && !s.CelkSednuti())) {
-      if (p.DSigma >= 0 && s.IsDrawn(S::KreslitdSVetsiNezNula, active) && p.DSigma > 1e-6)
-        write(p.DSigma, S::BarvadSVetsiNezNula);
-      if (p.DSigma < 0 && s.IsDrawn(S::KreslitdSMensiNezNula, active)) write(p.DSigma, S::BarvadSMensiNezNula);
     }
   }
 }
@@ -188,6 +246,8 @@ void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
     return points;
   };
   const double angle = World.GetTextAngle();
+  // An upright label is as wide as a line is high; a little more keeps neighbours apart.
+  const double labelRoom = 1.2 * World.ToWorld(TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM});
   if (s.IsDrawn(S::KreslitDeviruKotlina, active)) {
     auto row = WithTerrainVertices(s.CelkSednuti() ? stage.GetRadaSednutiCelkem() : stage.GetRadaSednuti(),
                                    stage.GetTerrain());
@@ -199,16 +259,27 @@ void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
     symbols.PointColors = MakeSymbolColors4(s.Colour(S::BarvaZnackyBoduDeviruKotlina),
                                             s.Colour(S::BarvaSouradniceDeviruKotlina), saved.PointColors.Spare,
                                             s.Colour(S::BarvaZnackyBoduDeviruKotlina));
-    symbols.PointParts = static_cast<std::uint8_t>((marks ? 1 : 0) | (texts ? 2 : 0));
-    if (symbols.PointParts != 0)
-      for (const TXYPt& p : points) DrawPointSymbolDefault(World, XYPtToDisplay(p), false);
+    std::vector<TXYPt> shown;
+    for (const TXYPt& p : points) shown.push_back(XYPtToDisplay(p));
+    // A coordinate text stands level, a value upright: each keeps its neighbours off its width.
+    double coordinates = 0;
+    if (texts)
+      for (const TXYPt& p : points)
+        coordinates = std::max(coordinates, World.TextWidth("[" + FloatToStrWD(0, 2, true, p.X) + ";" +
+                                                            FloatToStrWD(0, 2, true, p.Y) + "] "));
+    const std::vector<bool> coordinated = Thinned(shown, coordinates);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+      symbols.PointParts = static_cast<std::uint8_t>((marks ? 1 : 0) | (texts && coordinated[k] ? 2 : 0));
+      if (symbols.PointParts != 0) DrawPointSymbolDefault(World, shown[k], false);
+    }
     symbols = saved;
     if (s.IsDrawn(S::KreslitHodnotySednuti, active)) {
       World.SetTextFontColor(s.Colour(S::BarvaHodnotySednutiDeviruKotlina));
       World.SetTextAngle(std::numbers::pi / 2);
+      const std::vector<bool> keep = Thinned(shown, labelRoom);
       for (std::int32_t i = row->GetBaseIndex(); i <= row->GetLastIndex(); ++i) {
         const std::size_t k = static_cast<std::size_t>(i - row->GetBaseIndex());
-        World.TextOutXY(XYPtToDisplay(points[k]), " " + Value(row->GetPoint(i).Y), false);
+        if (keep[k]) World.TextOutXY(shown[k], " " + Value(row->GetPoint(i).Y), false);
       }
       World.SetTextAngle(angle);
     }
@@ -221,9 +292,13 @@ void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
     if (s.IsDrawn(S::KreslitHodnotyDefZona, active)) {
       World.SetTextFontColor(s.Colour(S::BarvaHodnotyDefZona));
       World.SetTextAngle(std::numbers::pi / 2);
+      std::vector<TXYPt> shown;
+      for (const TXYPt& p : points) shown.push_back(XYPtToDisplay(p));
+      const std::vector<bool> keep = Thinned(shown, labelRoom);
       for (std::int32_t i = row->GetBaseIndex(); i <= row->GetLastIndex(); ++i) {
         const std::size_t k = static_cast<std::size_t>(i - row->GetBaseIndex());
-        World.TextOutXY(XYPtToDisplay(points[k]), " " + QuantityText(ql_unit::kMainLength, row->GetPoint(i).Y), false);
+        if (keep[k])
+          World.TextOutXY(shown[k], " " + QuantityText(ql_unit::kMainLength, row->GetPoint(i).Y), false);
       }
       World.SetTextAngle(angle);
     }

@@ -4,6 +4,7 @@
 #include "Dedira_Base.h"
 #include "KVSysUtils.h"
 #include "MaterialCatalogue.h"
+#include "QLZ_MaterialCatalogueDialogs.h"
 #include "QL_FormSupp.h"
 #include "QL_Norma.h"
 #include "QL_Units.h"
@@ -69,6 +70,8 @@ TIO_Usek_Rec UsekRecord(const TDediraUsek& Usek) {
 
 TQL_Dlg_1_Usek::TQL_Dlg_1_Usek(TSubForm_Dedira_Geometrie* AFrame) : QDialog(AFrame), Frame(AFrame) {
   setObjectName(QStringLiteral("TQL_Dlg_1_Usek"));
+  // "Katalog" and "Vlastní" open the catalogue's dialogs: they must be there before either is pressed.
+  InstallMaterialCatalogueDialogs();
   auto* layout = new QVBoxLayout(this);
   auto* group = new QGroupBox(QStringLiteral("Parametry úseku"), this);
   layout->addWidget(group);

@@ -545,6 +545,8 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   if (analysis) {
     ST_Vypocet->show();
     TW_Edit->hide();
+    // The edit window gives way to the mode's toolbar: the mode has no panel to bring back.
+    TP_Edit->hide();
   } else if (!ST_Vypocet->isHidden()) {
     ST_Vypocet->hide();
     TW_Edit->show();

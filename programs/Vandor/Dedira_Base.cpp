@@ -126,6 +126,16 @@ void TDediraFaze::CheckData(std::string& Text) {
       extreme = extreme || combinations.GetKombinace(k)->BuildAsExtremal;
     if (!extreme) Text = "Není zadaná žádná extrémní kombinace!";
   }
+  // A combination that takes no load case would be solved to a beam without load: all its
+  // diagrams zero, which reads as a result.
+  if (Text.empty())
+    for (std::int32_t k = combinations.GetBaseIndex(); k <= combinations.GetLastIndex(); ++k) {
+      const TFKombinaceBase& combination = *combinations.GetKombinace(k);
+      if (combination.GetCount() > 0) continue;
+      Text = "Kombinace čís. " + std::to_string(combination.Number) + " (" + combination.Name +
+             ") neobsahuje žádný zatěžovací stav.";
+      break;
+    }
   if (!Text.empty()) Text += "\rOpravte zadání!";
 }
 

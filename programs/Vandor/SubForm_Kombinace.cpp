@@ -47,6 +47,14 @@ void CoefFormat(TFloatEditCell* Cell) {
   Cell->AttrRange()->SetAllowEmpty(false);
 }
 
+// The value of an edit still open in the grid, as if the user had left the cell: OK then takes
+// what was typed last.
+void WriteOpenEdit(TCellGrid* Grid) {
+  const int row = Grid->Cells()->CurrentRow(), column = Grid->Cells()->CurrentColumn();
+  TColumn* c = Grid->Columns().Items(column);
+  if (row >= 0 && c && c->Cell() && c->Cell()->EditorFocused()) Grid->DataWrite(row, column, c->Cell());
+}
+
 std::string Coef(double V) {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", V);
@@ -311,12 +319,15 @@ void SetupItemGrid(TCellGrid* Grid, QWidget* Owner, std::uint16_t Options, const
                  {"Typ ZS", 80, !(Options & kKombiNoCategory)}};
   for (int c = 0; c < 5; ++c) {
     TColumn* column = Grid->Columns().Add();
+    // The tick and the coefficient are edited in place; the rest only shows the load case.
     if (c == 0) {
       column->SetCell(new TCheckCell(Owner));
+      column->SetEnabled(true);
     } else if (c == 1) {
       auto* cell = new TFloatEditCell(Owner);
       CoefFormat(cell);
       column->SetCell(cell);
+      column->SetEnabled(true);
     } else {
       column->SetCell(new TTextEditCell(Owner));
       column->SetEnabled(false);
@@ -469,6 +480,7 @@ void TDlg_1Kombi::Setup(std::int32_t AMode, std::int32_t Position) {
 
 bool TDlg_1Kombi::CheckAndStore() {
   if (!CheckControlsValid(this) || !CG_ZatStavy->QueryEdit()) return false;
+  WriteOpenEdit(CG_ZatStavy);
   const std::string name = TE_Nazev->text().toStdString();
   if (name.empty()) {
     Error("Není zadán název kombinace!");
@@ -638,15 +650,20 @@ void TSubForm_KombiTabulka::Prepare() {
   for (std::int32_t i = 0; i < cases.GetCount(); ++i) {
     TColumn* check = CG_Kombinace->Columns().Add();
     check->SetCell(new TCheckCell(this));
+    check->SetEnabled(true);
     check->SetWidth(35);
     check->SetVisible(!(options & kKombiNoUse));
+    check->SetSeparator(csQuarter);
     check->Header().Row0()->SetCaption(QString::number(Entry(cases, i)->Number) + Q(". Zat.st."));
+    check->Header().Row0()->SetSize(2);
     check->Header().Row1()->SetCaption(Q("Uvaž."));
     TColumn* coef = CG_Kombinace->Columns().Add();
     auto* cell = new TFloatEditCell(this);
     CoefFormat(cell);
     coef->SetCell(cell);
+    coef->SetEnabled(true);
     coef->SetWidth(40);
+    coef->SetSeparator(csSingle);
     coef->SetVisible(!(options & kKombiNoCoef));
     coef->Header().Row1()->SetCaption(Q("Koef."));
   }
@@ -674,6 +691,7 @@ void TSubForm_KombiTabulka::ShowRow(std::int32_t Row) {
 
 void TSubForm_KombiTabulka::accept() {
   if (!CG_Kombinace->QueryEdit()) return;
+  WriteOpenEdit(CG_Kombinace);
   std::set<std::int32_t> numbers;
   for (const TRecord& r : Records)
     if (!numbers.insert(r.Number).second) {

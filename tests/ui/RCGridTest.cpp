@@ -1,11 +1,16 @@
 #include "RCGrid.h"
 
+#include "RCCells.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <string>
 #include <vector>
@@ -461,4 +466,67 @@ TEST(CellGridLayout, AColumnIsNeverNarrowerThanItsOwnCaption) {
   second->Header().Row0()->SetSize(2);
   EXPECT_EQ(second->ActualWidth, 30);
   EXPECT_EQ(third->ActualWidth, 30);
+}
+
+// A grid laid out in a dialog beside an edit opens with its header, every fixed column and its
+// rows in view (up to a scrolled ten), and the user cannot squeeze it below the header and one
+// row: a layout once opened it as a strip of no rows.
+TEST(CellGridLayout, ALaidOutGridOpensWithItsColumnsAndRowsAndKeepsOneRow) {
+  for (const TCellGridMode mode : {cmTable, cmListbox})
+    for (const int rows : {2, 7, 40}) {
+      QDialog dialog;
+      auto* layout = new QVBoxLayout(&dialog);
+      layout->addWidget(new QLineEdit(&dialog));
+      auto* grid = new TCellGrid(&dialog);
+      grid->SetMode(mode);
+      grid->Appereance().SetHeaderRowCount(1);
+      grid->SetScrollbars(ssVertical);
+      for (const int width : {35, 75, 150}) {
+        TColumn* c = grid->Columns().Add();
+        c->SetWidth(width);
+        c->Header().Row0()->SetCaption(QStringLiteral("x"));
+      }
+      layout->addWidget(grid, 1);
+      grid->Rows().SetCount(rows);
+      dialog.show();
+      QApplication::processEvents();
+      const TCells& cells = *grid->Cells();
+      EXPECT_EQ(cells.FullShown(), std::min(rows, 10)) << rows << " rows, mode " << mode;
+      EXPECT_LE(cells.TotalWidth(), cells.ClientWidth()) << rows << " rows, mode " << mode;
+      dialog.resize(60, 40);
+      QApplication::processEvents();
+      EXPECT_GE(cells.FullShown(), 1) << rows << " rows, mode " << mode;
+    }
+}
+
+// A form that goes while one of its cells is being edited: its grid ends the edit without a word
+// to the form, whose members are already gone by then.
+TEST(CellGridLifetime, AGridDestroyedWithAnOpenEditTellsItsFormNothing) {
+  auto* form = new QWidget;
+  auto* grid = new TCellGrid(form);
+  auto* cell = new TFloatEditCell(form);
+  TColumn* column = grid->Columns().Add();
+  column->SetCell(cell);
+  column->SetEnabled(true);
+  int events = 0;
+  bool* going = new bool(false);
+  const auto heard = [&events, going] {
+    if (*going) ++events;
+  };
+  grid->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
+  grid->OnDataRead = [heard](TCustomCellGrid*, int, int, TCell*) { heard(); };
+  grid->OnDataWrite = [heard](TCustomCellGrid*, int, int, TCell*) { heard(); };
+  grid->OnDataQuery = [heard](TCustomCellGrid*, int, int, TCell*) { heard(); return true; };
+  grid->OnTCellExit = [heard](TCustomCellGrid*, int, int, TCell*) { heard(); };
+  grid->OnTFocus = [heard](TCustomCellGrid*, int, int) { heard(); };
+  grid->OnCaptionRow = [heard](TCustomCellGrid*, int, QString&) { heard(); };
+  grid->Rows().SetCount(3);
+  grid->SetMode(cmTable);
+  form->show();
+  grid->Cells()->SetCurrentCell(1, 0, true);
+  ASSERT_TRUE(cell->EditorFocused() || grid->Cells()->CurrentRow() == 1);
+  *going = true;
+  delete form;
+  EXPECT_EQ(events, 0);
+  delete going;
 }

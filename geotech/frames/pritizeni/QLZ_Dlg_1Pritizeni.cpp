@@ -434,7 +434,10 @@ void TQL_Dlg_1_Pritizeni::UpdateKind() {
   L_Q1->setText(Kind == 3 ? QStringLiteral("F :") : QString::fromUtf8("q₁ :"));
   L_Q1->setProperty("IndexCaption", q1Label);
   L_ZmenaQ1->setText(L_Q1->text());
-  const int quantity = Kind == 3 ? kLineForce : ql_unit::kStress;
+  // The settlement program spreads a concentrated surcharge's force over its length and width:
+  // a force; the cross-section programs take it per running metre.
+  const int concentrated = Kinds == pritizeni_offer::kSettlement ? ql_unit::kForce : kLineForce;
+  const int quantity = Kind == 3 ? concentrated : ql_unit::kStress;
   for (TFloatEdit* e : {FE_Q1, FE_Q2, FE_ZmenaQ1, FE_ZmenaQ2}) FormatEditFromQuantity(e, quantity);
   U_Q1->setText(QString::fromStdString(UnitText(quantity)));
   U_Q2->setText(U_Q1->text());

@@ -9,6 +9,7 @@
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QL_Units.h"
+#include "RCGrid.h"
 #include "VGLSchem.h"
 #include "VglLoad.h"
 #include "WRStream.h"
@@ -488,6 +489,13 @@ void TSubForm_Pritizeni::SetKinds(TPritizeniOffer Value) {
                                        {3, o::kVelikost2}, {2, o::kVelikost1}, {1, o::kNazev}};
   for (auto [column, member] : rules)
     if (!HasOffer(Value, member) && column < static_cast<int>(ColumnMap.size())) RemoveColumn(column);
+  // The settlement program's first magnitude is a stress, or the force of a point surcharge:
+  // its heading names both units, so that a force is not read as kPa.
+  if (Value == o::kSettlement)
+    for (int i = 0; i < static_cast<int>(ColumnMap.size()); ++i)
+      if (ColumnMap[i] == kVel1)
+        CG_Pritizeni->Columns().Items(i)->Header().Row1()->SetCaption(
+            QString::fromStdString("[" + UnitName(ql_unit::kStress) + "], F [" + UnitName(ql_unit::kForce) + "]"));
   // Whichever of the three load-case columns is left first carries the "ZS" heading over them.
   for (int i = 0; i < static_cast<int>(ColumnMap.size()); ++i)
     if (ColumnMap[i] >= kZS1) {

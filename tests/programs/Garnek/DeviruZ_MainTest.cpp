@@ -16,11 +16,17 @@
 #include "DeviruZ_Nastaveni.h"
 #include "DeviruZ_Vypocet.h"
 #include "GDESchem.h"
+#include "GraphicsTestUtil.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
+#include "QLZ_Dlg_1Pritizeni.h"
+#include "QLZ_ListGrid.h"
+#include "QLZ_Pritizeni.h"
+#include "QL_Units.h"
 #include "ProfilDocs.h"
 #include "QLZ_GrSupp.h"
 #include "RCEdits.h"
+#include "RCPshRad.h"
 #include "Orvand_Startup.h"
 #include "RCPrintDlg.h"
 #include "RCSettings.h"
@@ -32,6 +38,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QPrinter>
 #include <QPushButton>
@@ -527,6 +534,131 @@ TEST(DeviruMainWindow, TheTextOutputShowsTheStagesSettlement) {
   for (const char* expected : {"Výsledky - fáze budování č. 2", "Maximální sednutí", "31.2", "12.50"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// One stage is the state the settlement is measured from: Výpočet says so instead of leaving a
+// blank drawing, and still shows the stresses; a later stage computes without that word.
+TEST(DeviruMainWindow, TheFirstStageSaysThatSettlementIsTakenAgainstThePreviousStage) {
+  Window w;
+  MessageLog log;
+  w.Ground();
+  w.Form->ModeClick(kModeVypocet);
+  EXPECT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_NE(log.Texts[0].find("Sednutí se počítá ze změny oproti předchozí fázi budování"), std::string::npos)
+      << log.Texts[0];
+  EXPECT_NE(log.Texts[0].find("v další fázi budování"), std::string::npos) << log.Texts[0];
+  w.Form->ModeClick(kModePritizeni);
+  TDeviruFaze* second = w.AddStage();
+  AddStrip(*second, -20, 40, 100);
+  log.Texts.clear();
+  w.Form->ModeClick(kModeVypocet);
+  EXPECT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  for (const std::string& text : log.Texts) EXPECT_EQ(text.find("Sednutí se počítá"), std::string::npos) << text;
+  EXPECT_EQ(second->GetRadaSednuti().GetCount(), second->GetColumns().GetCount());
+}
+
+// The point surcharge of this program is a force spread over its length and width: its dialog
+// reads kN where a strip reads kPa, and the table's first magnitude names both.
+TEST(DeviruMainWindow, ThePointSurchargeIsAForceInKiloNewtons) {
+  const double tolerance = CompareTolerance;
+  QLUnitsInit();
+  {
+    Window w;
+    MessageLog log;
+    w.Ground();
+    w.AddStage();
+    w.Form->ModeClick(kModePritizeni);
+    auto* frame = dynamic_cast<TSubForm_Pritizeni*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(list_grid::Header(frame->CG_Pritizeni, 2, 1), QStringLiteral("[kPa], F [kN]"));
+    bool seen = false;
+    OnSurchargeDialogShown = [&](TQL_Dlg_1_Pritizeni* Dialog) {
+      seen = true;
+      Dialog->RB_Typ[1]->click();
+      EXPECT_EQ(Dialog->U_Q1->text(), QStringLiteral("[kPa]"));
+      Dialog->RB_Typ[3]->click();
+      EXPECT_EQ(Dialog->U_Q1->text(), QStringLiteral("[kN]"));
+      Dialog->BB_Storno->click();
+    };
+    frame->BB_Pridat->click();
+    OnSurchargeDialogShown = nullptr;
+    EXPECT_TRUE(seen);
+  }
+  QLUnitsExit();
+  CompareTolerance = tolerance;
+}
+
+// A world that keeps where it writes each text and how large the text is.
+class LabelWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  struct Box {
+    TXYPt At;
+    double Width, Height;
+    std::string Text;
+  };
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    boxes.push_back({ResolveWorldPt(P), TextWidth(S), ToWorld(GetTextHeight()), S});
+    TWorld::Text(P, S, Hit);
+  }
+  std::vector<Box> boxes;
+};
+
+// Two labels of one alignment cover each other when their anchors are nearer than the left
+// one's width across and than a line's height along.
+std::string Overlap(const std::vector<LabelWorld::Box>& Boxes) {
+  for (std::size_t i = 0; i < Boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < Boxes.size(); ++j) {
+      const LabelWorld::Box& a = Boxes[i].At.X <= Boxes[j].At.X ? Boxes[i] : Boxes[j];
+      const LabelWorld::Box& b = &a == &Boxes[i] ? Boxes[j] : Boxes[i];
+      if (b.At.X - a.At.X < a.Width - 1e-9 && std::fabs(b.At.Y - a.At.Y) < a.Height - 1e-9)
+        return a.Text + " and " + b.Text;
+    }
+  return {};
+}
+
+// The grid's stresses at a grid of 1 m by 1 m: at 2 mm a metre the 3 mm numbers are thinned so
+// that none covers another (the terrain's row and the first column keep theirs); at 50 mm a
+// metre every point shows both its numbers.
+TEST(DeviruMainWindow, TheGridsNumbersAreThinnedUntilNoneCoversAnother) {
+  Window w;
+  MessageLog log;
+  MakeLevelGround(w.Doc(), -10, 10, 1, 1, 10);
+  w.Form->StageChanged();
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  TDeviruNastaveniKresby& s = w.Doc().GetNastaveniKresby();
+  using S = TDeviruNastaveniKresby;
+  s.Draw(S::Sit) = 1;
+  s.Draw(S::KreslitSigmaZ) = 1;
+  s.Draw(S::KreslitSigmaOr) = 1;
+  s.Draw(S::KreslitSouradniceSite) = 0;
+  s.Draw(S::NekreslitPopisBoduNaTerenu) = 0;
+  s.VelikostPopisu = 3;
+  const TDeviruFaze& stage = *w.Doc().GetAktDeviruFaze();
+  const std::int32_t columns = stage.GetColumns().GetCount();
+  ASSERT_EQ(columns, 21);
+  const std::size_t points = stage.GetColumn(stage.GetColumns().GetBaseIndex())->Points.size();
+  ASSERT_EQ(points, 11u);
+  TLayer_DeviruVypocet& layer = *w.Form->LayerVypocet;
+  ASSERT_EQ(layer.GetItemCount(), columns + 2);
+  const auto draw = [&](double MillimetresPerMetre) {
+    test::ImageWorldOf<LabelWorld> canvas(800, 800);
+    canvas.world->SetMapping(TXYPt{0, -5}, MillimetresPerMetre, 1, 0);
+    for (std::int32_t item = 1; item <= columns; ++item) layer.ItemDraw(canvas.world.get(), item, TXYRect{});
+    return canvas.world->boxes;
+  };
+  const std::vector<LabelWorld::Box> coarse = draw(2);
+  EXPECT_EQ(Overlap(coarse), "");
+  const TXYPt top = XYPtToDisplay(TXYPt{stage.GetColumn(stage.GetColumns().GetBaseIndex())->X, 0});
+  EXPECT_TRUE(std::any_of(coarse.begin(), coarse.end(), [&](const LabelWorld::Box& B) {
+    return std::fabs(B.At.X - top.X) < 1e-9 && std::fabs(B.At.Y - top.Y) < 1e-9;
+  }));
+  EXPECT_LT(coarse.size(), static_cast<std::size_t>(columns) * points * 2);
+  const std::vector<LabelWorld::Box> fine = draw(50);
+  EXPECT_EQ(fine.size(), static_cast<std::size_t>(columns) * points * 2);
+  EXPECT_EQ(Overlap(fine), "");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "DediraTestWindow.h"
 
 #include "DediraZ_Kombinace.h"
+#include "DialogTestUtil.h"
+#include "GridClicks.h"
 #include "KVMessage.h"
 #include "ProfilDocs.h"
 #include "RCEdits.h"
@@ -191,6 +193,43 @@ TEST(DediraCombinations, TheDecisiveCombinationFollowsEditsDeletionsAndTheTable)
   EXPECT_EQ(w.Doc().RozhodujiciKombinace, nullptr);
   EXPECT_EQ(f.CX_KombinaceC1C2->currentIndex(), -1);
   EXPECT_EQ(f.CX_KombinaceC1C2->count(), 2);
+}
+
+// "Tabulka" as the user meets it: every pair of columns in view, a tick taken off by a click and
+// Space (its coefficient then not to be entered), the other coefficient typed and OK pressed at
+// once: both are stored, and the table closes with its edit open without touching what is gone.
+TEST(DediraCombinations, TheTableTakesClicksAndTypedCoefficients) {
+  CombinationWindow w;
+  MessageLog log;
+  ASSERT_NE(w.Frame, nullptr);
+  w.Add({{true, true}});
+  ASSERT_EQ(w.List().GetCount(), 1);
+  w.Frame->List->Setup(&w.Doc().GetZatStavEntries(), &w.List(), w.Frame->List->Options);
+  bool seen = false;
+  velt::test::WhenShown(velt::test::Named("TSubForm_KombiTabulka"), [&](QWidget* W) {
+    auto* table = static_cast<TSubForm_KombiTabulka*>(W);
+    seen = true;
+    TCellGrid& grid = *table->CG_Kombinace;
+    const TCells& cells = *grid.Cells();
+    EXPECT_EQ(cells.FullShown(), 1);
+    EXPECT_LE(cells.TotalWidth(), cells.ClientWidth());
+    velt::test::ClickCell(grid, 0, 0);
+    velt::test::KeyToFocus(Qt::Key_Space);
+    EXPECT_FALSE(table->Records[0].Items[0].Considered);
+    EXPECT_FALSE(cells.CanEnter(0, 1));
+    velt::test::ClickCell(grid, 0, 3);
+    EXPECT_EQ(cells.CurrentColumn(), 3);
+    // OK straight after typing: the open edit counts.
+    velt::test::TypeToFocus(QStringLiteral("1.5"));
+    table->BB_OK->click();
+  });
+  w.Frame->List->BB_Tabulka->click();
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(w.List().GetCount(), 1);
+  const TFKombinaceBase& k = w.At(0);
+  ASSERT_EQ(k.GetCount(), 1);
+  EXPECT_DOUBLE_EQ(k.GetTerm(k.GetBaseIndex())->Coef, 1.5);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 }  // namespace

@@ -33,6 +33,24 @@ TEST(DediraVypocet, PointLoadOnLongBeamMatchesHetenyi) {
   EXPECT_NEAR(At(*r.Napeti, 15), C1 * w, C1 * w * 2e-3);
 }
 
+// Hetényi's free beam of finite length: with λ = (k / 4EI)^¼ the force P at mid-span sinks by
+// Pλ/(2k) · (ch λL + cos λL + 2)/(sh λL + sin λL) and bends by P/(4λ) · (ch λL − cos λL)/(sh λL + sin λL).
+TEST(DediraVypocet, PointLoadAtMidSpanOfAShortBeamMatchesHetenyi) {
+  const double L = 10, P = 100, C1 = 10, h = 0.3;
+  Beam beam(L, kB, h, 30000, C1, 0);
+  beam.Load(beam.Case(), TDediraPritizeni::kSila, L / 2, P);
+  beam.Combination(true, false);
+  beam.Analyse();
+  ASSERT_TRUE(beam.doc.VypocetOK);
+  const double EI = 30000 * 1000 * kB * h * h * h / 12, k = C1 * 1000 * kB;  // 67 500 kNm², 10 000 kN/m²
+  const double lambda = std::pow(k / (4 * EI), 0.25), a = lambda * L, below = std::sinh(a) + std::sin(a);
+  const double w = P * lambda / (2 * k) * (std::cosh(a) + std::cos(a) + 2) / below * 1000;  // 2.341 mm
+  const double M = P / (4 * lambda) * (std::cosh(a) - std::cos(a)) / below;                 // 58.85 kNm
+  const TVystupy_MKP& r = beam.Result();
+  EXPECT_NEAR(At(*r.Deformace, L / 2), w, w * 2e-3);
+  EXPECT_NEAR(std::fabs(At(*r.Moment, L / 2)), M, M * 2e-3);
+}
+
 TEST(DediraVypocet, SelfWeightSinksEvenly) {
   const double L = 10, C1 = 20;
   Beam beam(L, kB, kH, kE, C1, 0);

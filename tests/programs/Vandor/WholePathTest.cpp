@@ -12,12 +12,15 @@
 #include "VandorModule.cpp"
 
 #include "DediraTestSupport.h"
+#include "DediraZ_1Geometrie.h"
 #include "DediraZ_Dlg_1Pritizeni.h"
+#include "DediraZ_Geometrie.h"
 #include "DediraZ_Kombinace.h"
 #include "DediraZ_ReakcePodlFrame.h"
 #include "DediraZ_Vypocet.h"
 #include "DediraZ_ZatStavy.h"
 #include "DialogTestUtil.h"
+#include "GridClicks.h"
 #include "KVApplication.h"
 #include "KVMessage.h"
 #include "KVModule.h"
@@ -32,6 +35,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QImage>
 #include <QPushButton>
 #include <QTabBar>
@@ -266,6 +270,154 @@ TEST_F(WholePath, ABeamIsLoadedCombinedAnalysedShownPrintedSavedAndReopenedThrou
   bool ran = false;
   WhenShown(Named("Form_Main"), [&](QWidget* W) {
     UseTheWindow(*static_cast<TForm_Main*>(W), dir_, log, ran);
+    Click(W, "BB_OK");
+  });
+  std::int16_t changed = 0;
+  driver->ExecuteDialog(stream.Get(), &changed);
+  EXPECT_EQ(driver->FinishDialog(), com::S_OK);
+  ASSERT_TRUE(ran);
+}
+
+
+// Hetényi's free finite beam of length L on Winkler subsoil of modulus k = C1 b, a force P at
+// mid-span: with λ = (k / 4EI)^¼, w = Pλ/(2k) · (ch λL + cos λL + 2)/(sh λL + sin λL) and
+// M = P/(4λ) · (ch λL − cos λL)/(sh λL + sin λL) under the force.
+struct Hetenyi {
+  double W, M;
+};
+Hetenyi FiniteBeam(double L, double EI, double k, double P) {
+  const double lambda = std::pow(k / (4 * EI), 0.25), a = lambda * L;
+  const double below = std::sinh(a) + std::sin(a);
+  return {P * lambda / (2 * k) * (std::cosh(a) + std::cos(a) + 2) / below * 1000,
+          P / (4 * lambda) * (std::cosh(a) - std::cos(a)) / below};
+}
+
+// The geometry: the default segment's material made an own concrete of E = 30 000 MPa through
+// "Vlastní", so that EI = 30e6 kPa · 1.0 · 0.3³ / 12 = 67 500 kNm².
+void SetTheMaterial(TForm_Main& Form) {
+  auto* geometry = ModeFrame<TSubForm_Dedira_Geometrie>(Form, kModeGeometrie);
+  ASSERT_NE(geometry, nullptr);
+  geometry->FocusRow(0);
+  bool own = false;
+  WhenShown(Named("TQL_Dlg_1_Usek"), [&](QWidget* W) {
+    auto* dialog = static_cast<TQL_Dlg_1_Usek*>(W);
+    WhenShown([](QWidget* D) { return D->windowTitle() == QString::fromUtf8("Vlastní materiál"); },
+              [&](QWidget* D) {
+                own = true;
+                const QList<TFloatEdit*> edits = D->findChildren<TFloatEdit*>();
+                ASSERT_EQ(edits.size(), 3);
+                edits[2]->SetValue(30000);
+                static_cast<QDialog*>(D)->accept();
+              });
+    dialog->BB_Vlastni->click();
+    dialog->BB_OK->click();
+  });
+  geometry->BB_Editovat->click();
+  ASSERT_TRUE(own) << "\"Vlastní\" opened no dialog";
+  const TDediraUsek& segment = *Form.GetDocument()->GetUseky().GetUsek(Form.GetDocument()->GetUseky().GetBaseIndex());
+  EXPECT_DOUBLE_EQ(materials::ValuesOf(segment.Material.Get()).modulus, 30000);
+}
+
+// The combination dialog as a user meets it: both load cases in view; a first combination added
+// with nothing ticked; then the force case ticked by a click and Space, its coefficient typed
+// after Enter, and a second combination added.
+void CombineTheForce(TForm_Main& Form) {
+  auto* frame = ModeFrame<TSubForm_DediraKombinace>(Form, kModeKombinace);
+  ASSERT_NE(frame, nullptr);
+  bool seen = false;
+  WhenShown(Named("TDlg_1Kombi"), [&](QWidget* W) {
+    auto* dialog = static_cast<TDlg_1Kombi*>(W);
+    seen = true;
+    TCellGrid& grid = *dialog->CG_ZatStavy;
+    EXPECT_EQ(grid.Cells()->FullShown(), 2) << "the grid of the load cases opens as a strip";
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      dialog->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vandor_kombinace.png"));
+    dialog->BB_Pridej->click();
+    ClickCell(grid, 1, 0);
+    KeyToFocus(Qt::Key_Space);
+    EXPECT_TRUE(dialog->Items[1].Considered);
+    KeyToFocus(Qt::Key_Return);
+    EXPECT_EQ(grid.Cells()->CurrentRow(), 1);
+    EXPECT_EQ(grid.Cells()->CurrentColumn(), 1);
+    TypeToFocus(QStringLiteral("1"));
+    KeyToFocus(Qt::Key_Return);
+    EXPECT_FALSE(dialog->Items[0].Considered);
+    EXPECT_DOUBLE_EQ(dialog->Items[1].Coef, 1.0);
+    dialog->BB_Pridej->click();
+    dialog->BB_Storno->click();
+  });
+  frame->List->BB_Pridat->click();
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(Form.GetDocument()->GetKombinace().GetCount(), 2);
+}
+
+void ComputeTheFirstBeam(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& Ran) {
+  Form.resize(1200, 800);
+  QCoreApplication::processEvents();
+  SetTheMaterial(Form);
+  SetTheSubsoil(Form);
+  // The subsoil takes tension too: the beam's ends would lift off it otherwise.
+  auto* subsoil = ModeFrame<TSubForm_ReakcePodl>(Form, kModePodlozi);
+  ASSERT_NE(subsoil, nullptr);
+  ASSERT_TRUE(subsoil->CB_VylouceniTahu->isChecked());
+  subsoil->CB_VylouceniTahu->click();
+  EXPECT_FALSE(Form.GetDocument()->GetReakcePodl().VylouceniTahu);
+  EnterTheLoads(Form);
+  CombineTheForce(Form);
+  ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+
+  // The empty combination is refused by name, and the mode stays where it was.
+  Form.ModeButtons[kModeVypocet]->click();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Log.Texts.size(), 1u);
+  EXPECT_NE(Log.Texts[0].find("Kombinace čís. 1 (Kombinace 1) neobsahuje žádný zatěžovací stav."), std::string::npos)
+      << Log.Texts[0];
+  EXPECT_EQ(dynamic_cast<TSubForm_DediraVypocet*>(Form.CurrentFrame()), nullptr);
+
+  // It goes (confirmed), the other one is computed.
+  auto* frame = dynamic_cast<TSubForm_DediraKombinace*>(Form.CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  frame->List->FocusRow(0);
+  frame->List->BB_Odstranit->click();
+  ASSERT_EQ(Form.GetDocument()->GetKombinace().GetCount(), 1);
+  Log.Texts.clear();
+  ASSERT_NE(ModeFrame<TSubForm_DediraVypocet>(Form, kModeVypocet), nullptr);
+  ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  EXPECT_FALSE(Form.TP_Edit->isVisible()) << "the analysis mode offers an empty panel";
+  const TDediraBase& doc = *Form.GetDocument();
+  ASSERT_TRUE(doc.VypocetOK);
+  // Its service run first (without the load-case factor), then its extreme run.
+  ASSERT_EQ(doc.GetVysledky().GetCount(), 2);
+  const Hetenyi expected = FiniteBeam(10, 67500, 10 * 1000 * 1.0, 100);
+  EXPECT_NEAR(expected.W, 2.341, 5e-4);
+  EXPECT_NEAR(expected.M, 58.85, 5e-3);
+  const TVystupy_MKP& r = *doc.GetVysledky().GetVysledky(doc.GetVysledky().GetBaseIndex())->Vystupy;
+  EXPECT_NEAR(r.ExtDeformace, expected.W, 2e-3 * expected.W);
+  EXPECT_NEAR(r.MaxAbsMoment, expected.M, 2e-3 * expected.M);
+
+  // What the user reads: the text output's extremes.
+  const QString pdf = QString::fromStdString((Dir / "nosnik.pdf").string());
+  Form.OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
+  };
+  Form.TextovyTiskExecute();
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("2.34"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("58.8")) || text.contains(QStringLiteral("58.9"))) << text.toStdString();
+  Ran = true;
+}
+
+TEST_F(WholePath, ANewUserComputesABeamOnWinklerSubsoilUnderAForceAtMidSpan) {
+  MessageLog log;
+  com::ComPtr<TVeltDedira4> driver(new TVeltDedira4);
+  ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
+  auto task = std::make_unique<TDediraBase>();
+  task->SetModified(false);
+  com::ComPtr<com::IStream> stream = TaskStream(*task);
+  bool ran = false;
+  WhenShown(Named("Form_Main"), [&](QWidget* W) {
+    ComputeTheFirstBeam(*static_cast<TForm_Main*>(W), dir_, log, ran);
     Click(W, "BB_OK");
   });
   std::int16_t changed = 0;
