@@ -79,6 +79,19 @@ void TGDEDimensionLayer::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
   DrawDimensions(World, Item);
 }
 
+void TGDEDimensionLayer::DrawItemIn(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
+  TWorld* const kept = dimension_->World();
+  const bool screen = World && World->Tag() == 0;
+  dimension_->SetWorld(World);
+  try {
+    ItemDraw(World, Item, UpdateRect);
+  } catch (...) {
+    if (!screen) dimension_->SetWorld(kept);
+    throw;
+  }
+  if (!screen) dimension_->SetWorld(kept);
+}
+
 void TGDEDimensionLayer::DrawDimensions(TWorld* World, std::int32_t Item) {
   dimension_->SetWorld(World);
   const std::int32_t n = GetDimensionCount(Item);

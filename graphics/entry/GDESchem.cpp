@@ -591,7 +591,7 @@ bool TCustomGDESchema::ItemContainsPt(TWorld* World, std::int32_t Layer, std::in
   return L && L->ItemContainsPt(World, Item, Pt);
 }
 void TCustomGDESchema::ItemDraw(TWorld* World, std::int32_t Layer, std::int32_t Item, const TXYRect& UpdateRect) {
-  if (TCustomGDESchemaLayer* L = LayerAt(Layer)) L->ItemDraw(World, Item, UpdateRect);
+  if (TCustomGDESchemaLayer* L = LayerAt(Layer)) L->DrawItemIn(World, Item, UpdateRect);
 }
 bool TCustomGDESchema::ItemIntersectLine(TWorld* World, std::int32_t Layer, std::int32_t Item, TXYPt A, TXYPt B) {
   TCustomGDESchemaLayer* L = LayerAt(Layer);

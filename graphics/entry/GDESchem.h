@@ -284,6 +284,11 @@ class TCustomGDESchemaLayer : public TPolyCollectionItem, public IGDEToolbarLaye
   virtual TXYRect GetItemRect(TWorld* World, std::int32_t Item);
   virtual std::unique_ptr<TXYExtent> GetItemExtent(TWorld* World, std::int32_t Item);
   virtual void ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect);
+  // The schema's way into ItemDraw: a layer that keeps state for the length of one item's drawing
+  // sets it up here and calls ItemDraw inside.
+  virtual void DrawItemIn(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
+    ItemDraw(World, Item, UpdateRect);
+  }
   virtual bool ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt);
   virtual bool ItemIntersectLine(TWorld* World, std::int32_t Item, TXYPt A, TXYPt B);
   virtual bool ItemIntersectPolygon(TWorld* World, std::int32_t Item, const std::vector<TXYPt>& Polygon,
