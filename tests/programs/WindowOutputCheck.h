@@ -20,6 +20,8 @@
 #include <QPrinter>
 #include <QToolButton>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -82,7 +84,8 @@ inline void TickWholeTree(report::ReportTreeNode& Node) {
 
 // The window's whole report with the texts of Module ("Zarvokmod") from the companions in BinDir.
 // Missing gets the report-text units this process holds that the module's index lacks, or the
-// companion that could not be read.
+// companion that could not be read. Afterwards no report texts are installed: a test that writes
+// texts later installs its own again.
 inline std::string WholeReportWithModuleTexts(TProgramWindow& Form, const std::string& BinDir,
                                               const std::string& Module, std::vector<std::string>& Missing) {
   Missing = companiontest::InstallCompanionTexts(BinDir, Module);
@@ -99,6 +102,21 @@ inline std::string WholeReportWithModuleTexts(TProgramWindow& Form, const std::s
   Form.OnShowOutput = nullptr;
   companiontest::RemoveCompanionTexts();
   return text;
+}
+
+// Both outputs of the window with the job it holds: every mode's drawing printed with the canvas
+// repainted after it, and a whole report that asks for no text the module's companions lack.
+inline void ExpectEveryPrintAndTheWholeReport(TProgramWindow& Form, const std::filesystem::path& Dir,
+                                              const std::string& Module) {
+  EXPECT_EQ(PrintEveryModeThenRepaint(Form, Dir), std::vector<std::int32_t>{});
+  // Units this process links beyond the module's (the test's own libraries) keep other bases; a
+  // text of the module's that they hide still reads "(No Index text".
+  std::vector<std::string> missing;
+  const std::string report = WholeReportWithModuleTexts(Form, VELT_BIN_DIR, Module, missing);
+  EXPECT_FALSE(report.empty());
+  std::string beyond;
+  for (const std::string& unit : missing) beyond += " " + unit;
+  EXPECT_EQ(report.find("(No Index text"), std::string::npos) << "units beyond the module's:" << beyond << "\n" << report;
 }
 
 }  // namespace velt::test
