@@ -35,6 +35,7 @@
 #include "VizivZ_StupneZakl.h"
 #include "VizivZ_Zatizeni.h"
 #include "WallWindowTestSupport.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -369,12 +370,16 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   EXPECT_EQ(Form.GetDocument()->GetGeometrie().TypKridla, TVizivGeometrie::kBezKridel);
   EXPECT_EQ(walltest::FileText(again), walltest::FileText(file));
   EXPECT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  velt::test::ExpectEveryPrintAndTheWholeReport(Form, Dir, "Yseltmod");
   Ran = true;
 }
 
 TEST(VizivWholePath, TheAbutmentIsVerifiedDesignedPrintedSavedAndReopenedThroughTheDriver) {
   QTemporaryDir dir;
   MessageLog log;
+  velt::test::TPrintAdministration printing;
   SetModuleVersionInfo({"VELT", "Vozav", "VELT Vozav", "1.0.0.0"});
   yselttest::CzechTexts texts;
   TVizivBase task;
