@@ -90,6 +90,9 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
   // it the dimension object has the world it had before, so that the next repaint and the next hit
   // test never reach a world that is gone.
   void DrawItemIn(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+  // The item's rectangle with the texts of its shown dimensions, which may stand outside it: what
+  // is invalidated and redrawn of the item covers its dimensions too.
+  TXYRect ItemRectIn(TWorld* World, std::int32_t Item) override;
   bool ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) override;
   bool ItemMouseClick(TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
                       TXYPt Pt) override;

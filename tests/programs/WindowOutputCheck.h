@@ -1,5 +1,6 @@
 #pragma once
-// Two outputs of a program window, taken as the user takes them:
+// What a program window shows and prints, taken as the user takes it:
+// - the canvas after a change of mode or data against the canvas drawn from nothing;
 // - the graphic print of every mode the window offers, confirmed in the print dialog, into a PDF,
 //   each followed by the repaint of the canvas that the screen then gets;
 // - the whole text report, every section ticked, written with the report texts the program's
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,6 +48,26 @@ inline QImage RepaintedCanvas(TProgramWindow& Form) {
   QCoreApplication::processEvents();
   Form.SchemaView->Buffer().Flush();
   return Form.SchemaView->grab().toImage();
+}
+
+// Pixels in which the canvas as it now stands differs from the canvas drawn again from nothing:
+// what a change of mode or data left behind.
+inline int PixelsLeftBehind(TProgramWindow& Form) {
+  if (!Form.GDESchema || !Form.SchemaView) return 0;
+  QCoreApplication::processEvents();
+  const QImage shown = Form.SchemaView->grab().toImage();
+  const QImage fresh = RepaintedCanvas(Form);
+  if (shown.size() != fresh.size()) return shown.width() * shown.height();
+  int n = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) != fresh.pixel(x, y);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"); keep && n > 0) {
+    static int count = 0;
+    const QString stem = QString::fromLocal8Bit(keep) + QStringLiteral("/left_behind_%1").arg(++count);
+    shown.save(stem + QStringLiteral("_shown.png"));
+    fresh.save(stem + QStringLiteral("_fresh.png"));
+  }
+  return n;
 }
 
 // Prints the drawing of every mode whose button is enabled into a PDF of Dir and repaints the

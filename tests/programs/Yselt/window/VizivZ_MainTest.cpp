@@ -35,6 +35,8 @@
 #include "VizivZ_StupneZakl.h"
 #include "VizivZ_Zatizeni.h"
 #include "WallWindowTestSupport.h"
+#include "GDEAdmin.h"
+#include "WindowOutputCheck.h"
 #include "WindowOutputCheck.h"
 
 #include <QApplication>
@@ -141,6 +143,29 @@ TEST(VizivMainWindow, EveryModeBringsItsFrameAndTheResultModesHideThePlan) {
   EXPECT_EQ(w.Doc().GetAktVizivFaze()->GetKonstrukce().GetObrys().GetCount(), 13);
   EXPECT_TRUE(f.LayerGeometrieRez->Active());
   EXPECT_TRUE(f.LayerGeometriePudorys->Active());
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
+TEST(VizivMainWindow, EnteringAndLeavingTheResultModesLeavesNothingOfTheFormerDrawings) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  // From the two drawings side by side, the plan the active one, into the verification and the
+  // design, where the section fills the canvas alone, and back.
+  for (const std::int32_t mode : std::vector<std::int32_t>{kModeGeometrie, kModePosouzeni, kModeDimenzace,
+                                                           velt::viziv::kModeKridla, kModePosouzeni, kModeGeometrie}) {
+    if (mode == kModePosouzeni) f.SetActiveView(false);
+    f.ModeButtons[mode]->click();
+    EXPECT_EQ(velt::test::PixelsLeftBehind(f), 0) << f.CurrentFrame()->objectName().toStdString();
+    if (f.SchemaViewPudorys->isVisible()) {
+      QApplication::processEvents();
+      const QImage shown = f.SchemaViewPudorys->grab().toImage();
+      f.GDEClientPudorys->InvalidateAll();
+      f.GDEClientPudorys->Update();
+      QApplication::processEvents();
+      EXPECT_TRUE(shown == f.SchemaViewPudorys->grab().toImage()) << "plan, mode " << mode;
+    }
+  }
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
 }
 
