@@ -71,7 +71,8 @@ inline int PixelsLeftBehind(TProgramWindow& Form) {
 }
 
 // Prints the drawing of every mode whose button is enabled into a PDF of Dir and repaints the
-// canvas after each (a TPrintAdministration must exist); answers the modes whose print wrote no PDF (mode numbers). The PDF is removed.
+// canvas after each (a TPrintAdministration must exist); answers the modes (their numbers) whose
+// print wrote no PDF. The PDF is removed.
 inline std::vector<std::int32_t> PrintEveryModeThenRepaint(TProgramWindow& Form, const std::filesystem::path& Dir) {
   std::vector<std::int32_t> unprinted;
   const std::filesystem::path pdf = Dir / "kresba.pdf";
