@@ -106,9 +106,3 @@ velt::com::HRESULT TSedPritizeniList::WriteVypis(velt::report::IVeltVystup* Doc,
   });
 }
 
-const std::vector<std::string>& SedPritizeniCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "Přitížení", "Plošná přitížení v okolí základu", "Název", "Střed", "Rozměr", "Natoč.", "Velik. ", "Hloubka",
-      "X [m]", "Y [m]", " X [m]", " Y [m]", "[st.] ", "[kN/m2]", "  [m]  "};
-  return texts;
-}

@@ -75,9 +75,3 @@ velt::com::HRESULT TSedVoda::WriteVypis(velt::report::IVeltVystup* Doc, std::int
   });
 }
 
-const std::vector<std::string>& SedVodaCzechTexts() {
-  static const std::vector<std::string> texts = {
-      "HPV a nestlač. podl.", "Hladina podzemní vody je v hloubce ", " m od původního terénu.",
-      "Podzemní voda není přítomna.", "Nestlačitelné podloží je v hloubce "};
-  return texts;
-}

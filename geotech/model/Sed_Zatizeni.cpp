@@ -101,12 +101,6 @@ velt::com::HRESULT TSedZatizeniList::WriteVypis(velt::report::IVeltVystup* Doc, 
   });
 }
 
-const std::vector<std::string>& SedZatizeniCzechTexts() {
-  static const std::vector<std::string> texts = {"Zatížení", "Název", "Typ", "N  ", "Mx ",
-                                                  "My ", "Hx ", "Hy ", "Výpočtové", "Provozní"};
-  return texts;
-}
-
 namespace velt {
 
 void ResolveMainLoad(std::int32_t Mode, double A, double B, double C, double D, double& S, double& P) {

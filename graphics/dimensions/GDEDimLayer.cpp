@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace velt {
 
 namespace {
@@ -77,6 +79,52 @@ void TGDEDimensionLayer::AddStornoControls(std::initializer_list<QWidget*> Contr
 void TGDEDimensionLayer::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
   TGDESchemaLayer::ItemDraw(World, Item, UpdateRect);
   DrawDimensions(World, Item);
+}
+
+void TGDEDimensionLayer::DrawItemIn(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
+  TWorld* const kept = dimension_->World();
+  const bool screen = World && World->Tag() == 0;
+  dimension_->SetWorld(World);
+  try {
+    ItemDraw(World, Item, UpdateRect);
+  } catch (...) {
+    if (!screen) dimension_->SetWorld(kept);
+    throw;
+  }
+  if (!screen) dimension_->SetWorld(kept);
+}
+
+TXYRect TGDEDimensionLayer::ItemRectIn(TWorld* World, std::int32_t Item) {
+  TXYRect r = GetItemRect(World, Item);
+  const std::int32_t n = World ? GetDimensionCount(Item) : 0;
+  if (n == 0) return r;
+  TWorld* const kept = dimension_->World();
+  dimension_->SetWorld(World);
+  dimension_->Draw = false;
+  try {
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (!IsDimensionShown(Item, i)) continue;
+      dimension_->Geometry = TDimensionGeometry{};
+      DrawItemDimension(Item, i);
+      bool first = true;
+      TXYRect box{};
+      for (const TWorldPt& p : dimension_->Geometry.TextBox) {
+        const TXYPt q = World->ResolveWorldPt(p);
+        box = first ? TXYRect{q.X, q.Y, q.X, q.Y}
+                    : TXYRect{std::min(box.X1, q.X), std::min(box.Y1, q.Y), std::max(box.X2, q.X), std::max(box.Y2, q.Y)};
+        first = false;
+      }
+      // A dimension that drew nothing leaves a box of no area.
+      if (!first) r = XYRectUnion(r, box);
+    }
+  } catch (...) {
+    dimension_->Draw = true;
+    dimension_->SetWorld(kept);
+    throw;
+  }
+  dimension_->Draw = true;
+  dimension_->SetWorld(kept);
+  return r;
 }
 
 void TGDEDimensionLayer::DrawDimensions(TWorld* World, std::int32_t Item) {

@@ -85,6 +85,14 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
   // The item protocol: the item, then its dimensions; a point on an editable text belongs to the
   // item; a click runs the item's mouse-down step and, when that lets it go on, may open the edit.
   void ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+  // The whole item's drawing, whatever the program layer draws before the dimensions' own step,
+  // goes through the world being drawn. A print or export world lives only for its drawing: after
+  // it the dimension object has the world it had before, so that the next repaint and the next hit
+  // test never reach a world that is gone.
+  void DrawItemIn(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
+  // The item's rectangle with the texts of its shown dimensions, which may stand outside it: what
+  // is invalidated and redrawn of the item covers its dimensions too.
+  TXYRect ItemRectIn(TWorld* World, std::int32_t Item) override;
   bool ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) override;
   bool ItemMouseClick(TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
                       TXYPt Pt) override;

@@ -476,6 +476,7 @@ void TCustomGDESchemaLayer::Invalidate() {
   if (!S || !GetVisible()) return;
   const std::int32_t N = GetItemCount();
   for (std::int32_t I = 0; I < N; ++I) S->InvalidateItem(LayerIndex(), I);
+  S->InvalidateItemsFrom(LayerIndex(), N);
 }
 void TCustomGDESchemaLayer::Refresh() {
   Invalidate();
@@ -580,7 +581,7 @@ std::int32_t TCustomGDESchema::GetItemCount(std::int32_t Layer) {
 }
 TXYRect TCustomGDESchema::GetItemRect(TWorld* World, std::int32_t Layer, std::int32_t Item) {
   TCustomGDESchemaLayer* L = LayerAt(Layer);
-  return L ? L->GetItemRect(World, Item) : kEmptyXYRect;
+  return L ? L->ItemRectIn(World, Item) : kEmptyXYRect;
 }
 std::unique_ptr<TXYExtent> TCustomGDESchema::GetItemExtent(TWorld* World, std::int32_t Layer, std::int32_t Item) {
   TCustomGDESchemaLayer* L = LayerAt(Layer);
@@ -591,7 +592,7 @@ bool TCustomGDESchema::ItemContainsPt(TWorld* World, std::int32_t Layer, std::in
   return L && L->ItemContainsPt(World, Item, Pt);
 }
 void TCustomGDESchema::ItemDraw(TWorld* World, std::int32_t Layer, std::int32_t Item, const TXYRect& UpdateRect) {
-  if (TCustomGDESchemaLayer* L = LayerAt(Layer)) L->ItemDraw(World, Item, UpdateRect);
+  if (TCustomGDESchemaLayer* L = LayerAt(Layer)) L->DrawItemIn(World, Item, UpdateRect);
 }
 bool TCustomGDESchema::ItemIntersectLine(TWorld* World, std::int32_t Layer, std::int32_t Item, TXYPt A, TXYPt B) {
   TCustomGDESchemaLayer* L = LayerAt(Layer);
@@ -660,6 +661,9 @@ void TCustomGDESchema::XorItem(std::int32_t Layer, std::int32_t Item) {
 }
 void TCustomGDESchema::InvalidateItem(std::int32_t Layer, std::int32_t Item) {
   if (admin_) admin_->InvalidateItem(Layer + 1, Item);
+}
+void TCustomGDESchema::InvalidateItemsFrom(std::int32_t Layer, std::int32_t First) {
+  if (admin_) admin_->InvalidateItemsFrom(Layer + 1, First);
 }
 void TCustomGDESchema::InvalidateAll() {
   if (admin_) admin_->InvalidateAll();

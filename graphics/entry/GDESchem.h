@@ -282,8 +282,16 @@ class TCustomGDESchemaLayer : public TPolyCollectionItem, public IGDEToolbarLaye
   virtual void DoDestroy();
   virtual std::int32_t GetItemCount();
   virtual TXYRect GetItemRect(TWorld* World, std::int32_t Item);
+  // The schema's way into GetItemRect: a layer that draws more than its items' rectangles hold
+  // adds it here.
+  virtual TXYRect ItemRectIn(TWorld* World, std::int32_t Item) { return GetItemRect(World, Item); }
   virtual std::unique_ptr<TXYExtent> GetItemExtent(TWorld* World, std::int32_t Item);
   virtual void ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect);
+  // The schema's way into ItemDraw: a layer that keeps state for the length of one item's drawing
+  // sets it up here and calls ItemDraw inside.
+  virtual void DrawItemIn(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
+    ItemDraw(World, Item, UpdateRect);
+  }
   virtual bool ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt);
   virtual bool ItemIntersectLine(TWorld* World, std::int32_t Item, TXYPt A, TXYPt B);
   virtual bool ItemIntersectPolygon(TWorld* World, std::int32_t Item, const std::vector<TXYPt>& Polygon,
@@ -444,6 +452,7 @@ class TCustomGDESchema : public TAbstractSchema {
   void RedrawItem(std::int32_t Layer, std::int32_t Item) override;
   void XorItem(std::int32_t Layer, std::int32_t Item) override;
   void InvalidateItem(std::int32_t Layer, std::int32_t Item) override;
+  void InvalidateItemsFrom(std::int32_t Layer, std::int32_t First) override;
   void InvalidateAll() override;
   void Update() override;
   bool ItemMouseDown(TSchemaControl* Root, std::int32_t Layer, std::int32_t Item, TMouseButton Button,

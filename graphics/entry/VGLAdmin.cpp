@@ -63,6 +63,9 @@ void TCustomAdministrator::XorItem(std::int32_t Layer, std::int32_t Item) {
 void TCustomAdministrator::InvalidateItem(std::int32_t Layer, std::int32_t Item) {
   ForEachClient([&](TCustomAdminClient& C) { C.InvalidateItem(Layer, Item); });
 }
+void TCustomAdministrator::InvalidateItemsFrom(std::int32_t Layer, std::int32_t First) {
+  ForEachClient([&](TCustomAdminClient& C) { C.InvalidateItemsFrom(Layer, First); });
+}
 void TCustomAdministrator::InvalidateAll() {
   ForEachClient([&](TCustomAdminClient& C) { C.InvalidateAll(); });
 }

@@ -34,6 +34,7 @@ class TCustomAdministrator : public TAbstractSchema {
   void RedrawItem(std::int32_t Layer, std::int32_t Item) override;
   void XorItem(std::int32_t Layer, std::int32_t Item) override;
   void InvalidateItem(std::int32_t Layer, std::int32_t Item) override;
+  void InvalidateItemsFrom(std::int32_t Layer, std::int32_t First) override;
   void InvalidateAll() override;
   void Update() override;
 

@@ -225,6 +225,8 @@ void TSchemaBuffer::Scroll(TXYPt OldCentre, TXYPt NewCentre) {
   }
   EnsureScreen();
   ShiftImage(screen_, d.X, d.Y);
+  // Areas still waiting for their paint move with the picture they belong to.
+  dirty_ = dirty_.translated(d.X, d.Y) & QRegion(ToQRect(Bounds()));
   if (viewer_) viewer_->scroll(d.X, d.Y);
   for (const TRect& s : strips) Paint(s);
 }

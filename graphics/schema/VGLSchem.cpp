@@ -203,6 +203,22 @@ TXYRect TCustomStaticSchema::WidenedItemRect(TWorld* World, std::int32_t Layer, 
   return InflateXYRect(NormalizeXYRect(R), World->GetPixelSize());
 }
 
+TXYRect TCustomStaticSchema::TakeDrawnItemRect(std::int32_t Layer, std::int32_t Item) {
+  if (Layer < 0 || Item < 0 || static_cast<std::size_t>(Layer) >= drawn_.size()) return kEmptyXYRect;
+  std::vector<TXYRect>& items = drawn_[static_cast<std::size_t>(Layer)];
+  if (static_cast<std::size_t>(Item) >= items.size()) return kEmptyXYRect;
+  return std::exchange(items[static_cast<std::size_t>(Item)], kEmptyXYRect);
+}
+
+TXYRect TCustomStaticSchema::TakeDrawnItemRects(std::int32_t Layer, std::int32_t First) {
+  if (Layer < 0 || static_cast<std::size_t>(Layer) >= drawn_.size()) return kEmptyXYRect;
+  std::vector<TXYRect>& items = drawn_[static_cast<std::size_t>(Layer)];
+  TXYRect R = kEmptyXYRect;
+  for (std::size_t I = static_cast<std::size_t>(std::max(First, 0)); I < items.size(); ++I)
+    R = XYRectUnion(R, std::exchange(items[I], kEmptyXYRect));
+  return R;
+}
+
 void TCustomStaticSchema::DrawLayersMasked(TWorld* World, const TXYRect& UpdateRect, TLayerAttributes Visible,
                                            bool Normal, bool Xor) {
   if (!World) return;
@@ -212,15 +228,26 @@ void TCustomStaticSchema::DrawLayersMasked(TWorld* World, const TXYRect& UpdateR
   if (Normal && !Xor) Excluded = laXOR;
   else if (!Normal && Xor) Required |= laXOR;
   else if (!Normal && !Xor) return;  // XOR both required and excluded: nothing qualifies
+  // Only the view's own picture is recorded (prints and exports draw into worlds of their own), and
+  // of it only what the buffer keeps: XOR items are drawn over it and taken off again.
+  const bool record = World == GetWorld();
   const std::int32_t Layers = GetLayerCount();
+  if (record && drawn_.size() < static_cast<std::size_t>(Layers)) drawn_.resize(static_cast<std::size_t>(Layers));
   for (std::int32_t L = 0; L < Layers; ++L) {
     const TLayerAttributes A = GetLayerAttributes(L);
     if (!HasAll(A, Required) || (A & Excluded)) continue;
     const std::int32_t Items = GetItemCount(L);
     for (std::int32_t I = 0; I < Items; ++I) {
       if (L == skipLayer_ && I == skipItem_) continue;
-      const TXYRect R = XYRectIntersect(WidenedItemRect(World, L, I), UpdateRect);
-      if (!XYRectIsEmpty(R)) DrawItemClipped(World, L, I, R);
+      const TXYRect Whole = WidenedItemRect(World, L, I);
+      const TXYRect R = XYRectIntersect(Whole, UpdateRect);
+      if (XYRectIsEmpty(R)) continue;
+      if (record && !(A & laXOR)) {
+        std::vector<TXYRect>& items = drawn_[static_cast<std::size_t>(L)];
+        if (items.size() <= static_cast<std::size_t>(I)) items.resize(static_cast<std::size_t>(I) + 1, kEmptyXYRect);
+        items[static_cast<std::size_t>(I)] = XYRectUnion(items[static_cast<std::size_t>(I)], Whole);
+      }
+      DrawItemClipped(World, L, I, R);
     }
   }
 }
@@ -356,6 +383,7 @@ void TAbstractSchema::InvalidateLayer(std::int32_t Layer) {
   if (!ValidLayer(Layer) || !(GetLayerAttributes(Layer) & laVisible)) return;
   const std::int32_t Items = GetItemCount(Layer);
   for (std::int32_t I = 0; I < Items; ++I) InvalidateItem(Layer, I);
+  InvalidateItemsFrom(Layer, Items);
 }
 void TAbstractSchema::RefreshItem(std::int32_t Layer, std::int32_t Item) {
   InvalidateItem(Layer, Item);
@@ -450,10 +478,17 @@ bool TCustomSchema::EditTarget(std::int32_t Layer, std::int32_t Item, TWorld*& W
 
 void TCustomSchema::InvalidateItem(std::int32_t Layer, std::int32_t Item) {
   TWorld* World = GetWorld();
-  if (!World || !ValidItem(Layer, Item)) return;
+  if (!World) return;
+  // What the item drew before it changed goes with it, also when it is hidden or gone now.
+  pending_ = XYRectUnion(pending_, TakeDrawnItemRect(Layer, Item));
+  if (!ValidItem(Layer, Item)) return;
   const TLayerAttributes A = GetLayerAttributes(Layer);
   if (!(A & laVisible) || (A & laXOR)) return;
   pending_ = XYRectUnion(pending_, WidenedItemRect(World, Layer, Item));
+}
+
+void TCustomSchema::InvalidateItemsFrom(std::int32_t Layer, std::int32_t First) {
+  if (GetWorld()) pending_ = XYRectUnion(pending_, TakeDrawnItemRects(Layer, First));
 }
 
 void TCustomSchema::InvalidateAll() {

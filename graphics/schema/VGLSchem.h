@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace velt {
 
@@ -113,6 +114,12 @@ class TCustomStaticSchema : public QObject {
   void AttachView(TSchemaControl* View);
   // The item's rectangle in World, normalised and widened by one device pixel on every side.
   TXYRect WidenedItemRect(TWorld* World, std::int32_t Layer, std::int32_t Item);
+  // Where the view's picture holds the item as the view last drew it (empty when it drew nothing
+  // there since), taken out of the record: the next drawing records it again. An item changed,
+  // moved, hidden or gone still covers that area until it is drawn anew.
+  TXYRect TakeDrawnItemRect(std::int32_t Layer, std::int32_t Item);
+  // The same for every item of the layer from First on.
+  TXYRect TakeDrawnItemRects(std::int32_t Layer, std::int32_t First);
 
   bool ClipItems = false;
   TEventInitializeWorld OnInitializeWorld;
@@ -129,6 +136,8 @@ class TCustomStaticSchema : public QObject {
   TSchemaControl* view_ = nullptr;
   std::int32_t skipLayer_ = -1;
   std::int32_t skipItem_ = -1;
+  // By layer and item: the widened rectangle each item had when it was last drawn in the view.
+  std::vector<std::vector<TXYRect>> drawn_;
 };
 
 // A schema answered through its events, for pictures that need no class of their own.
@@ -159,6 +168,8 @@ class TAbstractSchema : public TCustomStaticSchema {
   virtual void RedrawItem(std::int32_t, std::int32_t) {}
   virtual void XorItem(std::int32_t, std::int32_t) {}
   virtual void InvalidateItem(std::int32_t, std::int32_t) {}
+  // The items of the layer from First on, which the layer no longer has: what they drew goes.
+  virtual void InvalidateItemsFrom(std::int32_t, std::int32_t) {}
   virtual void InvalidateAll() {}
   virtual void Update() {}
   virtual bool ItemMouseDown(TSchemaControl* Root, std::int32_t Layer, std::int32_t Item, TMouseButton Button,
@@ -233,6 +244,7 @@ class TCustomSchema : public TAbstractSchema {
   void RedrawItem(std::int32_t Layer, std::int32_t Item) override;
   void XorItem(std::int32_t Layer, std::int32_t Item) override;
   void InvalidateItem(std::int32_t Layer, std::int32_t Item) override;
+  void InvalidateItemsFrom(std::int32_t Layer, std::int32_t First) override;
   void InvalidateAll() override;
   void Update() override;
   void XYCrossMove(TSchemaControl* Root, TXYPt Pt) override;

@@ -14,7 +14,7 @@ const std::vector<std::string>& VerizaVerizayCzechTexts() {
       "Počátek x",                  // 5
       "Konec x",                    // 6
       "",                           // 7
-      "",                           // 8 the unit row's first cell
+      " ",                          // 8 the unit row's first cell: a blank, as an empty text is none
       "není zadán",                 // 9 no material
       "Pevnost Rt",                 // 10
       "Návrhová pevnost Rt,d",      // 11

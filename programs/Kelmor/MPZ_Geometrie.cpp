@@ -196,7 +196,8 @@ void TLayer_MP_Geometrie::SetDimensionValue(std::int32_t, std::int32_t Index, do
   if (Frame) Frame->FillEdits();
   g.UpdatePoints();
   Document->GeometrieChanged();
-  Refresh();
+  // The other layers stand on the pile too (its head, its root in the soils): all are drawn again.
+  if (TCustomGDESchema* schema = GetSchema()) schema->Refresh();
 }
 
 void TLayer_MP_Geometrie::DrawItemDimension(std::int32_t, std::int32_t Index) {
@@ -405,7 +406,8 @@ void TSubForm_MP_Geometrie::ValueChanged() {
   g.X = FE_Vysazeni->Value();
   g.UpdatePoints();
   Document->GeometrieChanged();
-  if (Layer) Layer->Refresh();
+  // The other layers stand on the pile too (its head, its root in the soils): all are drawn again.
+  if (TCustomGDESchema* schema = Layer ? Layer->GetSchema() : nullptr) schema->Refresh();
 }
 
 void TSubForm_MP_Geometrie::ShowSection() {

@@ -57,6 +57,9 @@
 #include "MP_Texts.h"
 #include "Riruz_Texts.h"
 #include "Rodid_Base.h"
+#include "Sed_Pritizeni.h"
+#include "Sed_Voda.h"
+#include "Sed_Zatizeni.h"
 #include "DS_VysledkyTexts.h"
 #include "DS_PrintTexts.h"
 #include "DS_AdminTexts.h"
@@ -138,9 +141,9 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_BRENZO_LINIEBASE_PAS", 25, "LinieBaseTextBase", "LinieBaseTextBase", {{0, &LinieBaseCzechTexts}}},
       {"OBI_BRENZO_KONTAKTY_PAS", 42, "KontaktyTextBase", "KontaktyTextBase", {{0, &KontaktyCzechTexts}}},
       {"OBI_PILOTA_VRSTVY_PAS", 2, "PilotaVrstvyTextBase", "PilotaVrstvyTextBase", {{0, &PilotaVrstvyCzechTexts}}},
-      {"OBI_SED_ZATIZENI_PAS", 10, "SedZatizeniTextBase", "SedZatizeniTextBase", {}},
-      {"OBI_SED_PRITIZENI_PAS", 15, "SedPritizeniTextBase", "SedPritizeniTextBase", {}},
-      {"OBI_SED_VODA_PAS", 5, "SedVodaTextBase", "SedVodaTextBase", {}},
+      {"OBI_SED_ZATIZENI_PAS", 10, "SedZatizeniTextBase", "SedZatizeniTextBase", {{0, &SedZatizeniCzechTexts}}},
+      {"OBI_SED_PRITIZENI_PAS", 15, "SedPritizeniTextBase", "SedPritizeniTextBase", {{0, &SedPritizeniCzechTexts}}},
+      {"OBI_SED_VODA_PAS", 5, "SedVodaTextBase", "SedVodaTextBase", {{0, &SedVodaCzechTexts}}},
       {"OBI_PILOTA_VODORUNOS_PAS", 1, "PilotaVodorUnosTextBase", "PilotaVodorUnosTextBase", {{0, &PilotaVodorUnosCzechTexts}}},
       {"OBI_PILOTA_SVISLAUNOS_PAS", 1, "PilotaSvislaUnosTextBase", "PilotaSvislaUnosTextBase", {{0, &PilotaSvislaUnosCzechTexts}}},
       {"OBI_PILOTA_GEOMETRIE_PAS", 8, "PilotaGeometrieTextBase", "PilotaGeometrieTextBase", {{0, &PilotaGeometrieCzechTexts}}},

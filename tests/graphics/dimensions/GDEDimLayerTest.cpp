@@ -52,6 +52,27 @@ class DimLayer : public TGDEDimensionLayer {
   void RegisterStornoControls(const std::function<void(std::initializer_list<QWidget*>)>& Add) override {
     for (QWidget* w : storno) Add({w});
   }
+  // As most program layers do: a dimension of the layer's own, drawn in ItemDraw before the
+  // layer's step.
+  bool ownFirst = false;
+  void ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override {
+    if (ownFirst) {
+      TDimensionGeometry g;
+      Dimension()->DrawHorizontal(TXYPt{20, 60}, TXYPt{120, 60}, "7", 1, 0, false, g);
+    }
+    TGDEDimensionLayer::ItemDraw(World, Item, UpdateRect);
+  }
+};
+
+// A world that counts the texts written on it.
+class TextWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  int texts = 0;
+  void Text(const TWorldPt& P, const std::string& T, bool Hit) override {
+    ++texts;
+    TWorld::Text(P, T, Hit);
+  }
 };
 
 // A world that records the frames drawn around texts.
@@ -137,6 +158,32 @@ TEST(GDEDimensionLayer, FramesOnlyAroundEditableTextsOnTheScreen) {
     c.layer->ItemDraw(&w, 0, TXYRect{});
     EXPECT_EQ(w.frames, k.frames) << k.mouseButton << k.editable << k.shown << k.tag;
     EXPECT_EQ(c.layer->drawn.size(), k.shown ? 1u : 0u);
+  }
+}
+
+TEST(GDEDimensionLayer, APrintWorldIsLeftBehindWithItsDrawing) {
+  Canvas c({{{20, 100}, {120, 100}, 5}});
+  c.layer->ownFirst = true;
+  const std::int32_t layer = c.model.schema.Layers().Count() - 1;
+  QImage screenImage(200, 150, QImage::Format_RGB32), printImage(200, 150, QImage::Format_RGB32);
+  TCanvas screenCanvas(&screenImage), printCanvas(&printImage);
+  TextWorld screen(&screenCanvas, nullptr, TDeviceParams{0, 96, 96});
+  // Drawn through the schema, as a view or a print draws: every dimension of the item, the one
+  // drawn before the layer's step too, goes into the world being drawn.
+  c.model.schema.ItemDraw(&screen, layer, 0, TXYRect{});
+  EXPECT_EQ(screen.texts, 2);
+  for (int tag : {1, 3}) {
+    {
+      TextWorld print(&printCanvas, nullptr, TDeviceParams{tag, 300, 300});
+      screen.texts = 0;
+      c.model.schema.ItemDraw(&print, layer, 0, TXYRect{});
+      EXPECT_EQ(print.texts, 2) << tag;
+      EXPECT_EQ(screen.texts, 0) << tag;
+    }
+    // The print world is gone; the dimensions are measured and drawn on the screen again.
+    EXPECT_EQ(c.layer->Dimension()->World(), &screen) << tag;
+    c.model.schema.ItemDraw(&screen, layer, 0, TXYRect{});
+    EXPECT_EQ(screen.texts, 2) << tag;
   }
 }
 

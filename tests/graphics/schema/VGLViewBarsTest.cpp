@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace velt;
 using velt::test::SquaresSchema;
@@ -31,7 +34,80 @@ struct RangeView {
   double Pixel() { return V.GetWorld()->GetPixelSize().X; }
 };
 
+// One layer of Count squares in a row, each as wide as its size; the test shrinks them or takes
+// them away.
+class ShrinkingSchema : public TCustomSchema {
+ public:
+  int Count = 3;
+  std::vector<double> Sizes{8, 8, 8};
+  ShrinkingSchema() { DispatchFlags = sdItems | sdEvents; }
+  std::int32_t GetLayerCount() override { return 1; }
+  TLayerAttributes GetLayerAttributes(std::int32_t) override { return laVisible | laPrintable; }
+  std::int32_t GetItemCount(std::int32_t) override { return Count; }
+  TXYRect GetItemRect(TWorld*, std::int32_t, std::int32_t I) override {
+    const double size = Sizes[static_cast<std::size_t>(I)];
+    return TXYRect{10 + 20.0 * I, 10, 10 + 20.0 * I + size, 10 + size};
+  }
+  void ItemDraw(TWorld* W, std::int32_t L, std::int32_t I, const TXYRect&) override {
+    W->SetBrushColor(clBlue);
+    W->RectangleXY(dfBrush, GetItemRect(W, L, I), false);
+  }
+  void InitializeWorld(TWorld* W) override {
+    TRect d;
+    TXYRect m;
+    W->GetDeviceRect(d, m);
+    W->SetMapping(TXYPt{(d.Right - d.Left - 1) / 2.0, (d.Bottom - d.Top - 1) / 2.0}, W->GetMMPerPixel().X, 1, 0);
+  }
+};
+
+// The screen as it stands and as it stands after a repaint from nothing.
+std::pair<QImage, QImage> ShownAndFresh(TCustomStaticSchemaView& V) {
+  const QImage shown = velt::test::Screen(V);
+  V.Buffer().RefreshAll();
+  return {shown, velt::test::Screen(V)};
+}
+
 }  // namespace
+
+TEST(StaticSchemaView, AnItemThatShrankOrWentLeavesNothingOfItsFormerPicture) {
+  for (TDrawTechnology t : {dtSimple, dtDoubleBuffered}) {
+    ShrinkingSchema S;
+    TCustomStaticSchemaView V;
+    V.SetDrawTechnology(t);
+    V.SetSchema(&S);
+    V.resize(100, 60);
+    V.show();
+    velt::test::Screen(V);
+    S.Sizes[1] = 4;
+    S.InvalidateItem(0, 1);
+    S.Update();
+    auto [shrunk, fresh] = ShownAndFresh(V);
+    EXPECT_EQ(shrunk, fresh) << "shrunk, technology " << int(t);
+    // Two of the three squares go; the layer is invalidated with the one it still has.
+    S.Count = 1;
+    S.InvalidateLayer(0);
+    S.Update();
+    std::tie(shrunk, fresh) = ShownAndFresh(V);
+    EXPECT_EQ(shrunk, fresh) << "gone, technology " << int(t);
+  }
+}
+
+TEST(StaticSchemaView, APaintWaitingWhileThePictureScrollsLandsWhereItsItemNowIs) {
+  ShrinkingSchema S;
+  TCustomStaticSchemaView V;
+  V.SetSchema(&S);
+  V.resize(100, 60);
+  V.show();
+  velt::test::Screen(V);
+  // The change waits for the next paint while the picture moves five pixels.
+  S.Sizes[1] = 4;
+  S.InvalidateItem(0, 1);
+  S.Update();
+  const TXYPt c = V.GetWorld()->GetCentre();
+  V.GetWorld()->MoveCentre(TXYPt{c.X + 5 * V.GetWorld()->GetPixelSize().X, c.Y});
+  const auto [moved, fresh] = ShownAndFresh(V);
+  EXPECT_EQ(moved, fresh);
+}
 
 TEST(SchemaViewScroller, ThumbEndsAreStartAndEndCentre) {
   RangeView R;

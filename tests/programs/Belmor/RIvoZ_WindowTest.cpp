@@ -34,6 +34,7 @@
 #include "TL_SpoctenaSila.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -454,12 +455,16 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   EXPECT_EQ(Form.GetDocument()->TvarZdi.k1, 1.5);
   EXPECT_EQ(walltest::FileText(again), walltest::FileText(file));
   EXPECT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  velt::test::ExpectEveryPrintAndTheWholeReport(Form, Dir, "Belmormod");
   Ran = true;
 }
 
 TEST(RIvoWholePath, TheRectangleIsVerifiedDesignedPrintedSavedAndReopenedThroughTheDriver) {
   QTemporaryDir dir;
   MessageLog log;
+  velt::test::TPrintAdministration printing;
   SetModuleVersionInfo({"VELT", "RIvo", "VELT RIvo", "1.0.0.0"});
   belmortest::CzechTexts texts;
   TTZedBase task;

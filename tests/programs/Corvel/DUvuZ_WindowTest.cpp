@@ -25,6 +25,7 @@
 #include "TLZ_Nastaveni.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -238,12 +239,16 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   EXPECT_EQ(Form.GetDocument()->TvarZdi.k, 0.4);
   EXPECT_EQ(walltest::FileText(again), walltest::FileText(file));
   EXPECT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  velt::test::ExpectEveryPrintAndTheWholeReport(Form, Dir, "Corvelmod");
   Ran = true;
 }
 
 TEST(DUvuWholePath, TheStemIsVerifiedDesignedPrintedSavedAndReopenedThroughTheDriver) {
   QTemporaryDir dir;
   MessageLog log;
+  velt::test::TPrintAdministration printing;
   SetModuleVersionInfo({"VELT", "DUvu", "VELT DUvu", "1.0.0.0"});
   corveltest::CzechTexts texts;
   TUZedBase task;

@@ -33,6 +33,7 @@
 #include "ZaruroZ_Main.h"
 #include "ZaruroZ_Material.h"
 #include "ZaruroZ_TvarZdi.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -512,12 +513,16 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   EXPECT_EQ(Form.GetDocument()->GetMaterialy().GetCount(), 1);
   EXPECT_EQ(walltest::FileText(again), walltest::FileText(file));
   EXPECT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  velt::test::ExpectEveryPrintAndTheWholeReport(Form, Dir, "Dunmarmod");
   Ran = true;
 }
 
 TEST(ZaruroWholePath, TheDefaultWallIsVerifiedDesignedPrintedSavedAndReopenedThroughTheDriver) {
   QTemporaryDir dir;
   MessageLog log;
+  velt::test::TPrintAdministration printing;
   SetModuleVersionInfo({"VELT", "Zaruro", "VELT Zaruro", "1.0.0.0"});
   dunmartest::CzechTexts texts;
   TZaruroBase task;

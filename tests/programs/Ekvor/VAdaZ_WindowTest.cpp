@@ -30,6 +30,7 @@
 #include "VAdaZ_TvarZdi.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -476,12 +477,16 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   EXPECT_EQ(Form.GetDocument()->GetBloky().GetCount(), 2);
   EXPECT_EQ(walltest::FileText(again), walltest::FileText(file));
   EXPECT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  velt::test::ExpectEveryPrintAndTheWholeReport(Form, Dir, "Ekvormod");
   Ran = true;
 }
 
 TEST(VAdaWholePath, TwoBlocksAreVerifiedDesignedPrintedSavedAndReopenedThroughTheDriver) {
   QTemporaryDir dir;
   MessageLog log;
+  velt::test::TPrintAdministration printing;
   SetModuleVersionInfo({"VELT", "VAda", "VELT VAda", "1.0.0.0"});
   ekvortest::CzechTexts texts;
   TPZedBase task;

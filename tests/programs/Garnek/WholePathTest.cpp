@@ -35,6 +35,7 @@
 #include "RCPshRad.h"
 #include "ReportUi.h"
 #include "WholePathSupport.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QImage>
@@ -335,6 +336,12 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
   const fs::path again = Dir / "znovu.qpo";
   ASSERT_TRUE(Form.SaveToFile(again.string()));
   EXPECT_EQ(ReadAll(again), saved);
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  ExpectEveryPrintAndTheWholeReport(Form, Dir, "Garnekmod");
+  // The driver's hand-over back writes texts too.
+  reporttexts::Install(garnektest::Units());
+  SetReportTextLookup(garnektest::CzechText);
   Seen.Ran = true;
 }
 
@@ -364,6 +371,7 @@ class WholePath : public ::testing::Test {
 
 TEST_F(WholePath, AStripStageIsEnteredAnalysedShownPrintedSavedAndReopenedThroughTheDriver) {
   MessageLog log;
+  TPrintAdministration printing;
   const fs::path data = dir_ / "nasyp.qpo";
   com::ComPtr<TVeltDeviru4> driver(new TVeltDeviru4);
   ASSERT_EQ(driver->InitializeDialog(), com::S_OK);

@@ -38,6 +38,7 @@
 #include "ZirerZ_Main.h"
 #include "ZirerZ_TvarKce.h"
 #include "ZirerZ_Vypocet.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QImage>
@@ -339,11 +340,15 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
   const fs::path again = Dir / "znovu.qtl";
   ASSERT_TRUE(Form.SaveToFile(again.string()));
   EXPECT_EQ(ReadAll(again), saved);
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  ExpectEveryPrintAndTheWholeReport(Form, Dir, "Ilvarmod");
   Seen.Ran = true;
 }
 
 TEST_F(WholePath, ASandAndASixMetreFaceAreEnteredAnalysedShownPrintedSavedAndReopenedThroughTheDriver) {
   MessageLog log;
+  TPrintAdministration printing;
   com::ComPtr<TVeltZirer4> driver(new TVeltZirer4);
   ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
   // The calling program names the job; the report's headings carry the name.

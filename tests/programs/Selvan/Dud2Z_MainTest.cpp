@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -389,6 +391,29 @@ TEST(Dud2ResultLayers, TheResultViewDrawsThePressureAndTheDeformationInTheirColo
   EXPECT_GT(PixelsOfView(*w.Form->SchemaViewVysledky, s.BarvaDeformace), 0);
   // The main view shows the result layer only: the structure in its colour.
   EXPECT_GT(PixelsOfView(*w.Form->SchemaView, w.Form->LayerVypocet->Settings->BarvaKonstrukce), 0);
+}
+
+TEST(Dud2ResultLayers, SwitchingThePageLeavesNothingOfTheFormerPage) {
+  Window w;
+  w.Sheeting();
+  // Colours nothing else draws: the subgrade modulus and the internal forces.
+  TNastaveniDud2_Vypocet& s = *w.Form->LayerVypocet->Settings;
+  s.BarvaKh = s.BarvaVyplnKh = s.BarvaKo = s.BarvaKn = s.BarvaPopisyKh = s.BarvaNadpisKh = s.BarvaMeritkoKh = 0x1020F0;
+  s.BarvaVnitrniSily = s.BarvaVyplnVnitrniSily = s.BarvaPopisyVnitrniSily = s.BarvaNadpisVnitrniSily = 0x20F010;
+  TNastaveniDud2_Vypocet& r = *w.Form->LayerVypocetVystup->Settings;
+  r.BarvaKh = r.BarvaVyplnKh = r.BarvaKo = r.BarvaKn = r.BarvaPopisyKh = r.BarvaNadpisKh = r.BarvaMeritkoKh = 0x1020F0;
+  w.Button(kModeVypocet)->click();
+  ASSERT_EQ(w.Stage().GetVypocet().Stav, 0);
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  QApplication::processEvents();
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) w.Form->grab().save(QString::fromLocal8Bit(keep) + "/selvan_kh.png");
+  EXPECT_GT(PixelsOfView(*w.Form->SchemaView, 0x1020F0), 0);
+  frame->RB_VnitrniSily->click();
+  QApplication::processEvents();
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) w.Form->grab().save(QString::fromLocal8Bit(keep) + "/selvan_sily.png");
+  EXPECT_EQ(PixelsOfView(*w.Form->SchemaView, 0x1020F0), 0);
+  EXPECT_GT(PixelsOfView(*w.Form->SchemaView, 0x20F010), 0);
 }
 
 TEST(Dud2ResultLayers, TheColourSetsOfTheTwoSchemesAndTheirStream) {

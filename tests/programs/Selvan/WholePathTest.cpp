@@ -29,6 +29,7 @@
 #include "VGLViewD.h"
 #include "WholePathSupport.h"
 #include "gg_geom.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QImage>
@@ -207,11 +208,15 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
     fs::copy_file(file, fs::path(keep) / "jama.qp2", fs::copy_options::overwrite_existing);
     fs::copy_file(again, fs::path(keep) / "znovu.qp2", fs::copy_options::overwrite_existing);
   }
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  ExpectEveryPrintAndTheWholeReport(Form, Dir, "Selvanmod");
   Seen.Ran = true;
 }
 
 TEST_F(WholePath, AnAnchoredWallIsAnalysedInTwoStagesShownPrintedSavedAndReopenedThroughTheDriver) {
   MessageLog log;
+  TPrintAdministration printing;
   com::ComPtr<TVeltPaz24> driver(new TVeltPaz24);
   ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
   ASSERT_EQ(driver->SetString(2, "Jáma"), com::S_OK);

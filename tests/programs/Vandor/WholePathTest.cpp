@@ -32,6 +32,7 @@
 #include "SubForm_Kombinace.h"
 #include "VGLGraph.h"
 #include "WholePathSupport.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -257,11 +258,15 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
     fs::copy_file(again, fs::path(keep) / "znovu.qno", fs::copy_options::overwrite_existing);
   }
   EXPECT_TRUE(ReadAll(again) == saved) << "the file changed on its way back";
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  ExpectEveryPrintAndTheWholeReport(Form, Dir, "Vandormod");
   Ran = true;
 }
 
 TEST_F(WholePath, ABeamIsLoadedCombinedAnalysedShownPrintedSavedAndReopenedThroughTheDriver) {
   MessageLog log;
+  TPrintAdministration printing;
   com::ComPtr<TVeltDedira4> driver(new TVeltDedira4);
   ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
   auto task = std::make_unique<TDediraBase>();

@@ -38,6 +38,7 @@
 #include "WermitTestSupport.h"
 #include "Zar1Z_TvarKce.h"
 #include "Zar1Z_Vypocet.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QImage>
@@ -278,11 +279,15 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
   const fs::path again = Dir / "znovu.qp1";
   ASSERT_TRUE(Form.SaveToFile(again.string()));
   EXPECT_EQ(ReadAll(again), saved);
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  ExpectEveryPrintAndTheWholeReport(Form, Dir, "Wermitmod");
   Seen.Ran = true;
 }
 
 TEST_F(WholePath, AnAnchoredWallIsEnteredDesignedShownPrintedSavedAndReopenedThroughTheDriver) {
   MessageLog log;
+  TPrintAdministration printing;
   com::ComPtr<TVeltPaz14> driver(new TVeltPaz14);
   ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
   ASSERT_EQ(driver->SetString(2, "Jáma"), com::S_OK);

@@ -19,6 +19,7 @@
 #include "ReportUi.h"
 #include "WRStream.h"
 #include "../../../../tools/fuzz/DesktopFuzz.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -171,6 +172,7 @@ TEST(VerizaMainWindow, TheAnalysisModeComputesCulmannsWedgeAndAFullyAnchoredLaye
   TVerizaDataVypocet& c = hestrovtest::Case(hestrovtest::Stage(*doc));
   c.TypSmPlochy = 1;
   c.SetPolygon(hestrovtest::Row({{10, 0}, {30, 10}}));
+  velt::test::TPrintAdministration printing;
   Window w(std::move(doc));
   Messages log;
   auto* frame = w.Open<TSubForm_Vypocet>(kModeVypocet);
@@ -210,6 +212,9 @@ TEST(VerizaMainWindow, TheAnalysisModeComputesCulmannsWedgeAndAFullyAnchoredLaye
   const QString text = QString::fromUtf8(process.readAllStandardOutput());
   const QString factor = QString::number(frame->Case()->StupenPolygon, 'f', 2);
   EXPECT_TRUE(text.contains(factor)) << factor.toStdString() << "\n" << text.toStdString();
+  // Every mode printed, the canvas repainted after each print, and the whole report read with the
+  // module's own texts.
+  velt::test::ExpectEveryPrintAndTheWholeReport(*w.Form, dir.path().toStdString(), "Hestrovmod");
 
   // A name typed without its extension is saved as ".qvz".
   const std::string typed = dir.filePath(QStringLiteral("svah")).toStdString();

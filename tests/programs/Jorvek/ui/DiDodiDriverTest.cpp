@@ -37,6 +37,7 @@
 #include "VGLLines.h"
 #include "VGLViewD.h"
 #include "gg_geom.h"
+#include "WindowOutputCheck.h"
 
 #include <QCheckBox>
 #include <QPrinter>
@@ -339,6 +340,9 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   const fs::path again = Dir / "znovu.qsk";
   ASSERT_TRUE(Form.SaveToFile(again.string()));
   EXPECT_EQ(ReadAll(again), saved);
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  velt::test::ExpectEveryPrintAndTheWholeReport(Form, Dir, "Jorvekmod");
   Ran = true;
 }
 

@@ -15,6 +15,7 @@
 #include "RichEdit98X.h"
 #include "SEDZ_Voda.h"
 #include "VeltVystup.h"
+#include "WindowOutputCheck.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -253,6 +254,25 @@ TEST(MicropileGeometryFrame, ATubeEnteredInItsDialogIsDrawnAndReported) {
   g->BT_Informace->click();
   EXPECT_NE(info.find("As = 4624.4 mm²"), std::string::npos) << info;
   EXPECT_NE(info.find("Is = 5.0406e+06 mm⁴"), std::string::npos) << info;
+}
+
+TEST(MicropileGeometryFrame, AnEditedPileLeavesNothingOfItsFormerShapeOnTheCanvas) {
+  Window w;
+  w.SandAndTube();
+  MessageLog log;
+  auto* g = w.Enter<TSubForm_MP_Geometrie>(kModeGeometrie);
+  ASSERT_NE(g, nullptr);
+  velt::test::RepaintedCanvas(*w.Form);
+  // Shorter, steeper, set back: each edit shrinks or moves the drawing of the last.
+  const std::vector<std::pair<TFloatEdit*, const char*>> edits{
+      {g->FE_DelkaZivira, "2"}, {g->FE_DelkaKorene, "1"}, {g->FE_Alfa, "60"}, {g->FE_Vysazeni, "0.5"},
+      {g->FE_PrumerKorene, "0.1"}};
+  for (const auto& [edit, text] : edits) {
+    edit->setText(QString::fromUtf8(text));
+    edit->OnChangedValue(edit);
+    EXPECT_EQ(velt::test::PixelsLeftBehind(*w.Form), 0) << edit->objectName().toStdString();
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 TEST(MicropileGeometryFrame, TheTubeDialogTakesOnlyATubeThatCanExist) {

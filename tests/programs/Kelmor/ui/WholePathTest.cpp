@@ -33,6 +33,7 @@
 #include "VGLLines.h"
 #include "VGLViewD.h"
 #include "WholePathSupport.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QImage>
@@ -245,11 +246,15 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   const fs::path again = Dir / "znovu.qmp";
   ASSERT_TRUE(Form.SaveToFile(again.string()));
   EXPECT_TRUE(ReadAll(again) == saved);
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  ExpectEveryPrintAndTheWholeReport(Form, Dir, "Kelmormod");
   Ran = true;
 }
 
 TEST_F(WholePath, ASandATubeAndTwoCasesAreEnteredComputedShownPrintedSavedAndReopenedThroughTheDriver) {
   MessageLog log;
+  TPrintAdministration printing;
   com::ComPtr<TVeltZurudedoder4> driver(new TVeltZurudedoder4);
   ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
   auto task = std::make_unique<TMPBase>();

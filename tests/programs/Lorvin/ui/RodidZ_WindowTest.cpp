@@ -18,6 +18,7 @@
 #include "VGLWorld.h"
 #include "WRStream.h"
 #include "../../../../tools/fuzz/DesktopFuzz.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -338,6 +339,28 @@ TEST(RodidGeometrieFrame, DimensionsAndOpeningsEditTheGeometry) {
   EXPECT_FALSE(frame->FE_VzdalMeziVyruby->isEnabled());
   EXPECT_EQ(g.VzdalMeziVyruby, 3.0);
   EXPECT_TRUE(w.Doc().GetModified());
+}
+
+TEST(RodidGeometrieFrame, AnEditedOpeningLeavesNothingOfItsFormerShapeOnTheCanvas) {
+  Window w;
+  w.AssignSoil();
+  TForm_Main& f = *w.Form;
+  auto* frame = dynamic_cast<TSubForm_RodidGeometrie*>(f.ModeFrame(kModeGeometrie));
+  ASSERT_NE(frame, nullptr);
+  velt::test::RepaintedCanvas(f);
+  // Two openings, back to one; a smaller opening, a thinner cover, the dimension dragged.
+  frame->RB_DvaOtvory->click();
+  EXPECT_EQ(velt::test::PixelsLeftBehind(f), 0) << "two openings";
+  frame->RB_JedenOtvor->click();
+  EXPECT_EQ(velt::test::PixelsLeftBehind(f), 0) << "one opening";
+  for (const auto& [edit, text] : std::vector<std::pair<TFloatEdit*, const char*>>{
+           {frame->FE_PolomerVyrubu, "1"}, {frame->FE_MocnostNadlozi, "3"}}) {
+    edit->setText(QString::fromUtf8(text));
+    edit->OnChangedValue(edit);
+    EXPECT_EQ(velt::test::PixelsLeftBehind(f), 0) << edit->objectName().toStdString();
+  }
+  f.LayerGeometrie->SetDimensionValue(0, 1, 1.0);
+  EXPECT_EQ(velt::test::PixelsLeftBehind(f), 0) << "the dimension";
 }
 
 TEST(RodidMainWindow, TextOutputAndTheDataFile) {

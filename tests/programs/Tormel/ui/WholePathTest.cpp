@@ -2,8 +2,9 @@
 // one clay layer (phi 0, c 50 kPa, gamma 20 kN/m3); the user assigns the clay to the layer again
 // on the canvas, enters the load N 1000 kN, Hx 50 kN in the load dialog, reads
 // the vertical capacity, draws the horizontal capacity on a Kh constant per layer and the
-// finite-element load-settlement curve, prints the text output and saves the data file, reopens it
-// and saves it again. The driver is compiled into this test so that the test can reach the window.
+// finite-element load-settlement curve, prints the text output and the drawing of every mode
+// (the canvas repainted after each print), reads the whole report with the module's own texts and
+// saves the data file, reopens it and saves it again. The driver is compiled into this test so that the test can reach the window.
 
 #include "ProgramModule.h"
 // The module's own load hooks stay out of the test process: only its driver class is used.
@@ -35,6 +36,7 @@
 #include "VGLLines.h"
 #include "VGLViewD.h"
 #include "WholePathSupport.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -221,6 +223,14 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
   DrawTheFiniteElementCurve(Form);
   ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
   PrintTheTextOutput(Form, Dir);
+  EXPECT_EQ(PrintEveryModeThenRepaint(Form, Dir), std::vector<std::int32_t>{});
+  std::vector<std::string> missing;
+  const std::string report = WholeReportWithModuleTexts(Form, VELT_BIN_DIR, "Tormelmod", missing);
+  EXPECT_EQ(missing, std::vector<std::string>{});
+  EXPECT_EQ(report.find("(No Index text"), std::string::npos) << report;
+  for (const char* text : {"Zatížení", "Posouzení svislé únosnosti čís.1:", "Jíl"})
+    EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+  ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
 
   const fs::path file = Dir / "pilota.qpi";
   ASSERT_TRUE(Form.SaveToFile(file.string()));
@@ -249,6 +259,7 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
 
 TEST_F(WholePath, AClayPileIsEnteredAnalysedThreeWaysPrintedSavedAndReopenedThroughTheDriver) {
   MessageLog log;
+  TPrintAdministration printing;
   com::ComPtr<TVeltZivira4> driver(new TVeltZivira4);
   ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
   // The calling program hands over a new task whose one layer is the clay (the soil dialog takes

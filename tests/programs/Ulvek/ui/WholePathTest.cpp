@@ -38,6 +38,7 @@
 #include "VoviZ_Hrebiky.h"
 #include "VoviZ_TvarKce.h"
 #include "VoviZ_VnitrStab.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -299,11 +300,15 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   ASSERT_TRUE(Form.SaveToFile(again.string()));
   EXPECT_EQ(ReadAll(again), saved);
   ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  ExpectEveryPrintAndTheWholeReport(Form, Dir, "Ulvekmod");
   Ran = true;
 }
 
 TEST_F(WholePath, ANailedSlopeIsEnteredAnalysedShownPrintedSavedAndReopenedThroughTheDriver) {
   MessageLog log;
+  TPrintAdministration printing;
   com::ComPtr<TVeltVovi4> driver(new TVeltVovi4);
   ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
   ASSERT_EQ(driver->SetString(2, "Svah"), com::S_OK);

@@ -35,6 +35,9 @@
 #include "VizivZ_StupneZakl.h"
 #include "VizivZ_Zatizeni.h"
 #include "WallWindowTestSupport.h"
+#include "GDEAdmin.h"
+#include "WindowOutputCheck.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -169,6 +172,29 @@ TEST(VizivMainWindow, EveryModeBringsItsFrameAndTheResultModesHideThePlan) {
   EXPECT_EQ(w.Doc().GetAktVizivFaze()->GetKonstrukce().GetObrys().GetCount(), 13);
   EXPECT_TRUE(f.LayerGeometrieRez->Active());
   EXPECT_TRUE(f.LayerGeometriePudorys->Active());
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
+TEST(VizivMainWindow, EnteringAndLeavingTheResultModesLeavesNothingOfTheFormerDrawings) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  // From the two drawings side by side, the plan the active one, into the verification and the
+  // design, where the section fills the canvas alone, and back.
+  for (const std::int32_t mode : std::vector<std::int32_t>{kModeGeometrie, kModePosouzeni, kModeDimenzace,
+                                                           velt::viziv::kModeKridla, kModePosouzeni, kModeGeometrie}) {
+    if (mode == kModePosouzeni) f.SetActiveView(false);
+    f.ModeButtons[mode]->click();
+    EXPECT_EQ(velt::test::PixelsLeftBehind(f), 0) << f.CurrentFrame()->objectName().toStdString();
+    if (f.SchemaViewPudorys->isVisible()) {
+      QApplication::processEvents();
+      const QImage shown = f.SchemaViewPudorys->grab().toImage();
+      f.GDEClientPudorys->InvalidateAll();
+      f.GDEClientPudorys->Update();
+      QApplication::processEvents();
+      EXPECT_TRUE(shown == f.SchemaViewPudorys->grab().toImage()) << "plan, mode " << mode;
+    }
+  }
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
 }
 
@@ -398,12 +424,16 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   EXPECT_EQ(Form.GetDocument()->GetGeometrie().TypKridla, TVizivGeometrie::kBezKridel);
   EXPECT_EQ(walltest::FileText(again), walltest::FileText(file));
   EXPECT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  // Every mode printed, the canvas repainted after each print, and the whole report read with
+  // the module's own texts.
+  velt::test::ExpectEveryPrintAndTheWholeReport(Form, Dir, "Yseltmod");
   Ran = true;
 }
 
 TEST(VizivWholePath, TheAbutmentIsVerifiedDesignedPrintedSavedAndReopenedThroughTheDriver) {
   QTemporaryDir dir;
   MessageLog log;
+  velt::test::TPrintAdministration printing;
   SetModuleVersionInfo({"VELT", "Vozav", "VELT Vozav", "1.0.0.0"});
   yselttest::CzechTexts texts;
   TVizivBase task;

@@ -24,6 +24,7 @@
 #include "VudidN_1MS.h"
 #include "VudidZ_1MS.h"
 #include "WholePathSupport.h"
+#include "WindowOutputCheck.h"
 #include "ZarvokWindow.h"
 
 #include <QApplication>
@@ -202,6 +203,28 @@ TEST_F(WholePath, AClayFootingIsComputedShownPrintedSavedAndReopenedThroughTheDr
   driver->ExecuteDialog(stream.Get(), &changed);
   EXPECT_EQ(driver->FinishDialog(), com::S_OK);
   ASSERT_TRUE(ran);
+}
+
+// The footing of the whole path in every mode: its drawing printed and the canvas repainted after
+// each print, then the whole report with the texts the module carries, the loads table among them.
+TEST_F(WholePath, EveryModePrintsAndRepaintsAndTheWholeReportHasAllItsTexts) {
+  MessageLog log;
+  TPrintAdministration printing;
+  zarvoktest::Window w;
+  w.Form->resize(1200, 800);
+  w.AssignSand();
+  EnterTheFootingAndItsLoad(*w.Form);
+  // A service load too, for the settlement.
+  w.AddLoad(400, false, "ZS2");
+  EXPECT_EQ(PrintEveryModeThenRepaint(*w.Form, dir_), std::vector<std::int32_t>{});
+  EXPECT_GT(w.Stage().Get1MS().GetCount(), 0);
+  std::vector<std::string> missing;
+  const std::string report = WholeReportWithModuleTexts(*w.Form, VELT_BIN_DIR, "Zarvokmod", missing);
+  EXPECT_EQ(missing, std::vector<std::string>{});
+  EXPECT_EQ(report.find("(No Index text"), std::string::npos) << report;
+  for (const char* text : {"Zatížení", "Výpočtové", "Provozní", "ZS2", "Písek"})
+    EXPECT_NE(report.find(text), std::string::npos) << text << "\n" << report;
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+#pragma once
+// What a program window shows and prints, taken as the user takes it:
+// - the canvas after a change of mode or data against the canvas drawn from nothing;
+// - the graphic print of every mode the window offers, confirmed in the print dialog, into a PDF,
+//   each followed by the repaint of the canvas that the screen then gets;
+// - the whole text report, every section ticked, written with the report texts the program's
+//   module carries in its built companions, as plain text.
+
+#include "../support/CompanionReportTexts.h"
+#include "GDESchem.h"
+#include "MemVystup.h"
+#include "Orvand_Startup.h"
+#include "ProgramWindow.h"
+#include "RCPrintDlg.h"
+#include "ReportDocument.h"
+#include "VGLBuffer.h"
+#include "VGLViewD.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPrinter>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velt::test {
+
+// The print administration that the program module starts when it loads, for the span of a test
+// that prints; made before the window and gone after it.
+struct TPrintAdministration {
+  TPrintAdministration() { OrvandStartupInit(); }
+  ~TPrintAdministration() { OrvandStartupExit(); }
+  TPrintAdministration(const TPrintAdministration&) = delete;
+  TPrintAdministration& operator=(const TPrintAdministration&) = delete;
+};
+
+// The canvas drawn again from nothing, as the screen shows it.
+inline QImage RepaintedCanvas(TProgramWindow& Form) {
+  if (!Form.GDESchema || !Form.SchemaView) return {};
+  Form.GDESchema->InvalidateAll();
+  Form.GDESchema->Update();
+  QCoreApplication::processEvents();
+  Form.SchemaView->Buffer().Flush();
+  return Form.SchemaView->grab().toImage();
+}
+
+// Pixels in which the canvas as it now stands differs from the canvas drawn again from nothing:
+// what a change of mode or data left behind.
+inline int PixelsLeftBehind(TProgramWindow& Form) {
+  if (!Form.GDESchema || !Form.SchemaView) return 0;
+  QCoreApplication::processEvents();
+  const QImage shown = Form.SchemaView->grab().toImage();
+  const QImage fresh = RepaintedCanvas(Form);
+  if (shown.size() != fresh.size()) return shown.width() * shown.height();
+  int n = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) != fresh.pixel(x, y);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"); keep && n > 0) {
+    static int count = 0;
+    const QString stem = QString::fromLocal8Bit(keep) + QStringLiteral("/left_behind_%1").arg(++count);
+    shown.save(stem + QStringLiteral("_shown.png"));
+    fresh.save(stem + QStringLiteral("_fresh.png"));
+  }
+  return n;
+}
+
+// Prints the drawing of every mode whose button is enabled into a PDF of Dir and repaints the
+// canvas after each (a TPrintAdministration must exist); answers the modes (their numbers) whose
+// print wrote no PDF. The PDF is removed.
+inline std::vector<std::int32_t> PrintEveryModeThenRepaint(TProgramWindow& Form, const std::filesystem::path& Dir) {
+  std::vector<std::int32_t> unprinted;
+  const std::filesystem::path pdf = Dir / "kresba.pdf";
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  for (std::int32_t mode = 0; mode < Form.ModeCount(); ++mode) {
+    QToolButton* button = Form.ModeButtons[static_cast<std::size_t>(mode)];
+    if (!button || !button->isEnabled()) continue;
+    Form.ModeClick(mode);
+    QCoreApplication::processEvents();
+    RepaintedCanvas(Form);
+    std::filesystem::remove(pdf);
+    Form.GrafickyTiskExecute();
+    QCoreApplication::processEvents();
+    if (!std::filesystem::exists(pdf) || std::filesystem::file_size(pdf) == 0) unprinted.push_back(mode);
+    // Twice: the view's own repaint after the print, then one from nothing.
+    RepaintedCanvas(Form);
+    RepaintedCanvas(Form);
+  }
+  SetPrintDialogAnswerer(nullptr);
+  printer.setOutputFileName(QString());
+  std::filesystem::remove(pdf);
+  return unprinted;
+}
+
+inline void TickWholeTree(report::ReportTreeNode& Node) {
+  Node.printed = true;
+  for (report::ReportTreeNode& child : Node.children) TickWholeTree(child);
+}
+
+// The window's whole report with the texts of Module ("Zarvokmod") from the companions in BinDir.
+// Missing gets the report-text units this process holds that the module's index lacks, or the
+// companion that could not be read. Afterwards no report texts are installed: a test that writes
+// texts later installs its own again.
+inline std::string WholeReportWithModuleTexts(TProgramWindow& Form, const std::string& BinDir,
+                                              const std::string& Module, std::vector<std::string>& Missing) {
+  Missing = companiontest::InstallCompanionTexts(BinDir, Module);
+  std::string text;
+  Form.OnShowOutput = [&](report::IReportItem* Root) {
+    report::ReportTreeNode tree = report::ReadReportTree(Root);
+    TickWholeTree(tree);
+    report::StoreReportTreeFlags(tree);
+    com::ComPtr<report::IVeltMemVystup> out = report::CoVeltMemVystup::Create();
+    com::ComPtr<report::IVeltVystup> target(out.Get());
+    if (report::WriteReportTree(Root, target.Get()) == com::S_OK) text = report::RenderText(*report::BodyOf(out.Get()));
+  };
+  Form.TextovyTiskExecute();
+  Form.OnShowOutput = nullptr;
+  companiontest::RemoveCompanionTexts();
+  return text;
+}
+
+// Both outputs of the window with the job it holds: every mode's drawing printed with the canvas
+// repainted after it, and a whole report that asks for no text the module's companions lack.
+inline void ExpectEveryPrintAndTheWholeReport(TProgramWindow& Form, const std::filesystem::path& Dir,
+                                              const std::string& Module) {
+  EXPECT_EQ(PrintEveryModeThenRepaint(Form, Dir), std::vector<std::int32_t>{});
+  // Units this process links beyond the module's (the test's own libraries) keep other bases; a
+  // text of the module's that they hide still reads "(No Index text".
+  std::vector<std::string> missing;
+  const std::string report = WholeReportWithModuleTexts(Form, VELT_BIN_DIR, Module, missing);
+  EXPECT_FALSE(report.empty());
+  std::string beyond;
+  for (const std::string& unit : missing) beyond += " " + unit;
+  EXPECT_EQ(report.find("(No Index text"), std::string::npos) << "units beyond the module's:" << beyond << "\n" << report;
+}
+
+}  // namespace velt::test
