@@ -111,7 +111,12 @@ QPushButton* TTerrainItemPanel::PridejTlacitko(const char* Text, const char* Nam
   return b;
 }
 
-void TTerrainItemPanel::ObnovTabulku() { Grid->Cells()->RefreshAll(); }
+void TTerrainItemPanel::ObnovTabulku() {
+  Grid->Cells()->RefreshAll();
+  // A dialog that stays open adds rows one by one: the count follows each of them.
+  const TWRCollection* items = Items();
+  LA_Pocet->setText(PocetText(items ? items->GetCount() : 0));
+}
 
 void TTerrainItemPanel::FocusItem(std::int32_t Index) { Grid->Cells()->SetFocusedRow(Index - 1); }
 

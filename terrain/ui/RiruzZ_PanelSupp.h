@@ -218,6 +218,7 @@ class TTerrainItemPanel : public QWidget {
   // The document's list the panel shows (nil without a document).
   virtual TWRCollection* Items() const = 0;
 
+  // The table and the count label drawn again from the list.
   void ObnovTabulku();
   // Focuses the table row of the item of list index Index.
   void FocusItem(std::int32_t Index);
