@@ -88,7 +88,8 @@ void SetupTableGrid(TCellGrid* Grid);
 // Widens Grid so that all its columns show side by side without scrolling; for a grid laid out
 // already (from its dialog's show).
 void FitGridToColumns(TCellGrid* Grid);
-// A float cell (or edit) of the panels and dialogs: 11 places, 2 decimals, -1e99 to 1e99.
+// A float cell (or edit) of the panels and dialogs: 11 places, 2 decimals, within the terrain's
+// coordinate bound.
 void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty);
 void SetupCoordinateEdit(TFloatEdit* Edit);
 // An item-number edit: 5 places, may be empty, at least 1, zero not allowed.

@@ -512,4 +512,37 @@ TEST(RudokWholePath, ATerrainTypedInPointByPointStaysInViewAndItsSurfaceShows) {
   EXPECT_GT(GreenPixels(view), view.width() * view.height() / 4 / 20);
 }
 
+// A height no terrain has is refused where it is typed; one that came in otherwise (a file of an
+// older version) is refused by name when the generation is asked for, before the data are saved.
+TEST(RudokWholePath, AHeightBeyondEveryTerrainIsRefusedAtEntryAndBeforeTheSave) {
+  EngineWindow w;
+  ASSERT_EQ(w.Halts, 0) << Last(w);
+  TForm_Main& form = *w.Form;
+  auto* points = w.ModeFrame<TSubForm_BodyTerenu>(kModeBody);
+  ASSERT_TRUE(points);
+  ClickAndDrive<TDlg_TR_3D_Bod>(points->BB_Pridat, [&](TDlg_TR_3D_Bod* d) {
+    Type(d->FE_X, QStringLiteral("1"));
+    Type(d->FE_Y, QStringLiteral("2"));
+    Type(d->FE_Z, QStringLiteral("1e90"));
+    d->Buttons.Pridej->click();
+    EXPECT_EQ(form.Data->Body->GetCount(), 0) << "the height 1e90 was taken";
+    EXPECT_FALSE(w.Messages.empty()) << "the refusal says nothing";
+    d->Buttons.Storno->click();
+  });
+  w.FillDocument([](double, double) { return 100.0; });
+  w.Messages.clear();
+  auto* far = static_cast<TTRBodTerenu*>(form.Data->Body->GetItem(form.Data->Body->GetBaseIndex() + 2));
+  far->Bod.Z = 1e90;
+  auto* generation = w.ModeFrame<TSubForm_Generace>(kModeGenerace);
+  ASSERT_TRUE(generation);
+  ASSERT_TRUE(generation->CB_UlozitPredGeneraci->isChecked());
+  SetFileDialogAnswerer(NoFileDialog);
+  generation->BB_Generuj->click();
+  SetFileDialogAnswerer(nullptr);
+  ASSERT_EQ(w.Messages.size(), 1u);
+  EXPECT_EQ(w.Messages[0], "Bod číslo " + std::to_string(far->Cislo) +
+                               " leží mimo rozsah souřadnic ±10 000 000 m: terén nelze generovat.");
+  EXPECT_FALSE(form.Data->ModelVygenerovan);
+}
+
 }  // namespace
