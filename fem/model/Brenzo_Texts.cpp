@@ -225,7 +225,7 @@ const std::vector<std::string>& VystupyCzechTexts() {
     set(23, "Délka strany prvků   = %s%s");
     set(24, "ANO");
     set(25, "NE");
-    set(26, "Vyhlazovat sítˇ      : ");
+    set(26, "Vyhlazovat síť       : ");
     set(27, "tříuzlový trojúhelník");
     set(28, "šestiuzlový trojúhelník");
     set(29, "Typ prvku pro výpočet: ");

@@ -161,9 +161,9 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   FE_PolomerR->setObjectName(QStringLiteral("FE_PolomerR"));
   FE_FiktivniZacatek = new TFloatEdit(topo);
   FE_FiktivniZacatek->setObjectName(QStringLiteral("FE_FiktivniZacatek"));
-  QuantityEdit(FE_StredX, PreciseLengthUnit(), -kHuge, kHuge, false);
-  QuantityEdit(FE_StredY, PreciseLengthUnit(), -kHuge, kHuge, false);
-  QuantityEdit(FE_PolomerR, PreciseLengthUnit(), 0, kHuge, false);
+  QuantityEdit(FE_StredX, PreciseLengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
+  QuantityEdit(FE_StredY, PreciseLengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
+  QuantityEdit(FE_PolomerR, PreciseLengthUnit(), 0, kCoordinateLimit, false);
   FE_PolomerR->AttrRange()->SetIncludeMin(false);
   QuantityEdit(FE_FiktivniZacatek, AngleUnit(), 0, 360, false);
   CX_SmyslOblouku = new QComboBox(topo);

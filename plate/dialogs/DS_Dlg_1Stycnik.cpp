@@ -40,8 +40,8 @@ TDlg_DS_1Stycnik::TDlg_DS_1Stycnik(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg
   FE_X->setObjectName(QStringLiteral("FE_X"));
   FE_Y = new TFloatEdit(topo);
   FE_Y->setObjectName(QStringLiteral("FE_Y"));
-  QuantityEdit(FE_X, LengthUnit(), -kHuge, kHuge, false);
-  QuantityEdit(FE_Y, LengthUnit(), -kHuge, kHuge, false);
+  QuantityEdit(FE_X, LengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
+  QuantityEdit(FE_Y, LengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
   tg->addWidget(new QLabel(QStringLiteral("Souřadnice X :"), topo), 0, 0);
   tg->addWidget(FE_X, 0, 1);
   tg->addWidget(new QLabel(length, topo), 0, 2);

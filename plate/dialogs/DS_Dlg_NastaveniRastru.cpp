@@ -26,8 +26,8 @@ TDS_Dlg_NastaveniRastru::TDS_Dlg_NastaveniRastru(QWidget* Parent) : QDialog(Pare
     QuantityEdit(E, Unit, Min, Max, false);
     E->AttrRange()->SetIncludeMin(IncludeMin);
   };
-  edit(FE_X, "FE_X", LengthUnit(), -1e99, true, 1e99);
-  edit(FE_Y, "FE_Y", LengthUnit(), -1e99, true, 1e99);
+  edit(FE_X, "FE_X", LengthUnit(), -kCoordinateLimit, true, kCoordinateLimit);
+  edit(FE_Y, "FE_Y", LengthUnit(), -kCoordinateLimit, true, kCoordinateLimit);
   edit(FE_DX, "FE_DX", LengthUnit(), 0, false, 1e99);
   edit(FE_DY, "FE_DY", LengthUnit(), 0, false, 1e99);
   edit(FE_Uhel, "FE_Uhel", AngleUnit(), -360, true, 360);

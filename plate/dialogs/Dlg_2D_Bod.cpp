@@ -1,5 +1,6 @@
 #include "Dlg_2D_Bod.h"
 
+#include "DS_Units.h"
 #include "FClasses.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
@@ -24,8 +25,8 @@ TDlg_2D_Bod::TDlg_2D_Bod(IPointListHost& Host, QWidget* Parent) : QDialog(Parent
   auto edit = [&](TFloatEdit*& E, const char* Name, const char* Label, int Row) {
     E = new TFloatEdit(GB_Souradnice);
     E->setObjectName(QLatin1String(Name));
-    E->AttrRange()->SetMin(-1e99);
-    E->AttrRange()->SetMax(1e99);
+    E->AttrRange()->SetMin(-kCoordinateLimit);
+    E->AttrRange()->SetMax(kCoordinateLimit);
     E->AttrRange()->SetAllowEmpty(false);
     E->SetMaxLength(11);
     grid->addWidget(new QLabel(QString::fromUtf8(Label), GB_Souradnice), Row, 0);

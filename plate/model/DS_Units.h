@@ -11,6 +11,10 @@ namespace velt::plate {
 
 inline constexpr int kPlateUnitCount = 40;
 
+// The largest coordinate or length of a plate model [m]: a plate is a slab of a building, so
+// anything beyond 100 km is a typing error, refused where it is entered.
+inline constexpr double kCoordinateLimit = 1e5;
+
 // The object by its number 1 .. 40 (the order below); nullptr before start-up, after the exit and
 // for a number outside the range.
 units::IFU_Base* PlateUnit(int number);

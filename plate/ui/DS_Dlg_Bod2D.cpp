@@ -23,8 +23,8 @@ TDS_Dlg_Bod2D::TDS_Dlg_Bod2D(QWidget* Parent) : QDialog(Parent) {
     E = new TFloatEdit(group);
     E->setObjectName(QLatin1String(Name));
     AssignUnitFormat(E->AttrFormat(), LengthUnit());
-    E->AttrRange()->SetMin(-1e99);
-    E->AttrRange()->SetMax(1e99);
+    E->AttrRange()->SetMin(-kCoordinateLimit);
+    E->AttrRange()->SetMax(kCoordinateLimit);
     E->AttrRange()->SetAllowEmpty(false);
     grid->addWidget(new QLabel(QString::fromUtf8(Label), group), Row, 0);
     grid->addWidget(E, Row, 1);

@@ -133,8 +133,8 @@ TDlg_Moznosti::TDlg_Moznosti(QWidget* Parent) : QDialog(Parent) {
                         FE_Pocatek_Vyska, FE_Velikost_Vyska})
     TakeFormat(e, LengthUnit());
   for (TFloatEdit* e : {FE_Pocatek_Uhel, FE_Velikost_Uhel}) TakeFormat(e, AngleUnit());
-  SetRange(FE_Pocatek_X, -1e99, false);
-  SetRange(FE_Pocatek_Y, -1e99, false);
+  SetRange(FE_Pocatek_X, -kCoordinateLimit, false, kCoordinateLimit);
+  SetRange(FE_Pocatek_Y, -kCoordinateLimit, false, kCoordinateLimit);
   for (TFloatEdit* e : {FE_Velikost_X, FE_Velikost_Y, FE_Velikost_R, FE_Velikost_Uhel, FE_Velikost_Vyska})
     SetRange(e, 0, true);
   for (TFloatEdit* e : {FE_Pocatek_R, FE_Pocatek_Uhel, FE_Pocatek_Vyska}) SetRange(e, 0, false);

@@ -40,8 +40,8 @@ TDS_Dlg_Usecka2D::TDS_Dlg_Usecka2D(QWidget* Parent) : QDialog(Parent) {
       E->AttrFormat()->SetPlaces(11);
       E->AttrFormat()->SetDecPlaces(2);
       AssignUnitFormat(E->AttrFormat(), LengthUnit());
-      E->AttrRange()->SetMin(-1e99);
-      E->AttrRange()->SetMax(1e99);
+      E->AttrRange()->SetMin(-kCoordinateLimit);
+      E->AttrRange()->SetMax(kCoordinateLimit);
       E->AttrRange()->SetAllowEmpty(false);
       grid->addWidget(new QLabel(QString::fromUtf8(Label), Box), Row, 0);
       grid->addWidget(E, Row, 1);

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velt::plate {
 
@@ -849,10 +850,17 @@ TDesktop_Post::~TDesktop_Post() = default;
 
 void TDesktop_Post::DoCreateDefault() {
   TDesktopWithTables::DoCreateDefault();
-  AddItem(TItem_Post::StaticClass(), TForm_Child::FormClass(), 0);
+  TDesktopItem* view = AddItem(TItem_Post::StaticClass(), TForm_Child::FormClass(), 0);
   AddItem(TItem_HodnotaVBode::StaticClass(), TForm_HodnotaVBode::FormClass(), 0);
   AddItem(TItem_HodnotyNaLinii::StaticClass(), TForm_HodnotyNaLinii::FormClass(), 0);
   Arrange(akOptimal);
+  defaultView_ = view;
+}
+
+void TDesktop_Post::ActivateDefaultView() {
+  TDesktopItem* view = std::exchange(defaultView_, nullptr);
+  for (int i = 0; view && i < ItemCount(); ++i)
+    if (Items(i) == view) ActivateItem(view);
 }
 
 void RegisterDesktopClasses() {

@@ -261,9 +261,15 @@ class TDesktop_Post : public TDesktopWithTables {
  public:
   TDesktop_Post(QMdiArea* Area, TMinimizePanel* Panel, QMenu* WindowMenu);
   ~TDesktop_Post() override;
+  // Once the desktop shows: the result drawing of the default desktop made the active window, as
+  // what the user looks at first (the empty charts made after it would be active otherwise).
+  void ActivateDefaultView();
 
  protected:
   void DoCreateDefault() override;
+
+ private:
+  TDesktopItem* defaultView_ = nullptr;
 };
 
 // The window and item classes the stored desktops name.

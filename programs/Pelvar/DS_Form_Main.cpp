@@ -955,6 +955,7 @@ void TForm_Main::SetProcessorMode(std::int32_t Mode) {
       AI_Window_NoveHodnotyNaLinii->setVisible(true);
       Desktops->setCurrentWidget(MdiPost);
       DesktopPost->Show();
+      DesktopPost->ActivateDefaultView();
       if (InputMode != -1) SavedInputMode = InputMode;
       return;
     }

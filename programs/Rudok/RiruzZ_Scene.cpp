@@ -243,10 +243,14 @@ void TTerrainScene::Schema3DGetSchemaRange(TWorld3D* World, TXYZRect& Result) {
   double R[6];
   D->GetRozsahSceny(R);
   Result = {{R[0], R[1], R[2]}, {R[3], R[4], R[5]}};
-  const double S = D->GetMaxRozmer();
-  if (S != rangeSize_ && World) {
+  // The centre follows the range whenever it moves, not only when its size changes: the first
+  // point at 100 m lifts the whole box, and a centre left at the old one puts the scene behind the
+  // far plane.
+  const bool moved = !range_ || range_->P1.X != Result.P1.X || range_->P1.Y != Result.P1.Y ||
+                     range_->P1.Z != Result.P1.Z || range_->P2.X != Result.P2.X;
+  if (moved && World) {
     World->SetCenter(TerrainCentre(D));
-    rangeSize_ = S;
+    range_ = Result;
   }
 }
 

@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class TTRData;
@@ -231,8 +232,9 @@ class TTerrainScene {
   scene3d::TAdministrator3D administrator_;
   scene3d::TClient3D client_;
   QPointer<scene3d::TSchema3DView> view_;
-  // The range size last seen (0 at creation) and the label colour the rubber-band windows got last.
-  double rangeSize_ = 0.0;
+  // The scene's range last seen (none at creation) and the label colour the rubber-band windows
+  // got last.
+  std::optional<TXYZRect> range_;
   std::uint32_t windowColor_ = 0;
 };
 

@@ -13,14 +13,15 @@ namespace {
 template <class F>
 F* Entry(const char* Name) {
   void* p = AtlasSymbol(Name);
-  if (!p) throw EAtlasEngineError(std::string("The terrain engine has no entry ") + Name + ".");
+  if (!p) throw EAtlasEngineError(std::string("knihovna výpočetního jádra terénu nemá vstup ") + Name);
   return reinterpret_cast<F*>(p);
 }
 // decltype only names the declaration: nothing links against the engine.
 #define VELT_ENTRY(name) Entry<decltype(::name)>(#name)
 
-void Check(std::int32_t Status) {
-  if (Status != kEngineOk) throw EAtlasEngineError(AtlasStatusText(Status));
+// What failed, then why: "generování terénu: poškozený soubor".
+void Check(std::int32_t Status, const char* What) {
+  if (Status != kEngineOk) throw EAtlasEngineError(std::string(What) + ": " + AtlasStatusText(Status));
 }
 
 TAtlasEngineCalls& Installed() {
@@ -31,11 +32,19 @@ TAtlasEngineCalls& Installed() {
 }  // namespace
 
 std::string AtlasStatusText(std::int32_t Status) {
-  if (void* p = AtlasSymbol("VeltEngineStatusText")) {
-    const char* text = reinterpret_cast<decltype(::VeltEngineStatusText)*>(p)(Status);
-    if (text && *text) return text;
+  switch (Status) {
+    case kEngineOk: return "v pořádku";
+    case kEngineNoHeight: return "výška v místě není definována";
+    case kEngineBadHandle: return "model není otevřen";
+    case kEngineBadArgument: return "chybný parametr";
+    case kEngineFileError: return "soubor nelze otevřít, číst nebo zapsat";
+    case kEngineFormatError: return "poškozený soubor (číslo mimo rozsah nebo chybný záznam)";
+    case kEngineTooFewPoints: return "málo bodů pro plochu (nejméně tři body, které neleží na přímce)";
+    case kEngineRefusedName: return "soubor leží mimo pracovní adresář";
+    case kEngineInternalError: return "neočekávaná chyba výpočetního jádra";
+    case kEngineNotBuilt: return "funkce není v této verzi k dispozici";
+    default: return "neznámý stav výpočetního jádra " + std::to_string(Status);
   }
-  return "terrain engine status " + std::to_string(Status);
 }
 
 TAtlasEngineCalls LibraryEngineCalls() {
@@ -46,7 +55,7 @@ TAtlasEngineCalls LibraryEngineCalls() {
   };
   c.HeightAt = [](std::int32_t Handle, double Y, double X, std::int32_t Reserved, double& Z) {
     const std::int32_t status = VELT_ENTRY(VeltEngineHeightAt)(Handle, Y, X, Reserved, &Z);
-    if (status != kEngineOk && status != kEngineNoHeight) Check(status);
+    if (status != kEngineOk && status != kEngineNoHeight) Check(status, "výška terénu v bodě");
     return status;
   };
   c.CloseModel = [](std::int32_t Handle) { VELT_ENTRY(VeltEngineCloseModel)(Handle); };
@@ -57,27 +66,27 @@ TAtlasEngineCalls LibraryEngineCalls() {
   };
   c.ModelCount = [](std::int32_t Handle, std::int32_t Kind) {
     const std::int32_t n = VELT_ENTRY(VeltModelCount)(Handle, Kind);
-    if (n < 0) Check(n);
+    if (n < 0) Check(n, "počet záznamů modelu");
     return n;
   };
   c.ModelItem = [](std::int32_t Handle, std::int32_t Kind, std::int32_t Index, void* Record) {
-    Check(VELT_ENTRY(VeltModelItem)(Handle, Kind, Index, Record));
+    Check(VELT_ENTRY(VeltModelItem)(Handle, Kind, Index, Record), "čtení záznamu modelu");
   };
   c.ModelSurfaceCount = [](std::int32_t Handle, std::int32_t& Surfaces, std::int32_t& WaterTables) {
     Surfaces = WaterTables = 0;
     const std::int32_t n = VELT_ENTRY(VeltModelSurfaceCount)(Handle, &Surfaces, &WaterTables);
-    if (n < 0) Check(n);
+    if (n < 0) Check(n, "počet ploch modelu");
   };
   c.ModelPointHeights = [](std::int32_t Handle, std::int32_t Index, std::int32_t Values) {
     std::vector<double> heights(static_cast<std::size_t>(std::max(Values, 0)));
     const std::int32_t n = VELT_ENTRY(VeltModelPointHeights)(Handle, Index, Values, heights.data());
-    if (n < 0) Check(n);
+    if (n < 0) Check(n, "výšky bodu modelu");
     heights.resize(static_cast<std::size_t>(std::min(n, Values)));
     return heights;
   };
   c.ModelLineCount = [](std::int32_t Handle) {
     const std::int32_t n = VELT_ENTRY(VeltModelLineCount)(Handle);
-    if (n < 0) Check(n);
+    if (n < 0) Check(n, "počet čar modelu");
     return n;
   };
   c.ModelLine = [](std::int32_t Handle, std::int32_t Index, std::uint8_t& Kind, std::uint8_t& Flags,
@@ -91,15 +100,15 @@ TAtlasEngineCalls LibraryEngineCalls() {
       Points.assign(3 * static_cast<std::size_t>(count), 0.0);
       status = line(Handle, Index, &Kind, &Flags, &Surface, count, Points.data(), &count);
     }
-    Check(status);
+    Check(status, "čtení čáry modelu");
     if (count < 0 || 3 * static_cast<std::size_t>(count) > Points.size())
-      throw EAtlasEngineError("the model answers a line of " + std::to_string(count) + " points");
+      throw EAtlasEngineError("čtení čáry modelu: model udává čáru o " + std::to_string(count) + " bodech");
     Points.resize(3 * static_cast<std::size_t>(count));
   };
-  c.ModelClose = [](std::int32_t Handle) { Check(VELT_ENTRY(VeltModelClose)(Handle, 0)); };
+  c.ModelClose = [](std::int32_t Handle) { Check(VELT_ENTRY(VeltModelClose)(Handle, 0), "zavření modelu"); };
   c.ModelRelease = [](std::int32_t Handle) { VELT_ENTRY(VeltModelRelease)(Handle); };
   c.Generate = [](const std::string& Control, const std::string& Error) {
-    Check(VELT_ENTRY(VeltEngineGenerate)(Control.c_str(), Error.c_str()));
+    Check(VELT_ENTRY(VeltEngineGenerate)(Control.c_str(), Error.c_str()), "generování terénu");
   };
   c.Volumes = [](const std::string& Control, const std::string& Error) {
     auto* run = VELT_ENTRY(VeltEngineVolumes);
@@ -112,7 +121,7 @@ TAtlasEngineCalls LibraryEngineCalls() {
                                       fill.data(), &count);
       if (status == kEngineOk && count >= 0 && count <= capacity) break;
       // Too small a buffer answers the count needed: once more with room for it.
-      if (status != kEngineBadArgument || count <= capacity || count > 100000 || attempt == 1) Check(status);
+      if (status != kEngineBadArgument || count <= capacity || count > 100000 || attempt == 1) Check(status, "výpočet kubatur");
       layers.resize(static_cast<std::size_t>(count));
       cut.resize(layers.size());
       fill.resize(layers.size());
@@ -124,11 +133,11 @@ TAtlasEngineCalls LibraryEngineCalls() {
   c.SurfaceCount = [](std::int32_t Handle, std::int32_t& Surfaces, std::int32_t& WaterTables) {
     Surfaces = WaterTables = 0;
     const std::int32_t n = VELT_ENTRY(VeltEngineSurfaceCount)(Handle, &Surfaces, &WaterTables);
-    if (n < 0) Check(n);
+    if (n < 0) Check(n, "počet ploch modelu");
   };
   c.SurfaceHeightAt = [](std::int32_t Handle, std::int32_t Surface, double Y, double X, double& Z) {
     const std::int32_t status = VELT_ENTRY(VeltEngineSurfaceHeightAt)(Handle, Surface, Y, X, &Z);
-    if (status != kEngineOk && status != kEngineNoHeight) Check(status);
+    if (status != kEngineOk && status != kEngineNoHeight) Check(status, "výška plochy v bodě");
     return status;
   };
   c.HeightsAlongLine = [](std::int32_t Handle, std::int32_t Surface, double Y1, double X1, double Y2, double X2,
@@ -142,9 +151,9 @@ TAtlasEngineCalls LibraryEngineCalls() {
       Points.assign(4 * static_cast<std::size_t>(count), 0.0);
       status = along(Handle, Surface, Y1, X1, Y2, X2, count, Points.data(), &count);
     }
-    if (status != kEngineOk && status != kEngineNoHeight) Check(status);
+    if (status != kEngineOk && status != kEngineNoHeight) Check(status, "výšky podél úsečky");
     if (count < 0 || 4 * static_cast<std::size_t>(count) > Points.size())
-      throw EAtlasEngineError("the model answers a section of " + std::to_string(count) + " points");
+      throw EAtlasEngineError("výšky podél úsečky: model udává řez o " + std::to_string(count) + " bodech");
     Points.resize(4 * static_cast<std::size_t>(count));
     return status;
   };

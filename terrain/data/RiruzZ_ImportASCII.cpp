@@ -6,6 +6,7 @@
 #include "RiruzZ_Util.h"
 #include "YMParser.h"
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -103,9 +104,16 @@ std::unique_ptr<TTRData> ImportASCIIPoints(const std::string& FileName, const TI
       case 3: z = v[0], y = v[1], x = v[2]; break;
       default: x = v[0], y = v[1], z = v[2]; break;
     }
+    const double coordinates[3] = {RoundFrac(2, x * Options.ScaleX), RoundFrac(2, y * Options.ScaleY),
+                                   RoundFrac(2, z * Options.ScaleZ)};
+    for (std::int32_t k = 0; k < 3; ++k)
+      if (!(std::fabs(coordinates[k]) <= kMezSouradnic)) {
+        Error = Format("Chyba importu - řádek číslo %d: souřadnice %c leží mimo rozsah ±10 000 000 m.", n, "XYZ"[k]);
+        return nullptr;
+      }
     auto point = std::make_unique<TTRBodTerenu>(data.get());
     point->Cislo = n;
-    point->Bod = {RoundFrac(2, x * Options.ScaleX), RoundFrac(2, y * Options.ScaleY), RoundFrac(2, z * Options.ScaleZ)};
+    point->Bod = {coordinates[0], coordinates[1], coordinates[2]};
     data->Body->Add(std::move(point));
     if (data->Body->GetCount() > kMaxImportPoints) {
       Error = Format("V importovaném souboru je více než povolených %d bodů.", kMaxImportPoints);

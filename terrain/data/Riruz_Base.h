@@ -307,6 +307,10 @@ class TTRFaze : public TQLFaze {
   double TerrainAt(double) override { return 0; }
 };
 
+// The largest coordinate, height or depth a terrain takes [m]: national grids reach a few
+// thousand kilometres, so anything beyond 10 000 km is a typing error, refused where it is entered.
+inline constexpr double kMezSouradnic = 1e7;
+
 inline constexpr char kRiruzBaseTextUnit[] = "OBI_RIRUZ_BASE_PAS";
 extern std::int32_t RiruzBaseTextBase;
 

@@ -57,7 +57,7 @@ void WriteLines(const std::string& FileName, const std::vector<std::string>& Lin
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
   }
-  if (!out) throw EAtlasEngineError("I/O error writing " + FileName);
+  if (!out) throw EAtlasEngineError("zápis souboru " + FileName + " se nezdařil");
 }
 
 // One reading of a model through the model readers: the model opened (its refusals shown), Read
@@ -110,7 +110,7 @@ std::vector<R> NactiModel(const std::string& Name, std::int32_t Kind, std::int32
   std::vector<R> records;
   const bool ok = CtiModel(Name, [&](const TAtlasEngineCalls& Engine, std::int32_t Handle) {
     const std::int32_t n = Engine.ModelCount(Handle, Kind);
-    if (n < 0 || n > kMaxModelRecords) throw EAtlasEngineError("the model answers " + std::to_string(n) + " records");
+    if (n < 0 || n > kMaxModelRecords) throw EAtlasEngineError("čtení modelu: model udává " + std::to_string(n) + " záznamů");
     records.assign(static_cast<std::size_t>(n) + 1, R{});
     for (std::int32_t i = 1; i <= n; ++i) Engine.ModelItem(Handle, Kind, i, &records[static_cast<std::size_t>(i)]);
     Count = n;
@@ -335,18 +335,18 @@ bool NactiPlochyModelu(const std::string& Name, std::int32_t Points, std::int32_
   const bool ok = CtiModel(Name, [&](const TAtlasEngineCalls& Engine, std::int32_t Handle) {
     Engine.ModelSurfaceCount(Handle, Surfaces, WaterTables);
     if (Surfaces < 1 || Surfaces > 1000 || WaterTables < 0 || WaterTables > 2 || Points < 0 || Points > kMaxModelRecords)
-      throw EAtlasEngineError("the model answers " + std::to_string(Surfaces) + " surfaces and " +
-                              std::to_string(WaterTables) + " water tables");
+      throw EAtlasEngineError("čtení ploch modelu: model udává " + std::to_string(Surfaces) + " ploch a " +
+                              std::to_string(WaterTables) + " hladin podzemní vody");
     const std::int32_t per = Surfaces + WaterTables;
     Heights.reserve(static_cast<std::size_t>(per) * static_cast<std::size_t>(Points));
     for (std::int32_t i = 1; i <= Points; ++i) {
       const std::vector<double> h = Engine.ModelPointHeights(Handle, i, per);
       if (static_cast<std::int32_t>(h.size()) != per)
-        throw EAtlasEngineError("the model answers " + std::to_string(h.size()) + " heights at a point");
+        throw EAtlasEngineError("čtení ploch modelu: model udává v bodě " + std::to_string(h.size()) + " výšek");
       Heights.insert(Heights.end(), h.begin(), h.end());
     }
     const std::int32_t lines = Engine.ModelLineCount(Handle);
-    if (lines < 0 || lines > kMaxModelRecords) throw EAtlasEngineError("the model answers " + std::to_string(lines) + " lines");
+    if (lines < 0 || lines > kMaxModelRecords) throw EAtlasEngineError("čtení čar modelu: model udává " + std::to_string(lines) + " čar");
     for (std::int32_t i = 1; i <= lines; ++i) {
       TModelLine line;
       std::vector<double> xyz;
@@ -360,6 +360,23 @@ bool NactiPlochyModelu(const std::string& Name, std::int32_t Points, std::int32_
     Lines.clear();
   }
   return ok;
+}
+
+std::string SouradniceMimoRozsah(const TTRData& Data) {
+  auto outside = [](const TXYZPt& P) {
+    return !(std::fabs(P.X) <= kMezSouradnic && std::fabs(P.Y) <= kMezSouradnic && std::fabs(P.Z) <= kMezSouradnic);
+  };
+  std::string message;
+  auto check = [&](const TWRCollection* List, const char* Kind) {
+    ForEachItem<TTRBodTerenu>(List, [&](const TTRBodTerenu& b) {
+      if (message.empty() && outside(b.Bod))
+        message = std::string(Kind) + " číslo " + std::to_string(b.Cislo) +
+                  " leží mimo rozsah souřadnic ±10 000 000 m: terén nelze generovat.";
+    });
+  };
+  check(Data.Body.get(), "Bod");
+  check(Data.Vrty.get(), "Vrt");
+  return message;
 }
 
 bool GenerujTeren(const std::string& Folder, TTRData& Data, const TTRConfigData* Config) {
@@ -555,7 +572,7 @@ std::int32_t ZkopirujModelTerenu(const std::string& Folder) {
     if (fs::is_symlink(stav)) fs::remove(cil, ec);
     else if (fs::exists(stav) && !fs::is_regular_file(stav)) continue;
     if (!fs::copy_file(e.path(), cil, fs::copy_options::overwrite_existing, ec))
-      throw EAtlasEngineError("I/O error copying " + cil.string());
+      throw EAtlasEngineError("kopírování souboru " + cil.string() + " se nezdařilo");
     ++n;
   }
   return n;

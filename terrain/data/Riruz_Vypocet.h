@@ -114,6 +114,10 @@ struct THeightResult {
 // a refusal or an error is shown first.
 THeightResult HeightFromModel(const std::string& Folder, TModel Model, double X, double Y);
 
+// The message refusing a generation of these data: a point or borehole beyond the coordinate
+// bound (from a file of an older version or a list read in), named by its number; "" when none is.
+std::string SouradniceMimoRozsah(const TTRData& Data);
+
 // The generation run: the control files written, the engine run, the model's triangles, grids
 // and contours read back into the document. False after its message.
 bool GenerujTeren(const std::string& Folder, TTRData& Data, const TTRConfigData* Config);

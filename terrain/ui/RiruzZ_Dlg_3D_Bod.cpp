@@ -222,6 +222,8 @@ void TDlg_TR_3D_Bod::BB_PridejClick() {
   }
   PosledniCislo = cislo;
   Zmeneno = true;
+  // The job is changed by the point itself, not only when the dialog closes.
+  Data.SetModified(true);
   if (ZeSceny) {
     QDialog::done(Accepted);
     return;

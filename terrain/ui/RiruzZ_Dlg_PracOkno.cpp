@@ -33,10 +33,10 @@ TDlg_TR_PracOkno::TDlg_TR_PracOkno(QWidget* Parent) : QDialog(Parent) {
   auto* layout = new QVBoxLayout(this);
   auto* meze = new QGroupBox(QStringLiteral("Mezní souřadnice"), this);
   auto* grid = new QGridLayout(meze);
-  FE_Xmin = Edit(meze, "FE_Xmin", -1e99, 1e99);
-  FE_Ymin = Edit(meze, "FE_Ymin", -1e99, 1e99);
-  FE_Xmax = Edit(meze, "FE_Xmax", -1e99, 1e99);
-  FE_YMax = Edit(meze, "FE_YMax", -1e99, 1e99);
+  FE_Xmin = Edit(meze, "FE_Xmin", -kMezSouradnic, kMezSouradnic);
+  FE_Ymin = Edit(meze, "FE_Ymin", -kMezSouradnic, kMezSouradnic);
+  FE_Xmax = Edit(meze, "FE_Xmax", -kMezSouradnic, kMezSouradnic);
+  FE_YMax = Edit(meze, "FE_YMax", -kMezSouradnic, kMezSouradnic);
   const std::pair<const char*, TFloatEdit*> edits[] = {
       {"Xmin:", FE_Xmin}, {"Ymin:", FE_Ymin}, {"Xmax:", FE_Xmax}, {"Ymax:", FE_YMax}};
   for (int i = 0; i < 4; ++i) {

@@ -179,8 +179,8 @@ bool TDlg_TR_SouradneSystemy::Potvrd() {
   const TXYPt lo = Data->PracovniOknoMin, hi = Data->PracovniOknoMax;
   const TCheck checks[] = {
       {FE_X1Lokal, 'X', lo.X, hi.X}, {FE_Y1Lokal, 'Y', lo.Y, hi.Y}, {FE_X2Lokal, 'X', lo.X, hi.X},
-      {FE_Y2Lokal, 'Y', lo.Y, hi.Y}, {FE_X1SS, 'X', -1e99, 1e99},   {FE_Y1SS, 'Y', -1e99, 1e99},
-      {FE_X2SS, 'X', -1e99, 1e99},   {FE_Y2SS, 'Y', -1e99, 1e99}};
+      {FE_Y2Lokal, 'Y', lo.Y, hi.Y}, {FE_X1SS, 'X', -kMezSouradnic, kMezSouradnic}, {FE_Y1SS, 'Y', -kMezSouradnic, kMezSouradnic},
+      {FE_X2SS, 'X', -kMezSouradnic, kMezSouradnic}, {FE_Y2SS, 'Y', -kMezSouradnic, kMezSouradnic}};
   for (const TCheck& c : checks) {
     const double v = c.Edit->Value();
     if (v < c.Min || v > c.Max) return refuse(velt::riruz::WindowRangeText(c.Osa, "bodu", c.Min, c.Max), c.Edit);

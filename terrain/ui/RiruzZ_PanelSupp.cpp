@@ -49,8 +49,8 @@ void FitGridToColumns(TCellGrid* Grid) {
 void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty) {
   Cell->AttrFormat()->SetPlaces(11);
   Cell->AttrFormat()->SetDecPlaces(2);
-  Cell->AttrRange()->SetMin(-1e99);
-  Cell->AttrRange()->SetMax(1e99);
+  Cell->AttrRange()->SetMin(-kMezSouradnic);
+  Cell->AttrRange()->SetMax(kMezSouradnic);
   Cell->AttrRange()->SetAllowEmpty(AllowEmpty);
   Cell->SetMaxLength(11);
 }
@@ -58,8 +58,8 @@ void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty) {
 void SetupCoordinateEdit(TFloatEdit* Edit) {
   Edit->AttrFormat()->SetPlaces(11);
   Edit->AttrFormat()->SetDecPlaces(2);
-  Edit->AttrRange()->SetMin(-1e99);
-  Edit->AttrRange()->SetMax(1e99);
+  Edit->AttrRange()->SetMin(-kMezSouradnic);
+  Edit->AttrRange()->SetMax(kMezSouradnic);
   Edit->AttrRange()->SetAllowEmpty(true);
 }
 
@@ -111,7 +111,12 @@ QPushButton* TTerrainItemPanel::PridejTlacitko(const char* Text, const char* Nam
   return b;
 }
 
-void TTerrainItemPanel::ObnovTabulku() { Grid->Cells()->RefreshAll(); }
+void TTerrainItemPanel::ObnovTabulku() {
+  Grid->Cells()->RefreshAll();
+  // A dialog that stays open adds rows one by one: the count follows each of them.
+  const TWRCollection* items = Items();
+  LA_Pocet->setText(PocetText(items ? items->GetCount() : 0));
+}
 
 void TTerrainItemPanel::FocusItem(std::int32_t Index) { Grid->Cells()->SetFocusedRow(Index - 1); }
 

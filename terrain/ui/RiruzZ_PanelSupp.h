@@ -88,7 +88,8 @@ void SetupTableGrid(TCellGrid* Grid);
 // Widens Grid so that all its columns show side by side without scrolling; for a grid laid out
 // already (from its dialog's show).
 void FitGridToColumns(TCellGrid* Grid);
-// A float cell (or edit) of the panels and dialogs: 11 places, 2 decimals, -1e99 to 1e99.
+// A float cell (or edit) of the panels and dialogs: 11 places, 2 decimals, within the terrain's
+// coordinate bound.
 void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty);
 void SetupCoordinateEdit(TFloatEdit* Edit);
 // An item-number edit: 5 places, may be empty, at least 1, zero not allowed.
@@ -218,6 +219,7 @@ class TTerrainItemPanel : public QWidget {
   // The document's list the panel shows (nil without a document).
   virtual TWRCollection* Items() const = 0;
 
+  // The table and the count label drawn again from the list.
   void ObnovTabulku();
   // Focuses the table row of the item of list index Index.
   void FocusItem(std::int32_t Index);

@@ -2,7 +2,9 @@
 
 #include "RCEdits.h"
 #include "Riruz_Base.h"
+#include "KVMessage.h"
 #include "Riruz_Config.h"
+#include "Riruz_Vypocet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,7 +23,7 @@ TFloatEdit* StepEdit(QWidget* Parent, const char* Name, double Min) {
   e->AttrFormat()->SetPlaces(11);
   e->AttrFormat()->SetDecPlaces(2);
   e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(1e99);
+  e->AttrRange()->SetMax(kMezSouradnic);
   e->AttrRange()->SetAllowEmpty(false);
   e->AttrRange()->SetIncludeZero(false);
   e->SetExitChecks(ecFormat | ecRange);
@@ -159,6 +161,11 @@ void TSubForm_Generace::BB_GenerujClick() {
   if (!FE_Rozestup->CheckValid() || !FE_KrokVrstevnic->CheckValid()) return;
   FE_RozestupChange();
   FE_KrokVrstevnicChange();
+  // Refused before the data are saved: the file keeps no data that cannot be generated.
+  if (const std::string refusal = velt::riruz::SouradniceMimoRozsah(*Data); !refusal.empty()) {
+    velt::AppMessageDlg(refusal, velt::mkError, velt::mbOK, 0, -1);
+    return;
+  }
   const TTRConfigData* c = Host.GetConfig();
   if ((c ? c->UlozitPredGeneraci : CB_UlozitPredGeneraci->isChecked()) && Host.UlozitData && !Host.UlozitData()) return;
   if (Host.GenerujTeren) Host.GenerujTeren();

@@ -83,13 +83,13 @@ TSubForm_Stavby::TSubForm_Stavby(QWidget* Parent, bool AKubatury)
   Nastaveni = new QGridLayout(VeltGroupBox1);
   FE_NadmorskaVyska = AddSetting<TFloatEdit>(VeltGroupBox1, Nastaveni, 0, "FE_NadmorskaVyska", "Nadmořská výška:", "[m]");
   FE_NadmorskaVyska->AttrFormat()->SetDecPlaces(2);
-  FE_NadmorskaVyska->AttrRange()->SetMin(-1e99);
-  FE_NadmorskaVyska->AttrRange()->SetMax(1e99);
+  FE_NadmorskaVyska->AttrRange()->SetMin(-kMezSouradnic);
+  FE_NadmorskaVyska->AttrRange()->SetMax(kMezSouradnic);
   FE_NadmorskaVyska->AttrRange()->SetAllowEmpty(false);
   FE_Offset = AddSetting<TFloatEdit>(VeltGroupBox1, Nastaveni, 1, "FE_Offset", "Offset:", "[m]");
   FE_Offset->AttrFormat()->SetDecPlaces(2);
   FE_Offset->AttrRange()->SetMin(0.01);
-  FE_Offset->AttrRange()->SetMax(1e99);
+  FE_Offset->AttrRange()->SetMax(kMezSouradnic);
   FE_Offset->AttrRange()->SetIncludeZero(false);
   FE_Offset->AttrRange()->SetAllowEmpty(false);
   FE_Offset->SetExitChecks(ecFormat | ecRange);

@@ -94,6 +94,8 @@ class TUlozeniDelegate final : public QStyledItemDelegate {
 
 constexpr std::int32_t kSteelKind = mat::kKindSteel;
 constexpr std::int32_t kConcreteKind = mat::kKindConcrete;
+// No beam material is stiffer than 10^6 MPa (steel has 2.1 x 10^5 MPa).
+constexpr double kMaxModulus = 1e6;
 
 // A float edit with the number format of a quantity (or Decimals), the range and the unit label.
 TFloatEdit* NumberEdit(QWidget* Parent, const char* Name, int Decimals, double Min, bool IncludeMin, double Max) {
@@ -369,8 +371,8 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   auto* own = new QGridLayout(GB_Vlastni);
   FE_A = NumberEdit(GB_Vlastni, "FE_A", 4, 0.01, false, 1e99);
   FE_I = NumberEdit(GB_Vlastni, "FE_I", 8, 1e-15, true, 1e99);
-  FE_E = NumberEdit(GB_Vlastni, "FE_E", 1, 0, false, 1e99);
-  FE_G = NumberEdit(GB_Vlastni, "FE_G", 1, 0, false, 1e99);
+  FE_E = NumberEdit(GB_Vlastni, "FE_E", 1, 0, false, kMaxModulus);
+  FE_G = NumberEdit(GB_Vlastni, "FE_G", 1, 0, false, kMaxModulus);
   FE_Tiha = NumberEdit(GB_Vlastni, "FE_Tiha", 2, 0, true, 1e99);
   FE_Roztaznost = NumberEdit(GB_Vlastni, "FE_Roztaznost", 8, 0, false, 1e99);
   const char* ownLabels[6][2] = {{"Plocha průřezu:", "[m2/m]"},          {"Moment setrvačnosti:", "[m4/m]"},

@@ -375,7 +375,6 @@ std::vector<list_grid::TColumnDef> KotvyColumns() {
 
 TSubForm_KotvyBrenzo::TSubForm_KotvyBrenzo(QWidget* Parent) : QWidget(Parent) {
   setObjectName(QStringLiteral("TSubForm_KotvyBrenzo"));
-  setWindowTitle(QStringLiteral("Kotvy"));
   setMinimumSize(700, 160);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

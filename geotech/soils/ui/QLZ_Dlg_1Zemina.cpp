@@ -38,6 +38,8 @@ constexpr int kNoQuantity = -1;
 constexpr int kCaptionLeft = 8, kCaptionWidth = 210;
 constexpr int kEditLeft = 222, kEditWidth = 84, kEditHeight = 21;
 constexpr int kRangeLeft = 310, kRangeWidth = 64;
+// No soil or rock is stiffer than 10^6 MPa (steel has 2.1 x 10^5 MPa): every modulus stays below it.
+constexpr double kMaxModulus = 1e6;
 constexpr int kUnitLeft = 378, kUnitWidth = 56;
 constexpr int kGroupWidth = 440;
 constexpr int kButtonWidth = 96;
@@ -297,9 +299,9 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   AddRow(g, FE_m, "Koef. strukturní pevnosti      m", "[-]", kRatio2);
   FE_sigma_c = NewFloat(g, 0.01, 10000, 2);
   AddRow(g, FE_sigma_c, "Pevnost v prostém tlaku      \\Ss\\_\\Nc", "[MPa]", kModulus);
-  FE_Edef = NewFloat(g, 0.05, 1000000, 2);
+  FE_Edef = NewFloat(g, 0.05, kMaxModulus, 2);
   AddRow(g, FE_Edef, "Modul přetvárnosti              E\\_def", "[MPa]", kModulus);
-  FE_Eoed = NewFloat(g, 0.05, 1000000, 2);
+  FE_Eoed = NewFloat(g, 0.05, kMaxModulus, 2);
   AddRow(g, FE_Eoed, "Oedometrický modul           E\\_oed", "[MPa]", kModulus);
   FE_ny = NewFloat(g, 0.05, 0.49, 2);
   AddRow(g, FE_ny, "Poissonovo číslo                 \\Sn       ", "[-]", kRatio2);
@@ -368,11 +370,11 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   PC_1->setCurrentIndex(0);
   PC_1->hide();
 
-  FE_E_Pruznosti = NewFloat(p, 0, 1e99, 2);
+  FE_E_Pruznosti = NewFloat(p, 0, kMaxModulus, 2);
   AddRow(p, FE_E_Pruznosti, "Modul pružnosti                  E", "[MPa]", kModulus);
   FE_UhelDilatance = NewFloat(p, 0, 1e99, 2);
   AddRow(p, FE_UhelDilatance, "Úhel dilatance                   \\Sy\\N", "[\\S°\\N]", kAngle);
-  FE_ObjemovyModulK = NewFloat(p, 0, 1e99, 2);
+  FE_ObjemovyModulK = NewFloat(p, 0, kMaxModulus, 2);
   AddRow(p, FE_ObjemovyModulK, "Objemový modul                K", "[MPa]", kModulus);
   FE_ModifIndexBobtnani = NewFloat(p, 0, 1e99, 4);
   AddRow(p, FE_ModifIndexBobtnani, "Směrnice linie bobtnání        \\Sk\\N", "[-]", kRatio4);

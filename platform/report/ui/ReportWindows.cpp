@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -76,6 +77,9 @@ void VystupPreviewWindow::Refresh() {
   static const Body empty;
   Body* body = BodyOf(document_.Get());
   FillTextDocument(body ? *body : empty, *view_->document());
+  // Filling leaves the cursor at the end, and the view shows its cursor when it opens: the
+  // reader starts at the first line.
+  view_->moveCursor(QTextCursor::Start);
 }
 
 void VystupPreviewWindow::Print() {

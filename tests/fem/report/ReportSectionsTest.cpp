@@ -130,7 +130,7 @@ TEST_F(ReportSections, MeshSettingsOfAMeshNotGenerated) {
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "Nastavení generace sítě:");
     EXPECT_EQ(lines[1].rfind("Délka strany prvků   = 2", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[2], "Vyhlazovat sítˇ      : ANO");
+    EXPECT_EQ(lines[2], "Vyhlazovat síť       : ANO");
     EXPECT_EQ(lines[3], "Typ prvku pro výpočet: tříuzlový trojúhelník");
     EXPECT_EQ(lines[4], sorted ? "(Status sítě: nevygenerováno + setříděno)" : "(Status sítě: nevygenerováno + nesetříděno)");
     EXPECT_EQ(lines[5], "");

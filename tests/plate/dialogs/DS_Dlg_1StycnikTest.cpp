@@ -74,6 +74,24 @@ TEST_F(NodeDialog, NewNodesAreCheckedForNumberAndPositionAndKeepTheirValuesForTh
   EXPECT_FALSE(d.FE_K[1]->isEnabled());
 }
 
+// A node 10^90 m away is a typing error, refused where it is typed; a slab 100 m long is not.
+TEST_F(NodeDialog, ACoordinateBeyondEveryPlateIsRefused) {
+  for (auto [x, taken] : {std::pair{QStringLiteral("1e90"), false}, {QStringLiteral("-2e5"), false},
+                          {QStringLiteral("100"), true}}) {
+    texts.clear();
+    TDlg_DS_1Stycnik d;
+    d.Setup(kModeNew, -1);
+    d.show();
+    d.FE_X->setText(x);
+    d.FE_Y->SetValue(1);
+    const std::int32_t before = model.Nodes->GetCount();
+    d.AddClick();
+    QApplication::processEvents();
+    EXPECT_EQ(model.Nodes->GetCount(), before + (taken ? 1 : 0)) << x.toStdString();
+    EXPECT_EQ(texts.empty(), taken) << x.toStdString();
+  }
+}
+
 TEST_F(NodeDialog, AZeroReachIsRefusedOnlyWhileDensificationIsOn) {
   for (bool on : {true, false}) {
     texts.clear();

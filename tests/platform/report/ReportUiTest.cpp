@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTextBrowser>
@@ -173,6 +174,20 @@ TEST(VystupPreview, ShowsTheWrittenReportAndCopiesItAsTextAndHtml) {
   ASSERT_TRUE(data);
   EXPECT_EQ(data->text().toStdString(), sample::kSampleText);
   EXPECT_TRUE(data->html().contains("<table"));
+}
+
+// A report longer than the window opens at its first line, where the reader starts.
+TEST(VystupPreview, ALongReportOpensAtItsBeginning) {
+  App();
+  auto doc = CoVeltMemVystup::Create();
+  for (int i = 1; i <= 300; ++i) doc->WriteLine(("Řádek " + std::to_string(i)).c_str());
+  VystupPreviewWindow window(ComPtr<IVeltVystup>(doc.Get()), "Dlouhý výstup");
+  window.show();
+  QApplication::processEvents();
+  QScrollBar* bar = window.View()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the report fits the window: nothing to scroll";
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(window.View()->textCursor().position(), 0);
 }
 
 class Node final : public velt::com::ComObject<Node, IReportItem, IProvideVypis, IReportChildren> {

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -80,6 +81,15 @@ class TextWorld : public velt::TWorld {
 };
 
 TSubForm_KotvyBrenzo* Panel(Window& W) { return dynamic_cast<TSubForm_KotvyBrenzo*>(W.Form->CurrentFrame()); }
+
+// The three kinds share one panel; the edit window is captioned with the mode the user chose.
+TEST(BrenzoAnchors, TheEditWindowIsCaptionedWithTheKindOfItsMode) {
+  for (auto [mode, caption] : {std::pair{kModeKotvy, "Kotvy"}, {kModeRozpery, "Rozpěry"}, {kModeGeoverizay, "Geovýztuhy"}}) {
+    StageWindow w(1, 1, 1, mode);
+    ASSERT_NE(Panel(w), nullptr) << caption;
+    EXPECT_EQ(w.Form->TW_Edit->windowTitle(), QString::fromUtf8("Editace - ") + QString::fromUtf8(caption));
+  }
+}
 
 TEST(BrenzoAnchors, TheStrutsTableListsOnlyStrutsAndDeletesTheStrutOfItsRow) {
   StageWindow w(1, 1, 1, kModeRozpery);

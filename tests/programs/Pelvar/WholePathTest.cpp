@@ -275,6 +275,14 @@ void UseTheWindow(TUser& user, std::vector<std::string>& Messages, bool& Ran) {
   // The input view draws the mesh, so the generator has no note that none shows it.
   EXPECT_TRUE(Messages.empty()) << Messages.front();
   user.Shot("pelvar_3_results.png");
+  // The first graphic print after the analysis: the result view the user looks at is printed, not
+  // the empty chart of values along a line that opened with it.
+  {
+    const QString first = user.PrintDrawing();
+    EXPECT_TRUE(first.contains(QStringLiteral("Veličina: wz"))) << first.toStdString();
+    EXPECT_TRUE(Messages.empty()) << Messages.front();
+    Messages.clear();
+  }
   LookAtTheResultView(W);
   if (::testing::Test::HasFatalFailure()) return;
 

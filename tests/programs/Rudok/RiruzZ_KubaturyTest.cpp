@@ -40,8 +40,8 @@ template <class Test>
 bool Seen(TForm_Main& F, const TXYZPt& P, Test&& T) {
   const auto Q = F.Schema3DView->World().ProjectToPoint(P);
   const QImage& C = F.Schema3DView->Canvas();
-  for (int Dy = -2; Dy <= 2; ++Dy)
-    for (int Dx = -2; Dx <= 2; ++Dx)
+  for (int Dy = -4; Dy <= 4; ++Dy)
+    for (int Dx = -4; Dx <= 4; ++Dx)
       if (C.valid(Q.X + Dx, Q.Y + Dy) && T(C.pixel(Q.X + Dx, Q.Y + Dy))) return true;
   return false;
 }

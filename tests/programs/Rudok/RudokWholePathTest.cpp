@@ -26,10 +26,12 @@
 #include "RCEdits.h"
 #include "ReportUi.h"
 #include "RiruzZ_Dlg_1Vrt.h"
+#include "RiruzZ_Dlg_3D_Bod.h"
 #include "RiruzZ_Dlg_DXFExport.h"
 #include "RiruzZ_Dlg_Stavby.h"
 #include "RiruzZ_Dlg_ImportASCII.h"
 #include "RiruzZ_SubForm_BodyKubatury.h"
+#include "RiruzZ_SubForm_BodyTerenu.h"
 #include "RiruzZ_SubForm_Generace.h"
 #include "RiruzZ_SubForm_GeneraceKubatur.h"
 #include "RiruzZ_SubForm_Stavby.h"
@@ -41,6 +43,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -444,6 +447,102 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
     std::filesystem::copy_file(file, std::filesystem::path(keep) / "rudok_jama.qtr",
                                std::filesystem::copy_options::overwrite_existing);
   SetFileDialogAnswerer(nullptr);
+}
+
+
+// The view as the user sees it: painted by the window as it shows it, no fit asked for.
+QImage Seen(EngineWindow& W) {
+  QApplication::processEvents();
+  return W.Form->Schema3DView->grab().toImage();
+}
+
+// Pixels of the view that are not the black background: lines, points, axes, surfaces.
+int LitPixels(const QImage& View) {
+  int lit = 0;
+  for (int y = 0; y < View.height(); ++y)
+    for (int x = 0; x < View.width(); ++x)
+      if (View.pixelColor(x, y).value() > 60) ++lit;
+  return lit;
+}
+
+// A new terrain typed in point by point at heights about 100 m, inside the working window that a
+// new document has: its range moves up without growing, and the view must follow it. The box
+// shows after the first point, the count and the job's changed mark follow each point while the
+// dialog stays open, and the generated surface's green fills the view without any fit.
+TEST(RudokWholePath, ATerrainTypedInPointByPointStaysInViewAndItsSurfaceShows) {
+  EngineWindow w;
+  ASSERT_EQ(w.Halts, 0) << Last(w);
+  TForm_Main& form = *w.Form;
+  ASSERT_GT(LitPixels(Seen(w)), 400) << "an empty document shows its working window's box";
+  auto* points = w.ModeFrame<TSubForm_BodyTerenu>(kModeBody);
+  ASSERT_TRUE(points);
+  const struct {
+    double x, y, z;
+  } typed[] = {{0, 0, 100}, {8, -5, 103}, {-6, 7, 98}, {5, 8, 101}, {-7, -6, 99}};
+  ClickAndDrive<TDlg_TR_3D_Bod>(points->BB_Pridat, [&](TDlg_TR_3D_Bod* d) {
+    int n = 0;
+    for (const auto& p : typed) {
+      Type(d->FE_X, QString::number(p.x));
+      Type(d->FE_Y, QString::number(p.y));
+      Type(d->FE_Z, QString::number(p.z));
+      d->Buttons.Pridej->click();
+      ++n;
+      EXPECT_EQ(S(points->LA_Pocet->text()), "Počet : " + std::to_string(n));
+      EXPECT_TRUE(form.Data->GetModified()) << "point " << n;
+      if (n == 1) EXPECT_GT(LitPixels(Seen(w)), 400) << "the first point's scene is not in view";
+    }
+    d->Buttons.Storno->click();
+  });
+  ASSERT_TRUE(w.Messages.empty()) << w.Messages.front();
+  EXPECT_GT(LitPixels(Seen(w)), 400);
+
+  auto* generation = w.ModeFrame<TSubForm_Generace>(kModeGenerace);
+  ASSERT_TRUE(generation);
+  SetFileDialogAnswerer(NoFileDialog);
+  generation->CB_UlozitPredGeneraci->click();  // generated without saving first
+  ASSERT_FALSE(generation->CB_UlozitPredGeneraci->isChecked());
+  generation->BB_Generuj->click();
+  ASSERT_TRUE(w.Messages.empty()) << w.Messages.front();
+  ASSERT_TRUE(form.Data->ModelVygenerovan);
+  const QImage view = Seen(w);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    view.save(QString::fromLocal8Bit(keep) + "/typed-terrain.png");
+  // The five points span 15 x 15 m of the 20 x 20 m window: their surface covers a good part of
+  // the view, far more than a twentieth of it.
+  EXPECT_GT(GreenPixels(view), view.width() * view.height() / 4 / 20);
+}
+
+// A height no terrain has is refused where it is typed; one that came in otherwise (a file of an
+// older version) is refused by name when the generation is asked for, before the data are saved.
+TEST(RudokWholePath, AHeightBeyondEveryTerrainIsRefusedAtEntryAndBeforeTheSave) {
+  EngineWindow w;
+  ASSERT_EQ(w.Halts, 0) << Last(w);
+  TForm_Main& form = *w.Form;
+  auto* points = w.ModeFrame<TSubForm_BodyTerenu>(kModeBody);
+  ASSERT_TRUE(points);
+  ClickAndDrive<TDlg_TR_3D_Bod>(points->BB_Pridat, [&](TDlg_TR_3D_Bod* d) {
+    Type(d->FE_X, QStringLiteral("1"));
+    Type(d->FE_Y, QStringLiteral("2"));
+    Type(d->FE_Z, QStringLiteral("1e90"));
+    d->Buttons.Pridej->click();
+    EXPECT_EQ(form.Data->Body->GetCount(), 0) << "the height 1e90 was taken";
+    EXPECT_FALSE(w.Messages.empty()) << "the refusal says nothing";
+    d->Buttons.Storno->click();
+  });
+  w.FillDocument([](double, double) { return 100.0; });
+  w.Messages.clear();
+  auto* far = static_cast<TTRBodTerenu*>(form.Data->Body->GetItem(form.Data->Body->GetBaseIndex() + 2));
+  far->Bod.Z = 1e90;
+  auto* generation = w.ModeFrame<TSubForm_Generace>(kModeGenerace);
+  ASSERT_TRUE(generation);
+  ASSERT_TRUE(generation->CB_UlozitPredGeneraci->isChecked());
+  SetFileDialogAnswerer(NoFileDialog);
+  generation->BB_Generuj->click();
+  SetFileDialogAnswerer(nullptr);
+  ASSERT_EQ(w.Messages.size(), 1u);
+  EXPECT_EQ(w.Messages[0], "Bod číslo " + std::to_string(far->Cislo) +
+                               " leží mimo rozsah souřadnic ±10 000 000 m: terén nelze generovat.");
+  EXPECT_FALSE(form.Data->ModelVygenerovan);
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ TEST_F(TextImport, EveryRejectedLineNamesItsLine) {
       {false, "1 2 nan\r\n", "Chyba importu - řádek číslo 1: souřadnice číslo 3: Špatný formát čísla."},
       {false, "1 1e400 3\r\n", "Chyba importu - řádek číslo 1: souřadnice číslo 2: Špatný formát čísla."},
       {false, "1 2 3 4\r\n", "Chyba importu - řádek číslo 1: Počet souřadnic je větší než 3."},
+      // A number that reads but no terrain has: refused before it reaches the document.
+      {false, "1 2 3\r\n1 2 1e90\r\n", "Chyba importu - řádek číslo 2: souřadnice Z leží mimo rozsah ±10 000 000 m."},
+      {false, "-2e7 2 3\r\n", "Chyba importu - řádek číslo 1: souřadnice X leží mimo rozsah ±10 000 000 m."},
       // Without CR a file is one long line: the third field runs into the next line.
       {false, "1 2 3\n4 5 6\n", "Chyba importu - řádek číslo 1: souřadnice číslo 3: Špatný formát čísla."},
   };

@@ -40,6 +40,23 @@ TEST_F(EngineLoaded, APlaneGeneratesAndAnswersItsHeights) {
   EXPECT_EQ(boxes_[0], "Alespoň jedna z výšek není definována (bod leží mimo síť nebo v ostrově/obalu).");
 }
 
+// A height the engine refuses (an older file's, beyond what entry takes): the generation says in
+// Czech what failed and why, and the data are refused by name before anything is written.
+TEST_F(EngineLoaded, ARefusedGenerationSaysInCzechWhatFailed) {
+  TTRData d;
+  PlanePoints(d, Plane);
+  static_cast<TTRBodTerenu*>(d.Body->GetItem(d.Body->GetBaseIndex() + 6))->Bod.Z = 5e9;
+  EXPECT_EQ(SouradniceMimoRozsah(d), "Bod číslo 7 leží mimo rozsah souřadnic ±10 000 000 m: terén nelze generovat.");
+  TTRConfigData config;
+  EXPECT_FALSE(GenerujTeren(folder_, d, &config));
+  EXPECT_FALSE(d.ModelVygenerovan);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], "Interní chyba: generování terénu: poškozený soubor (číslo mimo rozsah nebo chybný záznam)");
+
+  static_cast<TTRBodTerenu*>(d.Body->GetItem(d.Body->GetBaseIndex() + 6))->Bod.Z = Plane(0, 0);
+  EXPECT_EQ(SouradniceMimoRozsah(d), "");
+}
+
 TEST_F(EngineLoaded, BoreholesGiveTheInterfaceAndALoweredTerrainCutsDTimesA) {
   TTRData d;
   d.PridejVrstvu();  // the terrain and one interface

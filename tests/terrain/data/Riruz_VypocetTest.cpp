@@ -195,7 +195,7 @@ TEST_F(EngineRuns, ModelReadersReportTheirFailures) {
   EXPECT_TRUE(NactiModel14("/w/kubmodel", n).empty());
   EXPECT_EQ(boxes_, (std::vector<std::string>{"Nenalezena knihovna ATLASu!", "Nepodařilo se otevřít model!",
                                               "Interní chyba: damaged",
-                                              "Interní chyba: the model answers 50000001 records"}));
+                                              "Interní chyba: čtení modelu: model udává 50000001 záznamů"}));
 }
 
 TEST_F(EngineRuns, VolumeTrianglesReplaceTheListAndSetTheKind23Flag) {

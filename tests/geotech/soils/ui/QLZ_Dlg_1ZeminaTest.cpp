@@ -336,6 +336,21 @@ TEST_F(SoilDialog, AddingAppendsAndRefusesInvalidValues) {
   EXPECT_TRUE(doc.GetModified());
 }
 
+// A modulus no soil or rock has (1e90 MPa) is refused as the other out-of-range values are; a
+// hard rock's 50 GPa is taken.
+TEST_F(SoilDialog, AModulusBeyondEveryMaterialIsRefused) {
+  AddSoils({"S1"});
+  auto dlg = Open(sets::FiniteElements(), TQL_Dlg_1_Zemina::kNew);
+  Choose(dlg->CX_MaterModel, 0, *dlg);
+  dlg->FE_E_Pruznosti->setText("1e90");
+  dlg->BB_PridejClick();
+  EXPECT_EQ(doc.GetZeminy().GetCount(), 1);
+  dlg->FE_E_Pruznosti->setText("50000");
+  dlg->BB_PridejClick();
+  ASSERT_EQ(doc.GetZeminy().GetCount(), 2);
+  EXPECT_DOUBLE_EQ(doc.GetZeminy().GetZemina(2)->E_Pruznosti, 50000);
+}
+
 TEST_F(SoilDialog, StoredValuesAreRoundedAsShownAlsoFromHiddenRows) {
   AddSoils({"S1"});
   TQLZemina& z = *doc.GetZeminy().GetZemina(1);
