@@ -529,6 +529,8 @@ TEST_F(WholePath, ASlopeIsEnteredAnalysedShownPrintedSavedAndReopenedThroughTheD
                                     "Hladina podzemní vody", "Výpočet číslo 1", "Poloměr                r = 21.00 m"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected_text))) << expected_text << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("Fáze budování"))) << text.toStdString();
+  // Every text of the report is the module's own: none stands in for a missing one.
+  EXPECT_FALSE(text.contains(QStringLiteral("(No Index text"))) << text.toStdString();
   for (double factor : {expected.StupenBishop, expected.StupenPetterson})
     EXPECT_TRUE(text.contains(QString::number(factor, 'f', 2))) << factor << "\n" << text.toStdString();
 
