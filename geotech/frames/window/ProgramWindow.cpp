@@ -346,6 +346,7 @@ void TProgramWindow::CreateModePanels() {
       layout->addSpacing(5);
       continue;
     }
+    if (!row.Button) continue;
     auto* button = new QToolButton(layout->parentWidget());
     button->setObjectName(QString::fromLatin1(row.Button));
     button->setText(Q(row.Caption));
@@ -356,6 +357,10 @@ void TProgramWindow::CreateModePanels() {
     layout->addWidget(button);
     if (!ModeButtons[row.Mode]) ModeButtons[row.Mode] = button;
     FButtons.emplace_back(row.Mode, button);
+    if (row.Click) {
+      connect(button, &QToolButton::clicked, this, row.Click);
+      continue;
+    }
     const std::int32_t mode = row.Mode;
     connect(button, &QToolButton::clicked, this, [this, mode] { ModeClick(mode); });
   }
@@ -454,7 +459,8 @@ void TProgramWindow::CreateMenus() {
     for (const TModeRow& row : FKind.Modes) {
       if (row.Panel != static_cast<std::int32_t>(p) || row.Mode == kModeSeparator || !row.Item) continue;
       const std::int32_t mode = row.Mode;
-      QAction* item = action(data, row.Item, row.Caption, [this, mode] { ModeClick(mode); });
+      QAction* item = row.Click ? action(data, row.Item, row.Caption, row.Click)
+                                : action(data, row.Item, row.Caption, [this, mode] { ModeClick(mode); });
       if (!ModeItems[mode]) ModeItems[mode] = item;
     }
     if (p == 0) {
@@ -789,6 +795,28 @@ void TProgramWindow::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
     return;
   }
   if (Mode == kDesktopMode && LayerCommon) LayerCommon->Frame = dynamic_cast<TSubForm_NastaveniKresby*>(Frame);
+}
+
+TModeFrame TProgramWindow::AroundFrame(TModeFrame Frame, std::function<void()> Prepare,
+                                       std::function<void(QWidget*)> Connected) {
+  TModeFrame around = Frame;
+  if (Frame.Make)
+    around.Make = [Make = Frame.Make, Prepare](QWidget* Parent) {
+      if (Prepare) Prepare();
+      return Make(Parent);
+    };
+  around.Connect = [Connect = std::move(Frame.Connect), Connected = std::move(Connected)](QWidget* Made) {
+    if (Connect) Connect(Made);
+    if (Connected) Connected(Made);
+  };
+  return around;
+}
+
+TModeRow& TProgramWindow::ModeRow(std::vector<TModeRow>& Modes, std::int32_t Mode) {
+  for (TModeRow& row : Modes)
+    if (row.Mode == Mode) return row;
+  RaiseInternalError(kUnit, 4);
+  return Modes.front();
 }
 
 TModeFrame TProgramWindow::DesktopModeFrame(TFrameFinish Finish) {

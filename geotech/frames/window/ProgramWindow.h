@@ -90,15 +90,19 @@ enum TFrameTakes : unsigned {
 
 // One row of a window's mode table: a button of a mode panel and, where Item is given, a menu
 // item of that panel's menu. Rows are listed in the panel's order; a mode may stand in several
-// panels (each row a button of its own); Mode kModeSeparator leaves a gap in the panel instead.
+// panels (each row a button of its own); Mode kModeSeparator leaves a gap in the panel instead,
+// and a row without Button is a mode the program opens itself (ModeClick), with no button.
 struct TModeRow {
   std::int32_t Mode;
-  const char* Button;       // the button's name
+  const char* Button;       // the button's name; nullptr: no button
   const char* Caption;      // button, menu item and "Editace - ..." caption
   const char* Item;         // the menu item's name; nullptr: no menu item
   bool NeedsData = false;   // the mode opens only once the program's base data are there
   std::int32_t Panel = 0;   // index in TProgramWindowKind::Panels
   TModeFrame Frame = {};    // the mode's frame; one row of a mode names it
+  // What the button and the menu item do in place of ModeClick: a mode the program switches
+  // itself, with no frame (its buttons are pressed by PressModeButton); empty: ModeClick.
+  std::function<void()> Click = {};
 };
 inline constexpr std::int32_t kModeSeparator = -2;
 
@@ -385,12 +389,17 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
     made.Connect = LayerAndFrame<TFrame>(Layer);
     return made;
   }
-  // Connections for Connect: Layer receives the frame as its Frame, and (LayerAndFrame) the frame
-  // has Layer as its layer; an embankment's frame drives its outline's and its layers' layers.
+  // Connections for Connect: Layer receives the frame as its Frame (LayersOfFrame: each of Layers,
+  // for a frame drawn by several layers, the section's and the plan's), and (LayerAndFrame) the
+  // frame has Layer as its layer; an embankment's frame drives its outline's and its layers' layers.
   template <class TFrame, class TLayer>
   static std::function<void(QWidget*)> LayerOfFrame(TLayer* const& Layer) {
     TLayer* const* layer = &Layer;
     return [layer](QWidget* Frame) { (*layer)->Frame = static_cast<TFrame*>(Frame); };
+  }
+  template <class TFrame, class... TLayers>
+  static std::function<void(QWidget*)> LayersOfFrame(TLayers* const&... Layers) {
+    return [... layers = &Layers](QWidget* Frame) { (((*layers)->Frame = static_cast<TFrame*>(Frame)), ...); };
   }
   template <class TFrame, class TLayer>
   static std::function<void(QWidget*)> LayerAndFrame(TLayer* const& Layer) {
@@ -414,6 +423,13 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
       }
     };
   }
+  // Frame with what its mode does besides making and connecting it: Prepare runs before the frame
+  // is made, Connected after the frame was handed to its layers (nullptr: the mode is left).
+  static TModeFrame AroundFrame(TModeFrame Frame, std::function<void()> Prepare,
+                                std::function<void(QWidget*)> Connected = {});
+  // The first row of Mode in Modes, for a table built in parts (a shared window lays the rows out,
+  // the program names the frames of its own); an internal error when Mode has no row.
+  static TModeRow& ModeRow(std::vector<TModeRow>& Modes, std::int32_t Mode);
   // The desktop's frame (CreateDesktopFrame) and the soils frame (CreateSoilsFrame), Setup running
   // first; Finish as the program's other frames.
   TModeFrame DesktopModeFrame(TFrameFinish Finish = TFrameFinish::HideAndConnect);
