@@ -1,7 +1,6 @@
 #include "ZaruroZ_Main.h"
 
 #include "FClasses.h"
-#include "ZaruroZ_Material.h"
 #include "Zaruro_ToStab.h"
 
 namespace velt::zaruro {
@@ -38,11 +37,5 @@ walls::TWallProgramKind ZaruroKind() {
 }  // namespace
 
 TForm_Main::TForm_Main(QWidget* Parent) : TBlockWallWindow(ZaruroKind(), Parent) {}
-
-QWidget* TForm_Main::CreateMaterialFrame(QWidget* Parent) {
-  auto* f = new TSubForm_Zaruro_Material(Parent);
-  f->SetDocument(GetDocument());
-  return f;
-}
 
 }  // namespace velt::zaruro

@@ -6,6 +6,7 @@
 
 #include "BlockWallWindow.h"
 #include "ZaruroZ_Dimenzace.h"
+#include "ZaruroZ_Material.h"
 #include "ZaruroZ_TvarZdi.h"
 #include "Zaruro_Base.h"
 
@@ -15,12 +16,9 @@ inline constexpr char kZaruroAppName[] = "QEL_Zaruro";
 
 class TForm_Main : public walls::TBlockWallWindow<TZaruroBase, TLayer_Zaruro_TvarZdi, TSubForm_Zaruro_TvarZdi,
                                                   TSubForm_NastaveniZaruro_TvarZdi, TLayer_ZaruroDimenzace,
-                                                  TSubForm_Vypocet_Zaruro_Dimenzace> {
+                                                  TSubForm_Vypocet_Zaruro_Dimenzace, TSubForm_Zaruro_Material> {
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
-
- protected:
-  QWidget* CreateMaterialFrame(QWidget* Parent) override;
 };
 
 }  // namespace velt::zaruro

@@ -38,49 +38,6 @@ namespace {
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
-// The mode table: the input groups and the two result modes, separated as the panel shows them;
-// the result modes have their items in "&Výpočet".
-TProgramWindowKind WallWindowKind(const TWallProgramKind& Wall) {
-  TProgramWindowKind kind;
-  kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "Desktop1"},
-      {kModeSeparator, "", "", nullptr},
-      {kModeProfil, "TB_Profil1D", "Profil", "Profil1"},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "Zeminy1"},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "Piazen1"},
-      {kModeSeparator, "", "", nullptr},
-      {kModeGeometrie, "TB_Geometrie", "Geometrie", "Geometrie1"},
-  };
-  kind.Modes.insert(kind.Modes.end(), Wall.ExtraModes.begin(), Wall.ExtraModes.end());
-  kind.Modes.insert(kind.Modes.end(), {
-      {kModeMaterial, "TB_Material", "Materiál", "Material1"},
-      {kModeRiruz, "TB_Riruz", "Vuver", "Tern1"},
-      {kModeVoda, "TB_Voda", "Voda", "Voda1"},
-      {kModePritizeni, "TB_Pritizeni", "Přitížení", "Piten1"},
-      {kModeOdporNaLici, "TB_OdporNaLici", "Odpor na líci", "OdporNaLici1"},
-      {kModeZadaneSily, "TB_ZadaneSily", "Zadané síly", "ZadaneSily1"},
-      {kModeNastaveni, "TB_Nastaveni", "Nastavení", "Nastaven1"},
-      {kModeSeparator, "", "", nullptr},
-      {kModePosouzeni, "TB_Posouzeni", "Posouzení", nullptr},
-      {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr},
-  });
-  if (!Wall.HasMaterial)
-    std::erase_if(kind.Modes, [](const TModeRow& Row) { return Row.Mode == kModeMaterial; });
-  if (Wall.HasMaterial && Wall.MaterialFirst) {
-    auto at = [&kind](std::int32_t Mode) {
-      return std::find_if(kind.Modes.begin(), kind.Modes.end(), [Mode](const TModeRow& Row) { return Row.Mode == Mode; });
-    };
-    std::iter_swap(at(kModeGeometrie), at(kModeMaterial));
-  }
-  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
-  kind.MenuBarName = Wall.MenuBarName;
-  kind.AboutName = Wall.AboutName;
-  kind.AboutCaption = Wall.AboutCaption;
-  kind.AppName = Wall.File.AppName;
-  kind.File = Wall.File;
-  return kind;
-}
-
 }  // namespace
 
 // --- Creation -------------------------------------------------------------------------------------
@@ -95,6 +52,85 @@ TForm_WallMain::TForm_WallMain(TWallProgramKind Kind, QWidget* Parent) : TProgra
 }
 
 TForm_WallMain::~TForm_WallMain() = default;
+
+// The mode table: the input groups and the two result modes, separated as the panel shows them,
+// each input mode with its frame and the layer that frame drives; the program names the frames of
+// its shape and design and of its own modes. The result modes have their items in "&Výpočet".
+TProgramWindowKind TForm_WallMain::WindowKind() {
+  TModeFrame zeminy;
+  // The soils frame offers the parameter kinds of the program.
+  zeminy.Make = [this](QWidget* Parent) -> QWidget* {
+    auto* f = new TSubForm_Zeminy(Parent);
+    ZeminaParamSet set;
+    for (int i = 0; i < 4; ++i) set.Bytes[i] = static_cast<std::uint8_t>(FWall.SoilSet >> (8 * i));
+    f->Setup(set, false);
+    f->SetBase(FDocument.get());
+    return f;
+  };
+  TProgramWindowKind kind;
+  kind.Modes = {
+      {kModeDesktop, "TB_Desktop", "Desktop", "Desktop1", false, 0, DesktopModeFrame()},
+      {kModeSeparator, "", "", nullptr},
+      {kModeProfil, "TB_Profil1D", "Profil", "Profil1", false, 0, Profil1DModeFrame(LayerProfil, LayerPrirazeni)},
+      {kModeZeminy, "TB_Zeminy", "Zeminy", "Zeminy1", false, 0, zeminy},
+      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "Piazen1", false, 0, Prirazeni1DModeFrame(LayerPrirazeni)},
+      {kModeSeparator, "", "", nullptr},
+      {kModeGeometrie, "TB_Geometrie", "Geometrie", "Geometrie1"},
+  };
+  kind.Modes.insert(kind.Modes.end(), FWall.ExtraModes.begin(), FWall.ExtraModes.end());
+  kind.Modes.insert(
+      kind.Modes.end(),
+      {
+          {kModeMaterial, "TB_Material", "Materiál", "Material1", false, 0, FrameOf<TSubForm_Material>(kTakesDocument)},
+          {kModeRiruz, "TB_Riruz", "Vuver", "Tern1", false, 0, FrameOf<TSubForm_Riruz>(LayerRiruz, kTakesCanvas)},
+          {kModeVoda, "TB_Voda", "Voda", "Voda1", false, 0, FrameOf<TSubForm_Voda>(LayerVoda, kTakesCanvas)},
+          {kModePritizeni, "TB_Pritizeni", "Přitížení", "Piten1", false, 0,
+           FrameOf<TSubForm_Pritizeni>(LayerPritizeni, kTakesLayer | kTakesCanvas,
+                                       [this](TSubForm_Pritizeni& Frame) {
+                                         LayerPritizeni->Kinds = FWall.PritizeniKinds;
+                                         Frame.SetKinds(FWall.PritizeniKinds);
+                                       })},
+          {kModeOdporNaLici, "TB_OdporNaLici", "Odpor na líci", "OdporNaLici1", false, 0,
+           FrameOf<TSubForm_OdporNaLici>(LayerOdporNaLici, kTakesDocument)},
+          {kModeZadaneSily, "TB_ZadaneSily", "Zadané síly", "ZadaneSily1", false, 0,
+           FrameOf<TSubForm_ZadaneSily>(LayerZadaneSily, kTakesDocument)},
+          {kModeNastaveni, "TB_Nastaveni", "Nastavení", "Nastaven1", false, 0, FrameOf<TSubForm_Nastaveni>(kTakesDocument)},
+          {kModeSeparator, "", "", nullptr},
+          {kModePosouzeni, "TB_Posouzeni", "Posouzení", nullptr, false, 0,
+           FrameOf<TSubForm_Vypocet_Posouzeni>(kTakesDocument)},
+          {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr},
+      });
+  if (!FWall.HasMaterial)
+    std::erase_if(kind.Modes, [](const TModeRow& Row) { return Row.Mode == kModeMaterial; });
+  if (FWall.HasMaterial && FWall.MaterialFirst)
+    std::swap(ModeRow(kind.Modes, kModeGeometrie), ModeRow(kind.Modes, kModeMaterial));
+  NameProgramFrames(kind.Modes);
+  // The result frames hand their forces to the layer the global names: the verification's, or
+  // the design's while the design is shown. Leaving the verification clears its forces.
+  TModeRow& posouzeni = ModeRow(kind.Modes, kModePosouzeni);
+  posouzeni.Frame = AroundFrame(
+      std::move(posouzeni.Frame),
+      [this] {
+        ::LayerSpocteneSily = LayerPosouzeni;
+        LayerPosouzeni->SetForces(nullptr, nullptr);
+      },
+      [this](QWidget* Frame) {
+        if (!Frame) LayerPosouzeni->SetForces(nullptr, nullptr);
+      });
+  TModeRow& dimenzace = ModeRow(kind.Modes, kModeDimenzace);
+  dimenzace.Frame = AroundFrame(
+      std::move(dimenzace.Frame), [this] { ::LayerSpocteneSily = LayerDimenzace; },
+      [this](QWidget* Frame) {
+        if (!Frame) ::LayerSpocteneSily = LayerPosouzeni;
+      });
+  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  kind.MenuBarName = FWall.MenuBarName;
+  kind.AboutName = FWall.AboutName;
+  kind.AboutCaption = FWall.AboutCaption;
+  kind.AppName = FWall.File.AppName;
+  kind.File = FWall.File;
+  return kind;
+}
 
 void TForm_WallMain::CreateWallWindow() {
   GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
@@ -116,7 +152,7 @@ void TForm_WallMain::CreateWallWindow() {
   std::vector<std::int32_t> heights{142, 142, 200, 243, 195, 193, 220, 163, 194, 134, 200, 240, FWall.DesignHeight};
   widths.insert(widths.end(), FWall.ExtraWidths.begin(), FWall.ExtraWidths.end());
   heights.insert(heights.end(), FWall.ExtraHeights.begin(), FWall.ExtraHeights.end());
-  CreateWindowParts(WallWindowKind(FWall), std::move(hooks), widths, heights);
+  CreateWindowParts(WindowKind(), std::move(hooks), widths, heights);
 
   // "Daridovuv": a plain button below the result modes, and the menu "&Výpočet" with the two
   // result modes and the hand-over, before "&Nastavení".
@@ -243,162 +279,6 @@ void TForm_WallMain::BindLayers(TTLWallBase* Document) {
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
-
-QWidget* TForm_WallMain::CreateFrame(std::int32_t Mode, QWidget* Parent) {
-  TTLWallBase* doc = FDocument.get();
-  QWidget* frame = CreateProgramFrame(Mode, Parent);
-  if (frame) {
-    frame->hide();
-    SetModeLayersFrame(Mode, frame);
-    return frame;
-  }
-  switch (Mode) {
-    case kModeDesktop:
-      frame = CreateDesktopFrame(Parent);
-      break;
-    case kModeProfil: {
-      auto* f = new TSubForm_Profil1D(Parent);
-      frame = f;
-      f->Layer = LayerProfil;
-      f->PrirazeniLayer = LayerPrirazeni;
-      f->SetSchema(GDESchema, GDEAdmin, SchemaView);
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeZeminy: {
-      auto* f = new TSubForm_Zeminy(Parent);
-      frame = f;
-      ZeminaParamSet set;
-      for (int i = 0; i < 4; ++i) set.Bytes[i] = static_cast<std::uint8_t>(FWall.SoilSet >> (8 * i));
-      f->Setup(set, false);
-      f->SetBase(doc);
-      break;
-    }
-    case kModePrirazeni: {
-      auto* f = new TSubForm_Prirazeni1D(Parent);
-      frame = f;
-      f->Layer = LayerPrirazeni;
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeGeometrie:
-      frame = CreateShapeFrame(Parent);
-      break;
-    case kModeMaterial:
-      frame = CreateMaterialFrame(Parent);
-      break;
-    case kModeRiruz: {
-      auto* f = new TSubForm_Riruz(Parent);
-      frame = f;
-      f->SetSchema(GDESchema, GDEAdmin, SchemaView);
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeVoda: {
-      auto* f = new TSubForm_Voda(Parent);
-      frame = f;
-      f->SetSchema(GDESchema, GDEAdmin, SchemaView);
-      f->SetDocument(doc);
-      break;
-    }
-    case kModePritizeni: {
-      auto* f = new TSubForm_Pritizeni(Parent);
-      frame = f;
-      LayerPritizeni->Kinds = FWall.PritizeniKinds;
-      f->Layer = LayerPritizeni;
-      f->SetKinds(FWall.PritizeniKinds);
-      f->SetSchema(GDESchema, GDEAdmin, SchemaView);
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeOdporNaLici: {
-      auto* f = new TSubForm_OdporNaLici(Parent);
-      frame = f;
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeZadaneSily: {
-      auto* f = new TSubForm_ZadaneSily(Parent);
-      frame = f;
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeNastaveni: {
-      auto* f = new TSubForm_Nastaveni(Parent);
-      frame = f;
-      f->SetDocument(doc);
-      break;
-    }
-    case kModePosouzeni: {
-      // The verification frame hands its forces to the layer the global names.
-      ::LayerSpocteneSily = LayerPosouzeni;
-      LayerPosouzeni->SetForces(nullptr, nullptr);
-      auto* f = new TSubForm_Vypocet_Posouzeni(Parent);
-      frame = f;
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeDimenzace:
-      ::LayerSpocteneSily = LayerDimenzace;
-      frame = CreateDesignFrame(Parent);
-      break;
-    default:
-      RaiseInternalError(FWall.File.Unit.c_str(), 3);
-  }
-  frame->hide();
-  SetModeLayersFrame(Mode, frame);
-  return frame;
-}
-
-QWidget* TForm_WallMain::CreateMaterialFrame(QWidget* Parent) {
-  auto* f = new TSubForm_Material(Parent);
-  f->SetDocument(FDocument.get());
-  return f;
-}
-
-void TForm_WallMain::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
-  if (SetProgramModeFrame(Mode, Frame)) return;
-  switch (Mode) {
-    case kModeProfil:
-      LayerProfil->Frame = static_cast<TSubForm_Profil1D*>(Frame);
-      break;
-    case kModePrirazeni:
-      LayerPrirazeni->Frame = static_cast<TSubForm_Prirazeni1D*>(Frame);
-      break;
-    case kModeGeometrie:
-      SetShapeFrame(Frame);
-      break;
-    case kModeRiruz:
-      LayerRiruz->Frame = static_cast<TSubForm_Riruz*>(Frame);
-      break;
-    case kModeVoda:
-      LayerVoda->Frame = static_cast<TSubForm_Voda*>(Frame);
-      break;
-    case kModePritizeni:
-      LayerPritizeni->Frame = static_cast<TSubForm_Pritizeni*>(Frame);
-      break;
-    case kModeOdporNaLici:
-      LayerOdporNaLici->Frame = static_cast<TSubForm_OdporNaLici*>(Frame);
-      break;
-    case kModeZadaneSily:
-      LayerZadaneSily->Frame = static_cast<TSubForm_ZadaneSily*>(Frame);
-      break;
-    case kModePosouzeni:
-      // Leaving verification clears its forces instead.
-      if (!Frame) LayerPosouzeni->SetForces(nullptr, nullptr);
-      break;
-    case kModeDimenzace:
-      SetDesignFrame(Frame);
-      if (!Frame) ::LayerSpocteneSily = LayerPosouzeni;
-      break;
-    case kModeZeminy:
-    case kModeMaterial:
-    case kModeNastaveni:
-      break;
-    default:
-      TProgramWindow::SetModeLayersFrame(Mode, Frame);
-  }
-}
 
 void TForm_WallMain::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   TTLWallBase* doc = FDocument.get();

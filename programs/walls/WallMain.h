@@ -5,9 +5,9 @@
 // slope-stability program, files, old data, the report, printing and the clipboard.
 //
 // It stands on the program-window skeleton. A program's window derives from it, states its
-// parameters (TWallProgramKind) and makes its own shape layer and frame and its design layer and
-// frame; it calls CreateWallWindow from its own constructor and CloseWallWindow from its own
-// destructor (its hooks are its own only then). Main thread only.
+// parameters (TWallProgramKind), makes its own shape layer and design layer and names their
+// frames in the mode table; it calls CreateWallWindow from its own constructor and
+// CloseWallWindow from its own destructor (its hooks are its own only then). Main thread only.
 
 #include "GDESchem.h"
 #include "ProgramWindow.h"
@@ -78,8 +78,8 @@ struct TWallProgramKind {
   bool HasStability = true;
   // The surcharge kinds the program offers.
   std::int32_t PritizeniKinds = kWallPritizeniKinds;
-  // The program's own input modes after "Geometrie" (numbered from kWallModeCount) with their
-  // frames' least widths and heights.
+  // The program's own input modes after "Geometrie" (numbered from kWallModeCount; their frames
+  // as NameProgramFrames names them) with their frames' least widths and heights.
   std::vector<TModeRow> ExtraModes;
   std::vector<std::int32_t> ExtraWidths, ExtraHeights;
 };
@@ -134,14 +134,12 @@ class TForm_WallMain : public TProgramWindow {
   virtual TQelNastaveni* ShapeSettings() = 0;
   virtual TLayer_SpocteneSily* CreateDesignLayer(TGDESchemaLayers& Layers) = 0;
   virtual void BindProgramLayers(TTLWallBase* Document) = 0;
-  virtual QWidget* CreateShapeFrame(QWidget* Parent) = 0;
-  virtual QWidget* CreateDesignFrame(QWidget* Parent) = 0;
-  // The frame of "Materiál": by default the wall materials' frame on the document.
-  virtual QWidget* CreateMaterialFrame(QWidget* Parent);
-  // A program's own part of a mode: its frame (nullptr: the window's own), the frame's reference
-  // in its layers (false: the window's own) and the layers it activates (false: the window's own).
-  virtual QWidget* CreateProgramFrame(std::int32_t /*Mode*/, QWidget* /*Parent*/) { return nullptr; }
-  virtual bool SetProgramModeFrame(std::int32_t /*Mode*/, QWidget* /*Frame*/) { return false; }
+  // The frames of the program's rows in the mode table (ModeRow finds a row): "Geometrie" and
+  // "Dimenzace" always; "Materiál" (by default the wall materials' frame) and "Posouzení" (by
+  // default the engine's verification frame) where the program has its own; and its own modes.
+  // CreateWallWindow asks for them: the override of the class that calls it is the one asked.
+  virtual void NameProgramFrames(std::vector<TModeRow>& Modes) = 0;
+  // The layers a program's mode activates (false: the window's own).
   virtual bool ProgramModeLayers(std::int32_t /*Mode*/, std::vector<TQelLayer*>& /*Active*/) { return false; }
   // The verification layer (by default the engine's computed forces), the settings the desktop
   // stores after the shape's and after the design layer's, and layers drawn above all others.
@@ -151,14 +149,9 @@ class TForm_WallMain : public TProgramWindow {
   virtual void CreateTopLayers(TGDESchemaLayers& /*Layers*/) {}
   // The views the desktop's paper colour goes to.
   virtual std::vector<TCustomStaticSchemaView*> CanvasViews() const;
-  // The frame's reference in its layer (nullptr when the mode is left).
-  virtual void SetShapeFrame(QWidget* Frame) = 0;
-  virtual void SetDesignFrame(QWidget* Frame) = 0;
   virtual void AddShapePage(TSubForm_NastaveniKresby& Frame) = 0;
 
   void CreateLayers() override;
-  QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
-  void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
@@ -168,6 +161,7 @@ class TForm_WallMain : public TProgramWindow {
   TWallProgramKind FWall;
 
  private:
+  TProgramWindowKind WindowKind();
   void BindLayers(TTLWallBase* Document);
   void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
   std::unique_ptr<TTLWallBase> FDocument;

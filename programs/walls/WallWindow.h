@@ -4,8 +4,10 @@
 // program's own window class derives from it and passes them from its default constructor, which
 // the driver calls.
 
+#include "GDEAdmin.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "WallDesign.h"
+#include "VGLViewD.h"
 #include "WallMain.h"
 #include "WallShape.h"
 
@@ -24,36 +26,32 @@ class TWallWindow : public TForm_WallMain {
   TDocument* GetDocument() const { return static_cast<TDocument*>(GetWallDocument()); }
   void SetDocument(std::unique_ptr<TDocument> Document) { SetWallDocument(std::move(Document)); }
 
-  TShapeLayer* ShapeLayer() const { return static_cast<TShapeLayer*>(LayerTvarZdi); }
-  TDesignLayer* DesignLayer() const { return static_cast<TDesignLayer*>(LayerDimenzace); }
+  TShapeLayer* ShapeLayer() const { return FShapeLayer; }
+  TDesignLayer* DesignLayer() const { return FDesignLayer; }
 
  protected:
   TQelLayer* CreateShapeLayer(TGDESchemaLayers& Layers) override {
-    return static_cast<TQelLayer*>(Layers.AddLayer(TShapeLayer::StaticClass()));
+    FShapeLayer = static_cast<TShapeLayer*>(Layers.AddLayer(TShapeLayer::StaticClass()));
+    return FShapeLayer;
   }
   TQelNastaveni* ShapeSettings() override { return ShapeLayer()->Settings.get(); }
   TLayer_SpocteneSily* CreateDesignLayer(TGDESchemaLayers& Layers) override {
-    return static_cast<TLayer_SpocteneSily*>(Layers.AddLayer(TDesignLayer::StaticClass()));
+    FDesignLayer = static_cast<TDesignLayer*>(Layers.AddLayer(TDesignLayer::StaticClass()));
+    return FDesignLayer;
   }
   void BindProgramLayers(TTLWallBase* Document) override { ShapeLayer()->SetDocument(Document); }
-  QWidget* CreateShapeFrame(QWidget* Parent) override {
-    auto* f = new TShapeFrame(Parent);
-    f->Layer = ShapeLayer();
-    f->SetDocument(GetDocument());
-    return f;
-  }
-  QWidget* CreateDesignFrame(QWidget* Parent) override {
-    auto* f = new TDesignFrame(Parent);
-    f->SetDocument(GetDocument());
-    return f;
-  }
-  void SetShapeFrame(QWidget* Frame) override { ShapeLayer()->Frame = static_cast<TSubForm_WallTvar*>(Frame); }
-  void SetDesignFrame(QWidget* Frame) override {
-    DesignLayer()->Frame = static_cast<TSubForm_WallDimenzace*>(Frame);
+  // The shape frame edits on its layer; the design frame draws through its layer's Frame.
+  void NameProgramFrames(std::vector<TModeRow>& Modes) override {
+    ModeRow(Modes, kModeGeometrie).Frame = FrameOf<TShapeFrame>(FShapeLayer, kTakesLayer);
+    ModeRow(Modes, kModeDimenzace).Frame = FrameOf<TDesignFrame>(FDesignLayer, kTakesDocument);
   }
   void AddShapePage(TSubForm_NastaveniKresby& Frame) override {
     Frame.AddPage<TSubForm_NastaveniWallTvar>(QString::fromUtf8("Konstrukce"))->Setup(ShapeLayer(), GetDocument());
   }
+
+ private:
+  TShapeLayer* FShapeLayer = nullptr;
+  TDesignLayer* FDesignLayer = nullptr;
 };
 
 }  // namespace velt::walls

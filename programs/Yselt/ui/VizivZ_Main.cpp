@@ -198,104 +198,49 @@ void TForm_Main::BindProgramLayers(TTLWallBase* Document) {
 
 // --- Frames -----------------------------------------------------------------------------------------
 
-QWidget* TForm_Main::CreateShapeFrame(QWidget* Parent) {
-  auto* f = new TSubForm_Viziv_Geometrie(Parent);
-  f->Layer = LayerGeometrieRez;
-  f->LayerPudorys = LayerGeometriePudorys;
-  f->SetSchema(GDESchema, GDEAdmin, SchemaView);
-  f->SetDocument(GetDocument());
-  return f;
-}
-
-QWidget* TForm_Main::CreateDesignFrame(QWidget* Parent) {
-  DesignLayer()->SetForces(nullptr, nullptr);
-  auto* f = new TSubForm_Viziv_Dimenzace(Parent);
-  f->SetDocument(GetDocument());
-  return f;
-}
-
-QWidget* TForm_Main::CreateMaterialFrame(QWidget* Parent) {
-  // The abutment's own materials under the home country's rules, else the shared frame.
-  if (!VizivCzechRules()) return TForm_WallMain::CreateMaterialFrame(Parent);
-  auto* f = new TSubForm_Viziv_Material(Parent);
-  f->Layer = LayerMaterial;
-  f->SetSchema(GDESchema, GDEAdmin, SchemaView);
-  f->SetDocument(GetDocument());
-  return f;
-}
-
-QWidget* TForm_Main::CreateProgramFrame(std::int32_t Mode, QWidget* Parent) {
-  QWidget* frame = nullptr;
-  switch (Mode) {
-    case kModeKridla: {
-      auto* f = new TSubForm_Viziv_Kridla(Parent);
-      f->LayerPudorys = LayerKridlaPudorys;
-      f->LayerRez = LayerKridlaRez;
-      frame = f;
-      break;
-    }
-    case kModeStupneZakl: {
-      auto* f = new TSubForm_Viziv_StupneZakl(Parent);
-      f->LayerPudorys = LayerStupnePudorys;
-      f->LayerRez = LayerStupneRez;
-      frame = f;
-      break;
-    }
-    case kModeZatizeni: {
-      auto* f = new TSubForm_Viziv_Zatizeni(Parent);
-      f->Layer = LayerZatizeni;
-      frame = f;
-      break;
-    }
-    case walls::kModePosouzeni: {
-      ::LayerSpocteneSily = LayerPosouzeni;
-      LayerPosouzeni->SetForces(nullptr, nullptr);
-      auto* f = new TSubForm_Viziv_Posouzeni(Parent);
-      f->SetDocument(GetDocument());
-      return f;
-    }
-    default:
-      return nullptr;
-  }
-  if (auto* f = dynamic_cast<TQelFrame*>(frame)) {
-    f->SetSchema(GDESchema, GDEAdmin, SchemaView);
-    f->SetDocument(GetDocument());
-  }
-  return frame;
-}
-
-bool TForm_Main::SetProgramModeFrame(std::int32_t Mode, QWidget* Frame) {
-  switch (Mode) {
-    case kModeKridla:
-      LayerKridlaPudorys->Frame = LayerKridlaRez->Frame = static_cast<TSubForm_Viziv_Kridla*>(Frame);
-      return true;
-    case kModeStupneZakl:
-      LayerStupnePudorys->Frame = LayerStupneRez->Frame = static_cast<TSubForm_Viziv_StupneZakl*>(Frame);
-      return true;
-    case kModeZatizeni:
-      LayerZatizeni->Frame = static_cast<TSubForm_Viziv_Zatizeni*>(Frame);
-      return true;
-    case walls::kModeMaterial:
-      LayerMaterial->Frame = dynamic_cast<TSubForm_Viziv_Material*>(Frame);
-      return true;
-    case walls::kModePosouzeni:
-      VerificationLayer()->Frame = static_cast<TSubForm_Viziv_Posouzeni*>(Frame);
-      if (!Frame) LayerPosouzeni->SetForces(nullptr, nullptr);
-      return true;
-    default:
-      return false;
-  }
-}
-
-void TForm_Main::SetShapeFrame(QWidget* Frame) {
-  auto* f = static_cast<TSubForm_Viziv_Geometrie*>(Frame);
-  LayerGeometrieRez->Frame = f;
-  LayerGeometriePudorys->Frame = f;
-}
-
-void TForm_Main::SetDesignFrame(QWidget* Frame) {
-  DesignLayer()->Frame = static_cast<TSubForm_Viziv_Dimenzace*>(Frame);
-  if (!Frame) LayerDimenzace->SetForces(nullptr, nullptr);
+// The abutment's own frames: the geometry, the wings and the foundation steps on the section and
+// the plan, the bridge loads, its materials under the home country's rules (else the shared
+// frame), its verification and its design.
+void TForm_Main::NameProgramFrames(std::vector<TModeRow>& Modes) {
+  TModeFrame geometrie = FrameOf<TSubForm_Viziv_Geometrie>(LayerGeometrieRez, kTakesLayer | kTakesCanvas,
+                                                           [this](TSubForm_Viziv_Geometrie& Frame) {
+                                                             Frame.LayerPudorys = LayerGeometriePudorys;
+                                                           });
+  geometrie.Connect = LayersOfFrame<TSubForm_Viziv_Geometrie>(LayerGeometrieRez, LayerGeometriePudorys);
+  TModeFrame kridla = FrameOf<TSubForm_Viziv_Kridla>(kTakesCanvas, [this](TSubForm_Viziv_Kridla& Frame) {
+    Frame.LayerPudorys = LayerKridlaPudorys;
+    Frame.LayerRez = LayerKridlaRez;
+  });
+  kridla.Connect = LayersOfFrame<TSubForm_Viziv_Kridla>(LayerKridlaPudorys, LayerKridlaRez);
+  TModeFrame stupne = FrameOf<TSubForm_Viziv_StupneZakl>(kTakesCanvas, [this](TSubForm_Viziv_StupneZakl& Frame) {
+    Frame.LayerPudorys = LayerStupnePudorys;
+    Frame.LayerRez = LayerStupneRez;
+  });
+  stupne.Connect = LayersOfFrame<TSubForm_Viziv_StupneZakl>(LayerStupnePudorys, LayerStupneRez);
+  const TModeFrame shared = FrameOf<TSubForm_Material>(kTakesDocument);
+  const TModeFrame own = FrameOf<TSubForm_Viziv_Material>(LayerMaterial, kTakesLayer | kTakesCanvas);
+  TModeFrame material;
+  material.Make = [shared, own](QWidget* Parent) { return VizivCzechRules() ? own.Make(Parent) : shared.Make(Parent); };
+  material.Connect = [this](QWidget* Frame) { LayerMaterial->Frame = dynamic_cast<TSubForm_Viziv_Material*>(Frame); };
+  TModeFrame posouzeni = FrameOf<TSubForm_Viziv_Posouzeni>(kTakesDocument);
+  posouzeni.Connect = [this](QWidget* Frame) {
+    VerificationLayer()->Frame = static_cast<TSubForm_Viziv_Posouzeni*>(Frame);
+  };
+  TModeFrame dimenzace = FrameOf<TSubForm_Viziv_Dimenzace>(kTakesDocument);
+  dimenzace.Connect = [this](QWidget* Frame) { DesignLayer()->Frame = static_cast<TSubForm_Viziv_Dimenzace*>(Frame); };
+  // The design starts and ends without forces.
+  dimenzace = AroundFrame(
+      std::move(dimenzace), [this] { DesignLayer()->SetForces(nullptr, nullptr); },
+      [this](QWidget* Frame) {
+        if (!Frame) LayerDimenzace->SetForces(nullptr, nullptr);
+      });
+  ModeRow(Modes, walls::kModeGeometrie).Frame = std::move(geometrie);
+  ModeRow(Modes, kModeKridla).Frame = std::move(kridla);
+  ModeRow(Modes, kModeStupneZakl).Frame = std::move(stupne);
+  ModeRow(Modes, kModeZatizeni).Frame = FrameOf<TSubForm_Viziv_Zatizeni>(LayerZatizeni, kTakesLayer | kTakesCanvas);
+  ModeRow(Modes, walls::kModeMaterial).Frame = std::move(material);
+  ModeRow(Modes, walls::kModePosouzeni).Frame = std::move(posouzeni);
+  ModeRow(Modes, walls::kModeDimenzace).Frame = std::move(dimenzace);
 }
 
 bool TForm_Main::ProgramModeLayers(std::int32_t Mode, std::vector<TQelLayer*>& Active) {

@@ -94,14 +94,8 @@ class TForm_Main : public walls::TForm_WallMain {
   TLayer_SpocteneSily* CreateDesignLayer(TGDESchemaLayers& Layers) override;
   void CreateTopLayers(TGDESchemaLayers& Layers) override;
   void BindProgramLayers(TTLWallBase* Document) override;
-  QWidget* CreateShapeFrame(QWidget* Parent) override;
-  QWidget* CreateDesignFrame(QWidget* Parent) override;
-  QWidget* CreateMaterialFrame(QWidget* Parent) override;
-  QWidget* CreateProgramFrame(std::int32_t Mode, QWidget* Parent) override;
-  bool SetProgramModeFrame(std::int32_t Mode, QWidget* Frame) override;
+  void NameProgramFrames(std::vector<TModeRow>& Modes) override;
   bool ProgramModeLayers(std::int32_t Mode, std::vector<TQelLayer*>& Active) override;
-  void SetShapeFrame(QWidget* Frame) override;
-  void SetDesignFrame(QWidget* Frame) override;
   void AddShapePage(TSubForm_NastaveniKresby& Frame) override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
   void ModeEntered(std::int32_t Mode) override;
