@@ -66,26 +66,62 @@ TFileSideKind VudidFileKind() {
           ""};
 }
 
-// The mode table in the panel's order; the analyses also stand in their own menu ("&Výpočet").
-TProgramWindowKind VudidWindowKind() {
+template <class TLayer>
+TLayer* Add(TGDESchemaLayers& Layers) {
+  return static_cast<TLayer*>(Layers.AddLayer(TLayer::StaticClass()));
+}
+
+}  // namespace
+
+bool IsAnalysisMode(std::int32_t Mode) { return Mode == kMode1MS || Mode == kMode2MS || Mode == kModeDimenzace; }
+
+// The mode table in the panel's order, each mode with its frame and the layers that frame drives;
+// the analyses also stand in their own menu ("&Výpočet").
+TProgramWindowKind TForm_Main::WindowKind() {
+  // The geometry frame enables the modes of the footing's type, opens the loads, fits the world
+  // to a designed size and redraws.
+  TModeFrame geometrie = FrameOf<TSubForm_Vudid_Geometrie>(kTakesDocument, [this](TSubForm_Vudid_Geometrie& Frame) {
+    Frame.OnTypeChanged = [this] { UpdateTypeActions(); };
+    Frame.OnOpenLoads = [this] { ModeButtons[kModeZatizeni]->click(); };
+    Frame.OnSizeDesigned = [this] { ReinitializeWorld(); };
+    Frame.OnRedraw = [this] { GDESchema->Refresh(); };
+  });
+  geometrie.Connect = LayersOfFrame<TSubForm_Vudid_Geometrie>(LayerGeometriePudorys, LayerGeometrieRez);
+  TModeFrame polstar =
+      FrameOf<TSubForm_Vudid_SterkPolstar>(kTakesDocument, [this](TSubForm_Vudid_SterkPolstar& Frame) {
+        Frame.LayerPudorys = LayerPolstarPudorys;
+        Frame.LayerRez = LayerPolstarRez;
+      });
+  polstar.Connect = LayersOfFrame<TSubForm_Vudid_SterkPolstar>(LayerPolstarPudorys, LayerPolstarRez);
+  // The limit states draw in the section and write their brief report in the plan.
+  TModeFrame ms1 = FrameOf<TSubForm_Vudid_1MS>(
+      Layer1MS, kTakesLayer, [this](TSubForm_Vudid_1MS& Frame) { Frame.VystupLayer = Layer1MSVystup; });
+  ms1.Connect = LayersOfFrame<TSubForm_Vudid_1MS>(Layer1MS, Layer1MSVystup);
+  TModeFrame ms2 = FrameOf<TSubForm_Vudid_2MS>(
+      Layer2MS, kTakesLayer, [this](TSubForm_Vudid_2MS& Frame) { Frame.VystupLayer = Layer2MSVystup; });
+  ms2.Connect = LayersOfFrame<TSubForm_Vudid_2MS>(Layer2MS, Layer2MSVystup);
+
   TProgramWindowKind kind;
   kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop"},
+      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, DesktopModeFrame()},
       {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeProfil, "TB_Profil1D", "Profil", "MI_Data_Profil"},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy"},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni"},
+      {kModeProfil, "TB_Profil1D", "Profil", "MI_Data_Profil", false, 0, Profil1DModeFrame(LayerProfil, LayerPrirazeni)},
+      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false)},
+      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni", false, 0, Prirazeni1DModeFrame(LayerPrirazeni)},
       {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeZatizeni, "TB_Zatizeni", "Zatížení", "MI_Data_Zatizeni"},
-      {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie"},
-      {kModeSterkPolstar, "TB_SterkoPiskovyPolstar", "ŠP polštář", "MI_Data_SterkoPiskovyPolstar"},
-      {kModeMaterial, "TB_Material", "Materiál", "MI_Data_Material"},
-      {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni"},
-      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda"},
+      {kModeZatizeni, "TB_Zatizeni", "Zatížení", "MI_Data_Zatizeni", false, 0,
+       FrameOf<TSubForm_SedZatizeni>(LayerZatizeni, kTakesLayer)},
+      {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0, geometrie},
+      {kModeSterkPolstar, "TB_SterkoPiskovyPolstar", "ŠP polštář", "MI_Data_SterkoPiskovyPolstar", false, 0, polstar},
+      {kModeMaterial, "TB_Material", "Materiál", "MI_Data_Material", false, 0, FrameOf<TSubForm_Material>(kTakesDocument)},
+      {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", false, 0,
+       FrameOf<TSubForm_SedPritizeni>(LayerPritizeni, kTakesLayer)},
+      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", false, 0, FrameOf<TSubForm_SED_Voda>(LayerVoda, kTakesLayer)},
       {kModeSeparator, nullptr, nullptr, nullptr},
-      {kMode1MS, "TB_1MS", "1. MS", nullptr},
-      {kMode2MS, "TB_2MS", "2. MS", nullptr},
-      {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr},
+      {kMode1MS, "TB_1MS", "1. MS", nullptr, false, 0, ms1},
+      {kMode2MS, "TB_2MS", "2. MS", nullptr, false, 0, ms2},
+      {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr, false, 0,
+       FrameOf<TSubForm_Vudid_Dimenzace>(LayerDimenzace, kTakesLayer)},
   };
   kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
   kind.MenuBarName = "MM_Vudid";
@@ -95,15 +131,6 @@ TProgramWindowKind VudidWindowKind() {
   kind.File = VudidFileKind();
   return kind;
 }
-
-template <class TLayer>
-TLayer* Add(TGDESchemaLayers& Layers) {
-  return static_cast<TLayer*>(Layers.AddLayer(TLayer::StaticClass()));
-}
-
-}  // namespace
-
-bool IsAnalysisMode(std::int32_t Mode) { return Mode == kMode1MS || Mode == kMode2MS || Mode == kModeDimenzace; }
 
 // --- Creation -------------------------------------------------------------------------------------
 
@@ -123,7 +150,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   };
   hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
   // The edit window holds the largest frame of the modes 1 to 12.
-  CreateWindowParts(VudidWindowKind(), std::move(hooks), {525, 525, 525, 675, 755, 370, 714, 720, 335, 768, 577, 816},
+  CreateWindowParts(WindowKind(), std::move(hooks), {525, 525, 525, 675, 755, 370, 714, 720, 335, 768, 577, 816},
                     {142, 142, 200, 135, 220, 135, 195, 175, 100, 260, 160, 250});
   TW_Buttony = ModeDocks.front();
   GDEClientRez = GDEClient;
@@ -250,145 +277,6 @@ void TForm_Main::UpdateTypeActions() {
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
-
-QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
-  TVudidBase* doc = FDocument.get();
-  QWidget* frame = nullptr;
-  switch (Mode) {
-    case kModeDesktop:
-      frame = CreateDesktopFrame(Parent);
-      break;
-    case kModeProfil:
-      frame = CreateProfil1DFrame(Parent, LayerProfil, LayerPrirazeni);
-      break;
-    case kModeZeminy: {
-      auto* f = new TSubForm_Zeminy(Parent);
-      frame = f;
-      f->Setup(doc->GetZeminy().ParamSet, false);
-      f->SetBase(doc);
-      break;
-    }
-    case kModePrirazeni:
-      frame = CreatePrirazeni1DFrame(Parent, LayerPrirazeni);
-      break;
-    case kModeZatizeni: {
-      auto* f = new TSubForm_SedZatizeni(Parent);
-      frame = f;
-      f->Layer = LayerZatizeni;
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeGeometrie: {
-      auto* f = new TSubForm_Vudid_Geometrie(Parent);
-      frame = f;
-      f->OnTypeChanged = [this] { UpdateTypeActions(); };
-      f->OnOpenLoads = [this] { ModeButtons[kModeZatizeni]->click(); };
-      f->OnSizeDesigned = [this] { ReinitializeWorld(); };
-      f->OnRedraw = [this] { GDESchema->Refresh(); };
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeSterkPolstar: {
-      auto* f = new TSubForm_Vudid_SterkPolstar(Parent);
-      frame = f;
-      f->LayerPudorys = LayerPolstarPudorys;
-      f->LayerRez = LayerPolstarRez;
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeMaterial: {
-      auto* f = new TSubForm_Material(Parent);
-      frame = f;
-      f->SetDocument(doc);
-      break;
-    }
-    case kModePritizeni: {
-      auto* f = new TSubForm_SedPritizeni(Parent);
-      frame = f;
-      f->Layer = LayerPritizeni;
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeVoda: {
-      auto* f = new TSubForm_SED_Voda(Parent);
-      frame = f;
-      f->Layer = LayerVoda;
-      f->SetDocument(doc);
-      break;
-    }
-    case kMode1MS: {
-      auto* f = new TSubForm_Vudid_1MS(Parent);
-      frame = f;
-      f->Layer = Layer1MS;
-      f->VystupLayer = Layer1MSVystup;
-      f->SetDocument(doc);
-      break;
-    }
-    case kMode2MS: {
-      auto* f = new TSubForm_Vudid_2MS(Parent);
-      frame = f;
-      f->Layer = Layer2MS;
-      f->VystupLayer = Layer2MSVystup;
-      f->SetDocument(doc);
-      break;
-    }
-    case kModeDimenzace: {
-      auto* f = new TSubForm_Vudid_Dimenzace(Parent);
-      frame = f;
-      f->Layer = LayerDimenzace;
-      f->SetDocument(doc);
-      break;
-    }
-    default:
-      RaiseInternalError(kUnit, 4);
-  }
-  frame->hide();
-  SetModeLayersFrame(Mode, frame);
-  return frame;
-}
-
-void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
-  switch (Mode) {
-    case kModeProfil:
-      LayerProfil->Frame = static_cast<TSubForm_Profil1D*>(Frame);
-      break;
-    case kModePrirazeni:
-      LayerPrirazeni->Frame = static_cast<TSubForm_Prirazeni1D*>(Frame);
-      break;
-    case kModeZatizeni:
-      LayerZatizeni->Frame = Frame;
-      break;
-    case kModeSterkPolstar:
-      LayerPolstarPudorys->Frame = LayerPolstarRez->Frame = static_cast<TSubForm_Vudid_SterkPolstar*>(Frame);
-      break;
-    case kModeVoda:
-      LayerVoda->Frame = static_cast<TSubForm_SED_Voda*>(Frame);
-      break;
-    case kModeGeometrie:
-      LayerGeometriePudorys->Frame = LayerGeometrieRez->Frame = static_cast<TSubForm_Vudid_Geometrie*>(Frame);
-      break;
-    case kModePritizeni:
-      LayerPritizeni->Frame = static_cast<TSubForm_SedPritizeni*>(Frame);
-      break;
-    case kMode1MS:
-      Layer1MS->Frame = Layer1MSVystup->Frame = static_cast<TSubForm_Vudid_1MS*>(Frame);
-      break;
-    case kMode2MS:
-      Layer2MS->Frame = Layer2MSVystup->Frame = static_cast<TSubForm_Vudid_2MS*>(Frame);
-      break;
-    case kModeDimenzace:
-      LayerDimenzace->Frame = static_cast<TSubForm_Vudid_Dimenzace*>(Frame);
-      break;
-    case kModeZeminy:
-    case kModeMaterial:
-      break;
-    case kModeDesktop:
-      TProgramWindow::SetModeLayersFrame(Mode, Frame);
-      break;
-    default:
-      RaiseInternalError(kUnit, 5);
-  }
-}
 
 void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   TVudidBase* doc = FDocument.get();

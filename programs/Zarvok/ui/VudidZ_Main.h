@@ -108,8 +108,6 @@ class TForm_Main : public TProgramWindow {
 
  protected:
   void CreateLayers() override;
-  QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
-  void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
   // The analyses open only with a suitable load and on data that pass their check.
   bool CanEnterMode(std::int32_t Mode) override;
@@ -121,6 +119,7 @@ class TForm_Main : public TProgramWindow {
   void showEvent(QShowEvent* Event) override;
 
  private:
+  TProgramWindowKind WindowKind();
   void BindLayers(TVudidBase* Document);
   void CreateAnalysisMenu();
   void HalvePlanWidth();
