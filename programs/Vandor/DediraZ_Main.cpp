@@ -55,47 +55,6 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
-TProgramWindowKind DediraWindowKind() {
-  TProgramWindowKind kind;
-  kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop"},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie"},
-      {kModePodlozi, "TB_Podlozi", "Podloží", "MI_Data_Podlozi"},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani"},
-      {kModeUmisteni, "TB_Umisteni", "Umístění", "MI_Data_Umisteni"},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy"},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni"},
-      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda"},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeZatStavy, "TB_ZatStavy", "Zat. stavy", "MI_Data_ZatStavy"},
-      {kModeKombinace, "TB_Kombinace", "Kombinace", "MI_Data_Kombinace"},
-      {kModePodpory, "TB_Podpory", "Podpory", "MI_Data_Podpory"},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeVypocet, "TB_Vypocet", "Výpočet", "MI_Vypocet"},
-  };
-  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
-  kind.MenuBarName = "MM_Dedira";
-  kind.AboutName = "MI_Napoveda_ODedira";
-  kind.AboutCaption = "O aplikaci...";
-  kind.AppName = kDediraAppName;
-  kind.File = TFileSideKind{kDediraFileKind,
-                            kDediraFileVersion,
-                            TDediraBase::StaticClass(),
-                            "qno",
-                            "",
-                            "Soubory QEL Nosník (*.qno)|*.qno",
-                            "Soubory QEL Nosník (*.qno)|*.qno",
-                            kDediraAppName,
-                            "",
-                            kUnit,
-                            5,
-                            ""};
-  kind.CoordinatePanels = true;
-  return kind;
-}
-
 // The analysis's progress in the status bar.
 // "Průběh výpočtu" as the analysis's progress object.
 class TDediraDlg_PrubehVypoctu final : public TQLDlg_PrubehVypoctu, public TVypInfo {
@@ -119,6 +78,77 @@ void ViewToRecord(const TWorldUnitsSettings& View, TDediraPohled& Record) {
 }
 
 }  // namespace
+
+// The mode table in the panel's order, each mode with its frame and the layer that frame drives.
+// The frames are handed to their layers as they are made, not hidden first.
+TProgramWindowKind TForm_Main::WindowKind() {
+  auto shown = [](TModeFrame Frame) {
+    if (Frame.Finish == TFrameFinish::HideAndConnect) Frame.Finish = TFrameFinish::Connect;
+    return Frame;
+  };
+  // A change of the subsoil's kind opens or closes the modes of the profile and shows the beam on
+  // the new subsoil.
+  TModeFrame podlozi = FrameOf<TSubForm_ReakcePodl>(LayerReakcePodl, kTakesLayer, [this](TSubForm_ReakcePodl& Frame) {
+    Frame.OnKindChanged = [this] {
+      UpdateSubsoilModes();
+      ReinitializeWorld();
+      RefreshSchema();
+    };
+  });
+  // The placement of the beam on the interfaces edits on the beam's layer, which draws no frame.
+  TModeFrame umisteni = FrameOf<TSubForm_DediraUmisteni>(
+      kTakesDocument, [this](TSubForm_DediraUmisteni& Frame) { Frame.Layer = LayerGeometrie; });
+  TModeFrame voda = InputModeFrame<TSubForm_Voda2D>(kModeVoda, true);
+  voda.Connect = LayerOfFrame<TSubForm_Voda2D>(LayerVoda);
+  TModeFrame kombinace = FrameOf<TSubForm_DediraKombinace>(kTakesDocument, {}, [this](TSubForm_DediraKombinace& Frame) {
+    TDediraBase* doc = FDocument.get();
+    Frame.List->Setup(&doc->GetZatStavEntries(), &doc->GetKombinace(), kKombiNoCategory | kKombiNoNumber);
+  });
+  TProgramWindowKind kind;
+  kind.Modes = {
+      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, DesktopModeFrame(TFrameFinish::Connect)},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
+       shown(FrameOf<TSubForm_Dedira_Geometrie>(LayerGeometrie, kTakesLayer))},
+      {kModePodlozi, "TB_Podlozi", "Podloží", "MI_Data_Podlozi", false, 0, shown(podlozi)},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani", false, 0,
+       InputModeFrame<TSubForm_Profil2D>(kModeRozhrani, LayerProfil, true)},
+      {kModeUmisteni, "TB_Umisteni", "Umístění", "MI_Data_Umisteni", false, 0, shown(umisteni)},
+      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false, {}, TFrameFinish::AsMade)},
+      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni", false, 0,
+       InputModeFrame<TSubForm_Prirazeni2D>(kModePrirazeni, LayerPrirazeni, false)},
+      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", false, 0, voda},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeZatStavy, "TB_ZatStavy", "Zat. stavy", "MI_Data_ZatStavy", false, 0,
+       shown(FrameOf<TSubForm_DediraZatStavy>(LayerZatStav, kTakesLayer))},
+      {kModeKombinace, "TB_Kombinace", "Kombinace", "MI_Data_Kombinace", false, 0, shown(kombinace)},
+      {kModePodpory, "TB_Podpory", "Podpory", "MI_Data_Podpory", false, 0,
+       shown(FrameOf<TSubForm_Dedira_Podpory>(LayerPodpory, kTakesLayer))},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeVypocet, "TB_Vypocet", "Výpočet", "MI_Vypocet", false, 0,
+       shown(FrameOf<TSubForm_DediraVypocet>(LayerVypocet, kTakesDocument))},
+  };
+  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  kind.MenuBarName = "MM_Dedira";
+  kind.AboutName = "MI_Napoveda_ODedira";
+  kind.AboutCaption = "O aplikaci...";
+  kind.AppName = kDediraAppName;
+  kind.File = TFileSideKind{kDediraFileKind,
+                            kDediraFileVersion,
+                            TDediraBase::StaticClass(),
+                            "qno",
+                            "",
+                            "Soubory QEL Nosník (*.qno)|*.qno",
+                            "Soubory QEL Nosník (*.qno)|*.qno",
+                            kDediraAppName,
+                            "",
+                            kUnit,
+                            5,
+                            ""};
+  kind.CoordinatePanels = true;
+  return kind;
+}
 
 // --- Creation -------------------------------------------------------------------------------------
 
@@ -171,7 +201,7 @@ TForm_Main::TForm_Main(QWidget* Parent)
       if (const auto* values = dynamic_cast<const TDediraNastaveniKresby*>(stored.get()))
         List.Add(TDediraSadaKresby::FromStored(*values).release());
   };
-  CreateWindowParts(DediraWindowKind(), std::move(hooks), {900, 650, 420, 700, 335, 650, 774, 650, 900, 900, 650, 900},
+  CreateWindowParts(WindowKind(), std::move(hooks), {900, 650, 420, 700, 335, 650, 774, 650, 900, 900, 650, 900},
                     {240, 160, 220, 240, 105, 200, 163, 200, 240, 240, 190, 240});
   TW_Buttony = ModeDocks.front();
   TD_Right = ModePanel;
@@ -409,133 +439,6 @@ void TForm_Main::RunAnalysis() {
     stage->ComputeResults();
   else
     AnalyseBeam(*FDocument, nullptr, nullptr);
-}
-
-QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
-  TDediraBase* doc = FDocument.get();
-  QWidget* frame = nullptr;
-  auto schema = [this](TQelFrame* F) { F->SetSchema(GDESchema, GDEAdmin, SchemaView); };
-  switch (Mode) {
-    case kModeDesktop:
-      frame = CreateDesktopFrame(Parent);
-      break;
-    case kModeGeometrie: {
-      auto* f = new TSubForm_Dedira_Geometrie(Parent);
-      f->Layer = LayerGeometrie;
-      f->SetDocument(doc);
-      frame = f;
-      break;
-    }
-    case kModePodlozi: {
-      auto* f = new TSubForm_ReakcePodl(Parent);
-      f->Layer = LayerReakcePodl;
-      f->OnKindChanged = [this] {
-        UpdateSubsoilModes();
-        ReinitializeWorld();
-        RefreshSchema();
-      };
-      f->SetDocument(doc);
-      frame = f;
-      break;
-    }
-    case kModeRozhrani: {
-      auto* f = new TSubForm_Profil2D(Parent);
-      SetModeLayersFrame(Mode, f);
-      schema(f);
-      f->SetDocument(doc);
-      return f;
-    }
-    case kModeUmisteni: {
-      auto* f = new TSubForm_DediraUmisteni(Parent);
-      f->Layer = LayerGeometrie;
-      f->SetDocument(doc);
-      frame = f;
-      break;
-    }
-    case kModeZeminy: {
-      auto* f = new TSubForm_Zeminy(Parent);
-      f->Setup(doc->GetZeminy().ParamSet, false);
-      f->SetBase(doc);
-      return f;
-    }
-    case kModePrirazeni: {
-      auto* f = new TSubForm_Prirazeni2D(Parent);
-      SetModeLayersFrame(Mode, f);
-      f->SetDocument(doc);
-      return f;
-    }
-    case kModeVoda: {
-      auto* f = new TSubForm_Voda2D(Parent);
-      SetModeLayersFrame(Mode, f);
-      schema(f);
-      f->SetDocument(doc);
-      return f;
-    }
-    case kModeZatStavy: {
-      auto* f = new TSubForm_DediraZatStavy(Parent);
-      f->Layer = LayerZatStav;
-      f->SetDocument(doc);
-      frame = f;
-      break;
-    }
-    case kModeKombinace: {
-      auto* f = new TSubForm_DediraKombinace(Parent);
-      f->SetDocument(doc);
-      f->List->Setup(&doc->GetZatStavEntries(), &doc->GetKombinace(), kKombiNoCategory | kKombiNoNumber);
-      frame = f;
-      break;
-    }
-    case kModePodpory: {
-      auto* f = new TSubForm_Dedira_Podpory(Parent);
-      f->Layer = LayerPodpory;
-      f->SetDocument(doc);
-      frame = f;
-      break;
-    }
-    case kModeVypocet: {
-      auto* f = new TSubForm_DediraVypocet(Parent);
-      f->SetDocument(doc);
-      frame = f;
-      break;
-    }
-    default:
-      RaiseInternalError(kUnit, 4);
-  }
-  SetModeLayersFrame(Mode, frame);
-  return frame;
-}
-
-void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
-  switch (Mode) {
-    case kModeGeometrie:
-      LayerGeometrie->Frame = static_cast<TSubForm_Dedira_Geometrie*>(Frame);
-      break;
-    case kModePodlozi:
-      LayerReakcePodl->Frame = Frame;
-      break;
-    case kModeRozhrani:
-      LayerProfil->Frame = static_cast<TSubForm_Profil2D*>(Frame);
-      if (Frame) LayerProfil->Frame->Layer = LayerProfil;
-      break;
-    case kModePrirazeni:
-      LayerPrirazeni->Frame = static_cast<TSubForm_Prirazeni2D*>(Frame);
-      if (Frame) LayerPrirazeni->Frame->Layer = LayerPrirazeni;
-      break;
-    case kModeVoda:
-      LayerVoda->Frame = static_cast<TSubForm_Voda2D*>(Frame);
-      break;
-    case kModePodpory:
-      LayerPodpory->Frame = static_cast<TSubForm_Dedira_Podpory*>(Frame);
-      break;
-    case kModeZatStavy:
-      LayerZatStav->Frame = static_cast<TSubForm_DediraZatStavy*>(Frame);
-      break;
-    case kModeVypocet:
-      LayerVypocet->Frame = static_cast<TSubForm_DediraVypocet*>(Frame);
-      break;
-    default:
-      TProgramWindow::SetModeLayersFrame(Mode, Frame);
-  }
 }
 
 void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {

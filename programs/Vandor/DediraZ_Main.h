@@ -115,8 +115,6 @@ class TForm_Main : public TProgramWindow {
 
  protected:
   void CreateLayers() override;
-  QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
-  void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
   // Profile modes need an interface (subsoil from the profile), the load, support and analysis
   // modes a segment; the analysis runs the input check, then the analysis.
@@ -128,6 +126,7 @@ class TForm_Main : public TProgramWindow {
   void ProfilePasted() override;
 
  private:
+  TProgramWindowKind WindowKind();
   void BindLayers(TDediraBase* Document);
   void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
   TLayerAttributes LocalAttributes(std::int32_t Layer, TLayerAttributes Attributes);
