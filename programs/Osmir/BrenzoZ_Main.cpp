@@ -123,82 +123,17 @@ bool NeedsInputCheck(std::int32_t Mode) {
   return Mode == kModeVypocet || Mode == kModeDaridovuv || Mode == kModeMonitory || Mode == kModeDimenzace;
 }
 
-// The mode table: the topology panel (0) and the stage panel (1), each in its order, with a gap
-// where the panel has its separator. A mode of both panels has a button in each.
-TProgramWindowKind BrenzoWindowKind(std::int32_t Edition) {
-  TProgramWindowKind kind;
-  kind.Modes = {
-      {kModeDesktop, "ToolbarButton971", "Desktop", "Desktop1"},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy"},
-      {kModeTuhaTelesa, "TB_TuhaTelesa", "Tuhá tělesa", "MI_Data_TuhaTelesa"},
-      {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani"},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "Piazen1"},
-      {kModeOsteni, "TB_Osteni", "Ostění", "MI_Data_Osteni"},
-      {kModeVlozOsteni, "TB_VlozOsteni", "Vlož ostění", "MI_Data_VlozOsteni"},
-      {kModeVolneUzly, "TB_VolneUzly", "Uzly", "MI_Data_VolneUzly"},
-      {kModeVolneLinie, "TB_VolneLinie", "Linie", "MI_Data_VolneLinie"},
-      {kModeZahusUzlu, "TB_ZahusUzlu", "Zahuš. uzlů", "MI_Data_ZahusUzlu"},
-      {kModeZahusLinii, "TB_ZahusLinii", "Zahuš. linií", "MI_Data_ZahusLinii"},
-      {kModeDediraPrvky, "TB_DediraPrvky", "Nosníky", "MI_Data_Dediray"},
-      {kModeKontakty, "TB_Kontakty", "Kontakty", "MI_Data_Kontakty"},
-      {kModeOkrajPodm, "TB_OkrajPodm", "Okr. podm.", "MI_Data_OkrajPodminky"},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeGenerace, "TB_Generace", "Gener. sítě", "Nastaven1"},
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_DataFaze_Desktop", false, 1},
-      {kModeSeparator, nullptr, nullptr, nullptr, false, 1},
-      {kModeAktivace, "TB_Aktivace", "Aktivace", "MI_DataFaze_Aktivace", false, 1},
-      {kModeExcavation, "TB_Excavation", "Exkavace", "MI_DataFaze_Exkavace", false, 1},
-      {kModeOblasti, "TB_Oblasti", "Přiřazení", "MI_DataFaze_Prirazeni", false, 1},
-      {kModeKotvy, "TB_Kotvy", "Kotvy", "MI_DataFaze_Kotvy", false, 1},
-      {kModeRozpery, "TB_Rozpery", "Rozpěry", "MI_DataFaze_Rozpery", false, 1},
-      {kModeGeoverizay, "TB_Geoverizay", "Geovýztuhy", "MI_DataFaze_Geoverizay", false, 1},
-      {kModeDediraPrvkyFaze, "TB_DediraPrvkyFaze", "Nosníky", "MI_DataFaze_Dediray", false, 1},
-      {kModeKontaktyFaze, "TB_KontaktyFaze", "Kontakty", "MI_DataFaze_Kontakty", false, 1},
-      {kModeOkrajPodmFaze, "TB_OkrajPodmFaze", "Okr. podm.", "MI_DataFaze_OkrPodminky", false, 1},
-      {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_DataFaze_Pritizeni", false, 1},
-      {kModeVoda, "TB_Voda", "Voda", "MI_DataFaze_Voda", false, 1},
-      {kModeSeparator, nullptr, nullptr, nullptr, false, 1},
-      // Their menu items stand in "Výpočet" (CreateAnalysisMenu).
-      {kModeVypocet, "TB_Vypocet", "Výpočet", nullptr, false, 1},
-      {kModeDaridovuv, "TB_Daridovuv", "Daridovuv", nullptr, false, 1},
-      {kModeMonitory, "TB_Monitory", "Monitory", nullptr, false, 1},
-      {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr, false, 1},
+// The connection of an entry layer's panel: the layer has it as its Panel and the panel has the
+// layer; with EndsEntry leaving the mode ends the layer's entry first.
+template <class TPanel, bool EndsEntry = true, class TLayer>
+std::function<void(QWidget*)> PanelOfLayer(TLayer* const& Layer) {
+  TLayer* const* layer = &Layer;
+  return [layer](QWidget* Frame) {
+    if constexpr (EndsEntry)
+      if (!Frame) (*layer)->SetEditMode(0);
+    (*layer)->Panel = static_cast<TPanel*>(Frame);
+    if (Frame) (*layer)->Panel->Layer = *layer;
   };
-  kind.Panels = {
-      {"TW_Topologie", "Topologie", nullptr, "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Topologie", "&Topologie"},
-      {"TW_MKP", "Data", nullptr, "MI_DataFaze", "Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"},
-  };
-  const bool tunnel = Edition == 2;
-  const std::string appName = tunnel ? kVozevAppName : kBrenzoAppName;
-  const std::string fe = "Soubory QEL MKP (*.qmk)|*.qmk";
-  const std::string tu = "Soubory QEL Vozev (*.qtu)|*.qtu";
-  kind.MenuBarName = "MM_MKP";
-  kind.AboutName = "MI_Napoveda_OBrenzo";
-  kind.AboutCaption = "O aplikaci &Qel MKP...";
-  kind.AppName = appName;
-  kind.File = TFileSideKind{tunnel ? kVozevFileKindId : kBrenzoFileKind,
-                            kBrenzoFileVersion,
-                            tunnel ? TVozevBase::StaticClass() : TBrenzoBase::StaticClass(),
-                            tunnel ? "qtu" : "qmk",
-                            "",
-                            tunnel ? tu + "|" + fe : fe,
-                            tunnel ? tu : fe,
-                            appName,
-                            "",
-                            kUnit,
-                            0,
-                            ""};
-  kind.File.KindsOf = [](const std::string& Name) {
-    std::vector<std::int32_t> kinds;
-    for (std::int32_t id : {kBrenzoFileKind, kVozevFileKindId})
-      if (FileKindAccepted(Name, id)) kinds.push_back(id);
-    return kinds;
-  };
-  kind.StageCaption = "Seznam fází budování";
-  kind.StageLabel = " Fáze budování: ";
-  kind.CoordinatePanels = true;
-  return kind;
 }
 
 // A mode's frame until the mode has its own: empty, under the mode's caption.
@@ -315,6 +250,255 @@ bool ExecuteHandOver(bool& AllStages, bool MarkDrop, QWidget* Parent) {
   }
 }
 
+// The mode table: the topology panel (0) and the stage panel (1), each in its order, with a gap
+// where the panel has its separator. A mode of both panels has a button in each; its first row
+// names its frame. The frames are the input layers' frames: each is handed to its layers before
+// it takes the canvas and the document.
+TProgramWindowKind TForm_Main::WindowKind(std::int32_t Edition) {
+  // The point-row editors confirm their rows with the document under a row kind: the
+  // interfaces' changes drop the mesh (the document asks first), the water's do not.
+  TModeFrame rozhrani = InputModeFrame<TSubForm_Profil2D>(
+      kModeRozhrani, LayerProfil, true, [](TSubForm_Profil2D& Frame) { Frame.RadaBodu->SetEnableKind(1); });
+  TModeFrame voda =
+      InputModeFrame<TSubForm_Voda2D>(kModeVoda, true, [](TSubForm_Voda2D& Frame) { Frame.RadaBodu->SetEnableKind(2); });
+  voda.Connect = LayerOfFrame<TSubForm_Voda2D>(LayerVoda);
+  // The beams' panel edits the topology's beams, the stage's and the beams of the design.
+  auto dediray = [this](std::int32_t Mode, std::int32_t Regime) {
+    TModeFrame frame = InputModeFrame<TSubForm_DediraPrvky>(
+        Mode, false, [Regime](TSubForm_DediraPrvky& Frame) { Frame.SetRegime(Regime); });
+    frame.Connect = PanelOfLayer<TSubForm_DediraPrvky>(LayerDediray);
+    return frame;
+  };
+  // The contacts' panel rows are the layer's items: the layer shows the panel's list from the start.
+  auto kontakty = [this](std::int32_t Mode, std::int32_t Context) {
+    TModeFrame frame =
+        InputModeFrame<TSubForm_Kontakty>(Mode, false, [Context](TSubForm_Kontakty& Frame) { Frame.SetMode(Context); });
+    frame.Connect = [this, Context](QWidget* Frame) {
+      if (!Frame) LayerKontakty->SetEditMode(0);
+      if (Frame) LayerKontakty->Context = Context;
+      LayerKontakty->Panel = static_cast<TSubForm_Kontakty*>(Frame);
+      if (Frame) LayerKontakty->Panel->Layer = LayerKontakty;
+    };
+    return frame;
+  };
+  // The supports' panel works on the point and the line supports, a page each.
+  auto podepreni = [this](std::int32_t Mode, std::int32_t Regime) {
+    TModeFrame frame =
+        InputModeFrame<TSubForm_Podepreni>(Mode, false, [Regime](TSubForm_Podepreni& Frame) { Frame.Regime = Regime; });
+    frame.Connect = [this, Regime](QWidget* Frame) {
+      if (!Frame) {
+        LayerPodepreni->SetEditMode(0);
+        LayerPodepreniLinie->SetEditMode(0);
+        LayerPodepreni->Panel = nullptr;
+        LayerPodepreniLinie->Panel = nullptr;
+      } else if (auto* frame = static_cast<TSubForm_Podepreni*>(Frame)) {
+        frame->SetLayers(LayerPodepreni, LayerPodepreniLinie);
+        frame->SetRegime(Regime);
+        frame->OnPageChange = [this](bool Lines) { ArrangeSupportPage(Lines); };
+      }
+    };
+    return frame;
+  };
+  // The anchors, the struts and the geotextiles share one panel and one layer, a kind each.
+  auto kotvy = [this](std::int32_t Mode, std::int32_t Kind) {
+    TModeFrame frame = InputModeFrame<TSubForm_KotvyBrenzo>(Mode, false);
+    frame.Connect = [this, Kind](QWidget* Frame) {
+      auto* panel = static_cast<TSubForm_KotvyBrenzo*>(Frame);
+      if (!panel && LayerKotvy->AddModeOn()) LayerKotvy->SetAddMode(false);
+      LayerKotvy->Panel = panel;
+      if (panel) {
+        panel->Kind = Kind;
+        panel->Layer = LayerKotvy;
+        LayerKotvy->Kind = Kind;
+      }
+    };
+    return frame;
+  };
+  // The lining is inserted or edited.
+  auto osteni = [this](std::int32_t Mode, std::int32_t Kind) {
+    TModeFrame frame;
+    frame.Make = [this, Mode, Kind](QWidget* Parent) {
+      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_VozevOsteni(Parent, Kind), false);
+    };
+    frame.Connect = LayerAndFrame<velt::tunnel::TSubForm_VozevOsteni>(LayerOsteni);
+    frame.Finish = TFrameFinish::AsMade;
+    return frame;
+  };
+  // The stress analysis and the stability analysis show their results in one frame, with the
+  // result toolbar and the colour scale of the window.
+  auto vypocet = [this](std::int32_t Mode, std::int32_t Kind) {
+    TModeFrame frame;
+    frame.Make = [this, Mode, Kind](QWidget* Parent) -> QWidget* {
+      TVypocetOkno okno;
+      okno.TB_Vysledky = TP_ZobrazeniVysledku;
+      okno.SB_DeformovanaSit = TB_DefSit;
+      okno.SB_NedeformovanaSit = TB_NedefSit;
+      okno.FE_NasobekZkresleni = FE_NasobekZkresleni;
+      okno.CX_Velicina = CX_Velicina;
+      okno.CX_Vysledky = CX_Vysledky;
+      okno.CX_Plosne = CX_Plosne;
+      okno.PN_Skala = PN_Skala;
+      okno.ST_Vypocet = ST_Vypocet;
+      okno.Vrstva = LayerVypocet;
+      okno.Aktualizace = &UpdatingResults;
+      okno.Ulozit = [this] { SaveExecute(); };
+      okno.PrvniFaze = [this] {
+        if (!FStageButtons.empty()) FStageButtons.front()->setChecked(true);
+        RefreshFrame();
+      };
+      okno.ObnovitFaze = [this] { RebuildStageButtons(); };
+      okno.ObnovitRam = [this] { RefreshFrame(); };
+      okno.PrekreslitVrstvu = [this] {
+        LayerVypocet->Invalidate();
+        GDESchema->Update();
+      };
+      okno.PrekreslitSkalu = [this] { UpdateScaleLabels(); };
+      auto* f = new TSubForm_Vypocet(std::move(okno), Parent);
+      f->SetTypVypoctu(Kind);
+      SetModeLayersFrame(Mode, f);
+      f->SetDocument(FDocument.get());
+      return f;
+    };
+    frame.Connect = [this, Kind](QWidget* Frame) {
+      auto* f = static_cast<TSubForm_Vypocet*>(Frame);
+      LayerVypocet->Frame = f;
+      LayerDediray->ResultsKind = f ? Kind : -1;
+      LayerKotvy->ResultsView = f ? Kind : -1;
+      LayerSmeryVelicin->Frame = f;
+      LayerUhelSigma1->Frame = f;
+      LayerDeviruKotlina->ActiveFrame = f;
+    };
+    frame.Finish = TFrameFinish::AsMade;
+    return frame;
+  };
+  TModeFrame volneUzly = InputModeFrame<TSubForm_VolneUzly>(kModeVolneUzly, false);
+  volneUzly.Connect = PanelOfLayer<TSubForm_VolneUzly>(LayerVolneUzly);
+  TModeFrame volneLinie = InputModeFrame<TSubForm_VolneLinie>(kModeVolneLinie, false);
+  volneLinie.Connect = PanelOfLayer<TSubForm_VolneLinie>(LayerVolneLinie);
+  TModeFrame zahusUzlu = InputModeFrame<TSubForm_ZahusUzlu>(kModeZahusUzlu, false);
+  zahusUzlu.Connect = PanelOfLayer<TSubForm_ZahusUzlu>(LayerZahusUzlu);
+  TModeFrame zahusLinii = InputModeFrame<TSubForm_ZahusLinie>(kModeZahusLinii, false);
+  zahusLinii.Connect = PanelOfLayer<TSubForm_ZahusLinie>(LayerZahusLinie);
+  TModeFrame generace = InputModeFrame<TSubForm_BrenzoNastaveni>(kModeGenerace, false);
+  generace.Connect = [this](QWidget* Frame) {
+    // The highlight shows only with the panel: its place is drawn again either way.
+    LayerTestTopo->Invalidate();
+    LayerTestTopo->Panel = static_cast<TSubForm_BrenzoNastaveni*>(Frame);
+    if (Frame) LayerTestTopo->Panel->Layer = LayerTestTopo;
+    LayerTestTopo->Refresh();
+  };
+  TModeFrame aktivace = InputModeFrame<TSubForm_Aktivace>(kModeAktivace, false);
+  aktivace.Connect = PanelOfLayer<TSubForm_Aktivace, false>(LayerAktivace);
+  TModeFrame excavation = InputModeFrame<velt::tunnel::TSubForm_Excavation>(kModeExcavation, false);
+  excavation.Connect = [this](QWidget* Frame) {
+    auto* frame = static_cast<velt::tunnel::TSubForm_Excavation*>(Frame);
+    LayerExcavation->Panel = frame;
+    if (frame) {
+      frame->Layer = LayerExcavation;
+      frame->RegionLayer = LayerOblastiExcavation;
+    }
+  };
+  TModeFrame oblasti = InputModeFrame<TSubForm_Oblasti>(kModeOblasti, false);
+  oblasti.Connect = [this](QWidget* Frame) {
+    LayerOblasti->Panel = static_cast<TSubForm_Oblasti*>(Frame);
+    if (Frame) LayerOblasti->Panel->RegionLayer = LayerOblasti;
+  };
+  TModeFrame pritizeni = InputModeFrame<TSubForm_MKPPritizeni>(kModePritizeni, false);
+  pritizeni.Connect = PanelOfLayer<TSubForm_MKPPritizeni, false>(LayerPritizeni);
+  TModeFrame monitory = InputModeFrame<velt::tunnel::TSubForm_Monitory>(kModeMonitory, true);
+  monitory.Connect = [this](QWidget* Frame) {
+    if (!Frame) LayerMonitory->SetEditMode(0);
+    LayerMonitory->Form = static_cast<velt::tunnel::TSubForm_Monitory*>(Frame);
+    if (Frame) {
+      LayerMonitory->Form->Layer = LayerMonitory;
+      LayerMonitory->Form->BeamLayer = LayerDediray;
+      LayerMonitory->PageMode = LayerMonitory->Form->PageMode;
+    }
+  };
+
+  TProgramWindowKind kind;
+  kind.Modes = {
+      {kModeDesktop, "ToolbarButton971", "Desktop", "Desktop1", false, 0, DesktopModeFrame(TFrameFinish::AsMade)},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false, {}, TFrameFinish::AsMade)},
+      {kModeTuhaTelesa, "TB_TuhaTelesa", "Tuhá tělesa", "MI_Data_TuhaTelesa", false, 0,
+       SoilsModeFrame(true, {}, TFrameFinish::AsMade)},
+      {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani", false, 0, rozhrani},
+      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "Piazen1", false, 0,
+       InputModeFrame<TSubForm_Prirazeni2D>(kModePrirazeni, LayerPrirazeni, false)},
+      {kModeOsteni, "TB_Osteni", "Ostění", "MI_Data_Osteni", false, 0, osteni(kModeOsteni, 1)},
+      {kModeVlozOsteni, "TB_VlozOsteni", "Vlož ostění", "MI_Data_VlozOsteni", false, 0, osteni(kModeVlozOsteni, 0)},
+      {kModeVolneUzly, "TB_VolneUzly", "Uzly", "MI_Data_VolneUzly", false, 0, volneUzly},
+      {kModeVolneLinie, "TB_VolneLinie", "Linie", "MI_Data_VolneLinie", false, 0, volneLinie},
+      {kModeZahusUzlu, "TB_ZahusUzlu", "Zahuš. uzlů", "MI_Data_ZahusUzlu", false, 0, zahusUzlu},
+      {kModeZahusLinii, "TB_ZahusLinii", "Zahuš. linií", "MI_Data_ZahusLinii", false, 0, zahusLinii},
+      {kModeDediraPrvky, "TB_DediraPrvky", "Nosníky", "MI_Data_Dediray", false, 0, dediray(kModeDediraPrvky, 0)},
+      {kModeKontakty, "TB_Kontakty", "Kontakty", "MI_Data_Kontakty", false, 0, kontakty(kModeKontakty, 0)},
+      {kModeOkrajPodm, "TB_OkrajPodm", "Okr. podm.", "MI_Data_OkrajPodminky", false, 0, podepreni(kModeOkrajPodm, 0)},
+      {kModeSeparator, nullptr, nullptr, nullptr},
+      {kModeGenerace, "TB_Generace", "Gener. sítě", "Nastaven1", false, 0, generace},
+      {kModeDesktop, "TB_Desktop", "Desktop", "MI_DataFaze_Desktop", false, 1},
+      {kModeSeparator, nullptr, nullptr, nullptr, false, 1},
+      {kModeAktivace, "TB_Aktivace", "Aktivace", "MI_DataFaze_Aktivace", false, 1, aktivace},
+      {kModeExcavation, "TB_Excavation", "Exkavace", "MI_DataFaze_Exkavace", false, 1, excavation},
+      {kModeOblasti, "TB_Oblasti", "Přiřazení", "MI_DataFaze_Prirazeni", false, 1, oblasti},
+      {kModeKotvy, "TB_Kotvy", "Kotvy", "MI_DataFaze_Kotvy", false, 1, kotvy(kModeKotvy, 0)},
+      {kModeRozpery, "TB_Rozpery", "Rozpěry", "MI_DataFaze_Rozpery", false, 1, kotvy(kModeRozpery, 1)},
+      {kModeGeoverizay, "TB_Geoverizay", "Geovýztuhy", "MI_DataFaze_Geoverizay", false, 1, kotvy(kModeGeoverizay, 2)},
+      {kModeDediraPrvkyFaze, "TB_DediraPrvkyFaze", "Nosníky", "MI_DataFaze_Dediray", false, 1,
+       dediray(kModeDediraPrvkyFaze, 1)},
+      {kModeKontaktyFaze, "TB_KontaktyFaze", "Kontakty", "MI_DataFaze_Kontakty", false, 1,
+       kontakty(kModeKontaktyFaze, 1)},
+      {kModeOkrajPodmFaze, "TB_OkrajPodmFaze", "Okr. podm.", "MI_DataFaze_OkrPodminky", false, 1,
+       podepreni(kModeOkrajPodmFaze, 1)},
+      {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_DataFaze_Pritizeni", false, 1, pritizeni},
+      {kModeVoda, "TB_Voda", "Voda", "MI_DataFaze_Voda", false, 1, voda},
+      {kModeSeparator, nullptr, nullptr, nullptr, false, 1},
+      // Their menu items stand in "Výpočet" (CreateAnalysisMenu).
+      {kModeVypocet, "TB_Vypocet", "Výpočet", nullptr, false, 1, vypocet(kModeVypocet, 0)},
+      {kModeDaridovuv, "TB_Daridovuv", "Daridovuv", nullptr, false, 1, vypocet(kModeDaridovuv, 1)},
+      {kModeMonitory, "TB_Monitory", "Monitory", nullptr, false, 1, monitory},
+      {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr, false, 1, dediray(kModeDimenzace, 2)},
+      // The tunnel's materials open from the program, with no button.
+      {kModeMaterial2D, nullptr, nullptr, nullptr, false, 0,
+       InputModeFrame<velt::tunnel::TSubForm_Vozev_Material2D>(kModeMaterial2D, false)},
+  };
+  kind.Panels = {
+      {"TW_Topologie", "Topologie", nullptr, "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Topologie", "&Topologie"},
+      {"TW_MKP", "Data", nullptr, "MI_DataFaze", "Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"},
+  };
+  const bool tunnel = Edition == 2;
+  const std::string appName = tunnel ? kVozevAppName : kBrenzoAppName;
+  const std::string fe = "Soubory QEL MKP (*.qmk)|*.qmk";
+  const std::string tu = "Soubory QEL Vozev (*.qtu)|*.qtu";
+  kind.MenuBarName = "MM_MKP";
+  kind.AboutName = "MI_Napoveda_OBrenzo";
+  kind.AboutCaption = "O aplikaci &Qel MKP...";
+  kind.AppName = appName;
+  kind.File = TFileSideKind{tunnel ? kVozevFileKindId : kBrenzoFileKind,
+                            kBrenzoFileVersion,
+                            tunnel ? TVozevBase::StaticClass() : TBrenzoBase::StaticClass(),
+                            tunnel ? "qtu" : "qmk",
+                            "",
+                            tunnel ? tu + "|" + fe : fe,
+                            tunnel ? tu : fe,
+                            appName,
+                            "",
+                            kUnit,
+                            0,
+                            ""};
+  kind.File.KindsOf = [](const std::string& Name) {
+    std::vector<std::int32_t> kinds;
+    for (std::int32_t id : {kBrenzoFileKind, kVozevFileKindId})
+      if (FileKindAccepted(Name, id)) kinds.push_back(id);
+    return kinds;
+  };
+  kind.StageCaption = "Seznam fází budování";
+  kind.StageLabel = " Fáze budování: ";
+  kind.CoordinatePanels = true;
+  return kind;
+}
+
 // --- Creation ---------------------------------------------------------------------------------------
 
 TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
@@ -416,7 +600,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   // The largest frame of the modes.
   // The analysis and stage frames are taller than many screens: they scroll in the edit window.
   KeepsWithinScreen = true;
-  CreateWindowParts(BrenzoWindowKind(edition), std::move(hooks), {900}, {240});
+  CreateWindowParts(WindowKind(edition), std::move(hooks), {900}, {240});
   // The topology's export and import stand between the saving and the recent files.
   if (QMenu* soubor = menuBar()->findChild<QMenu*>(QStringLiteral("MI_Soubor"))) {
     QAction* recent = soubor->findChild<QMenu*>(QStringLiteral("MI_Soubor_ZnovuOtevrit"))->menuAction();
@@ -1211,141 +1395,6 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   GDESchema->Update();
 }
 
-void TForm_Main::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {
-  switch (Mode) {
-    case kModeRozhrani:
-      LayerProfil->Frame = static_cast<TSubForm_Profil2D*>(Frame);
-      if (Frame) LayerProfil->Frame->Layer = LayerProfil;
-      break;
-    case kModePrirazeni:
-      LayerPrirazeni->Frame = static_cast<TSubForm_Prirazeni2D*>(Frame);
-      if (Frame) LayerPrirazeni->Frame->Layer = LayerPrirazeni;
-      break;
-    case kModeVoda:
-      LayerVoda->Frame = static_cast<TSubForm_Voda2D*>(Frame);
-      break;
-    case kModeVolneUzly:
-      if (!Frame) LayerVolneUzly->SetEditMode(0);
-      LayerVolneUzly->Panel = static_cast<TSubForm_VolneUzly*>(Frame);
-      if (Frame) LayerVolneUzly->Panel->Layer = LayerVolneUzly;
-      break;
-    case kModeAktivace:
-      LayerAktivace->Panel = static_cast<TSubForm_Aktivace*>(Frame);
-      if (Frame) LayerAktivace->Panel->Layer = LayerAktivace;
-      break;
-    case kModeOblasti:
-      LayerOblasti->Panel = static_cast<TSubForm_Oblasti*>(Frame);
-      if (Frame) LayerOblasti->Panel->RegionLayer = LayerOblasti;
-      break;
-    case kModeGenerace:
-      // The highlight shows only with the panel: its place is drawn again either way.
-      LayerTestTopo->Invalidate();
-      LayerTestTopo->Panel = static_cast<TSubForm_BrenzoNastaveni*>(Frame);
-      if (Frame) LayerTestTopo->Panel->Layer = LayerTestTopo;
-      LayerTestTopo->Refresh();
-      break;
-    case kModeZahusUzlu:
-      if (!Frame) LayerZahusUzlu->SetEditMode(0);
-      LayerZahusUzlu->Panel = static_cast<TSubForm_ZahusUzlu*>(Frame);
-      if (Frame) LayerZahusUzlu->Panel->Layer = LayerZahusUzlu;
-      break;
-    case kModeZahusLinii:
-      if (!Frame) LayerZahusLinie->SetEditMode(0);
-      LayerZahusLinie->Panel = static_cast<TSubForm_ZahusLinie*>(Frame);
-      if (Frame) LayerZahusLinie->Panel->Layer = LayerZahusLinie;
-      break;
-    case kModeDediraPrvky:
-    case kModeDediraPrvkyFaze:
-    case kModeDimenzace:
-      if (!Frame) LayerDediray->SetEditMode(0);
-      LayerDediray->Panel = static_cast<TSubForm_DediraPrvky*>(Frame);
-      if (Frame) LayerDediray->Panel->Layer = LayerDediray;
-      break;
-    case kModeKontakty:
-    case kModeKontaktyFaze:
-      if (!Frame) LayerKontakty->SetEditMode(0);
-      // The panel's rows are the layer's items: the layer shows the panel's list from the start.
-      if (Frame) LayerKontakty->Context = Mode == kModeKontakty ? 0 : 1;
-      LayerKontakty->Panel = static_cast<TSubForm_Kontakty*>(Frame);
-      if (Frame) LayerKontakty->Panel->Layer = LayerKontakty;
-      break;
-    case kModeOkrajPodm:
-    case kModeOkrajPodmFaze:
-      if (!Frame) {
-        LayerPodepreni->SetEditMode(0);
-        LayerPodepreniLinie->SetEditMode(0);
-        LayerPodepreni->Panel = nullptr;
-        LayerPodepreniLinie->Panel = nullptr;
-      } else if (auto* frame = static_cast<TSubForm_Podepreni*>(Frame)) {
-        frame->SetLayers(LayerPodepreni, LayerPodepreniLinie);
-        frame->SetRegime(Mode == kModeOkrajPodm ? 0 : 1);
-        frame->OnPageChange = [this](bool Lines) { ArrangeSupportPage(Lines); };
-      }
-      break;
-    case kModeVolneLinie:
-      if (!Frame) LayerVolneLinie->SetEditMode(0);
-      LayerVolneLinie->Panel = static_cast<TSubForm_VolneLinie*>(Frame);
-      if (Frame) LayerVolneLinie->Panel->Layer = LayerVolneLinie;
-      break;
-    case kModeKotvy:
-    case kModeRozpery:
-    case kModeGeoverizay: {
-      const std::int32_t kind = Mode == kModeKotvy ? 0 : Mode == kModeRozpery ? 1 : 2;
-      auto* panel = static_cast<TSubForm_KotvyBrenzo*>(Frame);
-      if (!panel && LayerKotvy->AddModeOn()) LayerKotvy->SetAddMode(false);
-      LayerKotvy->Panel = panel;
-      if (panel) {
-        panel->Kind = kind;
-        panel->Layer = LayerKotvy;
-        LayerKotvy->Kind = kind;
-      }
-      break;
-    }
-    case kModePritizeni:
-      LayerPritizeni->Panel = static_cast<TSubForm_MKPPritizeni*>(Frame);
-      if (Frame) LayerPritizeni->Panel->Layer = LayerPritizeni;
-      break;
-    case kModeVlozOsteni:
-    case kModeOsteni: {
-      auto* frame = static_cast<velt::tunnel::TSubForm_VozevOsteni*>(Frame);
-      LayerOsteni->Frame = frame;
-      if (frame) frame->Layer = LayerOsteni;
-      break;
-    }
-    case kModeExcavation: {
-      auto* frame = static_cast<velt::tunnel::TSubForm_Excavation*>(Frame);
-      LayerExcavation->Panel = frame;
-      if (frame) {
-        frame->Layer = LayerExcavation;
-        frame->RegionLayer = LayerOblastiExcavation;
-      }
-      break;
-    }
-    case kModeVypocet:
-    case kModeDaridovuv: {
-      auto* frame = static_cast<TSubForm_Vypocet*>(Frame);
-      LayerVypocet->Frame = frame;
-      LayerDediray->ResultsKind = frame ? (Mode == kModeDaridovuv ? 1 : 0) : -1;
-      LayerKotvy->ResultsView = frame ? (Mode == kModeDaridovuv ? 1 : 0) : -1;
-      LayerSmeryVelicin->Frame = frame;
-      LayerUhelSigma1->Frame = frame;
-      LayerDeviruKotlina->ActiveFrame = frame;
-      break;
-    }
-    case kModeMonitory:
-      if (!Frame) LayerMonitory->SetEditMode(0);
-      LayerMonitory->Form = static_cast<velt::tunnel::TSubForm_Monitory*>(Frame);
-      if (Frame) {
-        LayerMonitory->Form->Layer = LayerMonitory;
-        LayerMonitory->Form->BeamLayer = LayerDediray;
-        LayerMonitory->PageMode = LayerMonitory->Form->PageMode;
-      }
-      break;
-    default:
-      TProgramWindow::SetModeLayersFrame(Mode, Frame);
-  }
-}
-
 void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniRozhrani_2D>(Q("Rozhraní"))->Setup(LayerProfil, 17, FDocument.get());
   Frame.AddPage<TSubForm_NastaveniVolneUzly>(Q("Volné uzly"), LayerVolneUzly);
@@ -1372,113 +1421,10 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   }
 }
 
+// The modes without a row in the table have no frame of their own yet: an empty one.
 QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
-  TBrenzoBase* doc = FDocument.get();
-  switch (Mode) {
-    case kModeDesktop:
-      return CreateDesktopFrame(Parent);
-    // The point-row editors confirm their rows with the document under a row kind: the
-    // interfaces' changes drop the mesh (the document asks first), the water's do not.
-    case kModeRozhrani: {
-      auto* frame = new TSubForm_Profil2D(Parent);
-      frame->RadaBodu->SetEnableKind(1);
-      return SetUpInputFrame(Mode, frame, true);
-    }
-    case kModeVoda: {
-      auto* frame = new TSubForm_Voda2D(Parent);
-      frame->RadaBodu->SetEnableKind(2);
-      return SetUpInputFrame(Mode, frame, true);
-    }
-    case kModeZeminy:
-    case kModeTuhaTelesa:
-      return CreateSoilsFrame(Parent, Mode == kModeTuhaTelesa);
-    case kModePrirazeni:
-      return SetUpInputFrame(Mode, new TSubForm_Prirazeni2D(Parent), false);
-    case kModeVolneUzly:
-      return SetUpInputFrame(Mode, new TSubForm_VolneUzly(Parent), false);
-    case kModeVolneLinie:
-      return SetUpInputFrame(Mode, new TSubForm_VolneLinie(Parent), false);
-    case kModeZahusUzlu:
-      return SetUpInputFrame(Mode, new TSubForm_ZahusUzlu(Parent), false);
-    case kModeZahusLinii:
-      return SetUpInputFrame(Mode, new TSubForm_ZahusLinie(Parent), false);
-    case kModeDediraPrvky:
-    case kModeDediraPrvkyFaze:
-    case kModeDimenzace: {
-      auto* frame = new TSubForm_DediraPrvky(Parent);
-      frame->SetRegime(Mode == kModeDediraPrvky ? 0 : Mode == kModeDediraPrvkyFaze ? 1 : 2);
-      return SetUpInputFrame(Mode, frame, false);
-    }
-    case kModeOkrajPodm:
-    case kModeOkrajPodmFaze: {
-      auto* frame = new TSubForm_Podepreni(Parent);
-      frame->Regime = Mode == kModeOkrajPodm ? 0 : 1;
-      return SetUpInputFrame(Mode, frame, false);
-    }
-    case kModeGenerace:
-      return SetUpInputFrame(Mode, new TSubForm_BrenzoNastaveni(Parent), false);
-    case kModePritizeni:
-      return SetUpInputFrame(Mode, new TSubForm_MKPPritizeni(Parent), false);
-    case kModeExcavation:
-      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_Excavation(Parent), false);
-    case kModeMaterial2D:
-      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_Vozev_Material2D(Parent), false);
-    case kModeVlozOsteni:
-    case kModeOsteni:
-      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_VozevOsteni(Parent, Mode == kModeVlozOsteni ? 0 : 1),
-                             false);
-    case kModeKotvy:
-    case kModeRozpery:
-    case kModeGeoverizay:
-      return SetUpInputFrame(Mode, new TSubForm_KotvyBrenzo(Parent), false);
-    case kModeOblasti:
-      return SetUpInputFrame(Mode, new TSubForm_Oblasti(Parent), false);
-    case kModeAktivace:
-      return SetUpInputFrame(Mode, new TSubForm_Aktivace(Parent), false);
-    case kModeKontakty:
-    case kModeKontaktyFaze: {
-      auto* frame = new TSubForm_Kontakty(Parent);
-      frame->SetMode(Mode == kModeKontakty ? 0 : 1);
-      return SetUpInputFrame(Mode, frame, false);
-    }
-    case kModeVypocet:
-    case kModeDaridovuv: {
-      TVypocetOkno okno;
-      okno.TB_Vysledky = TP_ZobrazeniVysledku;
-      okno.SB_DeformovanaSit = TB_DefSit;
-      okno.SB_NedeformovanaSit = TB_NedefSit;
-      okno.FE_NasobekZkresleni = FE_NasobekZkresleni;
-      okno.CX_Velicina = CX_Velicina;
-      okno.CX_Vysledky = CX_Vysledky;
-      okno.CX_Plosne = CX_Plosne;
-      okno.PN_Skala = PN_Skala;
-      okno.ST_Vypocet = ST_Vypocet;
-      okno.Vrstva = LayerVypocet;
-      okno.Aktualizace = &UpdatingResults;
-      okno.Ulozit = [this] { SaveExecute(); };
-      okno.PrvniFaze = [this] {
-        if (!FStageButtons.empty()) FStageButtons.front()->setChecked(true);
-        RefreshFrame();
-      };
-      okno.ObnovitFaze = [this] { RebuildStageButtons(); };
-      okno.ObnovitRam = [this] { RefreshFrame(); };
-      okno.PrekreslitVrstvu = [this] {
-        LayerVypocet->Invalidate();
-        GDESchema->Update();
-      };
-      okno.PrekreslitSkalu = [this] { UpdateScaleLabels(); };
-      auto* f = new TSubForm_Vypocet(std::move(okno), Parent);
-      f->SetTypVypoctu(Mode == kModeDaridovuv ? 1 : 0);
-      SetModeLayersFrame(Mode, f);
-      f->SetDocument(doc);
-      return f;
-    }
-    case kModeMonitory:
-      return SetUpInputFrame(Mode, new velt::tunnel::TSubForm_Monitory(Parent), true);
-    default:
-      if (Mode < 0 || Mode > kLastMode) RaiseInternalError(kUnit, 10);
-      return new TEmptyFrame(Parent, ModeCaption(Mode));
-  }
+  if (Mode < 0 || Mode > kLastMode) RaiseInternalError(kUnit, 10);
+  return new TEmptyFrame(Parent, ModeCaption(Mode));
 }
 
 // --- Layers -----------------------------------------------------------------------------------------

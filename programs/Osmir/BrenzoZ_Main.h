@@ -258,7 +258,6 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
  protected:
   void CreateLayers() override;
   QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
-  void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
@@ -271,6 +270,7 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   void showEvent(QShowEvent* Event) override;
 
  private:
+  TProgramWindowKind WindowKind(std::int32_t Edition);
   void SetEditionControls();
   void CreateCursorList();
   void CreateResultToolbar();
