@@ -99,42 +99,6 @@ constexpr std::array<TModeText, kModeCount> kModeTexts{{
 
 bool IsVolumeMode(std::int32_t Mode) { return Mode >= kModeKubaturyBody && Mode <= kModeGeneraceKubatur; }
 
-TProgramWindowKind RiruzWindowKind() {
-  TProgramWindowKind kind;
-  kind.Modes = {
-      {kModeZakladniData, "TB_ZakladniData", "Základní data", "MI_Data_Zkladndata"},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni"},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy"},
-      {kModeBody, "TB_Body", "Body", "MI_Data_Body"},
-      {kModeHrany, "TB_Hrany", "Hrany", "MI_Data_Hrany"},
-      {kModeVrty, "TB_Vrty", "Vrty", "MI_Data_Vrty"},
-      {kModeStavby, "TB_Stavby", "Makro - Stavby", "MI_Data_Stavby"},
-      {kModeGenerace, "TB_Generuj", "Výpočet", "MI_Data_Generuj"},
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop"},
-      {kModeSeparator, "", "", nullptr},
-      // The results have a menu of their own.
-      {kModeBodoveStavby, "TB_BodoveStavby", "Bodové stavby", nullptr},
-      {kModeLinioveStavby, "TB_LinioveStavby", "Liniové stavby", nullptr},
-      {kModeSpousteni, "TB_Spousteni", "Spouštění", nullptr},
-      {kModeKubaturyBody, "TB_KubaturyBody", "Body", "MI_Kubatury_Body", false, 1},
-      {kModeKubaturyHrany, "TB_KubaturyHrany", "Hrany", "MI_Kubatury_Hrany", false, 1},
-      {kModeKubaturyStavby, "TB_KubaturyStavby", "Makro - Stavby", "MI_Kubatury_Stavby", false, 1},
-      {kModeGeneraceKubatur, "TB_GenerujKubatury", "Výpočet", "MI_Kubatury_Vypocet", false, 1},
-  };
-  kind.Panels = {
-      {"TW_Riruz", "Data terénu", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_DataTerenu",
-       "&Data terénu"},
-      {"TW_Kubatury", "Kubatury", "PN_Kubatury", "MI_Kubatury", "&Kubatury", "MI_Nastaveni_PanelyNastroju_Kubatury",
-       "&Kubatury"},
-  };
-  kind.MenuBarName = "MM_Main";
-  kind.AboutName = "MI_Napoveda_OAplikaci";
-  kind.AboutCaption = "O &aplikaci Vuver";
-  kind.AppName = kRiruzAppName;
-  kind.File = TTRFileSide::Kind();
-  return kind;
-}
-
 // A checkable tool button of an entry group: pressing one releases the others of its group; all
 // may be up.
 QToolButton* EntryTool(QWidget* Parent, const char* Name, const char* Caption) {
@@ -246,6 +210,147 @@ void SynchronizujVrstvy(TTRConfigData& Config, const TTRData& Data, std::uint32_
   list.push_back(entry(true, 0, 0x00FF00));
 }
 
+// The mode table: the terrain's panel (0) and the volumes' panel (1), each mode with its frame.
+// Every frame carries its own caption for the edit window.
+TProgramWindowKind TForm_Main::MainWindowKind() {
+  auto frame = [](std::int32_t Mode, std::function<QWidget*(QWidget*)> Make) {
+    TModeFrame made;
+    made.Make = [Mode, Make = std::move(Make)](QWidget* Parent) {
+      QWidget* f = Make(Parent);
+      f->setWindowTitle(Q(kModeTexts[Mode].Frame));
+      return f;
+    };
+    return made;
+  };
+  TModeFrame desktop = frame(kModeDesktop, [this](QWidget* Parent) -> QWidget* {
+    TSubForm_NastaveniKresby* settings = CreateDesktopFrame(Parent);
+    settings->Views3D = [this](bool Fit) {
+      Schema3DView->SetViewColor(BarvaPozadi);
+      ObnovScenu();
+      if (Fit) Schema3DView->World().ZoomAll();
+    };
+    return settings;
+  });
+  TModeFrame zakladniData = frame(kModeZakladniData, [this](QWidget* Parent) -> QWidget* {
+    auto* basic = new TSubForm_ZaklData(Parent);
+    basic->Host = FrameHost();
+    basic->NastavData(Data.get());
+    return basic;
+  });
+  TModeFrame prirazeni = frame(kModePrirazeni, [this](QWidget* Parent) -> QWidget* {
+    auto* assignment = new TSubForm_Prirazeni(Parent);
+    assignment->Host = FrameHost();
+    assignment->Layer = LayerPrirazeni;
+    if (LayerPrirazeni) LayerPrirazeni->NastavData(Data.get());
+    assignment->NastavData(Data.get());
+    return assignment;
+  });
+  TModeFrame zeminy = frame(kModeZeminy, [this](QWidget* Parent) {
+    // The soil parameters the terrain program lists.
+    Data->NastavVystupZemin();
+    return CreateSoilsFrame(Parent, false);
+  });
+  TModeFrame generace = frame(kModeGenerace, [this](QWidget* Parent) -> QWidget* {
+    auto* generation = new TSubForm_Generace(Parent);
+    generation->Host = FrameHost();
+    // The frame's change handlers stay quiet while it is filled.
+    const bool loading = Nacitani;
+    Nacitani = true;
+    generation->NastavData(Data.get());
+    Nacitani = loading;
+    return generation;
+  });
+  TModeFrame spousteni = frame(kModeSpousteni, [this](QWidget* Parent) -> QWidget* {
+    auto* launch = new TSubForm_Spousteni(Parent);
+    launch->Host = FrameHost();
+    launch->NastavData(Data.get());
+    launch->ObnovSeznam();
+    return launch;
+  });
+  TModeFrame kubaturyBody = frame(kModeKubaturyBody, [this](QWidget* Parent) -> QWidget* {
+    auto* points = new TSubForm_BodyKubatury(Parent);
+    points->NastavOkno(FrameHost());
+    points->PracovniSlozka = [] { return TempDir(); };
+    points->NastavData(KubaturyData.get());
+    return points;
+  });
+  TModeFrame kubaturyHrany = frame(kModeKubaturyHrany, [this](QWidget* Parent) -> QWidget* {
+    auto* edges = new TSubForm_HranyKubatury(Parent);
+    edges->NastavOkno(FrameHost());
+    edges->NastavData(KubaturyData.get());
+    return edges;
+  });
+  // The structures' panel of the terrain, or of the volumes.
+  auto stavby = [this, frame](std::int32_t Mode) {
+    return frame(Mode, [this, Mode](QWidget* Parent) -> QWidget* {
+      auto* volume = Mode == kModeKubaturyStavby ? new TSubForm_StavbyKubatur(Parent) : nullptr;
+      TSubForm_Stavby* structures = volume ? volume : new TSubForm_Stavby(Parent);
+      structures->Host = PanelHost(*this);
+      static_cast<TTRFrameHost&>(structures->Okno) = FrameHost();
+      structures->Okno.ModelTerenu = [this] { return VygenerovanoPriOtevreni; };
+      structures->Okno.Vyska = [this](TModel M, double X, double Y) { return HeightFromModel(M, X, Y); };
+      structures->Okno.ZavriPanel = [this] { ModeClick(kNoMode); };
+      structures->Okno.PrepniNaBody = [this] { ModeClick(kModeBody); };
+      if (volume)
+        volume->NastavData(KubaturyData.get());
+      else
+        structures->NastavData(Data.get());
+      return structures;
+    });
+  };
+  // The listing goes into the frame of this mode, so it is filled once it is that frame.
+  TModeFrame generaceKubatur = frame(kModeGeneraceKubatur, [this](QWidget* Parent) -> QWidget* {
+    auto* volumes = new TSubForm_GeneraceKubatur(Parent);
+    volumes->Host = FrameHost();
+    return volumes;
+  });
+  // The item panels of the document.
+  auto items = [this, frame](std::int32_t Mode, auto New) {
+    return frame(Mode, [this, New](QWidget* Parent) -> QWidget* { return ItemPanel(New(Parent), *this); });
+  };
+  TModeFrame body = items(kModeBody, [](QWidget* Parent) { return new TSubForm_BodyTerenu(Parent); });
+  TModeFrame hrany = items(kModeHrany, [](QWidget* Parent) { return new TSubForm_HranyTerenu(Parent); });
+  TModeFrame vrty = items(kModeVrty, [](QWidget* Parent) { return new TSubForm_Vrty(Parent); });
+  TModeFrame bodoveStavby = items(kModeBodoveStavby, [](QWidget* Parent) { return new TSubForm_BodoveStavby(Parent); });
+  TModeFrame linioveStavby =
+      items(kModeLinioveStavby, [](QWidget* Parent) { return new TSubForm_LinioveStavby(Parent); });
+
+  TProgramWindowKind kind;
+  kind.Modes = {
+      {kModeZakladniData, "TB_ZakladniData", "Základní data", "MI_Data_Zkladndata", false, 0, zakladniData},
+      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni", false, 0, prirazeni},
+      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, zeminy},
+      {kModeBody, "TB_Body", "Body", "MI_Data_Body", false, 0, body},
+      {kModeHrany, "TB_Hrany", "Hrany", "MI_Data_Hrany", false, 0, hrany},
+      {kModeVrty, "TB_Vrty", "Vrty", "MI_Data_Vrty", false, 0, vrty},
+      {kModeStavby, "TB_Stavby", "Makro - Stavby", "MI_Data_Stavby", false, 0, stavby(kModeStavby)},
+      {kModeGenerace, "TB_Generuj", "Výpočet", "MI_Data_Generuj", false, 0, generace},
+      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, desktop},
+      {kModeSeparator, "", "", nullptr},
+      // The results have a menu of their own.
+      {kModeBodoveStavby, "TB_BodoveStavby", "Bodové stavby", nullptr, false, 0, bodoveStavby},
+      {kModeLinioveStavby, "TB_LinioveStavby", "Liniové stavby", nullptr, false, 0, linioveStavby},
+      {kModeSpousteni, "TB_Spousteni", "Spouštění", nullptr, false, 0, spousteni},
+      {kModeKubaturyBody, "TB_KubaturyBody", "Body", "MI_Kubatury_Body", false, 1, kubaturyBody},
+      {kModeKubaturyHrany, "TB_KubaturyHrany", "Hrany", "MI_Kubatury_Hrany", false, 1, kubaturyHrany},
+      {kModeKubaturyStavby, "TB_KubaturyStavby", "Makro - Stavby", "MI_Kubatury_Stavby", false, 1,
+       stavby(kModeKubaturyStavby)},
+      {kModeGeneraceKubatur, "TB_GenerujKubatury", "Výpočet", "MI_Kubatury_Vypocet", false, 1, generaceKubatur},
+  };
+  kind.Panels = {
+      {"TW_Riruz", "Data terénu", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_DataTerenu",
+       "&Data terénu"},
+      {"TW_Kubatury", "Kubatury", "PN_Kubatury", "MI_Kubatury", "&Kubatury", "MI_Nastaveni_PanelyNastroju_Kubatury",
+       "&Kubatury"},
+  };
+  kind.MenuBarName = "MM_Main";
+  kind.AboutName = "MI_Napoveda_OAplikaci";
+  kind.AboutCaption = "O &aplikaci Vuver";
+  kind.AppName = kRiruzAppName;
+  kind.File = TTRFileSide::Kind();
+  return kind;
+}
+
 // --- Creation -------------------------------------------------------------------------------------
 
 TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
@@ -269,7 +374,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   };
   std::vector<std::int32_t> widths(kFrameWidths.begin(), kFrameWidths.end());
   std::vector<std::int32_t> heights(kFrameHeights.begin(), kFrameHeights.end());
-  CreateWindowParts(RiruzWindowKind(), std::move(hooks), widths, heights);
+  CreateWindowParts(MainWindowKind(), std::move(hooks), widths, heights);
   MinSirkaEditace = FrameWidth;
   MinVyskaEditace = FrameHeight;
   CreateToolWindows();
@@ -728,116 +833,6 @@ void TForm_Main::SetViewFlags(std::int32_t Mode) {
   Flags.ZadavaniTerenu = Mode <= kModeStavby || (Mode == kModeGenerace && !generated);
   Flags.RezimKubatur = IsVolumeMode(Mode);
   Flags.ZadavaniKubatur = Mode >= kModeKubaturyBody && Mode <= kModeKubaturyStavby;
-}
-
-QWidget* TForm_Main::CreateFrame(std::int32_t Mode, QWidget* Parent) {
-  if (Mode < 0 || Mode >= kModeCount) RaiseInternalError(kUnit, 6);
-  QWidget* frame = nullptr;
-  switch (Mode) {
-    case kModeDesktop: {
-      TSubForm_NastaveniKresby* desktop = CreateDesktopFrame(Parent);
-      desktop->Views3D = [this](bool Fit) {
-        Schema3DView->SetViewColor(BarvaPozadi);
-        ObnovScenu();
-        if (Fit) Schema3DView->World().ZoomAll();
-      };
-      frame = desktop;
-      break;
-    }
-    case kModeZakladniData: {
-      auto* basic = new TSubForm_ZaklData(Parent);
-      basic->Host = FrameHost();
-      basic->NastavData(Data.get());
-      frame = basic;
-      break;
-    }
-    case kModePrirazeni: {
-      auto* assignment = new TSubForm_Prirazeni(Parent);
-      assignment->Host = FrameHost();
-      assignment->Layer = LayerPrirazeni;
-      if (LayerPrirazeni) LayerPrirazeni->NastavData(Data.get());
-      assignment->NastavData(Data.get());
-      frame = assignment;
-      break;
-    }
-    case kModeZeminy:
-      // The soil parameters the terrain program lists.
-      Data->NastavVystupZemin();
-      frame = CreateSoilsFrame(Parent, false);
-      break;
-    case kModeBody: frame = ItemPanel(new TSubForm_BodyTerenu(Parent), *this); break;
-    case kModeHrany: frame = ItemPanel(new TSubForm_HranyTerenu(Parent), *this); break;
-    case kModeVrty: frame = ItemPanel(new TSubForm_Vrty(Parent), *this); break;
-    case kModeBodoveStavby: frame = ItemPanel(new TSubForm_BodoveStavby(Parent), *this); break;
-    case kModeLinioveStavby: frame = ItemPanel(new TSubForm_LinioveStavby(Parent), *this); break;
-    case kModeGenerace: {
-      auto* generation = new TSubForm_Generace(Parent);
-      generation->Host = FrameHost();
-      // The frame's change handlers stay quiet while it is filled.
-      const bool loading = Nacitani;
-      Nacitani = true;
-      generation->NastavData(Data.get());
-      Nacitani = loading;
-      frame = generation;
-      break;
-    }
-    case kModeSpousteni: {
-      auto* launch = new TSubForm_Spousteni(Parent);
-      launch->Host = FrameHost();
-      launch->NastavData(Data.get());
-      launch->ObnovSeznam();
-      frame = launch;
-      break;
-    }
-    case kModeKubaturyBody: {
-      auto* points = new TSubForm_BodyKubatury(Parent);
-      points->NastavOkno(FrameHost());
-      points->PracovniSlozka = [] { return TempDir(); };
-      points->NastavData(KubaturyData.get());
-      frame = points;
-      break;
-    }
-    case kModeKubaturyHrany: {
-      auto* edges = new TSubForm_HranyKubatury(Parent);
-      edges->NastavOkno(FrameHost());
-      edges->NastavData(KubaturyData.get());
-      frame = edges;
-      break;
-    }
-    case kModeStavby:
-    case kModeKubaturyStavby: {
-      auto* volume = Mode == kModeKubaturyStavby ? new TSubForm_StavbyKubatur(Parent) : nullptr;
-      TSubForm_Stavby* structures = volume ? volume : new TSubForm_Stavby(Parent);
-      structures->Host = PanelHost(*this);
-      static_cast<TTRFrameHost&>(structures->Okno) = FrameHost();
-      structures->Okno.ModelTerenu = [this] { return VygenerovanoPriOtevreni; };
-      structures->Okno.Vyska = [this](TModel M, double X, double Y) { return HeightFromModel(M, X, Y); };
-      structures->Okno.ZavriPanel = [this] { ModeClick(kNoMode); };
-      structures->Okno.PrepniNaBody = [this] { ModeClick(kModeBody); };
-      if (volume)
-        volume->NastavData(KubaturyData.get());
-      else
-        structures->NastavData(Data.get());
-      frame = structures;
-      break;
-    }
-    case kModeGeneraceKubatur: {
-      auto* volumes = new TSubForm_GeneraceKubatur(Parent);
-      volumes->Host = FrameHost();
-      frame = volumes;
-      // The listing goes into the frame of this mode, so it is filled once it is that frame.
-      break;
-    }
-    default:
-      // The mode's own panel: an empty page until its frame is made.
-      frame = new QWidget(Parent);
-      frame->setObjectName(QStringLiteral("SubForm_") + QString::number(Mode));
-      break;
-  }
-  frame->setWindowTitle(Q(kModeTexts[Mode].Frame));
-  frame->hide();
-  SetModeLayersFrame(Mode, frame);
-  return frame;
 }
 
 // ---- Engine runs ------------------------------------------------------------------------------

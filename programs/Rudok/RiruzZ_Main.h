@@ -245,7 +245,6 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   // The 3-D scene, or the soil assignment in its mode.
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
   void CopyPicture(TColorConversions& Conversions) override;
-  QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
   std::vector<QAction*> FileOutputActions() override;
@@ -255,6 +254,7 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   void closeEvent(QCloseEvent* Event) override;
 
  private:
+  TProgramWindowKind MainWindowKind();
   // After an import: a terrain that is not generated is entered from the points mode again.
   void PoImportu(bool Imported);
   void CreateScene();
