@@ -108,28 +108,6 @@ constexpr std::array<TInputModeRow, kInputModeCount> kInputModes{{
     {"TB_DimMakroprvky", "Dim. makroprvky"},
 }};
 
-TProgramWindowKind VavovWindowKind() {
-  TProgramWindowKind kind;
-  for (std::int32_t m = 0; m < kInputModeCount; ++m) {
-    kind.Modes.push_back({m, kInputModes[m].Button, kInputModes[m].Caption, nullptr});
-    // Topology, loads and design stand apart.
-    if (m == 4 || m == 12) kind.Modes.push_back({kModeSeparator, "", "", nullptr});
-  }
-  kind.Panels = {{"TW_Preprocesor", "Zadávání", "PN_Preprocesor", "MI_Topologie", "&Topologie",
-                  "MI_Nastaveni_PanelyNastroju_Zadavani", "&Zadávání"}};
-  kind.MenuBarName = "MM_Vavov";
-  kind.AboutName = "MI_Napoveda_OAplikaci";
-  kind.AboutCaption = "&O aplikaci Vavov ...";
-  kind.AppName = kAppName;
-  TFileSideKind file{kFdsKindId, kFdsVersion, TDSData::StaticClass(), "fds", ".000",
-                     std::string(kFdsFilter) + "|" + kDosFilter, kFdsFilter, kAppName, "", kUnit, 0, ""};
-  file.NewAsksProject = false;
-  file.NewerDataText = kFdsNewerDataText;
-  kind.File = std::move(file);
-  kind.CoordinatePanels = true;
-  return kind;
-}
-
 // The busy cursor for the life of the object, nested.
 class TBusyCursor {
  public:
@@ -173,6 +151,30 @@ std::pair<std::int32_t, const char*> SelectedOfMode(const TDSData& Model, std::i
 bool IsItemMode(std::int32_t Mode) { return Mode >= 1 && Mode <= 4; }
 
 }  // namespace
+
+// The mode table: the input modes, each switching the processor's input (no frame of its own).
+TProgramWindowKind TForm_Main::WindowKind() {
+  TProgramWindowKind kind;
+  for (std::int32_t m = 0; m < kInputModeCount; ++m) {
+    kind.Modes.push_back({m, kInputModes[m].Button, kInputModes[m].Caption, nullptr, false, 0, {},
+                          [this, m] { SetInputMode(m); }});
+    // Topology, loads and design stand apart.
+    if (m == 4 || m == 12) kind.Modes.push_back({kModeSeparator, "", "", nullptr});
+  }
+  kind.Panels = {{"TW_Preprocesor", "Zadávání", "PN_Preprocesor", "MI_Topologie", "&Topologie",
+                  "MI_Nastaveni_PanelyNastroju_Zadavani", "&Zadávání"}};
+  kind.MenuBarName = "MM_Vavov";
+  kind.AboutName = "MI_Napoveda_OAplikaci";
+  kind.AboutCaption = "&O aplikaci Vavov ...";
+  kind.AppName = kAppName;
+  TFileSideKind file{kFdsKindId, kFdsVersion, TDSData::StaticClass(), "fds", ".000",
+                     std::string(kFdsFilter) + "|" + kDosFilter, kFdsFilter, kAppName, "", kUnit, 0, ""};
+  file.NewAsksProject = false;
+  file.NewerDataText = kFdsNewerDataText;
+  kind.File = std::move(file);
+  kind.CoordinatePanels = true;
+  return kind;
+}
 
 // --- Creation -------------------------------------------------------------------------------------
 
@@ -238,7 +240,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     SetProcessorMode(1);
     return true;
   };
-  CreateWindowParts(VavovWindowKind(), std::move(hooks), {}, {});
+  CreateWindowParts(WindowKind(), std::move(hooks), {}, {});
   // The rubber windows over the views: the selection window dashed grey, the zoom and move window
   // dotted grey, the entry's rubber band dashed olive.
   GDEAdmin->WindowSelect().SetStyle(psDash);
@@ -361,13 +363,7 @@ void TForm_Main::CreateDesktops() {
 
 void TForm_Main::CreateInputPanel() {
   auto* layout = qobject_cast<QVBoxLayout*>(ModePanel->layout());
-  // The skeleton's mode buttons choose the input modes here.
-  for (std::int32_t m = 0; m < kInputModeCount; ++m) {
-    QToolButton* b = ModeButtons[m];
-    InputButtons[m] = b;
-    disconnect(b, &QToolButton::clicked, this, nullptr);
-    connect(b, &QToolButton::clicked, this, [this, m] { SetInputMode(m); });
-  }
+  for (std::int32_t m = 0; m < kInputModeCount; ++m) InputButtons[m] = ModeButtons[m];
   // Below the modes (before the closing stretch): the active load case, the sub-modes, the line
   // entry and the item commands.
   int at = layout->count() - 1;
@@ -738,8 +734,6 @@ void TForm_Main::CreateProgramMenus() {
   item(MI_Debug, "MI_Debug_GenDump", "&Gen Dump", [] {});
   MI_Debug->menuAction()->setVisible(false);
 }
-
-QWidget* TForm_Main::CreateFrame(std::int32_t, QWidget*) { return nullptr; }
 
 // --- Start, caption, closing ----------------------------------------------------------------------
 

@@ -210,7 +210,6 @@ class TForm_Main : public TProgramWindow {
  protected:
   // The model layers of the schema, the input manager's view of the window and its dialogs.
   void CreateLayers() override;
-  QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
   void StartUp() override;
   void ReinitializeWorld() override;
   bool ProfileCopyAllowed() override { return false; }
@@ -222,6 +221,7 @@ class TForm_Main : public TProgramWindow {
   void CopyPicture(TColorConversions& Conversions) override;
 
  private:
+  TProgramWindowKind WindowKind();
   void CreateDesktops();
   void CreateInputPanel();
   void CreateProgramMenus();
