@@ -62,8 +62,6 @@ namespace velt::riruz {
 
 namespace {
 
-constexpr char kUnit[] = "RiruzZ_Main";
-
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 // The design size of each mode's frame (0 where the mode has none of its own); the frame host
