@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,8 @@ TEST(DediraGeometry, TheAreaAndSecondMomentAreShownAndEnteredInTheUnitSettings) 
     EXPECT_EQ(frame->CG_Useky->Columns().Items(4)->Header().Row1()->Caption(), QStringLiteral("[cm\\^4\\-]"));
     EXPECT_EQ(ShownText(frame->CG_Useky, 0, 3), QStringLiteral("0.8"));
     EXPECT_EQ(ShownText(frame->CG_Useky, 0, 4), QStringLiteral("0.012500"));
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vandor_useky_jednotky.png"));
     // The segment's dialog names the same units and takes the same formats.
     TQL_Dlg_1_Usek dialog(frame);
     dialog.Setup(2, UsekRecord(u), 1);
