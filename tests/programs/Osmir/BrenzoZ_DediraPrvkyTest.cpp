@@ -676,8 +676,11 @@ TEST(BrenzoBeams, TheStressAnalysisDiagramsWaitWhileTheViewIsDragged) {
   w.Form->GDEAdmin->SchemaMouseDown(w.Form->SchemaView, Qt::LeftButton, {}, TXYPt{0, -2});
   ASSERT_TRUE(w.Form->SchemaView->GetWorld()->Simplified());
   EXPECT_EQ(count(), 0);
+  const char* keep = std::getenv("VELT_SCREENSHOT_DIR");
+  if (keep) w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_tazeni.png"));
   w.Form->GDEAdmin->SchemaMouseUp(w.Form->SchemaView, Qt::LeftButton, {}, TXYPt{0, -2});
   EXPECT_GT(count(), 20);
+  if (keep) w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_pusteno.png"));
   w.Form->GDEAdmin->SetZoomMoveKind(0);
   w.Form->GDEAdmin->ResetMode();
 }
