@@ -74,6 +74,25 @@ class TNoSystemLocales final : public velt::BsLocaleSource {
   uint32_t GetUserDefaultLCID() const override { return 0; }
 };
 
+// The locale service of the running program. This machine has none of the kind the registry asks
+// for; the one language the system speaks is Czech, and the service names it as a Czech system
+// does. Of the other languages and of the countries it knows nothing, so their names come from
+// the fixed rows.
+class TProgramLocales final : public velt::BsLocaleSource {
+ public:
+  bool GetLocaleInfo(uint16_t langId, LCTYPE type, std::string& text) const override {
+    constexpr uint16_t kCzech = 0x05;
+    if (type == LOCALE_SLANGUAGE && PRIMARYLANGID(langId) == kCzech) {
+      text = "čeština";
+      return true;
+    }
+    text.clear();
+    return false;
+  }
+  uint32_t GetSystemDefaultLCID() const override { return 0; }
+  uint32_t GetUserDefaultLCID() const override { return 0; }
+};
+
 std::string UpperCut(std::string_view text, size_t length) {
   std::string result(text.substr(0, std::min(length, text.size())));
   for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -773,7 +792,8 @@ void TBsSysLocalesReader::ListCountries(std::vector<std::string>& list) {
 }
 
 IBsSysLocales* GetSysLocales() {
-  static TBsSysLocalesReader registry;
+  static const TProgramLocales locales;
+  static TBsSysLocalesReader registry(locales);
   return &registry;
 }
 

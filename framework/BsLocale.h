@@ -303,7 +303,8 @@ class TBsSysLocalesReader : public IBsSysLocales, public TBsSysLocales {
                           velt::BsIntf<IBsSysLangs>& langs);
 };
 
-// The module's registry, built on first call; its interface is not reference-counted.
+// The module's registry, built on first call on the program's locale service (which names Czech
+// in Czech, "čeština"); its interface is not reference-counted.
 IBsSysLocales* GetSysLocales();
 
 // The name of a country as its reader gives it; empty when the registry has no such country.

@@ -114,7 +114,8 @@ std::string TVozev_Monitor::ChangeSincePrevious() const {
 
 std::string TVozev_Monitor::LineLabel() const {
   const std::string first = ChangeSinceFirst(), previous = ChangeSincePrevious();
-  const std::string unit = "mm";
+  // The change of length in the unit of the displacements ("mm" before the unit objects exist).
+  const std::string unit = FormatUnit(TQMKFormat::Displacement);
   std::string text = first == "N" ? velt::fem::FillText(OutText(2), {"N"}) : velt::fem::FillText(OutText(1), {first, unit});
   text += previous == "N" ? velt::fem::FillText(OutText(4), {"N"}) : velt::fem::FillText(OutText(3), {previous, unit});
   return text;

@@ -122,6 +122,10 @@ const std::array<UnitRow, kQLUnitCount> kRows{{
     {Q::K6, 1, _, 7, 2, _, _},
     {Q::K12, _, _, 7, 2, _, _},
     {Q::K1, _, _, 7, 2, _, _},
+    // Two quantities the frames and drawings name beside the others: the shear modulus of the
+    // subsoil reaction C2 in MN/m and the second moment of area of a section.
+    {Q::K8, 0, _, _, 2, _, _},     // 89
+    {Q::K15, 0, _, _, 4, true, 1e-15},
 }};
 // clang-format on
 
@@ -204,7 +208,8 @@ void QLUnitsInit() {
 
 void QLUnitsExit() {
   zeminy::SetQuantityFormatter(nullptr, nullptr);
-  // The groups in which the objects were declared: 0..18 with 20..25, 19, 26..48, 49, 50..87, 88.
+  // The groups in which the objects were declared: 0..18 with 20..25, 19, 26..48, 49, 50..87, 88,
+  // and the two added after them.
   ReleaseRange(0, 18);
   ReleaseRange(20, 25);
   ReleaseRange(19, 19);
@@ -212,6 +217,7 @@ void QLUnitsExit() {
   ReleaseRange(49, 49);
   ReleaseRange(50, 87);
   ReleaseRange(88, 88);
+  ReleaseRange(89, 90);
 }
 
 std::string QuantityText(int Quantity, double Value) {
@@ -230,5 +236,16 @@ std::string QuantityUnit(int Quantity) {
 }
 
 std::string BracketedUnit(int Quantity) { return "[" + QuantityUnit(Quantity) + "]"; }
+
+std::string RaisedUnit(int Quantity, const char* Fallback, bool Markup) {
+  std::string unit = QuantityUnit(Quantity);
+  if (unit.empty()) unit = Fallback;
+  const std::size_t n = unit.size();
+  if (n < 2 || unit[n - 2] != 'm' || unit[n - 1] < '2' || unit[n - 1] > '4') return unit;
+  const char digit = unit[n - 1];
+  unit.pop_back();
+  if (Markup) return unit + "\\^" + digit + "\\-";
+  return unit + (digit == '2' ? "²" : digit == '3' ? "³" : "⁴");
+}
 
 }  // namespace velt

@@ -15,9 +15,9 @@
 
 namespace velt {
 
-inline constexpr int kQLUnitCount = 89;
+inline constexpr int kQLUnitCount = 91;
 
-// The objects by their number (0 .. 88) in the order of creation; empty before INIT and after
+// The objects by their number (0 .. 90) in the order of creation; empty before INIT and after
 // EXIT, and for a number outside the range.
 com::ComPtr<units::IFU_Base> QLUnit(int Number);
 
@@ -27,6 +27,10 @@ std::string QuantityText(int Quantity, double Value);
 // The quantity's unit name ("" before the objects exist), and the same as "[unit]".
 std::string QuantityUnit(int Quantity);
 std::string BracketedUnit(int Quantity);
+// The quantity's unit name (Fallback before the objects exist) with the power of a length unit
+// ("m2", "cm4") raised: in the index markup of headers and index labels ("cm\^4\-") or, without
+// Markup, as a raised digit for plain labels ("cm⁴").
+std::string RaisedUnit(int Quantity, const char* Fallback, bool Markup);
 
 // The numbers of the objects with a role in the geotechnical model and the soil reports.
 namespace ql_unit {
@@ -45,6 +49,9 @@ inline constexpr int kSteelStrength = 46;
 inline constexpr int kMaterialModulus = 47;
 inline constexpr int kMoment = 71;  // kNm
 inline constexpr int kThermalExpansion = 49;
+inline constexpr int kArea = 15;            // m2, 4 decimals
+inline constexpr int kSubsoilShear = 89;    // C2 of the subsoil reaction, MN/m
+inline constexpr int kSecondMoment = 90;    // second moment of area, m4
 }  // namespace ql_unit
 
 // The bounds of what an engineer can mean by a quantity where a field has no range of its own: a
@@ -56,7 +63,7 @@ inline constexpr double kPressureLimit = 1e6;
 inline bool LengthWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kLengthLimit; }
 inline bool PressureWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kPressureLimit; }
 
-// The unit's INIT procedure: creates the 89 objects with their settings, sets the global
+// The unit's INIT procedure: creates the 91 objects with their settings, sets the global
 // comparison tolerance from the main length's format and hands three objects to the material
 // catalogue. A failure to create an object raises com::ComError with the class factory's result.
 void QLUnitsInit();

@@ -740,6 +740,11 @@ bool TCustomGDEAdmin::SchemaMouseDown(TSchemaControl* Root, TMouseButton Button,
     trackedButton_ = Bit;
     downPt_ = Pt;
   }
+  if (holdsWorldWhilePressed_ && !heldRoot_ && Root)
+    if (TWorld* W = Root->GetWorld()) {
+      heldRoot_ = Root;
+      W->BeginSimplified();
+    }
   if ((Button == Qt::MiddleButton && trackedButton_ == 4 && (CancelMethods & cmMiddleMouseButton)) ||
       (Button == Qt::RightButton && trackedButton_ == 2 && (CancelMethods & cmRightMouseButton))) {
     Cancel();
@@ -750,7 +755,7 @@ bool TCustomGDEAdmin::SchemaMouseDown(TSchemaControl* Root, TMouseButton Button,
   if (!Result && zoomMoveKind_ == 3 && !panning_) {
     panning_ = true;
     QGuiApplication::setOverrideCursor(CursorEntry(crGDEMoving));
-    if (TWorld* W = Root ? Root->GetWorld() : nullptr) W->BeginSimplified();
+    if (TWorld* W = Root && !heldRoot_ ? Root->GetWorld() : nullptr) W->BeginSimplified();
   }
   if (SchemaGetsMouse()) Result = schema_->SchemaMouseDown(Root, Button, Shift, Pt);
   return Result && TCustomAdministrator::SchemaMouseDown(Root, Button, Shift, Pt);
@@ -760,11 +765,17 @@ bool TCustomGDEAdmin::SchemaMouseUp(TSchemaControl* Root, TMouseButton Button, T
   const std::uint8_t Bit = ButtonBit(Button);
   heldButtons_ &= static_cast<std::uint8_t>(~Bit);
   if (tracking_ && Bit == trackedButton_) tracking_ = false;
+  // The last button up lets the held world go before the machines and layers hear of the release,
+  // so what they draw then is the whole figure.
+  if (heldRoot_ && heldButtons_ == 0) {
+    if (TWorld* W = heldRoot_->GetWorld()) W->EndSimplified();
+    heldRoot_.clear();
+  }
   if (OfferMachines([&](TGDEEntry& M) { return M.MouseUp(Root, Button, Pt, Shift); })) return false;
   bool Result = !(GetMode() == 0 && Button == Qt::LeftButton);
   if (!Result && zoomMoveKind_ == 3 && panning_) {
     QGuiApplication::restoreOverrideCursor();
-    if (TWorld* W = Root ? Root->GetWorld() : nullptr) W->EndSimplified();
+    if (TWorld* W = Root && !holdsWorldWhilePressed_ ? Root->GetWorld() : nullptr) W->EndSimplified();
     panning_ = false;
   }
   if (SchemaGetsMouse()) Result = schema_->SchemaMouseUp(Root, Button, Shift, Pt);

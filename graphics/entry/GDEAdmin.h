@@ -19,6 +19,8 @@
 #include "GDETools.h"
 #include "VGLAdmin.h"
 
+#include <QPointer>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -167,6 +169,11 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   bool Panning() const { return panning_; }
   // The left button is down on a view (layers leave their value labels out meanwhile).
   bool LeftButtonHeld() const { return (heldButtons_ & 1) != 0; }
+  // Whether any press on a view holds that view's world in its drag state (TWorld::Simplified)
+  // until the last button is released, so that the layers draw their reduced figures while the
+  // mouse is down; otherwise only a drag of the view does. Off unless a window asks for it.
+  bool HoldsWorldWhilePressed() const { return holdsWorldWhilePressed_; }
+  void SetHoldsWorldWhilePressed(bool Value) { holdsWorldWhilePressed_ = Value; }
 
   // --- Grid snap
   bool GridSnapActive() const { return gridSnapActive_; }
@@ -302,6 +309,9 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   QTimer* timer_ = nullptr;
   TGDEModeInfo modeInfo_;
   bool panning_ = false;
+  bool holdsWorldWhilePressed_ = false;
+  // The view whose world a press holds in its drag state (none when nothing is held).
+  QPointer<TSchemaControl> heldRoot_;
   TCustomGDESchema* schema_ = nullptr;
   TGDEToolbarAdminLink toolbarLink_{*this};
   std::unique_ptr<TGDEAdminToolbars> toolbars_;

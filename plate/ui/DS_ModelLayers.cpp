@@ -33,8 +33,11 @@ bool Flag(const TModelDrawing& D, TDrawingFlag F) { return (*D.Flags)[static_cas
 bool Draws(const TModelDrawing& D) { return D.Model && D.Flags && D.Colors && (D.ProcessorMode == 1 || D.ProcessorMode == 2); }
 
 bool ForOutput(const TWorld& W) { return W.Tag() != 0; }
-bool MouseHeld(const TWorld& W) { return W.Simplified(); }
 bool Measuring(const TWorld& W) { return W.Mode() != 0; }
+// While a button is down the layers draw their reduced figures; a measuring pass, which finds an
+// item's rectangle or outline for its hit test, always takes the whole figure, so that an item is
+// found under the mouse whether or not a button is down.
+bool MouseHeld(const TWorld& W) { return W.Simplified() && !Measuring(W); }
 
 
 void ModelFont(TWorld& W, TColor C) {

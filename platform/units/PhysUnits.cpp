@@ -50,6 +50,8 @@ const std::array<ClassRow, kQuantityClassCount>& Classes() {
       {Quantity::K12, "{05C00C64-35C4-11D2-B6DC-302A08C10000}", "{05C00C66-35C4-11D2-B6DC-302A08C10000}", {"kNm/m", "MNm/m"}, true},
       {Quantity::K13, "{05C00C68-35C4-11D2-B6DC-302A08C10000}", "{05C00C6A-35C4-11D2-B6DC-302A08C10000}", {"MN/m3", "kN/m3"}, false},
       {Quantity::K14, "{5B440980-4671-11D2-B6DC-342908C10000}", "{5B440982-4671-11D2-B6DC-342908C10000}", {"kN", "MN"}, true},
+      {Quantity::K15, "{7D3A91E0-5B2C-4F6A-8E1D-2C4B6A8F0E31}", "{7D3A91E2-5B2C-4F6A-8E1D-2C4B6A8F0E31}",
+       {"m4", "cm4", "mm4"}, false},
   }};
   return rows;
 }

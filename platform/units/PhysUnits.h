@@ -1,7 +1,7 @@
 #pragma once
 // The physical quantities whose unit and number format a whole program shares. A quantity object
 // is created by its class id; it offers a unit choice (and, for some classes, a second choice),
-// its number format and the name of its unit. Fifteen classes are known, each with its own
+// its number format and the name of its unit. Sixteen classes are known, each with its own
 // interface id; every class answers IFU_Base, the length class also IFU_Delka.
 //
 // Objects are reference counted and used on the main thread.
@@ -59,9 +59,10 @@ struct IFU_Composite : IFU_Base {
   ~IFU_Composite() = default;
 };
 
-// The fifteen quantity classes of one component each.
-enum class Quantity { K1, L, K2, K3, K4, K5, K6, K7, K8, K9, K10, K11, K12, K13, K14 };
-inline constexpr int kQuantityClassCount = 15;
+// The quantity classes of one component each; K15 is the second moment of area of a section
+// ("m4", "cm4", "mm4"), which none of the others can name.
+enum class Quantity { K1, L, K2, K3, K4, K5, K6, K7, K8, K9, K10, K11, K12, K13, K14, K15 };
+inline constexpr int kQuantityClassCount = 16;
 
 const com::CLSID& QuantityClassId(Quantity q);
 const IID& QuantityInterfaceId(Quantity q);

@@ -249,6 +249,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   GDEAdmin->WindowZoomMove().SetColor(clGray);
   GDEAdmin->WindowEntry().SetStyle(psDash);
   GDEAdmin->WindowEntry().SetColor(RGBColor(128, 128, 0));
+  // While a button is down on a view the plate's layers draw their reduced figures.
+  GDEAdmin->SetHoldsWorldWhilePressed(true);
 
   // The desktops take the canvas's place; the edit window and the profile commands are not the
   // plate program's.

@@ -46,13 +46,8 @@ std::string UnitName(int Quantity, const char* Fallback) {
 }
 
 QString UnitCaption(int Quantity, const char* Fallback, bool Raised) {
-  QString name = QString::fromStdString(UnitName(Quantity, Fallback));
-  if (Raised && name.size() >= 2 && name.back().isDigit() && name[name.size() - 2] == u'm') {
-    const QChar digit = name.back();
-    const QChar raised = digit == u'2' ? QChar(0x00B2) : digit == u'3' ? QChar(0x00B3) : digit == u'4' ? QChar(0x2074) : digit;
-    name.back() = raised;
-  }
-  return QStringLiteral("[%1]").arg(name);
+  const std::string name = Raised ? velt::RaisedUnit(Quantity, Fallback, false) : UnitName(Quantity, Fallback);
+  return QStringLiteral("[%1]").arg(QString::fromStdString(name));
 }
 
 std::string MaterialName(com::IUnknown* Material) {

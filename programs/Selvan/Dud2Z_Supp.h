@@ -42,11 +42,13 @@ void LengthFormatInto(TFloatFormatAttr* Format);
 std::string LengthUnitName();
 QString LengthCaption();
 // The quantity objects of the values the frames show in units of their own: a support's
-// deformation in millimetres, the subgrade modulus, an anchor's force and a section's area.
+// deformation in millimetres, the subgrade modulus, an anchor's force and a section's area and
+// second moment of area.
 inline constexpr int kDeformationUnit = 5;
 inline constexpr int kModulusKhUnit = 36;
 inline constexpr int kAnchorForceUnit = velt::ql_unit::kForce;
 inline constexpr int kSectionAreaUnit = 16;
+inline constexpr int kSectionInertiaUnit = velt::ql_unit::kSecondMoment;
 // The unit name of a quantity object (Fallback before the objects exist), and "[name]", with
 // Raised the power of a length written raised ("m2" as "m²").
 std::string UnitName(int Quantity, const char* Fallback);

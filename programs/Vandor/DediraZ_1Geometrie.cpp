@@ -1,6 +1,7 @@
 #include "DediraZ_1Geometrie.h"
 
 #include "DediraZ_Geometrie.h"
+#include "DediraZ_Supp.h"
 #include "Dedira_Base.h"
 #include "KVSysUtils.h"
 #include "MaterialCatalogue.h"
@@ -109,14 +110,21 @@ TQL_Dlg_1_Usek::TQL_Dlg_1_Usek(TSubForm_Dedira_Geometrie* AFrame) : QDialog(AFra
     QLabel** unit;
     QString unitText;
     int decimals;
-  } rows[] = {{&LA_b, "Šířka průřezu :", &FE_b, "FE_b", &LA_U_b, length, 3},
-              {&LA_h, "Výška průřezu :", &FE_h, "FE_h", &LA_U_h, length, 3},
-              {&LA_A, "Plocha průřezu :", &FE_A, "FE_A", &LA_U_A, QStringLiteral("[m²]"), 4},
-              {&LA_I, "Mom. setrvačnosti :", &FE_I, "FE_I", &LA_U_I, QStringLiteral("[m⁴]"), 6}};
+    int quantity;  // the area and the second moment take their quantities' formats
+  } rows[] = {{&LA_b, "Šířka průřezu :", &FE_b, "FE_b", &LA_U_b, length, 3, -1},
+              {&LA_h, "Výška průřezu :", &FE_h, "FE_h", &LA_U_h, length, 3, -1},
+              {&LA_A, "Plocha průřezu :", &FE_A, "FE_A", &LA_U_A,
+               QString::fromStdString("[" + RaisedUnit(ql_unit::kArea, "m2", false) + "]"), 4, ql_unit::kArea},
+              {&LA_I, "Mom. setrvačnosti :", &FE_I, "FE_I", &LA_U_I,
+               QString::fromStdString("[" + RaisedUnit(ql_unit::kSecondMoment, "m4", false) + "]"), 6, ql_unit::kSecondMoment}};
   int r = 1;
   for (const auto& row : rows) {
     *row.label = new QLabel(QString::fromUtf8(row.caption), section);
     *row.edit = edit(section, row.name, 0, false, row.decimals);
+    if (row.quantity >= 0 && QLUnit(row.quantity)) {
+      dedira::QuantityFormatInto(row.quantity, (*row.edit)->AttrFormat());
+      (*row.edit)->AttrFormat()->SetPlaces(11);
+    }
     *row.unit = new QLabel(row.unitText, section);
     grid->addWidget(*row.label, r, 0);
     grid->addWidget(*row.edit, r, 1);

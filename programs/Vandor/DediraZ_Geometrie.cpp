@@ -202,17 +202,6 @@ void TLayer_Dedira_Geometrie::DrawItemDimension(std::int32_t Item, std::int32_t)
 
 // --- TSubForm_Dedira_Geometrie -------------------------------------------------------------------
 
-namespace {
-
-void FormatInto(TFloatFormatAttr* Format) {
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
-
-}  // namespace
-
 TSubForm_Dedira_Geometrie::TSubForm_Dedira_Geometrie(QWidget* Parent) : QWidget(Parent) {
   setObjectName(QStringLiteral("TSubForm_Dedira_Geometrie"));
   setWindowTitle(QStringLiteral("Geometrie"));
@@ -222,27 +211,26 @@ TSubForm_Dedira_Geometrie::TSubForm_Dedira_Geometrie(QWidget* Parent) : QWidget(
   CG_Useky = new TCellGrid(this);
   CG_Useky->setObjectName(QStringLiteral("CG_Useky"));
   dedira::SetupListGrid(CG_Useky, 2);
-  const QString length = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
+  // The lengths, the area and the second moment in their quantities' formats and units.
   const struct {
     const char* caption;
-    QString unit;
-    int decimals;
-  } columns[] = {{"Délka úseku", length, -1}, {"Šířka průř.", length, -1}, {"Výška průř.", length, -1},
-                 {"Plocha", QStringLiteral("[m²]"), 4},  {"Mom. setrv.", QStringLiteral("[m⁴]"), 6}};
+    int quantity;
+    const char* fallback;
+  } columns[] = {{"Délka úseku", ql_unit::kMainLength, "m"},
+                 {"Šířka průř.", ql_unit::kMainLength, "m"},
+                 {"Výška průř.", ql_unit::kMainLength, "m"},
+                 {"Plocha", ql_unit::kArea, "m2"},
+                 {"Mom. setrv.", ql_unit::kSecondMoment, "m4"}};
   for (const auto& c : columns) {
     auto* cell = new TFloatEditCell(this);
-    if (c.decimals < 0) {
-      FormatInto(cell->AttrFormat());
-    } else {
-      cell->AttrFormat()->SetDecPlaces(c.decimals);
-    }
+    dedira::QuantityFormatInto(c.quantity, cell->AttrFormat());
     cell->AttrFormat()->SetPlaces(14);
     TColumn* column = CG_Useky->Columns().Add();
     column->SetCell(cell);
     column->SetEnabled(false);
     column->SetWidth(90);
     column->Header().Row0()->SetCaption(QString::fromUtf8(c.caption));
-    column->Header().Row1()->SetCaption(c.unit);
+    column->Header().Row1()->SetCaption(QString::fromStdString("[" + RaisedUnit(c.quantity, c.fallback, true) + "]"));
   }
   auto* material = new TTextEditCell(this);
   TColumn* column = CG_Useky->Columns().Add();

@@ -3,8 +3,10 @@
 #include "Dedira_Common.h"
 #include "Dlg_Barvy.h"
 #include "KVMessage.h"
+#include "KVNumber.h"
 #include "QLZ_LayerUi.h"
 #include "QL_Base.h"
+#include "QL_Units.h"
 #include "RCCells.h"
 #include "RCGrid.h"
 
@@ -27,6 +29,13 @@ void SetupListGrid(TCellGrid* Grid, int HeaderRows) {
   Grid->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) { Caption = QString::number(Row + 1); };
   Grid->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
   Grid->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
+}
+
+void QuantityFormatInto(int Quantity, TFloatFormatAttr* Format) {
+  if (const auto unit = QLUnit(Quantity)) {
+    com::ComPtr<format::IFloatFormatAttr> format;
+    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
+  }
 }
 
 void AddButtonColumn(QWidget* Owner, QBoxLayout* Layout, std::initializer_list<TButtonSpec> Buttons) {

@@ -35,35 +35,26 @@ const bool unitStarted = [] {
 using TKresby = TDediraNastaveniKresby;
 
 // The quantity objects of the diagrams' values: deflection in millimetres, forces, moments,
-// contact stress and C1. The list holds no object for C2's MN/m; it keeps that name and two
-// decimals.
+// contact stress, C1 and C2.
 constexpr int kDeformation = 5;
 constexpr int kForce = ql_unit::kForce;
 constexpr int kMoment = ql_unit::kMoment;
 constexpr int kStress = ql_unit::kStress;
 constexpr int kSubsoilC1 = 36;
-constexpr int kNoObject = -1;
+constexpr int kSubsoilC2 = ql_unit::kSubsoilShear;
 
-std::string ValueText(int Quantity, double V) {
-  return Quantity == kNoObject ? FloatToFixedStr(5, 2, V) : QuantityText(Quantity, V);
-}
-std::string UnitText(int Quantity, const char* Fixed) {
-  return Quantity == kNoObject ? std::string(Fixed) : QuantityUnit(Quantity);
-}
-
-// The six diagrams in their order: flag, colour, quantity (and the name without one).
+// The six diagrams in their order: flag, colour, quantity.
 struct TDiagram {
   TKresby::Flag Flag;
   TKresby::Color Color;
   int Quantity;
-  const char* Fixed;
 };
-constexpr std::array<TDiagram, 6> kDiagrams{{{TKresby::kDeformace, TKresby::clDeformace, kDeformation, ""},
-                                             {TKresby::kPosouvajici, TKresby::clPosouvajici, kForce, ""},
-                                             {TKresby::kMoment, TKresby::clMoment, kMoment, ""},
-                                             {TKresby::kNapeti, TKresby::clNapeti, kStress, ""},
-                                             {TKresby::kC1, TKresby::clC1, kSubsoilC1, ""},
-                                             {TKresby::kC2, TKresby::clC2, kNoObject, "MN/m"}}};
+constexpr std::array<TDiagram, 6> kDiagrams{{{TKresby::kDeformace, TKresby::clDeformace, kDeformation},
+                                             {TKresby::kPosouvajici, TKresby::clPosouvajici, kForce},
+                                             {TKresby::kMoment, TKresby::clMoment, kMoment},
+                                             {TKresby::kNapeti, TKresby::clNapeti, kStress},
+                                             {TKresby::kC1, TKresby::clC1, kSubsoilC1},
+                                             {TKresby::kC2, TKresby::clC2, kSubsoilC2}}};
 
 const TQLRadaBodu* Course(const TDediraVysledkyList& Results, const TVystupy_MKP* Set, std::size_t Diagram) {
   switch (Diagram) {
@@ -213,11 +204,11 @@ void TLayer_DediraVypocet::ItemDraw(TWorld* World, std::int32_t, const TXYRect&)
             const double m = ListAt(Set->Seznam3.get(), i), f = ListAt(Set->Seznam2.get(), i);
             const std::string blank = Right ? " " : "";
             if (std::fabs(m) > kReactionTol) {
-              World->TextOutXY(at, ValueText(kMoment, m) + " " + QuantityUnit(kMoment) + blank, true);
+              World->TextOutXY(at, QuantityText(kMoment, m) + " " + QuantityUnit(kMoment) + blank, true);
               at.Y -= step;
             }
             if (std::fabs(f) > kReactionTol)
-              World->TextOutXY(at, ValueText(kForce, f) + " " + QuantityUnit(kForce) + blank, true);
+              World->TextOutXY(at, QuantityText(kForce, f) + " " + QuantityUnit(kForce) + blank, true);
           };
           write(first, false);
           if (envelope && second) write(second, true);
@@ -258,10 +249,10 @@ void TLayer_DediraVypocet::ItemDraw(TWorld* World, std::int32_t, const TXYRect&)
       const int quantity = kDiagrams[d].Quantity;
       if (row)
         DrawBeamDiagram(*World, shown, *row, kind, s.Barvy[TKresby::clOsa],
-                        [quantity](double V) { return ValueText(quantity, V); }, true, drawn(TKresby::kHodnoty),
+                        [quantity](double V) { return QuantityText(quantity, V); }, true, drawn(TKresby::kHodnoty),
                         drawn(TKresby::kSrafovat), scale);
       // The subsoil's unit names may carry the index markup of the edits' labels.
-      std::string name = UnitText(quantity, kDiagrams[d].Fixed);
+      std::string name = QuantityUnit(quantity);
       if (d >= 4) name = StripTextFormatCodes(name);
       const std::string unit = "[" + name + "]  ";
       DrawBandTitle(*World, band, ReportText(DediraVypocetTextBase + static_cast<std::int32_t>(d) + 1), 3, colour,

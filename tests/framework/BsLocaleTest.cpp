@@ -270,6 +270,26 @@ TEST_F(BsLocaleFixedOnly, LanguageListingHasOneRowPerLanguage) {
   EXPECT_EQ(rows[65], "DI  0x0065  Divehi      Divehi      ");
 }
 
+// The program's own registry names the language it speaks in that language, and the others by
+// their fixed rows.
+TEST(BsLocaleProgram, TheProgramsRegistryNamesCzechInCzech) {
+  const struct {
+    const char* sign;
+    const char* name;
+    const char* english;
+  } cases[] = {{"cs", "čeština", "Czech"}, {"en", "English", "English"}, {"sk", "Slovak", "Slovak"}};
+  for (const auto& c : cases) {
+    velt::BsIntf<IBsSysLang> lang;
+    ASSERT_TRUE(GetSysLocales()->FindLangBySign(c.sign, lang)) << c.sign;
+    std::string name, english;
+    EXPECT_TRUE(lang->GetName(name));
+    EXPECT_TRUE(lang->GetEnglishName(english));
+    EXPECT_EQ(name, c.name);
+    EXPECT_EQ(english, c.english);
+  }
+  EXPECT_EQ(GetCountryName(0x0B24), "Czech Republic");
+}
+
 // A locale service with a little data, standing in for a platform that reports languages.
 class TTestLocales final : public velt::BsLocaleSource {
  public:

@@ -117,9 +117,9 @@ TEST_F(Launcher, StartsAndFinishesTheProgramModuleInOrder) {
       "init C",
       "before-main splash=0 host=1 shm=1 title=Zkouška",
       "main Zkouška",
-      // the Czech user-interface library beside the module, under the locale registry's name,
-      // checked as the launcher's language
-      "app languages Czech*",
+      // the Czech user-interface library beside the module, named in Czech, checked as the
+      // launcher's language
+      "app languages čeština*",
       "run",
       "destroy",
       "exit C",

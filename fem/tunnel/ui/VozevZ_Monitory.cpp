@@ -581,15 +581,20 @@ TSubForm_Monitory::TSubForm_Monitory(QWidget* Parent) : QWidget(Parent) {
   list_grid::TEvents beamEvents;
   beamEvents.Read = [this](int Row, int Column) { return ReadBeamCell(Row, Column); };
   beamEvents.Select = [this](int Row, bool Selected) { SelectBeamRow(Row, Selected); };
+  // The sections per metre run: the area and second moment in their quantities' units and formats
+  // over the unit of length.
   const QString unit = QString::fromStdString(QuantityUnit(length).empty() ? "m" : QuantityUnit(length));
+  const QString area = QString::fromStdString(RaisedUnit(ql_unit::kArea, "m2", true));
+  const QString inertia = QString::fromStdString(RaisedUnit(ql_unit::kSecondMoment, "m4", true));
   CG_Dediray = list_grid::CreateGrid(
       TS_Dediray, QString(),
       {{QStringLiteral("Aktivní"), QString(), 50, C::kLabel},
        {QStringLiteral("Typ prvku"), QString(), 200, C::kKindList, 0,
         {QStringLiteral("Obdélníkový nosník"), QStringLiteral("Pilotová stěna"), QStringLiteral("Štětovnice"),
          QStringLiteral("Ocelový I-průřez"), QStringLiteral("Vlastní zadání A,I,E,G")}},
-       {QStringLiteral("Parametry průřezu"), QStringLiteral("A [%1\\^2\\-/%1]").arg(unit), 90, C::kText},
-       {QString(), QStringLiteral("I\\_y\\- [%1\\^4\\-/%1]").arg(unit), 90, C::kText}},
+       {QStringLiteral("Parametry průřezu"), QStringLiteral("A [%1/%2]").arg(area, unit), 90, C::kQuantity,
+        ql_unit::kArea},
+       {QString(), QStringLiteral("I\\_y\\- [%1/%2]").arg(inertia, unit), 90, C::kQuantity, ql_unit::kSecondMoment}},
       beamEvents);
   list_grid::SpanHeader(CG_Dediray, 2, QStringLiteral("Parametry průřezu"), 2);
   addGrid(TS_Dediray, CG_Dediray, "CG_Dediray");
@@ -897,8 +902,11 @@ list_grid::TCellValue TSubForm_Monitory::ReadBeamCell(std::int32_t Row, std::int
       v.Type = list_grid::TCellValue::kKind;
       v.Item = b.TypPrurezu;
       break;
-    case 2: v.Text = brenzo::BeamAreaText(b.GetStiffness().A); break;
-    case 3: v.Text = brenzo::BeamInertiaText(b.GetStiffness().I); break;
+    case 2:
+    case 3:
+      v.Type = list_grid::TCellValue::kNumber;
+      v.Number = Column == 2 ? b.GetStiffness().A : b.GetStiffness().I;
+      break;
     default: RaiseInternalError(kVozevZMonitoryUnit, 23);
   }
   return v;

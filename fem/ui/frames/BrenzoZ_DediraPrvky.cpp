@@ -273,11 +273,12 @@ void TLayer_DediraPrvky::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
     TLine& style = SharedLineStyle(inactive ? kInactiveContactStyle : kContactStyle);
     DrawOffsetLine(*World, *beam, &style, (side == 1 ? 1.0 : -1.0) / NasobitelVysky());
   }
-  // The results: with the stress analysis shown, or in the design for the selected beams.
+  // The results: with the stress analysis shown while nothing is being entered or dragged (the
+  // world's drag state), or in the design for the selected beams.
   const TBrenzoFaze* stage = Document->GetCurrentStage();
   const bool computed = stage && stage->Vysledky && stage->Vysledky->IsComputed() && beam->Vysledky[0] &&
                         beam->Vysledky[0]->GetCount() > 0;
-  if (computed && (ResultsKind == 0 || (Regime == 3 && (beam->PriznakyNosniku & kItemSelect))))
+  if (computed && ((ResultsKind == 0 && !World->Simplified()) || (Regime == 3 && (beam->PriznakyNosniku & kItemSelect))))
     DrawResults(*World, *beam);
   World->SetPenWidth(TUnitsValue{0.1, unMM});
   World->SetPenStyle(psSolid);

@@ -10,13 +10,13 @@
 namespace velt::list_grid {
 namespace {
 
-void Format(TFloatEditCell* Cell, int Quantity) {
+void Format(TFloatEditCell* Cell, int Quantity, bool OwnDecimals) {
   if (const auto unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Cell->AttrFormat()->AssignFromIntf(format.Get());
   }
   Cell->AttrFormat()->SetPlaces(11);
-  Cell->AttrFormat()->SetDecPlaces(2);
+  if (!OwnDecimals) Cell->AttrFormat()->SetDecPlaces(2);
   Cell->AttrRange()->SetMin(-1e99);
   Cell->AttrRange()->SetMax(1e99);
   Cell->AttrRange()->SetAllowEmpty(false);
@@ -49,9 +49,10 @@ TCellGrid* CreateGrid(QWidget* Parent, const QString& Caption, const std::vector
         break;
       }
       case TColumnDef::kText: cell = new TTextEditCell(grid); break;
-      case TColumnDef::kFloat: {
+      case TColumnDef::kFloat:
+      case TColumnDef::kQuantity: {
         auto* number = new TFloatEditCell(grid);
-        Format(number, d.Quantity);
+        Format(number, d.Quantity, d.Cell == TColumnDef::kQuantity);
         cell = number;
         break;
       }
@@ -122,6 +123,12 @@ bool ColumnVisible(TCellGrid* Grid, int Column) { return Grid->Columns().Items(C
 TCellValue CellValue(TCellGrid* Grid, int Row, int Column) {
   TEvents* events = EventsOf(Grid);
   return events && events->Read ? events->Read(Row, Column) : TCellValue{};
+}
+QString ShownNumber(TCellGrid* Grid, int Row, int Column) {
+  auto* number = dynamic_cast<TFloatEditCell*>(Grid->Columns().Items(Column)->Cell());
+  if (!number) return QString();
+  Apply(Grid, Column, CellValue(Grid, Row, Column));
+  return number->Data()->text().trimmed();
 }
 void Repaint(TCellGrid* Grid) { Grid->Cells()->update(); }
 

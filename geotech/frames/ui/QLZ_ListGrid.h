@@ -31,13 +31,14 @@ struct TCellValue {
 
 // Header captions may hold the index markup of the controls ("I\_y\-", "m\^4\-").
 struct TColumnDef {
-  enum TCellKind { kKindList, kText, kFloat, kCheck, kLabel, kCentredLabel, kPicture };
+  enum TCellKind { kKindList, kText, kFloat, kCheck, kLabel, kCentredLabel, kPicture, kQuantity };
   TColumnDef(QString R0, QString R1, int W, TCellKind C, int Q = 0, QStringList I = {})
       : Row0(std::move(R0)), Row1(std::move(R1)), Width(W), Cell(C), Quantity(Q), Items(std::move(I)) {}
   QString Row0, Row1;
   int Width = 50;
   // A float cell takes the number format of the geotechnical quantity Quantity (11 places,
-  // 2 decimals); a list cell offers Items.
+  // 2 decimals), a quantity cell that format whole (11 places, its own decimals and exponent
+  // form); a list cell offers Items.
   TCellKind Cell = kText;
   int Quantity = 0;
   QStringList Items;
@@ -72,6 +73,8 @@ void SetColumnVisible(TCellGrid* Grid, int Column, bool Visible);
 bool ColumnVisible(TCellGrid* Grid, int Column);
 // What the grid shows in a cell, read through the Read event as a paint would.
 TCellValue CellValue(TCellGrid* Grid, int Row, int Column);
+// The text a number cell shows for it, in the column's format.
+QString ShownNumber(TCellGrid* Grid, int Row, int Column);
 void Repaint(TCellGrid* Grid);
 
 }  // namespace velt::list_grid

@@ -9,6 +9,9 @@
 
 #include "../model/ModelTestSupport.h"
 
+#include "FConst.h"
+#include "QL_Units.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -176,6 +179,15 @@ TEST(VozevMonitor, DeformedLengthAndLabels) {
   EXPECT_EQ(second.LineLabel(), "\\Sd\\N1=10.0mm,\\Sd\\N2=10.0mm");
   // The first copy compares with itself.
   EXPECT_EQ(first.LineLabel(), "\\Sd\\N1=0.0mm,\\Sd\\N2=0.0mm");
+  // The unit is the displacements' of the unit settings.
+  {
+    const double tolerance = CompareTolerance;
+    velt::QLUnitsInit();
+    ASSERT_EQ(velt::QLUnit(5)->SetUnit(1), velt::com::S_OK);
+    EXPECT_EQ(second.LineLabel(), "\\Sd\\N1=10.0cm,\\Sd\\N2=10.0cm");
+    velt::QLUnitsExit();
+    CompareTolerance = tolerance;
+  }
   first.SetHasResults(false);
   EXPECT_EQ(second.ChangeSinceFirst(), "N");
   modeltest::RemoveCzechTexts();

@@ -49,7 +49,7 @@ TEST(QLUnits, InitSetsEveryObjectAndExitReleasesThem) {
       EXPECT_EQ(places, 10);
     else if (n == 81)
       EXPECT_EQ(places, 8);
-    else if (n >= 80)
+    else if (n >= 80 && n <= 88)
       EXPECT_EQ(places, 7) << n;
     else
       EXPECT_NE(places, 10) << n;
@@ -64,6 +64,13 @@ TEST(QLUnits, InitSetsEveryObjectAndExitReleasesThem) {
   EXPECT_EQ(name, "kPa");
   QLUnit(ql_unit::kConcreteStrength)->GetUnitName(&name);
   EXPECT_EQ(name, "MPa");
+  // The subsoil's C2 and a section's second moment of area, after the others.
+  QLUnit(ql_unit::kSubsoilShear)->GetUnitName(&name);
+  EXPECT_EQ(name, "MN/m");
+  QLUnit(ql_unit::kSecondMoment)->GetUnitName(&name);
+  EXPECT_EQ(name, "m4");
+  EXPECT_TRUE(Of(ql_unit::kSecondMoment).exp);
+  EXPECT_EQ(Of(ql_unit::kSecondMoment).dec, 4);
 
   EXPECT_DOUBLE_EQ(CompareTolerance, 0.005);
   EXPECT_EQ(materials::GetCatalogueUnits(0).Get(), static_cast<com::IUnknown*>(QLUnit(47).Get()));

@@ -60,6 +60,16 @@ TEST(PhysUnits, UnitChoicesFormatAndName) {
 
   com::ComPtr<IFU_Base> flow = Make(Quantity::K10);
   EXPECT_EQ(flow->SetUnit(7), com::S_OK);
+
+  // The second moment of area of a section, in the powers of the lengths.
+  com::ComPtr<IFU_Base> inertia = Make(Quantity::K15);
+  ASSERT_TRUE(inertia);
+  for (const auto& [choice, unitName] : {std::pair{0, "m4"}, std::pair{1, "cm4"}, std::pair{2, "mm4"}}) {
+    EXPECT_EQ(inertia->SetUnit(choice), com::S_OK);
+    inertia->GetUnitName(&name);
+    EXPECT_EQ(name, unitName);
+  }
+  EXPECT_EQ(inertia->SetUnit(3), com::E_INVALIDARG);
 }
 
 // A thermal expansion of about 1e-5 1/K would be 0.000 in the fixed form: the class starts in the

@@ -23,6 +23,8 @@
 #include "QL_Norma.h"
 #include "QL_Units.h"
 #include "FConst.h"
+#include "GDEAdmin.h"
+#include "VGLViewD.h"
 #include "RCEdits.h"
 #include "../DialogTestUtil.h"
 
@@ -637,6 +639,50 @@ TEST(BrenzoBeams, TheDesignDrawsTheResultsOfTheSelectedBeamsOnly) {
   EXPECT_GT(count(), 20);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_moment.png"));
+}
+
+TEST(BrenzoBeams, TheStressAnalysisDiagramsWaitWhileTheViewIsDragged) {
+  BeamWindow w(BeamDocument(1, true));
+  w.Stages(1, 1);
+  w.Enter(kModeDediraPrvkyFaze);
+  auto* layer = static_cast<TLayer_DediraPrvky*>(w.Form->Layers[kLayerDediray]);
+  // The stress analysis shown on the stage's beams.
+  layer->Regime = 1;
+  layer->ResultsKind = 0;
+  FillResults(*w.Doc());
+  auto* settings = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  ASSERT_NE(settings, nullptr);
+  settings->KreslitOhybMoment = 1;
+  settings->BarvaOhybMoment = 0x80FF00;  // a colour nothing else draws with
+  settings->SrafovatVseho = 0;
+  TBrenzo_DediraPrvek* beam = w.Doc()->GetCurrentStage()->DediraySit->GetItem(0);
+  const auto& nodes = w.Doc()->SitData->MeshNodes;
+  std::int32_t a = -1, b = -1;
+  for (std::size_t n = 0; n < nodes.size(); ++n)
+    if (std::fabs(nodes[n].Y + 4) < 1e-9) (a < 0 ? a : b) = static_cast<std::int32_t>(n);
+  ASSERT_GE(b, 0);
+  TBrenzoVysledekPrvku r;
+  r.UzelZac = a;
+  r.UzelKon = b;
+  r.Zacatek[0] = r.Konec[0] = 10;  // the moment slot
+  beam->Vysledky[0]->Add(&r);
+  auto count = [&] {
+    return w.Pixels([](const QColor& c) { return c.red() < 60 && c.green() > 180 && std::abs(c.blue() - 0x80) < 60; });
+  };
+  EXPECT_GT(count(), 20);
+  // The view dragged with the moving tool: the beams without their diagrams until the release.
+  w.Form->GDEAdmin->SetZoomMoveKind(3);
+  w.Form->GDEAdmin->SetMode(0);
+  w.Form->GDEAdmin->SchemaMouseDown(w.Form->SchemaView, Qt::LeftButton, {}, TXYPt{0, -2});
+  ASSERT_TRUE(w.Form->SchemaView->GetWorld()->Simplified());
+  EXPECT_EQ(count(), 0);
+  const char* keep = std::getenv("VELT_SCREENSHOT_DIR");
+  if (keep) w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_tazeni.png"));
+  w.Form->GDEAdmin->SchemaMouseUp(w.Form->SchemaView, Qt::LeftButton, {}, TXYPt{0, -2});
+  EXPECT_GT(count(), 20);
+  if (keep) w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_pusteno.png"));
+  w.Form->GDEAdmin->SetZoomMoveKind(0);
+  w.Form->GDEAdmin->ResetMode();
 }
 
 TEST(BrenzoBeams, TheSteelSectionIsChosenFromTheRolledSections) {

@@ -9,6 +9,11 @@
 #include "GDESchem.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_ListGrid.h"
+#include "QL_Units.h"
+#include "FConst.h"
+#include "Brenzo_DediraPrvky.h"
+#include "Brenzo_LineRecords.h"
+#include "Brenzo_Supp2.h"
 #include "../../graphics/GraphicsTestUtil.h"
 #include "VGLDraw.h"
 #include "VGLViewD.h"
@@ -139,6 +144,61 @@ TEST(TunnelMonitors, TheTablesNameTheLengthUnitInTheirHeaders) {
     EXPECT_EQ(velt::list_grid::Header(c.Grid, c.Column, 0), QString::fromUtf8(c.Top)) << c.Column;
     EXPECT_EQ(velt::list_grid::Header(c.Grid, c.Column, 1), QString::fromUtf8(c.Bottom)) << c.Column;
   }
+}
+
+TEST(TunnelMonitors, TheBeamTableShowsTheSectionsInTheUnitSettings) {
+  const double tolerance = ::CompareTolerance;
+  velt::QLUnitsInit();
+  // The user's units: areas in cm2 with one decimal, second moments of area in mm4 written fixed
+  // with five decimals, lengths in metres.
+  ASSERT_EQ(velt::QLUnit(velt::ql_unit::kArea)->SetUnit(1), velt::com::S_OK);
+  ASSERT_EQ(velt::QLUnit(velt::ql_unit::kSecondMoment)->SetUnit(2), velt::com::S_OK);
+  velt::com::ComPtr<velt::format::IFloatFormatAttr> area, inertia;
+  ASSERT_EQ(velt::QLUnit(velt::ql_unit::kArea)->GetFormat(area.Put()), velt::com::S_OK);
+  ASSERT_EQ(velt::QLUnit(velt::ql_unit::kSecondMoment)->GetFormat(inertia.Put()), velt::com::S_OK);
+  ASSERT_EQ(area->set_DecPlaces(1), velt::com::S_OK);
+  ASSERT_EQ(inertia->set_DecPlaces(5), velt::com::S_OK);
+  ASSERT_EQ(inertia->set_ExpAlways(velt::format::VARIANT_FALSE), velt::com::S_OK);
+  {
+    Window w(2);
+    // A rectangular beam 1 m wide and 0.3 m high on the boundary at -4: A = 0.3, I = 0.00225.
+    std::unique_ptr<TBrenzoBase> document = LayeredDocument(2, false);
+    const std::int32_t f = document->GetRozhrani()->GetBaseIndex() + 1;
+    const TQLRozhrani2D* row = document->GetRozhrani()->GetItem(f);
+    const TBodRady a = row->GetPoint(row->GetBaseIndex()), b = row->GetPoint(row->GetBaseIndex() + 1);
+    IO_Linie_Rec line;
+    InitLineRecord(line, TBrenzo_LinieBase::kUsecka, false, false, f, f, 1, 2, 0, TXYPt{0, 0}, 0, true,
+                   TXYPt{a.X, a.Y}, TXYPt{b.X, b.Y});
+    auto* beam = new TBrenzo_DediraPrvek(document.get());
+    RecordToLine(line, *beam);
+    beam->TopologickyTyp = 2;
+    beam->Aktivni = true;
+    SetBeamTemplateDefaults(*beam);
+    beam->Sirka = 1.0;
+    beam->Vyska = 0.3;
+    document->GetFaze(document->GetStages().GetBaseIndex())->AddDedira(beam);
+    {
+      Messages answers;
+      ASSERT_TRUE(document->GenerateMesh());
+    }
+    w.Take(std::move(document));
+    w.Form->TB_FazeBud->click();
+    w.Form->ModeClick(kModeMonitory);
+    QApplication::processEvents();
+    TSubForm_Monitory* frame = Frame(w);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->PC_Monitory->isTabVisible(2));
+    frame->ShowPage(2);
+    EXPECT_EQ(velt::list_grid::Header(frame->CG_Dediray, 2, 1), QStringLiteral("A [cm\\^2\\-/m]"));
+    EXPECT_EQ(velt::list_grid::Header(frame->CG_Dediray, 3, 1), QStringLiteral("I\\_y\\- [mm\\^4\\-/m]"));
+    ASSERT_EQ(velt::list_grid::RowCount(frame->CG_Dediray), 1);
+    EXPECT_EQ(velt::list_grid::ShownNumber(frame->CG_Dediray, 0, 2), QStringLiteral("0.3"));
+    EXPECT_EQ(velt::list_grid::ShownNumber(frame->CG_Dediray, 0, 3), QStringLiteral("0.00225"));
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_monitory_nosniky.png"));
+  }
+  velt::QLUnitsExit();
+  ::CompareTolerance = tolerance;
 }
 
 TEST(TunnelMonitors, AnEnteredPointIsRoundedToTheShownDecimalsAndFreedOfTheExaggeration) {

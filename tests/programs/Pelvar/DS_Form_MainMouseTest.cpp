@@ -1,12 +1,14 @@
 // The plate built as a user builds it: the window's input modes and line kinds chosen by their
 // buttons, and every item entered by mouse clicks on the drawing of the input view.
 #include "PlateWindowFixture.h"
+#include "DS_Color.h"
 #include "DS_Data.h"
 #include "DS_Desktop.h"
 #include "DS_Form_Main.h"
 #include "DS_Linie.h"
 #include "DS_ModelLayers.h"
 #include "DS_Oblast.h"
+#include "DS_Options.h"
 #include "DS_SubForm_Topologie.h"
 #include "FClasses.h"
 #include "GDEAdmin.h"
@@ -15,6 +17,7 @@
 #include "KVModule.h"
 #include "RCCells.h"
 #include "RCGrid.h"
+#include "RCWinGDI.h"
 #include "VGLViewD.h"
 
 #include <QApplication>
@@ -214,6 +217,35 @@ TEST_F(PlateMouse, ARegionsLinesPickedByMouseChainToTheForksAndAPickedLineClicke
   std::vector<std::int32_t> numbers;
   for (std::int32_t i = 0; i < boundary.GetCount(); ++i) numbers.push_back(static_cast<TDSLinie*>(boundary.GetItem(i))->Number);
   EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 3, 4, 7}));
+}
+
+// A press anywhere on a view holds its drawing to the reduced figure until the release: the
+// macro-element's fill is gone meanwhile and back after, and the entry goes on as before.
+TEST_F(PlateMouse, APressOnTheViewLeavesTheMacroElementsOutUntilTheRelease) {
+  Build();
+  ASSERT_EQ(Model().MacroElements->GetCount(), 1);
+  Mode(1, Window->TB_Add);
+  TWorld* world = View()->SchemaView->GetWorld();
+  QWidget* viewer = View()->SchemaView->Viewer();
+  const QColor fill = ColorToQColor(static_cast<TColor>(Window->ColorSets->ActiveColorSet().Color(TColorSettings::Makroprvek)));
+  const auto filled = [&] { return velt::plate::test::ColourNear(velt::plate::test::ViewShot(*Window, View()), *world, {2.5, 6.5}, fill, 1); };
+  EXPECT_TRUE(filled());
+  const TPoint px = world->WorldToPixel({6, 6});
+  const QPoint at(px.X, px.Y);
+  QTest::mouseMove(viewer, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), viewer->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(viewer, &move);
+  QTest::mousePress(viewer, Qt::LeftButton, {}, at);
+  EXPECT_TRUE(world->Simplified());
+  EXPECT_FALSE(filled());
+  QTest::mouseRelease(viewer, Qt::LeftButton, {}, at);
+  Settle();
+  EXPECT_FALSE(world->Simplified());
+  EXPECT_TRUE(filled());
+  // The press and release were a node's entry at (6, 6).
+  ASSERT_EQ(Model().Nodes->GetCount(), 6);
+  EXPECT_NEAR(Node(5)->Point.X, 6, 1e-9);
+  EXPECT_NEAR(Node(5)->Point.Y, 6, 1e-9);
 }
 
 TEST_F(PlateMouse, TheGridSetForTheDrawingHoldsInTheNextWindow) {

@@ -60,6 +60,8 @@ TEST(Dud2VnitrStabFrame, TheFramesUnitCaptionsFollowTheUnitSettings) {
   ASSERT_EQ(QLUnit(ql_unit::kForce)->SetUnit(1), com::S_OK);
   ASSERT_EQ(QLUnit(dud2z::kDeformationUnit)->SetUnit(1), com::S_OK);
   ASSERT_EQ(QLUnit(dud2z::kModulusKhUnit)->SetUnit(1), com::S_OK);
+  // And a section's second moment of area in cm4.
+  ASSERT_EQ(QLUnit(dud2z::kSectionInertiaUnit)->SetUnit(1), com::S_OK);
   {
     // One frame a host, as the window shows one at a time.
     {
@@ -81,6 +83,8 @@ TEST(Dud2VnitrStabFrame, TheFramesUnitCaptionsFollowTheUnitSettings) {
     QStringList labels;
     for (const QLabel* l : dialog.findChildren<QLabel*>()) labels << l->text();
     EXPECT_TRUE(labels.contains(QString::fromUtf8("[m²]"))) << labels.join(u'|').toStdString();
+    EXPECT_TRUE(labels.contains(QString::fromUtf8("[cm⁴]"))) << labels.join(u'|').toStdString();
+    EXPECT_FALSE(labels.contains(QString::fromUtf8("[m⁴]")));
   }
   QLUnitsExit();
   CompareTolerance = tolerance;

@@ -17,6 +17,7 @@
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "ProfilDocs.h"
+#include "QL_Units.h"
 #include "QLZ_RadaBodu.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -35,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,55 @@ TEST(DediraGeometry, ARectangleShowsItsWidthAndHeightAndGetsItsAreaAndInertia) {
   EXPECT_TRUE(CellText<TFloatEditCell>(frame->CG_Useky, 0, 1).isEmpty());
   EXPECT_TRUE(CellText<TFloatEditCell>(frame->CG_Useky, 0, 2).isEmpty());
   EXPECT_FALSE(CellText<TFloatEditCell>(frame->CG_Useky, 0, 3).isEmpty());
+}
+
+// What the grid shows in a cell through the column's own cell, in the column's format.
+QString ShownText(TCellGrid* Grid, int Row, int Column) {
+  auto* cell = static_cast<TFloatEditCell*>(Grid->Columns().Items(Column)->Cell());
+  Grid->OnDataRead(Grid, Row, Column, cell);
+  return cell->Data()->text().trimmed();
+}
+
+TEST(DediraGeometry, TheAreaAndSecondMomentAreShownAndEnteredInTheUnitSettings) {
+  const double tolerance = CompareTolerance;
+  QLUnitsInit();
+  // The user's units: the area in cm2 with one decimal, the second moment in cm4 written fixed
+  // with six decimals.
+  ASSERT_EQ(QLUnit(ql_unit::kArea)->SetUnit(1), com::S_OK);
+  ASSERT_EQ(QLUnit(ql_unit::kSecondMoment)->SetUnit(1), com::S_OK);
+  com::ComPtr<format::IFloatFormatAttr> area, inertia;
+  ASSERT_EQ(QLUnit(ql_unit::kArea)->GetFormat(area.Put()), com::S_OK);
+  ASSERT_EQ(QLUnit(ql_unit::kSecondMoment)->GetFormat(inertia.Put()), com::S_OK);
+  ASSERT_EQ(area->set_DecPlaces(1), com::S_OK);
+  ASSERT_EQ(inertia->set_DecPlaces(6), com::S_OK);
+  ASSERT_EQ(inertia->set_ExpAlways(format::VARIANT_FALSE), com::S_OK);
+  {
+    Window w;
+    auto* frame = w.Enter<TSubForm_Dedira_Geometrie>(kModeGeometrie);
+    ASSERT_NE(frame, nullptr);
+    TDediraUsek& u = w.Segment(1);
+    u.Obdelnik = false;
+    u.A = 0.75;
+    u.I = 0.0125;
+    w.Doc().GeometryChanged();
+    EXPECT_EQ(frame->CG_Useky->Columns().Items(3)->Header().Row1()->Caption(), QStringLiteral("[cm\\^2\\-]"));
+    EXPECT_EQ(frame->CG_Useky->Columns().Items(4)->Header().Row1()->Caption(), QStringLiteral("[cm\\^4\\-]"));
+    EXPECT_EQ(ShownText(frame->CG_Useky, 0, 3), QStringLiteral("0.8"));
+    EXPECT_EQ(ShownText(frame->CG_Useky, 0, 4), QStringLiteral("0.012500"));
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vandor_useky_jednotky.png"));
+    // The segment's dialog names the same units and takes the same formats.
+    TQL_Dlg_1_Usek dialog(frame);
+    dialog.Setup(2, UsekRecord(u), 1);
+    EXPECT_EQ(dialog.LA_U_A->text(), QString::fromUtf8("[cm²]"));
+    EXPECT_EQ(dialog.LA_U_I->text(), QString::fromUtf8("[cm⁴]"));
+    EXPECT_EQ(dialog.FE_I->text().trimmed(), QStringLiteral("0.012500"));
+    dialog.FE_I->setText(QStringLiteral("0.000042"));
+    dialog.ReadInto();
+    EXPECT_DOUBLE_EQ(dialog.Record.I, 0.000042);
+  }
+  QLUnitsExit();
+  CompareTolerance = tolerance;
 }
 
 TEST(DediraGeometry, ALengthTypedIntoASegmentsDimensionMovesTheLaterSegments) {

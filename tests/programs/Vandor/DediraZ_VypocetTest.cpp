@@ -191,7 +191,7 @@ TEST(DediraResults, AReactionOfAlmostNothingIsNotWritten) {
 TEST(DediraResults, ValuesAndUnitNamesFollowTheUnitSettings) {
   {
     ResultWindow w;
-    w.Only({K::kMoment, K::kC1});
+    w.Only({K::kMoment, K::kC1, K::kC2});
     w.Settings().Kreslit[K::kReakce] = {1, 0};
     w.Settings().Kreslit[K::kHodnoty] = {1, 0};
     w.Settings().Obalka = false;
@@ -209,6 +209,7 @@ TEST(DediraResults, ValuesAndUnitNamesFollowTheUnitSettings) {
     EXPECT_TRUE(has("-3.25 kNm"));
     EXPECT_TRUE(has("[kNm]  "));
     EXPECT_TRUE(has("[MN/m3]  "));
+    EXPECT_TRUE(has("[MN/m]  "));
     // The user's change: forces in MN with three decimals, moments in MNm. The values are the
     // engine's; only how they are written follows the settings.
     ASSERT_EQ(QLUnit(ql_unit::kForce)->SetUnit(1), com::S_OK);
@@ -216,11 +217,16 @@ TEST(DediraResults, ValuesAndUnitNamesFollowTheUnitSettings) {
     com::ComPtr<format::IFloatFormatAttr> f;
     ASSERT_EQ(QLUnit(ql_unit::kForce)->GetFormat(f.Put()), com::S_OK);
     ASSERT_EQ(f->set_DecPlaces(3), com::S_OK);
+    ASSERT_EQ(QLUnit(ql_unit::kSubsoilShear)->SetUnit(1), com::S_OK);
     texts = w.Drawn();
     EXPECT_TRUE(has("12.500 MN")) << texts.size();
     EXPECT_TRUE(has("-3.25 MNm"));
     EXPECT_TRUE(has("[MNm]  "));
-    for (const std::string& t : texts) EXPECT_EQ(t.find("kN"), std::string::npos) << t;
+    EXPECT_TRUE(has("[kN/m]  "));  // C2, which the user now reads in kN/m
+    // Besides C2's band and scale, nothing in kN.
+    for (const std::string& t : texts) {
+      if (t.find("kN/m") == std::string::npos) EXPECT_EQ(t.find("kN"), std::string::npos) << t;
+    }
     // Under a display of its own the screen shows the result drawing in the user's units.
     if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
       w.Form->ModeButtons[kModeVypocet]->click();
