@@ -417,11 +417,11 @@ TEST(EngineersModels, AStripBetweenATunnelAndTheNextLayerLineKeepsItsLayer) {
   }
 }
 
-// Quadrilateral and mixed meshes still let elements of a layer into a tunnel beside it in 45
-// of these seeds (14, 71, 133, 170, 178, 223, ...): a tunnel vertex near the layer's line moves
-// onto the line's nearest vertex, up to 0.6 of its doubled edge away, and a small tunnel so
-// loses part of its outline. Run with --gtest_also_run_disabled_tests.
-TEST(EngineersModels, DISABLED_EveryElementLiesInTheGroundOfItsRegion) {
+// Quadrilateral and mixed meshes let elements of a layer into a tunnel beside it in 45 of these
+// seeds (14, 71, 133, 170, 178, 223, ...): a tunnel vertex near the layer's line moved onto the
+// line's nearest vertex, up to 0.6 of its doubled edge aside, and a small tunnel so lost part of
+// its outline to the layer's elements.
+TEST(EngineersModels, EveryElementLiesInTheGroundOfItsRegion) {
   for (unsigned seed = 1; seed <= 2000; ++seed) {
     RandomModel m = MakeRandomModel(seed);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + m.what);
