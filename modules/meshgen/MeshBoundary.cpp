@@ -616,8 +616,17 @@ int AddPointsWhereHolesJoinLines(const Model& model, PointList& points, double n
             }
           }
         }
-        for (int i = 0; i < n; ++i)
-          if (joins[i] && foot[i].inside && AddPoint(points, foot[i].p.x, foot[i].p.y, scale) == 0) return -1;
+        // A point already near the foot (a node inside the line, the foot of another hole) takes
+        // its place, so that the line gets no stretch much shorter than the hole's edges.
+        for (int i = 0; i < n; ++i) {
+          if (!joins[i] || !foot[i].inside) continue;
+          bool taken = false;
+          for (int q = 1; q <= points.Count() && !taken; ++q) {
+            const double dx = points[q].x - foot[i].p.x, dy = points[q].y - foot[i].p.y;
+            taken = dx * dx + dy * dy < 0.01 * len * len;
+          }
+          if (!taken && AddPoint(points, foot[i].p.x, foot[i].p.y, scale) == 0) return -1;
+        }
       }
     }
   }

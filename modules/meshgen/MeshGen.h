@@ -271,6 +271,11 @@ int AdvancingFront(const PointList& points, const EdgeTable& outer,
 int SmoothMesh(const Model& model, PointList& points, ElementList& elements, int sweeps,
                I2DGenProgress* progress);
 
+// Moves each free point of the quadrilateral and mixed regions (inside the mesh, on no model
+// line and at no model node) towards the centre of its neighbours as far as that raises the
+// smallest corner angle of its elements, in up to `sweeps` sweeps. Always 0.
+int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& elements, int sweeps);
+
 // ---- Structured quadrilateral scheme -------------------------------------------------------------
 
 bool QualifiesForStructuredScheme(Model& model, const RegionRecord& region, const PointList& points);

@@ -55,11 +55,16 @@ class Run {
       pass = structured ? 1 : (from == 2 ? 2 : 0);
     }
     Progress(100);
+    // The conversion leaves narrow elements where a strip is thin (beside a tunnel near a line):
+    // their inner points move to where the smallest angle around them is largest, before the
+    // poor quadrilaterals of mixed meshes split and again after.
     if (model_.mixed) {
       Message(4, 0, 0, 0, 0);
       SmoothMesh(model_, points_, elements_, 5, progress_);
+      ImproveConvertedAngles(model_, points_, elements_, 3);
       SplitPoorQuadrilaterals(elements_, points_, model_.regions);
     }
+    ImproveConvertedAngles(model_, points_, elements_, 3);
     if (model_.smoothing) {
       Message(5, 0, 0, 0, 0);
       SmoothMesh(model_, points_, elements_, 22, progress_);
