@@ -273,7 +273,8 @@ int SmoothMesh(const Model& model, PointList& points, ElementList& elements, int
 
 // Moves each free point of the quadrilateral and mixed regions (inside the mesh, on no model
 // line and at no model node) towards the centre of its neighbours as far as that raises the
-// smallest corner angle of its elements, in up to `sweeps` sweeps. Always 0.
+// smallest corner angle of its elements, and where a corner stays under 20 degrees by steps
+// that raise it further, in up to `sweeps` sweeps. Always 0.
 int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& elements, int sweeps);
 
 // ---- Structured quadrilateral scheme -------------------------------------------------------------

@@ -205,6 +205,26 @@ int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& e
         const double w = worst(q);
         if (w > best + 1e-9) best = w, chosen = q;
       }
+      // Where a corner stays under 20 degrees: steps in eight directions, shorter and shorter,
+      // while one of them helps.
+      if (best < 20 * Pi() / 180) {
+        double reach = 0;
+        for (int j : used[i]) {
+          const Element& e = elements.elements[j];
+          for (int k = 0; k < Corners(e); ++k)
+            reach = std::max(reach, std::hypot(points[e.nodes[k]].x - p.x, points[e.nodes[k]].y - p.y));
+        }
+        for (double step = 0.1 * reach; step > 0.01 * reach; step /= 2)
+          for (int tries = 0, better = 1; better && tries < 4; ++tries) {
+            better = 0;
+            const Point from = chosen;
+            for (int d = 0; d < 8; ++d) {
+              const Point q{from.x + step * std::cos(d * Pi() / 4), from.y + step * std::sin(d * Pi() / 4)};
+              const double w = worst(q);
+              if (w > best + 1e-9) best = w, chosen = q, better = 1;
+            }
+          }
+      }
       if (chosen.x != p.x || chosen.y != p.y) {
         points.points[i - 1] = chosen;
         moved = true;

@@ -360,8 +360,7 @@ void ExpectElementsInTheirGround(const RandomModel& m, const Outcome& o) {
 double AngleFloor(const RandomModel& m) {
   switch (m.d.Regions.front().TypSite) {
     case ts_JenTrojuhelniky: return 20.0;
-    case ts_Smisena: return 10.0;
-    default: return 7.0;
+    default: return 11.0;
   }
 }
 
