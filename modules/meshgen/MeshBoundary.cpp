@@ -550,6 +550,89 @@ int AddFreePointsAndLines(Model& model, PointList& points) {
   return 0;
 }
 
+int AddPointsWhereHolesJoinLines(const Model& model, PointList& points, double near) {
+  const double scale = model.scale;
+  const double pi = Pi();
+  const int line_count = static_cast<int>(model.lines.size());
+  auto line_at = [&](int number) -> const LineRecord* {
+    return number >= 1 && number <= line_count && model.Line(number).number != 0 ? &model.Line(number) : nullptr;
+  };
+  for (const RegionRecord& r : model.regions) {
+    if (!Doubled(r.kind) || r.holes.empty()) continue;
+    std::vector<const LineRecord*> outline;
+    for (int k = r.first_line; k >= 1 && k <= r.last_line; ++k)
+      if (const LineRecord* l = line_at(model.region_lines[k - 1]);
+          l && l->kind == kLineStraight && !IsDegenerateSegment(model, *l))
+        outline.push_back(l);
+    for (int h : r.holes) {
+      const RegionRecord& hole = model.holes[h];
+      for (int k = hole.first_line; k >= 1 && k <= hole.last_line; ++k) {
+        const LineRecord* l = line_at(model.hole_lines[k - 1]);
+        if (!l || l->kind != kLineCircle || l->centre < 1 || l->radius < 5e-6 * scale) continue;
+        // The circle's vertices as the region's division will place them.
+        const double hc = 2 * (l->length != 0 ? l->length : r.h);
+        const int n = CircleSegments(hc, l->radius);
+        if (n < 3 || n > kMaxEdges) continue;
+        const Point c = At(model, l->centre);
+        std::vector<Point> v(n);
+        for (int i = 0; i < n; ++i) {
+          const double a = l->start_angle + i * 2 * pi / n;
+          v[i] = {c.x + l->radius * std::cos(a), c.y + l->radius * std::sin(a)};
+        }
+        const double len = std::hypot(v[1].x - v[0].x, v[1].y - v[0].y);
+        // Each vertex's foot on the nearest line of the outline; a foot near an end of the line
+        // is the end node itself, which is a vertex of every division already.
+        struct Foot {
+          Point p;
+          double d2 = HUGE_VAL;
+          bool inside = false;
+        };
+        std::vector<Foot> foot(n);
+        for (int i = 0; i < n; ++i)
+          for (const LineRecord* o : outline) {
+            const Point a = At(model, o->start), b = At(model, o->end);
+            const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+            const double t = ((v[i].x - a.x) * dx + (v[i].y - a.y) * dy) / l2;
+            const double margin = 0.1 * len / std::sqrt(l2);
+            const bool inside = t > margin && t < 1 - margin;
+            const Point f = inside ? Point{a.x + t * dx, a.y + t * dy} : t < 0.5 ? a : b;
+            const double d2 = (f.x - v[i].x) * (f.x - v[i].x) + (f.y - v[i].y) * (f.y - v[i].y);
+            if (d2 < foot[i].d2) foot[i] = {f, d2, inside};
+          }
+        // The vertices that will join the outline: those nearer than `near` of their edge, and
+        // beside them those that leave a wedge under 30 degrees with the outline there (the rules
+        // of JoinHolesToOuter); a foot across the hole, on another side of it, is no wedge.
+        std::vector<char> joins(n, 0);
+        for (int i = 0; i < n; ++i) joins[i] = foot[i].d2 < near * near * len * len;
+        for (bool again = true; again;) {
+          again = false;
+          for (int i = 0; i < n; ++i) {
+            if (joins[i] || foot[i].d2 == HUGE_VAL) continue;
+            for (int j : {(i + 1) % n, (i + n - 1) % n}) {
+              if (!joins[j]) continue;
+              const double pw2 = (foot[j].p.x - v[i].x) * (foot[j].p.x - v[i].x) + (foot[j].p.y - v[i].y) * (foot[j].p.y - v[i].y);
+              const double ff2 = (foot[j].p.x - foot[i].p.x) * (foot[j].p.x - foot[i].p.x) + (foot[j].p.y - foot[i].p.y) * (foot[j].p.y - foot[i].p.y);
+              if (foot[i].d2 < 0.25 * pw2 && ff2 < pw2) joins[i] = again = true;
+            }
+          }
+        }
+        // A point already near the foot (a node inside the line, the foot of another hole) takes
+        // its place, so that the line gets no stretch much shorter than the hole's edges.
+        for (int i = 0; i < n; ++i) {
+          if (!joins[i] || !foot[i].inside) continue;
+          bool taken = false;
+          for (int q = 1; q <= points.Count() && !taken; ++q) {
+            const double dx = points[q].x - foot[i].p.x, dy = points[q].y - foot[i].p.y;
+            taken = dx * dx + dy * dy < 0.01 * len * len;
+          }
+          if (!taken && AddPoint(points, foot[i].p.x, foot[i].p.y, scale) == 0) return -1;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
 namespace {
 
 double SegmentDistance2(Point p, Point a, Point b) {

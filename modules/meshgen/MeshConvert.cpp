@@ -227,6 +227,17 @@ class Converter {
     return false;
   }
 
+  // True when both nodes' lines are known and no line holds them both.
+  bool OnNoCommonLine(int a, int b) const {
+    if (static_cast<int>(in_.node_lines.size()) <= std::max(a, b)) return false;
+    const auto& la = in_.node_lines[a];
+    const auto& lb = in_.node_lines[b];
+    if (la.empty() || lb.empty()) return false;
+    for (int line : la)
+      if (std::find(lb.begin(), lb.end(), line) != lb.end()) return false;
+    return true;
+  }
+
   int LineOf(int a, int b) const {
     const int la = in_.node_line[a], lb = in_.node_line[b];
     char text[96];
@@ -237,7 +248,11 @@ class Converter {
       }
     int answer = 0;
     if (la == lb) answer = la;
-    else if (!IsLineEnd(a)) answer = la;
+    else if (OnNoCommonLine(a, b)) {
+      // Nodes that share no line: the side runs from the point of a line that a hole vertex
+      // moved onto to the hole's next vertex. It is straight, and its midpoint the chord's.
+      answer = in_.lines[la - 1].kind != 2 ? la : lb;
+    } else if (!IsLineEnd(a)) answer = la;
     else if (!IsLineEnd(b)) answer = lb;
     else {
       for (std::size_t i = 0; i < in_.lines.size() && !answer; ++i) {

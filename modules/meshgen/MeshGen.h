@@ -223,6 +223,14 @@ std::vector<std::pair<std::int32_t, std::int32_t>> JoinHolesToOuter(
     EdgeTable& outer, std::vector<EdgeTable>& inner, const PointList& points,
     std::vector<std::int32_t>& skipped, double near);
 
+// Before any region is meshed: a circle of a hole in a quadrilateral or mixed region whose
+// vertices will join a straight line of the region's outline (nearer than `near` of their edge,
+// or leaving a wedge under 30 degrees beside one that does) gets, for each such vertex, the point
+// of the line straight across from it. Every region the line bounds then divides it there, so
+// that the vertex moves onto the line along its normal and the hole keeps all of its outline.
+// 0, or -1 when the point table is full.
+int AddPointsWhereHolesJoinLines(const Model& model, PointList& points, double near);
+
 // Enters the model nodes and the points of free lines lying inside regions. 0, or -1.
 int AddFreePointsAndLines(Model& model, PointList& points);
 
@@ -262,6 +270,12 @@ int AdvancingFront(const PointList& points, const EdgeTable& outer,
 // that inverts an element or lowers the mean quality is undone and ends the smoothing. Always 0.
 int SmoothMesh(const Model& model, PointList& points, ElementList& elements, int sweeps,
                I2DGenProgress* progress);
+
+// Moves each free point of the quadrilateral and mixed regions (inside the mesh, on no model
+// line and at no model node) towards the centre of its neighbours as far as that raises the
+// smallest corner angle of its elements, and where a corner stays under 20 degrees by steps
+// that raise it further, in up to `sweeps` sweeps. Always 0.
+int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& elements, int sweeps);
 
 // ---- Structured quadrilateral scheme -------------------------------------------------------------
 

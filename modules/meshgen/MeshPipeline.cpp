@@ -13,6 +13,9 @@ namespace velt::meshgen {
 
 namespace {
 
+// How near the outer boundary of a converted region a hole vertex joins it, in its edges.
+constexpr double kConvertedNear = 0.3;
+
 class Run {
  public:
   Run(I2DGenData* data, I2DGenProgress* progress) : data_(data), progress_(progress) {}
@@ -22,6 +25,7 @@ class Run {
     ReadModel(data_, counts, model_);
     if (const int code = CapacityCheck(); code != 0) return code;
     if (AddFreePointsAndLines(model_, points_) != 0) return -1;
+    if (AddPointsWhereHolesJoinLines(model_, points_, kConvertedNear) != 0) return -3;
     // Passes A, B and C over the macro-elements; after each region the scan starts again from
     // the pass that region's method calls for.
     int pass = 0;
@@ -51,11 +55,16 @@ class Run {
       pass = structured ? 1 : (from == 2 ? 2 : 0);
     }
     Progress(100);
+    // The conversion leaves narrow elements where a strip is thin (beside a tunnel near a line):
+    // their inner points move to where the smallest angle around them is largest, before the
+    // poor quadrilaterals of mixed meshes split and again after.
     if (model_.mixed) {
       Message(4, 0, 0, 0, 0);
       SmoothMesh(model_, points_, elements_, 5, progress_);
+      ImproveConvertedAngles(model_, points_, elements_, 3);
       SplitPoorQuadrilaterals(elements_, points_, model_.regions);
     }
+    ImproveConvertedAngles(model_, points_, elements_, 3);
     if (model_.smoothing) {
       Message(5, 0, 0, 0, 0);
       SmoothMesh(model_, points_, elements_, 22, progress_);
@@ -136,7 +145,7 @@ class Run {
     // under 20 degrees there (tan 20 = 0.364). The triangles that a conversion halves are twice
     // as long: 0.3 of their edge is already 0.6 of a final element, and a hole reaching further
     // would take a strip of elements from the region.
-    const double near = convert ? 0.3 : 0.37;
+    const double near = convert ? kConvertedNear : 0.37;
     const auto shared = JoinHolesToOuter(outer, inner, points_, skipped_, near);
     SkipRetired(outer, inner, before);
 

@@ -4,7 +4,9 @@
 #include "MeshGen.h"
 #include "MeshMath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace velt::meshgen {
 
@@ -117,6 +119,120 @@ int SmoothMesh(const Model& model, PointList& points, ElementList& elements, int
     }
     previous = mean;
   }
+  return 0;
+}
+
+}  // namespace velt::meshgen
+
+namespace velt::meshgen {
+
+namespace {
+
+// The smallest corner angle of an element (radians), or -1 when a corner does not turn left.
+double SmallestAngle(const Element& e, const PointList& points, int moved, Point at) {
+  const int k = Corners(e);
+  double least = HUGE_VAL;
+  for (int i = 0; i < k; ++i) {
+    auto pt = [&](int j) { return e.nodes[j] == moved ? at : points[e.nodes[j]]; };
+    const Point p = pt(i), n = pt((i + 1) % k), o = pt((i + k - 1) % k);
+    const double ux = n.x - p.x, uy = n.y - p.y, vx = o.x - p.x, vy = o.y - p.y;
+    const double cross = ux * vy - uy * vx;
+    if (!(cross > 0)) return -1;
+    least = std::min(least, std::atan2(cross, ux * vx + uy * vy));
+  }
+  return least;
+}
+
+}  // namespace
+
+int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& elements, int sweeps) {
+  const int n = points.Count();
+  auto converted = [&](const Element& e) {
+    if (e.region < 1 || e.region > static_cast<int>(model.regions.size())) return false;
+    const int kind = model.regions[e.region - 1].kind;
+    return kind == kKindMixed || kind == kKindQuads;
+  };
+  // Free: used by elements of converted regions only, inside the mesh (no edge of it on the
+  // mesh's boundary), on no model line and at no model node.
+  std::vector<char> free(n + 1, 1);
+  std::vector<std::vector<int>> used(n + 1);
+  std::map<std::pair<int, int>, int> edge_use;
+  for (int j = 0; j < elements.Count(); ++j) {
+    const Element& e = elements.elements[j];
+    const int k = Corners(e);
+    for (int i = 0; i < k; ++i) {
+      const int p = e.nodes[i], q = e.nodes[(i + 1) % k];
+      used[p].push_back(j);
+      if (!converted(e)) free[p] = 0;
+      ++edge_use[{std::min(p, q), std::max(p, q)}];
+    }
+  }
+  for (const auto& [edge, count] : edge_use)
+    if (count != 2) free[edge.first] = free[edge.second] = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (!free[i] || used[i].empty()) {
+      free[i] = 0;
+      continue;
+    }
+    for (const NodeRecord& node : model.nodes)
+      if (PointsCoincide(points[i], {node.x, node.y}, model.scale)) free[i] = 0;
+    for (const LineRecord& line : model.lines)
+      if (free[i] && line.number != 0 && PointOnLine(model, line, points[i]).result == 1) free[i] = 0;
+  }
+  for (int sweep = 0; sweep < sweeps; ++sweep) {
+    bool moved = false;
+    for (int i = 1; i <= n; ++i) {
+      if (!free[i]) continue;
+      auto worst = [&](Point at) {
+        double w = HUGE_VAL;
+        for (int j : used[i]) w = std::min(w, SmallestAngle(elements.elements[j], points, i, at));
+        return w;
+      };
+      // The centre of the point's neighbours, and points on the way there.
+      double cx = 0, cy = 0;
+      int count = 0;
+      for (int j : used[i]) {
+        const Element& e = elements.elements[j];
+        for (int k = 0; k < Corners(e); ++k)
+          if (e.nodes[k] != i) cx += points[e.nodes[k]].x, cy += points[e.nodes[k]].y, ++count;
+      }
+      const Point p = points[i];
+      const Point c{cx / count, cy / count};
+      double best = worst(p);
+      Point chosen = p;
+      for (double t : {1.0, 0.75, 0.5, 0.25}) {
+        const Point q{p.x + t * (c.x - p.x), p.y + t * (c.y - p.y)};
+        const double w = worst(q);
+        if (w > best + 1e-9) best = w, chosen = q;
+      }
+      // Where a corner stays under 20 degrees: steps in eight directions, shorter and shorter,
+      // while one of them helps.
+      if (best < 20 * Pi() / 180) {
+        double reach = 0;
+        for (int j : used[i]) {
+          const Element& e = elements.elements[j];
+          for (int k = 0; k < Corners(e); ++k)
+            reach = std::max(reach, std::hypot(points[e.nodes[k]].x - p.x, points[e.nodes[k]].y - p.y));
+        }
+        for (double step = 0.1 * reach; step > 0.01 * reach; step /= 2)
+          for (int tries = 0, better = 1; better && tries < 4; ++tries) {
+            better = 0;
+            const Point from = chosen;
+            for (int d = 0; d < 8; ++d) {
+              const Point q{from.x + step * std::cos(d * Pi() / 4), from.y + step * std::sin(d * Pi() / 4)};
+              const double w = worst(q);
+              if (w > best + 1e-9) best = w, chosen = q, better = 1;
+            }
+          }
+      }
+      if (chosen.x != p.x || chosen.y != p.y) {
+        points.points[i - 1] = chosen;
+        moved = true;
+      }
+    }
+    if (!moved) break;
+  }
+  points.ForgetCells();
   return 0;
 }
 

@@ -354,6 +354,16 @@ void ExpectElementsInTheirGround(const RandomModel& m, const Outcome& o) {
   }
 }
 
+// The smallest corner angle each mesh kind keeps (degrees). Triangles come from the advancing
+// front directly; mixed and quadrilateral meshes from triangles of twice the length, whose
+// conversion and split leave narrower corners where a strip beside a tunnel is thin.
+double AngleFloor(const RandomModel& m) {
+  switch (m.d.Regions.front().TypSite) {
+    case ts_JenTrojuhelniky: return 20.0;
+    default: return 11.0;
+  }
+}
+
 bool Covers(const MockData& d, const std::vector<Quad>& elements, XY p) {
   for (const Quad& q : elements) {
     bool in = false;
@@ -394,9 +404,7 @@ TEST(EngineersModels, TwoHundredRandomLayeredModelsMesh) {
     EXPECT_LE(o.report.area, m.area - 2 / M_PI * m.curved_area + 1e-9 * m.area);
     for (int node : m.line_nodes) EXPECT_TRUE(Uses(o.elements, PointOf(m.d, node)));
     ExpectStripsKept(m, o, 0.9);
-    if (m.d.Regions.front().TypSite == ts_JenTrojuhelniky) {
-      EXPECT_GE(o.report.min_angle, 20.0);
-    }
+    EXPECT_GE(o.report.min_angle, AngleFloor(m));
   }
 }
 
@@ -417,16 +425,34 @@ TEST(EngineersModels, AStripBetweenATunnelAndTheNextLayerLineKeepsItsLayer) {
   }
 }
 
-// Quadrilateral and mixed meshes still let elements of a layer into a tunnel beside it in 45
-// of these seeds (14, 71, 133, 170, 178, 223, ...): a tunnel vertex near the layer's line moves
-// onto the line's nearest vertex, up to 0.6 of its doubled edge away, and a small tunnel so
-// loses part of its outline. Run with --gtest_also_run_disabled_tests.
-TEST(EngineersModels, DISABLED_EveryElementLiesInTheGroundOfItsRegion) {
+// Quadrilateral and mixed meshes let elements of a layer into a tunnel beside it in 45 of these
+// seeds (14, 71, 133, 170, 178, 223, ...): a tunnel vertex near the layer's line moved onto the
+// line's nearest vertex, up to 0.6 of its doubled edge aside, and a small tunnel so lost part of
+// its outline to the layer's elements.
+TEST(EngineersModels, EveryElementLiesInTheGroundOfItsRegion) {
   for (unsigned seed = 1; seed <= 2000; ++seed) {
     RandomModel m = MakeRandomModel(seed);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + m.what);
     const Outcome o = Generate(m.d);
     ASSERT_EQ(o.code, 0);
+    ExpectElementsInTheirGround(m, o);
+    EXPECT_GE(o.report.min_angle, AngleFloor(m));
+  }
+}
+
+// Mixed and quadrilateral meshes whose thin strips beside a tunnel held slivers: a split
+// quadrilateral of 2.6 degrees (seed 98), quadrilaterals of 1.4 and 12.9 degrees (1122, 121),
+// and stretches of a layer line much shorter than the tunnel's edges (450, 455, 567, 1691).
+TEST(EngineersModels, MixedAndQuadrilateralMeshesKeepTheirAngleFloor) {
+  for (unsigned seed : {98u, 121u, 192u, 450u, 455u, 567u, 835u, 912u, 1122u, 1154u, 1691u}) {
+    RandomModel m = MakeRandomModel(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ": " + m.what);
+    ASSERT_NE(m.d.Regions.front().TypSite, ts_JenTrojuhelniky);
+    const Outcome o = Generate(m.d);
+    ASSERT_EQ(o.code, 0);
+    EXPECT_TRUE(o.report.all_ccw);
+    EXPECT_EQ(o.report.overused_edges, 0);
+    EXPECT_GE(o.report.min_angle, AngleFloor(m));
     ExpectElementsInTheirGround(m, o);
   }
 }
