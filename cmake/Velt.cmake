@@ -80,7 +80,7 @@ function(velt_program_module name)
                                            AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   # Symbols of the static libraries linked in stay inside the module.
-  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+  target_link_options(${name} PRIVATE -Wl,--exclude-libs,ALL ${VELT_NO_UNDEFINED})
   velt_language_library(${name})
   if(ARG_OUT_TEXTS)
     velt_report_texts(${name} ${ARG_OUT_TEXTS})

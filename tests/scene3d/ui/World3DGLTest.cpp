@@ -18,6 +18,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "../../support/LeakCheckAtExit.h"
+
 #include <algorithm>
 
 #include <cmath>
@@ -40,6 +42,7 @@ class AppEnvironment : public ::testing::Environment {
     // allocations the leak check could then no longer attribute (and suppress).
     static QGuiApplication* App = new QGuiApplication(Argc, Argv);
     (void)App;
+    velt::test::CheckLeaksAtExit();
   }
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
