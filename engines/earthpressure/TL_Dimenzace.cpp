@@ -6,6 +6,37 @@
 
 VELT_DEFINE_ABSTRACT_CLASS(TTLDimenzace, TQLVypocetZaznam)
 
+// ---- Wall design record ------------------------------------------------------------------------
+
+VELT_DEFINE_ABSTRACT_CLASS(TTLWallDimenzace, TTLDimenzace)
+
+TTLWallDimenzace::TTLWallDimenzace() : Koeficienty(std::make_unique<TFloatList>()) { Koeficienty->SetBaseIndex(1); }
+
+TTLWallDimenzace::~TTLWallDimenzace() = default;
+
+void TTLWallDimenzace::ResetRecord() {
+  Flags = 0;
+  Koeficienty->Clear();
+  if (Checks) Checks->Clear();
+}
+
+void TTLWallDimenzace::ReadFlags(TStream& Stream) {
+  Flags = 0;
+  ReadSet(Stream, &Flags, 1);
+}
+
+void TTLWallDimenzace::WriteFlags(TStream& Stream) const { WriteSet(Stream, &Flags, 1); }
+
+void TTLWallDimenzace::ReadKoeficienty(TStream& Stream, std::int32_t Context) {
+  std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
+  Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
+  Koeficienty->SetBaseIndex(1);
+}
+
+void TTLWallDimenzace::WriteKoeficienty(TStream& Stream, std::int32_t Context) const {
+  WriteObject(Stream, Koeficienty.get(), Context);
+}
+
 // ---- Design list -------------------------------------------------------------------------------
 
 VELT_DEFINE_ABSTRACT_CLASS(TTLDimenzaceList, TQLVypocetZaznamList)

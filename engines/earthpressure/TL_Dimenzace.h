@@ -7,9 +7,12 @@
 //
 // Main thread only.
 
+#include "KVTypes.h"
 #include "QL_VypocetZaznam.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 // The part every such record shares: its report while a text output is prepared (none otherwise)
 // and the check marks of that report, stored by the program's record (ReadChecks, WriteChecks).
@@ -19,6 +22,42 @@ class TTLDimenzace : public TQLVypocetZaznam {
  protected:
   TTLDimenzace() = default;
 };
+
+// A design record of the wall programs: besides the shared part, a flag byte that is stored and
+// not used and the coefficient of each of the stage's computed forces (from 1). Each program's
+// record stores the two in its own places of its stream.
+class TTLWallDimenzace : public TTLDimenzace {
+  VELT_CLASS(TTLWallDimenzace)
+  ~TTLWallDimenzace() override;
+
+  TFloatList& GetKoeficienty() const { return *Koeficienty; }
+
+  std::uint8_t Flags = 0;  // stored, not used
+
+ protected:
+  TTLWallDimenzace();
+  // The flag byte and the coefficients emptied, the check marks cleared.
+  void ResetRecord();
+  // The flag byte (a one-byte set) in its place of the stream.
+  void ReadFlags(TStream& Stream);
+  void WriteFlags(TStream& Stream) const;
+  // The coefficient list as a stored object; older files keep 10-byte reals, which the list
+  // reader converts.
+  void ReadKoeficienty(TStream& Stream, std::int32_t Context);
+  void WriteKoeficienty(TStream& Stream, std::int32_t Context) const;
+
+ private:
+  std::unique_ptr<TFloatList> Koeficienty;
+};
+
+// A stage's list reads only records of the class TRecord; a stored list entry that holds none
+// raises EReadError "Stream read error: a list of <What> records holds no record".
+template <class TRecord>
+TRecord* ReadWallDimenzace(TStream& Stream, std::int32_t Context, const char* What) {
+  std::unique_ptr<TRecord> item = velt::ReadObjectAs<TRecord>(Stream, Context);
+  if (!item) throw EReadError(std::string("Stream read error: a list of ") + What + " records holds no record");
+  return item.release();
+}
 
 // The records of a stage, from index 1: a report node whose children are the records' reports.
 // Stored after the collection: its version, an int32 that nothing uses and the print flag.

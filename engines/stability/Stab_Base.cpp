@@ -220,28 +220,14 @@ HRESULT TStabFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
   if (!Item) return velt::com::E_POINTER;
   *Item = nullptr;
   return velt::ReportGuard([&] {
-    switch (Index) {
-      case 0:
-        if (GetNasep().Obrys->GetCount() > 0) *Item = velt::ReportNodeOf(&GetNasep());
-        break;
-      case 1:
-        if (GetZarez().GetCount() > 0) *Item = velt::ReportNodeOf(&GetZarez());
-        break;
-      case 2:
-        if (PrirazeniDiffers()) *Item = velt::ReportNodeOf(&GetPrirazeni());
-        break;
-      case 3:
-        if (GetKotvy().GetCount() > 0) *Item = velt::ReportNodeOf(&GetKotvy());
-        break;
-      case 4:
-        if (GetPritizeni().GetCount() > 0) *Item = velt::ReportNodeOf(&GetPritizeni());
-        break;
-      case 5: *Item = velt::ReportNodeOf(&GetVoda()); break;
-      case 6:
-        if (Vypocty->GetCount() > 0) *Item = velt::ReportNodeOf(Vypocty.get());
-        break;
-      default: RaiseInternalError(kUnit, 1);
-    }
+    using P = TStageReportPart;
+    constexpr P parts[] = {P::Nasep, P::Zarez, P::Prirazeni, P::Kotvy, P::Pritizeni, P::Voda};
+    if (Index >= 0 && Index < 6)
+      *Item = ReportPartNode(parts[Index]);
+    else if (Index == 6)
+      *Item = Vypocty->GetCount() > 0 ? velt::ReportNodeOf(Vypocty.get()) : nullptr;
+    else
+      RaiseInternalError(kUnit, 1);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "QL_Base.h"
 
+#include "ComUtils.h"
 #include "OutputStyles.h"
 #include "QL_Norma.h"
 #include "QL_ProfilConnect.h"
@@ -216,6 +217,12 @@ void TQLFaze::SetModified(bool Flag) {
 }
 
 std::int32_t TQLFaze::GetFazeIndex() const { return Base ? Base->GetFazeList().IndexOf(this) : -1; }
+
+void TQLFaze::WriteJobHeading(velt::report::IVeltVystup* Doc, const std::string& Title) const {
+  WriteOutputTitle(Doc, Title + (Base ? Base->JobName : std::string()) + ")");
+  velt::com::OleCheck(Doc->WriteLine(""));
+  if (Base) Base->WriteProjectInfo(Doc);
+}
 
 TQLFaze* TQLFaze::GetPrevFaze() const {
   const std::int32_t i = GetFazeIndex();

@@ -96,6 +96,9 @@ class TQLFaze : public TVeltObject {
   // The stage's analysis, run for every stage by the document's ComputeAllStages; programs
   // override it.
   virtual void Compute() {}
+  // The heading of the stage's input in the report: Title followed by the job's name and ")",
+  // an empty line, then the project's data.
+  void WriteJobHeading(velt::report::IVeltVystup* Doc, const std::string& Title) const;
 
   bool StageFlag = false;
 

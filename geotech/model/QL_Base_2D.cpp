@@ -5,6 +5,7 @@
 #include "KVTypes.h"
 #include "OutputStyles.h"
 #include "QL_ProfilConnect.h"
+#include "QL_ReportItem.h"
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
@@ -367,6 +368,20 @@ void TQLFaze2D::PrirazeniChanged() {
     base->FazeChanged(GetFazeIndex());
     base->RebuildFazes(GetFazeIndex());
   }
+}
+
+velt::com::IUnknown* TQLFaze2D::ReportPartNode(TStageReportPart Part) const {
+  switch (Part) {
+    case TStageReportPart::Nasep:
+      return GetNasep().Obrys && GetNasep().Obrys->GetCount() > 0 ? velt::ReportNodeOf(&GetNasep()) : nullptr;
+    case TStageReportPart::Zarez: return GetZarez().GetCount() > 0 ? velt::ReportNodeOf(&GetZarez()) : nullptr;
+    case TStageReportPart::Prirazeni: return PrirazeniDiffers() ? velt::ReportNodeOf(&GetPrirazeni()) : nullptr;
+    case TStageReportPart::Kotvy: return GetKotvy().GetCount() > 0 ? velt::ReportNodeOf(&GetKotvy()) : nullptr;
+    case TStageReportPart::Pritizeni:
+      return GetPritizeni().GetCount() > 0 ? velt::ReportNodeOf(&GetPritizeni()) : nullptr;
+    case TStageReportPart::Voda: return velt::ReportNodeOf(&GetVoda());
+  }
+  return nullptr;
 }
 
 bool TQLFaze2D::PrirazeniDiffers() const {

@@ -60,6 +60,9 @@ class TQLZadanaPrirazeni : public TWRCollection,
   TQLFaze2D* Faze;
 };
 
+// The parts of a cross-section stage that stand among the report children of the programs' stages.
+enum class TStageReportPart { Nasep, Zarez, Prirazeni, Kotvy, Pritizeni, Voda };
+
 class TQLFaze2D : public TQLFaze {
   VELT_CLASS(TQLFaze2D)
   // Reading builds a stage without a document; the document sets it after reading.
@@ -114,6 +117,10 @@ class TQLFaze2D : public TQLFaze {
   // True when this stage, not the first, gives some interface another soil than the previous
   // stage's interface of the same index has.
   virtual bool PrirazeniDiffers() const;
+  // The report node of Part, nullptr while the part has nothing to write: an embankment without
+  // outline points, a cut without points, a soil assignment no different from the previous
+  // stage's, no anchors, no surcharges. The water always writes.
+  velt::com::IUnknown* ReportPartNode(TStageReportPart Part) const;
   virtual void PrirazeniChangedAt(std::int32_t /*Index*/) {}
   virtual void RebuildRozhrani();
   virtual void NasepChanged();

@@ -21,38 +21,31 @@ std::int32_t RIvoDimenzaceTextBase = 0;
 
 // ---- Record ------------------------------------------------------------------------------------
 
-VELT_DEFINE_CLASS(TTZedDimenzace, TTLDimenzace)
+VELT_DEFINE_CLASS(TTZedDimenzace, TTLWallDimenzace)
 
-TTZedDimenzace::TTZedDimenzace() : Koeficienty(std::make_unique<TFloatList>()) {
+TTZedDimenzace::TTZedDimenzace() {
   (void)registered;
-  Koeficienty->SetBaseIndex(1);
   Reset();
 }
 
 TTZedDimenzace::~TTZedDimenzace() = default;
 
 void TTZedDimenzace::Reset() {
-  Flags = 0;
+  ResetRecord();
   Misto = kDrik;
   Hloubka = 0.1;
-  Koeficienty->Clear();
   M = N = Q = MRd = NRd = QRd = 0;
   VyhovujeSmyk = VyhovujeTlakOhyb = false;
   VyuzitiSmyk = VyuzitiTlakOhyb = 0;
-  if (Checks) Checks->Clear();
 }
 
 void TTZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
-  Flags = 0;
-  ReadSet(Stream, &Flags, 1);
+  ReadFlags(Stream);
   Misto = ReadInteger(Stream);
   Hloubka = ReadReal(Stream);
-  // Older files keep the coefficients as 10-byte reals; the list reader converts them.
-  std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
-  Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
-  Koeficienty->SetBaseIndex(1);
+  ReadKoeficienty(Stream, Context);
   for (double* v : {&M, &N, &Q, &MRd, &NRd, &QRd}) *v = ReadReal(Stream);
   ReadChecks(Stream);
 }
@@ -60,10 +53,10 @@ void TTZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
 void TTZedDimenzace::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
-  WriteSet(Stream, &Flags, 1);
+  WriteFlags(Stream);
   WriteInteger(Stream, Misto);
   WriteReal(Stream, Hloubka);
-  WriteObject(Stream, Koeficienty.get(), Context);
+  WriteKoeficienty(Stream, Context);
   for (double v : {M, N, Q, MRd, NRd, QRd}) WriteReal(Stream, v);
   WriteChecks(Stream);
 }
@@ -77,9 +70,7 @@ std::unique_ptr<TTZedDimenzace> TTZedDimenzace::CloneRecord() const {
 VELT_DEFINE_CLASS(TTZedDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TTZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
-  std::unique_ptr<TTZedDimenzace> item = velt::ReadObjectAs<TTZedDimenzace>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of design records holds no record");
-  return item.release();
+  return ReadWallDimenzace<TTZedDimenzace>(Stream, Context, "design");
 }
 
 velt::com::HRESULT TTZedDimenzaceList::GetTitle(std::string* Title) {

@@ -18,7 +18,7 @@ extern std::int32_t RIvoDimenzaceTextBase;
 // The unit's Czech report texts, text n at index n - 1.
 const std::vector<std::string>& RIvoDimenzaceCzechTexts();
 
-class TTZedDimenzace : public TTLDimenzace {
+class TTZedDimenzace : public TTLWallDimenzace {
   VELT_CLASS(TTZedDimenzace)
   TTZedDimenzace();
   ~TTZedDimenzace() override;
@@ -36,9 +36,6 @@ class TTZedDimenzace : public TTLDimenzace {
   // The stream copy (the design frame's "Přidat").
   std::unique_ptr<TTZedDimenzace> CloneRecord() const;
 
-  TFloatList& GetKoeficienty() const { return *Koeficienty; }
-
-  std::uint8_t Flags = 0;  // stored, not used
   std::int32_t Misto = kDrik;
   double Hloubka = 0.1;  // depth of the joint below the crown [m]
   double M = 0, N = 0, Q = 0;        // section forces [kNm/m, kN/m]
@@ -46,9 +43,6 @@ class TTZedDimenzace : public TTLDimenzace {
   // Not stored: the verdicts and utilisations [%] of the last check.
   bool VyhovujeSmyk = false, VyhovujeTlakOhyb = false;
   double VyuzitiSmyk = 0, VyuzitiTlakOhyb = 0;
-
- private:
-  std::unique_ptr<TFloatList> Koeficienty;  // coefficient i of computed force i, from 1
 };
 
 // The records of a stage, from index 1 (the list's node and stream are the wall engine's).

@@ -21,21 +21,19 @@ std::int32_t DUvuDimenzaceTextBase = 0;
 
 // ---- Record ------------------------------------------------------------------------------------
 
-VELT_DEFINE_CLASS(TUZedDimenzace, TTLDimenzace)
+VELT_DEFINE_CLASS(TUZedDimenzace, TTLWallDimenzace)
 
-TUZedDimenzace::TUZedDimenzace() : Koeficienty(std::make_unique<TFloatList>()) {
+TUZedDimenzace::TUZedDimenzace() {
   (void)registered;
-  Koeficienty->SetBaseIndex(1);
   SetDefaults();
 }
 
 TUZedDimenzace::~TUZedDimenzace() = default;
 
 void TUZedDimenzace::SetDefaults() {
-  Flags = 0;
+  ResetRecord();
   Misto = kDrik;
   Hloubka = 0.1;
-  Koeficienty->Clear();
   Kryti = 30;
   ProfVyzt = 20;
   SirkaPrur = 1.0;
@@ -44,20 +42,15 @@ void TUZedDimenzace::SetDefaults() {
   M = N = Q = MRd = Rezerva1 = Rezerva2 = 0;
   VyhovujeOhyb = VyhovujeZasady = false;
   VyuzitiOhyb = VyuzitiZasady = 0;
-  if (Checks) Checks->Clear();
 }
 
 void TUZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
-  Flags = 0;
-  ReadSet(Stream, &Flags, 1);
+  ReadFlags(Stream);
   Misto = ReadInteger(Stream);
   Hloubka = ReadReal(Stream);
-  // Older files keep the coefficients as 10-byte reals; the list reader converts them.
-  std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
-  Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
-  Koeficienty->SetBaseIndex(1);
+  ReadKoeficienty(Stream, Context);
   for (double* v : {&M, &N, &Q, &MRd, &Rezerva1, &Rezerva2, &Kryti, &ProfVyzt, &SirkaPrur, &NutnaPlocha, &ZadanaPlocha})
     *v = ReadReal(Stream);
   PocetVlozek = ReadInteger(Stream);
@@ -67,10 +60,10 @@ void TUZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
 void TUZedDimenzace::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
-  WriteSet(Stream, &Flags, 1);
+  WriteFlags(Stream);
   WriteInteger(Stream, Misto);
   WriteReal(Stream, Hloubka);
-  WriteObject(Stream, Koeficienty.get(), Context);
+  WriteKoeficienty(Stream, Context);
   for (double v : {M, N, Q, MRd, Rezerva1, Rezerva2, Kryti, ProfVyzt, SirkaPrur, NutnaPlocha, ZadanaPlocha})
     WriteReal(Stream, v);
   WriteInteger(Stream, PocetVlozek);
@@ -86,9 +79,7 @@ std::unique_ptr<TUZedDimenzace> TUZedDimenzace::CloneRecord() const {
 VELT_DEFINE_CLASS(TUZedDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TUZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
-  std::unique_ptr<TUZedDimenzace> item = velt::ReadObjectAs<TUZedDimenzace>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of design records holds no record");
-  return item.release();
+  return ReadWallDimenzace<TUZedDimenzace>(Stream, Context, "design");
 }
 
 velt::com::HRESULT TUZedDimenzaceList::GetTitle(std::string* Title) {

@@ -18,7 +18,7 @@ extern std::int32_t DUvuDimenzaceTextBase;
 // The unit's Czech report texts, text n at index n - 1.
 const std::vector<std::string>& DUvuDimenzaceCzechTexts();
 
-class TUZedDimenzace : public TTLDimenzace {
+class TUZedDimenzace : public TTLWallDimenzace {
   VELT_CLASS(TUZedDimenzace)
   TUZedDimenzace();
   ~TUZedDimenzace() override;
@@ -35,9 +35,6 @@ class TUZedDimenzace : public TTLDimenzace {
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TUZedDimenzace> CloneRecord() const;
 
-  TFloatList& GetKoeficienty() const { return *Koeficienty; }
-
-  std::uint8_t Flags = 0;  // stored, not used
   std::int32_t Misto = kDrik;
   double Hloubka = 0.1;     // depth of the joint below the crest [m]
   double Kryti = 30;        // cover [mm]
@@ -51,9 +48,6 @@ class TUZedDimenzace : public TTLDimenzace {
   // Not stored: the verdicts and utilisations [%] of the last check.
   bool VyhovujeOhyb = false, VyhovujeZasady = false;
   double VyuzitiOhyb = 0, VyuzitiZasady = 0;
-
- private:
-  std::unique_ptr<TFloatList> Koeficienty;  // coefficient i of computed force i, from 1
 };
 
 // The records of a stage, from index 1 (the list's node and stream are the wall engine's).

@@ -18,20 +18,17 @@ std::string OutText(std::int32_t N) { return velt::ReportText(ZaruroDimenzaceTex
 
 std::int32_t ZaruroDimenzaceTextBase = 0;
 
-VELT_DEFINE_CLASS(TZaruroDimenzace, TTLDimenzace)
+VELT_DEFINE_CLASS(TZaruroDimenzace, TTLWallDimenzace)
 
-TZaruroDimenzace::TZaruroDimenzace() : Koeficienty(std::make_unique<TFloatList>()) {
+TZaruroDimenzace::TZaruroDimenzace() {
   (void)registered;
-  Koeficienty->SetBaseIndex(1);
   Reset();
 }
 
 TZaruroDimenzace::~TZaruroDimenzace() = default;
 
 void TZaruroDimenzace::Reset() {
-  Flags = 0;
-  Koeficienty->Clear();
-  if (Checks) Checks->Clear();
+  ResetRecord();
   Spara = 1;
   SumM = SumV = SumH = Excentricita = Napeti = TlakKlidHorni = TlakKlidDolni = TlakVyplne = Rezerva = 0;
   PocetPoli = SoucinitelSite = OdporSpoje = SilaSpoje = OdporSite = SilaSite = 0;
@@ -43,11 +40,8 @@ void TZaruroDimenzace::Reset() {
 void TZaruroDimenzace::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   const std::int32_t version = ReadVersion(Stream, kVersion);
-  Flags = 0;
-  ReadSet(Stream, &Flags, 1);
-  std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
-  Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
-  Koeficienty->SetBaseIndex(1);
+  ReadFlags(Stream);
+  ReadKoeficienty(Stream, Context);
   Spara = ReadInteger(Stream);
   for (double* v : {&SumM, &SumV, &SumH, &Excentricita, &Napeti, &TlakKlidHorni, &TlakKlidDolni, &TlakVyplne,
                     &Rezerva, &PocetPoli, &SoucinitelSite, &OdporSpoje, &SilaSpoje, &OdporSite, &SilaSite})
@@ -59,8 +53,8 @@ void TZaruroDimenzace::Load(TStream& Stream, std::int32_t Context) {
 void TZaruroDimenzace::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
-  WriteSet(Stream, &Flags, 1);
-  WriteObject(Stream, Koeficienty.get(), Context);
+  WriteFlags(Stream);
+  WriteKoeficienty(Stream, Context);
   WriteInteger(Stream, Spara);
   for (double v : {SumM, SumV, SumH, Excentricita, Napeti, TlakKlidHorni, TlakKlidDolni, TlakVyplne, Rezerva,
                    PocetPoli, SoucinitelSite, OdporSpoje, SilaSpoje, OdporSite, SilaSite})
@@ -76,9 +70,7 @@ std::unique_ptr<TZaruroDimenzace> TZaruroDimenzace::CloneRecord() const {
 VELT_DEFINE_CLASS(TZaruroDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TZaruroDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
-  std::unique_ptr<TZaruroDimenzace> item = velt::ReadObjectAs<TZaruroDimenzace>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of joint records holds no record");
-  return item.release();
+  return ReadWallDimenzace<TZaruroDimenzace>(Stream, Context, "joint");
 }
 
 velt::com::HRESULT TZaruroDimenzaceList::GetTitle(std::string* Title) {

@@ -18,7 +18,7 @@ extern std::int32_t ZaruroDimenzaceTextBase;
 // The unit's Czech report texts, text n at index n - 1.
 const std::vector<std::string>& ZaruroDimenzaceCzechTexts();
 
-class TZaruroDimenzace : public TTLDimenzace {
+class TZaruroDimenzace : public TTLWallDimenzace {
   VELT_CLASS(TZaruroDimenzace)
   TZaruroDimenzace();
   ~TZaruroDimenzace() override;
@@ -31,9 +31,6 @@ class TZaruroDimenzace : public TTLDimenzace {
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TZaruroDimenzace> CloneRecord() const;
 
-  TFloatList& GetKoeficienty() const { return *Koeficienty; }
-
-  std::uint8_t Flags = 0;  // stored, not used
   std::int32_t Spara = 1;  // joint number (1 <= Spara < number of blocks)
   double SumM = 0;          // sum of k M of the forces about the middle of the joint
   double SumV = 0;          // normal force in the joint
@@ -52,9 +49,6 @@ class TZaruroDimenzace : public TTLDimenzace {
   // Not stored: the verdicts and utilisations [%] of checks 1 to 4 (index 1..4).
   bool Vyhovuje[6] = {};
   double Vyuziti[6] = {};
-
- private:
-  std::unique_ptr<TFloatList> Koeficienty;  // coefficient i of computed force i, from 1
 };
 
 class TZaruroDimenzaceList : public TTLDimenzaceList {

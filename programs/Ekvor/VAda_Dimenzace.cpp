@@ -18,20 +18,17 @@ std::string OutText(std::int32_t N) { return velt::ReportText(VAdaDimenzaceTextB
 
 std::int32_t VAdaDimenzaceTextBase = 0;
 
-VELT_DEFINE_CLASS(TPZedDimenzace, TTLDimenzace)
+VELT_DEFINE_CLASS(TPZedDimenzace, TTLWallDimenzace)
 
-TPZedDimenzace::TPZedDimenzace() : Koeficienty(std::make_unique<TFloatList>()) {
+TPZedDimenzace::TPZedDimenzace() {
   (void)registered;
-  Koeficienty->SetBaseIndex(1);
   Reset();
 }
 
 TPZedDimenzace::~TPZedDimenzace() = default;
 
 void TPZedDimenzace::Reset() {
-  Flags = 0;
-  Koeficienty->Clear();
-  if (Checks) Checks->Clear();
+  ResetRecord();
   Spara = 1;
   SumM = SumN = SumT = Excentricita = Napeti = 0;
   for (double& v : Rezervy) v = 0;
@@ -43,11 +40,8 @@ void TPZedDimenzace::Reset() {
 void TPZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   const std::int32_t version = ReadVersion(Stream, kVersion);
-  Flags = 0;
-  ReadSet(Stream, &Flags, 1);
-  std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
-  Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
-  Koeficienty->SetBaseIndex(1);
+  ReadFlags(Stream);
+  ReadKoeficienty(Stream, Context);
   Spara = ReadInteger(Stream);
   for (double* v : {&SumM, &SumN, &SumT, &Excentricita, &Napeti}) *v = ReadReal(Stream);
   for (double& v : Rezervy) v = ReadReal(Stream);
@@ -58,8 +52,8 @@ void TPZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
 void TPZedDimenzace::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
-  WriteSet(Stream, &Flags, 1);
-  WriteObject(Stream, Koeficienty.get(), Context);
+  WriteFlags(Stream);
+  WriteKoeficienty(Stream, Context);
   WriteInteger(Stream, Spara);
   for (double v : {SumM, SumN, SumT, Excentricita, Napeti}) WriteReal(Stream, v);
   for (double v : Rezervy) WriteReal(Stream, v);
@@ -74,9 +68,7 @@ std::unique_ptr<TPZedDimenzace> TPZedDimenzace::CloneRecord() const {
 VELT_DEFINE_CLASS(TPZedDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TPZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
-  std::unique_ptr<TPZedDimenzace> item = velt::ReadObjectAs<TPZedDimenzace>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of joint records holds no record");
-  return item.release();
+  return ReadWallDimenzace<TPZedDimenzace>(Stream, Context, "joint");
 }
 
 velt::com::HRESULT TPZedDimenzaceList::GetTitle(std::string* Title) {

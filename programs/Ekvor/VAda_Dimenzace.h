@@ -18,7 +18,7 @@ extern std::int32_t VAdaDimenzaceTextBase;
 // The unit's Czech report texts, text n at index n - 1.
 const std::vector<std::string>& VAdaDimenzaceCzechTexts();
 
-class TPZedDimenzace : public TTLDimenzace {
+class TPZedDimenzace : public TTLWallDimenzace {
   VELT_CLASS(TPZedDimenzace)
   TPZedDimenzace();
   ~TPZedDimenzace() override;
@@ -30,9 +30,6 @@ class TPZedDimenzace : public TTLDimenzace {
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TPZedDimenzace> CloneRecord() const;
 
-  TFloatList& GetKoeficienty() const { return *Koeficienty; }
-
-  std::uint8_t Flags = 0;  // stored, not used
   std::int32_t Spara = 1;  // joint number
   double SumM = 0;          // sum of k M about the middle of the section [kNm/m]
   double SumN = 0;          // sum of k N
@@ -44,9 +41,6 @@ class TPZedDimenzace : public TTLDimenzace {
   // Not stored: verdicts and utilisations [%]: 1 overturning, 2 sliding, 3 to 5 reserved.
   bool Vyhovuje[6] = {};
   double Vyuziti[6] = {};
-
- private:
-  std::unique_ptr<TFloatList> Koeficienty;  // coefficient i of computed force i, from 1
 };
 
 class TPZedDimenzaceList : public TTLDimenzaceList {

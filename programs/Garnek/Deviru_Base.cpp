@@ -403,25 +403,14 @@ HRESULT TDeviruFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
   if (!Item) return velt::com::E_POINTER;
   *Item = nullptr;
   return velt::ReportGuard([&] {
-    switch (Index) {
-      case 0:
-        if (GetNasep().Obrys->GetCount() > 0) *Item = velt::ReportNodeOf(&GetNasep());
-        break;
-      case 1:
-        if (GetZarez().GetCount() > 0) *Item = velt::ReportNodeOf(&GetZarez());
-        break;
-      case 2:
-        if (PrirazeniDiffers()) *Item = velt::ReportNodeOf(&GetPrirazeni());
-        break;
-      case 3:
-        if (GetPritizeni().GetCount() > 0) *Item = velt::ReportNodeOf(&GetPritizeni());
-        break;
-      case 4: *Item = velt::ReportNodeOf(&GetVoda()); break;
-      case 5:
-        if (VysledkyVystup) *Item = velt::ReportNodeOf(VysledkyVystup.Get());
-        break;
-      default: RaiseInternalError(kUnit, 1);
-    }
+    using P = TStageReportPart;
+    constexpr P parts[] = {P::Nasep, P::Zarez, P::Prirazeni, P::Pritizeni, P::Voda};
+    if (Index >= 0 && Index < 5)
+      *Item = ReportPartNode(parts[Index]);
+    else if (Index == 5)
+      *Item = VysledkyVystup ? velt::ReportNodeOf(VysledkyVystup.Get()) : nullptr;
+    else
+      RaiseInternalError(kUnit, 1);
   });
 }
 

@@ -420,26 +420,17 @@ HRESULT TVerizaFaze::GetItem(std::int32_t Index, velt::com::IUnknown** Item) {
   if (!Item) return velt::com::E_POINTER;
   *Item = nullptr;
   return velt::ReportGuard([&] {
+    using P = TStageReportPart;
     switch (Index) {
-      case 0:
-        if (GetNasep().Obrys && GetNasep().Obrys->GetCount() > 0) *Item = velt::ReportNodeOf(&GetNasep());
-        break;
-      case 1:
-        if (GetZarez().GetCount() > 0) *Item = velt::ReportNodeOf(&GetZarez());
-        break;
-      case 2:
-        if (PrirazeniDiffers()) *Item = velt::ReportNodeOf(&GetPrirazeni());
-        break;
+      case 0: *Item = ReportPartNode(P::Nasep); break;
+      case 1: *Item = ReportPartNode(P::Zarez); break;
+      case 2: *Item = ReportPartNode(P::Prirazeni); break;
       case 3:
         if (Verizay->GetCount() > 0) *Item = velt::ReportNodeOf(Verizay.get());
         break;
-      case 4:
-        if (GetKotvy().GetCount() > 0) *Item = velt::ReportNodeOf(&GetKotvy());
-        break;
-      case 5:
-        if (GetPritizeni().GetCount() > 0) *Item = velt::ReportNodeOf(&GetPritizeni());
-        break;
-      case 6: *Item = velt::ReportNodeOf(&GetVoda()); break;
+      case 4: *Item = ReportPartNode(P::Kotvy); break;
+      case 5: *Item = ReportPartNode(P::Pritizeni); break;
+      case 6: *Item = ReportPartNode(P::Voda); break;
       case 7:
         if (Vypocty->GetCount() > 0) *Item = velt::ReportNodeOf(Vypocty.get());
         break;

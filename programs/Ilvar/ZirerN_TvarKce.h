@@ -2,22 +2,20 @@
 // How the structure shape is drawn in the "Geometrie" mode: which optional parts are drawn (the
 // overall dimension, the point markers, the coordinate labels and the point numbers), their
 // colours and the width of the structure's line. The object belongs to the shape layer, which
-// creates and frees it on the main thread; the desktop stores it with the data file.
+// creates and frees it on the main thread; the desktop stores it with the data file. Resetting,
+// writing and reading are the shared shape settings' (QLN_TvarKce.h); a wrong scheme is internal
+// error 1 of "ZirerZ_TvarKce".
 
-#include "QLZ_NastaveniKresby.h"
+#include "QLN_TvarKce.h"
 
-class TNastaveniZirer_TvarKce : public TQelNastaveni {
+class TNastaveniZirer_TvarKce : public TNastaveniTvarKce {
   VELT_CLASS(TNastaveniZirer_TvarKce)
   TNastaveniZirer_TvarKce();
-  using TQelNastaveni::Reset;
 
-  static constexpr std::int32_t kVersion = 0;
-
-  // Scheme 1 for the black paper, 2 for the white one; another scheme is internal error 1 of
-  // "ZirerZ_TvarKce".
-  void Reset(std::int32_t Scheme) override;
-  void SaveSettings(TStream& Stream) const override;
-  void LoadSettings(TStream& Stream) override;
+  TTvarKceFields Fields() override {
+    return {KreslitCelkoveKoty, KreslitZnackyBodu, KreslitPopisBodu, KreslitCislaBodu, BarvaKonstrukce,
+            BarvaCelkoveKoty,   BarvaZnackyBodu,   BarvaPopisBodu,   BarvaCislaBodu,   TlCary};
+  }
 
   TDrawFlags KreslitCelkoveKoty;
   TDrawFlags KreslitZnackyBodu;

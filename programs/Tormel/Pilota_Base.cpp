@@ -283,10 +283,7 @@ velt::com::HRESULT TPilotaFaze::GetTitle(std::string* Title) {
 velt::com::HRESULT TPilotaFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
   return velt::ReportGuard([&] {
     if (!Doc) return;
-    TQLBase* base = TQLFaze::GetBase();
-    WriteOutputTitle(Doc, OutText(2) + (base ? base->JobName : std::string()) + ")");
-    velt::com::OleCheck(Doc->WriteLine(""));
-    if (base) base->WriteProjectInfo(Doc);
+    WriteJobHeading(Doc, OutText(2));
   });
 }
 

@@ -2,7 +2,7 @@
 
 #include "WRStream.h"
 
-VELT_DEFINE_CLASS(TNastaveniVovi_TvarKce, TQelNastaveni)
+VELT_DEFINE_CLASS(TNastaveniVovi_TvarKce, TNastaveniTvarKce)
 VELT_DEFINE_CLASS(TNastaveni_Hrebiky, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveni_VnitrStab, TQelNastaveni)
 VELT_DEFINE_CLASS(TNastaveniDimenzace, TQelNastaveni)
@@ -21,36 +21,7 @@ void CheckScheme(std::int32_t Scheme, const char* Unit, std::int32_t Error) {
 
 // --- Face outline ---------------------------------------------------------------------------------
 
-TNastaveniVovi_TvarKce::TNastaveniVovi_TvarKce() { Reset(1); }
-
-void TNastaveniVovi_TvarKce::Reset(std::int32_t Scheme) {
-  CheckScheme(Scheme, "VoviZ_TvarKce", 1);
-  const bool dark = Scheme == 1;
-  CelkoveKoty = ZnackyBodu = PopisBodu = {true, true};
-  CislaBodu = {false, false};
-  BarvaKonstrukce = dark ? 0xFF00FF : 0xFF0000;
-  BarvaCelkoveKoty = dark ? 0xFFFFFF : 0x000000;
-  BarvaZnackyBodu = dark ? 0xFFFF00 : 0x008000;
-  BarvaPopisBodu = dark ? 0x00FFFF : 0x800000;
-  BarvaCislaBodu = 0x0000FF;
-  TlCary = 0.2;
-}
-
-void TNastaveniVovi_TvarKce::SaveSettings(TStream& Stream) const {
-  WriteVersion(Stream, kVersion);
-  for (const TDrawFlags* f : {&CelkoveKoty, &ZnackyBodu, &PopisBodu, &CislaBodu}) WriteDrawFlags(Stream, *f);
-  for (const TColor c : {BarvaKonstrukce, BarvaCelkoveKoty, BarvaZnackyBodu, BarvaPopisBodu, BarvaCislaBodu})
-    WriteInteger(Stream, c);
-  WriteReal(Stream, TlCary);
-}
-
-void TNastaveniVovi_TvarKce::LoadSettings(TStream& Stream) {
-  ::ReadVersion(Stream, kVersion, ClassName());
-  for (TDrawFlags* f : {&CelkoveKoty, &ZnackyBodu, &PopisBodu, &CislaBodu}) *f = ReadDrawFlags(Stream);
-  for (TColor* c : {&BarvaKonstrukce, &BarvaCelkoveKoty, &BarvaZnackyBodu, &BarvaPopisBodu, &BarvaCislaBodu})
-    *c = ReadInteger(Stream);
-  TlCary = ReadReal(Stream);
-}
+TNastaveniVovi_TvarKce::TNastaveniVovi_TvarKce() : TNastaveniTvarKce("VoviZ_TvarKce") { Reset(1); }
 
 // --- Nail rows ------------------------------------------------------------------------------------
 

@@ -4,18 +4,19 @@
 // design. Each object belongs to its layer, which creates and frees it on the main thread; the
 // desktop stores them with the data file (an int32 version 0, then the fields in the order below).
 
+#include "QLN_TvarKce.h"
 #include "QLZ_NastaveniKresby.h"
 
 // Scheme 1 is for the black paper, 2 for the white one; another scheme is an internal error of
 // the layer's unit.
-class TNastaveniVovi_TvarKce : public TQelNastaveni {
+// The face outline's settings are the shared shape settings (QLN_TvarKce.h), unit "VoviZ_TvarKce".
+class TNastaveniVovi_TvarKce : public TNastaveniTvarKce {
   VELT_CLASS(TNastaveniVovi_TvarKce)
   TNastaveniVovi_TvarKce();
-  using TQelNastaveni::Reset;
-  static constexpr std::int32_t kVersion = 0;
-  void Reset(std::int32_t Scheme) override;
-  void SaveSettings(TStream& Stream) const override;
-  void LoadSettings(TStream& Stream) override;
+  TTvarKceFields Fields() override {
+    return {CelkoveKoty,     ZnackyBodu,      PopisBodu,      CislaBodu,      BarvaKonstrukce,
+            BarvaCelkoveKoty, BarvaZnackyBodu, BarvaPopisBodu, BarvaCislaBodu, TlCary};
+  }
 
   TDrawFlags CelkoveKoty, ZnackyBodu, PopisBodu, CislaBodu;
   TColor BarvaKonstrukce = 0, BarvaCelkoveKoty = 0, BarvaZnackyBodu = 0, BarvaPopisBodu = 0, BarvaCislaBodu = 0;

@@ -16,6 +16,7 @@
 #include "StabZ_Dlg_Kruh.h"
 #include "StabZ_KruhovaSmykovaPlocha.h"
 #include "St_Search.h"
+#include "StabZ_SmykovaPlocha.h"
 #include "Stab_Base.h"
 #include "VGLRel.h"
 #include "VGLWorld.h"
@@ -70,32 +71,12 @@ std::vector<TXYPt> ArcPoints(const SmPlochaKruh& K) {
   return points;
 }
 
-bool HasCircle(const SmPlochaKruh& K) { return K.R >= 0.001; }
-
-void DrawPolyline(TWorld& World, const std::vector<TXYPt>& Points) {
-  for (std::size_t i = 1; i < Points.size(); ++i) World.LineXY(dfPen, Points[i - 1], Points[i], true);
-}
+using stab::HasCircle;
 
 // The circle's arc, and its centre as a labelled point when Labels holds.
 void DrawCircle(TWorld& World, const SmPlochaKruh& K, const TNastaveniSmykPlocha& Settings, TColor Line, bool Labels,
                 const TQelLayer& Layer) {
-  World.SetPenColor(Line);
-  DrawPolyline(World, ArcPoints(K));
-  if (!Labels) return;
-  const TXYPt c = XYPtToDisplay(K.Stred);
-  const double half = World.MMToWorld(kVelikostZnacky / 2);
-  World.SetTextHeight(TUnitsValue{kVelikostZnacky, unMM});
-  World.SetTextAngle(0);
-  if (Layer.IsDrawn(Settings.KreslitZnackaBodu)) {
-    World.SetPenColor(Settings.BarvaZnackaBodu);
-    World.LineXY(dfPen, TXYPt{c.X - half, c.Y}, TXYPt{c.X + half, c.Y}, true);
-    World.LineXY(dfPen, TXYPt{c.X, c.Y - half}, TXYPt{c.X, c.Y + half}, true);
-  }
-  if (Layer.IsDrawn(Settings.KreslitSouradnice)) {
-    World.SetTextFontColor(Settings.BarvaSouradnice);
-    World.TextOutXY(TXYPt{c.X + half, c.Y - half}, XYPtToText(K.Stred, 2), true);
-  }
-  World.SetPenColor(Line);
+  stab::DrawCircle(World, ArcPoints(K), K, Settings, Line, Labels, Layer);
 }
 
 const bool unitStarted = [] {
@@ -125,8 +106,6 @@ TStabDataVypocet* ShownTask(const TStabBase* Document) {
   const TStabDataVypocetList& list = Document->GetAktStabFaze()->GetVypocty();
   return list.GetVypocet(list.GetBaseIndex() + n - 1);
 }
-
-std::string FactorText(double Value, bool Running) { return FloatToFixedStr(11, Running ? 6 : 2, Value); }
 
 }  // namespace velt::stab
 
@@ -203,47 +182,26 @@ bool TLayer_Vypocet::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) 
   if (!task) return false;
   if (task->Nastaveni.TypSmPlochy == 1) return NearOutline(*World, task->GetZadanaPlocha(), Pt);
   if (!HasCircle(task->Kruh)) return false;
-  const std::vector<TXYPt> arc = ArcPoints(task->Kruh);
-  const double tolerance = World->MMToWorld(0.75);
-  for (std::size_t i = 1; i < arc.size(); ++i)
-    if (SegmentDistance(Pt, arc[i - 1], arc[i]) <= tolerance) return true;
-  return false;
+  return stab::NearArc(*World, ArcPoints(task->Kruh), Pt);
 }
 
 TXYRect TLayer_Vypocet::GetItemRect(TWorld* World, std::int32_t) {
   if (!Document) return TXYRect{0, 0, 0, 0};
-  const TXYPt a = XYPtToDisplay(TXYPt{Document->XMin, Document->YMin});
-  const TXYPt b = XYPtToDisplay(TXYPt{Document->XMax, Document->YMax});
-  TXYRect r{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-  auto add = [&r](TXYPt P) { r = TXYRect{std::min(r.X1, P.X), std::min(r.Y1, P.Y), std::max(r.X2, P.X), std::max(r.Y2, P.Y)}; };
-  auto addRow = [&](const TQLRadaBodu* Row) {
-    if (!Row) return;
-    for (std::int32_t i = Row->GetBaseIndex(); i <= Row->GetLastIndex(); ++i) {
-      const TBodRady p = Row->GetPoint(i);
-      add(XYPtToDisplay(TXYPt{p.X, p.Y}));
-    }
-  };
-  auto addCircle = [&](const SmPlochaKruh& K) {
-    if (!HasCircle(K)) return;
-    add(XYPtToDisplay(TXYPt{K.Stred.X - K.R, K.Stred.Y - K.R}));
-    add(XYPtToDisplay(TXYPt{K.Stred.X + K.R, K.Stred.Y + K.R}));
-  };
+  stab::TSlipSurfaceRect r(Document->XMin, Document->YMin, Document->XMax, Document->YMax);
   if (const TStabDataVypocet* task = stab::ShownTask(Document)) {
-    addRow(&task->GetZadanaPlocha());
-    addRow(&task->GetVyslednaPlocha());
-    addCircle(task->Kruh);
+    r.Add(&task->GetZadanaPlocha());
+    r.Add(&task->GetVyslednaPlocha());
+    r.Add(task->Kruh);
   }
   if (Frame) {
-    addRow(Frame->RunPolygon.get());
-    addRow(Frame->RunPolygon2.get());
-    addRow(Frame->RunPlanes.get());
-    if (Frame->RunKruh) addCircle(*Frame->RunKruh);
-    if (Frame->RunKruh2) addCircle(*Frame->RunKruh2);
-    if (Frame->RadaBodu) addRow(Frame->RadaBodu->RadaBodu);
+    r.Add(Frame->RunPolygon.get());
+    r.Add(Frame->RunPolygon2.get());
+    r.Add(Frame->RunPlanes.get());
+    r.Add(Frame->RunKruh);
+    r.Add(Frame->RunKruh2);
+    if (Frame->RadaBodu) r.Add(Frame->RadaBodu->RadaBodu);
   }
-  // Room for the labels and the wide pen.
-  const double m = World->MMToWorld(25);
-  return TXYRect{r.X1 - m, r.Y1 - m, r.X2 + m, r.Y2 + m};
+  return r.Rect(*World);
 }
 
 bool TLayer_Vypocet::ItemMouseClick(TSchemaControl*, std::int32_t, TMouseButton, TShiftState, TXYPt) { return false; }
@@ -329,12 +287,7 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto tool = [this](QHBoxLayout* Bar, const QString& Text, bool Checkable) {
-    auto* b = new QToolButton(this);
-    b->setText(Text);
-    b->setCheckable(Checkable);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Bar->addWidget(b);
-    return b;
+    return stab::AddTool(this, Bar, Text, Checkable);
   };
 
   // Tool bar "Smyková plocha".
@@ -460,12 +413,7 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
                                std::int32_t Side) { Row.InsertPoint(P, Side, Msg, Index, Result); };
   RadaBodu->OnChangePoint = [this](TQLRadaBodu& Row, std::int32_t& Index, std::string& Msg, std::int32_t& Result,
                                    std::int32_t Side, TXYPt P) {
-    Row.ChangePoint(Index, P, Document->XMin, Document->XMax, Side, Result, Msg);
-    if (Result == 0 && (Index == Row.GetBaseIndex() || Index == Row.GetLastIndex())) {
-      double y = 0;
-      if (const TQLRozhrani2D* terrain = Terrain(); terrain && terrain->TryYAt(Row.GetPoint(Index).X, y))
-        Row.SetPointY(Index, y);
-    }
+    stab::ChangeSlipPoint(Row, Index, P, Document->XMin, Document->XMax, Side, Result, Msg, Terrain());
   };
   RadaBodu->OnDeletePoint = [](TQLRadaBodu& Row, std::int32_t Index, std::string& Msg, std::int32_t& Result) {
     Row.DeletePoint(Index, Result, Msg);
@@ -577,9 +525,8 @@ const TQLRozhrani2D* TSubForm_Vypocet::Terrain() const {
 
 void TSubForm_Vypocet::RebuildTabs() {
   velt::ScopedFlag loadingGuard(loading_);
-  while (TC_Vypocet->count() > 0) TC_Vypocet->removeTab(TC_Vypocet->count() - 1);
   const std::int32_t count = Stage() ? Stage()->GetVypocty().GetCount() : 0;
-  for (std::int32_t i = 1; i <= count; ++i) TC_Vypocet->addTab(QStringLiteral("[%1]").arg(i));
+  stab::FillAnalysisTabs(TC_Vypocet, count);
   shownTab_ = -1;
   loadingGuard.Release();
   BB_Vypocet_Del->setEnabled(count > 0);
@@ -645,19 +592,10 @@ void TSubForm_Vypocet::UpdateKindControls() {
 void TSubForm_Vypocet::ShowFactors() {
   const TStabDataVypocet* task = Task();
   auto show = [this](QLabel* Label, const QString& Caption, double Value) {
-    QColor colour;
-    QString text;
-    if (IsUnsetDouble(Value)) {
-      text = QStringLiteral("není spočten");
-      colour = QColor(0, 0, 255);
-    } else {
-      text = QString::fromStdString(stab::FactorText(Value, running_));
-      colour = Value >= 1.0 ? QColor(0, 128, 0) : QColor(255, 0, 0);
-    }
-    Label->setText(Caption + text);
-    QPalette p = Label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    Label->setPalette(p);
+    const bool computed = !IsUnsetDouble(Value);
+    const QString text =
+        computed ? QString::fromStdString(stab::FactorText(Value, running_)) : QStringLiteral("není spočten");
+    stab::ShowFactor(Label, Caption + text, computed, Value);
   };
   if (!task) {
     LA_Fs1->clear();
@@ -861,30 +799,16 @@ void TSubForm_Vypocet::DeleteSurface() {
   TaskChanged();
 }
 
-void TSubForm_Vypocet::EndsOntoTerrain(TQLRadaBodu& Row) const {
-  const TQLRozhrani2D* terrain = Terrain();
-  if (!terrain || Row.GetCount() == 0) return;
-  for (std::int32_t i : {Row.GetBaseIndex(), Row.GetLastIndex()}) {
-    double y = 0;
-    if (terrain->TryYAt(Row.GetPoint(i).X, y)) Row.SetPointY(i, y);
-  }
-}
+void TSubForm_Vypocet::EndsOntoTerrain(TQLRadaBodu& Row) const { stab::EndsOntoTerrain(Terrain(), Row); }
 
 void TSubForm_Vypocet::ArcEntered(TXYPt Centre, double R) {
   TStabDataVypocet* task = Task();
   const TQLRozhrani2D* terrain = Terrain();
   if (task && terrain && mode_ == 1) {
-    SmPlochaKruh k = task->Kruh;
-    std::string message;
-    stab::SlipCircleTerrainAngles(Centre, *terrain, R, k.Alfa1, k.Alfa2, message);
-    if (!message.empty()) {
+    if (const std::string message = stab::PlaceCircle(Centre, R, *terrain, task->Kruh); !message.empty())
       ShowError(message);
-    } else {
-      k.Stred = Centre;
-      k.R = R;
-      task->Kruh = k;
+    else
       TaskChanged();
-    }
   }
   SetMode(0);
 }
@@ -971,12 +895,7 @@ void TSubForm_Vypocet::TB_SmPlochaEditovatClick() { SetMode(TB_SmPlochaEditovat-
 void TSubForm_Vypocet::TB_SmPlochaOdstranitClick() { SetMode(TB_SmPlochaOdstranit->isChecked() ? 3 : 0); }
 
 void TSubForm_Vypocet::TB_BodClick(QToolButton* Button) {
-  // One of the three at most is down; pressing the down one again releases it.
-  const bool down = Button->isChecked();
-  for (QToolButton* b : {TB_BodAdd, TB_BodEdit, TB_BodDel})
-    if (b != Button) b->setChecked(false);
-  const std::int32_t entry = Button == TB_BodAdd ? 1 : Button == TB_BodEdit ? 2 : 3;
-  RadaBodu->SetEntryMode(down ? entry : 0);
+  stab::PointToolClick(Button, TB_BodAdd, TB_BodEdit, TB_BodDel, *RadaBodu);
 }
 
 void TSubForm_Vypocet::BB_VypocetClick() {
@@ -1092,7 +1011,5 @@ void TSubForm_Vypocet::showEvent(QShowEvent* Event) {
 
 void TSubForm_Vypocet::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
-  const int rest = width() - BB_Vypocet_Add->width() - BB_Vypocet_Del->width() - BB_Kresba->width() -
-                   LA_Vypocet->width() - 14;
-  TC_Vypocet->setMaximumWidth(std::max(rest, 40));
+  stab::FitAnalysisTabs(TC_Vypocet, width(), {BB_Vypocet_Add, BB_Vypocet_Del, BB_Kresba, LA_Vypocet});
 }

@@ -15,6 +15,7 @@
 
 #include "QLZ_LayerUi.h"
 #include "StabZ_NastaveniSmykPlocha.h"
+#include "StabZ_SmykovaPlocha.h"
 #include "Stab_DataVypocet.h"
 #include "VeltVystup.h"
 
@@ -55,8 +56,7 @@ extern bool KreslitVse;
 std::int32_t ShownNumber(const TStabBase* Document);
 // The task of that number, nullptr for none.
 TStabDataVypocet* ShownTask(const TStabBase* Document);
-// The factor as the frame shows it: width 11 with 2 decimals, or 6 while an analysis runs.
-std::string FactorText(double Value, bool Running);
+// The factor as the frame shows it: FactorText of StabZ_SmykovaPlocha.h.
 }  // namespace velt::stab
 
 class TLayer_Vypocet : public TQelLayer {

@@ -17,6 +17,7 @@
 #include "ScopedFlag.h"
 #include "StabZ_Dlg_Kruh.h"
 #include "StabZ_KruhovaSmykovaPlocha.h"
+#include "StabZ_SmykovaPlocha.h"
 #include "VGLWorld.h"
 #include "VerizaZ_Dlg_1Elipsa.h"
 #include "Veriza_Base.h"
@@ -57,7 +58,7 @@ void ShowError(const std::string& Text) { AppMessage(Text, mkError, mbOK); }
 
 bool Ask(const std::string& Text, int Kind) { return AppMessage(Text, Kind, mbYesNo) == mrYes; }
 
-bool HasCircle(const SmPlochaKruh& K) { return K.R >= 0.001; }
+using stab::HasCircle;
 
 // The circle's arc below the terrain in 20 segments, as drawn; empty when it does not cut the
 // terrain twice below its centre.
@@ -84,29 +85,9 @@ std::vector<TXYPt> PickArc(const SmPlochaKruh& K) {
   return out;
 }
 
-void DrawPolyline(TWorld& World, const std::vector<TXYPt>& Points) {
-  for (std::size_t i = 1; i < Points.size(); ++i) World.LineXY(dfPen, Points[i - 1], Points[i], true);
-}
-
 void DrawCircle(TWorld& World, const SmPlochaKruh& K, const TQLRadaBodu* Terrain, const TNastaveniSmykPlocha& Settings,
                 TColor Line, bool Labels, const TQelLayer& Layer) {
-  World.SetPenColor(Line);
-  DrawPolyline(World, CircleArc(K, Terrain));
-  if (!Labels) return;
-  const TXYPt c = XYPtToDisplay(K.Stred);
-  const double half = World.MMToWorld(kVelikostZnacky / 2);
-  World.SetTextHeight(TUnitsValue{kVelikostZnacky, unMM});
-  World.SetTextAngle(0);
-  if (Layer.IsDrawn(Settings.KreslitZnackaBodu)) {
-    World.SetPenColor(Settings.BarvaZnackaBodu);
-    World.LineXY(dfPen, TXYPt{c.X - half, c.Y}, TXYPt{c.X + half, c.Y}, true);
-    World.LineXY(dfPen, TXYPt{c.X, c.Y - half}, TXYPt{c.X, c.Y + half}, true);
-  }
-  if (Layer.IsDrawn(Settings.KreslitSouradnice)) {
-    World.SetTextFontColor(Settings.BarvaSouradnice);
-    World.TextOutXY(TXYPt{c.X + half, c.Y - half}, XYPtToText(K.Stred, 2), true);
-  }
-  World.SetPenColor(Line);
+  stab::DrawCircle(World, CircleArc(K, Terrain), K, Settings, Line, Labels, Layer);
 }
 
 TVerizaDataVypocet* CaseOf(const TVerizaBase* Document) {
@@ -124,7 +105,7 @@ TVerizaDataVypocet* CaseOf(const TVerizaBase* Document) {
 
 std::string FactorLabelText(const TVerizaDataVypocet& Case, bool Running) {
   if (!Case.IsComputed()) return "Fs: není spočten";
-  return "Fs: " + FloatToFixedStr(11, Running ? 6 : 2, Case.Factor());
+  return "Fs: " + stab::FactorText(Case.Factor(), Running);
 }
 
 // --- TLayer_Vypocet ------------------------------------------------------------------------------
@@ -194,47 +175,25 @@ bool TLayer_Vypocet::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) 
   if (!c) return false;
   if (c->TypSmPlochy == 1) return NearOutline(*World, c->GetPolygon(), Pt);
   if (!HasCircle(c->Kruh)) return false;
-  const std::vector<TXYPt> arc = PickArc(c->Kruh);
-  const double tolerance = World->MMToWorld(0.75);
-  for (std::size_t i = 1; i < arc.size(); ++i)
-    if (SegmentDistance(Pt, arc[i - 1], arc[i]) <= tolerance) return true;
-  return false;
+  return stab::NearArc(*World, PickArc(c->Kruh), Pt);
 }
 
 TXYRect TLayer_Vypocet::GetItemRect(TWorld* World, std::int32_t) {
   if (!Document) return TXYRect{0, 0, 0, 0};
   // The section and every surface the layer may draw, with room for the labels and the wide pen.
-  const TXYPt a = XYPtToDisplay(TXYPt{Document->XMin, Document->YMin});
-  const TXYPt b = XYPtToDisplay(TXYPt{Document->XMax, Document->YMax});
-  TXYRect r{std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
-  auto add = [&r](TXYPt P) {
-    r = TXYRect{std::min(r.X1, P.X), std::min(r.Y1, P.Y), std::max(r.X2, P.X), std::max(r.Y2, P.Y)};
-  };
-  auto addRow = [&](const TQLRadaBodu* Row) {
-    if (!Row) return;
-    for (std::int32_t i = Row->GetBaseIndex(); i <= Row->GetLastIndex(); ++i) {
-      const TBodRady p = Row->GetPoint(i);
-      add(XYPtToDisplay(TXYPt{p.X, p.Y}));
-    }
-  };
-  auto addCircle = [&](const SmPlochaKruh& K) {
-    if (!HasCircle(K)) return;
-    add(XYPtToDisplay(TXYPt{K.Stred.X - K.R, K.Stred.Y - K.R}));
-    add(XYPtToDisplay(TXYPt{K.Stred.X + K.R, K.Stred.Y + K.R}));
-  };
+  stab::TSlipSurfaceRect r(Document->XMin, Document->YMin, Document->XMax, Document->YMax);
   if (const TVerizaDataVypocet* c = CaseOf(Document)) {
-    addRow(&c->GetPolygon());
-    addCircle(c->Kruh);
+    r.Add(&c->GetPolygon());
+    r.Add(c->Kruh);
   }
   if (Frame) {
-    addRow(Frame->RunPolygon.get());
-    addRow(Frame->RunPolygon2.get());
-    if (Frame->RunKruh) addCircle(*Frame->RunKruh);
-    if (Frame->RunKruh2) addCircle(*Frame->RunKruh2);
-    if (Frame->RadaBodu) addRow(Frame->RadaBodu->RadaBodu);
+    r.Add(Frame->RunPolygon.get());
+    r.Add(Frame->RunPolygon2.get());
+    r.Add(Frame->RunKruh);
+    r.Add(Frame->RunKruh2);
+    if (Frame->RadaBodu) r.Add(Frame->RadaBodu->RadaBodu);
   }
-  const double m = World->MMToWorld(25);
-  return TXYRect{r.X1 - m, r.Y1 - m, r.X2 + m, r.Y2 + m};
+  return r.Rect(*World);
 }
 
 bool TLayer_Vypocet::ItemMouseClick(TSchemaControl*, std::int32_t, TMouseButton, TShiftState, TXYPt) { return false; }
@@ -268,12 +227,7 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto tool = [this](QHBoxLayout* Bar, const QString& Text, bool Checkable) {
-    auto* b = new QToolButton(this);
-    b->setText(Text);
-    b->setCheckable(Checkable);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Bar->addWidget(b);
-    return b;
+    return stab::AddTool(this, Bar, Text, Checkable);
   };
 
   auto* bar1 = new QHBoxLayout;
@@ -369,14 +323,8 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
   };
   RadaBodu->OnChangePoint = [this](TQLRadaBodu& Row, std::int32_t& Index, std::string& Msg, std::int32_t& Result,
                                    std::int32_t Side, TXYPt P) {
-    Row.ChangePoint(Index, P, Document->XMin, Document->XMax, Side, Result, Msg);
-    if (Result != 0) return;
-    if (Index == Row.GetBaseIndex() || Index == Row.GetLastIndex()) {
-      double y = 0;
-      if (const TQLRadaBodu* terrain = Terrain(); terrain && terrain->TryYAt(Row.GetPoint(Index).X, y))
-        Row.SetPointY(Index, y);
-    }
-    if (state_ == 2) CaseChanged();
+    stab::ChangeSlipPoint(Row, Index, P, Document->XMin, Document->XMax, Side, Result, Msg, Terrain());
+    if (Result == 0 && state_ == 2) CaseChanged();
   };
   RadaBodu->OnDeletePoint = [this](TQLRadaBodu& Row, std::int32_t Index, std::string& Msg, std::int32_t& Result) {
     Row.DeletePoint(Index, Result, Msg);
@@ -480,9 +428,8 @@ const TQLRadaBodu* TSubForm_Vypocet::Terrain() const {
 
 void TSubForm_Vypocet::RebuildTabs() {
   velt::ScopedFlag loadingGuard(loading_);
-  while (TC_Vypocet->count() > 0) TC_Vypocet->removeTab(TC_Vypocet->count() - 1);
   const std::int32_t count = Stage() ? Stage()->GetVypocty().GetCount() : 0;
-  for (std::int32_t i = 1; i <= count; ++i) TC_Vypocet->addTab(QStringLiteral("[%1]").arg(i));
+  stab::FillAnalysisTabs(TC_Vypocet, count);
   shownTab_ = -1;
   loadingGuard.Release();
   BB_Vypocet_Del->setEnabled(count > 0);
@@ -543,11 +490,7 @@ void TSubForm_Vypocet::ShowFactor() {
     LA_Fs->clear();
     return;
   }
-  LA_Fs->setText(QString::fromStdString(FactorLabelText(*c, running_)));
-  const QColor colour = !c->IsComputed() ? QColor(0, 0, 255) : c->Factor() >= 1.0 ? QColor(0, 128, 0) : QColor(255, 0, 0);
-  QPalette p = LA_Fs->palette();
-  p.setColor(QPalette::WindowText, colour);
-  LA_Fs->setPalette(p);
+  stab::ShowFactor(LA_Fs, QString::fromStdString(FactorLabelText(*c, running_)), c->IsComputed(), c->Factor());
 }
 
 void TSubForm_Vypocet::ShowResults() {
@@ -719,30 +662,16 @@ void TSubForm_Vypocet::RemoveSurface() {
   CaseChanged();
 }
 
-void TSubForm_Vypocet::EndsOntoTerrain(TQLRadaBodu& Row) const {
-  const TQLRadaBodu* terrain = Terrain();
-  if (!terrain || Row.GetCount() == 0) return;
-  for (std::int32_t i : {Row.GetBaseIndex(), Row.GetLastIndex()}) {
-    double y = 0;
-    if (terrain->TryYAt(Row.GetPoint(i).X, y)) Row.SetPointY(i, y);
-  }
-}
+void TSubForm_Vypocet::EndsOntoTerrain(TQLRadaBodu& Row) const { stab::EndsOntoTerrain(Terrain(), Row); }
 
 void TSubForm_Vypocet::ArcEntered(TXYPt Centre, double R) {
   TVerizaDataVypocet* c = Case();
   const TQLRadaBodu* terrain = Terrain();
   if (c && terrain && state_ == 1) {
-    SmPlochaKruh k = c->Kruh;
-    std::string message;
-    stab::SlipCircleTerrainAngles(Centre, *terrain, R, k.Alfa1, k.Alfa2, message);
-    if (!message.empty()) {
+    if (const std::string message = stab::PlaceCircle(Centre, R, *terrain, c->Kruh); !message.empty())
       ShowError(message);
-    } else {
-      k.Stred = Centre;
-      k.R = R;
-      c->Kruh = k;
+    else
       CaseChanged();
-    }
   }
   if (Admin && Admin->GetMode() == 3) Admin->ResetMode();
   SetEntryState(0);
@@ -820,11 +749,7 @@ void TSubForm_Vypocet::CX_TypSmPlochyChange(int Index) {
 }
 
 void TSubForm_Vypocet::TB_BodClick(QToolButton* Button) {
-  const bool down = Button->isChecked();
-  for (QToolButton* b : {TB_BodAdd, TB_BodEdit, TB_BodDel})
-    if (b != Button) b->setChecked(false);
-  const std::int32_t entry = Button == TB_BodAdd ? 1 : Button == TB_BodEdit ? 2 : 3;
-  RadaBodu->SetEntryMode(down ? entry : 0);
+  stab::PointToolClick(Button, TB_BodAdd, TB_BodEdit, TB_BodDel, *RadaBodu);
 }
 
 void TSubForm_Vypocet::BB_GenerujClick() {
@@ -931,9 +856,7 @@ void TSubForm_Vypocet::showEvent(QShowEvent* Event) {
 
 void TSubForm_Vypocet::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
-  const int rest = width() - LA_Vypocet->width() - BB_Vypocet_Add->width() - BB_Vypocet_Del->width() -
-                   BB_Kresba->width() - 14;
-  TC_Vypocet->setMaximumWidth(std::max(rest, 40));
+  stab::FitAnalysisTabs(TC_Vypocet, width(), {LA_Vypocet, BB_Vypocet_Add, BB_Vypocet_Del, BB_Kresba});
 }
 
 }  // namespace velt::veriza
