@@ -274,8 +274,13 @@ int SmoothMesh(const Model& model, PointList& points, ElementList& elements, int
 // Moves each free point of the quadrilateral and mixed regions (inside the mesh, on no model
 // line and at no model node) towards the centre of its neighbours as far as that raises the
 // smallest corner angle of its elements, and where a corner stays under 20 degrees by steps
-// that raise it further, in up to `sweeps` sweeps. Always 0.
+// that raise it further, in up to `sweeps` sweeps. Answers the number of moves.
 int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& elements, int sweeps);
+
+// Turns the diagonal of two triangles of a mixed region that share a side on no model line
+// where their smallest angle lies under `floor` (radians) and the other diagonal raises it,
+// until no such pair is left. Answers the number of turns.
+int FlipMixedTriangles(const Model& model, const PointList& points, ElementList& elements, double floor);
 
 // ---- Structured quadrilateral scheme -------------------------------------------------------------
 

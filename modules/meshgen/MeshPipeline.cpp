@@ -15,6 +15,8 @@ namespace {
 
 // How near the outer boundary of a converted region a hole vertex joins it, in its edges.
 constexpr double kConvertedNear = 0.3;
+// The smallest corner angle the triangle meshes keep, which mixed meshes aim for (radians).
+constexpr double kFloor = 20 * 3.14159265358979323846 / 180;
 
 class Run {
  public:
@@ -57,7 +59,9 @@ class Run {
     Progress(100);
     // The conversion leaves narrow elements where a strip is thin (beside a tunnel near a line):
     // their inner points move to where the smallest angle around them is largest, before the
-    // poor quadrilaterals of mixed meshes split and again after.
+    // poor quadrilaterals of mixed meshes split and again after; then two triangles of a mixed
+    // mesh around a sliver take their other diagonal where that raises it, and the points move
+    // again.
     if (model_.mixed) {
       Message(4, 0, 0, 0, 0);
       SmoothMesh(model_, points_, elements_, 5, progress_);
@@ -65,6 +69,10 @@ class Run {
       SplitPoorQuadrilaterals(elements_, points_, model_.regions);
     }
     ImproveConvertedAngles(model_, points_, elements_, 3);
+    for (int round = 0; model_.mixed && round < 3; ++round)
+      if (FlipMixedTriangles(model_, points_, elements_, kFloor) == 0 ||
+          ImproveConvertedAngles(model_, points_, elements_, 3) == 0)
+        break;
     if (model_.smoothing) {
       Message(5, 0, 0, 0, 0);
       SmoothMesh(model_, points_, elements_, 22, progress_);

@@ -5,6 +5,7 @@
 #include "MeshMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -179,6 +180,7 @@ int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& e
     for (const LineRecord& line : model.lines)
       if (free[i] && line.number != 0 && PointOnLine(model, line, points[i]).result == 1) free[i] = 0;
   }
+  int moves = 0;
   for (int sweep = 0; sweep < sweeps; ++sweep) {
     bool moved = false;
     for (int i = 1; i <= n; ++i) {
@@ -228,12 +230,70 @@ int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& e
       if (chosen.x != p.x || chosen.y != p.y) {
         points.points[i - 1] = chosen;
         moved = true;
+        ++moves;
       }
     }
     if (!moved) break;
   }
   points.ForgetCells();
-  return 0;
+  return moves;
+}
+
+}  // namespace velt::meshgen
+
+namespace velt::meshgen {
+
+int FlipMixedTriangles(const Model& model, const PointList& points, ElementList& elements, double floor) {
+  auto mixed = [&](const Element& e) {
+    return Corners(e) == 3 && e.region >= 1 && e.region <= static_cast<int>(model.regions.size()) &&
+           model.regions[e.region - 1].kind == kKindMixed;
+  };
+  auto least = [&](const Element& e) { return SmallestAngle(e, points, 0, {}); };
+  // A side lying on a model line divides the region's ground as the caller drew it.
+  auto on_line = [&](int p, int q) {
+    const Point m{(points[p].x + points[q].x) / 2, (points[p].y + points[q].y) / 2};
+    for (const LineRecord& line : model.lines)
+      if (line.number != 0 && PointOnLine(model, line, m).result == 1) return true;
+    return false;
+  };
+  int flips = 0;
+  for (int pass = 0; pass < 20; ++pass) {
+    // Each side of a triangle: its directed edge -> (triangle, the corner opposite).
+    std::map<std::pair<int, int>, std::pair<int, int>> side;
+    for (int j = 0; j < elements.Count(); ++j) {
+      const Element& e = elements.elements[j];
+      if (!mixed(e)) continue;
+      for (int k = 0; k < 3; ++k) side[{e.nodes[k], e.nodes[(k + 1) % 3]}] = {j, e.nodes[(k + 2) % 3]};
+    }
+    std::vector<char> touched(elements.Count(), 0);
+    int flipped = 0;
+    for (const auto& [edge, mine] : side) {
+      const auto [a, b] = edge;
+      if (a > b) continue;
+      const auto other = side.find({b, a});
+      if (other == side.end()) continue;
+      const auto [t1, c] = mine;
+      const auto [t2, d] = other->second;
+      if (touched[t1] || touched[t2]) continue;
+      Element& e1 = elements.elements[t1];
+      Element& e2 = elements.elements[t2];
+      if (e1.region != e2.region) continue;
+      const double before = std::min(least(e1), least(e2));
+      if (!(before < floor)) continue;
+      // The other diagonal of the quadrilateral a, d, b, c.
+      Element n1 = e1, n2 = e2;
+      n1.nodes = {a, d, c};
+      n2.nodes = {d, b, c};
+      const double after = std::min(least(n1), least(n2));
+      if (!(after > before + 1e-6) || on_line(a, b)) continue;
+      e1 = n1, e2 = n2;
+      touched[t1] = touched[t2] = 1;
+      ++flipped;
+    }
+    flips += flipped;
+    if (flipped == 0) break;
+  }
+  return flips;
 }
 
 }  // namespace velt::meshgen

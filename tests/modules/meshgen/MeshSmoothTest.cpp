@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace velt::meshgen::test {
@@ -112,6 +113,56 @@ TEST(Smoothing, PointsOnLinesSlideOnStraightOnesAndStayOnArcs) {
   EXPECT_EQ(points[1].x, 9.0);  // 9 + 0.9 * 1.5 would pass 97 %: the step is dropped
   EXPECT_EQ(points[4].x, arc.x);
   EXPECT_EQ(points[4].y, arc.y);
+}
+
+// Two triangles over the side (0, 0)-(4, 0): above it a tall one, below it a sliver of 8.53
+// degrees at (0, 0). The other diagonal, (2, 3)-(2, -0.3), leaves 33.7 degrees at the least.
+TEST(Smoothing, TwoTrianglesOfAMixedRegionTurnTheirDiagonalWhereThatRaisesTheirSmallestAngle) {
+  struct Case {
+    const char* what;
+    int kind = kKindMixed;
+    bool on_line = false;     // the shared side is a model line
+    int second_region = 1;    // the region of the lower triangle
+    double below = -0.3;      // y of the lower triangle's far corner
+    double lower_x = 2;       // x of it
+    double floor_degrees = 20;
+    bool turns = true;
+  };
+  const Case cases[] = {
+      {"a sliver in a mixed region"},
+      {"the shared side on a model line", kKindMixed, true, 1, -0.3, 2, 20, false},
+      {"a triangles-only region", kKindTriangles, false, 1, -0.3, 2, 20, false},
+      {"the triangles of two regions", kKindMixed, false, 2, -0.3, 2, 20, false},
+      {"both above the floor", kKindMixed, false, 1, -0.3, 2, 5, false},
+      {"a quadrilateral with a reflex corner", kKindMixed, false, 1, -0.3, 4.5, 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModelBuilder b;
+    const int n1 = b.Node(0, 0), n2 = b.Node(4, 0);
+    if (c.on_line) b.Straight(n1, n2);
+    b.Region(c.kind, 1.0, {});
+    b.Region(c.kind, 1.0, {});
+    PointList points;
+    for (Point p : {Point{0, 0}, Point{4, 0}, Point{2, 3}, Point{c.lower_x, c.below}}) AddPoint(points, p.x, p.y, 1);
+    ElementList elements;
+    Element upper, lower;
+    upper.nodes[0] = 1, upper.nodes[1] = 2, upper.nodes[2] = 3, upper.region = 1;
+    lower.nodes[0] = 2, lower.nodes[1] = 1, lower.nodes[2] = 4, lower.region = c.second_region;
+    elements.elements = {upper, lower};
+    const int turned = FlipMixedTriangles(b.m, points, elements, c.floor_degrees * M_PI / 180);
+    EXPECT_EQ(turned, c.turns ? 1 : 0);
+    const Element& e1 = elements.elements[0];
+    const Element& e2 = elements.elements[1];
+    if (c.turns) {
+      // (0, 0), (2, -0.3), (2, 3) and (2, -0.3), (4, 0), (2, 3), counter-clockwise.
+      EXPECT_EQ((std::array<int, 4>{e1.nodes[0], e1.nodes[1], e1.nodes[2], e1.nodes[3]}), (std::array<int, 4>{1, 4, 3, 0}));
+      EXPECT_EQ((std::array<int, 4>{e2.nodes[0], e2.nodes[1], e2.nodes[2], e2.nodes[3]}), (std::array<int, 4>{4, 2, 3, 0}));
+    } else {
+      EXPECT_EQ(e1.nodes[2], 3);
+      EXPECT_EQ(e2.nodes[2], 4);
+    }
+  }
 }
 
 }  // namespace
