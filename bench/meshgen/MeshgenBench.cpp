@@ -5,6 +5,9 @@
 // the tables' 64,000 elements: it must end in a defined failure, quickly). Counters: elements
 // per second, elements, smallest angle and the run's result code.
 //
+// Converted generation: the same slope asking for mixed and for quadrilateral meshes, with a
+// second tunnel touching a layer line, at about 4,000 and 13,000 elements.
+//
 // Renumbering: a shuffled grid of 60,501 nodes; nodes per second, and the profile after the
 // renumbering beside that of a reverse Cuthill-McKee numbering of the same mesh.
 //
@@ -179,6 +182,42 @@ void BM_GenerateSlope(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateSlope)
     ->Args({10000, 1})->Args({30000, 1})->Args({60000, 1})->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The slope with every region asking for a mixed (1) or a quadrilateral (2) mesh, and a second
+// tunnel in its middle layer touching the layer line above it: the thin strips beside it are
+// where the conversion's slivers are mended. Counters as above.
+void BM_GenerateConvertedSlope(benchmark::State& state) {
+  const double h = LengthFor(static_cast<double>(state.range(0)));
+  const T2DGenTypSite site = state.range(1) == 1 ? ts_Smisena : ts_JenCtyruhelniky;
+  std::size_t elements = 0;
+  int code = 0;
+  double min_angle = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MockData d;
+    const int bottom = Polygon(d, {{0, 0}, {60, 0}, {60, 8}, {0, 8}}, h, site);
+    const int middle = Polygon(d, {{0, 8}, {60, 8}, {60, 16}, {0, 16}}, h, site);
+    Polygon(d, {{0, 16}, {60, 16}, {60, 20}, {40, 20}, {25, 30}, {0, 30}}, h, site);
+    Circle(d, kTunnelX, kTunnelY, kTunnelR, h, bottom, site);
+    Circle(d, 15, 13, 3, h, middle, site);
+    state.ResumeTiming();
+    code = RunGeneration(&d, nullptr);
+    state.PauseTiming();
+    elements = d.Prvky.size();
+    std::vector<Quad> q;
+    for (const auto& p : d.Prvky) q.push_back({{p[0], p[1], p[2], p[3]}});
+    min_angle = q.empty() ? 0 : CheckMesh(d.BX, d.BY, q).min_angle;
+    state.ResumeTiming();
+  }
+  state.counters["elements"] = static_cast<double>(elements);
+  state.counters["elements_per_s"] = benchmark::Counter(static_cast<double>(elements) * state.iterations(),
+                                                        benchmark::Counter::kIsRate);
+  state.counters["min_angle"] = min_angle;
+  state.counters["code"] = code;
+}
+BENCHMARK(BM_GenerateConvertedSlope)
+    ->Args({10000, 1})->Args({10000, 2})->Args({30000, 1})->Args({30000, 2})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 struct GridData final : IVeltOptimizerData {
