@@ -282,6 +282,13 @@ int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& e
 // until no such pair is left. Answers the number of turns.
 int FlipMixedTriangles(const Model& model, const PointList& points, ElementList& elements, double floor);
 
+// Where an element of a mixed region has a corner under `floor` (radians): one of its corners
+// that only that region uses, at no model node and on no straight line, moves onto a neighbour
+// (a point on an arc or circle only onto the next point of it along the region's edge) when
+// that raises the smallest angle of the elements around it; elements left with two corners in
+// one place go, and the points so left out leave the table. Answers the number of moves.
+int CollapseMixedSlivers(const Model& model, PointList& points, ElementList& elements, double floor);
+
 // ---- Structured quadrilateral scheme -------------------------------------------------------------
 
 bool QualifiesForStructuredScheme(Model& model, const RegionRecord& region, const PointList& points);

@@ -60,8 +60,8 @@ class Run {
     // The conversion leaves narrow elements where a strip is thin (beside a tunnel near a line):
     // their inner points move to where the smallest angle around them is largest, before the
     // poor quadrilaterals of mixed meshes split and again after; then two triangles of a mixed
-    // mesh around a sliver take their other diagonal where that raises it, and the points move
-    // again.
+    // mesh around a sliver take their other diagonal, or a point of the sliver goes, where that
+    // raises it, and the points move again.
     if (model_.mixed) {
       Message(4, 0, 0, 0, 0);
       SmoothMesh(model_, points_, elements_, 5, progress_);
@@ -70,7 +70,9 @@ class Run {
     }
     ImproveConvertedAngles(model_, points_, elements_, 3);
     for (int round = 0; model_.mixed && round < 3; ++round)
-      if (FlipMixedTriangles(model_, points_, elements_, kFloor) == 0 ||
+      if (FlipMixedTriangles(model_, points_, elements_, kFloor) +
+                  CollapseMixedSlivers(model_, points_, elements_, kFloor) ==
+              0 ||
           ImproveConvertedAngles(model_, points_, elements_, 3) == 0)
         break;
     if (model_.smoothing) {

@@ -297,3 +297,197 @@ int FlipMixedTriangles(const Model& model, const PointList& points, ElementList&
 }
 
 }  // namespace velt::meshgen
+
+namespace velt::meshgen {
+
+int CollapseMixedSlivers(const Model& model, PointList& points, ElementList& elements, double floor) {
+  const int n = points.Count();
+  auto kind = [&](const Element& e) {
+    return e.region >= 1 && e.region <= static_cast<int>(model.regions.size()) ? model.regions[e.region - 1].kind : 0;
+  };
+  auto mixed = [&](const Element& e) { return kind(e) == kKindMixed; };
+  // The elements a collapse may change: those of mixed regions, and triangles of triangle
+  // regions (which keep their floor).
+  auto may_change = [&](const Element& e) { return mixed(e) || (kind(e) == kKindTriangles && Corners(e) == 3); };
+  auto least = [&](const Element& e) { return SmallestAngle(e, points, 0, {}); };
+  // What a collapse is judged by: every angle of a mixed element, the angles of a triangle
+  // region only under the floor.
+  auto score = [&](const Element& e) {
+    const double a = least(e);
+    return mixed(e) || a < floor ? a : HUGE_VAL;
+  };
+  std::vector<std::vector<int>> used;
+  std::map<std::pair<int, int>, int> edge_use;
+  auto index = [&] {
+    used.assign(n + 1, {});
+    edge_use.clear();
+    for (int j = 0; j < elements.Count(); ++j) {
+      const Element& e = elements.elements[j];
+      if (e.region == 0) continue;
+      for (int i = 0; i < Corners(e); ++i) {
+        used[e.nodes[i]].push_back(j);
+        const int p = e.nodes[i], q = e.nodes[(i + 1) % Corners(e)];
+        ++edge_use[{std::min(p, q), std::max(p, q)}];
+      }
+    }
+  };
+  index();
+  auto boundary_edge = [&](int p, int q) {
+    const auto it = edge_use.find({std::min(p, q), std::max(p, q)});
+    return it != edge_use.end() && it->second == 1;
+  };
+  auto lines_of = [&](int p) {
+    std::vector<int> on;
+    for (const LineRecord& line : model.lines)
+      if (line.number != 0 && PointOnLine(model, line, points[p]).result == 1) on.push_back(line.number);
+    return on;
+  };
+  // Element e with w moved onto v: it loses w where it holds v beside it (a triangle then goes,
+  // answered with node 1 = 0).
+  auto moved = [](Element el, int w, int v) {
+    const int c = Corners(el);
+    int at_w = 0, at_v = -1;
+    for (int i = 0; i < c; ++i) {
+      if (el.nodes[i] == w) at_w = i;
+      if (el.nodes[i] == v) at_v = i;
+    }
+    if (at_v >= 0 && c == 3) {
+      el.nodes[0] = 0;
+      return el;
+    }
+    std::array<std::int32_t, 4> kept{};
+    int m = 0;
+    for (int i = 0; i < c; ++i)
+      if (!(at_v >= 0 && i == at_w)) kept[m++] = el.nodes[i] == w ? v : el.nodes[i];
+    el.nodes = {kept[0], kept[1], kept[2], m == 4 ? kept[3] : 0};
+    return el;
+  };
+  std::vector<char> gone(n + 1, 0);
+  int collapses = 0;
+  for (int j = 0; j < elements.Count(); ++j) {
+    const Element& sliver = elements.elements[j];
+    if (sliver.region == 0 || !mixed(sliver) || !(least(sliver) < floor)) continue;
+    struct Choice {
+      int w = 0, v = 0;
+      double after = 0;
+    };
+    std::vector<Choice> choices;
+    for (int k = 0; k < Corners(sliver); ++k) {
+      const int w = sliver.nodes[k];
+      // A point at no model node, on one line at most, whose elements may all change.
+      bool free = !gone[w];
+      for (int e : used[w]) free = free && may_change(elements.elements[e]);
+      for (const NodeRecord& node : model.nodes)
+        if (free && PointsCoincide(points[w], {node.x, node.y}, model.scale)) free = false;
+      if (!free) continue;
+      const std::vector<int> on = lines_of(w);
+      if (on.size() > 1) continue;
+      bool edge_of_mesh = false;
+      std::vector<int> neighbours;
+      for (int e : used[w]) {
+        const Element& el = elements.elements[e];
+        const int c = Corners(el);
+        for (int i = 0; i < c; ++i)
+          if (el.nodes[i] == w)
+            for (int v : {el.nodes[(i + 1) % c], el.nodes[(i + c - 1) % c]}) {
+              edge_of_mesh = edge_of_mesh || boundary_edge(w, v);
+              if (std::find(neighbours.begin(), neighbours.end(), v) == neighbours.end()) neighbours.push_back(v);
+            }
+      }
+      // A point inside the mesh may go onto any neighbour; a point on a line only onto the next
+      // point of that line, so that the line keeps its course (an arc its chords).
+      if (on.empty() && edge_of_mesh) continue;
+      for (int v : neighbours) {
+        if (!on.empty() && PointOnLine(model, model.Line(on.front()), points[v]).result != 1) continue;
+        double after = HUGE_VAL;
+        bool sound = true;
+        std::map<std::pair<int, int>, int> directed;
+        for (int e : used[v])
+          if (std::find(used[w].begin(), used[w].end(), e) == used[w].end()) {
+            const Element& el = elements.elements[e];
+            for (int i = 0; i < Corners(el); ++i) ++directed[{el.nodes[i], el.nodes[(i + 1) % Corners(el)]}];
+          }
+        for (int e : used[w]) {
+          const Element& old = elements.elements[e];
+          const Element el = moved(old, w, v);
+          if (el.nodes[0] == 0) continue;
+          // v across a quadrilateral from w would fold it.
+          if (Corners(old) == 4 && Corners(el) == 4)
+            for (int i = 0; i < 4; ++i)
+              if (old.nodes[i] == w && old.nodes[(i + 2) % 4] == v) sound = false;
+          const double a = least(el);
+          if (!mixed(el) && a < std::min(floor, least(old))) sound = false;
+          after = std::min(after, score(el));
+          for (int i = 0; i < Corners(el); ++i) ++directed[{el.nodes[i], el.nodes[(i + 1) % Corners(el)]}];
+        }
+        for (const auto& [edge, count] : directed)
+          if (count > 1) sound = false;
+        if (sound && after > 0) choices.push_back({w, v, after});
+      }
+    }
+    std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.after > b.after; });
+    if (choices.size() > 3) choices.resize(3);
+    for (const Choice& c : choices) {
+      // The elements about the sliver's points, judged before and after the collapse and a
+      // few moves of the inner points, which a collapse often needs.
+      std::vector<char> near(n + 1, 0);
+      for (int e : used[c.w])
+        for (int i = 0; i < Corners(elements.elements[e]); ++i) near[elements.elements[e].nodes[i]] = 1;
+      auto patch = [&] {
+        double worst = HUGE_VAL;
+        for (const Element& e : elements.elements) {
+          if (e.region == 0) continue;
+          bool in = false;
+          for (int i = 0; i < Corners(e); ++i) in = in || near[e.nodes[i]];
+          if (in) worst = std::min(worst, score(e));
+        }
+        return worst;
+      };
+      const double before = patch();
+      const std::vector<Point> keep_points = points.points;
+      const std::vector<Element> keep_elements = elements.elements;
+      for (int e : used[c.w]) {
+        Element& el = elements.elements[e];
+        const Element m = moved(el, c.w, c.v);
+        if (m.nodes[0] == 0) el.region = 0;
+        else el = m;
+      }
+      elements.elements.erase(std::remove_if(elements.elements.begin(), elements.elements.end(),
+                                             [](const Element& e) { return e.region == 0; }),
+                              elements.elements.end());
+      gone[c.w] = 1;
+      ImproveConvertedAngles(model, points, elements, 2);
+      if (patch() > before + 1e-6) {
+        ++collapses;
+        index();
+        break;
+      }
+      points.points = keep_points;
+      elements.elements = keep_elements;
+      gone[c.w] = 0;
+      index();
+    }
+  }
+  if (collapses == 0) return 0;
+  // The points no element holds any more leave the table; the others close up in order.
+  std::vector<int> number(n + 1, 0);
+  std::vector<Point> kept;
+  std::vector<char> retired;
+  for (int p = 1; p <= n; ++p) {
+    if (gone[p]) continue;
+    kept.push_back(points[p]);
+    number[p] = static_cast<int>(kept.size());
+    if (points.Retired(p)) {
+      retired.resize(kept.size() + 1, 0);
+      retired[kept.size()] = 1;
+    }
+  }
+  for (Element& e : elements.elements)
+    for (int i = 0; i < Corners(e); ++i) e.nodes[i] = number[e.nodes[i]];
+  points.points = kept;
+  points.retired = retired;
+  points.ForgetCells();
+  return collapses;
+}
+
+}  // namespace velt::meshgen

@@ -356,10 +356,13 @@ void ExpectElementsInTheirGround(const RandomModel& m, const Outcome& o) {
 
 // The smallest corner angle each mesh kind keeps (degrees). Triangles come from the advancing
 // front directly; mixed and quadrilateral meshes from triangles of twice the length, whose
-// conversion and split leave narrower corners where a strip beside a tunnel is thin.
+// conversion and split leave narrower corners where a strip beside a tunnel is thin. A mixed
+// mesh turns, moves and takes out points about such corners; a quadrilateral mesh keeps the
+// wedge between a tunnel's chord and a line it touches (11.25 degrees for 16 sides).
 double AngleFloor(const RandomModel& m) {
   switch (m.d.Regions.front().TypSite) {
     case ts_JenTrojuhelniky: return 20.0;
+    case ts_Smisena: return 15.0;
     default: return 11.0;
   }
 }
@@ -442,9 +445,13 @@ TEST(EngineersModels, EveryElementLiesInTheGroundOfItsRegion) {
 
 // Mixed and quadrilateral meshes whose thin strips beside a tunnel held slivers: a split
 // quadrilateral of 2.6 degrees (seed 98), quadrilaterals of 1.4 and 12.9 degrees (1122, 121),
-// and stretches of a layer line much shorter than the tunnel's edges (450, 455, 567, 1691).
+// and stretches of a layer line much shorter than the tunnel's edges (450, 455, 567, 1691);
+// mixed meshes with corners of 11.25 to 14.9 degrees in the wedge where a tunnel touches a
+// line (441, 1221, 1579) and in the strips beside it (710, 1212, 1574, 1660, 1699, 1800, 1867,
+// 1916).
 TEST(EngineersModels, MixedAndQuadrilateralMeshesKeepTheirAngleFloor) {
-  for (unsigned seed : {98u, 121u, 192u, 450u, 455u, 567u, 835u, 912u, 1122u, 1154u, 1691u}) {
+  for (unsigned seed : {98u, 121u, 192u, 441u, 450u, 455u, 567u, 710u, 835u, 912u, 1122u, 1154u, 1212u, 1221u,
+                        1574u, 1579u, 1660u, 1691u, 1699u, 1800u, 1867u, 1916u}) {
     RandomModel m = MakeRandomModel(seed);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + m.what);
     ASSERT_NE(m.d.Regions.front().TypSite, ts_JenTrojuhelniky);

@@ -165,5 +165,46 @@ TEST(Smoothing, TwoTrianglesOfAMixedRegionTurnTheirDiagonalWhereThatRaisesTheirS
   }
 }
 
+
+// A square of model nodes around an inner point (2, 2.4), and a second inner point (2, 0.25)
+// that leaves a sliver of 7.1 degrees on the bottom side. Without it the square is four
+// triangles about (2, 2.4), none under 39 degrees.
+TEST(Smoothing, AnInnerPointOfAMixedRegionThatLeavesASliverGoes) {
+  struct Case {
+    const char* what;
+    int kind;
+    bool node = false;  // the second inner point is a model node
+    bool goes;
+  };
+  for (const Case c : {Case{"mixed region", kKindMixed, false, true}, Case{"triangles-only region", kKindTriangles, false, false},
+                       Case{"at a model node", kKindMixed, true, false}}) {
+    SCOPED_TRACE(c.what);
+    ModelBuilder b;
+    for (Point p : {Point{0, 0}, Point{4, 0}, Point{4, 4}, Point{0, 4}}) b.Node(p.x, p.y);
+    if (c.node) b.Node(2, 0.25);
+    b.Region(c.kind, 1.0, {});
+    PointList points;
+    for (Point p : {Point{0, 0}, Point{4, 0}, Point{4, 4}, Point{0, 4}, Point{2, 2.4}, Point{2, 0.25}}) AddPoint(points, p.x, p.y, 1);
+    ElementList elements;
+    for (std::array<int, 3> t : {std::array<int, 3>{1, 2, 6}, {2, 5, 6}, {6, 5, 1}, {2, 3, 5}, {3, 4, 5}, {4, 1, 5}}) {
+      Element e;
+      e.nodes[0] = t[0], e.nodes[1] = t[1], e.nodes[2] = t[2], e.region = 1;
+      elements.elements.push_back(e);
+    }
+    EXPECT_EQ(CollapseMixedSlivers(b.m, points, elements, 20 * M_PI / 180), c.goes ? 1 : 0);
+    EXPECT_EQ(points.Count(), c.goes ? 5 : 6);
+    EXPECT_EQ(elements.Count(), c.goes ? 4 : 6);
+    if (!c.goes) continue;
+    for (const Element& e : elements.elements) {
+      EXPECT_EQ(e.nodes[3], 0);
+      for (int k = 0; k < 3; ++k) {
+        const Point p = points[e.nodes[k]], q = points[e.nodes[(k + 1) % 3]], o = points[e.nodes[(k + 2) % 3]];
+        const double angle = std::atan2((q.x - p.x) * (o.y - p.y) - (q.y - p.y) * (o.x - p.x), (q.x - p.x) * (o.x - p.x) + (q.y - p.y) * (o.y - p.y));
+        EXPECT_GT(angle * 180 / M_PI, 39.0);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velt::meshgen::test
