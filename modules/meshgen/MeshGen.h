@@ -289,6 +289,13 @@ int FlipMixedTriangles(const Model& model, const PointList& points, ElementList&
 // one place go, and the points so left out leave the table. Answers the number of moves.
 int CollapseMixedSlivers(const Model& model, PointList& points, ElementList& elements, double floor);
 
+// Moves each point of the quadrilateral and mixed regions that lies on one model line (at no
+// model node, used by elements of those regions only) and has a corner under `floor` (radians)
+// about it along its line, by shorter and shorter steps while they raise the smallest angle of
+// its elements: a straight line stays straight, an arc's points stay on its circle. Answers
+// the number of points moved.
+int SlideConvertedLinePoints(const Model& model, PointList& points, ElementList& elements, double floor);
+
 // ---- Structured quadrilateral scheme -------------------------------------------------------------
 
 bool QualifiesForStructuredScheme(Model& model, const RegionRecord& region, const PointList& points);

@@ -59,9 +59,9 @@ class Run {
     Progress(100);
     // The conversion leaves narrow elements where a strip is thin (beside a tunnel near a line):
     // their inner points move to where the smallest angle around them is largest, before the
-    // poor quadrilaterals of mixed meshes split and again after; then two triangles of a mixed
-    // mesh around a sliver take their other diagonal, or a point of the sliver goes, where that
-    // raises it, and the points move again.
+    // poor quadrilaterals of mixed meshes split and again after; then the points of lines there
+    // slide along them, two triangles of a mixed mesh around a sliver take their other
+    // diagonal, or a point of the sliver goes, where that raises it, and the points move again.
     if (model_.mixed) {
       Message(4, 0, 0, 0, 0);
       SmoothMesh(model_, points_, elements_, 5, progress_);
@@ -69,12 +69,13 @@ class Run {
       SplitPoorQuadrilaterals(elements_, points_, model_.regions);
     }
     ImproveConvertedAngles(model_, points_, elements_, 3);
-    for (int round = 0; model_.mixed && round < 3; ++round)
-      if (FlipMixedTriangles(model_, points_, elements_, kFloor) +
-                  CollapseMixedSlivers(model_, points_, elements_, kFloor) ==
-              0 ||
-          ImproveConvertedAngles(model_, points_, elements_, 3) == 0)
-        break;
+    for (int round = 0; round < 3; ++round) {
+      int changes = SlideConvertedLinePoints(model_, points_, elements_, kFloor);
+      if (model_.mixed)
+        changes += FlipMixedTriangles(model_, points_, elements_, kFloor) +
+                   CollapseMixedSlivers(model_, points_, elements_, kFloor);
+      if (changes == 0 || ImproveConvertedAngles(model_, points_, elements_, 3) == 0) break;
+    }
     if (model_.smoothing) {
       Message(5, 0, 0, 0, 0);
       SmoothMesh(model_, points_, elements_, 22, progress_);

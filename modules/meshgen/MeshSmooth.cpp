@@ -491,3 +491,80 @@ int CollapseMixedSlivers(const Model& model, PointList& points, ElementList& ele
 }
 
 }  // namespace velt::meshgen
+
+namespace velt::meshgen {
+
+int SlideConvertedLinePoints(const Model& model, PointList& points, ElementList& elements, double floor) {
+  const int n = points.Count();
+  auto converted = [&](const Element& e) {
+    if (e.region < 1 || e.region > static_cast<int>(model.regions.size())) return false;
+    const int kind = model.regions[e.region - 1].kind;
+    return kind == kKindMixed || kind == kKindQuads;
+  };
+  std::vector<std::vector<int>> used(n + 1);
+  std::vector<char> free(n + 1, 1);
+  for (int j = 0; j < elements.Count(); ++j) {
+    const Element& e = elements.elements[j];
+    for (int i = 0; i < Corners(e); ++i) {
+      used[e.nodes[i]].push_back(j);
+      if (!converted(e)) free[e.nodes[i]] = 0;
+    }
+  }
+  int moves = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (!free[i] || used[i].empty() || points.Retired(i)) continue;
+    auto worst = [&](Point at) {
+      double w = HUGE_VAL;
+      for (int j : used[i]) w = std::min(w, SmallestAngle(elements.elements[j], points, i, at));
+      return w;
+    };
+    const Point p = points[i];
+    double best = worst(p);
+    if (!(best < floor)) continue;
+    bool at_node = false;
+    for (const NodeRecord& node : model.nodes) at_node = at_node || PointsCoincide(p, {node.x, node.y}, model.scale);
+    if (at_node) continue;
+    const LineRecord* on = nullptr;
+    int lines = 0;
+    for (const LineRecord& line : model.lines)
+      if (line.number != 0 && PointOnLine(model, line, p).result == 1) on = &line, ++lines;
+    if (lines != 1) continue;
+    // The point s along the line from p: straight on, or round the centre.
+    auto along = [&](double s) -> Point {
+      if (on->kind == kLineStraight) {
+        const NodeRecord &a = model.Node(on->start), &b = model.Node(on->end);
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        return {p.x + s * (b.x - a.x) / len, p.y + s * (b.y - a.y) / len};
+      }
+      const NodeRecord& c = model.Node(on->centre);
+      const double r = std::hypot(p.x - c.x, p.y - c.y), angle = std::atan2(p.y - c.y, p.x - c.x) + s / r;
+      return {c.x + r * std::cos(angle), c.y + r * std::sin(angle)};
+    };
+    double reach = 0;
+    for (int j : used[i]) {
+      const Element& e = elements.elements[j];
+      for (int k = 0; k < Corners(e); ++k)
+        reach = std::max(reach, std::hypot(points[e.nodes[k]].x - p.x, points[e.nodes[k]].y - p.y));
+    }
+    double chosen = 0;
+    for (double step = 0.1 * reach; step > 0.01 * reach; step /= 2)
+      for (int tries = 0, better = 1; better && tries < 4; ++tries) {
+        better = 0;
+        const double from = chosen;
+        for (double s : {from + step, from - step}) {
+          const Point q = along(s);
+          if (PointOnLine(model, *on, q).result != 1) continue;
+          const double w = worst(q);
+          if (w > best + 1e-9) best = w, chosen = s, better = 1;
+        }
+      }
+    if (chosen != 0) {
+      points.points[i - 1] = along(chosen);
+      ++moves;
+    }
+  }
+  points.ForgetCells();
+  return moves;
+}
+
+}  // namespace velt::meshgen

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace velt::meshgen::test {
 namespace {
@@ -202,6 +203,64 @@ TEST(Smoothing, AnInnerPointOfAMixedRegionThatLeavesASliverGoes) {
         const double angle = std::atan2((q.x - p.x) * (o.y - p.y) - (q.y - p.y) * (o.x - p.x), (q.x - p.x) * (o.x - p.x) + (q.y - p.y) * (o.y - p.y));
         EXPECT_GT(angle * 180 / M_PI, 39.0);
       }
+    }
+  }
+}
+
+
+// A point of a converted region on a straight line, 0.4 from its start, leaves 6.3 degrees at
+// the apex (2, 2) above it; midway, at (2, 0), both triangles are right isosceles. A point on
+// a circle 10 degrees from a model node leaves a sliver towards the centre's side; it keeps to
+// the circle as it goes.
+TEST(Smoothing, APointOnALineOfAConvertedRegionSlidesAlongItToRaiseItsSmallestAngle) {
+  struct Case {
+    const char* what;
+    int kind;
+    bool circle;
+    bool node = false;  // the point is a model node
+    bool slides = true;
+  };
+  for (const Case c : {Case{"straight line, quadrilateral region", kKindQuads, false},
+                       Case{"straight line, mixed region", kKindMixed, false},
+                       Case{"circle, mixed region", kKindMixed, true},
+                       Case{"triangles-only region", kKindTriangles, false, false, false},
+                       Case{"at a model node", kKindMixed, false, true, false}}) {
+    SCOPED_TRACE(c.what);
+    ModelBuilder b;
+    PointList points;
+    std::vector<Point> corners;
+    if (!c.circle) corners = {{0, 0}, {4, 0}, {0.4, 0}, {2, 2}};
+    else corners = {{5, 0}, {0, 5}, {5 * std::cos(M_PI / 18), 5 * std::sin(M_PI / 18)}, {1, 1}};
+    const int a = b.Node(corners[0].x, corners[0].y), e = b.Node(corners[1].x, corners[1].y);
+    b.Node(corners[3].x, corners[3].y);
+    if (c.node) b.Node(corners[2].x, corners[2].y);
+    if (!c.circle) {
+      b.Straight(a, e);
+    } else {
+      LineRecord l;
+      l.number = static_cast<int>(b.m.lines.size()) + 1;
+      l.kind = kLineCircle, l.centre = b.Node(0, 0), l.radius = 5;
+      b.m.lines.push_back(l);
+    }
+    b.Region(c.kind, 1.0, {});
+    for (Point p : corners) AddPoint(points, p.x, p.y, 1);
+    ElementList elements;
+    for (std::array<int, 3> t : {std::array<int, 3>{1, 3, 4}, {3, 2, 4}}) {
+      Element el;
+      el.nodes[0] = t[0], el.nodes[1] = t[1], el.nodes[2] = t[2], el.region = 1;
+      elements.elements.push_back(el);
+    }
+    EXPECT_EQ(SlideConvertedLinePoints(b.m, points, elements, 20 * M_PI / 180), c.slides ? 1 : 0);
+    const Point p = points[3];
+    if (!c.slides) {
+      EXPECT_EQ(p.x, corners[2].x);
+      EXPECT_EQ(p.y, corners[2].y);
+    } else if (!c.circle) {
+      EXPECT_EQ(p.y, 0);
+      EXPECT_NEAR(p.x, 2, 0.1);
+    } else {
+      EXPECT_NEAR(std::hypot(p.x, p.y), 5, 1e-12);
+      EXPECT_GT(std::atan2(p.y, p.x), M_PI / 18 + 0.05);
     }
   }
 }
