@@ -283,10 +283,13 @@ int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& e
 int FlipMixedTriangles(const Model& model, const PointList& points, ElementList& elements, double floor);
 
 // Where an element of a mixed region has a corner under `floor` (radians): one of its corners
-// that only that region uses, at no model node and on no straight line, moves onto a neighbour
-// (a point on an arc or circle only onto the next point of it along the region's edge) when
-// that raises the smallest angle of the elements around it; elements left with two corners in
-// one place go, and the points so left out leave the table. Answers the number of moves.
+// at no model node, on one model line at most and used only by elements of mixed regions (or
+// triangles of triangle regions, which keep the floor), moves onto a neighbour (a point on a
+// line only onto a neighbour on the same line, so that the line keeps its course and an arc its
+// chords); elements left with two corners in one place lose one or go. A move is kept when,
+// with the inner points moved, line points slid and diagonals turned after it, it raises the
+// smallest angle of the elements about the sliver; the points so left out leave the table.
+// Answers the number of points taken out.
 int CollapseMixedSlivers(const Model& model, PointList& points, ElementList& elements, double floor);
 
 // Moves each point of the quadrilateral and mixed regions that lies on one model line (at no

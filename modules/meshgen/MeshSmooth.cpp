@@ -144,6 +144,26 @@ double SmallestAngle(const Element& e, const PointList& points, int moved, Point
   return least;
 }
 
+// Whether the mesh's edge runs along the line at point i: every side at i that only one
+// element has (the edge of the mesh, of a hole too) ends on the line. A point where the edge
+// leaves the line (a hole's vertex moved onto it) keeps its place, or the hole's outline moves.
+bool AlongItsLine(const Model& model, const LineRecord& line, const PointList& points,
+                  const ElementList& elements, const std::vector<int>& used_by,
+                  const std::map<std::pair<int, int>, int>& edge_use, int i) {
+  for (int j : used_by) {
+    const Element& e = elements.elements[j];
+    const int c = Corners(e);
+    for (int k = 0; k < c; ++k) {
+      if (e.nodes[k] != i) continue;
+      for (int q : {e.nodes[(k + 1) % c], e.nodes[(k + c - 1) % c]}) {
+        const auto it = edge_use.find({std::min(i, q), std::max(i, q)});
+        if (it != edge_use.end() && it->second == 1 && PointOnLine(model, line, points[q]).result != 1) return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int ImproveConvertedAngles(const Model& model, PointList& points, ElementList& elements, int sweeps) {
@@ -397,6 +417,7 @@ int CollapseMixedSlivers(const Model& model, PointList& points, ElementList& ele
       // A point inside the mesh may go onto any neighbour; a point on a line only onto the next
       // point of that line, so that the line keeps its course (an arc its chords).
       if (on.empty() && edge_of_mesh) continue;
+      if (!on.empty() && !AlongItsLine(model, model.Line(on.front()), points, elements, used[w], edge_use, w)) continue;
       for (int v : neighbours) {
         if (!on.empty() && PointOnLine(model, model.Line(on.front()), points[v]).result != 1) continue;
         double after = HUGE_VAL;
@@ -426,7 +447,7 @@ int CollapseMixedSlivers(const Model& model, PointList& points, ElementList& ele
       }
     }
     std::stable_sort(choices.begin(), choices.end(), [](const Choice& a, const Choice& b) { return a.after > b.after; });
-    if (choices.size() > 3) choices.resize(3);
+    if (choices.size() > 5) choices.resize(5);
     for (const Choice& c : choices) {
       // The elements about the sliver's points, judged before and after the collapse and a
       // few moves of the inner points, which a collapse often needs.
@@ -457,6 +478,8 @@ int CollapseMixedSlivers(const Model& model, PointList& points, ElementList& ele
                               elements.elements.end());
       gone[c.w] = 1;
       ImproveConvertedAngles(model, points, elements, 2);
+      if (SlideConvertedLinePoints(model, points, elements, floor) + FlipMixedTriangles(model, points, elements, floor) > 0)
+        ImproveConvertedAngles(model, points, elements, 2);
       if (patch() > before + 1e-6) {
         ++collapses;
         index();
@@ -503,11 +526,14 @@ int SlideConvertedLinePoints(const Model& model, PointList& points, ElementList&
   };
   std::vector<std::vector<int>> used(n + 1);
   std::vector<char> free(n + 1, 1);
+  std::map<std::pair<int, int>, int> edge_use;
   for (int j = 0; j < elements.Count(); ++j) {
     const Element& e = elements.elements[j];
     for (int i = 0; i < Corners(e); ++i) {
       used[e.nodes[i]].push_back(j);
       if (!converted(e)) free[e.nodes[i]] = 0;
+      const int p = e.nodes[i], q = e.nodes[(i + 1) % Corners(e)];
+      ++edge_use[{std::min(p, q), std::max(p, q)}];
     }
   }
   int moves = 0;
@@ -528,7 +554,7 @@ int SlideConvertedLinePoints(const Model& model, PointList& points, ElementList&
     int lines = 0;
     for (const LineRecord& line : model.lines)
       if (line.number != 0 && PointOnLine(model, line, p).result == 1) on = &line, ++lines;
-    if (lines != 1) continue;
+    if (lines != 1 || !AlongItsLine(model, *on, points, elements, used[i], edge_use, i)) continue;
     // The point s along the line from p: straight on, or round the centre.
     auto along = [&](double s) -> Point {
       if (on->kind == kLineStraight) {

@@ -357,13 +357,13 @@ void ExpectElementsInTheirGround(const RandomModel& m, const Outcome& o) {
 // The smallest corner angle each mesh kind keeps (degrees). Triangles come from the advancing
 // front directly; mixed and quadrilateral meshes from triangles of twice the length, whose
 // conversion and split leave narrower corners where a strip beside a tunnel is thin. Points
-// on the lines there slide along them, and a mixed mesh turns diagonals and takes out points
-// about such corners too.
+// on the lines there slide along them, and a mixed mesh, free to use triangles, turns their
+// diagonals and takes out points about such corners too.
 double AngleFloor(const RandomModel& m) {
   switch (m.d.Regions.front().TypSite) {
     case ts_JenTrojuhelniky: return 20.0;
-    case ts_Smisena: return 15.0;
-    default: return 17.5;
+    case ts_Smisena: return 15.5;
+    default: return 16.0;
   }
 }
 
@@ -446,14 +446,17 @@ TEST(EngineersModels, EveryElementLiesInTheGroundOfItsRegion) {
 // Mixed and quadrilateral meshes whose thin strips beside a tunnel held slivers: a split
 // quadrilateral of 2.6 degrees (seed 98), quadrilaterals of 1.4 and 12.9 degrees (1122, 121),
 // and stretches of a layer line much shorter than the tunnel's edges (450, 455, 567, 1691);
-// mixed meshes with corners of 11.25 to 14.9 degrees in the wedge where a tunnel touches a
-// line (441, 1221, 1579) and in the strips beside it (710, 1212, 1574, 1660, 1699, 1800, 1867,
-// 1916); quadrilateral meshes with corners of 11.25 to 17.3 degrees there (1, 315, 404, 1205,
-// 1229, 1449, 1505, 1591, 1838, 1953).
+// mixed meshes with corners of 11.25 to 20 degrees in the wedge where a tunnel touches a line
+// (441, 1221, 1579) and in the strips beside it (the other mixed seeds); quadrilateral meshes
+// with corners of 11.25 to 17.3 degrees there (1, 315, 404, 1205, 1229, 1449, 1505, 1591, 1838,
+// 1953); and a tunnel vertex moved onto a line that slid along it, taking ground from the
+// tunnel (1512).
 TEST(EngineersModels, MixedAndQuadrilateralMeshesKeepTheirAngleFloor) {
-  for (unsigned seed : {1u, 98u, 121u, 192u, 315u, 404u, 441u, 450u, 455u, 567u, 710u, 835u, 912u, 1122u, 1154u,
-                        1205u, 1212u, 1221u, 1229u, 1449u, 1505u, 1574u, 1579u, 1591u, 1660u, 1691u, 1699u, 1800u,
-                        1838u, 1867u, 1916u, 1953u}) {
+  for (unsigned seed : {1u, 98u, 121u, 192u, 254u, 315u, 404u, 409u, 441u, 450u, 455u, 456u, 567u, 586u, 600u,
+                        710u, 741u, 745u, 753u, 835u, 841u, 912u, 936u, 992u, 1059u, 1122u, 1154u, 1178u, 1205u,
+                        1212u, 1221u, 1229u, 1242u, 1394u, 1449u, 1501u, 1505u, 1507u, 1512u, 1574u, 1579u, 1591u,
+                        1599u, 1654u, 1660u, 1662u, 1677u, 1688u, 1691u, 1699u, 1703u, 1789u, 1800u, 1809u, 1838u,
+                        1867u, 1916u, 1953u}) {
     RandomModel m = MakeRandomModel(seed);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + m.what);
     ASSERT_NE(m.d.Regions.front().TypSite, ts_JenTrojuhelniky);

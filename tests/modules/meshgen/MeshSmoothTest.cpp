@@ -219,12 +219,14 @@ TEST(Smoothing, APointOnALineOfAConvertedRegionSlidesAlongItToRaiseItsSmallestAn
     bool circle;
     bool node = false;  // the point is a model node
     bool slides = true;
+    bool alone = false;  // the lower triangle only: the mesh's edge leaves the line at the point
   };
   for (const Case c : {Case{"straight line, quadrilateral region", kKindQuads, false},
                        Case{"straight line, mixed region", kKindMixed, false},
                        Case{"circle, mixed region", kKindMixed, true},
                        Case{"triangles-only region", kKindTriangles, false, false, false},
-                       Case{"at a model node", kKindMixed, false, true, false}}) {
+                       Case{"at a model node", kKindMixed, false, true, false},
+                       Case{"where the mesh's edge leaves the line", kKindMixed, false, false, false, true}}) {
     SCOPED_TRACE(c.what);
     ModelBuilder b;
     PointList points;
@@ -250,6 +252,7 @@ TEST(Smoothing, APointOnALineOfAConvertedRegionSlidesAlongItToRaiseItsSmallestAn
       el.nodes[0] = t[0], el.nodes[1] = t[1], el.nodes[2] = t[2], el.region = 1;
       elements.elements.push_back(el);
     }
+    if (c.alone) elements.elements.pop_back();
     EXPECT_EQ(SlideConvertedLinePoints(b.m, points, elements, 20 * M_PI / 180), c.slides ? 1 : 0);
     const Point p = points[3];
     if (!c.slides) {
