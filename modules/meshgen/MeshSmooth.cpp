@@ -276,6 +276,10 @@ int FlipMixedTriangles(const Model& model, const PointList& points, ElementList&
       if (line.number != 0 && PointOnLine(model, line, m).result == 1) return true;
     return false;
   };
+  // Most meshes have no such corner: they are left at once.
+  if (std::none_of(elements.elements.begin(), elements.elements.end(),
+                   [&](const Element& e) { return mixed(e) && least(e) < floor; }))
+    return 0;
   int flips = 0;
   for (int pass = 0; pass < 20; ++pass) {
     // Each side of a triangle: its directed edge -> (triangle, the corner opposite).
@@ -351,6 +355,9 @@ int CollapseMixedSlivers(const Model& model, PointList& points, ElementList& ele
       }
     }
   };
+  if (std::none_of(elements.elements.begin(), elements.elements.end(),
+                   [&](const Element& e) { return mixed(e) && least(e) < floor; }))
+    return 0;
   index();
   auto boundary_edge = [&](int p, int q) {
     const auto it = edge_use.find({std::min(p, q), std::max(p, q)});
@@ -524,6 +531,9 @@ int SlideConvertedLinePoints(const Model& model, PointList& points, ElementList&
     const int kind = model.regions[e.region - 1].kind;
     return kind == kKindMixed || kind == kKindQuads;
   };
+  if (std::none_of(elements.elements.begin(), elements.elements.end(),
+                   [&](const Element& e) { return converted(e) && SmallestAngle(e, points, 0, {}) < floor; }))
+    return 0;
   std::vector<std::vector<int>> used(n + 1);
   std::vector<char> free(n + 1, 1);
   std::map<std::pair<int, int>, int> edge_use;
