@@ -8,11 +8,14 @@
 #include "VGLViewD.h"
 #include "VGLViewS.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -733,6 +736,8 @@ bool TCustomGDEAdmin::OfferMachines(Call call) {
 
 bool TCustomGDEAdmin::SchemaMouseDown(TSchemaControl* Root, TMouseButton Button, TShiftState Shift, TXYPt Pt) {
   const std::uint8_t Bit = ButtonBit(Button);
+  // A held button pressed again: its release went elsewhere.
+  if (heldRoot_ && (heldButtons_ & Bit)) EndHold(true);
   if (tracking_ && !(heldButtons_ & trackedButton_)) tracking_ = false;
   heldButtons_ |= Bit;
   if (!tracking_) {
@@ -744,6 +749,13 @@ bool TCustomGDEAdmin::SchemaMouseDown(TSchemaControl* Root, TMouseButton Button,
     if (TWorld* W = Root->GetWorld()) {
       heldRoot_ = Root;
       W->BeginSimplified();
+      QWidget* window = Root->window();
+      for (QObject* O : {static_cast<QObject*>(Root), static_cast<QObject*>(Root->GetViewerHandle()),
+                         static_cast<QObject*>(window), static_cast<QObject*>(window->windowHandle())})
+        if (O) {
+          O->installEventFilter(this);
+          heldWatched_.emplace_back(O);
+        }
     }
   if ((Button == Qt::MiddleButton && trackedButton_ == 4 && (CancelMethods & cmMiddleMouseButton)) ||
       (Button == Qt::RightButton && trackedButton_ == 2 && (CancelMethods & cmRightMouseButton))) {
@@ -767,10 +779,7 @@ bool TCustomGDEAdmin::SchemaMouseUp(TSchemaControl* Root, TMouseButton Button, T
   if (tracking_ && Bit == trackedButton_) tracking_ = false;
   // The last button up lets the held world go before the machines and layers hear of the release,
   // so what they draw then is the whole figure.
-  if (heldRoot_ && heldButtons_ == 0) {
-    if (TWorld* W = heldRoot_->GetWorld()) W->EndSimplified();
-    heldRoot_.clear();
-  }
+  if (heldRoot_ && heldButtons_ == 0) EndHold(false);
   if (OfferMachines([&](TGDEEntry& M) { return M.MouseUp(Root, Button, Pt, Shift); })) return false;
   bool Result = !(GetMode() == 0 && Button == Qt::LeftButton);
   if (!Result && zoomMoveKind_ == 3 && panning_) {
@@ -780,6 +789,44 @@ bool TCustomGDEAdmin::SchemaMouseUp(TSchemaControl* Root, TMouseButton Button, T
   }
   if (SchemaGetsMouse()) Result = schema_->SchemaMouseUp(Root, Button, Shift, Pt);
   return Result && TCustomAdministrator::SchemaMouseUp(Root, Button, Shift, Pt);
+}
+
+void TCustomGDEAdmin::EndHold(bool LostMouse) {
+  for (const QPointer<QObject>& O : heldWatched_)
+    if (O) O->removeEventFilter(this);
+  heldWatched_.clear();
+  if (TWorld* W = heldRoot_ ? heldRoot_->GetWorld() : nullptr) W->EndSimplified();
+  heldRoot_.clear();
+  if (LostMouse) {
+    heldButtons_ = 0;
+    tracking_ = false;
+  }
+}
+
+bool TCustomGDEAdmin::eventFilter(QObject* Watched, QEvent* Event) {
+  if (!heldRoot_) return TCustomAdministrator::eventFilter(Watched, Event);
+  bool lost = false;
+  switch (Event->type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::UngrabMouse:
+    case QEvent::Hide: lost = true; break;
+    // Another window or a popup takes the keyboard, and with it the mouse; a focus passed to
+    // another control of the window leaves the mouse with the view.
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(Event)->reason();
+      lost = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+      break;
+    }
+    case QEvent::MouseMove: {
+      const Qt::MouseButtons buttons = static_cast<QMouseEvent*>(Event)->buttons();
+      lost = !((heldButtons_ & 1 && buttons & Qt::LeftButton) || (heldButtons_ & 2 && buttons & Qt::RightButton) ||
+               (heldButtons_ & 4 && buttons & Qt::MiddleButton));
+      break;
+    }
+    default: break;
+  }
+  if (lost) EndHold(true);
+  return TCustomAdministrator::eventFilter(Watched, Event);
 }
 
 bool TCustomGDEAdmin::SchemaMouseMove(TSchemaControl* Root, TShiftState Shift, TXYPt Pt) {

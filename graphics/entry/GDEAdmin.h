@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QTimer;
 
@@ -171,7 +172,11 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   bool LeftButtonHeld() const { return (heldButtons_ & 1) != 0; }
   // Whether any press on a view holds that view's world in its drag state (TWorld::Simplified)
   // until the last button is released, so that the layers draw their reduced figures while the
-  // mouse is down; otherwise only a drag of the view does. Off unless a window asks for it.
+  // mouse is down; otherwise only a drag of the view does. Off unless a window asks for it. The
+  // hold ends early when the view loses the mouse and its release goes elsewhere (a modal window
+  // blocks the view's window, another window or a popup takes the focus from it, it loses the
+  // mouse grab or is hidden, the mouse moves over it without the held buttons, or a held button
+  // is pressed again); the buttons then count as released.
   bool HoldsWorldWhilePressed() const { return holdsWorldWhilePressed_; }
   void SetHoldsWorldWhilePressed(bool Value) { holdsWorldWhilePressed_ = Value; }
 
@@ -305,6 +310,11 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   template <class Call>
   bool OfferMachines(Call call);
   TCustomGDEClient* ZoomTarget(TCustomGDEClient* Client) const;
+  // The hold of a press ends: the held view's world draws its whole figure again. LostMouse: the
+  // view lost the mouse, and the held buttons count as released.
+  void EndHold(bool LostMouse);
+  // Watches the held view, its viewer and its window for the view losing the mouse.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   QTimer* timer_ = nullptr;
   TGDEModeInfo modeInfo_;
@@ -312,6 +322,7 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   bool holdsWorldWhilePressed_ = false;
   // The view whose world a press holds in its drag state (none when nothing is held).
   QPointer<TSchemaControl> heldRoot_;
+  std::vector<QPointer<QObject>> heldWatched_;
   TCustomGDESchema* schema_ = nullptr;
   TGDEToolbarAdminLink toolbarLink_{*this};
   std::unique_ptr<TGDEAdminToolbars> toolbars_;

@@ -103,9 +103,6 @@ void DrawBeamWarming(TWorld& W, const TBrenzo_DediraPrvek& Beam, const double Le
 
 namespace {
 
-// The quantity object of the beams' cross-section areas (square metres, four decimals).
-constexpr int kAreaUnit = 15;
-
 std::string UnitOr(int Quantity, const char* Fallback) {
   const std::string name = QuantityUnit(Quantity);
   return name.empty() ? Fallback : name;
@@ -115,20 +112,13 @@ std::string UnitOr(int Quantity, const char* Fallback) {
 
 QString BeamAreaUnit() {
   const std::string length = UnitOr(velt::ql_unit::kMainLength, "m");
-  return QString::fromStdString("[" + UnitOr(kAreaUnit, "m2") + "/" + length + "]");
+  return QString::fromStdString("[" + UnitOr(velt::ql_unit::kArea, "m2") + "/" + length + "]");
 }
 
 QString BeamInertiaUnit() {
   const std::string length = UnitOr(velt::ql_unit::kMainLength, "m");
-  return QString::fromStdString("[" + length + "4/" + length + "]");
+  return QString::fromStdString("[" + UnitOr(velt::ql_unit::kSecondMoment, "m4") + "/" + length + "]");
 }
-
-QString BeamAreaText(double A) {
-  if (QLUnit(kAreaUnit)) return QString::fromStdString(QuantityText(kAreaUnit, A));
-  return QString::number(A, 'f', 4);
-}
-
-QString BeamInertiaText(double I) { return QString::number(I, 'g', 6); }
 
 // --- Layer ---------------------------------------------------------------------------------------
 
@@ -435,22 +425,16 @@ TPanelTexts DediraPrvkyTexts() {
   return t;
 }
 
-// A unit name with the headers' index markup: the power that ends it is raised ("m2" as m²).
-QString WithPowerMarkup(const QString& Unit) {
-  if (Unit.isEmpty() || !Unit.back().isDigit()) return Unit;
-  return Unit.left(Unit.size() - 1) + QStringLiteral("\\^") + Unit.back() + QStringLiteral("\\-");
-}
-
 // The headers of the area and second moment per metre run, named by the unit settings (with the
 // index markup of the headers: "A [m\^2\-/m]", "I\_y\- [m\^4\-/m]").
 QString AreaCaption() {
   const QString length = QString::fromStdString(UnitOr(velt::ql_unit::kMainLength, "m"));
-  return QStringLiteral("A [") + WithPowerMarkup(QString::fromStdString(UnitOr(kAreaUnit, "m2"))) + u'/' + length +
-         u']';
+  return QStringLiteral("A [%1/%2]").arg(QString::fromStdString(RaisedUnit(velt::ql_unit::kArea, "m2", true)), length);
 }
 QString InertiaCaption() {
   const QString length = QString::fromStdString(UnitOr(velt::ql_unit::kMainLength, "m"));
-  return QStringLiteral("I\\_y\\- [") + WithPowerMarkup(length + u'4') + u'/' + length + u']';
+  return QStringLiteral("I\\_y\\- [%1/%2]")
+      .arg(QString::fromStdString(RaisedUnit(velt::ql_unit::kSecondMoment, "m4", true)), length);
 }
 
 // An end condition as the beam between its ends: a stroke at a fixed end, a small circle at a
@@ -482,8 +466,8 @@ std::vector<list_grid::TColumnDef> DediraPrvkyColumns() {
             QStringLiteral("Ocelový I-průřez"), QStringLiteral("Vlastní zadání A,I,E,G")}},
           {QStringLiteral("Materiál"), QString(), 150, C::kLabel},
           // Areas and second moments per metre of the model, named by the unit settings.
-          {QStringLiteral("Parametry průřezu"), AreaCaption(), 80, C::kLabel},
-          {QString(), InertiaCaption(), 90, C::kLabel},
+          {QStringLiteral("Parametry průřezu"), AreaCaption(), 80, C::kQuantity, velt::ql_unit::kArea},
+          {QString(), InertiaCaption(), 90, C::kQuantity, velt::ql_unit::kSecondMoment},
           {QStringLiteral("Vlastní"), QStringLiteral("tíha"), 50, C::kCheck},
           {QStringLiteral("Uložení"), QString(), 60, C::kPicture}};
 }
@@ -635,8 +619,11 @@ list_grid::TCellValue TSubForm_DediraPrvky::ReadCell(std::int32_t Row, std::int3
       v.Text = QString::fromStdString(name);
       break;
     }
-    case 4: v.Text = BeamAreaText(beam->GetStiffness().A); break;
-    case 5: v.Text = BeamInertiaText(beam->GetStiffness().I); break;
+    case 4:
+    case 5:
+      v.Type = list_grid::TCellValue::kNumber;
+      v.Number = Column == 4 ? beam->GetStiffness().A : beam->GetStiffness().I;
+      break;
     case 6:
       v.Type = list_grid::TCellValue::kCheck;
       v.Checked = beam->VlastniTiha;

@@ -32,11 +32,8 @@ namespace velt::brenzo {
 
 inline constexpr char kDediraPrvkyFrameUnit[] = "BrenzoZ_DediraPrvky";
 
-// The area and second moment of area of a beam per metre run as the table shows them.
-QString BeamAreaText(double A);
-QString BeamInertiaText(double I);
-// Their units per metre run, "[m2/m]" and "[m4/m]" in the delivered settings: the area object's
-// unit and the length unit to the fourth power, over the length unit.
+// The units of a beam's area and second moment of area per metre run, "[m2/m]" and "[m4/m]" in the
+// delivered settings: the area's and the second moment's units over the length unit.
 QString BeamAreaUnit();
 QString BeamInertiaUnit();
 

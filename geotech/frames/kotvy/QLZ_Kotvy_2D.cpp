@@ -115,13 +115,60 @@ void TNastaveniKotev::LoadSettings(TStream& Stream) {
     *c = ReadInteger(Stream);
 }
 
-// ---- Layer -------------------------------------------------------------------------------------
+// ---- Layers of line items ----------------------------------------------------------------------
 
-TLayer_Kotvy2D::TLayer_Kotvy2D(TPolyCollectionAdapter* Adapter)
-    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniKotev>()), Range(std::make_unique<TFloatRangeAttr>()) {
+TLayer_LineItems::TLayer_LineItems(TPolyCollectionAdapter* Adapter)
+    : TQelLayer(Adapter), Range(std::make_unique<TFloatRangeAttr>()) {
   SetAttributes(Attributes() | laMouseMove);
   SetItemClass(icLinies);
 }
+
+TLayer_LineItems::~TLayer_LineItems() = default;
+
+bool TLayer_LineItems::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
+  TXYPt start, end;
+  if (ItemLine(Item, start, end) && SegmentDistance(Pt, start, end) <= World->ToWorld(TUnitsValue{1.0, unMM}))
+    return true;
+  return TQelLayer::ItemContainsPt(World, Item, Pt);
+}
+
+void TLayer_LineItems::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
+  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
+  TQelLayer::ItemMouseEnter(Root, Item);
+}
+
+void TLayer_LineItems::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
+  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
+  TQelLayer::ItemMouseLeave(Root, Item);
+}
+
+void TLayer_LineItems::SetEntry(bool On) {
+  entry_ = On;
+  TCustomGDEAdmin* admin = GetAdmin();
+  if (On) {
+    Activate();
+    if (admin) {
+      admin->SetEntryLinieKind(lkLine);
+      admin->SetMode(3);
+    }
+  } else if (admin && admin->GetMode() == 3) {
+    admin->ResetMode();
+  }
+  if (QAction* button = EntryButton()) button->setChecked(entry_);
+}
+
+TFloatRangeAttr* TLayer_LineItems::DimensionRange(double Min, double Max) {
+  Range->SetMin(Min);
+  Range->SetMax(Max);
+  Range->SetIncludeMin(true);
+  Range->SetIncludeMax(true);
+  return Range.get();
+}
+
+// ---- Layer -------------------------------------------------------------------------------------
+
+TLayer_Kotvy2D::TLayer_Kotvy2D(TPolyCollectionAdapter* Adapter)
+    : TLayer_LineItems(Adapter), Settings(std::make_unique<TNastaveniKotev>()) {}
 
 TLayer_Kotvy2D::~TLayer_Kotvy2D() = default;
 
@@ -207,14 +254,13 @@ void TLayer_Kotvy2D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& U
                     false, 0);
 }
 
-bool TLayer_Kotvy2D::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt) {
-  if (const TQLKotva* k = Anchor(Item)) {
-    TXYPt head, end;
-    WorldPoints(*k, head, end);
-    if (SegmentDistance(Pt, head, end) <= World->ToWorld(TUnitsValue{1.0, unMM})) return true;
-  }
-  return TQelLayer::ItemContainsPt(World, Item, Pt);
+bool TLayer_Kotvy2D::ItemLine(std::int32_t Item, TXYPt& Start, TXYPt& End) const {
+  const TQLKotva* k = Anchor(Item);
+  if (k) WorldPoints(*k, Start, End);
+  return k;
 }
+
+QAction* TLayer_Kotvy2D::EntryButton() const { return Frame ? Frame->TB_KotvaAdd : nullptr; }
 
 bool TLayer_Kotvy2D::ItemMouseClick(TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
                                     TXYPt Pt) {
@@ -227,31 +273,6 @@ bool TLayer_Kotvy2D::ItemMouseDblClick(TSchemaControl* Root, std::int32_t Item, 
   if (!Frame || !Frame->isVisible() || !List()) return TQelLayer::ItemMouseDblClick(Root, Item, Button, Shift, Pt);
   ShowEditAnchorDialog(Frame, List()->GetBaseIndex() + Item, Properties);
   return false;
-}
-
-void TLayer_Kotvy2D::ItemMouseEnter(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
-  TQelLayer::ItemMouseEnter(Root, Item);
-}
-
-void TLayer_Kotvy2D::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
-  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
-  TQelLayer::ItemMouseLeave(Root, Item);
-}
-
-void TLayer_Kotvy2D::SetEntry(bool On) {
-  entry_ = On;
-  TCustomGDEAdmin* admin = GetAdmin();
-  if (On) {
-    Activate();
-    if (admin) {
-      admin->SetEntryLinieKind(lkLine);
-      admin->SetMode(3);
-    }
-  } else if (admin && admin->GetMode() == 3) {
-    admin->ResetMode();
-  }
-  if (Frame) Frame->TB_KotvaAdd->setChecked(entry_);
 }
 
 void TLayer_Kotvy2D::ItemAdd(const TItemAddInfo& Info) {
@@ -294,11 +315,7 @@ double TLayer_Kotvy2D::GetDimensionValue(std::int32_t Item, std::int32_t) {
 TFloatRangeAttr* TLayer_Kotvy2D::GetDimensionRange(std::int32_t, std::int32_t) {
   double mn = 0, mx = 0;
   if (Document && Document->GetAktFaze()) Document->GetAktFaze()->GetXLimits(mn, mx);
-  Range->SetMin(mn);
-  Range->SetMax(mx);
-  Range->SetIncludeMin(true);
-  Range->SetIncludeMax(true);
-  return Range.get();
+  return DimensionRange(mn, mx);
 }
 
 void TLayer_Kotvy2D::SetDimensionValue(std::int32_t Item, std::int32_t, double Value) {

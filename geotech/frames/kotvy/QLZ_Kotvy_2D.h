@@ -71,7 +71,37 @@ class TNastaveniKotev : public TQelNastaveni {
          BarvaPopisKotvy = 0, BarvaCislaKotvy = 0;
 };
 
-class TLayer_Kotvy2D : public TQelLayer {
+// A canvas layer whose items are straight lines from a start to an end (the anchors, and the
+// reinforcements of the reinforced-slope program): an item is picked within 1 mm of its line, the
+// hand cursor shows over it while the layer is active, a new item is drawn as a line by the
+// administrator's entry, and its in-place dimensions take their range from DimensionRange.
+class TLayer_LineItems : public TQelLayer {
+ public:
+  explicit TLayer_LineItems(TPolyCollectionAdapter* Adapter);
+  ~TLayer_LineItems() override;
+
+  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
+  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
+  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
+
+  // Switches the drawing of a new item on or off; the panel's entry button follows.
+  void SetEntry(bool On);
+  bool Entry() const { return entry_; }
+
+ protected:
+  // Item's line as drawn (the height exaggerated); false when there is no such item.
+  virtual bool ItemLine(std::int32_t Item, TXYPt& Start, TXYPt& End) const = 0;
+  // The panel's toolbar button of the entry; none without a panel.
+  virtual QAction* EntryButton() const = 0;
+  // The range of the in-place dimensions: Min to Max, both included.
+  TFloatRangeAttr* DimensionRange(double Min, double Max);
+
+ private:
+  std::unique_ptr<TFloatRangeAttr> Range;
+  bool entry_ = false;
+};
+
+class TLayer_Kotvy2D : public TLayer_LineItems {
   VELT_POLY_ITEM(TLayer_Kotvy2D)
  public:
   explicit TLayer_Kotvy2D(TPolyCollectionAdapter* Adapter);
@@ -84,13 +114,10 @@ class TLayer_Kotvy2D : public TQelLayer {
 
   std::int32_t GetItemCount() override;
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
-  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
   bool ItemMouseClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
                       velt::TShiftState Shift, TXYPt Pt) override;
   bool ItemMouseDblClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
                          velt::TShiftState Shift, TXYPt Pt) override;
-  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
-  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
   // A line drawn by the administrator: a new anchor from its first point to its second.
   void ItemAdd(const velt::TItemAddInfo& Info) override;
 
@@ -104,18 +131,18 @@ class TLayer_Kotvy2D : public TQelLayer {
 
   // The head and the end of an anchor as world points (y with the height exaggeration).
   void WorldPoints(const TQLKotva& K, TXYPt& Head, TXYPt& End) const;
-  // Switches the drawing of a new anchor on or off.
-  void SetEntry(bool On);
-  bool Entry() const { return entry_; }
 
   TSubForm_Kotvy2D* Frame = nullptr;
   TKotvaProperties Properties = 0;
   std::unique_ptr<TNastaveniKotev> Settings;
 
  private:
+  // An anchor's line runs from its head to its end (WorldPoints); the entry shows on the panel's
+  // anchor add button.
+  bool ItemLine(std::int32_t Item, TXYPt& Start, TXYPt& End) const override;
+  QAction* EntryButton() const override;
+
   TQLBase* Document = nullptr;
-  std::unique_ptr<TFloatRangeAttr> Range;
-  bool entry_ = false;
 };
 
 class TSubForm_Kotvy2D : public QWidget, public TQelFrame {

@@ -63,10 +63,7 @@ bool TerrainRisesRight(const TVerizaFaze& Stage) {
 // ---- Layer -------------------------------------------------------------------------------------
 
 TLayer_Verizay::TLayer_Verizay(TPolyCollectionAdapter* Adapter)
-    : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniVerizay>()), Range(std::make_unique<TFloatRangeAttr>()) {
-  SetAttributes(Attributes() | laMouseMove);
-  SetItemClass(icLinies);
-}
+    : TLayer_LineItems(Adapter), Settings(std::make_unique<TNastaveniVerizay>()) {}
 
 TLayer_Verizay::~TLayer_Verizay() {
   if (Frame && Frame->Layer == this) Frame->Layer = nullptr;
@@ -138,12 +135,16 @@ void TLayer_Verizay::ItemDraw(TWorld* World, std::int32_t Index, const TXYRect& 
                     endCoords ? XYPtToText(v->End, 2) : std::string(), false, 0);
 }
 
-bool TLayer_Verizay::ItemContainsPt(TWorld* World, std::int32_t Index, TXYPt Pt) {
-  if (const TQLVerizaa* v = Item(Index))
-    if (SegmentDistance(Pt, XYPtToDisplay(v->Start), XYPtToDisplay(v->End)) <= World->ToWorld(TUnitsValue{1.0, unMM}))
-      return true;
-  return TQelLayer::ItemContainsPt(World, Index, Pt);
+bool TLayer_Verizay::ItemLine(std::int32_t Index, TXYPt& Start, TXYPt& End) const {
+  const TQLVerizaa* v = Item(Index);
+  if (v) {
+    Start = XYPtToDisplay(v->Start);
+    End = XYPtToDisplay(v->End);
+  }
+  return v;
 }
+
+QAction* TLayer_Verizay::EntryButton() const { return Frame ? Frame->TB_Add : nullptr; }
 
 bool TLayer_Verizay::ItemMouseClick(TSchemaControl* Root, std::int32_t Index, TMouseButton Button, TShiftState Shift,
                                     TXYPt Pt) {
@@ -156,31 +157,6 @@ bool TLayer_Verizay::ItemMouseDblClick(TSchemaControl* Root, std::int32_t Index,
   if (!Frame || !Item(Index)) return TQelLayer::ItemMouseDblClick(Root, Index, Button, Shift, Pt);
   Frame->RunDialog(2, Index);
   return false;
-}
-
-void TLayer_Verizay::ItemMouseEnter(TSchemaControl* Root, std::int32_t Index) {
-  if (Active() && Root) Root->setCursor(Qt::PointingHandCursor);
-  TQelLayer::ItemMouseEnter(Root, Index);
-}
-
-void TLayer_Verizay::ItemMouseLeave(TSchemaControl* Root, std::int32_t Index) {
-  if (Active() && Root) Root->setCursor(Qt::ArrowCursor);
-  TQelLayer::ItemMouseLeave(Root, Index);
-}
-
-void TLayer_Verizay::SetEntry(bool On) {
-  entry_ = On;
-  TCustomGDEAdmin* admin = GetAdmin();
-  if (On) {
-    Activate();
-    if (admin) {
-      admin->SetEntryLinieKind(lkLine);
-      admin->SetMode(3);
-    }
-  } else if (admin && admin->GetMode() == 3) {
-    admin->ResetMode();
-  }
-  if (Frame) Frame->TB_Add->setChecked(entry_);
 }
 
 void TLayer_Verizay::ItemAdd(const TItemAddInfo& Info) {
@@ -215,13 +191,7 @@ double TLayer_Verizay::GetDimensionValue(std::int32_t Index, std::int32_t) {
   return v ? std::fabs(v->Start.X - v->End.X) : 0.0;
 }
 
-TFloatRangeAttr* TLayer_Verizay::GetDimensionRange(std::int32_t, std::int32_t) {
-  Range->SetMin(-1e39);
-  Range->SetMax(1e39);
-  Range->SetIncludeMin(true);
-  Range->SetIncludeMax(true);
-  return Range.get();
-}
+TFloatRangeAttr* TLayer_Verizay::GetDimensionRange(std::int32_t, std::int32_t) { return DimensionRange(-1e39, 1e39); }
 
 void TLayer_Verizay::SetDimensionValue(std::int32_t Index, std::int32_t, double Value) {
   TQLVerizaa* v = Item(Index);

@@ -5,7 +5,9 @@
 //
 // Focus, selection and the deletion mark live in the reinforcements' flags: the panel writes
 // them, the layer reads them. The reinforcement drawing settings are those of the anchors (the
-// same options, colours and stored form) under a class of their own. Main thread only.
+// same options, colours and stored form) under a class of their own, and the layer is one of line
+// items like the anchors' (QLZ_Kotvy_2D.h, which also declares the controls used here). Main
+// thread only.
 
 #include "QLZ_Kotvy_2D.h"
 #include "QLZ_LayerUi.h"
@@ -16,11 +18,6 @@
 #include <functional>
 #include <memory>
 
-class QAction;
-class QPushButton;
-class QToolBar;
-class TCellGrid;
-class TFloatRangeAttr;
 class TQLVerizaa;
 class TQLVerizayList;
 class TVerizaBase;
@@ -39,7 +36,7 @@ class TNastaveniVerizay : public TNastaveniKotev {
 // that a reinforcement runs from its start to the right into the slope.
 bool TerrainRisesRight(const TVerizaFaze& Stage);
 
-class TLayer_Verizay : public TQelLayer {
+class TLayer_Verizay : public TLayer_LineItems {
   VELT_POLY_ITEM(TLayer_Verizay)
  public:
   explicit TLayer_Verizay(TPolyCollectionAdapter* Adapter);
@@ -52,13 +49,10 @@ class TLayer_Verizay : public TQelLayer {
 
   std::int32_t GetItemCount() override;
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
-  bool ItemContainsPt(velt::TWorld* World, std::int32_t Item, TXYPt Pt) override;
   bool ItemMouseClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
                       velt::TShiftState Shift, TXYPt Pt) override;
   bool ItemMouseDblClick(velt::TSchemaControl* Root, std::int32_t Item, velt::TMouseButton Button,
                          velt::TShiftState Shift, TXYPt Pt) override;
-  void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
-  void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
   // A line drawn on the canvas: the dialog of a new reinforcement between its two points.
   void ItemAdd(const velt::TItemAddInfo& Info) override;
 
@@ -70,17 +64,17 @@ class TLayer_Verizay : public TQelLayer {
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
 
-  // Switches the drawing of a new reinforcement on or off.
-  void SetEntry(bool On);
-  bool Entry() const { return entry_; }
-
   TSubForm_Verizay* Frame = nullptr;
   std::unique_ptr<TNastaveniVerizay> Settings;
 
+ protected:
+  // A reinforcement's line runs from its start to its end; the entry shows on the panel's add
+  // button.
+  bool ItemLine(std::int32_t Item, TXYPt& Start, TXYPt& End) const override;
+  QAction* EntryButton() const override;
+
  private:
   TVerizaBase* Document = nullptr;
-  std::unique_ptr<TFloatRangeAttr> Range;
-  bool entry_ = false;
 };
 
 class TSubForm_Verizay : public QWidget, public TQelFrame {

@@ -5,6 +5,7 @@
 #include "HXGeom2D.h"
 #include "KVMessage.h"
 #include "KVNumber.h"
+#include "QLZ_KresbaVysledku.h"
 #include "ScopedFlag.h"
 #include "String_Common.h"
 #include "QLZ_NastaveniKresby.h"
@@ -447,22 +448,7 @@ void TSubForm_ZirerVypocet::SelectVariant(std::int32_t Index) {
   CB_VytvoreniZemnihoKlinu->setChecked(variant->GetZemniKlin());
   CB_MinimDimenzTlak->setChecked(variant->GetMinTlak());
   CB_OdecistSoudrznost->setChecked(variant->GetOdecistSoudrznost());
-  if (variant->GetKreslitVse())
-    RB_KreslitVsechnyHodnoty->setChecked(true);
-  else if (variant->GetNekreslitHodnoty())
-    RB_NereslitHodnoty->setChecked(true);
-  else if (variant->GetKreslitVyznamne())
-    RB_KreslitVyznamneHodnoty->setChecked(true);
-  else RaiseInternalError(kUnit, 6);
-  CB_Srafovat->setChecked(variant->GetSrafovat());
-  CB_SrovnatMeritko->setChecked(variant->GetSrovnatMeritko());
-  CB_PrubehySilne->setChecked(variant->GetPrubehySilne());
-  switch (variant->VelikostPopisu) {
-    case 3: RB_PopisMaly->setChecked(true); break;
-    case 4: RB_PopisStredni->setChecked(true); break;
-    case 5: RB_PopisVelky->setChecked(true); break;
-    default: RaiseInternalError(kUnit, 9);
-  }
+  velt::ShowKresbaVysledku(*variant, KresbaControls(), {kUnit, 6, 9, 8});
   updatingGuard.Release();
   SetBorders();
   Recompute();
@@ -482,20 +468,12 @@ void TSubForm_ZirerVypocet::StoreVariant() {
   variant->SetZemniKlin(CB_VytvoreniZemnihoKlinu->isChecked());
   variant->SetMinTlak(CB_MinimDimenzTlak->isChecked());
   variant->SetOdecistSoudrznost(CB_OdecistSoudrznost->isChecked());
-  variant->SetKreslitVse(RB_KreslitVsechnyHodnoty->isChecked());
-  variant->SetNekreslitHodnoty(RB_NereslitHodnoty->isChecked());
-  variant->SetKreslitVyznamne(RB_KreslitVyznamneHodnoty->isChecked());
-  variant->SetSrafovat(CB_Srafovat->isChecked());
-  variant->SetSrovnatMeritko(CB_SrovnatMeritko->isChecked());
-  variant->SetPrubehySilne(CB_PrubehySilne->isChecked());
-  if (RB_PopisMaly->isChecked())
-    variant->VelikostPopisu = 3;
-  else if (RB_PopisStredni->isChecked())
-    variant->VelikostPopisu = 4;
-  else if (RB_PopisVelky->isChecked())
-    variant->VelikostPopisu = 5;
-  else
-    RaiseInternalError(kUnit, 8);
+  velt::StoreKresbaVysledku(*variant, KresbaControls(), {kUnit, 6, 9, 8});
+}
+
+velt::TKresbaVysledkuControls TSubForm_ZirerVypocet::KresbaControls() const {
+  return {RB_KreslitVsechnyHodnoty, RB_NereslitHodnoty, RB_KreslitVyznamneHodnoty, CB_Srafovat, CB_SrovnatMeritko,
+          CB_PrubehySilne, RB_PopisMaly, RB_PopisStredni, RB_PopisVelky};
 }
 
 void TSubForm_ZirerVypocet::UpdateEnables() {

@@ -35,6 +35,9 @@ class TSubForm_ZirerVypocet;
 class TZirerBase;
 class TZirerFaze;
 class TZirerPosouzeni;
+namespace velt {
+struct TKresbaVysledkuControls;
+}
 
 
 class TLayer_ZirerVypocet : public TQelLayer {
@@ -131,6 +134,8 @@ class TSubForm_ZirerVypocet : public TSubForm_Vypocet_Base {
  protected:
   void showEvent(QShowEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  // The controls of the result drawing's options.
+  velt::TKresbaVysledkuControls KresbaControls() const;
 };
 
 // The page "Výpočet" of the drawing settings.

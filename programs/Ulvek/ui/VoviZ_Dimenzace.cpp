@@ -4,6 +4,7 @@
 #include "HXGeom2D.h"
 #include "KVMessage.h"
 #include "MemVystup.h"
+#include "QLZ_KresbaVysledku.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_FormSupp.h"
 #include "QL_NumSupp.h"
@@ -637,22 +638,7 @@ void TSubForm_Dimenzace::SelectVariant(std::int32_t K) {
     CG_Rezy->Rows().SetCount(v->GetRezy().GetCount());
     (v->SvislaVyztuz ? RB_SvislaVyztuz : RB_VodorovnaVystuz)->setChecked(true);
     IE_HrebikCislo->SetValue(v->HrebikCislo);
-    if (v->GetKreslitVse())
-      RB_KreslitVsechnyHodnoty->setChecked(true);
-    else if (v->GetNekreslitHodnoty())
-      RB_NereslitHodnoty->setChecked(true);
-    else if (v->GetKreslitVyznamne())
-      RB_KreslitVyznamneHodnoty->setChecked(true);
-    else RaiseInternalError(kUnit, 1);
-    CB_Srafovat->setChecked(v->GetSrafovat());
-    CB_SrovnatMeritko->setChecked(v->GetSrovnatMeritko());
-    CB_PrubehySilne->setChecked(v->GetPrubehySilne());
-    switch (v->VelikostPopisu) {
-      case 3: RB_PopisMaly->setChecked(true); break;
-      case 4: RB_PopisStredni->setChecked(true); break;
-      case 5: RB_PopisVelky->setChecked(true); break;
-      default: RaiseInternalError(kUnit, 2);
-    }
+    velt::ShowKresbaVysledku(*v, KresbaControls(), {kUnit, 1, 2, 6});
   }
   loadingGuard.Release();
   RecomputeDesign();
@@ -666,20 +652,12 @@ void TSubForm_Dimenzace::StoreVariantOptions() {
   bool valid = false;
   const std::int32_t row = IE_HrebikCislo->TextToValue(IE_HrebikCislo->text(), &valid);
   if (valid && Document->GetHrebiky().ValidIndex(row)) v->HrebikCislo = row;
-  v->SetKreslitVse(RB_KreslitVsechnyHodnoty->isChecked());
-  v->SetNekreslitHodnoty(RB_NereslitHodnoty->isChecked());
-  v->SetKreslitVyznamne(RB_KreslitVyznamneHodnoty->isChecked());
-  v->SetSrafovat(CB_Srafovat->isChecked());
-  v->SetSrovnatMeritko(CB_SrovnatMeritko->isChecked());
-  v->SetPrubehySilne(CB_PrubehySilne->isChecked());
-  if (RB_PopisMaly->isChecked())
-    v->VelikostPopisu = 3;
-  else if (RB_PopisStredni->isChecked())
-    v->VelikostPopisu = 4;
-  else if (RB_PopisVelky->isChecked())
-    v->VelikostPopisu = 5;
-  else
-    RaiseInternalError(kUnit, 6);
+  velt::StoreKresbaVysledku(*v, KresbaControls(), {kUnit, 1, 2, 6});
+}
+
+velt::TKresbaVysledkuControls TSubForm_Dimenzace::KresbaControls() const {
+  return {RB_KreslitVsechnyHodnoty, RB_NereslitHodnoty, RB_KreslitVyznamneHodnoty, CB_Srafovat, CB_SrovnatMeritko,
+          CB_PrubehySilne, RB_PopisMaly, RB_PopisStredni, RB_PopisVelky};
 }
 
 void TSubForm_Dimenzace::UpdateSectionButtons() {

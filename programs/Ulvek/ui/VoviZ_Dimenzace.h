@@ -44,6 +44,7 @@ class TVoviFaze;
 
 namespace velt {
 class TSchemaView;
+struct TKresbaVysledkuControls;
 namespace report {
 class IVeltVystupPreview;
 }
@@ -152,6 +153,8 @@ class TSubForm_Dimenzace : public QWidget, public TQelFrame {
 
  protected:
   void showEvent(QShowEvent* Event) override;
+  // The controls of the result drawing's options.
+  velt::TKresbaVysledkuControls KresbaControls() const;
 };
 
 // The page "Dimenzace" of the drawing settings.

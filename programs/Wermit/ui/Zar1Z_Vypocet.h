@@ -36,6 +36,7 @@ class TZar1Posouzeni;
 
 namespace velt {
 class TCustomStaticSchemaView;
+struct TKresbaVysledkuControls;
 }
 
 class TLayer_Zar1Vypocet : public TQelLayer {
@@ -130,6 +131,8 @@ class TSubForm_Zar1Vypocet : public QWidget, public TQelFrame {
 
  protected:
   void showEvent(QShowEvent* Event) override;
+  // The controls of the result drawing's options.
+  velt::TKresbaVysledkuControls KresbaControls() const;
 };
 
 // The page "Výpočet" of the drawing settings.

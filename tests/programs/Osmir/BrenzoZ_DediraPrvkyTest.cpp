@@ -103,8 +103,12 @@ struct BeamWindow : Window {
   TSubForm_DediraPrvky* Panel() const { return dynamic_cast<TSubForm_DediraPrvky*>(Form->CurrentFrame()); }
   // The canvas drawn again, and its pixels that Match.
   int Pixels(const std::function<bool(const QColor&)>& Match) const { return CanvasPixels(*Form, Match); }
-    QString Text(std::int32_t Row, std::int32_t Column) const {
+  QString Text(std::int32_t Row, std::int32_t Column) const {
     return velt::list_grid::CellValue(Panel()->Grid(), Row, Column).Text;
+  }
+  // What a number cell shows, in its column's format.
+  QString Shown(std::int32_t Row, std::int32_t Column) const {
+    return velt::list_grid::ShownNumber(Panel()->Grid(), Row, Column);
   }
 };
 
@@ -120,21 +124,69 @@ std::unique_ptr<TBrenzoBase> BeamDocument(std::int32_t Edition, bool Mesh) {
 }
 
 
-TEST(BrenzoBeams, TheSectionColumnsAreNamedAndWrittenInTheUnitSettings) {
+// The unit objects of a running program for the life of a test, with the comparison tolerance
+// they set given back.
+struct UnitObjects {
+  UnitObjects() { velt::QLUnitsInit(); }
+  ~UnitObjects() {
+    velt::QLUnitsExit();
+    ::CompareTolerance = tolerance;
+  }
   const double tolerance = ::CompareTolerance;
-  velt::QLUnitsInit();
-  // The user's units: lengths in centimetres, areas in cm2 with two decimals.
-  ASSERT_EQ(velt::QLUnit(velt::ql_unit::kMainLength)->SetUnit(1), velt::com::S_OK);
-  ASSERT_EQ(velt::QLUnit(15)->SetUnit(1), velt::com::S_OK);
-  velt::com::ComPtr<velt::format::IFloatFormatAttr> f;
-  ASSERT_EQ(velt::QLUnit(15)->GetFormat(f.Put()), velt::com::S_OK);
-  ASSERT_EQ(f->set_DecPlaces(2), velt::com::S_OK);
+};
+
+TEST(BrenzoBeams, TheSectionColumnsAreNamedAndWrittenInTheUnitSettings) {
+  // A rectangular beam 1 m wide and 0.3 m high: A = b h = 0.3 and I = b h³ / 12 = 0.00225 per
+  // metre run. The headers name the area's and the second moment's units over the length unit,
+  // and the cells write the values in the two quantities' formats.
+  struct Case {
+    const char* what;
+    int length, area, inertia;  // unit choices: 0 m, 1 cm, 2 mm (m2 .., m4 ..)
+    int areaDecimals, inertiaDecimals;  // -1 keeps the delivered format
+    bool inertiaExp;
+    const char *areaHeader, *inertiaHeader, *areaShown, *inertiaShown;
+  };
+  const Case cases[] = {
+      {"delivered settings", 0, 0, 0, -1, -1, true, "A [m\\^2\\-/m]", "I\\_y\\- [m\\^4\\-/m]", "0.3000", "2.2500E-03"},
+      // The second moment follows its own unit, not the length's.
+      {"lengths in mm only", 2, 0, 0, -1, -1, true, "A [m\\^2\\-/mm]", "I\\_y\\- [m\\^4\\-/mm]", "0.3000", "2.2500E-03"},
+      {"cm, cm2 and cm4 in own formats", 1, 1, 1, 2, 6, false, "A [cm\\^2\\-/cm]", "I\\_y\\- [cm\\^4\\-/cm]", "0.30",
+       "0.002250"},
+      {"second moments in mm4", 0, 0, 2, 1, 3, true, "A [m\\^2\\-/m]", "I\\_y\\- [mm\\^4\\-/m]", "0.3", "2.250E-03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UnitObjects units;
+    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kMainLength)->SetUnit(c.length), velt::com::S_OK);
+    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kArea)->SetUnit(c.area), velt::com::S_OK);
+    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kSecondMoment)->SetUnit(c.inertia), velt::com::S_OK);
+    velt::com::ComPtr<velt::format::IFloatFormatAttr> area, inertia;
+    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kArea)->GetFormat(area.Put()), velt::com::S_OK);
+    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kSecondMoment)->GetFormat(inertia.Put()), velt::com::S_OK);
+    if (c.areaDecimals >= 0) ASSERT_EQ(area->set_DecPlaces(c.areaDecimals), velt::com::S_OK);
+    if (c.inertiaDecimals >= 0) ASSERT_EQ(inertia->set_DecPlaces(c.inertiaDecimals), velt::com::S_OK);
+    ASSERT_EQ(inertia->set_ExpAlways(c.inertiaExp ? velt::format::VARIANT_TRUE : velt::format::VARIANT_FALSE),
+              velt::com::S_OK);
+    auto doc = LayeredDocument(1, false);
+    TBrenzo_DediraPrvek* beam = AddBeam(*doc, 1);
+    beam->Sirka = 1.0;
+    beam->Vyska = 0.3;
+    BeamWindow w(std::move(doc));
+    w.Enter(kModeDediraPrvky);
+    ASSERT_NE(w.Panel(), nullptr);
+    ASSERT_EQ(w.Panel()->RowCount(), 1);
+    EXPECT_EQ(velt::list_grid::Header(w.Panel()->Grid(), 4, 1), QString::fromUtf8(c.areaHeader));
+    EXPECT_EQ(velt::list_grid::Header(w.Panel()->Grid(), 5, 1), QString::fromUtf8(c.inertiaHeader));
+    EXPECT_EQ(w.Shown(0, 4), QString::fromUtf8(c.areaShown));
+    EXPECT_EQ(w.Shown(0, 5), QString::fromUtf8(c.inertiaShown));
+  }
   {
+    // The beam dialog names the own values' units the same way.
+    UnitObjects units;
+    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kMainLength)->SetUnit(1), velt::com::S_OK);
+    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kArea)->SetUnit(1), velt::com::S_OK);
+    ASSERT_EQ(velt::QLUnit(velt::ql_unit::kSecondMoment)->SetUnit(1), velt::com::S_OK);
     TSubForm_DediraPrvky panel(nullptr);
-    EXPECT_EQ(velt::list_grid::Header(panel.Grid(), 4, 1), QStringLiteral("A [cm\\^2\\-/cm]"));
-    EXPECT_EQ(velt::list_grid::Header(panel.Grid(), 5, 1), QStringLiteral("I\\_y\\- [cm\\^4\\-/cm]"));
-    EXPECT_EQ(BeamAreaText(std::numbers::pi / 12).trimmed(), QStringLiteral("0.26"));
-    // The beam dialog's section and own values the same way.
     TBrenzo_Dlg_1_DediraPrvek dialog(&panel);
     QStringList labels;
     for (const QLabel* l : dialog.findChildren<QLabel*>()) labels << l->text();
@@ -142,12 +194,10 @@ TEST(BrenzoBeams, TheSectionColumnsAreNamedAndWrittenInTheUnitSettings) {
       EXPECT_TRUE(labels.contains(QLatin1String(unit))) << unit << " in " << labels.join(u'|').toStdString();
     EXPECT_FALSE(labels.contains(QStringLiteral("[m]")));
   }
-  velt::QLUnitsExit();
-  ::CompareTolerance = tolerance;
-  // Without the unit objects the model's own metres and four decimals.
+  // Without the unit objects the model's own metres.
   TSubForm_DediraPrvky panel(nullptr);
   EXPECT_EQ(velt::list_grid::Header(panel.Grid(), 4, 1), QStringLiteral("A [m\\^2\\-/m]"));
-  EXPECT_EQ(BeamAreaText(std::numbers::pi / 12), QStringLiteral("0.2618"));
+  EXPECT_EQ(velt::list_grid::Header(panel.Grid(), 5, 1), QStringLiteral("I\\_y\\- [m\\^4\\-/m]"));
 }
 
 TEST(BrenzoBeams, TableShowsAreaAndSecondMomentPerMetreRunOfTheirClosedForms) {
@@ -158,21 +208,23 @@ TEST(BrenzoBeams, TableShowsAreaAndSecondMomentPerMetreRunOfTheirClosedForms) {
   TBrenzo_DediraPrvek* wide = AddBeam(*doc, 1, TBrenzo_DediraPrvek::kPilotovaStena);
   wide->ProfilZivira = 1.0;
   wide->OsovaVzdalPilot = 3.0;
+  UnitObjects units;
   BeamWindow w(std::move(doc));
   w.Enter(kModeDediraPrvky);
   ASSERT_NE(w.Panel(), nullptr);
   ASSERT_EQ(w.Panel()->RowCount(), 2);
-  // b h = 0.30 and b h³ / 12 = 0.00225.
-  EXPECT_EQ(w.Text(0, 4), QStringLiteral("0.3000"));
-  EXPECT_EQ(w.Text(0, 5), QStringLiteral("0.00225"));
-  // A pile wall of D 1.0 at spacing 3.0: π D² / 4 / s = π / 12, π D⁴ / 64 / s = π / 192.
-  EXPECT_EQ(w.Text(1, 4), BeamAreaText(std::numbers::pi / 12));
-  EXPECT_EQ(w.Text(1, 5), BeamInertiaText(std::numbers::pi / 192));
-  EXPECT_EQ(w.Text(1, 4), QStringLiteral("0.2618"));
-  // Piles closer than their diameter count at s = D.
+  // b h = 0.30 and b h³ / 12 = 0.00225, the area with four decimals, the second moment in the
+  // exponent form with four.
+  EXPECT_EQ(w.Shown(0, 4), QStringLiteral("0.3000"));
+  EXPECT_EQ(w.Shown(0, 5), QStringLiteral("2.2500E-03"));
+  // A pile wall of D 1.0 at spacing 3.0: π D² / 4 / s = π / 12 = 0.261799, π D⁴ / 64 / s = π / 192
+  // = 0.0163625.
+  EXPECT_EQ(w.Shown(1, 4), QStringLiteral("0.2618"));
+  EXPECT_EQ(w.Shown(1, 5), QStringLiteral("1.6362E-02"));
+  // Piles closer than their diameter count at s = D: π / 4 = 0.785398, π / 64 = 0.0490874.
   w.Doc()->GetFaze(1)->Dediray->GetItem(1)->OsovaVzdalPilot = 0.5;
-  EXPECT_EQ(w.Text(1, 4), BeamAreaText(std::numbers::pi / 4));
-  EXPECT_EQ(w.Text(1, 5), BeamInertiaText(std::numbers::pi / 64));
+  EXPECT_EQ(w.Shown(1, 4), QStringLiteral("0.7854"));
+  EXPECT_EQ(w.Shown(1, 5), QStringLiteral("4.9087E-02"));
   EXPECT_EQ(w.Text(0, 7), QStringLiteral("I---I"));
   EXPECT_EQ(velt::list_grid::CellValue(w.Panel()->Grid(), 1, 2).Item, TBrenzo_DediraPrvek::kPilotovaStena);
   // The headers of the values per metre run in the unit of length, with their indexes.

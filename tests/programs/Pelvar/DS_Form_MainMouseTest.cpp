@@ -21,13 +21,16 @@
 #include "VGLViewD.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -246,6 +249,73 @@ TEST_F(PlateMouse, APressOnTheViewLeavesTheMacroElementsOutUntilTheRelease) {
   ASSERT_EQ(Model().Nodes->GetCount(), 6);
   EXPECT_NEAR(Node(5)->Point.X, 6, 1e-9);
   EXPECT_NEAR(Node(5)->Point.Y, 6, 1e-9);
+}
+
+// A press whose release goes elsewhere lets the held drawing go: a modal window opened during the
+// press takes the release, or the button is let go over another window and the mouse comes back
+// over the view with no button down. The macro-element's fill is back, and the entry goes on: the
+// press entered its node and the next click enters the next. A drag with the button still down
+// keeps the hold.
+TEST_F(PlateMouse, APressWhoseReleaseGoesElsewhereLetsTheWholeDrawingBack) {
+  Build();
+  Mode(1, Window->TB_Add);
+  TWorld* world = View()->SchemaView->GetWorld();
+  QWidget* viewer = View()->SchemaView->Viewer();
+  const QColor fill = ColorToQColor(static_cast<TColor>(Window->ColorSets->ActiveColorSet().Color(TColorSettings::Makroprvek)));
+  const auto filled = [&] { return velt::plate::test::ColourNear(velt::plate::test::ViewShot(*Window, View()), *world, {2.5, 6.5}, fill, 1); };
+  const auto move = [&](QPoint At, Qt::MouseButtons Buttons) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(At), viewer->mapToGlobal(QPointF(At)), Qt::NoButton, Buttons, {});
+    QCoreApplication::sendEvent(viewer, &e);
+  };
+  struct Case {
+    const char* what;
+    TXYPt pressed, clicked;
+    std::function<void(QPoint At)> loseRelease;
+  };
+  const Case cases[] = {
+      {"a modal window takes the release", {6, 6}, {6, 5},
+       [&](QPoint) {
+         QDialog dialog(Window.get());
+         QTimer::singleShot(0, &dialog, [&dialog] {
+           QTest::mouseRelease(&dialog, Qt::LeftButton);
+           dialog.accept();
+         });
+         dialog.exec();
+       }},
+      {"the release falls on another window", {5, 6}, {5, 5},
+       [&](QPoint At) {
+         move(At + QPoint(3, 0), Qt::LeftButton);
+         EXPECT_TRUE(world->Simplified()) << "a drag keeps the hold";
+         QWidget elsewhere;
+         QTest::mouseRelease(&elsewhere, Qt::LeftButton);
+         EXPECT_TRUE(world->Simplified()) << "the view has not heard of it yet";
+         move(At, Qt::NoButton);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::int32_t nodes = Model().Nodes->GetCount();
+    const TPoint px = world->WorldToPixel(c.pressed);
+    const QPoint at(px.X, px.Y);
+    QTest::mouseMove(viewer, at);
+    move(at, Qt::NoButton);
+    QTest::mousePress(viewer, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(world->Simplified());
+    EXPECT_FALSE(filled());
+    c.loseRelease(at);
+    Settle();
+    EXPECT_FALSE(world->Simplified());
+    EXPECT_FALSE(Window->GDEAdmin->LeftButtonHeld());
+    EXPECT_TRUE(filled());
+    // The press entered its node, and the next click enters the next one.
+    Click(c.clicked);
+    ASSERT_EQ(Model().Nodes->GetCount(), nodes + 2);
+    for (auto [i, p] : {std::pair{nodes, c.pressed}, std::pair{nodes + 1, c.clicked}}) {
+      EXPECT_NEAR(Node(i)->Point.X, p.X, 1e-9) << i;
+      EXPECT_NEAR(Node(i)->Point.Y, p.Y, 1e-9) << i;
+    }
+    EXPECT_FALSE(world->Simplified());
+  }
 }
 
 TEST_F(PlateMouse, TheGridSetForTheDrawingHoldsInTheNextWindow) {
