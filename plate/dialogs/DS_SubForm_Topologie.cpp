@@ -12,6 +12,7 @@
 #include "KVNumber.h"
 #include "RCCells.h"
 #include "RCGrid.h"
+#include "ScopedFlag.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -166,11 +167,11 @@ void TDSTopologyTable::UpdateInfo() {
 void TDSTopologyTable::ReloadRows() {
   TWRCollection* items = Items();
   Grid->Rows().SetCount(items ? items->GetCount() : 0);
-  FMarking = true;
+  velt::ScopedFlag markingGuard(FMarking);
   if (items)
     for (std::int32_t i = 0; i < items->GetCount(); ++i)
       Grid->Rows().SetLSelected(i, static_cast<TDSBase*>(items->GetItem(i))->Selected);
-  FMarking = false;
+  markingGuard.Release();
   FitColumn();
   Grid->Cells()->RefreshAll();
   UpdateInfo();
@@ -207,10 +208,10 @@ void TDSTopologyTable::showEvent(QShowEvent* Event) {
 
 void TDSTopologyTable::InsertRow(std::int32_t Index) {
   Grid->Rows().Insert(Index);
-  FMarking = true;
+  velt::ScopedFlag markingGuard(FMarking);
   if (Items() && Items()->ValidIndex(Index))
     Grid->Rows().SetLSelected(Index, static_cast<TDSBase*>(Items()->GetItem(Index))->Selected);
-  FMarking = false;
+  markingGuard.Release();
   FitColumn();
   Grid->Cells()->RefreshAll();
 }
@@ -226,9 +227,8 @@ void TDSTopologyTable::FocusRow(std::int32_t Index) { Grid->Cells()->SetFocusedR
 std::int32_t TDSTopologyTable::FocusedRow() const { return Grid->Cells()->FocusedRow(); }
 
 void TDSTopologyTable::SetRowSelected(std::int32_t Index, bool Selected) {
-  FMarking = true;
+  const velt::ScopedFlag markingGuard(FMarking);
   Grid->Rows().SetLSelected(Index, Selected);
-  FMarking = false;
 }
 
 void TDSTopologyTable::BB_PridatClick() {

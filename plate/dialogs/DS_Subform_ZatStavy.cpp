@@ -13,6 +13,7 @@
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
+#include "ScopedFlag.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -136,10 +137,10 @@ std::int32_t TDSListTable::FocusedValidRow() const {
 void TDSListTable::Reload() {
   TWRCollection* items = Items();
   Grid->Rows().SetCount(items ? items->GetCount() : 0);
-  FMarking = true;
+  velt::ScopedFlag markingGuard(FMarking);
   for (std::int32_t i = 0; i < Grid->Rows().Count(); ++i)
     if (const std::uint8_t* flags = RowFlags(i)) Grid->Rows().SetLSelected(i, (*flags & kFZatStavFlagSelected) != 0);
-  FMarking = false;
+  markingGuard.Release();
   Grid->Cells()->RefreshAll();
   UpdateButtons();
 }

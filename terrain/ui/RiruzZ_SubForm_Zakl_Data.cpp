@@ -7,6 +7,7 @@
 #include "RiruzZ_Dlg_SouradneSystemy.h"
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
+#include "ScopedFlag.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -179,7 +180,7 @@ void TSubForm_ZaklData::ZapisOkno() {
 void TSubForm_ZaklData::NastavData(TTRData* Document) {
   Data = Document;
   if (!Data) return;
-  Plneni = true;
+  velt::ScopedFlag fillingGuard(Plneni);
   ZapisOkno();
   L_AktivniOkraj->setText(QStringLiteral("Aktivní okraj: ") + Fixed2(Data->AktivniOkraj * 100) + QStringLiteral(" %"));
   CB_HPV1->setChecked(Data->HPV1);
@@ -197,7 +198,7 @@ void TSubForm_ZaklData::NastavData(TTRData* Document) {
     CB_HPV1->setEnabled(false);
     CB_HPV2->setEnabled(false);
   }
-  Plneni = false;
+  fillingGuard.Release();
   ObnovTlacitka();
 }
 

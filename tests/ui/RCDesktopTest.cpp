@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -401,9 +402,11 @@ TEST_F(DesktopTest, LiveResizeStretchesOnceAfterTheQuietTime) {
   area_->resize(700, 500);
   EXPECT_TRUE(desktop_->ResizeTimer().isActive());
   EXPECT_EQ(a->Left() + a->Width(), client.Right / 2) << "stretched before the size settled";
-  QTest::qWait(100);
-  // -1 when a loaded machine let the quiet time run out meanwhile.
+  // The quiet time runs out without the event loop, so the timer cannot fire meanwhile: what is
+  // left of it is nothing, however slowly the machine runs.
+  QThread::msleep(2 * TDesktop::kResizeQuietMs);
   const int left = desktop_->ResizeTimer().remainingTime();
+  EXPECT_EQ(left, 0);
   area_->resize(900, 650);  // the quiet time starts again
   EXPECT_TRUE(desktop_->ResizeTimer().isActive());
   EXPECT_GT(desktop_->ResizeTimer().remainingTime(), left);
@@ -416,20 +419,22 @@ TEST_F(DesktopTest, LiveResizeStretchesOnceAfterTheQuietTime) {
   EXPECT_EQ(a->Width(), static_cast<int>(std::lrint(double(client.Right / 2) * w / client.Right)));
 
   // Under the lock nothing happens, and the size reached becomes the reference.
+  // The stretch comes only from the timer: a timer that was never started stretches nothing later.
   desktop_->LockResize();
   area_->resize(600, 400);
-  QTest::qWait(300);
+  QApplication::processEvents();
   EXPECT_FALSE(desktop_->ResizeTimer().isActive());
   EXPECT_EQ(a->Height(), h);
   desktop_->UnlockResize();
   area_->resize(600, 400);
-  QTest::qWait(300);
+  QApplication::processEvents();
+  EXPECT_FALSE(desktop_->ResizeTimer().isActive());
   EXPECT_EQ(a->Height(), h);
 
   // Hidden: remembered, stretched when shown again.
   desktop_->Hide();
   area_->resize(800, 600);
-  QTest::qWait(300);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !desktop_->ResizeTimer().isActive(); }, 60000));
   EXPECT_TRUE(desktop_->RescalePending());
   EXPECT_EQ(a->Height(), h);
   desktop_->Show();

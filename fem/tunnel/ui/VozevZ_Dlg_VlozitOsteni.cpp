@@ -5,6 +5,7 @@
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
+#include "ScopedFlag.h"
 #include "TunnelDialogSupport.h"
 #include "Vozev_Base.h"
 
@@ -89,13 +90,13 @@ void TVozev_Dlg_VlozitOsteni::Setup(std::int32_t AMode, const IO_VlozitOsteni_Re
   PN_Osteni->setVisible(AMode == 1);
   BB_OK->setVisible(AMode == 2);
   BB_Pridej->setVisible(AMode == 1);
-  FMuted = true;
+  velt::ScopedFlag mutedGuard(FMuted);
   CX_Osteni->clear();
   const TVozevBase* doc = FFrame ? FFrame->GetDocument() : nullptr;
   if (doc)
     for (std::int32_t i = 0; i < doc->LiningShapes->GetCount(); ++i)
       CX_Osteni->addItem(QString::fromStdString(doc->LiningShapes->GetItem(doc->LiningShapes->GetBaseIndex() + i)->Name));
-  FMuted = false;
+  mutedGuard.Release();
   ShowRecord();
 }
 
@@ -119,12 +120,12 @@ const TVozevOsteni* TVozev_Dlg_VlozitOsteni::ShownLining() const {
 
 void TVozev_Dlg_VlozitOsteni::ShowRecord() {
   if (FMode != 1 && FMode != 2) RaiseInternalError(kDlgVlozitOsteniUnit, 7);
-  FMuted = true;
+  velt::ScopedFlag mutedGuard(FMuted);
   TE_Nazev->setText(QString::fromStdString(FRec.Name));
   FE_RefBodX->SetValue(FRec.ReferencePoint.X);
   FE_RefBodZ->SetValue(FRec.ReferencePoint.Y);
   if (FMode == 1) CX_Osteni->setCurrentIndex(FRec.Shape);
-  FMuted = false;
+  mutedGuard.Release();
   const TVozevOsteni* shown = ShownLining();
   IL_Info1->setText(shown ? QString::fromStdString(shown->GetInfoText(1)) : QString());
   IL_Info2->setText(shown ? QString::fromStdString(shown->GetInfoText(2)) : QString());

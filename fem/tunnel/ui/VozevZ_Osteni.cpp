@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace velt::tunnel {
@@ -414,10 +415,10 @@ void TSubForm_VozevOsteni::SetDocument(TQLBase* ADocument) {
 }
 
 void TSubForm_VozevOsteni::Refresh() {
-  const bool was = FLoading;
-  if (!isVisible()) FLoading = true;
+  // A hidden table fills its grid without hearing its own writes.
+  std::optional<velt::ScopedFlag> loadingGuard;
+  if (!isVisible()) loadingGuard.emplace(FLoading);
   FillGrid();
-  FLoading = was;
 }
 
 void TSubForm_VozevOsteni::showEvent(QShowEvent* Event) {

@@ -5,6 +5,7 @@
 #include "QL_FormSupp.h"
 #include "QL_Zeminy.h"
 #include "RichEdit98X.h"
+#include "ScopedFlag.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -140,7 +141,7 @@ void TDlg_Zatrideni::Guarded(F Step) {
 }
 
 void TDlg_Zatrideni::FormShow() {
-  plneni_ = true;
+  const velt::ScopedFlag fillingGuard(plneni_);
   if (modeZeminy_) {
     Fill(CX_Key1, kSoilClasses);
     setWindowTitle(QString::fromUtf8("Zatřídění zemin"));
@@ -175,7 +176,6 @@ void TDlg_Zatrideni::FormShow() {
   FillStates();
   SelectState();
   ShowCharacteristics();
-  plneni_ = false;
 }
 
 void TDlg_Zatrideni::SelectClass() {

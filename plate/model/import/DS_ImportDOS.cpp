@@ -60,6 +60,13 @@ std::string Upper(std::string Text) {
 // A text of the old files in UTF-8: the DOS code page through its table to Windows-1250.
 std::string DosText(std::string_view Raw) { return Cp1250ToUtf8(ConvertKamenickyText(Raw, kmToCp1250)); }
 
+// A code the import does not know: the failure says what the code stands for and what the file
+// holds there, so that the user can find the record.
+[[noreturn]] void FailCode(int Number, const std::string& What, std::string_view Value) {
+  RaiseInternalError(kImportDosUnit, Number,
+                     "Převáděná data obsahují neznámý kód " + What + ": „" + DosText(Value) + "“");
+}
+
 // A real with "," or "." as its decimal separator; anything else (also an infinite or undefined
 // value) is the conversion error.
 double StrToReal(const std::string& Text) {
@@ -106,10 +113,15 @@ class TDosRecord {
     pos_ = line_.size();
     return Trim(rest);
   }
-  // The first letter of a kind text in upper case, or 0 for an empty text.
-  char Letter(std::size_t N) {
-    const std::string t = Text(N);
-    return t.empty() ? '\0' : Upper(t.substr(0, 1))[0];
+  // A kind text and its first letter in upper case (0 for an empty text).
+  struct TKind {
+    std::string Text;
+    char Letter;
+  };
+  TKind Kind(std::size_t N) {
+    std::string t = Text(N);
+    const char letter = t.empty() ? '\0' : Upper(t.substr(0, 1))[0];
+    return {std::move(t), letter};
   }
 
  private:
@@ -123,14 +135,14 @@ int LengthCode(const std::string& Text, int Error) {
   if (t == "M") return 0;
   if (t == "CM") return 1;
   if (t == "MM") return 2;
-  Fail(Error);
+  FailCode(Error, "jednotky délky", Text);
 }
 int ForceCode(const std::string& Text, int Error) {
   const std::string t = Upper(Text);
   if (t == "MN") return 0;
   if (t == "KN") return 1;
   if (t == "N") return 2;
-  Fail(Error);
+  FailCode(Error, "jednotky síly", Text);
 }
 
 // The conversion of a file value into the value a unit object of the program holds: the value in
@@ -241,7 +253,7 @@ class TDosImport {
     for (std::int64_t n = First; n <= Last; n += Step) Apply(static_cast<std::int32_t>(n));
   }
   // The range and the kind letter at the start of a support record.
-  char SupportRange(TDosRecord& R, std::int32_t& First, std::int32_t& Last) const;
+  TDosRecord::TKind SupportRange(TDosRecord& R, std::int32_t& First, std::int32_t& Last) const;
   TSupportComponent SupportFromField(const std::string& Field, units::IFU_Base* Unit,
                                      std::initializer_list<TPart> Parts) const;
 
@@ -332,12 +344,13 @@ void TDosImport::Node(TDosRecord& R) {
   auto node = std::make_unique<TDSStycnik>(model_.get());
   node->Number = R.Int(5);
   R.Skip(version_ == 1 ? 3 : 2);
-  const char kind = R.Letter(16);
+  const TDosRecord::TKind kindField = R.Kind(16);
+  const char kind = kindField.Letter;
   R.Skip(version_ == 1 ? 1 : 2);
   const std::int32_t reference = R.Int(4);
   const auto ab = R.Reals({{5, 10}, {4, 10}});
   const double a = ab[0], b = ab[1];
-  if (kind != 'K' && kind != 'P') Fail(1);
+  if (kind != 'K' && kind != 'P') FailCode(1, "druhu uzlu", kindField.Text);
   TXYPt origin{0, 0};
   if (reference != 0) origin = NodeOf(reference, kind == 'K' ? 3 : 4)->Point;
   const auto length = [&](double v) { return Convert(LengthUnit(), v, {{Dim::Length, 1, coordUnit_}}); };
@@ -355,18 +368,18 @@ void TDosImport::Line(TDosRecord& R) {
   auto line = std::make_unique<TDSLinie>(model_.get());
   line->Number = R.Int(5);
   R.Skip(2);
-  const char kind = R.Letter(8);
+  const TDosRecord::TKind kind = R.Kind(8);
   R.Skip(2);
   const std::int32_t start = R.Int(4);
   R.Skip(3);
   const std::int32_t end = R.Int(4);
   R.Skip(5);
   const std::int32_t count = R.Int(3);
-  switch (kind) {
+  switch (kind.Letter) {
     case 'G': line->LineKind = kLineStraight; break;
     case 'B': line->LineKind = kLineArc; break;
     case 'K': line->LineKind = kLineCircle; break;
-    default: Fail(5);
+    default: FailCode(5, "druhu linie", kind.Text);
   }
   // A circle of the model has no nodes, whatever the record names.
   if (line->LineKind != kLineCircle) {
@@ -509,22 +522,22 @@ TSupportComponent TDosImport::SupportFromField(const std::string& Field, units::
   return {k == 0 || IsZeroIn(Unit, k) ? 0 : 2, k};
 }
 
-char TDosImport::SupportRange(TDosRecord& R, std::int32_t& First, std::int32_t& Last) const {
+TDosRecord::TKind TDosImport::SupportRange(TDosRecord& R, std::int32_t& First, std::int32_t& Last) const {
   const bool v1 = version_ == 1;
   R.Skip(v1 ? 8 : 7);
   First = R.Int(v1 ? 4 : 3);
   R.Skip(3);
   Last = R.Int(v1 ? 4 : 3);
   R.Skip(v1 ? 4 : 3);
-  return R.Letter(v1 ? 16 : 11);
+  return R.Kind(v1 ? 16 : 11);
 }
 
 void TDosImport::LineSupports(TDosRecord& R) {
   const bool v1 = version_ == 1;
   std::int32_t first = 0, last = 0;
-  const char kind = SupportRange(R, first, last);
+  const TDosRecord::TKind kind = SupportRange(R, first, last);
   TSupportComponent w{1, 0}, fi{1, 0};
-  switch (kind) {
+  switch (kind.Letter) {
     case 'E': break;
     case 'G': fi = {0, 0}; break;
     case 'X':
@@ -543,7 +556,7 @@ void TDosImport::LineSupports(TDosRecord& R) {
       Warn("Načteno obecné podepření linie - zkontrolujte prosím převedená data!");
       break;
     }
-    default: Fail(17);
+    default: FailCode(17, "druhu podepření linie", kind.Text);
   }
   if (first > last) std::swap(first, last);
   ForRange(first, last, 1, [&](std::int32_t n) {
@@ -556,9 +569,9 @@ void TDosImport::LineSupports(TDosRecord& R) {
 void TDosImport::NodeSupports(TDosRecord& R) {
   const bool v1 = version_ == 1;
   std::int32_t first = 0, last = 0;
-  const char kind = SupportRange(R, first, last);
+  const TDosRecord::TKind kind = SupportRange(R, first, last);
   TSupportComponent s[3] = {{1, 0}, {1, 0}, {1, 0}};
-  switch (kind) {
+  switch (kind.Letter) {
     case 'E': break;
     case 'G': s[1] = s[2] = {0, 0}; break;
     case 'A': {
@@ -575,7 +588,7 @@ void TDosImport::NodeSupports(TDosRecord& R) {
       s[2] = SupportFromField(yText, NodeRotSpringUnit(), rot);
       break;
     }
-    default: Fail(19);
+    default: FailCode(19, "druhu podepření uzlu", kind.Text);
   }
   if (first > last) std::swap(first, last);
   ForRange(first, last, 1, [&](std::int32_t n) {
@@ -755,14 +768,15 @@ void TDosImport::ReadLoadCaseFile(std::int32_t Number, const std::filesystem::pa
     } else if (key == "LL") {
       const TRange g = range(r, true);
       r.Skip(8);
-      const std::string direction = Upper(r.Text(3));
+      const std::string directionText = r.Text(3);
+      const std::string direction = Upper(directionText);
       const auto v = r.Reals({{8, 9}, {3, 9}});
       const std::int32_t kind = v[0] == v[1] ? 1 : 3;
       TDSZatStav& z = make(force, kCodeForce);
       if (direction == "P") lineLoads(z, g, 32, kind, 0, {-lineForce(v[0]), -lineForce(v[1]), 0, 0});
       else if (direction == "M-X") lineLoads(z, g, 32, kind, 1, {lineMoment(v[0]), lineMoment(v[1]), 0, 0});
       else if (direction == "M-Y") lineLoads(z, g, 32, kind, 2, {-lineMoment(v[0]), -lineMoment(v[1]), 0, 0});
-      else Fail(33);
+      else FailCode(33, "směru zatížení linie", directionText);
     } else if (key == "FF" || key == "FK" || key == "FL") {
       r.Skip(6);
       const std::int32_t reference = r.Int(4);

@@ -636,9 +636,9 @@ void TForm_Main::SetDrawingView(const TBrenzoPohled& View) {
   if (FStoringView) return;
   const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
   if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
-  FApplyingView = true;
+  velt::ScopedFlag applyingGuard(FApplyingView);
   SchemaView->GetWorld()->FitWorldRect(rect, View.Int1, View.Int2, nullptr, nullptr);
-  FApplyingView = false;
+  applyingGuard.Release();
   SchemaView->update();
 }
 

@@ -53,6 +53,7 @@
 #include "RCEdits.h"
 #include "RCHooks.h"
 #include "RCSettings.h"
+#include "ScopedFlag.h"
 #include "VozevN_Dlg_Monitory.h"
 #include "VozevZ_Monitory.h"
 #include "RtlStreams.h"
@@ -1684,9 +1685,9 @@ void TForm_Main::SetDrawingView(const TBrenzoPohled& View) {
   const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
   if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
   // The view taken is not a change of the view by the user.
-  FApplyingView = true;
+  velt::ScopedFlag applyingGuard(FApplyingView);
   world->FitWorldRect(rect, View.Int1, View.Int2, nullptr, nullptr);
-  FApplyingView = false;
+  applyingGuard.Release();
   SchemaView->update();
 }
 
@@ -1700,9 +1701,8 @@ void TForm_Main::StoreDrawingView(const TWorldUnitsSettings& Settings) {
   view.Rect[1] = Settings.WorldRect.Y1;
   view.Rect[2] = Settings.WorldRect.X2;
   view.Rect[3] = Settings.WorldRect.Y2;
-  FApplyingView = true;
+  const velt::ScopedFlag applyingGuard(FApplyingView);
   kresba->Changed(0);
-  FApplyingView = false;
 }
 
 void TForm_Main::LockRedraw() { ++FRedrawLocks; }

@@ -29,6 +29,7 @@
 #include "QLZ_Zeminy.h"
 #include "QL_Dxf.h"
 #include "Qin3DS.h"
+#include "ScopedFlag.h"
 #include "SubForm_Kombinace.h"
 #include "VGLViewD.h"
 #include "VeltVystup.h"
@@ -648,17 +649,16 @@ void TForm_Main::ST_VypocetCustomClick(int Index) {
 void TForm_Main::StoreDrawingView(const TWorldUnitsSettings& Settings) {
   if (!FKresba) return;
   ViewToRecord(Settings, FKresba->Values().Pohled);
-  FApplyingView = true;
+  const velt::ScopedFlag applyingGuard(FApplyingView);
   FKresba->Changed(0);
-  FApplyingView = false;
 }
 
 void TForm_Main::SetDrawingView(const TDediraPohled& View) {
   const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
   if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
-  FApplyingView = true;
+  velt::ScopedFlag applyingGuard(FApplyingView);
   SchemaView->GetWorld()->FitWorldRect(rect, View.A, View.B, nullptr, nullptr);
-  FApplyingView = false;
+  applyingGuard.Release();
   SchemaView->update();
 }
 

@@ -9,6 +9,7 @@
 #include "KVSysUtils.h"
 #include "QL_NumSupp.h"
 #include "QL_Units.h"
+#include "ScopedFlag.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "gg_geom.h"
@@ -89,16 +90,14 @@ TSubForm_DediraVypocet::TSubForm_DediraVypocet(QWidget* Parent) : QWidget(Parent
 }
 
 void TSubForm_DediraVypocet::SetDocument(TQLBase* Value) {
-  Aligning = true;
+  const velt::ScopedFlag aligningGuard(Aligning);
   Document = dynamic_cast<TDediraBase*>(Value);
-  Aligning = false;
 }
 
 void TSubForm_DediraVypocet::Refresh() {
   if (Aligning) return;
-  Aligning = true;
+  const velt::ScopedFlag aligningGuard(Aligning);
   updateGeometry();
-  Aligning = false;
 }
 
 // --- Bands ----------------------------------------------------------------------------------------------

@@ -337,9 +337,9 @@ TEST(GDEAdmin, CtrlHeldInvertsTheGridSnap) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !C.Admin.GridSnapActive(); }, 60000));
   C.A.Move(TXYPt{24, 37});
   EXPECT_EQ(C.A.view.Location().Pt, (TXYPt{24, 37}));
-  // The pointer moves queued by the move above carry the key state of their moment: let them
-  // arrive before the key goes up.
-  QTest::qWait(20);
+  // The pointer moves queued by the move above carry the key state of their moment: they are
+  // delivered (all that are queued, however long the machine took) before the key goes up.
+  QCoreApplication::processEvents();
   QTest::keyRelease(Window, Qt::Key_Control, Qt::NoModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return C.Admin.GridSnapActive(); }, 60000));
   C.M.schema.SetGridSnap(false);

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,35 @@ TEST_F(LoadCases, EnterInTheInputsMovesOnInsteadOfAdding) {
   EXPECT_EQ(model.LoadCases->GetCount(), 0);
   EXPECT_NE(QApplication::focusWidget(), dialog->TE_ZatStav_Name);
   EXPECT_TRUE(dialog->isVisible());
+}
+
+// A table whose rows cannot be read once, while it marks them from the model.
+class TFailingMarks : public TSubForm_ZatStavy {
+ public:
+  bool Fail = false;
+
+ protected:
+  std::uint8_t* RowFlags(std::int32_t Row) const override {
+    if (Fail) throw std::runtime_error("row unreadable");
+    return TSubForm_ZatStavy::RowFlags(Row);
+  }
+};
+
+// A reload that fails halfway through marking the rows still leaves the table hearing the user's
+// marks: the row marked afterwards marks its load case.
+TEST_F(LoadCases, AReloadThatFailsWhileMarkingLeavesTheMarksListening) {
+  TDSZatStav* first = Stored(1, 1, "A");
+  TDSZatStav* second = Stored(2, 1, "B");
+  auto failing = std::make_unique<TFailingMarks>();
+  TFailingMarks* marks = failing.get();
+  table = std::move(failing);
+  ASSERT_EQ(table->Grid->Rows().Count(), 2);
+  marks->Fail = true;
+  EXPECT_THROW(table->Reload(), std::runtime_error);
+  marks->Fail = false;
+  table->Grid->Rows().SetLSelected(1, true);
+  EXPECT_NE(second->Flags & kFZatStavFlagSelected, 0);
+  EXPECT_EQ(first->Flags & kFZatStavFlagSelected, 0);
 }
 
 TEST_F(LoadCases, ButtonsFollowTheFocusedRowAndTheModel) {

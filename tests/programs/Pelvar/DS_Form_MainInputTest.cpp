@@ -119,10 +119,7 @@ TEST_F(PlateInput, AModelEnteredOnTheDrawingIsStoredAndDrawn) {
   // The view shows the macro-element's fill between the square's sides and the circle.
   auto* view = dynamic_cast<TForm_Child*>(Window->DesktopPre->Items(0)->Form());
   ASSERT_NE(view, nullptr);
-  for (int i = 0; i < 5; ++i) {
-    QApplication::processEvents();
-    QThread::msleep(30);
-  }
+  velt::test::SettleDesktops({Window->DesktopPre.get(), Window->DesktopPost.get()});
   const QImage shot = view->SchemaView->grab().toImage();
   TWorld* world = view->SchemaView->GetWorld();
   const TPoint inside = world->WorldToPixel({2.5, 7.5});

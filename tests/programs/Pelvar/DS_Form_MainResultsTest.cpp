@@ -68,10 +68,7 @@ class PlateResultView : public test::TPlateWindowInputTest {
     for (const std::string& m : Messages) said += m + "\n";
     EXPECT_EQ(Window->Model()->State, 3) << said;
     EXPECT_EQ(Window->ProcessorMode, 2);
-    for (int i = 0; i < 5; ++i) {
-      QApplication::processEvents();
-      QThread::msleep(30);
-    }
+    velt::test::SettleDesktops({Window->DesktopPre.get(), Window->DesktopPost.get()});
     return Window->DesktopPost->ItemCount() > 0 ? dynamic_cast<TForm_Child*>(Window->DesktopPost->Items(0)->Form())
                                                 : nullptr;
   }

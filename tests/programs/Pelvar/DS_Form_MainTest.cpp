@@ -3,6 +3,7 @@
 // the text print, the command line, and the ".fds" file: the same bytes again, the refused
 // files, older versions, the settings block and a failing save.
 
+#include "../../support/DesktopSettle.h"
 #include "../../support/ScopedRegistryDir.h"
 #include "DS_Data.h"
 #include "DS_Obalka.h"
@@ -144,12 +145,8 @@ class PlateWindow : public ::testing::Test {
     return *Window;
   }
   // Lets the desktops settle: their stretching waits for the client area to stop changing size.
-  static void Settle() {
-    for (int i = 0; i < 8; ++i) {
-      QApplication::processEvents();
-      QThread::msleep(50);
-    }
-    QApplication::processEvents();
+  void Settle() const {
+    if (Window) velt::test::SettleDesktops({Window->DesktopPre.get(), Window->DesktopPost.get()});
   }
   std::string Caption() const { return Window->windowTitle().toStdString(); }
   fs::path Path(const char* Name) const { return dir_ / Name; }

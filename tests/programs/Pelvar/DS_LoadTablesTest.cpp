@@ -105,10 +105,7 @@ TEST_F(PlateLoadTables, TheViewDrawsTheActiveCasesLoadsInTheirColours) {
   ASSERT_NE(view, nullptr);
   Window->GDESchema->InvalidateAll();
   Window->GDESchema->Update();
-  for (int i = 0; i < 5; ++i) {
-    QApplication::processEvents();
-    QThread::msleep(30);
-  }
+  velt::test::SettleDesktops({Window->DesktopPre.get(), Window->DesktopPost.get()});
   const QImage shot = view->SchemaView->grab().toImage();
   TWorld* world = view->SchemaView->GetWorld();
   const QColor own = ColorToQColor(

@@ -2,6 +2,7 @@
 // A plate main window shown over a registry and a temporary folder of the test's own, with the
 // message boxes answered by the test: each text but the "Nenalezen…" notices is kept in
 // Messages and answered with Answer.
+#include "../../support/DesktopSettle.h"
 #include "../../support/ScopedRegistryDir.h"
 #include "DS_Data.h"
 #include "DS_Form_Main.h"
@@ -55,7 +56,9 @@ class TPlateWindowTest : public ::testing::Test {
     Window = std::make_unique<TForm_Main>();
     Window->resize(1000, 700);
     Window->show();
-    QApplication::processEvents();
+    // The desktops stretch onto their grown client areas after the quiet time: a test drives
+    // the views once they have their size, or a click would aim at a view that is still moving.
+    velt::test::SettleDesktops({Window->DesktopPre.get(), Window->DesktopPost.get()});
     ConfirmPrototypes(Model());
   }
   // The tests add items without the prototype dialogs that come before a model's first
@@ -165,10 +168,7 @@ inline void ChooseLoadCase(TForm_Main& Window, int Entry) {
 inline QImage ViewShot(TForm_Main& Window, TForm_Child* View) {
   Window.GDESchema->InvalidateAll();
   Window.GDESchema->Update();
-  for (int i = 0; i < 5; ++i) {
-    QApplication::processEvents();
-    QThread::msleep(20);
-  }
+  velt::test::SettleDesktops({Window.DesktopPre.get(), Window.DesktopPost.get()});
   return View->SchemaView->grab().toImage();
 }
 

@@ -421,11 +421,19 @@ TEST_F(PlateImport, VersionTwoReadsItsOwnColumnsWithAWarning) {
 // Every failure frees what was made (the sanitizer's leak check watches) and names its reason.
 TEST_F(PlateImport, AFailureNamesTheFileAndItsReason) {
   const auto internal = [](int n) { return "Interní chyba: DS_ImportDOS (" + std::to_string(n) + ")"; };
+  // An unknown code names what it stands for and the field as the file holds it.
+  const auto unknown = [&](int n, const std::string& What, const std::string& Value) {
+    return internal(n) + ": Převáděná data obsahují neznámý kód " + What + ": „" + Value + "“";
+  };
   std::vector<std::string> segmentCurve = Square();
   segmentCurve.push_back(BO(1, "0", "0", "0", "1"));
   ExpectFailure(segmentCurve, internal(8));
   ExpectFailure({"VE 3"}, "Neznámá verze dat.");
-  ExpectFailure({KO(1, "X", 0, "0", "0")}, internal(1));
+  ExpectFailure({KO(1, "Xy", 0, "0", "0")}, unknown(1, "druhu uzlu", "Xy"));
+  // The field in the old code page reads as its letter: 0x80 is "Č" there.
+  ExpectFailure({KO(1, "\x80", 0, "0", "0")}, unknown(1, "druhu uzlu", "Č"));
+  ExpectFailure({KO(1, "K", 0, "0", "0"), KO(2, "K", 0, "1", "0"), KA(1, "Z", 1, 2, 1)},
+                unknown(5, "druhu linie", "Z"));
   ExpectFailure({KO(1, "K", 7, "0", "0")}, internal(3));
   ExpectFailure({KO(1, "P", 7, "0", "0")}, internal(4));
   ExpectFailure({"KO"}, "'' is not a valid integer value");  // a record cut after its key
@@ -440,9 +448,15 @@ TEST_F(PlateImport, AFailureNamesTheFileAndItsReason) {
   list.back() = OF(2, "1/2");
   ExpectFailure(list, internal(22));
   list.back() = "A4 DM";
-  ExpectFailure(list, internal(11));
+  ExpectFailure(list, unknown(11, "jednotky délky", "DM"));
+  list.back() = "A5 dm";
+  ExpectFailure(list, unknown(12, "jednotky délky", "dm"));
+  list.back() = "A6 kp";
+  ExpectFailure(list, unknown(13, "jednotky síly", "kp"));
   list.back() = WA(1, 2, "Q");
-  ExpectFailure(list, internal(17));
+  ExpectFailure(list, unknown(17, "druhu podepření linie", "Q"));
+  list.back() = ST(1, 2, "Volny");
+  ExpectFailure(list, unknown(19, "druhu podepření uzlu", "Volny"));
   list.back() = WA(1, 6, "E");
   ExpectFailure(list, internal(18));
 
@@ -460,7 +474,11 @@ TEST_F(PlateImport, AFailureNamesTheFileAndItsReason) {
   Write(".001", {KL(1, 9, 1, "1", "0", "0")});
   ExpectFailure(Square(), internal(31));
   Write(".001", {LL(1, 1, "Q", "1", "1")});
-  ExpectFailure(Square(), internal(33));
+  ExpectFailure(Square(), unknown(33, "směru zatížení linie", "Q"));
+  Write(".001", {"A6 T"});
+  ExpectFailure(Square(), unknown(29, "jednotky síly", "T"));
+  Write(".001", {"A5 KM"});
+  ExpectFailure(Square(), unknown(30, "jednotky délky", "KM"));
 }
 
 // The fuzzer's seeds and every finding added to them import or refuse without a crash.
