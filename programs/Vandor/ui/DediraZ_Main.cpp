@@ -27,14 +27,12 @@
 #include "QLZ_Profil_2D.h"
 #include "QLZ_Voda_2D.h"
 #include "QLZ_Zeminy.h"
-#include "QL_Dxf.h"
 #include "Qin3DS.h"
 #include "SubForm_Kombinace.h"
 #include "VGLViewD.h"
 #include "VeltVystup.h"
 #include "VglTisk.h"
 
-#include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
@@ -153,43 +151,22 @@ TProgramWindowKind TForm_Main::WindowKind() {
 // --- Creation -------------------------------------------------------------------------------------
 
 TForm_Main::TForm_Main(QWidget* Parent)
-    : TProgramWindow(Parent) {
-  GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
+    : TProfileWindow(Parent) {
   GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
     A = LocalAttributes(L, A);
   };
-  SchemaView->OnBeginPaint = [](auto&&...) { QApplication::setOverrideCursor(Qt::WaitCursor); };
-  SchemaView->OnEndPaint = [](auto&&...) { QApplication::restoreOverrideCursor(); };
   SchemaView->OnWorldChanged = [this](TCustomStaticSchemaView*, const TWorldUnitsSettings& Settings) {
     if (CurrentMode() == kModeVypocet && !FApplyingView) StoreDrawingView(Settings);
   };
-  GDEAdmin->OnSetupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool) {
-    if (Info.Mode == 2) CanLeaveMode();
-  };
-  GDEAdmin->OnCanCancel = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool& Result) {
-    Result = (Info.Mode == 3 || Info.Mode == 4) ? CanLeaveMode() : true;
-  };
 
-  TFileSideHooks hooks;
-  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
-  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
-    SetDocument(std::unique_ptr<TDediraBase>(static_cast<TDediraBase*>(Document.release())));
-  };
-  hooks.NewDocument = [this] {
-    auto document = std::make_unique<TDediraBase>();
-    document->SetWorldRange(-15, 15);
-    // The result drawing starts from the view the window shows.
-    ViewToRecord(SchemaView->GetWorld()->GetSettings(), document->GetNastaveniKresby().Pohled);
-    document->SetModified(false);
-    return std::unique_ptr<TQLBase>(std::move(document));
-  };
   // No old data: nothing is converted.
-  hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
-  hooks.DesktopRestored = [this] {
-    ApplyPaperColor({SchemaView}, GDESchema);
-    RefreshSchema();
-  };
-  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
+  TFileSideHooks hooks = ProfileDocumentHooks<TDediraBase>(
+      FDocument, [this](std::unique_ptr<TDediraBase> Document) { SetDocument(std::move(Document)); },
+      [this](TDediraBase& Document) {
+        // The result drawing starts from the view the window shows.
+        ViewToRecord(SchemaView->GetWorld()->GetSettings(), Document.GetNastaveniKresby().Pohled);
+        Document.SetModified(false);
+      });
   // The keeper of the saved views is filled from each document; the analysis toolbar shows them.
   SA_Vypocet = new TSettingsAdmin(this);
   SA_Vypocet->setObjectName(QStringLiteral("SA_Vypocet"));
@@ -205,7 +182,6 @@ TForm_Main::TForm_Main(QWidget* Parent)
                     {240, 160, 220, 240, 105, 200, 163, 200, 240, 240, 190, 240});
   TW_Buttony = ModeDocks.front();
   TD_Right = ModePanel;
-  LayerKeepingClicks = LayerRozhrani;
   // The view: black, a border of two pixels, the grid of half a metre in yellow.
   SchemaView->SetBorderSize(TXYRect{2, 2, 2, 2});
   GDESchema->SetGridShow(true);
@@ -279,32 +255,21 @@ void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
 }
 
 void TForm_Main::CreateLayers() {
-  TGDESchemaLayers& layers = GDESchema->Layers();
-  // The auxiliary layer first: world limits, scale and reference plane.
-  LayerPomocny = layers.AddLayer(TGDESchemaLayer::StaticClass());
-  LayerPomocny->SetName("Pomocny");
-  LayerPomocny->SetAttributes(laVisible | laPrintable | laObjects | laInfinite | laAutoGetRect | laAutoGetExtent);
-  LayerPomocny->OnGetItemCount = [this](TCustomGDESchemaLayer*, std::int32_t& Count) { Count = PomocnyItemCount(); };
-  LayerPomocny->OnItemDraw = [this](TCustomGDESchemaLayer*, TWorld* World, std::int32_t Item, const TXYRect&) {
-    PomocnyItemDraw(World, Item);
-  };
-  LayerCommon = static_cast<TLayer_Common*>(layers.AddLayer(TLayer_Common::StaticClass()));
-  ::LayerCommon = LayerCommon;
-  LayerRozhrani = static_cast<TLayer_Rozhrani*>(layers.AddLayer(TLayer_Rozhrani::StaticClass()));
-  LayerProfil = static_cast<TLayer_Profil2D*>(layers.AddLayer(TLayer_Profil2D::StaticClass()));
-  LayerPrirazeni = static_cast<TLayer_Prirazeni2D*>(layers.AddLayer(TLayer_Prirazeni2D::StaticClass()));
-  LayerGeometrie = static_cast<TLayer_Dedira_Geometrie*>(layers.AddLayer(TLayer_Dedira_Geometrie::StaticClass()));
-  LayerZatStav = static_cast<TLayer_DediraZatStav*>(layers.AddLayer(TLayer_DediraZatStav::StaticClass()));
-  LayerPodpory = static_cast<TLayer_Dedira_Podpory*>(layers.AddLayer(TLayer_Dedira_Podpory::StaticClass()));
-  LayerReakcePodl = static_cast<TLayer_ReakcePodl*>(layers.AddLayer(TLayer_ReakcePodl::StaticClass()));
-  LayerVoda = static_cast<TLayer_Voda2D*>(layers.AddLayer(TLayer_Voda2D::StaticClass()));
-  LayerVypocet = static_cast<TLayer_DediraVypocet*>(layers.AddLayer(TLayer_DediraVypocet::StaticClass()));
-  LayerRozhrani->Settings = LayerProfil->Settings;
-  LayerPrirazeni->Settings = LayerProfil->Settings;
+  // The drawing order: the auxiliary layer first.
+  AddPomocnyLayer();
+  AddCommonLayer();
+  AddInterfaceLayers();
+  AddLayer(LayerPrirazeni);
+  AddLayer(LayerGeometrie);
+  AddLayer(LayerZatStav);
+  AddLayer(LayerPodpory);
+  AddLayer(LayerReakcePodl);
+  AddLayer(LayerVoda);
+  AddLayer(LayerVypocet);
+  ShareProfileSettings();
 
   // The order of the settings chunks in the data file; the subsoil's settings stand twice.
-  Desktop->Add(LayerCommon->Settings.get());
-  Desktop->Add(LayerProfil->Settings);
+  AddProfileSettings();
   Desktop->Add(LayerGeometrie->Settings.get());
   Desktop->Add(LayerReakcePodl->Settings.get());
   Desktop->Add(LayerZatStav->Settings.get());
@@ -581,24 +546,15 @@ void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
     bottom = last.GetY(1);
     for (std::int32_t i = 2; i <= last.GetCount(); ++i) bottom = std::min(bottom, last.GetY(i));
   }
-  const double lowest = bottom * HeightExaggeration() - (any ? (FDocument->XMax - FDocument->XMin) / 30 : 0);
-  auto* entry = CurrentMode() == kModeRozhrani && !any ? dynamic_cast<TSubForm_Profil2D*>(CurrentFrame()) : nullptr;
-  DrawModelLimitsItem(*World, Item, *FDocument, &rows, bottom, lowest, entry != nullptr,
-                      entry ? entry->NewRow.get() : nullptr, 3);
+  DrawLimitsItem(*World, Item, &rows, bottom, bottom);
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------
-
-bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }
 
 void TForm_Main::ProfilePasted() {
   if (CurrentMode() == kModeRozhrani || CurrentMode() == kModePrirazeni)
     if (auto* frame = dynamic_cast<TQelFrame*>(CurrentFrame())) frame->SetDocument(FDocument.get());
   if (CurrentMode() == kModeZeminy) static_cast<TSubForm_Zeminy*>(CurrentFrame())->SetBase(FDocument.get());
-}
-
-void TForm_Main::ExportDXFExecute() {
-  if (FDocument && static_cast<TQLFaze2D*>(FDocument->GetAktFaze())) WriteDxf(static_cast<TQLFaze2D*>(FDocument->GetAktFaze()));
 }
 
 void TForm_Main::GridDialogClick() {

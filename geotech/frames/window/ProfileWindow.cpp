@@ -1,0 +1,113 @@
+#include "ProfileWindow.h"
+
+#include "GDEAdmin.h"
+#include "GDESchem.h"
+#include "QLZ_GrSupp.h"
+#include "QLZ_NastaveniKresbyUi.h"
+#include "QLZ_Prirazeni_2D.h"
+#include "QLZ_Profil_2D.h"
+#include "QL_Base_2D.h"
+#include "QL_Dxf.h"
+#include "VGLViewD.h"
+
+#include <QApplication>
+
+namespace velt {
+
+TProfileWindow::TProfileWindow(QWidget* Parent) : TProgramWindow(Parent) {
+  GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
+  HourglassWhilePainting(*SchemaView);
+  GDEAdmin->OnSetupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool) {
+    if (Info.Mode == 2) CanLeaveMode();
+  };
+  // An add or a user mode that the user cancels ends an entry of the current frame.
+  GDEAdmin->OnCanCancel = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool& Result) {
+    Result = (Info.Mode == 3 || Info.Mode == 4) ? CanLeaveMode() : true;
+  };
+}
+
+TProfileWindow::~TProfileWindow() = default;
+
+TQLBase2D* TProfileWindow::ProfileDocument() const { return static_cast<TQLBase2D*>(Document()); }
+
+TQLFaze2D* TProfileWindow::ActiveStage() const {
+  TQLBase2D* document = ProfileDocument();
+  return document ? static_cast<TQLFaze2D*>(document->GetAktFaze()) : nullptr;
+}
+
+void TProfileWindow::HourglassWhilePainting(TSchemaView& View) {
+  View.OnBeginPaint = [](auto&&...) { QApplication::setOverrideCursor(Qt::WaitCursor); };
+  View.OnEndPaint = [](auto&&...) { QApplication::restoreOverrideCursor(); };
+}
+
+std::vector<TCustomStaticSchemaView*> TProfileWindow::PaperViews() const { return {SchemaView}; }
+
+void TProfileWindow::SetCommonHooks(TFileSideHooks& Hooks) {
+  Hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
+  Hooks.DesktopRestored = [this] {
+    ApplyPaperColor(PaperViews(), GDESchema);
+    RefreshSchema();
+  };
+  Hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
+}
+
+// --- Layers -----------------------------------------------------------------------------------------
+
+void TProfileWindow::AddPomocnyLayer() {
+  LayerPomocny = GDESchema->Layers().AddLayer(TGDESchemaLayer::StaticClass());
+  LayerPomocny->SetName("Pomocny");
+  LayerPomocny->SetAttributes(laVisible | laPrintable | laObjects | laInfinite | laAutoGetRect | laAutoGetExtent);
+  LayerPomocny->OnGetItemCount = [this](TCustomGDESchemaLayer*, std::int32_t& Count) { Count = PomocnyItemCount(); };
+  LayerPomocny->OnItemDraw = [this](TCustomGDESchemaLayer*, TWorld* World, std::int32_t Item, const TXYRect&) {
+    PomocnyItemDraw(World, Item);
+  };
+}
+
+TCustomGDESchemaLayer* TProfileWindow::AddSchemaLayer(const TPolyItemClassInfo* Class) {
+  return GDESchema->Layers().AddLayer(Class);
+}
+
+void TProfileWindow::AddCommonLayer() {
+  AddLayer(LayerCommon);
+  ::LayerCommon = LayerCommon;
+}
+
+void TProfileWindow::AddInterfaceLayers() {
+  AddLayer(LayerRozhrani);
+  AddLayer(LayerProfil);
+  LayerKeepingClicks = LayerRozhrani;
+}
+
+void TProfileWindow::ShareProfileSettings() {
+  LayerRozhrani->Settings = LayerProfil->Settings;
+  if (LayerPrirazeni) LayerPrirazeni->Settings = LayerProfil->Settings;
+}
+
+void TProfileWindow::AddProfileSettings() {
+  Desktop->Add(LayerCommon->Settings.get());
+  Desktop->Add(LayerProfil->Settings);
+}
+
+void TProfileWindow::DrawLimitsItem(TWorld& World, std::int32_t Item, const TQLRozhrani2DList* Interfaces, double Bottom,
+                                    double ScaleBottom) {
+  const TQLBase2D& document = *ProfileDocument();
+  const bool any = Interfaces && Interfaces->GetCount() > 0;
+  const double lowest = ScaleBottom * HeightExaggeration() - (any ? (document.XMax - document.XMin) / 30 : 0);
+  // Only the interface input has the profile frame.
+  auto* entry = !any ? dynamic_cast<TSubForm_Profil2D*>(CurrentFrame()) : nullptr;
+  DrawModelLimitsItem(World, Item, document, Interfaces, Bottom, lowest, entry != nullptr,
+                      entry ? entry->NewRow.get() : nullptr, 3);
+}
+
+// --- Output and clipboard ---------------------------------------------------------------------------
+
+bool TProfileWindow::ProfileCopyAllowed() {
+  TQLBase* document = Document();
+  return document && document->AktFaze && StagePosition() == 1;
+}
+
+void TProfileWindow::ExportDXFExecute() {
+  if (TQLFaze2D* stage = ActiveStage()) WriteDxf(stage);
+}
+
+}  // namespace velt
