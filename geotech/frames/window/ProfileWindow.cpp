@@ -6,6 +6,7 @@
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Prirazeni_2D.h"
 #include "QLZ_Profil_2D.h"
+#include "QLZ_Voda_2D.h"
 #include "QL_Base_2D.h"
 #include "QL_Dxf.h"
 #include "VGLViewD.h"
@@ -38,6 +39,38 @@ TQLFaze2D* TProfileWindow::ActiveStage() const {
 void TProfileWindow::HourglassWhilePainting(TSchemaView& View) {
   View.OnBeginPaint = [](auto&&...) { QApplication::setOverrideCursor(Qt::WaitCursor); };
   View.OnEndPaint = [](auto&&...) { QApplication::restoreOverrideCursor(); };
+}
+
+// --- The mode table ---------------------------------------------------------------------------------
+
+TModePanel TProfileWindow::DataPanel(const char* DockName, const char* PanelName) {
+  return {DockName, "Data", PanelName, "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"};
+}
+
+TModeRow TProfileWindow::DesktopModeRow(const char* Item) {
+  return {kDesktopMode, "TB_Desktop", "Desktop", Item, false, 0, DesktopModeFrame(TFrameFinish::Connect)};
+}
+
+TModeRow TProfileWindow::SoilsModeRow(std::int32_t Mode) {
+  return {Mode, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false, {}, TFrameFinish::AsMade)};
+}
+
+TModeRow TProfileWindow::RigidBodiesModeRow(std::int32_t Mode) {
+  return {Mode, "TB_TuhaTelesa", "Tuhá tělesa", "MI_Data_TuhaTelesa", false, 0, SoilsModeFrame(true, {}, TFrameFinish::AsMade)};
+}
+
+TModeRow TProfileWindow::AssignmentModeRow(std::int32_t Mode, bool NeedsData, const char* Item) {
+  return {Mode, "TB_Prirazeni", "Přiřazení", Item, NeedsData, 0, InputModeFrame<TSubForm_Prirazeni2D>(Mode, LayerPrirazeni, false)};
+}
+
+TModeFrame TProfileWindow::WaterModeFrame(std::int32_t Mode) {
+  TModeFrame voda = InputModeFrame<TSubForm_Voda2D>(Mode, true);
+  voda.Connect = LayerOfFrame<TSubForm_Voda2D>(LayerVoda);
+  return voda;
+}
+
+void TProfileWindow::AppendModeRows(std::vector<TModeRow>& Rows, std::vector<TModeRow> More) {
+  for (TModeRow& row : More) Rows.push_back(std::move(row));
 }
 
 std::vector<TCustomStaticSchemaView*> TProfileWindow::PaperViews() const { return {SchemaView}; }

@@ -60,6 +60,17 @@ class TProfileWindow : public TProgramWindow {
   virtual void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) = 0;
   // The hourglass while View paints.
   static void HourglassWhilePainting(TSchemaView& View);
+  // Parts of the mode table: the data panel of the dock DockName (with its panel PanelName), its
+  // menu "&Data" and its item of "Panely nástrojů"; the desktop's row (its menu item Item); the rows
+  // of the soils and of the rigid bodies; the water's frame on its layer. More rows appended to Rows.
+  static TModePanel DataPanel(const char* DockName, const char* PanelName);
+  TModeRow DesktopModeRow(const char* Item = "MI_Data_Desktop");
+  TModeRow SoilsModeRow(std::int32_t Mode);
+  TModeRow RigidBodiesModeRow(std::int32_t Mode);
+  TModeRow AssignmentModeRow(std::int32_t Mode, bool NeedsData, const char* Item = "MI_Data_Prirazeni");
+  TModeFrame WaterModeFrame(std::int32_t Mode);
+  static void AppendModeRows(std::vector<TModeRow>& Rows, std::vector<TModeRow> More);
+
   // The views that take the paper colour of the settings.
   virtual std::vector<TCustomStaticSchemaView*> PaperViews() const;
 

@@ -43,6 +43,33 @@ TSectionWindow::TSectionWindow(QWidget* Parent) : TProfileWindow(Parent) { Activ
 
 TSectionWindow::~TSectionWindow() = default;
 
+// --- The mode table ---------------------------------------------------------------------------------
+
+std::vector<TModeRow> TSectionWindow::SectionModeRows(const char* Caption, std::function<void(TSubForm_Profil2D&)> Setup) {
+  TModeFrame nasep = InputModeFrame<TSubForm_Nasep>(kSectionModeNasep, true);
+  nasep.Connect = NasepLayersAndFrame<TSubForm_Nasep>(LayerNasep, LayerVrstvyNaspu);
+  return {
+      {kSectionModeRozhrani, "TB_Rozhrani", Caption, "MI_Data_Rozhrani", false, 0,
+       InputModeFrame<TSubForm_Profil2D>(kSectionModeRozhrani, LayerProfil, true, std::move(Setup))},
+      {kSectionModeNasep, "TB_Nasep", "Násep", "MI_Data_Nasep", true, 0, nasep},
+      {kSectionModeZarez, "TB_Zarez", "Zářez", "MI_Data_Zarez", true, 0,
+       InputModeFrame<TSubForm_Zarez>(kSectionModeZarez, LayerZarez, true)},
+  };
+}
+
+TModeFrame TSectionWindow::SurchargeModeFrame(std::int32_t Mode, std::int32_t Kinds) {
+  return InputModeFrame<TSubForm_Pritizeni>(Mode, LayerPritizeni, false, [this, Kinds](TSubForm_Pritizeni& Frame) {
+    LayerPritizeni->Kinds = Kinds;
+    Frame.SetKinds(Kinds);
+  });
+}
+
+void TSectionWindow::SetStageToolbar(TProgramWindowKind& Kind, const char* Caption) {
+  Kind.StageCaption = Caption;
+  Kind.StageLabel = " Fáze budování: ";
+  Kind.CoordinatePanels = true;
+}
+
 // --- Layers and the document ------------------------------------------------------------------------
 
 void TSectionWindow::AddSectionLayers() {
@@ -73,6 +100,12 @@ void TSectionWindow::BindLayers(TQLBase2D* Document) {
   LayerPritizeni->SetDocument(Document);
   if (LayerVoda) LayerVoda->SetDocument(Document);
   BindProgramLayers(Document);
+}
+
+void TSectionWindow::SetUpStages(TQLBase2D& Document) {
+  TQLFazeList& stages = Document.GetFazeList();
+  for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i)
+    SetUpStage(*Document.GetFaze2D(i));
 }
 
 void TSectionWindow::DocumentInstalled(bool Rulers) {
@@ -158,6 +191,13 @@ std::vector<TQelLayer*> TSectionWindow::ShowSectionLayers(std::int32_t Mode) {
   }
 }
 
+std::vector<TQelLayer*> TSectionWindow::ShowModeLayers(std::int32_t Mode) {
+  std::vector<TQelLayer*> active = ShowSectionLayers(Mode);
+  for (const auto& [mode, layer] : ModeLayers)
+    if (mode == Mode) active = {layer};
+  return active;
+}
+
 // --- Stages -----------------------------------------------------------------------------------------
 
 void TSectionWindow::TB_Faze_AddClick() {
@@ -166,7 +206,9 @@ void TSectionWindow::TB_Faze_AddClick() {
     Error(MissingDataText());
     return;
   }
-  AddStage()->RebuildRozhrani();
+  TQLFaze2D* stage = AddStage();
+  SetUpStage(*stage);
+  stage->RebuildRozhrani();
   RebuildStageButtons();
 }
 

@@ -13,6 +13,9 @@
 #include "ProfileWindow.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class TLayer_Nasep;
@@ -20,6 +23,7 @@ class TLayer_Pritizeni;
 class TLayer_VrstvyNaspu;
 class TLayer_Zarez;
 class TQLFaze2D;
+class TSubForm_Profil2D;
 
 namespace velt {
 
@@ -66,6 +70,30 @@ class TSectionWindow : public TProfileWindow {
   void ShareSectionSettings();
   void AddSectionSettings();
 
+  // Parts of the mode table: the rows of the section's modes (the interfaces, captioned Caption,
+  // their frame set up by Setup; the embankment and the cut, which need the interfaces), the
+  // surcharges' frame offering Kinds, and the stage toolbar (captioned Caption) with the cursor's
+  // coordinates in the status bar.
+  std::vector<TModeRow> SectionModeRows(const char* Caption = "Rozhraní",
+                                        std::function<void(TSubForm_Profil2D&)> Setup = {});
+  TModeFrame SurchargeModeFrame(std::int32_t Mode, std::int32_t Kinds);
+  static void SetStageToolbar(TProgramWindowKind& Kind, const char* Caption = "Fáze budování");
+
+  // Puts Document in place of the open one into Slot (the program's SetDocument): the current frame
+  // goes, Own and the layers let go of the old document, every stage of the new one is set up
+  // (SetUpStage), Own and the layers take it, then DocumentInstalled (with Rulers).
+  template <class TDocument>
+  void InstallDocument(std::unique_ptr<TDocument>& Slot, std::unique_ptr<TDocument> Document, bool Rulers = true,
+                       std::function<void(TDocument*)> Own = {}) {
+    ReplaceDocument(Slot, std::move(Document), [this, &Own](TDocument* Doc) {
+      if (Doc) SetUpStages(*Doc);
+      if (Own) Own(Doc);
+      BindLayers(Doc);
+    });
+    DocumentInstalled(Rulers);
+  }
+  // A stage of a document put in place, or a stage just added, as the program wants it.
+  virtual void SetUpStage(TQLFaze2D&) {}
   // The layers let go of the document (nullptr) or take it: the section's, then the program's.
   void BindLayers(TQLBase2D* Document);
   virtual void BindProgramLayers(TQLBase2D* Document) = 0;
@@ -80,6 +108,10 @@ class TSectionWindow : public TProfileWindow {
   // active stage's interfaces. Answers the layers the section's mode activates (none for the
   // other modes).
   std::vector<TQelLayer*> ShowSectionLayers(std::int32_t Mode);
+  // ShowSectionLayers, then the layer ModeLayers names for Mode as the one that takes the mouse.
+  std::vector<TQelLayer*> ShowModeLayers(std::int32_t Mode);
+  // The layer each of the program's other modes activates (filled once the layers are made).
+  std::vector<std::pair<std::int32_t, TQelLayer*>> ModeLayers;
   // The stage-interface layer shows the active stage's interfaces, or with Previous those of the
   // stage before it (when there is one).
   void ShowStageInterfaces(bool Previous);
@@ -116,6 +148,7 @@ class TSectionWindow : public TProfileWindow {
   void ProfilePasted() override;
 
  private:
+  void SetUpStages(TQLBase2D& Document);
   void RefreshStageFrame();
   void FollowStage();
 };

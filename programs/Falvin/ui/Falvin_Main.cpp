@@ -110,10 +110,6 @@ void ResetAnalysisConnection() { AnalysisConnection() = DefaultConnection(); }
 TProgramWindowKind TForm_Main::WindowKind() {
   TProgramWindowKind kind;
   using enum TFrameFinish;
-  TModeFrame voda = InputModeFrame<TSubForm_Voda2D>(kModeVoda, true);
-  voda.Connect = LayerOfFrame<TSubForm_Voda2D>(LayerVoda);
-  TModeFrame nasep = InputModeFrame<TSubForm_Nasep>(kModeNasep, true);
-  nasep.Connect = NasepLayersAndFrame<TSubForm_Nasep>(LayerNasep, LayerVrstvyNaspu);
   // The analysis frame and its layers are as the analysis connection makes and connects them.
   TModeFrame vypocet;
   vypocet.Make = [this](QWidget* Parent) {
@@ -128,30 +124,22 @@ TProgramWindowKind TForm_Main::WindowKind() {
     AnalysisConnection().SetLayersFrame(LayerVypocet, LayerVypocetVystup, Frame);
   };
   vypocet.Finish = Connect;
-  kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "Desktop1", false, 0, DesktopModeFrame(Connect)},
-      {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani", false, 0,
-       InputModeFrame<TSubForm_Profil2D>(kModeRozhrani, LayerProfil, true)},
-      {kModeNasep, "TB_Nasep", "Násep", "MI_Data_Nasep", true, 0, nasep},
-      {kModeZarez, "TB_Zarez", "Zářez", "MI_Data_Zarez", true, 0, InputModeFrame<TSubForm_Zarez>(kModeZarez, LayerZarez, true)},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false, {}, AsMade)},
-      {kModeTuhaTelesa, "TB_TuhaTelesa", "Tuhá tělesa", "MI_Data_TuhaTelesa", false, 0, SoilsModeFrame(true, {}, AsMade)},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "Piazen1", true, 0,
-       InputModeFrame<TSubForm_Prirazeni2D>(kModePrirazeni, LayerPrirazeni, false)},
+  kind.Modes = {DesktopModeRow("Desktop1")};
+  AppendModeRows(kind.Modes, SectionModeRows());
+  AppendModeRows(kind.Modes, {
+      SoilsModeRow(kModeZeminy),
+      RigidBodiesModeRow(kModeTuhaTelesa),
+      AssignmentModeRow(kModePrirazeni, true, "Piazen1"),
       {kModeKotvy, "TB_Kotvy", "Kotvy", "Kotvy1", true, 0,
        InputModeFrame<TSubForm_Kotvy2D>(
            kModeKotvy, LayerKotvy, false, [this](TSubForm_Kotvy2D&) { LayerKotvy->Properties = kStabKotvyColumns; },
            [](TSubForm_Kotvy2D& Frame) { Frame.SetColumns(kStabKotvyColumns); })},
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "Piten1", true, 0,
-       InputModeFrame<TSubForm_Pritizeni>(kModePritizeni, LayerPritizeni, false,
-                                          [this](TSubForm_Pritizeni& Frame) {
-                                            LayerPritizeni->Kinds = kStabPritizeniKinds;
-                                            Frame.SetKinds(kStabPritizeniKinds);
-                                          })},
-      {kModeVoda, "TB_Voda", "Voda", "Voda1", true, 0, voda},
+       SurchargeModeFrame(kModePritizeni, kStabPritizeniKinds)},
+      {kModeVoda, "TB_Voda", "Voda", "Voda1", true, 0, WaterModeFrame(kModeVoda)},
       {kModeVypocet, "TB_Vypocet", "Výpočet", "Vsledky1", true, 0, vypocet},
-  };
-  kind.Panels = {{"TW_Daridovuv", "Data", nullptr, "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  });
+  kind.Panels = {DataPanel("TW_Daridovuv", nullptr)};
   kind.MenuBarName = "MM_Stab";
   kind.AboutName = "MI_Napoveda_OStab";
   kind.AboutCaption = "O aplikaci...";
@@ -159,9 +147,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.File = TFileSideKind{kStabFileKind, kStabFileVersion, TStabBase::StaticClass(), "qst", ".Q11",
                             "Soubory QEL Daridovuv (*.qst)|*.qst|Soubory QEL Dos (*.q11)|*.q11",
                             "Soubory QEL Daridovuv (*.qst)|*.qst", kStabAppName, kStabConverter, kUnit, 5, "Daridovuv"};
-  kind.StageCaption = "Fáze budování";
-  kind.StageLabel = " Fáze budování: ";
-  kind.CoordinatePanels = true;
+  SetStageToolbar(kind);
   return kind;
 }
 
@@ -246,21 +232,20 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerPritizeni->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
   if (analysisSettings) Desktop->Add(analysisSettings);
+  ModeLayers = {{kModePrirazeni, LayerPrirazeni},
+                {kModeKotvy, LayerKotvy},
+                {kModePritizeni, LayerPritizeni},
+                {kModeVoda, LayerVoda},
+                {kModeVypocet, LayerVypocet}};
 }
 
 // --- Document ---------------------------------------------------------------------------------------
 
 std::vector<TCustomStaticSchemaView*> TForm_Main::PaperViews() const { return {SchemaView, SV_Vysledky}; }
 
-void TForm_Main::SetDocument(std::unique_ptr<TStabBase> Document) {
-  ReplaceDocument(FDocument, std::move(Document), [this](TStabBase* Doc) {
-    if (Doc)
-      for (std::int32_t i = Doc->GetFazeList().GetBaseIndex(); i <= Doc->GetFazeList().GetLastIndex(); ++i)
-        Doc->GetFazeList().GetFaze(i)->GetKotvy().Druhy = kStabKotvyColumns;
-    BindLayers(Doc);
-  });
-  DocumentInstalled();
-}
+void TForm_Main::SetDocument(std::unique_ptr<TStabBase> Document) { InstallDocument(FDocument, std::move(Document)); }
+
+void TForm_Main::SetUpStage(TQLFaze2D& Stage) { Stage.GetKotvy().Druhy = kStabKotvyColumns; }
 
 void TForm_Main::BindProgramLayers(TQLBase2D* Document) {
   auto* document = static_cast<TStabBase*>(Document);
@@ -291,23 +276,13 @@ void TForm_Main::UpdateLayers() {
   GDESchema->InvalidateAll();
   const std::int32_t mode = CurrentMode();
   if (mode >= kModeCount) RaiseInternalError(kUnit, 4);
-  if (mode != kModeNone) {
-    std::vector<TQelLayer*> active = ShowSectionLayers(mode);
-    // The mode's own layer takes the mouse.
-    const std::pair<std::int32_t, TQelLayer*> own[] = {{kModePrirazeni, LayerPrirazeni}, {kModeKotvy, LayerKotvy},
-                                                       {kModePritizeni, LayerPritizeni}, {kModeVoda, LayerVoda},
-                                                       {kModeVypocet, LayerVypocet}};
-    for (const auto& [each, layer] : own)
-      if (each == mode) active = {layer};
-    ActivateLayers(active);
-  }
+  if (mode != kModeNone) ActivateLayers(ShowModeLayers(mode));
   GDESchema->Update();
 }
 
 TQLFaze2D* TForm_Main::AddStage() {
   TStabFaze* stage = FDocument->AddFaze();
   FDocument->SetAktFaze(stage);
-  stage->GetKotvy().Druhy = kStabKotvyColumns;
   return stage;
 }
 

@@ -128,6 +128,8 @@ class TForm_Main : public TSectionWindow {
   // The result view takes the paper colour too.
   std::vector<TCustomStaticSchemaView*> PaperViews() const override;
   void BindProgramLayers(TQLBase2D* Document) override;
+  // Every stage's anchors offer the program's columns.
+  void SetUpStage(TQLFaze2D& Stage) override;
   TQLFaze2D* AddStage() override;
   void DeleteLastStage() override;
 

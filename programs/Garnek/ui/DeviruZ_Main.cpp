@@ -67,35 +67,21 @@ class TViewsWatcher : public ISettingsAdminView {
 // The mode table in the panel's order, each mode with its frame and the layers that frame drives.
 TProgramWindowKind TForm_Main::WindowKind() {
   TProgramWindowKind kind;
-  using enum TFrameFinish;
-  TModeFrame voda = InputModeFrame<TSubForm_Voda2D>(kModeVoda, true);
-  voda.Connect = LayerOfFrame<TSubForm_Voda2D>(LayerVoda);
-  TModeFrame nasep = InputModeFrame<TSubForm_Nasep>(kModeNasep, true);
-  nasep.Connect = NasepLayersAndFrame<TSubForm_Nasep>(LayerNasep, LayerVrstvyNaspu);
-  kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, DesktopModeFrame(Connect)},
+  kind.Modes = {DesktopModeRow(), {kModeSeparator, nullptr, nullptr, nullptr}};
+  AppendModeRows(kind.Modes, SectionModeRows());
+  AppendModeRows(kind.Modes, {
+      SoilsModeRow(kModeZeminy),
       {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani", false, 0,
-       InputModeFrame<TSubForm_Profil2D>(kModeRozhrani, LayerProfil, true)},
-      {kModeNasep, "TB_Nasep", "Násep", "MI_Data_Nasep", true, 0, nasep},
-      {kModeZarez, "TB_Zarez", "Zářez", "MI_Data_Zarez", true, 0, InputModeFrame<TSubForm_Zarez>(kModeZarez, LayerZarez, true)},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false, {}, AsMade)},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni", true, 0,
-       InputModeFrame<TSubForm_Prirazeni2D>(kModePrirazeni, LayerPrirazeni, false)},
+      AssignmentModeRow(kModePrirazeni, true),
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", true, 0,
-       InputModeFrame<TSubForm_Pritizeni>(kModePritizeni, LayerPritizeni, false,
-                                          [this](TSubForm_Pritizeni& Frame) {
-                                            LayerPritizeni->Kinds = kDeviruPritizeniKinds;
-                                            Frame.SetKinds(kDeviruPritizeniKinds);
-                                          })},
-      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", true, 0, voda},
+       SurchargeModeFrame(kModePritizeni, kDeviruPritizeniKinds)},
+      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", true, 0, WaterModeFrame(kModeVoda)},
       {kModeNastaveni, "TB_Nastaveni", "Nastavení", "MI_Data_Nastaveni", true, 0,
        InputModeFrame<TSubForm_DeviruNastaveni>(kModeNastaveni, LayerNastaveni, true)},
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeVypocet, "TB_Vypocet", "Výpočet", nullptr, true, 0, InputModeFrame<TSubForm_DeviruVypocet>(kModeVypocet, false)},
-  };
-  kind.Panels = {{"TW_Deviru", "Data", nullptr, "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  });
+  kind.Panels = {DataPanel("TW_Deviru", nullptr)};
   kind.MenuBarName = "MM_Deviru";
   kind.AboutName = "MI_Napoveda_ODeviru";
   kind.AboutCaption = "O aplikaci &Deviru...";
@@ -103,9 +89,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.File = TFileSideKind{kDeviruFileKind, kDeviruFileVersion, TDeviruBase::StaticClass(), "qpo", ".Q16",
                             "Soubory QEL Deviru (*.qpo)|*.qpo|Soubory QEL Dos (*.q16)|*.q16",
                             "Soubory QEL Deviru (*.qpo)|*.qpo", kDeviruAppName, kDeviruConverter, kUnit, 5, "Deviru"};
-  kind.StageCaption = "Fáze budování";
-  kind.StageLabel = " Fáze budování: ";
-  kind.CoordinatePanels = true;
+  SetStageToolbar(kind);
   return kind;
 }
 
@@ -204,6 +188,10 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerPritizeni->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(LayerNastaveni->Settings.get());
+  ModeLayers = {{kModePrirazeni, LayerPrirazeni},
+                {kModePritizeni, LayerPritizeni},
+                {kModeVoda, LayerVoda},
+                {kModeNastaveni, LayerNastaveni}};
   for (TCustomGDESchemaLayer* layer :
        std::initializer_list<TCustomGDESchemaLayer*>{LayerNastaveni, LayerVypocet, LayerPritizeniPuvodni,
                                                      LayerPritizeniSoucasne, LayerVodaPuvodni, LayerVodaSoucasna})
@@ -213,7 +201,8 @@ void TForm_Main::CreateLayers() {
 // --- Document ---------------------------------------------------------------------------------------
 
 void TForm_Main::SetDocument(std::unique_ptr<TDeviruBase> Document) {
-  ReplaceDocument(FDocument, std::move(Document), [this](TDeviruBase* Doc) {
+  // The view keeps the rulers it has.
+  InstallDocument<TDeviruBase>(FDocument, std::move(Document), false, [this](TDeviruBase* Doc) {
     if (!Doc) {
       // The old document's drawing settings let go of the window and the toolbar.
       ST_Vypocet->SetSettings(nullptr);
@@ -223,10 +212,6 @@ void TForm_Main::SetDocument(std::unique_ptr<TDeviruBase> Document) {
       }
       FSettingsHandler = 0;
     } else {
-      for (std::int32_t i = Doc->GetFazeList().GetBaseIndex(); i <= Doc->GetFazeList().GetLastIndex(); ++i) {
-        TQLPritizeniList& list = Doc->GetFazeList().GetFaze(i)->GetPritizeni();
-        list.Druhy = static_cast<std::uint16_t>((list.Druhy & 0xFF00) | kDeviruPritizeniKinds);
-      }
       Doc->GetNastaveniKresby().SetMainForm(this);
       FSettingsHandler = Doc->GetNastaveniKresby().AddHandler([this](TSettings*, TSettingsChangeType, std::uint32_t) {
         SettingsChanged();
@@ -235,10 +220,12 @@ void TForm_Main::SetDocument(std::unique_ptr<TDeviruBase> Document) {
       ST_Vypocet->SetSettings(&Doc->GetNastaveniKresby());
       LayerNastaveni->Settings->Document = Doc;
     }
-    BindLayers(Doc);
   });
-  // The view keeps the rulers it has.
-  DocumentInstalled(false);
+}
+
+void TForm_Main::SetUpStage(TQLFaze2D& Stage) {
+  TQLPritizeniList& list = Stage.GetPritizeni();
+  list.Druhy = static_cast<std::uint16_t>((list.Druhy & 0xFF00) | kDeviruPritizeniKinds);
 }
 
 void TForm_Main::BindProgramLayers(TQLBase2D* Document) {
@@ -313,22 +300,12 @@ void TForm_Main::UpdateLayers() {
     HideLayer(LayerNastaveni);
     for (TQelLayer* layer : results) HideLayer(layer);
     ShowLayer(LayerPritizeni), ShowLayer(LayerVoda), ShowLayer(LayerPrirazeni);
-    std::vector<TQelLayer*> active = ShowSectionLayers(mode);
-    switch (mode) {
-      case kModeDesktop: ShowLayer(LayerNastaveni); break;
-      case kModePrirazeni: active = {LayerPrirazeni}; break;
-      case kModePritizeni: active = {LayerPritizeni}; break;
-      case kModeVoda: active = {LayerVoda}; break;
-      case kModeNastaveni:
-        ShowLayer(LayerNastaveni);
-        active = {LayerNastaveni};
-        break;
-      case kModeVypocet:
-        HideLayer(LayerPritizeni), HideLayer(LayerVoda);
-        for (TQelLayer* layer : results) ShowLayer(layer);
-        active = results;
-        break;
-      default: break;
+    std::vector<TQelLayer*> active = ShowModeLayers(mode);
+    if (mode == kModeDesktop || mode == kModeNastaveni) ShowLayer(LayerNastaveni);
+    if (mode == kModeVypocet) {
+      HideLayer(LayerPritizeni), HideLayer(LayerVoda);
+      for (TQelLayer* layer : results) ShowLayer(layer);
+      active = results;
     }
     ActivateLayers(active);
   }
@@ -338,8 +315,6 @@ void TForm_Main::UpdateLayers() {
 TQLFaze2D* TForm_Main::AddStage() {
   TDeviruFaze* stage = FDocument->AddFaze();
   FDocument->SetAktFaze(stage);
-  stage->GetPritizeni().Druhy =
-      static_cast<std::uint16_t>((stage->GetPritizeni().Druhy & 0xFF00) | kDeviruPritizeniKinds);
   return stage;
 }
 

@@ -102,6 +102,8 @@ class TForm_Main : public TSectionWindow, public velt::fem::IDrawingSettingsWind
   std::vector<QAction*> FileOutputActions() override;
   void AddSettingsMenus(QMenu& Nastaveni) override;
   void BindProgramLayers(TQLBase2D* Document) override;
+  // Every stage's surcharges offer the program's kinds.
+  void SetUpStage(TQLFaze2D& Stage) override;
   TQLFaze2D* AddStage() override;
   void DeleteLastStage() override;
   // The grid settings only in the first stage; the analysis computes the new stage.

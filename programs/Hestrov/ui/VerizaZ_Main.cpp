@@ -45,42 +45,28 @@ void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1);
 // The mode table in the panel's order, each mode with its frame and the layers that frame drives.
 TProgramWindowKind TForm_Main::WindowKind() {
   TProgramWindowKind kind;
-  using enum TFrameFinish;
-  TModeFrame voda = InputModeFrame<TSubForm_Voda2D>(kModeVoda, true);
-  voda.Connect = LayerOfFrame<TSubForm_Voda2D>(LayerVoda);
-  TModeFrame nasep = InputModeFrame<TSubForm_Nasep>(kModeNasep, true);
-  nasep.Connect = NasepLayersAndFrame<TSubForm_Nasep>(LayerNasep, LayerVrstvyNaspu);
-  kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, DesktopModeFrame(Connect)},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani", false, 0,
-       InputModeFrame<TSubForm_Profil2D>(kModeRozhrani, LayerProfil, true)},
-      {kModeNasep, "TB_Nasep", "Násep", "MI_Data_Nasep", true, 0, nasep},
-      {kModeZarez, "TB_Zarez", "Zářez", "MI_Data_Zarez", true, 0, InputModeFrame<TSubForm_Zarez>(kModeZarez, LayerZarez, true)},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false, {}, AsMade)},
-      {kModeTuhaTelesa, "TB_TuhaTelesa", "Tuhá tělesa", "MI_Data_TuhaTelesa", false, 0, SoilsModeFrame(true, {}, AsMade)},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni", true, 0,
-       InputModeFrame<TSubForm_Prirazeni2D>(kModePrirazeni, LayerPrirazeni, false)},
+  kind.Modes = {DesktopModeRow(), {kModeSeparator, nullptr, nullptr, nullptr}};
+  AppendModeRows(kind.Modes, SectionModeRows());
+  AppendModeRows(kind.Modes, {
+      SoilsModeRow(kModeZeminy),
+      RigidBodiesModeRow(kModeTuhaTelesa),
+      AssignmentModeRow(kModePrirazeni, true),
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeMaterialy, "TB_Materialy", "Materiály", nullptr, true, 0,
        InputModeFrame<TSubForm_VerizaMaterialy>(kModeMaterialy, false)},
       {kModeVerizay, "TB_Verizay", "Výztuhy", "MI_Data_Verizay", true, 0,
        InputModeFrame<TSubForm_Verizay>(kModeVerizay, LayerVerizay, true)},
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", true, 0,
-       InputModeFrame<TSubForm_Pritizeni>(kModePritizeni, LayerPritizeni, false,
-                                          [this](TSubForm_Pritizeni& Frame) {
-                                            LayerPritizeni->Kinds = kVerizaPritizeniKinds;
-                                            Frame.SetKinds(kVerizaPritizeniKinds);
-                                          })},
-      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", true, 0, voda},
+       SurchargeModeFrame(kModePritizeni, kVerizaPritizeniKinds)},
+      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", true, 0, WaterModeFrame(kModeVoda)},
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeNastaveni, "TB_Nastaveni", "Nastavení", "MI_Data_Nastaveni", true, 0,
        InputModeFrame<TSubForm_VerizaNastaveni>(kModeNastaveni, false)},
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeVypocet, "TB_Vypocet", "Výpočet", nullptr, true, 0,
        InputModeFrame<TSubForm_Vypocet>(kModeVypocet, LayerVypocet, true, [](TSubForm_Vypocet& Frame) { Frame.hide(); })},
-  };
-  kind.Panels = {{"TW_Veriza", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  });
+  kind.Panels = {DataPanel("TW_Veriza", "TD_Right")};
   kind.MenuBarName = "MM_Veriza";
   kind.AboutName = "MI_Napoveda_OVeriza";
   kind.AboutCaption = "O aplikaci &Vyztužené svahy...";
@@ -88,9 +74,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.File = TFileSideKind{kVerizaFileKind, kVerizaFileVersion, TVerizaBase::StaticClass(), "qvz", "",
                             "Soubory QEL Vyztužené svahy (*.qvz)|*.qvz", "Soubory QEL Vyztužené svahy (*.qvz)|*.qvz",
                             kVerizaAppName, "", kUnit, 5, "Vyztužené svahy"};
-  kind.StageCaption = "Fáze budování";
-  kind.StageLabel = " Fáze budování: ";
-  kind.CoordinatePanels = true;
+  SetStageToolbar(kind);
   return kind;
 }
 
@@ -147,14 +131,16 @@ void TForm_Main::CreateLayers() {
   Desktop->Add(LayerPritizeni->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(LayerVypocet->Settings.get());
+  ModeLayers = {{kModePrirazeni, LayerPrirazeni},
+                {kModeVerizay, LayerVerizay},
+                {kModePritizeni, LayerPritizeni},
+                {kModeVoda, LayerVoda},
+                {kModeVypocet, LayerVypocet}};
 }
 
 // --- Document ---------------------------------------------------------------------------------------
 
-void TForm_Main::SetDocument(std::unique_ptr<TVerizaBase> Document) {
-  ReplaceDocument(FDocument, std::move(Document), [this](TVerizaBase* Doc) { BindLayers(Doc); });
-  DocumentInstalled();
-}
+void TForm_Main::SetDocument(std::unique_ptr<TVerizaBase> Document) { InstallDocument(FDocument, std::move(Document)); }
 
 void TForm_Main::BindProgramLayers(TQLBase2D* Document) {
   auto* document = static_cast<TVerizaBase*>(Document);
@@ -197,14 +183,7 @@ void TForm_Main::UpdateLayers() {
   GDESchema->InvalidateAll();
   if (mode == kModeNone) return;
   if (mode >= kModeCount) RaiseInternalError(kUnit, 4);
-  std::vector<TQelLayer*> active = ShowSectionLayers(mode);
-  // The mode's own layer takes the mouse.
-  const std::pair<std::int32_t, TQelLayer*> own[] = {{kModePrirazeni, LayerPrirazeni}, {kModeVerizay, LayerVerizay},
-                                                     {kModePritizeni, LayerPritizeni}, {kModeVoda, LayerVoda},
-                                                     {kModeVypocet, LayerVypocet}};
-  for (const auto& [each, layer] : own)
-    if (each == mode) active = {layer};
-  ActivateLayers(active);
+  ActivateLayers(ShowModeLayers(mode));
   GDESchema->Update();
 }
 

@@ -50,9 +50,6 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 TProgramWindowKind TForm_Main::WindowKind() {
   TProgramWindowKind kind;
   // The panel's order: the desktop, the plane problem, its analysis, then the spatial problem.
-  using enum TFrameFinish;
-  TModeFrame nasep = InputModeFrame<TSubForm_Nasep>(kModeNasep, true);
-  nasep.Connect = NasepLayersAndFrame<TSubForm_Nasep>(LayerNasep, LayerVrstvyNaspu);
   TModeFrame vypocetSkBlok =
       InputModeFrame<TSubForm_VypocetSkBlok>(kModeVypocetSkBlok, true, [this](TSubForm_VypocetSkBlok& Frame) {
         Frame.hide();
@@ -62,14 +59,10 @@ TProgramWindowKind TForm_Main::WindowKind() {
     LayerVypocetSkBlok->Frame = Frame;
     if (auto* f = static_cast<TSubForm_VypocetSkBlok*>(Frame)) f->Layer = LayerVypocetSkBlok;
   };
-  kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, DesktopModeFrame(Connect)},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeRozhrani, "TB_Rozhrani", "Vuver", "MI_Data_Rozhrani", false, 0,
-       InputModeFrame<TSubForm_Profil2D>(kModeRozhrani, LayerProfil, true,
-                                         [](TSubForm_Profil2D& Frame) { Frame.SingleInterface = true; })},
-      {kModeNasep, "TB_Nasep", "Násep", "MI_Data_Nasep", true, 0, nasep},
-      {kModeZarez, "TB_Zarez", "Zářez", "MI_Data_Zarez", true, 0, InputModeFrame<TSubForm_Zarez>(kModeZarez, LayerZarez, true)},
+  kind.Modes = {DesktopModeRow(), {kModeSeparator, nullptr, nullptr, nullptr}};
+  // The terrain is a single line.
+  AppendModeRows(kind.Modes, SectionModeRows("Vuver", [](TSubForm_Profil2D& Frame) { Frame.SingleInterface = true; }));
+  AppendModeRows(kind.Modes, {
       {kModeBlokyTvar, "TB_BlokyTvar", "Smyk. plocha", nullptr, true, 0,
        InputModeFrame<TSubForm_BlokyTvar>(kModeBlokyTvar, LayerBlokyTvar, true)},
       {kModeBlokyParam, "TB_BlokyParam", "Parametry", nullptr, true, 0,
@@ -79,19 +72,15 @@ TProgramWindowKind TForm_Main::WindowKind() {
            kModeKotvy, LayerKotvy, false, [this](TSubForm_Kotvy2D&) { LayerKotvy->Properties = kDiDodiKotvyColumns; },
            [](TSubForm_Kotvy2D& Frame) { Frame.SetColumns(kDiDodiKotvyColumns); })},
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", true, 0,
-       InputModeFrame<TSubForm_Pritizeni>(kModePritizeni, LayerPritizeni, false,
-                                          [this](TSubForm_Pritizeni& Frame) {
-                                            LayerPritizeni->Kinds = kDiDodiPritizeniKinds;
-                                            Frame.SetKinds(kDiDodiPritizeniKinds);
-                                          })},
+       SurchargeModeFrame(kModePritizeni, kDiDodiPritizeniKinds)},
       {kModeVypocet, "TB_VypocetStab", "Výpočet", nullptr, true, 0,
        InputModeFrame<TSubForm_Vypocet>(kModeVypocet, LayerVypocet, true, [](TSubForm_Vypocet& Frame) { Frame.hide(); })},
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeSkalniBlok, "TB_SkalniBlok", "Vstupní data", nullptr, false, 0,
        InputModeFrame<TSubForm_SkalniBlok>(kModeSkalniBlok, LayerSkalniBlok, false)},
       {kModeVypocetSkBlok, "TB_VypocetSkalniBlok", "Výpočet", nullptr, false, 0, vypocetSkBlok},
-  };
-  kind.Panels = {{"TW_DiDodi", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  });
+  kind.Panels = {DataPanel("TW_DiDodi", "TD_Right")};
   kind.MenuBarName = "MM_DiDodi";
   kind.AboutName = "MI_Napoveda_ODiDodi";
   kind.AboutCaption = "O aplikaci &Zozare rudo...";
@@ -99,9 +88,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.File = TFileSideKind{kDiDodiFileKind, kDiDodiFileVersion, TDiDodiBase::StaticClass(), "qsk", "",
                             "Soubory QEL Zozare rudo (*.qsk)|*.qsk", "Soubory QEL Zozare rudo (*.qsk)|*.qsk",
                             kDiDodiAppName, "", kUnit, 8, "Zozare rudo"};
-  kind.StageCaption = "Seznam fází budování";
-  kind.StageLabel = " Fáze budování: ";
-  kind.CoordinatePanels = true;
+  SetStageToolbar(kind, "Seznam fází budování");
   return kind;
 }
 
@@ -190,15 +177,9 @@ void TForm_Main::ReinitializeWorld() {
   TSectionWindow::ReinitializeWorld();
 }
 
-void TForm_Main::SetDocument(std::unique_ptr<TDiDodiBase> Document) {
-  ReplaceDocument(FDocument, std::move(Document), [this](TDiDodiBase* Doc) {
-    if (Doc)
-      for (std::int32_t i = Doc->GetFazeList().GetBaseIndex(); i <= Doc->GetFazeList().GetLastIndex(); ++i)
-        Doc->GetFazeList().GetFaze(i)->GetKotvy().Druhy = kDiDodiKotvyColumns;
-    BindLayers(Doc);
-  });
-  DocumentInstalled();
-}
+void TForm_Main::SetDocument(std::unique_ptr<TDiDodiBase> Document) { InstallDocument(FDocument, std::move(Document)); }
+
+void TForm_Main::SetUpStage(TQLFaze2D& Stage) { Stage.GetKotvy().Druhy = kDiDodiKotvyColumns; }
 
 void TForm_Main::BindProgramLayers(TQLBase2D* Document) {
   auto* document = static_cast<TDiDodiBase*>(Document);
@@ -300,7 +281,6 @@ void TForm_Main::UpdateLayers() {
 TQLFaze2D* TForm_Main::AddStage() {
   TDiDodiFaze* stage = FDocument->AddFaze();
   FDocument->AktFaze = stage;
-  stage->GetKotvy().Druhy = kDiDodiKotvyColumns;
   return stage;
 }
 

@@ -88,6 +88,8 @@ class TForm_Main : public TSectionWindow {
   // In the analysis modes the active case's results print below the drawing.
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
   void BindProgramLayers(TQLBase2D* Document) override;
+  // Every stage's anchors offer the program's columns.
+  void SetUpStage(TQLFaze2D& Stage) override;
   TQLFaze2D* AddStage() override;
   void DeleteLastStage() override;
   // In the wedge modes the wedge's two views.

@@ -96,15 +96,13 @@ TProgramWindowKind TForm_Main::WindowKind() {
   // The placement of the beam on the interfaces edits on the beam's layer, which draws no frame.
   TModeFrame umisteni = FrameOf<TSubForm_DediraUmisteni>(
       kTakesDocument, [this](TSubForm_DediraUmisteni& Frame) { Frame.Layer = LayerGeometrie; });
-  TModeFrame voda = InputModeFrame<TSubForm_Voda2D>(kModeVoda, true);
-  voda.Connect = LayerOfFrame<TSubForm_Voda2D>(LayerVoda);
   TModeFrame kombinace = FrameOf<TSubForm_DediraKombinace>(kTakesDocument, {}, [this](TSubForm_DediraKombinace& Frame) {
     TDediraBase* doc = FDocument.get();
     Frame.List->Setup(&doc->GetZatStavEntries(), &doc->GetKombinace(), kKombiNoCategory | kKombiNoNumber);
   });
   TProgramWindowKind kind;
   kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, DesktopModeFrame(TFrameFinish::Connect)},
+      DesktopModeRow(),
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
        shown(FrameOf<TSubForm_Dedira_Geometrie>(LayerGeometrie, kTakesLayer))},
@@ -113,10 +111,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
       {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani", false, 0,
        InputModeFrame<TSubForm_Profil2D>(kModeRozhrani, LayerProfil, true)},
       {kModeUmisteni, "TB_Umisteni", "Umístění", "MI_Data_Umisteni", false, 0, shown(umisteni)},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false, {}, TFrameFinish::AsMade)},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni", false, 0,
-       InputModeFrame<TSubForm_Prirazeni2D>(kModePrirazeni, LayerPrirazeni, false)},
-      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", false, 0, voda},
+      SoilsModeRow(kModeZeminy),
+      AssignmentModeRow(kModePrirazeni, false),
+      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", false, 0, WaterModeFrame(kModeVoda)},
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeZatStavy, "TB_ZatStavy", "Zat. stavy", "MI_Data_ZatStavy", false, 0,
        shown(FrameOf<TSubForm_DediraZatStavy>(LayerZatStav, kTakesLayer))},
@@ -127,7 +124,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
       {kModeVypocet, "TB_Vypocet", "Výpočet", "MI_Vypocet", false, 0,
        shown(FrameOf<TSubForm_DediraVypocet>(LayerVypocet, kTakesDocument))},
   };
-  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  kind.Panels = {DataPanel("TW_Buttony", "TD_Right")};
   kind.MenuBarName = "MM_Dedira";
   kind.AboutName = "MI_Napoveda_ODedira";
   kind.AboutCaption = "O aplikaci...";
