@@ -3,10 +3,13 @@
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "QLZ_GrSupp.h"
+#include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Prirazeni_2D.h"
 #include "QLZ_Profil_2D.h"
 #include "QLZ_Voda_2D.h"
+#include "RCSettings.h"
+#include "VglTisk.h"
 #include "QL_Base_2D.h"
 #include "QL_Dxf.h"
 #include "VGLViewD.h"
@@ -141,6 +144,49 @@ bool TProfileWindow::ProfileCopyAllowed() {
 
 void TProfileWindow::ExportDXFExecute() {
   if (TQLFaze2D* stage = ActiveStage()) WriteDxf(stage);
+}
+
+QAction* TProfileWindow::MakeExportDXFAction(const char* Caption) {
+  ActExportDXF = MakeAction(*this, "ExportDXF", Caption, [this] { ExportDXFExecute(); });
+  return ActExportDXF;
+}
+
+std::vector<QAction*> TProfileWindow::FileOutputActions() {
+  return {ActTextovyTisk, ActGrafickyTisk, MakeExportDXFAction("Formát &DXF")};
+}
+
+// --- The analysis toolbar ---------------------------------------------------------------------------
+
+void TProfileWindow::AddAnalysisToolbar(const char* Title) {
+  ST_Vypocet = new TSettingsToolbar(this);
+  ST_Vypocet->setObjectName(QStringLiteral("ST_Vypocet"));
+  if (Title) ST_Vypocet->setWindowTitle(QString::fromUtf8(Title));
+  ST_Vypocet->SetUsed(kDefaultSettingsButtons | (1u << tsbCustom1) | (1u << tsbCustom2));
+  ST_Vypocet->SetCustomHint(1, QString::fromUtf8("Nastavení grafického výstupu"));
+  ST_Vypocet->SetCustomHint(2, QString::fromUtf8("Informace"));
+  ST_Vypocet->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) { ST_VypocetCustomClick(Index); };
+  addToolBar(Qt::TopToolBarArea, ST_Vypocet);
+  ST_Vypocet->hide();
+}
+
+void TProfileWindow::ShowInformation(const std::function<void(report::IVeltVystup* Output)>& Write) {
+  com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
+  if (!preview) return;
+  {
+    com::ComPtr<report::IVeltVystup> output;
+    if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
+    Write(output.Get());
+  }
+  if (OnShowPreview)
+    OnShowPreview(preview.Get());
+  else
+    preview->Show("Výpočet", 300, 300);
+}
+
+void TProfileWindow::PrintChosenViews(TSettings& Current) {
+  TColorConversions conversions;
+  MakeColorConversion(BarvaPozadi, conversions);
+  PrintSavedViews(*SA_Vypocet, Current, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM));
 }
 
 }  // namespace velt

@@ -19,6 +19,9 @@
 #include <vector>
 
 class QAction;
+class TSettings;
+class TSettingsAdmin;
+class TSettingsToolbar;
 class TLayer_Prirazeni2D;
 class TLayer_Profil2D;
 class TLayer_Rozhrani;
@@ -40,8 +43,16 @@ class TProfileWindow : public TProgramWindow {
 
   // The active stage into a DXF file.
   void ExportDXFExecute();
+  // The analysis toolbar's own buttons (1 the result drawing's settings, 2 "Informace").
+  virtual void ST_VypocetCustomClick(int) {}
 
   QAction* ActExportDXF = nullptr;
+  // A program whose analysis mode has a toolbar of the result drawing's settings: the toolbar
+  // (AddAnalysisToolbar) and the keeper of the saved views.
+  TSettingsToolbar* ST_Vypocet = nullptr;
+  TSettingsAdmin* SA_Vypocet = nullptr;
+  // The preview of "Informace" is handed here; by default its window, captioned "Výpočet".
+  std::function<void(report::IVeltVystupPreview* Preview)> OnShowPreview;
 
   // The layers the profile programs share; a program without the assignment or the water leaves
   // theirs empty.
@@ -125,6 +136,19 @@ class TProfileWindow : public TProgramWindow {
 
   // The profile may be copied and pasted in the first stage only.
   bool ProfileCopyAllowed() override;
+  // The file menu's outputs: the text and the graphic output and the DXF export.
+  std::vector<QAction*> FileOutputActions() override;
+  QAction* MakeExportDXFAction(const char* Caption);
+
+  // The analysis mode's toolbar (captioned Title unless nullptr): the saved views' buttons and the
+  // buttons "Nastavení grafického výstupu" (1) and "Informace" (2) of ST_VypocetCustomClick; at the
+  // top of the window, hidden until the mode shows it.
+  void AddAnalysisToolbar(const char* Title);
+  // "Informace": what Write writes into a preview, shown through OnShowPreview.
+  void ShowInformation(const std::function<void(report::IVeltVystup* Output)>& Write);
+  // The drawing once for each saved view the user picks, with Current's settings otherwise; the
+  // paper's colour prints white.
+  void PrintChosenViews(TSettings& Current);
 
  private:
   void SetCommonHooks(TFileSideHooks& Hooks);

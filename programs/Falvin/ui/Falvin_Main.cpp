@@ -201,7 +201,7 @@ TForm_Main::~TForm_Main() {
 }
 
 std::vector<QAction*> TForm_Main::FileOutputActions() {
-  ActExportDXF = MakeAction(*this, "ExportDXF", "Export do &DXF...", [this] { ExportDXFExecute(); });
+  MakeExportDXFAction("Export do &DXF...");
   MI_Soubor_ExportovatRozhrani = MakeAction(*this, "MI_Soubor_ExportovatRozhrani", "E&xportovat rozhraní...",
                                             [this] { ExportovatRozhraniClick(); });
   return {ActTextovyTisk, ActGrafickyTisk, ActExportDXF, MI_Soubor_ExportovatRozhrani};

@@ -110,16 +110,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TSectionWindow(Parent) {
   TW_Deviru = ModeDocks.front();
   AddModeMenu("MI_Vypocet", "Výpočet", {{kModeVypocet, "MI_Vypocet_Vypocet", "&Výpočet"}});
 
-  // The analysis mode's settings toolbar.
-  ST_Vypocet = new TSettingsToolbar(this);
-  ST_Vypocet->setObjectName(QStringLiteral("ST_Vypocet"));
-  ST_Vypocet->setWindowTitle(Q("Výpočet"));
-  ST_Vypocet->SetUsed(kDefaultSettingsButtons | (1u << tsbCustom1) | (1u << tsbCustom2));
-  ST_Vypocet->SetCustomHint(1, Q("Nastavení grafického výstupu"));
-  ST_Vypocet->SetCustomHint(2, Q("Informace"));
-  ST_Vypocet->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) { ST_VypocetCustomClick(Index); };
-  addToolBar(Qt::TopToolBarArea, ST_Vypocet);
-  ST_Vypocet->hide();
+  AddAnalysisToolbar("Výpočet");
 
   // The named views: no fixed ones, the user's stored with the document.
   SA_Vypocet = new TSettingsAdmin(this);
@@ -150,7 +141,7 @@ TForm_Main::~TForm_Main() {
 }
 
 std::vector<QAction*> TForm_Main::FileOutputActions() {
-  ActExportDXF = MakeAction(*this, "ExportDXF", "Export do &DXF...", [this] { ExportDXFExecute(); });
+  MakeExportDXFAction("Export do &DXF...");
   MI_Soubor_GrafickyTisk = new QMenu(Q("&Grafický tisk"), this);
   MI_Soubor_GrafickyTisk->setObjectName(QStringLiteral("MI_Soubor_GrafickyTisk"));
   ActTiskAktualniPohled = MakeAction(*this, "TiskAktualniPohled", "&Aktuální pohled...", [this] { GrafickyTiskExecute(); });
@@ -344,21 +335,10 @@ void TForm_Main::ST_VypocetCustomClick(int Index) {
       settings.Changed(0);
       break;
     }
-    case 2: {
-      TDeviruFaze* stage = FDocument->GetAktDeviruFaze();
-      com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-      if (!stage || !preview) return;
-      {
-        com::ComPtr<report::IVeltVystup> output;
-        if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
-        stage->Compute(output.Get(), nullptr);
-      }
-      if (OnShowPreview)
-        OnShowPreview(preview.Get());
-      else
-        preview->Show("Výpočet", 300, 300);
+    case 2:
+      if (TDeviruFaze* stage = FDocument->GetAktDeviruFaze())
+        ShowInformation([stage](report::IVeltVystup* Output) { stage->Compute(Output, nullptr); });
       break;
-    }
     default: RaiseInternalError(kUnit, 9);
   }
 }
@@ -420,12 +400,8 @@ void TForm_Main::ViewsToDocument() {
 
 void TForm_Main::TiskUlozenychPohleduExecute() {
   if (!FDocument || CurrentMode() != kModeVypocet) return;
-  // The paper's colour prints white, and white in its place.
-  TColorConversions conversions;
-  MakeColorConversion(BarvaPozadi, conversions);
   try {
-    PrintSavedViews(*SA_Vypocet, FDocument->GetNastaveniKresby(), GDEClient, &conversions,
-                    UnitsRect(GraphicMargins(), unMM));
+    PrintChosenViews(FDocument->GetNastaveniKresby());
   } catch (const std::exception& E) {
     Error(E.what());
   }

@@ -28,8 +28,6 @@ class TLayer_DeviruNastaveni;
 class TLayer_DeviruPritizeni;
 class TLayer_DeviruVoda;
 class TLayer_DeviruVypocet;
-class TSettingsAdmin;
-class TSettingsToolbar;
 
 namespace velt::deviru {
 
@@ -66,7 +64,7 @@ class TForm_Main : public TSectionWindow, public velt::fem::IDrawingSettingsWind
   void UpdateLayers() override;
   // The analysis toolbar's buttons: 1 the result drawing settings, 2 the stage's results in a
   // preview window.
-  void ST_VypocetCustomClick(int Index);
+  void ST_VypocetCustomClick(int Index) override;
   // "&Uložené pohledy...": the user's choice of the saved views, one page each (analysis mode).
   void TiskUlozenychPohleduExecute();
 
@@ -76,15 +74,11 @@ class TForm_Main : public TSectionWindow, public velt::fem::IDrawingSettingsWind
   void UnlockRedraw() override;
 
   QDockWidget* TW_Deviru = nullptr;
-  TSettingsToolbar* ST_Vypocet = nullptr;
-  // The named views of the result drawing; the document keeps them in its stream, so every change
-  // goes back into the document, and a document installed brings its own.
-  TSettingsAdmin* SA_Vypocet = nullptr;
+  // The named views of the result drawing (SA_Vypocet): the document keeps them in its stream, so
+  // every change goes back into the document, and a document installed brings its own.
   QMenu* MI_Soubor_GrafickyTisk = nullptr;
   QAction* ActTiskAktualniPohled = nullptr;
   QAction* ActTiskUlozenychPohledu = nullptr;
-  // Shows the preview of "Informace"; by default its window, captioned "Výpočet".
-  std::function<void(report::IVeltVystupPreview* Preview)> OnShowPreview;
 
   TLayer_DeviruNastaveni* LayerNastaveni = nullptr;
   TLayer_DeviruVypocet* LayerVypocet = nullptr;

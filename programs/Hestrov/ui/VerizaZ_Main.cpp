@@ -103,11 +103,6 @@ TForm_Main::~TForm_Main() {
   BindLayers(nullptr);
 }
 
-std::vector<QAction*> TForm_Main::FileOutputActions() {
-  ActExportDXF = MakeAction(*this, "ExportDXF", "Formát &DXF", [this] { ExportDXFExecute(); });
-  return {ActTextovyTisk, ActGrafickyTisk, ActExportDXF};
-}
-
 void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) { AddGridMenu(Nastaveni, true); }
 
 void TForm_Main::CreateLayers() {

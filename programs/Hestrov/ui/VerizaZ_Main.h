@@ -69,7 +69,6 @@ class TForm_Main : public TSectionWindow {
   // Reinforcements need a material of theirs.
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
-  std::vector<QAction*> FileOutputActions() override;
   void AddSettingsMenus(QMenu& Nastaveni) override;
   // In the analysis mode the current case's result prints below the drawing.
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;

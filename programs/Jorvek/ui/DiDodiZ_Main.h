@@ -83,7 +83,6 @@ class TForm_Main : public TSectionWindow {
   void CreateLayers() override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
   void ModeEntered(std::int32_t Mode) override;
-  std::vector<QAction*> FileOutputActions() override;
   void AddSettingsMenus(QMenu& Nastaveni) override;
   // In the analysis modes the active case's results print below the drawing.
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;

@@ -184,16 +184,9 @@ TForm_Main::TForm_Main(QWidget* Parent)
   GDESchema->SetGridShow(true);
 
   // The analysis mode's toolbar.
-  ST_Vypocet = new TSettingsToolbar(this);
-  ST_Vypocet->setObjectName(QStringLiteral("ST_Vypocet"));
-  ST_Vypocet->SetUsed(kDefaultSettingsButtons | (1u << tsbCustom1) | (1u << tsbCustom2));
-  ST_Vypocet->SetCustomHint(1, Q("Nastavení grafického výstupu"));
-  ST_Vypocet->SetCustomHint(2, Q("Informace"));
-  ST_Vypocet->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) { ST_VypocetCustomClick(Index); };
+  AddAnalysisToolbar(nullptr);
   ST_Vypocet->SetAdmin(SA_Vypocet);
   if (FKresba) ST_Vypocet->SetSettings(FKresba.get());
-  addToolBar(Qt::TopToolBarArea, ST_Vypocet);
-  ST_Vypocet->hide();
 
   // The canvas grows while the edit window is away; the view it had comes back with it.
   connect(TW_Edit, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
@@ -218,7 +211,7 @@ TForm_Main::~TForm_Main() {
 }
 
 std::vector<QAction*> TForm_Main::FileOutputActions() {
-  ActExportDXF = MakeAction(*this, "ExportDXF", "Formát &DXF", [this] { ExportDXFExecute(); });
+  MakeExportDXFAction("Formát &DXF");
   // The graphic output: the current view, or the saved views of the analysis mode.
   auto* graficky = new QMenu(Q("&Grafický tisk"), this);
   graficky->setObjectName(QStringLiteral("MI_Soubor_GrafickyTisk"));
@@ -560,9 +553,7 @@ void TForm_Main::GridDialogClick() {
 
 void TForm_Main::UlozenePohledyClick() {
   if (!FDocument || !FKresba || CurrentMode() != kModeVypocet) return;
-  TColorConversions conversions;
-  MakeColorConversion(BarvaPozadi, conversions);
-  PrintSavedViews(*SA_Vypocet, *FKresba, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM));
+  PrintChosenViews(*FKresba);
   RefreshSchema();
 }
 
@@ -579,20 +570,9 @@ void TForm_Main::ST_VypocetCustomClick(int Index) {
       }
       break;
     }
-    case 2: {
-      com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-      if (!preview) return;
-      {
-        com::ComPtr<report::IVeltVystup> output;
-        if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
-        AnalyseBeam(*FDocument, output.Get(), nullptr);
-      }
-      if (OnShowPreview)
-        OnShowPreview(preview.Get());
-      else
-        preview->Show("Výpočet", 300, 300);
+    case 2:
+      ShowInformation([this](report::IVeltVystup* Output) { AnalyseBeam(*FDocument, Output, nullptr); });
       break;
-    }
     default:
       RaiseInternalError(kUnit, 11);
   }

@@ -78,7 +78,7 @@ class TForm_Main : public TProfileWindow {
   void GridDialogClick();
   // The analysis toolbar's own buttons: 1 the result-drawing settings, 2 the information on the
   // shown results in a preview.
-  void ST_VypocetCustomClick(int Index);
+  void ST_VypocetCustomClick(int Index) override;
   // "&Uložené pohledy...": the drawing printed once for each saved view the user picks.
   void UlozenePohledyClick();
   // The result-drawing settings as the analysis toolbar and its keeper see them.
@@ -89,11 +89,6 @@ class TForm_Main : public TProfileWindow {
   QAction* MI_Nastaveni_Zadavani_Krok = nullptr;
   QAction* MI_Nastaveni_Zadavani_ZobrazitMrizku = nullptr;
   QAction* MI_UlozenePohledy = nullptr;
-  // The saved views of the result drawing and the toolbar of the analysis mode.
-  TSettingsAdmin* SA_Vypocet = nullptr;
-  TSettingsToolbar* ST_Vypocet = nullptr;
-  // The information preview is handed here; by default it is shown.
-  std::function<void(report::IVeltVystupPreview* Preview)> OnShowPreview;
 
   // The canvas layers of the program's own.
   TLayer_Dedira_Geometrie* LayerGeometrie = nullptr;
