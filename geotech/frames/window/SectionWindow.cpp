@@ -57,10 +57,10 @@ std::vector<TModeRow> TSectionWindow::SectionModeRows(const char* Caption, std::
   };
 }
 
-TModeFrame TSectionWindow::SurchargeModeFrame(std::int32_t Mode, std::int32_t Kinds) {
-  return InputModeFrame<TSubForm_Pritizeni>(Mode, LayerPritizeni, false, [this, Kinds](TSubForm_Pritizeni& Frame) {
-    LayerPritizeni->Kinds = Kinds;
-    Frame.SetKinds(Kinds);
+TModeFrame TSectionWindow::SurchargeModeFrame(std::int32_t Mode) {
+  return InputModeFrame<TSubForm_Pritizeni>(Mode, LayerPritizeni, false, [this](TSubForm_Pritizeni& Frame) {
+    LayerPritizeni->Kinds = FSurchargeKinds;
+    Frame.SetKinds(FSurchargeKinds);
   });
 }
 
@@ -78,12 +78,15 @@ void TSectionWindow::AddSectionLayers() {
   AddLayer(LayerZarez);
 }
 
-void TSectionWindow::ShareSectionSettings() {
-  ShareProfileSettings();
-  LayerVrstvyNaspu->Settings = LayerNasep->Settings.get();
+void TSectionWindow::AddSurchargeLayer(std::int32_t Kinds) {
+  AddLayer(LayerPritizeni);
+  FSurchargeKinds = Kinds;
+  LayerPritizeni->Kinds = Kinds;
 }
 
 void TSectionWindow::AddSectionSettings() {
+  ShareProfileSettings();
+  LayerVrstvyNaspu->Settings = LayerNasep->Settings.get();
   AddProfileSettings();
   Desktop->Add(LayerNasep->Settings.get());
   Desktop->Add(LayerZarez->Settings.get());
@@ -206,7 +209,7 @@ void TSectionWindow::TB_Faze_AddClick() {
     Error(MissingDataText());
     return;
   }
-  TQLFaze2D* stage = AddStage();
+  TQLFaze2D* stage = FAddStage();
   SetUpStage(*stage);
   stage->RebuildRozhrani();
   RebuildStageButtons();
@@ -214,7 +217,7 @@ void TSectionWindow::TB_Faze_AddClick() {
 
 void TSectionWindow::TB_Faze_DelClick() {
   if (!LastStageMayGo()) return;
-  DeleteLastStage();
+  FDeleteLastStage();
   RebuildStageButtons();
 }
 

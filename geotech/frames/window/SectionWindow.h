@@ -62,21 +62,38 @@ class TSectionWindow : public TProfileWindow {
   TLayer_Pritizeni* LayerPritizeni = nullptr;
 
  protected:
+  // The file side's hooks (ProfileDocumentHooks) on Slot, the program's document, whose AddFaze
+  // and DeleteLastFaze add and delete the stages of the stage toolbar.
+  template <class TDocument>
+  TFileSideHooks SectionDocumentHooks(const std::unique_ptr<TDocument>& Slot,
+                                      std::function<void(std::unique_ptr<TDocument>)> Install,
+                                      std::function<void(TDocument&)> Started = {}) {
+    const std::unique_ptr<TDocument>* slot = &Slot;
+    FAddStage = [slot]() -> TQLFaze2D* {
+      auto* stage = (*slot)->AddFaze();
+      (*slot)->AktFaze = stage;
+      return stage;
+    };
+    FDeleteLastStage = [slot] { (*slot)->DeleteLastFaze(); };
+    return ProfileDocumentHooks<TDocument>(Slot, std::move(Install), std::move(Started));
+  }
+
   // The layers of the section's input after the profile's (AddInterfaceLayers): the embankment's
-  // outline and its layers, then the cut. The embankment's layers draw with its outline's
-  // settings; the data file's settings chunks start with the common ones, the interface input's,
-  // the embankment's and the cut's.
+  // outline and its layers, then the cut; the surcharges' layer offering Kinds where the program
+  // draws it. The layers share their settings: the stage interfaces and the assignment draw with the
+  // interface input's, the embankment's layers with its outline's; the data file's settings
+  // chunks start with the common ones, the interface input's, the embankment's and the cut's.
   void AddSectionLayers();
-  void ShareSectionSettings();
+  void AddSurchargeLayer(std::int32_t Kinds);
   void AddSectionSettings();
 
   // Parts of the mode table: the rows of the section's modes (the interfaces, captioned Caption,
   // their frame set up by Setup; the embankment and the cut, which need the interfaces), the
-  // surcharges' frame offering Kinds, and the stage toolbar (captioned Caption) with the cursor's
-  // coordinates in the status bar.
+  // surcharges' frame offering the surcharge layer's kinds, and the stage toolbar (captioned
+  // Caption) with the cursor's coordinates in the status bar.
   std::vector<TModeRow> SectionModeRows(const char* Caption = "Rozhraní",
                                         std::function<void(TSubForm_Profil2D&)> Setup = {});
-  TModeFrame SurchargeModeFrame(std::int32_t Mode, std::int32_t Kinds);
+  TModeFrame SurchargeModeFrame(std::int32_t Mode);
   static void SetStageToolbar(TProgramWindowKind& Kind, const char* Caption = "Fáze budování");
 
   // Puts Document in place of the open one into Slot (the program's SetDocument): the current frame
@@ -124,11 +141,6 @@ class TSectionWindow : public TProfileWindow {
   // After the modes followed a stage change, before the layers do.
   virtual void StageFollowed() {}
 
-  // A new stage after the last one, the active one, set up as the program wants it; the last
-  // stage deleted.
-  virtual TQLFaze2D* AddStage() = 0;
-  virtual void DeleteLastStage() = 0;
-
   // The lowest height the section is shown down to once it has interfaces.
   virtual double SectionBottom() const;
   // The start of the canvas's world: the square around the origin, or the whole section with a
@@ -149,6 +161,9 @@ class TSectionWindow : public TProfileWindow {
 
  private:
   void SetUpStages(TQLBase2D& Document);
+  std::function<TQLFaze2D*()> FAddStage;
+  std::function<void()> FDeleteLastStage;
+  std::int32_t FSurchargeKinds = 0;
   void RefreshStageFrame();
   void FollowStage();
 };

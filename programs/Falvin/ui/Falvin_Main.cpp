@@ -135,7 +135,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
            kModeKotvy, LayerKotvy, false, [this](TSubForm_Kotvy2D&) { LayerKotvy->Properties = kStabKotvyColumns; },
            [](TSubForm_Kotvy2D& Frame) { Frame.SetColumns(kStabKotvyColumns); })},
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "Piten1", true, 0,
-       SurchargeModeFrame(kModePritizeni, kStabPritizeniKinds)},
+       SurchargeModeFrame(kModePritizeni)},
       {kModeVoda, "TB_Voda", "Voda", "Voda1", true, 0, WaterModeFrame(kModeVoda)},
       {kModeVypocet, "TB_Vypocet", "Výpočet", "Vsledky1", true, 0, vypocet},
   });
@@ -176,7 +176,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TSectionWindow(Parent) {
 
   // The data files: dialogs, recent files and folders, old data. The file side reads and imports
   // only this program's documents.
-  TFileSideHooks hooks = ProfileDocumentHooks<TStabBase>(
+  TFileSideHooks hooks = SectionDocumentHooks<TStabBase>(
       FDocument, [this](std::unique_ptr<TStabBase> Document) { SetDocument(std::move(Document)); });
   hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> {
     return ImportConvertedStabData(Name);
@@ -217,14 +217,12 @@ void TForm_Main::CreateLayers() {
   AddSectionLayers();
   AddLayer(LayerPrirazeni);
   AddLayer(LayerKotvy);
-  AddLayer(LayerPritizeni);
+  AddSurchargeLayer(kStabPritizeniKinds);
   AddLayer(LayerVoda);
   TQelNastaveni* analysisSettings = nullptr;
   AnalysisConnection().CreateLayers(*GDESchema, LayerVypocet, LayerVypocetVystup, analysisSettings);
   if (LayerVypocet) LayerVypocet->SetItemClass(icLinies);
-  LayerPritizeni->Kinds = kStabPritizeniKinds;
   LayerKotvy->Properties = kStabKotvyColumns;
-  ShareSectionSettings();
 
   // The order of the settings chunks in the data file.
   AddSectionSettings();
@@ -279,14 +277,6 @@ void TForm_Main::UpdateLayers() {
   if (mode != kModeNone) ActivateLayers(ShowModeLayers(mode));
   GDESchema->Update();
 }
-
-TQLFaze2D* TForm_Main::AddStage() {
-  TStabFaze* stage = FDocument->AddFaze();
-  FDocument->SetAktFaze(stage);
-  return stage;
-}
-
-void TForm_Main::DeleteLastStage() { FDocument->DeleteLastFaze(); }
 
 // --- Canvas -----------------------------------------------------------------------------------------
 

@@ -130,8 +130,6 @@ class TForm_Main : public TSectionWindow {
   void BindProgramLayers(TQLBase2D* Document) override;
   // Every stage's anchors offer the program's columns.
   void SetUpStage(TQLFaze2D& Stage) override;
-  TQLFaze2D* AddStage() override;
-  void DeleteLastStage() override;
 
  private:
   TProgramWindowKind WindowKind();

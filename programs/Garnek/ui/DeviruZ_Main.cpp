@@ -74,7 +74,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
       {kModeSeparator, nullptr, nullptr, nullptr},
       AssignmentModeRow(kModePrirazeni, true),
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", true, 0,
-       SurchargeModeFrame(kModePritizeni, kDeviruPritizeniKinds)},
+       SurchargeModeFrame(kModePritizeni)},
       {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", true, 0, WaterModeFrame(kModeVoda)},
       {kModeNastaveni, "TB_Nastaveni", "Nastavení", "MI_Data_Nastaveni", true, 0,
        InputModeFrame<TSubForm_DeviruNastaveni>(kModeNastaveni, LayerNastaveni, true)},
@@ -99,7 +99,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TSectionWindow(Parent) {
   SchemaView->OnWorldChanged = [this](TCustomStaticSchemaView*, const TWorldUnitsSettings& Settings) {
     if (CurrentMode() == kModeVypocet && !FApplyingView) StoreDrawingView(Settings);
   };
-  TFileSideHooks hooks = ProfileDocumentHooks<TDeviruBase>(
+  TFileSideHooks hooks = SectionDocumentHooks<TDeviruBase>(
       FDocument, [this](std::unique_ptr<TDeviruBase> Document) { SetDocument(std::move(Document)); },
       [](TDeviruBase& Document) { Document.SetModified(false); });
   hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> {
@@ -162,7 +162,7 @@ void TForm_Main::CreateLayers() {
   AddInterfaceLayers();
   AddSectionLayers();
   AddLayer(LayerPrirazeni);
-  AddLayer(LayerPritizeni);
+  AddSurchargeLayer(kDeviruPritizeniKinds);
   AddLayer(LayerVoda);
   AddLayer(LayerNastaveni);
   AddLayer(LayerVypocet);
@@ -172,8 +172,6 @@ void TForm_Main::CreateLayers() {
   AddLayer(LayerVodaSoucasna);
   LayerPritizeniSoucasne->Aktualni = true;
   LayerVodaSoucasna->Aktualni = true;
-  LayerPritizeni->Kinds = kDeviruPritizeniKinds;
-  ShareSectionSettings();
   // The order of the settings chunks in the data file.
   AddSectionSettings();
   Desktop->Add(LayerPritizeni->Settings.get());
@@ -302,14 +300,6 @@ void TForm_Main::UpdateLayers() {
   }
   GDESchema->Update();
 }
-
-TQLFaze2D* TForm_Main::AddStage() {
-  TDeviruFaze* stage = FDocument->AddFaze();
-  FDocument->SetAktFaze(stage);
-  return stage;
-}
-
-void TForm_Main::DeleteLastStage() { FDocument->DeleteLastFaze(); }
 
 void TForm_Main::StageFollowed() {
   QToolButton* nastaveni = ModeButtons[kModeNastaveni];

@@ -98,8 +98,6 @@ class TForm_Main : public TSectionWindow, public velt::fem::IDrawingSettingsWind
   void BindProgramLayers(TQLBase2D* Document) override;
   // Every stage's surcharges offer the program's kinds.
   void SetUpStage(TQLFaze2D& Stage) override;
-  TQLFaze2D* AddStage() override;
-  void DeleteLastStage() override;
   // The grid settings only in the first stage; the analysis computes the new stage.
   void StageFollowed() override;
   // The section goes down to the grid's bottom too.

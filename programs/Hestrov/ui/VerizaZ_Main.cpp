@@ -57,7 +57,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
       {kModeVerizay, "TB_Verizay", "Výztuhy", "MI_Data_Verizay", true, 0,
        InputModeFrame<TSubForm_Verizay>(kModeVerizay, LayerVerizay, true)},
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", true, 0,
-       SurchargeModeFrame(kModePritizeni, kVerizaPritizeniKinds)},
+       SurchargeModeFrame(kModePritizeni)},
       {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", true, 0, WaterModeFrame(kModeVoda)},
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeNastaveni, "TB_Nastaveni", "Nastavení", "MI_Data_Nastaveni", true, 0,
@@ -83,7 +83,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TSectionWindow(Parent) {
                     kModeVypocet};
   FirstStageModes = {kModeZeminy, kModeTuhaTelesa};
   // The program has no older data to convert.
-  TFileSideHooks hooks = ProfileDocumentHooks<TVerizaBase>(
+  TFileSideHooks hooks = SectionDocumentHooks<TVerizaBase>(
       FDocument, [this](std::unique_ptr<TVerizaBase> Document) { SetDocument(std::move(Document)); });
   // The edit window holds the largest frame of the modes.
   CreateWindowParts(WindowKind(), std::move(hooks), {900, 700, 700, 525, 650, 700, 774, 850, 650, 650},
@@ -113,12 +113,10 @@ void TForm_Main::CreateLayers() {
   AddSectionLayers();
   AddLayer(LayerPrirazeni);
   AddLayer(LayerVerizay);
-  AddLayer(LayerPritizeni);
+  AddSurchargeLayer(kVerizaPritizeniKinds);
   AddLayer(LayerVoda);
   AddLayer(LayerVypocet);
   LayerVypocet->SetItemClass(icLinies);
-  LayerPritizeni->Kinds = kVerizaPritizeniKinds;
-  ShareSectionSettings();
 
   // The order of the settings chunks in the data file.
   AddSectionSettings();
@@ -181,14 +179,6 @@ void TForm_Main::UpdateLayers() {
   ActivateLayers(ShowModeLayers(mode));
   GDESchema->Update();
 }
-
-TQLFaze2D* TForm_Main::AddStage() {
-  TVerizaFaze* stage = FDocument->AddFaze();
-  FDocument->AktFaze = stage;
-  return stage;
-}
-
-void TForm_Main::DeleteLastStage() { FDocument->DeleteLastFaze(); }
 
 // --- Output and clipboard ---------------------------------------------------------------------------
 

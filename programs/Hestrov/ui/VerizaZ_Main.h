@@ -73,8 +73,6 @@ class TForm_Main : public TSectionWindow {
   // In the analysis mode the current case's result prints below the drawing.
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
   void BindProgramLayers(TQLBase2D* Document) override;
-  TQLFaze2D* AddStage() override;
-  void DeleteLastStage() override;
 
  private:
   TProgramWindowKind WindowKind();

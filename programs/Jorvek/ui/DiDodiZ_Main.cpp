@@ -72,7 +72,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
            kModeKotvy, LayerKotvy, false, [this](TSubForm_Kotvy2D&) { LayerKotvy->Properties = kDiDodiKotvyColumns; },
            [](TSubForm_Kotvy2D& Frame) { Frame.SetColumns(kDiDodiKotvyColumns); })},
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", true, 0,
-       SurchargeModeFrame(kModePritizeni, kDiDodiPritizeniKinds)},
+       SurchargeModeFrame(kModePritizeni)},
       {kModeVypocet, "TB_VypocetStab", "Výpočet", nullptr, true, 0,
        InputModeFrame<TSubForm_Vypocet>(kModeVypocet, LayerVypocet, true, [](TSubForm_Vypocet& Frame) { Frame.hide(); })},
       {kModeSeparator, nullptr, nullptr, nullptr},
@@ -97,7 +97,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TSectionWindow(Parent) {
   RefreshedModes = {kModeDesktop,    kModeNasep, kModeZarez,     kModeBlokyTvar, kModeBlokyParam,
                     kModeSkalniBlok, kModeKotvy, kModePritizeni, kModeVypocet,   kModeVypocetSkBlok};
   // The program has no older data to convert.
-  TFileSideHooks hooks = ProfileDocumentHooks<TDiDodiBase>(
+  TFileSideHooks hooks = SectionDocumentHooks<TDiDodiBase>(
       FDocument, [this](std::unique_ptr<TDiDodiBase> Document) { SetDocument(std::move(Document)); });
   // The edit window holds the largest frame of the modes.
   CreateWindowParts(WindowKind(), std::move(hooks), {900, 700, 700, 660, 650, 650, 700, 774, 840},
@@ -147,12 +147,10 @@ void TForm_Main::CreateLayers() {
   AddLayer(LayerBlokyParam);
   AddLayer(LayerSkalniBlok);
   AddLayer(LayerKotvy);
-  AddLayer(LayerPritizeni);
+  AddSurchargeLayer(kDiDodiPritizeniKinds);
   AddLayer(LayerVypocet);
   AddLayer(LayerVypocetSkBlok);
   LayerKotvy->Properties = kDiDodiKotvyColumns;
-  LayerPritizeni->Kinds = kDiDodiPritizeniKinds;
-  ShareSectionSettings();
 
   // The order of the settings chunks in the data file.
   AddSectionSettings();
@@ -272,14 +270,6 @@ void TForm_Main::UpdateLayers() {
   ActivateLayers(active);
   GDESchema->Update();
 }
-
-TQLFaze2D* TForm_Main::AddStage() {
-  TDiDodiFaze* stage = FDocument->AddFaze();
-  FDocument->AktFaze = stage;
-  return stage;
-}
-
-void TForm_Main::DeleteLastStage() { FDocument->DeleteLastFaze(); }
 
 // --- Canvas -----------------------------------------------------------------------------------------
 

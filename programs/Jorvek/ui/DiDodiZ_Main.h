@@ -89,8 +89,6 @@ class TForm_Main : public TSectionWindow {
   void BindProgramLayers(TQLBase2D* Document) override;
   // Every stage's anchors offer the program's columns.
   void SetUpStage(TQLFaze2D& Stage) override;
-  TQLFaze2D* AddStage() override;
-  void DeleteLastStage() override;
   // In the wedge modes the wedge's two views.
   void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) override;
   // Besides the section's limits, the region under the lowest interface.
