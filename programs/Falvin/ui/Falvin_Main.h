@@ -15,7 +15,7 @@
 //
 // Created and freed by the program's driver on the main thread, once per run.
 
-#include "ProgramWindow.h"
+#include "SectionWindow.h"
 
 #include <array>
 #include <cstdint>
@@ -27,14 +27,6 @@
 class QAction;
 class QDockWidget;
 class TLayer_Kotvy2D;
-class TLayer_Nasep;
-class TLayer_Prirazeni2D;
-class TLayer_Pritizeni;
-class TLayer_Profil2D;
-class TLayer_Rozhrani;
-class TLayer_VrstvyNaspu;
-class TLayer_Voda2D;
-class TLayer_Zarez;
 class TQelLayer;
 class TQelNastaveni;
 class TStabBase;
@@ -77,9 +69,9 @@ void ConnectAnalysisMode();
 enum TStabMode : std::int32_t {
   kModeNone = -1,
   kModeDesktop = 0,
-  kModeRozhrani = 1,
-  kModeNasep = 2,
-  kModeZarez = 3,
+  kModeRozhrani = kSectionModeRozhrani,
+  kModeNasep = kSectionModeNasep,
+  kModeZarez = kSectionModeZarez,
   kModeZeminy = 4,
   kModeTuhaTelesa = 5,
   kModePrirazeni = 6,
@@ -93,7 +85,7 @@ inline constexpr std::int32_t kModeCount = 11;
 inline constexpr std::int32_t kStabKotvyColumns = 246;
 inline constexpr std::int32_t kStabPritizeniKinds = 254;
 
-class TForm_Main : public TProgramWindow {
+class TForm_Main : public TSectionWindow {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
@@ -107,17 +99,9 @@ class TForm_Main : public TProgramWindow {
   TStabBase* GetDocument() const { return FDocument.get(); }
   void SetDocument(std::unique_ptr<TStabBase> Document);
   void SelectMode(std::int32_t Mode) { ModeClick(Mode); }
-  void UpdateLayers();
-  void StageChanged() override;
-  void UpdateRulers();
-
-  // The slope's world is fitted afresh to its limits, not to the drawing.
-  void ReinitializeWorld() override;
+  void UpdateLayers() override;
 
   // Commands of this program's own.
-  void ExportDXFExecute();
-  void TB_Faze_AddClick() override;
-  void TB_Faze_DelClick() override;
   void ExportovatRozhraniClick();
 
   // Components the logic and the tests use.
@@ -125,30 +109,15 @@ class TForm_Main : public TProgramWindow {
   TSchemaView* SV_Vysledky;
   QDockWidget* TW_Daridovuv = nullptr;
   QAction* MI_Soubor_ExportovatRozhrani = nullptr;
-  QAction* ActExportDXF = nullptr;
 
-  // The canvas layers, in the order they stand in the schema.
-  TCustomGDESchemaLayer* LayerPomocny = nullptr;
-  TLayer_Rozhrani* LayerRozhrani = nullptr;
-  TLayer_Profil2D* LayerProfil = nullptr;
-  TLayer_Nasep* LayerNasep = nullptr;
-  TLayer_VrstvyNaspu* LayerVrstvyNaspu = nullptr;
-  TLayer_Zarez* LayerZarez = nullptr;
-  TLayer_Prirazeni2D* LayerPrirazeni = nullptr;
+  // The canvas layers of the program's own.
   TLayer_Kotvy2D* LayerKotvy = nullptr;
-  TLayer_Pritizeni* LayerPritizeni = nullptr;
-  TLayer_Voda2D* LayerVoda = nullptr;
   TQelLayer* LayerVypocet = nullptr;
   TQelLayer* LayerVypocetVystup = nullptr;
 
  protected:
   void CreateLayers() override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
-  // Besides the interfaces every mode but the first ones needs, a stage holds an embankment or a
-  // cut, never both.
-  bool CanEnterMode(std::int32_t Mode) override;
-  bool HasBaseData() const override;
-  std::string MissingDataText() const override;
   void ModeEntered(std::int32_t) override { UpdateLayers(); }
   // The export commands stand in the file menu besides the outputs.
   std::vector<QAction*> FileOutputActions() override;
@@ -156,20 +125,16 @@ class TForm_Main : public TProgramWindow {
   void AddSettingsMenus(QMenu& Nastaveni) override;
   // The analysis mode prints the canvas and the result view side by side.
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
-  // The profile is copied and pasted in the first stage only.
-  bool ProfileCopyAllowed() override;
-  void ProfilePasted() override;
+  // The result view takes the paper colour too.
+  std::vector<TCustomStaticSchemaView*> PaperViews() const override;
+  void BindProgramLayers(TQLBase2D* Document) override;
+  // Every stage's anchors offer the program's columns.
+  void SetUpStage(TQLFaze2D& Stage) override;
 
  private:
   TProgramWindowKind WindowKind();
-  void BindLayers(TStabBase* Document);
-  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
   void InitializeResultWorld(TWorld* World, bool& AdminProcessing);
   TLayerAttributes LocalAttributes(bool Canvas, std::int32_t Layer, TLayerAttributes Attributes);
-  void ShowStageInterfaces(bool Previous);
-  // The auxiliary layer.
-  std::int32_t PomocnyItemCount();
-  void PomocnyItemDraw(TWorld* World, std::int32_t Item);
 
   std::unique_ptr<TStabBase> FDocument;
 };

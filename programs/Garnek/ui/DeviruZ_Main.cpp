@@ -19,14 +19,12 @@
 #include "QLZ_Profil_2D.h"
 #include "QLZ_Voda_2D.h"
 #include "QLZ_Zarez.h"
-#include "QL_Dxf.h"
 #include "RCSettings.h"
 #include "RtlStreams.h"
 #include "ScopedFlag.h"
 #include "VGLViewS.h"
 #include "VglTisk.h"
 
-#include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,7 +33,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace velt::deviru {
 
@@ -51,12 +48,6 @@ constexpr char kFirstStageText[] =
     "Sednutí se počítá ze změny oproti předchozí fázi budování: 1. fáze budování je výchozí stav "
     "a sednutí se v ní nepočítá.\rPřitížení, násep nebo zářez zadejte v další fázi budování "
     "(přidá ji tlačítko „+“ na liště Fáze budování).";
-
-bool StageHasEmbankment(const TQLFaze2D& Stage) {
-  return Stage.GetNasep().Obrys && Stage.GetNasep().Obrys->GetCount() > 0;
-}
-
-bool StageHasCut(const TQLFaze2D& Stage) { return Stage.GetZarez().GetCount() > 0; }
 
 }  // namespace
 
@@ -76,35 +67,21 @@ class TViewsWatcher : public ISettingsAdminView {
 // The mode table in the panel's order, each mode with its frame and the layers that frame drives.
 TProgramWindowKind TForm_Main::WindowKind() {
   TProgramWindowKind kind;
-  using enum TFrameFinish;
-  TModeFrame voda = InputModeFrame<TSubForm_Voda2D>(kModeVoda, true);
-  voda.Connect = LayerOfFrame<TSubForm_Voda2D>(LayerVoda);
-  TModeFrame nasep = InputModeFrame<TSubForm_Nasep>(kModeNasep, true);
-  nasep.Connect = NasepLayersAndFrame<TSubForm_Nasep>(LayerNasep, LayerVrstvyNaspu);
-  kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, DesktopModeFrame(Connect)},
+  kind.Modes = {DesktopModeRow(), {kModeSeparator, nullptr, nullptr, nullptr}};
+  AppendModeRows(kind.Modes, SectionModeRows());
+  AppendModeRows(kind.Modes, {
+      SoilsModeRow(kModeZeminy),
       {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani", false, 0,
-       InputModeFrame<TSubForm_Profil2D>(kModeRozhrani, LayerProfil, true)},
-      {kModeNasep, "TB_Nasep", "Násep", "MI_Data_Nasep", true, 0, nasep},
-      {kModeZarez, "TB_Zarez", "Zářez", "MI_Data_Zarez", true, 0, InputModeFrame<TSubForm_Zarez>(kModeZarez, LayerZarez, true)},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false, {}, AsMade)},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni", true, 0,
-       InputModeFrame<TSubForm_Prirazeni2D>(kModePrirazeni, LayerPrirazeni, false)},
+      AssignmentModeRow(kModePrirazeni, true),
       {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", true, 0,
-       InputModeFrame<TSubForm_Pritizeni>(kModePritizeni, LayerPritizeni, false,
-                                          [this](TSubForm_Pritizeni& Frame) {
-                                            LayerPritizeni->Kinds = kDeviruPritizeniKinds;
-                                            Frame.SetKinds(kDeviruPritizeniKinds);
-                                          })},
-      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", true, 0, voda},
+       SurchargeModeFrame(kModePritizeni)},
+      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", true, 0, WaterModeFrame(kModeVoda)},
       {kModeNastaveni, "TB_Nastaveni", "Nastavení", "MI_Data_Nastaveni", true, 0,
        InputModeFrame<TSubForm_DeviruNastaveni>(kModeNastaveni, LayerNastaveni, true)},
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeVypocet, "TB_Vypocet", "Výpočet", nullptr, true, 0, InputModeFrame<TSubForm_DeviruVypocet>(kModeVypocet, false)},
-  };
-  kind.Panels = {{"TW_Deviru", "Data", nullptr, "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  });
+  kind.Panels = {DataPanel("TW_Deviru", nullptr)};
   kind.MenuBarName = "MM_Deviru";
   kind.AboutName = "MI_Napoveda_ODeviru";
   kind.AboutCaption = "O aplikaci &Deviru...";
@@ -112,62 +89,28 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.File = TFileSideKind{kDeviruFileKind, kDeviruFileVersion, TDeviruBase::StaticClass(), "qpo", ".Q16",
                             "Soubory QEL Deviru (*.qpo)|*.qpo|Soubory QEL Dos (*.q16)|*.q16",
                             "Soubory QEL Deviru (*.qpo)|*.qpo", kDeviruAppName, kDeviruConverter, kUnit, 5, "Deviru"};
-  kind.StageCaption = "Fáze budování";
-  kind.StageLabel = " Fáze budování: ";
-  kind.CoordinatePanels = true;
+  SetStageToolbar(kind);
   return kind;
 }
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
-  GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
-  SchemaView->OnBeginPaint = [](auto&&...) { QApplication::setOverrideCursor(Qt::WaitCursor); };
-  SchemaView->OnEndPaint = [](auto&&...) { QApplication::restoreOverrideCursor(); };
+TForm_Main::TForm_Main(QWidget* Parent) : TSectionWindow(Parent) {
+  RefreshedModes = {kModeNasep, kModeZarez, kModePritizeni, kModeVoda, kModeNastaveni, kModeVypocet};
+  FirstStageModes = {kModeZeminy};
   SchemaView->OnWorldChanged = [this](TCustomStaticSchemaView*, const TWorldUnitsSettings& Settings) {
     if (CurrentMode() == kModeVypocet && !FApplyingView) StoreDrawingView(Settings);
   };
-  GDEAdmin->OnSetupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool) {
-    if (Info.Mode == 2) CanLeaveMode();
-  };
-  GDEAdmin->OnCanCancel = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool& Result) {
-    Result = (Info.Mode == 3 || Info.Mode == 4) ? CanLeaveMode() : true;
-  };
-  ActiveLayersTakeClicks = true;
-
-  TFileSideHooks hooks;
-  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
-  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
-    SetDocument(std::unique_ptr<TDeviruBase>(static_cast<TDeviruBase*>(Document.release())));
-  };
-  hooks.NewDocument = [] {
-    auto document = std::make_unique<TDeviruBase>();
-    document->SetWorldRange(-15, 15);
-    document->SetModified(false);
-    return std::unique_ptr<TQLBase>(std::move(document));
-  };
+  TFileSideHooks hooks = SectionDocumentHooks<TDeviruBase>(
+      FDocument, [this](std::unique_ptr<TDeviruBase> Document) { SetDocument(std::move(Document)); },
+      [](TDeviruBase& Document) { Document.SetModified(false); });
   hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> {
     return ImportConvertedDeviruData(Name);
   };
-  hooks.DesktopRestored = [this] {
-    ApplyPaperColor({SchemaView}, GDESchema);
-    RefreshSchema();
-  };
-  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
   CreateWindowParts(WindowKind(), std::move(hooks), {900, 700, 700, 525, 650, 774, 850, 435, 587},
                     {240, 240, 240, 142, 200, 163, 240, 105, 207});
   TW_Deviru = ModeDocks.front();
-  LayerKeepingClicks = LayerRozhrani;
   AddModeMenu("MI_Vypocet", "Výpočet", {{kModeVypocet, "MI_Vypocet_Vypocet", "&Výpočet"}});
 
-  // The analysis mode's settings toolbar.
-  ST_Vypocet = new TSettingsToolbar(this);
-  ST_Vypocet->setObjectName(QStringLiteral("ST_Vypocet"));
-  ST_Vypocet->setWindowTitle(Q("Výpočet"));
-  ST_Vypocet->SetUsed(kDefaultSettingsButtons | (1u << tsbCustom1) | (1u << tsbCustom2));
-  ST_Vypocet->SetCustomHint(1, Q("Nastavení grafického výstupu"));
-  ST_Vypocet->SetCustomHint(2, Q("Informace"));
-  ST_Vypocet->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) { ST_VypocetCustomClick(Index); };
-  addToolBar(Qt::TopToolBarArea, ST_Vypocet);
-  ST_Vypocet->hide();
+  AddAnalysisToolbar("Výpočet");
 
   // The named views: no fixed ones, the user's stored with the document.
   SA_Vypocet = new TSettingsAdmin(this);
@@ -195,11 +138,10 @@ TForm_Main::~TForm_Main() {
   SA_Vypocet->UnregisterToolbar(FViewsWatcher.get());
   ST_Vypocet->SetSettings(nullptr);
   BindLayers(nullptr);
-  LayerRozhrani->SetInterfaces(nullptr);
 }
 
 std::vector<QAction*> TForm_Main::FileOutputActions() {
-  ActExportDXF = MakeAction(*this, "ExportDXF", "Export do &DXF...", [this] { ExportDXFExecute(); });
+  MakeExportDXFAction("Export do &DXF...");
   MI_Soubor_GrafickyTisk = new QMenu(Q("&Grafický tisk"), this);
   MI_Soubor_GrafickyTisk->setObjectName(QStringLiteral("MI_Soubor_GrafickyTisk"));
   ActTiskAktualniPohled = MakeAction(*this, "TiskAktualniPohled", "&Aktuální pohled...", [this] { GrafickyTiskExecute(); });
@@ -214,44 +156,31 @@ std::vector<QAction*> TForm_Main::FileOutputActions() {
 void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) { AddGridMenu(Nastaveni, false); }
 
 void TForm_Main::CreateLayers() {
-  TGDESchemaLayers& layers = GDESchema->Layers();
-  LayerCommon = static_cast<TLayer_Common*>(layers.AddLayer(TLayer_Common::StaticClass()));
-  ::LayerCommon = LayerCommon;
-  LayerPomocny = layers.AddLayer(TGDESchemaLayer::StaticClass());
-  LayerPomocny->SetName("Pomocny");
-  LayerPomocny->SetAttributes(laVisible | laPrintable | laObjects | laInfinite | laAutoGetRect | laAutoGetExtent);
-  LayerPomocny->OnGetItemCount = [this](TCustomGDESchemaLayer*, std::int32_t& Count) { Count = PomocnyItemCount(); };
-  LayerPomocny->OnItemDraw = [this](TCustomGDESchemaLayer*, TWorld* World, std::int32_t Item, const TXYRect&) {
-    PomocnyItemDraw(World, Item);
-  };
-  LayerRozhrani = static_cast<TLayer_Rozhrani*>(layers.AddLayer(TLayer_Rozhrani::StaticClass()));
-  LayerProfil = static_cast<TLayer_Profil2D*>(layers.AddLayer(TLayer_Profil2D::StaticClass()));
-  LayerNasep = static_cast<TLayer_Nasep*>(layers.AddLayer(TLayer_Nasep::StaticClass()));
-  LayerVrstvyNaspu = static_cast<TLayer_VrstvyNaspu*>(layers.AddLayer(TLayer_VrstvyNaspu::StaticClass()));
-  LayerZarez = static_cast<TLayer_Zarez*>(layers.AddLayer(TLayer_Zarez::StaticClass()));
-  LayerPrirazeni = static_cast<TLayer_Prirazeni2D*>(layers.AddLayer(TLayer_Prirazeni2D::StaticClass()));
-  LayerPritizeni = static_cast<TLayer_Pritizeni*>(layers.AddLayer(TLayer_Pritizeni::StaticClass()));
-  LayerVoda = static_cast<TLayer_Voda2D*>(layers.AddLayer(TLayer_Voda2D::StaticClass()));
-  LayerNastaveni = static_cast<TLayer_DeviruNastaveni*>(layers.AddLayer(TLayer_DeviruNastaveni::StaticClass()));
-  LayerVypocet = static_cast<TLayer_DeviruVypocet*>(layers.AddLayer(TLayer_DeviruVypocet::StaticClass()));
-  LayerPritizeniPuvodni = static_cast<TLayer_DeviruPritizeni*>(layers.AddLayer(TLayer_DeviruPritizeni::StaticClass()));
-  LayerPritizeniSoucasne = static_cast<TLayer_DeviruPritizeni*>(layers.AddLayer(TLayer_DeviruPritizeni::StaticClass()));
-  LayerVodaPuvodni = static_cast<TLayer_DeviruVoda*>(layers.AddLayer(TLayer_DeviruVoda::StaticClass()));
-  LayerVodaSoucasna = static_cast<TLayer_DeviruVoda*>(layers.AddLayer(TLayer_DeviruVoda::StaticClass()));
+  // The drawing order: the common layer before the auxiliary one.
+  AddCommonLayer();
+  AddPomocnyLayer();
+  AddInterfaceLayers();
+  AddSectionLayers();
+  AddLayer(LayerPrirazeni);
+  AddSurchargeLayer(kDeviruPritizeniKinds);
+  AddLayer(LayerVoda);
+  AddLayer(LayerNastaveni);
+  AddLayer(LayerVypocet);
+  AddLayer(LayerPritizeniPuvodni);
+  AddLayer(LayerPritizeniSoucasne);
+  AddLayer(LayerVodaPuvodni);
+  AddLayer(LayerVodaSoucasna);
   LayerPritizeniSoucasne->Aktualni = true;
   LayerVodaSoucasna->Aktualni = true;
-  LayerPritizeni->Kinds = kDeviruPritizeniKinds;
-  LayerRozhrani->Settings = LayerProfil->Settings;
-  LayerPrirazeni->Settings = LayerProfil->Settings;
-  LayerVrstvyNaspu->Settings = LayerNasep->Settings.get();
   // The order of the settings chunks in the data file.
-  Desktop->Add(LayerCommon->Settings.get());
-  Desktop->Add(LayerProfil->Settings);
-  Desktop->Add(LayerNasep->Settings.get());
-  Desktop->Add(LayerZarez->Settings.get());
+  AddSectionSettings();
   Desktop->Add(LayerPritizeni->Settings.get());
   Desktop->Add(LayerVoda->Settings.get());
   Desktop->Add(LayerNastaveni->Settings.get());
+  ModeLayers = {{kModePrirazeni, LayerPrirazeni},
+                {kModePritizeni, LayerPritizeni},
+                {kModeVoda, LayerVoda},
+                {kModeNastaveni, LayerNastaveni}};
   for (TCustomGDESchemaLayer* layer :
        std::initializer_list<TCustomGDESchemaLayer*>{LayerNastaveni, LayerVypocet, LayerPritizeniPuvodni,
                                                      LayerPritizeniSoucasne, LayerVodaPuvodni, LayerVodaSoucasna})
@@ -260,71 +189,44 @@ void TForm_Main::CreateLayers() {
 
 // --- Document ---------------------------------------------------------------------------------------
 
-void TForm_Main::ReinitializeWorld() {
-  GDEClient->InitializeWorld(SchemaView->GetWorld());
-  SchemaView->update();
-}
-
 void TForm_Main::SetDocument(std::unique_ptr<TDeviruBase> Document) {
-  LeaveCurrentMode();
-  LayerRozhrani->SetInterfaces(nullptr);
-  ST_Vypocet->SetSettings(nullptr);
-  if (FDocument) {
-    FDocument->GetNastaveniKresby().SetMainForm(nullptr);
-    if (FSettingsHandler) FDocument->GetNastaveniKresby().RemoveHandler(FSettingsHandler);
-  }
-  FSettingsHandler = 0;
-  BindLayers(nullptr);
-  FDocument = std::move(Document);
-  TDeviruBase* doc = FDocument.get();
-  if (doc) {
-    doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
-    for (std::int32_t i = doc->GetFazeList().GetBaseIndex(); i <= doc->GetFazeList().GetLastIndex(); ++i) {
-      TQLPritizeniList& list = doc->GetFazeList().GetFaze(i)->GetPritizeni();
-      list.Druhy = static_cast<std::uint16_t>((list.Druhy & 0xFF00) | kDeviruPritizeniKinds);
+  // The view keeps the rulers it has.
+  InstallDocument<TDeviruBase>(FDocument, std::move(Document), false, [this](TDeviruBase* Doc) {
+    if (!Doc) {
+      // The old document's drawing settings let go of the window and the toolbar.
+      ST_Vypocet->SetSettings(nullptr);
+      if (FDocument) {
+        FDocument->GetNastaveniKresby().SetMainForm(nullptr);
+        if (FSettingsHandler) FDocument->GetNastaveniKresby().RemoveHandler(FSettingsHandler);
+      }
+      FSettingsHandler = 0;
+    } else {
+      Doc->GetNastaveniKresby().SetMainForm(this);
+      FSettingsHandler = Doc->GetNastaveniKresby().AddHandler([this](TSettings*, TSettingsChangeType, std::uint32_t) {
+        SettingsChanged();
+      });
+      ViewsFromDocument();
+      ST_Vypocet->SetSettings(&Doc->GetNastaveniKresby());
+      LayerNastaveni->Settings->Document = Doc;
     }
-    doc->GetNastaveniKresby().SetMainForm(this);
-    FSettingsHandler = doc->GetNastaveniKresby().AddHandler([this](TSettings*, TSettingsChangeType, std::uint32_t) {
-      SettingsChanged();
-    });
-    ViewsFromDocument();
-    ST_Vypocet->SetSettings(&doc->GetNastaveniKresby());
-    LayerNastaveni->Settings->Document = doc;
-  }
-  BindLayers(doc);
-  ApplyPaperColor({SchemaView}, GDESchema);
-  if (!doc) return;
-  RebuildStageButtons();
-  TDeviruFaze* stage = doc->GetAktDeviruFaze();
-  if (StagePosition() == 1)
-    ModeButtons[kModeRozhrani]->click();
-  else if (stage && !StageHasCut(*stage))
-    ModeButtons[kModeNasep]->click();
-  else
-    ModeButtons[kModeZarez]->click();
+  });
 }
 
-void TForm_Main::BindLayers(TDeviruBase* Document) {
-  LayerRozhrani->SetDocument(Document);
-  LayerProfil->SetDocument(Document);
-  LayerNasep->SetDocument(Document);
-  LayerVrstvyNaspu->SetDocument(Document);
-  LayerZarez->SetDocument(Document);
-  LayerPrirazeni->SetDocument(Document);
-  LayerPritizeni->SetDocument(Document);
-  LayerVoda->SetDocument(Document);
-  LayerNastaveni->Document = Document;
-  LayerVypocet->Deviru = Document;
-  for (TLayer_DeviruPritizeni* l : {LayerPritizeniPuvodni, LayerPritizeniSoucasne}) l->Deviru = Document;
-  for (TLayer_DeviruVoda* l : {LayerVodaPuvodni, LayerVodaSoucasna}) l->Deviru = Document;
-  if (!Document) LayerNastaveni->Settings->Document = nullptr;
+void TForm_Main::SetUpStage(TQLFaze2D& Stage) {
+  TQLPritizeniList& list = Stage.GetPritizeni();
+  list.Druhy = static_cast<std::uint16_t>((list.Druhy & 0xFF00) | kDeviruPritizeniKinds);
+}
+
+void TForm_Main::BindProgramLayers(TQLBase2D* Document) {
+  auto* document = static_cast<TDeviruBase*>(Document);
+  LayerNastaveni->Document = document;
+  LayerVypocet->Deviru = document;
+  for (TLayer_DeviruPritizeni* l : {LayerPritizeniPuvodni, LayerPritizeniSoucasne}) l->Deviru = document;
+  for (TLayer_DeviruVoda* l : {LayerVodaPuvodni, LayerVodaSoucasna}) l->Deviru = document;
+  if (!document) LayerNastaveni->Settings->Document = nullptr;
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
-
-bool TForm_Main::HasBaseData() const { return FDocument && FDocument->GetRozhrani().GetCount() > 0; }
-
-std::string TForm_Main::MissingDataText() const { return "Není zadáno žádné rozhraní!"; }
 
 bool TForm_Main::CheckAndCompute() {
   TDeviruFaze* stage = FDocument ? FDocument->GetAktDeviruFaze() : nullptr;
@@ -344,18 +246,7 @@ bool TForm_Main::CheckAndCompute() {
 }
 
 bool TForm_Main::CanEnterMode(std::int32_t Mode) {
-  if (!TProgramWindow::CanEnterMode(Mode)) return false;
-  if (FDocument && FDocument->GetAktDeviruFaze()) {
-    const TDeviruFaze& stage = *FDocument->GetAktDeviruFaze();
-    if (Mode == kModeZarez && StageHasEmbankment(stage)) {
-      Error("V aktuální fázi je již zadán násep - nelze v ní zadat zářez!");
-      return false;
-    }
-    if (Mode == kModeNasep && StageHasCut(stage)) {
-      Error("V aktuální fázi je již zadán zářez - nelze v ní zadat násep!");
-      return false;
-    }
-  }
+  if (!TSectionWindow::CanEnterMode(Mode)) return false;
   if (Mode == kModeVypocet && !CheckAndCompute()) return false;
   return true;
 }
@@ -385,150 +276,40 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_Nastaveni_DeviruNastaveni>(Q("Nastavení"))->Setup(LayerNastaveni, FDocument.get());
 }
 
-void TForm_Main::ShowStageInterfaces(bool Previous) {
-  TDeviruFaze* stage = FDocument ? FDocument->GetAktDeviruFaze() : nullptr;
-  if (Previous) {
-    const std::int32_t position = StagePosition();
-    if (position > 1) stage = FDocument->GetDeviruFaze(FDocument->GetFazeList().GetBaseIndex() + position - 2);
-  }
-  LayerRozhrani->SetInterfaces(stage);
-  ShowLayer(LayerRozhrani);
-}
-
 void TForm_Main::UpdateLayers() {
-  KreslitZadani = CurrentMode() == kModeDesktop;
+  const std::int32_t mode = CurrentMode();
+  KreslitZadani = mode == kModeDesktop;
   GDESchema->InvalidateAll();
-  const auto hideResults = [this] {
-    for (TCustomGDESchemaLayer* layer :
-         std::initializer_list<TCustomGDESchemaLayer*>{LayerVypocet, LayerPritizeniPuvodni, LayerPritizeniSoucasne,
-                                                       LayerVodaPuvodni, LayerVodaSoucasna})
-      HideLayer(layer);
-  };
-  const auto defaults = [&] {
-    HideLayer(LayerProfil), HideLayer(LayerNasep), HideLayer(LayerVrstvyNaspu), HideLayer(LayerZarez);
+  if (mode >= kModeCount) RaiseInternalError(kUnit, 4);
+  if (mode != kModeNone) {
+    const std::vector<TQelLayer*> results{LayerVypocet, LayerPritizeniPuvodni, LayerPritizeniSoucasne, LayerVodaPuvodni,
+                                          LayerVodaSoucasna};
+    // The grid settings and the results only in their modes, the surcharges, the water and the
+    // assignment over the section in the others.
     HideLayer(LayerNastaveni);
-    hideResults();
+    for (TQelLayer* layer : results) HideLayer(layer);
     ShowLayer(LayerPritizeni), ShowLayer(LayerVoda), ShowLayer(LayerPrirazeni);
-    ShowStageInterfaces(false);
-  };
-  switch (CurrentMode()) {
-    case kModeDesktop:
-      defaults();
-      ShowLayer(LayerNastaveni);
-      ActivateLayers({});
-      break;
-    case kModeRozhrani:
-      defaults();
-      HideLayer(LayerRozhrani);
-      LayerRozhrani->SetInterfaces(nullptr);
-      ShowLayer(LayerProfil);
-      ActivateLayers({LayerProfil});
-      break;
-    case kModeNasep:
-      defaults();
-      ShowStageInterfaces(true);
-      ShowLayer(LayerNasep), ShowLayer(LayerVrstvyNaspu);
-      ActivateLayers({LayerNasep, LayerVrstvyNaspu});
-      break;
-    case kModeZarez:
-      defaults();
-      ShowStageInterfaces(true);
-      ShowLayer(LayerZarez);
-      ActivateLayers({LayerZarez});
-      break;
-    case kModeZeminy: defaults(); ActivateLayers({}); break;
-    case kModePrirazeni: defaults(); ActivateLayers({LayerPrirazeni}); break;
-    case kModePritizeni: defaults(); ActivateLayers({LayerPritizeni}); break;
-    case kModeVoda: defaults(); ActivateLayers({LayerVoda}); break;
-    case kModeNastaveni:
-      defaults();
-      ShowLayer(LayerNastaveni);
-      ActivateLayers({LayerNastaveni});
-      break;
-    case kModeVypocet:
-      defaults();
+    std::vector<TQelLayer*> active = ShowModeLayers(mode);
+    if (mode == kModeDesktop || mode == kModeNastaveni) ShowLayer(LayerNastaveni);
+    if (mode == kModeVypocet) {
       HideLayer(LayerPritizeni), HideLayer(LayerVoda);
-      for (TCustomGDESchemaLayer* layer :
-           std::initializer_list<TCustomGDESchemaLayer*>{LayerVypocet, LayerPritizeniPuvodni, LayerPritizeniSoucasne,
-                                                         LayerVodaPuvodni, LayerVodaSoucasna})
-        ShowLayer(layer);
-      ActivateLayers({LayerVypocet, LayerPritizeniPuvodni, LayerPritizeniSoucasne, LayerVodaPuvodni, LayerVodaSoucasna});
-      break;
-    case kModeNone: break;
-    default: RaiseInternalError(kUnit, 4);
+      for (TQelLayer* layer : results) ShowLayer(layer);
+      active = results;
+    }
+    ActivateLayers(active);
   }
   GDESchema->Update();
 }
 
-void TForm_Main::TB_Faze_AddClick() {
-  if (!FDocument || !CanLeaveMode()) return;
-  if (FDocument->GetRozhrani().GetCount() == 0) {
-    Error("Není zadáno žádné rozhraní!");
-    return;
-  }
-  TDeviruFaze* stage = FDocument->AddFaze();
-  FDocument->SetAktFaze(stage);
-  stage->GetPritizeni().Druhy =
-      static_cast<std::uint16_t>((stage->GetPritizeni().Druhy & 0xFF00) | kDeviruPritizeniKinds);
-  stage->RebuildRozhrani();
-  RebuildStageButtons();
-}
-
-void TForm_Main::TB_Faze_DelClick() {
-  if (!LastStageMayGo()) return;
-  FDocument->DeleteLastFaze();
-  RebuildStageButtons();
-}
-
-void TForm_Main::StageChanged() {
-  TProgramWindow::StageChanged();
-  const std::int32_t position = StagePosition();
-  if (auto* frame = dynamic_cast<TQelFrame*>(CurrentFrame())) {
-    switch (CurrentMode()) {
-      case kModeNasep:
-      case kModeZarez:
-      case kModePritizeni:
-      case kModeVoda:
-      case kModeNastaveni:
-      case kModeVypocet:
-        frame->Refresh();
-        break;
-      case kModePrirazeni:
-        static_cast<TSubForm_Prirazeni2D*>(CurrentFrame())->RefreshFrame(true);
-        break;
-      default:
-        break;
-    }
-  }
-  QToolButton* rozhrani = ModeButtons[kModeRozhrani];
-  QToolButton* nasep = ModeButtons[kModeNasep];
-  QToolButton* zarez = ModeButtons[kModeZarez];
-  QToolButton* zeminy = ModeButtons[kModeZeminy];
+void TForm_Main::StageFollowed() {
   QToolButton* nastaveni = ModeButtons[kModeNastaveni];
-  for (QToolButton* b : {zeminy, rozhrani, nasep, zarez, nastaveni}) b->setEnabled(true);
-  if (position <= 1) {
-    if (nasep->isChecked() || zarez->isChecked()) rozhrani->click();
-    nasep->setEnabled(false);
-    zarez->setEnabled(false);
-  } else {
-    TDeviruFaze* stage = FDocument->GetAktDeviruFaze();
-    if (rozhrani->isChecked() || nasep->isChecked() || zarez->isChecked() || zeminy->isChecked()) {
-      if (StageHasCut(*stage)) {
-        if (CurrentMode() != kModeZarez) zarez->click();
-      } else if (StageHasEmbankment(*stage) || rozhrani->isChecked() || zeminy->isChecked()) {
-        if (CurrentMode() != kModeNasep) nasep->click();
-      }
-    }
+  nastaveni->setEnabled(true);
+  if (StagePosition() > 1) {
     if (nastaveni->isChecked()) ModeButtons[kModePritizeni]->click();
-    zeminy->setEnabled(false);
-    rozhrani->setEnabled(false);
     nastaveni->setEnabled(false);
   }
-  for (std::int32_t mode : {kModeZeminy, kModeRozhrani, kModeNasep, kModeZarez, kModeNastaveni})
-    if (ModeItems[mode]) ModeItems[mode]->setEnabled(ModeButtons[mode]->isEnabled());
+  if (ModeItems[kModeNastaveni]) ModeItems[kModeNastaveni]->setEnabled(nastaveni->isEnabled());
   if (CurrentMode() == kModeVypocet && !CheckAndCompute()) ModeButtons[kModePrirazeni]->click();
-  if (CurrentMode() != kModeNone) UpdateLayers();
-  RefreshSchema();
 }
 
 // --- Analysis toolbar and the drawing's view ----------------------------------------------------------
@@ -544,21 +325,10 @@ void TForm_Main::ST_VypocetCustomClick(int Index) {
       settings.Changed(0);
       break;
     }
-    case 2: {
-      TDeviruFaze* stage = FDocument->GetAktDeviruFaze();
-      com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-      if (!stage || !preview) return;
-      {
-        com::ComPtr<report::IVeltVystup> output;
-        if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
-        stage->Compute(output.Get(), nullptr);
-      }
-      if (OnShowPreview)
-        OnShowPreview(preview.Get());
-      else
-        preview->Show("Výpočet", 300, 300);
+    case 2:
+      if (TDeviruFaze* stage = FDocument->GetAktDeviruFaze())
+        ShowInformation([stage](report::IVeltVystup* Output) { stage->Compute(Output, nullptr); });
       break;
-    }
     default: RaiseInternalError(kUnit, 9);
   }
 }
@@ -620,12 +390,8 @@ void TForm_Main::ViewsToDocument() {
 
 void TForm_Main::TiskUlozenychPohleduExecute() {
   if (!FDocument || CurrentMode() != kModeVypocet) return;
-  // The paper's colour prints white, and white in its place.
-  TColorConversions conversions;
-  MakeColorConversion(BarvaPozadi, conversions);
   try {
-    PrintSavedViews(*SA_Vypocet, FDocument->GetNastaveniKresby(), GDEClient, &conversions,
-                    UnitsRect(GraphicMargins(), unMM));
+    PrintChosenViews(FDocument->GetNastaveniKresby());
   } catch (const std::exception& E) {
     Error(E.what());
   }
@@ -648,43 +414,6 @@ void TForm_Main::UnlockRedraw() {
 
 // --- Canvas -----------------------------------------------------------------------------------------
 
-void TForm_Main::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
-  TXYRect start{-15, -15, 15, 15};
-  const TDeviruFaze* stage = FDocument ? FDocument->GetAktDeviruFaze() : nullptr;
-  if (stage && stage->GetRozhrani().GetCount() > 0) {
-    FDocument->RecomputeYRange();
-    const double bottom = std::min(FDocument->YMin, FDocument->GridBottom);
-    const TXYPt a = XYPtToDisplay(TXYPt{FDocument->XMin, bottom});
-    const TXYPt b = XYPtToDisplay(TXYPt{FDocument->XMax, FDocument->YMax});
-    const double margin = 0.08 * std::max(b.X - a.X, b.Y - a.Y);
-    if (std::isfinite(margin) && margin > 0) start = TXYRect{a.X - margin, a.Y - margin, b.X + margin, b.Y + margin};
-  }
-  FitViewWorld(World, AdminProcessing, start, 0, SchemaView);
-}
-
-std::int32_t TForm_Main::PomocnyItemCount() { return FDocument ? 3 : 0; }
-
-void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
-  if (!FDocument) return;
-  const TDeviruBase& doc = *FDocument;
-  const TDeviruFaze* stage = doc.GetAktDeviruFaze();
-  const TQLRozhrani2DList* interfaces = stage ? &stage->GetRozhrani() : nullptr;
-  const bool any = interfaces && interfaces->GetCount() > 0;
-  const double bottom = any ? std::min(doc.GridBottom, doc.YMin) : -15.0;
-  const double lowest = bottom * HeightExaggeration() - (any ? (doc.XMax - doc.XMin) / 30 : 0);
-  auto* entry = CurrentMode() == kModeRozhrani && !any ? dynamic_cast<TSubForm_Profil2D*>(CurrentFrame()) : nullptr;
-  DrawModelLimitsItem(*World, Item, doc, interfaces, bottom, lowest, entry != nullptr, entry ? entry->NewRow.get() : nullptr,
-                      3);
-}
-
-// --- Output and clipboard ---------------------------------------------------------------------------
-
-void TForm_Main::ProfilePasted() { GiveFrameThePastedProfile(); }
-
-bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }
-
-void TForm_Main::ExportDXFExecute() {
-  if (FDocument && FDocument->GetAktDeviruFaze()) WriteDxf(FDocument->GetAktDeviruFaze());
-}
+double TForm_Main::SectionBottom() const { return std::min(FDocument->YMin, FDocument->GridBottom); }
 
 }  // namespace velt::deviru

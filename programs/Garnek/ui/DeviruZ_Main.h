@@ -6,12 +6,12 @@
 // settings toolbar, text and graphic output, copying of the picture and of the profile, and the
 // ".qpo" data file with the import of old data.
 //
-// It stands on the program-window skeleton and implements the drawing-settings window, so that a
+// It stands on the cross-section window and implements the drawing-settings window, so that a
 // stored view of the result drawing comes back through the settings' notification. Created and
 // freed by the program's driver on the main thread, once per run.
 
 #include "Brenzo_NastaveniKresby.h"
-#include "ProgramWindow.h"
+#include "SectionWindow.h"
 #include "VeltVystup.h"
 
 #include <functional>
@@ -28,25 +28,15 @@ class TLayer_DeviruNastaveni;
 class TLayer_DeviruPritizeni;
 class TLayer_DeviruVoda;
 class TLayer_DeviruVypocet;
-class TLayer_Nasep;
-class TLayer_Prirazeni2D;
-class TLayer_Pritizeni;
-class TLayer_Profil2D;
-class TLayer_Rozhrani;
-class TLayer_VrstvyNaspu;
-class TLayer_Voda2D;
-class TLayer_Zarez;
-class TSettingsAdmin;
-class TSettingsToolbar;
 
 namespace velt::deviru {
 
 enum TDeviruMode : std::int32_t {
   kModeNone = -1,
   kModeDesktop = 0,
-  kModeRozhrani = 1,
-  kModeNasep = 2,
-  kModeZarez = 3,
+  kModeRozhrani = kSectionModeRozhrani,
+  kModeNasep = kSectionModeNasep,
+  kModeZarez = kSectionModeZarez,
   kModeZeminy = 4,
   kModePrirazeni = 5,
   kModePritizeni = 6,
@@ -63,7 +53,7 @@ inline constexpr std::int32_t kDeviruPritizeniKinds = 126;
 
 class TViewsWatcher;
 
-class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWindow {
+class TForm_Main : public TSectionWindow, public velt::fem::IDrawingSettingsWindow {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
@@ -71,15 +61,10 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
 
   TDeviruBase* GetDocument() const { return FDocument.get(); }
   void SetDocument(std::unique_ptr<TDeviruBase> Document);
-  void UpdateLayers();
-  void StageChanged() override;
-  void ReinitializeWorld() override;
-  void TB_Faze_AddClick() override;
-  void TB_Faze_DelClick() override;
-  void ExportDXFExecute();
+  void UpdateLayers() override;
   // The analysis toolbar's buttons: 1 the result drawing settings, 2 the stage's results in a
   // preview window.
-  void ST_VypocetCustomClick(int Index);
+  void ST_VypocetCustomClick(int Index) override;
   // "&Uložené pohledy...": the user's choice of the saved views, one page each (analysis mode).
   void TiskUlozenychPohleduExecute();
 
@@ -89,26 +74,12 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   void UnlockRedraw() override;
 
   QDockWidget* TW_Deviru = nullptr;
-  QAction* ActExportDXF = nullptr;
-  TSettingsToolbar* ST_Vypocet = nullptr;
-  // The named views of the result drawing; the document keeps them in its stream, so every change
-  // goes back into the document, and a document installed brings its own.
-  TSettingsAdmin* SA_Vypocet = nullptr;
+  // The named views of the result drawing (SA_Vypocet): the document keeps them in its stream, so
+  // every change goes back into the document, and a document installed brings its own.
   QMenu* MI_Soubor_GrafickyTisk = nullptr;
   QAction* ActTiskAktualniPohled = nullptr;
   QAction* ActTiskUlozenychPohledu = nullptr;
-  // Shows the preview of "Informace"; by default its window, captioned "Výpočet".
-  std::function<void(report::IVeltVystupPreview* Preview)> OnShowPreview;
 
-  TCustomGDESchemaLayer* LayerPomocny = nullptr;
-  TLayer_Rozhrani* LayerRozhrani = nullptr;
-  TLayer_Profil2D* LayerProfil = nullptr;
-  TLayer_Nasep* LayerNasep = nullptr;
-  TLayer_VrstvyNaspu* LayerVrstvyNaspu = nullptr;
-  TLayer_Zarez* LayerZarez = nullptr;
-  TLayer_Prirazeni2D* LayerPrirazeni = nullptr;
-  TLayer_Pritizeni* LayerPritizeni = nullptr;
-  TLayer_Voda2D* LayerVoda = nullptr;
   TLayer_DeviruNastaveni* LayerNastaveni = nullptr;
   TLayer_DeviruVypocet* LayerVypocet = nullptr;
   TLayer_DeviruPritizeni* LayerPritizeniPuvodni = nullptr;
@@ -119,22 +90,21 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
  protected:
   void CreateLayers() override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  // The analysis runs the input check and the stage's computation first.
   bool CanEnterMode(std::int32_t Mode) override;
-  bool HasBaseData() const override;
-  std::string MissingDataText() const override;
   void ModeEntered(std::int32_t Mode) override;
   std::vector<QAction*> FileOutputActions() override;
   void AddSettingsMenus(QMenu& Nastaveni) override;
-  bool ProfileCopyAllowed() override;
-  void ProfilePasted() override;
+  void BindProgramLayers(TQLBase2D* Document) override;
+  // Every stage's surcharges offer the program's kinds.
+  void SetUpStage(TQLFaze2D& Stage) override;
+  // The grid settings only in the first stage; the analysis computes the new stage.
+  void StageFollowed() override;
+  // The section goes down to the grid's bottom too.
+  double SectionBottom() const override;
 
  private:
   TProgramWindowKind WindowKind();
-  void BindLayers(TDeviruBase* Document);
-  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
-  void ShowStageInterfaces(bool Previous);
-  std::int32_t PomocnyItemCount();
-  void PomocnyItemDraw(TWorld* World, std::int32_t Item);
   // The input check and, when it passes, the stage computed; false (the message shown) otherwise.
   bool CheckAndCompute();
   void StoreDrawingView(const TWorldUnitsSettings& Settings);

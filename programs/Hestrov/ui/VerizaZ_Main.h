@@ -6,23 +6,15 @@
 // output (in the analysis mode the current case's result below the drawing), copying of the
 // picture and of the profile, the DXF export, and the ".qvz" data file.
 //
-// It stands on the program-window skeleton. Created and freed by the program's driver on the main
+// It stands on the cross-section window. Created and freed by the program's driver on the main
 // thread, once per run.
 
-#include "ProgramWindow.h"
+#include "SectionWindow.h"
 
 #include <cstdint>
 #include <memory>
 
 class QAction;
-class TLayer_Nasep;
-class TLayer_Prirazeni2D;
-class TLayer_Pritizeni;
-class TLayer_Profil2D;
-class TLayer_Rozhrani;
-class TLayer_Voda2D;
-class TLayer_VrstvyNaspu;
-class TLayer_Zarez;
 class TVerizaBase;
 
 namespace velt::veriza {
@@ -33,9 +25,9 @@ class TLayer_Vypocet;
 enum TVerizaMode : std::int32_t {
   kModeNone = -1,
   kModeDesktop = 0,
-  kModeRozhrani = 1,
-  kModeNasep = 2,
-  kModeZarez = 3,
+  kModeRozhrani = kSectionModeRozhrani,
+  kModeNasep = kSectionModeNasep,
+  kModeZarez = kSectionModeZarez,
   kModeZeminy = 4,
   kModeTuhaTelesa = 5,
   kModePrirazeni = 6,
@@ -54,7 +46,7 @@ inline constexpr std::int32_t kVerizaFileKind = 0x10000011;
 inline constexpr std::int32_t kVerizaFileVersion = 1;
 inline constexpr char kVerizaAppName[] = "QEL_Veriza";
 
-class TForm_Main : public TProgramWindow {
+class TForm_Main : public TSectionWindow {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
@@ -63,52 +55,27 @@ class TForm_Main : public TProgramWindow {
   TVerizaBase* GetDocument() const { return FDocument.get(); }
   void SetDocument(std::unique_ptr<TVerizaBase> Document);
   void SelectMode(std::int32_t Mode) { ModeClick(Mode); }
-  void UpdateLayers();
-  void StageChanged() override;
-  void UpdateRulers();
-  void ReinitializeWorld() override;
-
-  void ExportDXFExecute();
-  void TB_Faze_AddClick() override;
-  void TB_Faze_DelClick() override;
+  void UpdateLayers() override;
 
   QDockWidget* TW_Veriza = nullptr;
-  QAction* ActExportDXF = nullptr;
   QAction* MI_Vypocet = nullptr;
 
-  TCustomGDESchemaLayer* LayerPomocny = nullptr;
-  TLayer_Rozhrani* LayerRozhrani = nullptr;
-  TLayer_Profil2D* LayerProfil = nullptr;
-  TLayer_Nasep* LayerNasep = nullptr;
-  TLayer_VrstvyNaspu* LayerVrstvyNaspu = nullptr;
-  TLayer_Zarez* LayerZarez = nullptr;
-  TLayer_Prirazeni2D* LayerPrirazeni = nullptr;
   TLayer_Verizay* LayerVerizay = nullptr;
-  TLayer_Pritizeni* LayerPritizeni = nullptr;
-  TLayer_Voda2D* LayerVoda = nullptr;
   TLayer_Vypocet* LayerVypocet = nullptr;
 
  protected:
   void CreateLayers() override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  // Reinforcements need a material of theirs.
   bool CanEnterMode(std::int32_t Mode) override;
-  bool HasBaseData() const override;
-  std::string MissingDataText() const override { return "Není zadáno žádné rozhraní!"; }
   void ModeEntered(std::int32_t Mode) override;
-  std::vector<QAction*> FileOutputActions() override;
   void AddSettingsMenus(QMenu& Nastaveni) override;
   // In the analysis mode the current case's result prints below the drawing.
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
-  bool ProfileCopyAllowed() override;
-  void ProfilePasted() override;
+  void BindProgramLayers(TQLBase2D* Document) override;
 
  private:
   TProgramWindowKind WindowKind();
-  void BindLayers(TVerizaBase* Document);
-  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
-  void ShowStageInterfaces(bool Previous);
-  std::int32_t PomocnyItemCount();
-  void PomocnyItemDraw(TWorld* World, std::int32_t Item);
 
   std::unique_ptr<TVerizaBase> FDocument;
 };

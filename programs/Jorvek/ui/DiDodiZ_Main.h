@@ -7,10 +7,10 @@
 // results below the drawing), copying of the picture and of the profile, the DXF export, and the
 // ".qsk" data file.
 //
-// It stands on the program-window skeleton. Created and freed by the program's driver on the main
+// It stands on the cross-section window. Created and freed by the program's driver on the main
 // thread, once per run.
 
-#include "ProgramWindow.h"
+#include "SectionWindow.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,12 +18,6 @@
 class QAction;
 class TDiDodiBase;
 class TLayer_Kotvy2D;
-class TLayer_Nasep;
-class TLayer_Pritizeni;
-class TLayer_Profil2D;
-class TLayer_Rozhrani;
-class TLayer_VrstvyNaspu;
-class TLayer_Zarez;
 
 namespace velt::didodi {
 
@@ -36,9 +30,9 @@ class TLayer_VypocetSkBlok;
 enum TDiDodiMode : std::int32_t {
   kModeNone = -1,
   kModeDesktop = 0,
-  kModeRozhrani = 1,
-  kModeNasep = 2,
-  kModeZarez = 3,
+  kModeRozhrani = kSectionModeRozhrani,
+  kModeNasep = kSectionModeNasep,
+  kModeZarez = kSectionModeZarez,
   kModeBlokyTvar = 4,
   kModeBlokyParam = 5,
   kModeSkalniBlok = 6,
@@ -59,7 +53,7 @@ inline constexpr char kDiDodiAppName[] = "QEL_DiDodi";
 // Whether Mode draws the rock wedge's own world.
 inline bool IsWedgeMode(std::int32_t Mode) { return Mode == kModeSkalniBlok || Mode == kModeVypocetSkBlok; }
 
-class TForm_Main : public TProgramWindow {
+class TForm_Main : public TSectionWindow {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
@@ -68,59 +62,42 @@ class TForm_Main : public TProgramWindow {
   TDiDodiBase* GetDocument() const { return FDocument.get(); }
   void SetDocument(std::unique_ptr<TDiDodiBase> Document);
   void SelectMode(std::int32_t Mode) { ModeClick(Mode); }
-  void UpdateLayers();
-  void StageChanged() override;
-  void UpdateRulers();
+  void UpdateLayers() override;
   // The world fitted afresh: the section's limits, or in the wedge modes the wedge's two views.
   void ReinitializeWorld() override;
   // How often the view was fitted again (the tests count the refits of a mode change).
   std::int32_t WorldFits = 0;
 
-  void ExportDXFExecute();
-  void TB_Faze_AddClick() override;
-  void TB_Faze_DelClick() override;
-
   QDockWidget* TW_DiDodi = nullptr;
   QWidget* TD_Right = nullptr;
-  QAction* ActExportDXF = nullptr;
   QAction* MI_Vypocet = nullptr;
 
-  TCustomGDESchemaLayer* LayerPomocny = nullptr;
-  TLayer_Rozhrani* LayerRozhrani = nullptr;
-  TLayer_Profil2D* LayerProfil = nullptr;
-  TLayer_Nasep* LayerNasep = nullptr;
-  TLayer_VrstvyNaspu* LayerVrstvyNaspu = nullptr;
-  TLayer_Zarez* LayerZarez = nullptr;
   TLayer_BlokyTvar* LayerBlokyTvar = nullptr;
   TLayer_BlokyParam* LayerBlokyParam = nullptr;
   TLayer_SkalniBlok* LayerSkalniBlok = nullptr;
   TLayer_Kotvy2D* LayerKotvy = nullptr;
-  TLayer_Pritizeni* LayerPritizeni = nullptr;
   TLayer_Vypocet* LayerVypocet = nullptr;
   TLayer_VypocetSkBlok* LayerVypocetSkBlok = nullptr;
 
  protected:
   void CreateLayers() override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
-  bool CanEnterMode(std::int32_t Mode) override;
-  bool HasBaseData() const override;
-  std::string MissingDataText() const override { return "Není zadáno žádné rozhraní!"; }
   void ModeEntered(std::int32_t Mode) override;
-  std::vector<QAction*> FileOutputActions() override;
   void AddSettingsMenus(QMenu& Nastaveni) override;
   // In the analysis modes the active case's results print below the drawing.
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
-  bool ProfileCopyAllowed() override;
-  void ProfilePasted() override;
+  void BindProgramLayers(TQLBase2D* Document) override;
+  // Every stage's anchors offer the program's columns.
+  void SetUpStage(TQLFaze2D& Stage) override;
+  // In the wedge modes the wedge's two views.
+  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) override;
+  // Besides the section's limits, the region under the lowest interface.
+  std::int32_t PomocnyItemCount() const override;
+  void PomocnyItemDraw(TWorld* World, std::int32_t Item) override;
 
  private:
   TProgramWindowKind WindowKind();
-  void BindLayers(TDiDodiBase* Document);
-  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
-  void ShowStageInterfaces(bool Previous);
   void ModelView();
-  std::int32_t PomocnyItemCount();
-  void PomocnyItemDraw(TWorld* World, std::int32_t Item);
 
   std::unique_ptr<TDiDodiBase> FDocument;
   std::int32_t FLastMode = kModeNone;

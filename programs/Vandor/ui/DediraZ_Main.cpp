@@ -27,7 +27,6 @@
 #include "QLZ_Profil_2D.h"
 #include "QLZ_Voda_2D.h"
 #include "QLZ_Zeminy.h"
-#include "QL_Dxf.h"
 #include "Qin3DS.h"
 #include "ScopedFlag.h"
 #include "SubForm_Kombinace.h"
@@ -35,7 +34,6 @@
 #include "VeltVystup.h"
 #include "VglTisk.h"
 
-#include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
@@ -99,15 +97,13 @@ TProgramWindowKind TForm_Main::WindowKind() {
   // The placement of the beam on the interfaces edits on the beam's layer, which draws no frame.
   TModeFrame umisteni = FrameOf<TSubForm_DediraUmisteni>(
       kTakesDocument, [this](TSubForm_DediraUmisteni& Frame) { Frame.Layer = LayerGeometrie; });
-  TModeFrame voda = InputModeFrame<TSubForm_Voda2D>(kModeVoda, true);
-  voda.Connect = LayerOfFrame<TSubForm_Voda2D>(LayerVoda);
   TModeFrame kombinace = FrameOf<TSubForm_DediraKombinace>(kTakesDocument, {}, [this](TSubForm_DediraKombinace& Frame) {
     TDediraBase* doc = FDocument.get();
     Frame.List->Setup(&doc->GetZatStavEntries(), &doc->GetKombinace(), kKombiNoCategory | kKombiNoNumber);
   });
   TProgramWindowKind kind;
   kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, DesktopModeFrame(TFrameFinish::Connect)},
+      DesktopModeRow(),
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
        shown(FrameOf<TSubForm_Dedira_Geometrie>(LayerGeometrie, kTakesLayer))},
@@ -116,10 +112,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
       {kModeRozhrani, "TB_Rozhrani", "Rozhraní", "MI_Data_Rozhrani", false, 0,
        InputModeFrame<TSubForm_Profil2D>(kModeRozhrani, LayerProfil, true)},
       {kModeUmisteni, "TB_Umisteni", "Umístění", "MI_Data_Umisteni", false, 0, shown(umisteni)},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false, {}, TFrameFinish::AsMade)},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni", false, 0,
-       InputModeFrame<TSubForm_Prirazeni2D>(kModePrirazeni, LayerPrirazeni, false)},
-      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", false, 0, voda},
+      SoilsModeRow(kModeZeminy),
+      AssignmentModeRow(kModePrirazeni, false),
+      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", false, 0, WaterModeFrame(kModeVoda)},
       {kModeSeparator, nullptr, nullptr, nullptr},
       {kModeZatStavy, "TB_ZatStavy", "Zat. stavy", "MI_Data_ZatStavy", false, 0,
        shown(FrameOf<TSubForm_DediraZatStavy>(LayerZatStav, kTakesLayer))},
@@ -130,7 +125,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
       {kModeVypocet, "TB_Vypocet", "Výpočet", "MI_Vypocet", false, 0,
        shown(FrameOf<TSubForm_DediraVypocet>(LayerVypocet, kTakesDocument))},
   };
-  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  kind.Panels = {DataPanel("TW_Buttony", "TD_Right")};
   kind.MenuBarName = "MM_Dedira";
   kind.AboutName = "MI_Napoveda_ODedira";
   kind.AboutCaption = "O aplikaci...";
@@ -154,43 +149,22 @@ TProgramWindowKind TForm_Main::WindowKind() {
 // --- Creation -------------------------------------------------------------------------------------
 
 TForm_Main::TForm_Main(QWidget* Parent)
-    : TProgramWindow(Parent) {
-  GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
+    : TProfileWindow(Parent) {
   GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
     A = LocalAttributes(L, A);
   };
-  SchemaView->OnBeginPaint = [](auto&&...) { QApplication::setOverrideCursor(Qt::WaitCursor); };
-  SchemaView->OnEndPaint = [](auto&&...) { QApplication::restoreOverrideCursor(); };
   SchemaView->OnWorldChanged = [this](TCustomStaticSchemaView*, const TWorldUnitsSettings& Settings) {
     if (CurrentMode() == kModeVypocet && !FApplyingView) StoreDrawingView(Settings);
   };
-  GDEAdmin->OnSetupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool) {
-    if (Info.Mode == 2) CanLeaveMode();
-  };
-  GDEAdmin->OnCanCancel = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool& Result) {
-    Result = (Info.Mode == 3 || Info.Mode == 4) ? CanLeaveMode() : true;
-  };
 
-  TFileSideHooks hooks;
-  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
-  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
-    SetDocument(std::unique_ptr<TDediraBase>(static_cast<TDediraBase*>(Document.release())));
-  };
-  hooks.NewDocument = [this] {
-    auto document = std::make_unique<TDediraBase>();
-    document->SetWorldRange(-15, 15);
-    // The result drawing starts from the view the window shows.
-    ViewToRecord(SchemaView->GetWorld()->GetSettings(), document->GetNastaveniKresby().Pohled);
-    document->SetModified(false);
-    return std::unique_ptr<TQLBase>(std::move(document));
-  };
   // No old data: nothing is converted.
-  hooks.ReadConverted = [](const std::string&) -> std::unique_ptr<TQLBase> { return nullptr; };
-  hooks.DesktopRestored = [this] {
-    ApplyPaperColor({SchemaView}, GDESchema);
-    RefreshSchema();
-  };
-  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
+  TFileSideHooks hooks = ProfileDocumentHooks<TDediraBase>(
+      FDocument, [this](std::unique_ptr<TDediraBase> Document) { SetDocument(std::move(Document)); },
+      [this](TDediraBase& Document) {
+        // The result drawing starts from the view the window shows.
+        ViewToRecord(SchemaView->GetWorld()->GetSettings(), Document.GetNastaveniKresby().Pohled);
+        Document.SetModified(false);
+      });
   // The keeper of the saved views is filled from each document; the analysis toolbar shows them.
   SA_Vypocet = new TSettingsAdmin(this);
   SA_Vypocet->setObjectName(QStringLiteral("SA_Vypocet"));
@@ -206,22 +180,14 @@ TForm_Main::TForm_Main(QWidget* Parent)
                     {240, 160, 220, 240, 105, 200, 163, 200, 240, 240, 190, 240});
   TW_Buttony = ModeDocks.front();
   TD_Right = ModePanel;
-  LayerKeepingClicks = LayerRozhrani;
   // The view: black, a border of two pixels, the grid of half a metre in yellow.
   SchemaView->SetBorderSize(TXYRect{2, 2, 2, 2});
   GDESchema->SetGridShow(true);
 
   // The analysis mode's toolbar.
-  ST_Vypocet = new TSettingsToolbar(this);
-  ST_Vypocet->setObjectName(QStringLiteral("ST_Vypocet"));
-  ST_Vypocet->SetUsed(kDefaultSettingsButtons | (1u << tsbCustom1) | (1u << tsbCustom2));
-  ST_Vypocet->SetCustomHint(1, Q("Nastavení grafického výstupu"));
-  ST_Vypocet->SetCustomHint(2, Q("Informace"));
-  ST_Vypocet->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) { ST_VypocetCustomClick(Index); };
+  AddAnalysisToolbar(nullptr);
   ST_Vypocet->SetAdmin(SA_Vypocet);
   if (FKresba) ST_Vypocet->SetSettings(FKresba.get());
-  addToolBar(Qt::TopToolBarArea, ST_Vypocet);
-  ST_Vypocet->hide();
 
   // The canvas grows while the edit window is away; the view it had comes back with it.
   connect(TW_Edit, &QDockWidget::visibilityChanged, this, [this](bool Visible) {
@@ -246,7 +212,7 @@ TForm_Main::~TForm_Main() {
 }
 
 std::vector<QAction*> TForm_Main::FileOutputActions() {
-  ActExportDXF = MakeAction(*this, "ExportDXF", "Formát &DXF", [this] { ExportDXFExecute(); });
+  MakeExportDXFAction("Formát &DXF");
   // The graphic output: the current view, or the saved views of the analysis mode.
   auto* graficky = new QMenu(Q("&Grafický tisk"), this);
   graficky->setObjectName(QStringLiteral("MI_Soubor_GrafickyTisk"));
@@ -280,32 +246,21 @@ void TForm_Main::AddSettingsMenus(QMenu& Nastaveni) {
 }
 
 void TForm_Main::CreateLayers() {
-  TGDESchemaLayers& layers = GDESchema->Layers();
-  // The auxiliary layer first: world limits, scale and reference plane.
-  LayerPomocny = layers.AddLayer(TGDESchemaLayer::StaticClass());
-  LayerPomocny->SetName("Pomocny");
-  LayerPomocny->SetAttributes(laVisible | laPrintable | laObjects | laInfinite | laAutoGetRect | laAutoGetExtent);
-  LayerPomocny->OnGetItemCount = [this](TCustomGDESchemaLayer*, std::int32_t& Count) { Count = PomocnyItemCount(); };
-  LayerPomocny->OnItemDraw = [this](TCustomGDESchemaLayer*, TWorld* World, std::int32_t Item, const TXYRect&) {
-    PomocnyItemDraw(World, Item);
-  };
-  LayerCommon = static_cast<TLayer_Common*>(layers.AddLayer(TLayer_Common::StaticClass()));
-  ::LayerCommon = LayerCommon;
-  LayerRozhrani = static_cast<TLayer_Rozhrani*>(layers.AddLayer(TLayer_Rozhrani::StaticClass()));
-  LayerProfil = static_cast<TLayer_Profil2D*>(layers.AddLayer(TLayer_Profil2D::StaticClass()));
-  LayerPrirazeni = static_cast<TLayer_Prirazeni2D*>(layers.AddLayer(TLayer_Prirazeni2D::StaticClass()));
-  LayerGeometrie = static_cast<TLayer_Dedira_Geometrie*>(layers.AddLayer(TLayer_Dedira_Geometrie::StaticClass()));
-  LayerZatStav = static_cast<TLayer_DediraZatStav*>(layers.AddLayer(TLayer_DediraZatStav::StaticClass()));
-  LayerPodpory = static_cast<TLayer_Dedira_Podpory*>(layers.AddLayer(TLayer_Dedira_Podpory::StaticClass()));
-  LayerReakcePodl = static_cast<TLayer_ReakcePodl*>(layers.AddLayer(TLayer_ReakcePodl::StaticClass()));
-  LayerVoda = static_cast<TLayer_Voda2D*>(layers.AddLayer(TLayer_Voda2D::StaticClass()));
-  LayerVypocet = static_cast<TLayer_DediraVypocet*>(layers.AddLayer(TLayer_DediraVypocet::StaticClass()));
-  LayerRozhrani->Settings = LayerProfil->Settings;
-  LayerPrirazeni->Settings = LayerProfil->Settings;
+  // The drawing order: the auxiliary layer first.
+  AddPomocnyLayer();
+  AddCommonLayer();
+  AddInterfaceLayers();
+  AddLayer(LayerPrirazeni);
+  AddLayer(LayerGeometrie);
+  AddLayer(LayerZatStav);
+  AddLayer(LayerPodpory);
+  AddLayer(LayerReakcePodl);
+  AddLayer(LayerVoda);
+  AddLayer(LayerVypocet);
+  ShareProfileSettings();
 
   // The order of the settings chunks in the data file; the subsoil's settings stand twice.
-  Desktop->Add(LayerCommon->Settings.get());
-  Desktop->Add(LayerProfil->Settings);
+  AddProfileSettings();
   Desktop->Add(LayerGeometrie->Settings.get());
   Desktop->Add(LayerReakcePodl->Settings.get());
   Desktop->Add(LayerZatStav->Settings.get());
@@ -582,24 +537,15 @@ void TForm_Main::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
     bottom = last.GetY(1);
     for (std::int32_t i = 2; i <= last.GetCount(); ++i) bottom = std::min(bottom, last.GetY(i));
   }
-  const double lowest = bottom * HeightExaggeration() - (any ? (FDocument->XMax - FDocument->XMin) / 30 : 0);
-  auto* entry = CurrentMode() == kModeRozhrani && !any ? dynamic_cast<TSubForm_Profil2D*>(CurrentFrame()) : nullptr;
-  DrawModelLimitsItem(*World, Item, *FDocument, &rows, bottom, lowest, entry != nullptr,
-                      entry ? entry->NewRow.get() : nullptr, 3);
+  DrawLimitsItem(*World, Item, &rows, bottom, bottom);
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------
-
-bool TForm_Main::ProfileCopyAllowed() { return FDocument && FDocument->AktFaze && StagePosition() == 1; }
 
 void TForm_Main::ProfilePasted() {
   if (CurrentMode() == kModeRozhrani || CurrentMode() == kModePrirazeni)
     if (auto* frame = dynamic_cast<TQelFrame*>(CurrentFrame())) frame->SetDocument(FDocument.get());
   if (CurrentMode() == kModeZeminy) static_cast<TSubForm_Zeminy*>(CurrentFrame())->SetBase(FDocument.get());
-}
-
-void TForm_Main::ExportDXFExecute() {
-  if (FDocument && static_cast<TQLFaze2D*>(FDocument->GetAktFaze())) WriteDxf(static_cast<TQLFaze2D*>(FDocument->GetAktFaze()));
 }
 
 void TForm_Main::GridDialogClick() {
@@ -608,9 +554,7 @@ void TForm_Main::GridDialogClick() {
 
 void TForm_Main::UlozenePohledyClick() {
   if (!FDocument || !FKresba || CurrentMode() != kModeVypocet) return;
-  TColorConversions conversions;
-  MakeColorConversion(BarvaPozadi, conversions);
-  PrintSavedViews(*SA_Vypocet, *FKresba, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM));
+  PrintChosenViews(*FKresba);
   RefreshSchema();
 }
 
@@ -627,20 +571,9 @@ void TForm_Main::ST_VypocetCustomClick(int Index) {
       }
       break;
     }
-    case 2: {
-      com::ComPtr<report::IVeltVystupPreview> preview = report::CoVeltVystupPreview::Create();
-      if (!preview) return;
-      {
-        com::ComPtr<report::IVeltVystup> output;
-        if (com::FAILED(preview->GetVystup(output.Put())) || !output) return;
-        AnalyseBeam(*FDocument, output.Get(), nullptr);
-      }
-      if (OnShowPreview)
-        OnShowPreview(preview.Get());
-      else
-        preview->Show("Výpočet", 300, 300);
+    case 2:
+      ShowInformation([this](report::IVeltVystup* Output) { AnalyseBeam(*FDocument, Output, nullptr); });
       break;
-    }
     default:
       RaiseInternalError(kUnit, 11);
   }

@@ -4,12 +4,12 @@
 // scale, reference plane), text and graphic output, copying of the picture and of the profile,
 // the ".qno" data file and the header texts the print administration asks for.
 //
-// It stands on the program-window skeleton. The profile modes (interfaces, location, soils,
+// It stands on the profile window. The profile modes (interfaces, location, soils,
 // assignment, water) serve only the subsoil computed from the soil profile and are disabled for
 // the other subsoil kinds. Created and freed by the program's driver on the main thread, once
 // per run.
 
-#include "ProgramWindow.h"
+#include "ProfileWindow.h"
 #include "RCSettings.h"
 
 #include <cstdint>
@@ -27,11 +27,7 @@ class TLayer_Dedira_Geometrie;
 class TLayer_Dedira_Podpory;
 class TLayer_DediraZatStav;
 class TLayer_DediraVypocet;
-class TLayer_Prirazeni2D;
-class TLayer_Profil2D;
 class TLayer_ReakcePodl;
-class TLayer_Rozhrani;
-class TLayer_Voda2D;
 class TQelLayer;
 class TSubForm_NastaveniKresby;
 
@@ -62,7 +58,7 @@ inline constexpr std::int32_t kDediraFileKind = 0x1000000C;
 inline constexpr std::int32_t kDediraFileVersion = 1;
 inline constexpr char kDediraAppName[] = "QEL_Dedira";
 
-class TForm_Main : public TProgramWindow {
+class TForm_Main : public TProfileWindow {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
@@ -78,12 +74,11 @@ class TForm_Main : public TProgramWindow {
   // The layers of the current mode.
   void UpdateLayers();
   // Whether the auxiliary layer has items: its count for the current document and mode.
-  std::int32_t PomocnyItemCount() const;
-  void ExportDXFExecute();
+  std::int32_t PomocnyItemCount() const override;
   void GridDialogClick();
   // The analysis toolbar's own buttons: 1 the result-drawing settings, 2 the information on the
   // shown results in a preview.
-  void ST_VypocetCustomClick(int Index);
+  void ST_VypocetCustomClick(int Index) override;
   // "&Uložené pohledy...": the drawing printed once for each saved view the user picks.
   void UlozenePohledyClick();
   // The result-drawing settings as the analysis toolbar and its keeper see them.
@@ -91,26 +86,15 @@ class TForm_Main : public TProgramWindow {
 
   QDockWidget* TW_Buttony = nullptr;
   QWidget* TD_Right = nullptr;
-  QAction* ActExportDXF = nullptr;
   QAction* MI_Nastaveni_Zadavani_Krok = nullptr;
   QAction* MI_Nastaveni_Zadavani_ZobrazitMrizku = nullptr;
   QAction* MI_UlozenePohledy = nullptr;
-  // The saved views of the result drawing and the toolbar of the analysis mode.
-  TSettingsAdmin* SA_Vypocet = nullptr;
-  TSettingsToolbar* ST_Vypocet = nullptr;
-  // The information preview is handed here; by default it is shown.
-  std::function<void(report::IVeltVystupPreview* Preview)> OnShowPreview;
 
-  // The canvas layers, in the order they stand in the schema.
-  TCustomGDESchemaLayer* LayerPomocny = nullptr;
-  TLayer_Rozhrani* LayerRozhrani = nullptr;
-  TLayer_Profil2D* LayerProfil = nullptr;
-  TLayer_Prirazeni2D* LayerPrirazeni = nullptr;
+  // The canvas layers of the program's own.
   TLayer_Dedira_Geometrie* LayerGeometrie = nullptr;
   TLayer_DediraZatStav* LayerZatStav = nullptr;
   TLayer_Dedira_Podpory* LayerPodpory = nullptr;
   TLayer_ReakcePodl* LayerReakcePodl = nullptr;
-  TLayer_Voda2D* LayerVoda = nullptr;
   TLayer_DediraVypocet* LayerVypocet = nullptr;
 
  protected:
@@ -122,15 +106,14 @@ class TForm_Main : public TProgramWindow {
   void ModeEntered(std::int32_t Mode) override;
   std::vector<QAction*> FileOutputActions() override;
   void AddSettingsMenus(QMenu& Nastaveni) override;
-  bool ProfileCopyAllowed() override;
   void ProfilePasted() override;
+  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) override;
+  void PomocnyItemDraw(TWorld* World, std::int32_t Item) override;
 
  private:
   TProgramWindowKind WindowKind();
   void BindLayers(TDediraBase* Document);
-  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
   TLayerAttributes LocalAttributes(std::int32_t Layer, TLayerAttributes Attributes);
-  void PomocnyItemDraw(TWorld* World, std::int32_t Item);
   void RunAnalysis();
   bool SubsoilFromProfile() const;
   // The document's saved views go to the keeper, and back after every change of the keeper's.
