@@ -131,7 +131,7 @@ std::vector<TCustomStaticSchemaView*> TProfileWindowBase::CanvasViews() const {
 }
 
 void TProfileWindowBase::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
-  const std::optional<TViewPair> pair = OutputPair();
+  const std::optional<TViewPair> pair = OutputPair ? OutputPair() : std::nullopt;
   if (!pair) {
     TProgramWindow::PrintGraphic(Conversions, Margins);
     return;
@@ -143,7 +143,7 @@ void TProfileWindowBase::PrintGraphic(TColorConversions& Conversions, const TXYR
 }
 
 void TProfileWindowBase::CopyPicture(TColorConversions& Conversions) {
-  if (const std::optional<TViewPair> pair = OutputPair())
+  if (const std::optional<TViewPair> pair = OutputPair ? OutputPair() : std::nullopt)
     CopySchemaViewsToClipboard(pair->First, pair->Second, &Conversions, pair->Stacked);
   else
     TProgramWindow::CopyPicture(Conversions);

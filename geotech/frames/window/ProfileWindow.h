@@ -11,6 +11,7 @@
 // CloseProfileWindow from its destructor. Used on the main thread only.
 
 #include "GDESchem.h"
+#include "ProgramFileKind.h"
 #include "ProgramWindow.h"
 
 #include <cstdint>
@@ -125,8 +126,8 @@ class TProfileWindowBase : public TProgramWindow {
     bool Stacked = false;
     double Widen = 0;
   };
-  // The pair the output takes now; none (the canvas alone) by default.
-  virtual std::optional<TViewPair> OutputPair() const { return std::nullopt; }
+  // The pair the output takes now; none (the canvas alone) without it or when it answers none.
+  std::function<std::optional<TViewPair>()> OutputPair;
   void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
   void CopyPicture(TColorConversions& Conversions) override;
   // The paper colour into the views and the schema repainted.

@@ -34,23 +34,6 @@ constexpr char kUnit[] = "ZirerZ_Main";
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 
-// What this program's file side is: its data file, old data and converter, its settings name.
-TFileSideKind ZirerFileKind() {
-  return {kZirerFileKind,
-          kZirerFileVersion,
-          TZirerBase::StaticClass(),
-          "qtl",
-          ".QE3",
-          "Soubory QEL Zirer (*.qtl)|*.qtl|Soubory QEL Dos (*.qe3)|*.qe3",
-          "Soubory QEL Zirer (*.qtl)|*.qtl",
-          kZirerAppName,
-          kZirerConverter,
-          kUnit,
-          2,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
 }  // namespace
 
 // The mode table (mode, tool button, caption, menu item, and each mode's frame with the layer it
@@ -84,7 +67,8 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.AboutName = "MI_Napoveda_OZirer";
   kind.AboutCaption = "O aplikaci &Zirer...";
   kind.AppName = kZirerAppName;
-  kind.File = ZirerFileKind();
+  kind.File = ProgramFileKind(kZirerFileKind, kZirerFileVersion, TZirerBase::StaticClass(),
+                              "Zirer", "qtl", ".QE3", kZirerAppName, kZirerConverter, kUnit);
   return kind;
 }
 

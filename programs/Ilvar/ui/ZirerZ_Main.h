@@ -17,7 +17,6 @@ class TLayer_Riruz;
 class TLayer_Voda;
 class TLayer_ZirerVypocet;
 class TLayer_Zirer_TvarKce;
-class TSubForm_NastaveniKresby;
 class TZirerBase;
 
 namespace velt::zirer {

@@ -29,23 +29,6 @@ constexpr char kUnit[] = "MPZ_Main";
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
-// What this program's file side is: its data file (no old data to import), its settings name.
-TFileSideKind MPFileKind() {
-  return {kMPFileKind,
-          kMPFileVersion,
-          TMPBase::StaticClass(),
-          "qmp",
-          "",
-          "Soubory QEL Zurudedoder (*.qmp)|*.qmp",
-          "Soubory QEL Zurudedoder (*.qmp)|*.qmp",
-          kMPAppName,
-          "",
-          kUnit,
-          2,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
 }  // namespace
 
 // --- Creation -------------------------------------------------------------------------------------
@@ -71,7 +54,8 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.AboutName = "MI_Napoveda_OZurudedoder";
   kind.AboutCaption = "O aplikaci &Zurudedoder...";
   kind.AppName = kMPAppName;
-  kind.File = MPFileKind();
+  kind.File = ProgramFileKind(kMPFileKind, kMPFileVersion, TMPBase::StaticClass(),
+                              "Zurudedoder", "qmp", "", kMPAppName, "", kUnit);
   return kind;
 }
 

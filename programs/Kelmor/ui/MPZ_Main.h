@@ -16,7 +16,6 @@ class TLayer_MP_VypKoren;
 class TLayer_MP_VypPrurez;
 class TLayer_SED_Voda;
 class TMPBase;
-class TQelLayer;
 
 namespace velt::mp {
 

@@ -27,23 +27,6 @@ constexpr char kUnit[] = "RodidZ_Main";
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 
-// The data file and the settings name; the program has no older data to convert.
-TFileSideKind RodidFileKind() {
-  return {kRodidFileKind,
-          kRodidFileVersion,
-          TRodidBase::StaticClass(),
-          "qvy",
-          "",
-          "Soubory QEL Dadov (*.qvy)|*.qvy",
-          "Soubory QEL Dadov (*.qvy)|*.qvy",
-          kRodidAppName,
-          "",
-          kUnit,
-          3,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
 }  // namespace
 
 // --- Creation -------------------------------------------------------------------------------------
@@ -68,7 +51,8 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.AboutName = "MI_Napoveda_ORodid";
   kind.AboutCaption = "O aplikaci &Dadov...";
   kind.AppName = kRodidAppName;
-  kind.File = RodidFileKind();
+  kind.File = ProgramFileKind(kRodidFileKind, kRodidFileVersion, TRodidBase::StaticClass(),
+                              "Dadov", "qvy", "", kRodidAppName, "", kUnit, 3);
   kind.CoordinatePanels = true;
   return kind;
 }

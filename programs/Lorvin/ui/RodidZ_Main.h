@@ -11,12 +11,9 @@
 
 #include <cstdint>
 
-class QMenu;
-
 class TLayer_RodidGeometrie;
 class TLayer_RodidVypocet;
 class TRodidBase;
-class TSubForm_NastaveniKresby;
 
 namespace velt::rodid {
 

@@ -62,22 +62,6 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
-TFileSideKind Dud2FileKind() {
-  return {kDud2FileKind,
-          kDud2FileVersion,
-          TDud2Base::StaticClass(),
-          "qp2",
-          ".QE8",
-          "Soubory QEL Pažení posudek (*.qp2)|*.qp2|Soubory QEL Dos (*.qe8)|*.qe8",
-          "Soubory QEL Pažení posudek (*.qp2)|*.qp2",
-          kDud2AppName,
-          kDud2Converter,
-          kUnit,
-          2,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
 bool IsFirstStageMode(std::int32_t Mode) {
   return Mode == kModeProfil || Mode == kModeZeminy || Mode == kModePrirazeni || Mode == kModeGeometrie ||
          Mode == kModeNastaveni;
@@ -163,7 +147,8 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.AboutName = "MI_Napoveda_ODud2";
   kind.AboutCaption = "O aplikaci &Posouzení pažení...";
   kind.AppName = kDud2AppName;
-  kind.File = Dud2FileKind();
+  kind.File = ProgramFileKind(kDud2FileKind, kDud2FileVersion, TDud2Base::StaticClass(),
+                              "Pažení posudek", "qp2", ".QE8", kDud2AppName, kDud2Converter, kUnit);
   kind.StageCaption = "Seznam fází budování";
   kind.StageLabel = " Fáze budování: ";
   return kind;
@@ -178,6 +163,11 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
   };
   GDEClientVysledky->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
     A = LocalAttributes(false, L, A);
+  };
+  // The Kh pair of the analysis prints and copies both views side by side.
+  OutputPair = [this]() -> std::optional<TViewPair> {
+    if (!KhPairShown()) return std::nullopt;
+    return TViewPair{GDEClient, GDEClientVysledky, SchemaView, SchemaViewVysledky};
   };
 
   // A new job analyses by the classical theory (the mode's value alone, without its coefficients).
@@ -475,12 +465,6 @@ bool TForm_Main::KhPairShown() const {
 TXYRect TForm_Main::GraphicMargins() {
   if (CurrentMode() == kModeVypocet) return TXYRect{15, 15, 15, 18};
   return SchemaView->BorderSize();
-}
-
-// The Kh pair of the analysis prints and copies both views side by side.
-std::optional<TForm_Main::TViewPair> TForm_Main::OutputPair() const {
-  if (!KhPairShown()) return std::nullopt;
-  return TViewPair{GDEClient, GDEClientVysledky, SchemaView, SchemaViewVysledky};
 }
 
 void TForm_Main::TextOutputDone() {

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-class QToolButton;
 class TDud2Base;
 class TLayer_Dud2_Geometrie;
 class TLayer_Dud2_Hloubeni;
@@ -28,7 +27,6 @@ class TLayer_Riruz;
 class TLayer_Voda;
 class TLayer_Vypocet;
 class TLayer_Vypocet_Vystup;
-class TSubForm_NastaveniKresby;
 
 namespace velt::selvan {
 
@@ -110,7 +108,6 @@ class TForm_Main : public TProfileWindow<TDud2Base> {
   void ModeEntered(std::int32_t Mode) override;
   // In the analysis mode both views side by side on the first page, with wider margins.
   TXYRect GraphicMargins() override;
-  std::optional<TViewPair> OutputPair() const override;
   // The output analysed the stages: the analysis frame shows its stage again.
   void TextOutputDone() override;
   bool ProfileCopyAllowed() override;

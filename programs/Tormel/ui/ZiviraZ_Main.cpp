@@ -43,22 +43,6 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
-TFileSideKind PilotaFileKind() {
-  return {kPilotaFileKind,
-          kPilotaFileVersion,
-          TPilotaBase::StaticClass(),
-          "qpi",
-          ".QE5",
-          "Soubory QEL Zivira (*.qpi)|*.qpi|Soubory QEL Dos (*.qe5)|*.qe5",
-          "Soubory QEL Zivira (*.qpi)|*.qpi",
-          kPilotaAppName,
-          kPilotaConverter,
-          kUnit,
-          2,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
 }  // namespace
 
 bool IsAnalysisMode(std::int32_t Mode) { return Mode == kModeSvislaUnos || Mode == kModeVodorUnos || Mode == kModeMKP; }
@@ -123,7 +107,8 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.AboutName = "MI_Napoveda_OZivira";
   kind.AboutCaption = "O aplikaci &Pilota...";
   kind.AppName = kPilotaAppName;
-  kind.File = PilotaFileKind();
+  kind.File = ProgramFileKind(kPilotaFileKind, kPilotaFileVersion, TPilotaBase::StaticClass(),
+                              "Zivira", "qpi", ".QE5", kPilotaAppName, kPilotaConverter, kUnit);
   return kind;
 }
 
@@ -136,6 +121,15 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
 
   // The result view beside the input view; each view draws the layers of the mode shown in it.
   AddResultView();
+  // The analyses with a graph print and copy both views, one above the other on a portrait page;
+  // the horizontal capacity gives its input view the larger share.
+  OutputPair = [this]() -> std::optional<TViewPair> {
+    const std::int32_t mode = CurrentMode();
+    if (mode != kModeSvislaUnos && mode != kModeVodorUnos) return std::nullopt;
+    const bool vertical = mode == kModeSvislaUnos;
+    return TViewPair{GDEClient, GDEClientVysledky, SchemaView, SchemaViewVysledky, vertical ? 1 : 5, vertical ? 1 : 2,
+                     true, vertical, 10};
+  };
   GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
     if (!LayerShown(true, GDESchema->Layers().GetLayer(L))) A = A & ~(laVisible | laPrintable);
   };
@@ -265,16 +259,6 @@ void TForm_Main::ViewsLaidOut() {
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------
-
-std::optional<TForm_Main::TViewPair> TForm_Main::OutputPair() const {
-  const std::int32_t mode = CurrentMode();
-  if (mode != kModeSvislaUnos && mode != kModeVodorUnos) return std::nullopt;
-  // Both views on one page, one above the other on a portrait page; the horizontal capacity gives
-  // its input view the larger share.
-  const bool vertical = mode == kModeSvislaUnos;
-  return TViewPair{GDEClient, GDEClientVysledky, SchemaView, SchemaViewVysledky, vertical ? 1 : 5, vertical ? 1 : 2,
-                   true, vertical, 10};
-}
 
 com::HRESULT TForm_Main::GetPrintText(std::int32_t Kind, std::int32_t Index, std::string* Text) {
   if (Kind != 3) return TProgramWindow::GetPrintText(Kind, Index, Text);

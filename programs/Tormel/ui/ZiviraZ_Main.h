@@ -12,7 +12,6 @@
 
 #include <cstdint>
 
-class QMenu;
 class TLayer_Pilota_Geometrie;
 class TLayer_SED_Voda;
 class TLayer_SED_Zatizeni;
@@ -23,12 +22,6 @@ class TLayer_SvislaUnosMKP;
 class TLayer_SvislaUnosMKP_Vystup;
 class TLayer_VodorUnos_Vystup;
 class TPilotaBase;
-class TQelLayer;
-
-namespace velt {
-class TSchemaView;
-class TGDEClient;
-}  // namespace velt
 
 namespace velt::pilota {
 
@@ -86,8 +79,6 @@ class TForm_Main : public TProfileWindow<TPilotaBase> {
   // The analyses open only with a foundation load and on data that pass their check.
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
-  // The analyses with a graph print and copy both views.
-  std::optional<TViewPair> OutputPair() const override;
   void TextOutputDone() override { RefreshResultFrame(); }
   // Without a document no mode is shown.
   void LayersBound(TPilotaBase* Document) override;

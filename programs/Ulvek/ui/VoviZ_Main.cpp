@@ -41,23 +41,6 @@ constexpr char kUnit[] = "VoviZ_Main";
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 
-// What this program's file side is: its data file, old data and converter, its settings name.
-TFileSideKind VoviFileKind() {
-  return {kVoviFileKind,
-          kVoviFileVersion,
-          TVoviBase::StaticClass(),
-          "qhr",
-          ".Q13",
-          "Soubory QEL Hŕeb (*.qhr)|*.qhr|Soubory QEL Dos (*.q13)|*.q13",
-          "Soubory QEL Hřeb (*.qhr)|*.qhr",
-          kVoviAppName,
-          kVoviConverter,
-          kUnit,
-          2,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
 }  // namespace
 
 // The mode table in the panel's order, each mode with its frame and the layer that frame drives;
@@ -105,7 +88,10 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.AboutName = "MI_Napoveda_OVovi";
   kind.AboutCaption = "O aplikaci &Hřebíkované svahy...";
   kind.AppName = kVoviAppName;
-  kind.File = VoviFileKind();
+  kind.File = ProgramFileKind(kVoviFileKind, kVoviFileVersion, TVoviBase::StaticClass(),
+                              "Hřeb", "qhr", ".Q13", kVoviAppName, kVoviConverter, kUnit);
+  // The open dialog names the data file as the program always has.
+  kind.File.OpenFilter = "Soubory QEL Hŕeb (*.qhr)|*.qhr|Soubory QEL Dos (*.q13)|*.q13";
   return kind;
 }
 

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 
-class QMenu;
 class TLayerVoviDimenzace;
 class TLayer_Hrebiky;
 class TLayer_Pritizeni;
@@ -21,7 +20,6 @@ class TLayer_SpocteneSily;
 class TLayer_VnitrStab;
 class TLayer_Voda;
 class TLayer_Vovi_TvarKce;
-class TSubForm_NastaveniKresby;
 class TVoviBase;
 
 namespace velt::vovi {

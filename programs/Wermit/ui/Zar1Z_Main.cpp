@@ -38,22 +38,6 @@ constexpr char kUnit[] = "Zar1Z_Main";
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 
-TFileSideKind Zar1FileKind() {
-  return {kZar1FileKind,
-          kZar1FileVersion,
-          TZar1Base::StaticClass(),
-          "qp1",
-          ".QE7",
-          "Soubory QEL Pažení návrh (*.qp1)|*.qp1|Soubory QEL Dos (*.qe7)|*.qe7",
-          "Soubory QEL Pažení návrh (*.qp1)|*.qp1",
-          kZar1AppName,
-          kZar1Converter,
-          kUnit,
-          2,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
 }  // namespace
 
 // The mode table in the panel's order, each mode with its frame and the layer that frame drives.
@@ -104,7 +88,8 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.AboutName = "MI_Napoveda_OZar1";
   kind.AboutCaption = "O aplikaci Návrh &pažení...";
   kind.AppName = kZar1AppName;
-  kind.File = Zar1FileKind();
+  kind.File = ProgramFileKind(kZar1FileKind, kZar1FileVersion, TZar1Base::StaticClass(),
+                              "Pažení návrh", "qp1", ".QE7", kZar1AppName, kZar1Converter, kUnit);
   return kind;
 }
 

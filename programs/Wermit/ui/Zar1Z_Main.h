@@ -20,7 +20,6 @@ class TLayer_Voda;
 class TLayer_Zar1Vypocet;
 class TLayer_Zar1_TvarKce;
 class TLayer_Zar1_TvarTlaku;
-class TSubForm_NastaveniKresby;
 class TZar1Base;
 
 namespace velt::wermit {

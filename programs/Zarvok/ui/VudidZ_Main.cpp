@@ -50,22 +50,6 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
-TFileSideKind VudidFileKind() {
-  return {kVudidFileKind,
-          kVudidFileVersion,
-          TVudidBase::StaticClass(),
-          "qpa",
-          ".QE4",
-          "Soubory QEL Vudid (*.qpa)|*.qpa|Soubory QEL Dos (*.qe4)|*.qe4",
-          "Soubory QEL Vudid (*.qpa)|*.qpa",
-          kVudidAppName,
-          kVudidConverter,
-          kUnit,
-          2,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
 }  // namespace
 
 bool IsAnalysisMode(std::int32_t Mode) { return Mode == kMode1MS || Mode == kMode2MS || Mode == kModeDimenzace; }
@@ -116,7 +100,8 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.AboutName = "MI_Napoveda_OVudid";
   kind.AboutCaption = "O aplikaci &Vudid...";
   kind.AppName = kVudidAppName;
-  kind.File = VudidFileKind();
+  kind.File = ProgramFileKind(kVudidFileKind, kVudidFileVersion, TVudidBase::StaticClass(),
+                              "Vudid", "qpa", ".QE4", kVudidAppName, kVudidConverter, kUnit);
   return kind;
 }
 
@@ -143,6 +128,11 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
   GDEClientPudorys = plan.Client;
   SchemaViewPudorys = plan.View;
   SPL_Vertical = plan.Splitter;
+  // The design is drawn in the section alone; the other modes print and copy both views.
+  OutputPair = [this]() -> std::optional<TViewPair> {
+    if (CurrentMode() == kModeDimenzace) return std::nullopt;
+    return TViewPair{GDEClientRez, GDEClientPudorys, SchemaViewRez, SchemaViewPudorys};
+  };
   CreateAnalysisMenu();
 }
 
@@ -354,11 +344,5 @@ void TForm_Main::showEvent(QShowEvent* Event) {
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------
-
-// The design is drawn in the section alone; the other modes print and copy both views.
-std::optional<TForm_Main::TViewPair> TForm_Main::OutputPair() const {
-  if (CurrentMode() == kModeDimenzace) return std::nullopt;
-  return TViewPair{GDEClientRez, GDEClientPudorys, SchemaViewRez, SchemaViewPudorys};
-}
 
 }  // namespace velt::footing

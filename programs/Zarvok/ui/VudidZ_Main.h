@@ -13,7 +13,6 @@
 
 #include <cstdint>
 
-class QSplitter;
 class TLayer_SED_Voda;
 class TLayer_SED_Zatizeni;
 class TLayer_VudidMain;
@@ -97,7 +96,6 @@ class TForm_Main : public TProfileWindow<TVudidBase> {
   // The analyses open only with a suitable load and on data that pass their check.
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
-  std::optional<TViewPair> OutputPair() const override;
   // The section and the plan.
   std::vector<TCustomStaticSchemaView*> CanvasViews() const override;
   // The frame layers follow the document; without one no mode is shown.
