@@ -74,17 +74,17 @@ TProgramWindowKind TForm_Main::WindowKind() {
 
 // --- Creation -------------------------------------------------------------------------------------
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   // The analysis opens only on data that pass their check.
   CheckedModes = {kModeVypocet};
   // A new document keeps its defaults; the edit window holds the largest frame of the modes.
-  CreateProfileWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
+  CreateProfile1DWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
                         return ImportConvertedZirerData(Name);
                       }),
                       {525, 525, 525, 400, 640, 525, 774, 637, 750}, {142, 142, 200, 150, 193, 220, 163, 200, 240});
 }
 
-TForm_Main::~TForm_Main() { CloseProfileWindow(); }
+TForm_Main::~TForm_Main() { CloseProfile1DWindow(); }
 
 void TForm_Main::CreateProgramLayers() {
   AddLayer(LayerTvarKce, kLayerBoundSaved);

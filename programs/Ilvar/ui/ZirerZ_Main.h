@@ -8,7 +8,7 @@
 // without the zoom toolbar. Created and freed by the program's driver on the main thread, once
 // per run.
 
-#include "ProfileWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
 
@@ -40,7 +40,7 @@ inline constexpr char kZirerAppName[] = "QEL_Zirer";
 // The converter of old DOS data, in the converter folder.
 inline constexpr char kZirerConverter[] = "IlvarDos";
 
-class TForm_Main : public TProfileWindow<TZirerBase> {
+class TForm_Main : public TProfile1DWindow<TZirerBase> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);

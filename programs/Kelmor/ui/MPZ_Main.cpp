@@ -37,7 +37,7 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 // the two checks also stand in their own menu.
 TProgramWindowKind TForm_Main::WindowKind() {
   // The document keeps its soils' parameter set to the one its soil report lists.
-  TProgramWindowKind kind = ProfileWindowKind(
+  TProgramWindowKind kind = Profile1DWindowKind(
       {
         {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
          FrameOf<TSubForm_MP_Geometrie>(LayerGeometrie, kTakesLayer)},
@@ -59,12 +59,12 @@ TProgramWindowKind TForm_Main::WindowKind() {
   return kind;
 }
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   // The checks open only on data that pass the document's input check.
   CheckedModes = {kModeVypPrurez, kModeVypKoren};
   // The file side reads only this program's documents. The edit window holds the largest frame of
   // the modes: profile, soils, assignment, geometry, material, load and the two checks.
-  CreateProfileWindow(WindowKind(), DocumentHooks(), {525, 525, 525, 663, 714, 500, 650, 650},
+  CreateProfile1DWindow(WindowKind(), DocumentHooks(), {525, 525, 525, 663, 714, 500, 650, 650},
                       {142, 142, 200, 243, 195, 150, 235, 235});
   // The bold "Posouzení" above the two checks.
   if (auto* box = qobject_cast<QVBoxLayout*>(TD_Right->layout())) {
@@ -83,7 +83,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
                {kModeVypKoren, "MI_Vypocet_Koren", "Posouzení &kořene"}});
 }
 
-TForm_Main::~TForm_Main() { CloseProfileWindow(); }
+TForm_Main::~TForm_Main() { CloseProfile1DWindow(); }
 
 void TForm_Main::CreateProgramLayers() {
   AddLayer(LayerGeometrie, kLayerBoundSaved);

@@ -7,7 +7,7 @@
 // It stands on the program-window skeleton. Created and freed by the program's driver on the main
 // thread, once per run.
 
-#include "ProfileWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
 
@@ -32,7 +32,7 @@ inline constexpr std::int32_t kModeCount = 10;
 inline constexpr std::int32_t kMPFileVersion = 1;
 inline constexpr char kMPAppName[] = "QEL_Zurudedoder";
 
-class TForm_Main : public TProfileWindow<TMPBase> {
+class TForm_Main : public TProfile1DWindow<TMPBase> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);

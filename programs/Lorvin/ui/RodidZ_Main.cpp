@@ -33,7 +33,7 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 // The mode table in the panel's order, each mode with its frame and the layer that frame drives.
 TProgramWindowKind TForm_Main::WindowKind() {
-  TProgramWindowKind kind = ProfileWindowKind(
+  TProgramWindowKind kind = Profile1DWindowKind(
       {
         {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
          FrameOf<TSubForm_RodidGeometrie>(LayerGeometrie, kTakesLayer)},
@@ -57,15 +57,15 @@ TProgramWindowKind TForm_Main::WindowKind() {
   return kind;
 }
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   FirstMode = kModeGeometrie;
   // The file side reads only this program's documents; the edit window holds the largest frame of
   // the modes 1 to 5.
-  CreateProfileWindow(WindowKind(), DocumentHooks(), {525, 525, 525, 703, 650}, {142, 142, 200, 194, 240});
+  CreateProfile1DWindow(WindowKind(), DocumentHooks(), {525, 525, 525, 703, 650}, {142, 142, 200, 194, 240});
   MI_Vypocet = AddModeMenu("MI_Vypocet", "Výpočet", {{kModeVypocet, "MI_Vypocet_Vypocet", "&Výpočet"}});
 }
 
-TForm_Main::~TForm_Main() { CloseProfileWindow(); }
+TForm_Main::~TForm_Main() { CloseProfile1DWindow(); }
 
 void TForm_Main::CreateProgramLayers() {
   AddLayer(LayerGeometrie, kLayerBoundSaved);

@@ -7,7 +7,7 @@
 // It stands on the program-window skeleton. Created and freed by the program's driver on the
 // main thread, once per run.
 
-#include "ProfileWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
 
@@ -27,7 +27,7 @@ inline constexpr std::int32_t kRodidFileVersion = 1;
 inline constexpr char kRodidAppName[] = "QEL_Rodid";
 
 // A document opens in the geometry mode.
-class TForm_Main : public TProfileWindow<TRodidBase> {
+class TForm_Main : public TProfile1DWindow<TRodidBase> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);

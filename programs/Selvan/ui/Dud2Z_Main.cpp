@@ -109,7 +109,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
   TModeFrame prirazeni = Prirazeni1DModeFrame(
       LayerPrirazeni, [this](TSubForm_Prirazeni1D& Frame) { Frame.OnAssigned = [this] { LayerHloubeni->Refresh(); }; });
 
-  TProgramWindowKind kind = ProfileWindowKind(
+  TProgramWindowKind kind = Profile1DWindowKind(
       {
         {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
          FrameOf<TSubForm_Dud2_Geometrie>(LayerGeometrie, drawn)},
@@ -154,7 +154,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
   return kind;
 }
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   // The result view beside the canvas, shown in the analysis mode's first page; each view draws
   // the layers of the mode shown in it.
   AddResultView();
@@ -177,7 +177,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
     document->SetModified(false);
     return document;
   };
-  CreateProfileWindow(WindowKind(),
+  CreateProfile1DWindow(WindowKind(),
                       DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
                         return ImportConvertedDud2Data(Name);
                       }, newDocument),
@@ -204,7 +204,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
 }
 
 TForm_Main::~TForm_Main() {
-  CloseProfileWindow();
+  CloseProfile1DWindow();
 }
 
 void TForm_Main::CreateProgramLayers() {

@@ -9,7 +9,7 @@
 // It stands on the program-window skeleton. Created and freed by the program's driver on the main
 // thread, once per run.
 
-#include "ProfileWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
 #include <string>
@@ -58,7 +58,7 @@ inline constexpr char kDud2Converter[] = "SelvanDos";
 extern const char kDud2PlasticText[];
 
 // A document opened opens the profile mode and makes the stage buttons again.
-class TForm_Main : public TProfileWindow<TDud2Base> {
+class TForm_Main : public TProfile1DWindow<TDud2Base> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);

@@ -91,7 +91,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
   });
   zatizeni.Connect = [this](QWidget* Frame) { LayerZatizeni->Frame = Frame; };
 
-  TProgramWindowKind kind = ProfileWindowKind(
+  TProgramWindowKind kind = Profile1DWindowKind(
       {
         {kModeZatizeni, "TB_Zatizeni", "Zatížení", "MI_Data_Zatizeni", false, 0, zatizeni},
         {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
@@ -112,10 +112,10 @@ TProgramWindowKind TForm_Main::WindowKind() {
   return kind;
 }
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   // The file side reads only this program's documents. The edit window holds the largest frame of
   // the modes 1 to 10.
-  CreateProfileWindow(WindowKind(),
+  CreateProfile1DWindow(WindowKind(),
                       DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> { return ReadConvertedFile(Name); }),
                       {525, 525, 525, 675, 290, 714, 335, 864, 335, 335}, {142, 142, 200, 135, 160, 195, 100, 264, 100, 100});
 
@@ -139,7 +139,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
   CreateAnalysisMenu();
 }
 
-TForm_Main::~TForm_Main() { CloseProfileWindow(); }
+TForm_Main::~TForm_Main() { CloseProfile1DWindow(); }
 
 void TForm_Main::CreateAnalysisMenu() {
   MI_Vypocet = AddModeMenu("Vsledky1", "&Výpočet",

@@ -8,7 +8,7 @@
 // It stands on the program-window skeleton. Created and freed by the program's driver on the main
 // thread, once per run.
 
-#include "ProfileWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
 
@@ -45,7 +45,7 @@ inline constexpr char kPilotaConverter[] = "TormelDos";
 
 bool IsAnalysisMode(std::int32_t Mode);
 
-class TForm_Main : public TProfileWindow<TPilotaBase> {
+class TForm_Main : public TProfile1DWindow<TPilotaBase> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);

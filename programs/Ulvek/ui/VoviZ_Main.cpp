@@ -60,7 +60,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
   });
   dimenzace.Connect = [this](QWidget* Frame) { LayerDimenzace->SetFrame(static_cast<TSubForm_Dimenzace*>(Frame)); };
 
-  TProgramWindowKind kind = ProfileWindowKind(
+  TProgramWindowKind kind = Profile1DWindowKind(
       {
         {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
          FrameOf<TSubForm_Vovi_TvarKce>(LayerTvarKce, kTakesLayer)},
@@ -97,11 +97,11 @@ TProgramWindowKind TForm_Main::WindowKind() {
 
 // --- Creation -------------------------------------------------------------------------------------
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   // The three analyses open only on data that pass their check.
   CheckedModes = {kModePosouzeni, kModeVnitrStab, kModeDimenzace};
   // The edit window holds the largest frame of the modes 1 to 13.
-  CreateProfileWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
+  CreateProfile1DWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
                         return ImportConvertedVoviData(Name);
                       }),
                       {525, 525, 525, 650, 714, 650, 640, 525, 774, 637, 650, 650, 650},
@@ -109,7 +109,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
   CreateAnalysisMenu();
 }
 
-TForm_Main::~TForm_Main() { CloseProfileWindow(); }
+TForm_Main::~TForm_Main() { CloseProfile1DWindow(); }
 
 void TForm_Main::CreateAnalysisMenu() {
   MI_Vypocet = AddModeMenu("MI_Vypocet", "&Výpočet",

@@ -8,7 +8,7 @@
 // It stands on the program-window skeleton; the facing design shows its layer alone, without the
 // zoom toolbar. Created and freed by the program's driver on the main thread, once per run.
 
-#include "ProfileWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
 
@@ -47,7 +47,7 @@ inline constexpr char kVoviAppName[] = "QEL_Vovi";
 // The converter of old DOS data, in the converter folder.
 inline constexpr char kVoviConverter[] = "UlvekDos";
 
-class TForm_Main : public TProfileWindow<TVoviBase> {
+class TForm_Main : public TProfile1DWindow<TVoviBase> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);

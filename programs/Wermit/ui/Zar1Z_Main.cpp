@@ -56,7 +56,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
     if (!Frame) LayerVypocet->SetRows(nullptr);
   };
 
-  TProgramWindowKind kind = ProfileWindowKind(
+  TProgramWindowKind kind = Profile1DWindowKind(
       {
         {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
          FrameOf<TSubForm_Zar1_TvarKce>(LayerTvarKce, kTakesLayer,
@@ -95,18 +95,18 @@ TProgramWindowKind TForm_Main::WindowKind() {
 
 // --- Creation -------------------------------------------------------------------------------------
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   // The analysis opens only on data that pass their check.
   CheckedModes = {kModeVypocet};
   // The edit window holds the largest frame of the modes.
-  CreateProfileWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
+  CreateProfile1DWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
                         return ImportConvertedZar1Data(Name);
                       }),
                       {525, 525, 525, 455, 700, 625, 640, 525, 774, 637, 650},
                       {142, 142, 200, 190, 160, 180, 193, 220, 163, 200, 240});
 }
 
-TForm_Main::~TForm_Main() { CloseProfileWindow(); }
+TForm_Main::~TForm_Main() { CloseProfile1DWindow(); }
 
 void TForm_Main::CreateProgramLayers() {
   AddLayer(LayerTvarKce, kLayerBoundSaved);

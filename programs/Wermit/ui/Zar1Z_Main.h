@@ -9,7 +9,7 @@
 // anchored wall with a given pressure no water and no surcharges. Created and freed by the
 // program's driver on the main thread, once per run.
 
-#include "ProfileWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
 
@@ -45,7 +45,7 @@ inline constexpr char kZar1AppName[] = "QEL_Zar1";
 // The converter of old DOS data, in the converter folder.
 inline constexpr char kZar1Converter[] = "WermitDos";
 
-class TForm_Main : public TProfileWindow<TZar1Base> {
+class TForm_Main : public TProfile1DWindow<TZar1Base> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);

@@ -80,7 +80,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
       Layer2MS, kTakesLayer, [this](TSubForm_Vudid_2MS& Frame) { Frame.VystupLayer = Layer2MSVystup; });
   ms2.Connect = LayersOfFrame<TSubForm_Vudid_2MS>(Layer2MS, Layer2MSVystup);
 
-  TProgramWindowKind kind = ProfileWindowKind(
+  TProgramWindowKind kind = Profile1DWindowKind(
       {
         {kModeZatizeni, "TB_Zatizeni", "Zatížení", "MI_Data_Zatizeni", false, 0,
          FrameOf<TSubForm_SedZatizeni>(LayerZatizeni, kTakesLayer)},
@@ -107,10 +107,10 @@ TProgramWindowKind TForm_Main::WindowKind() {
 
 // --- Creation -------------------------------------------------------------------------------------
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   // The file side reads only this program's documents; old data come with the import of the older
   // generation's files. The edit window holds the largest frame of the modes 1 to 12.
-  CreateProfileWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
+  CreateProfile1DWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
                         return ReadConvertedVudidFile(Name);
                       }),
                       {525, 525, 525, 675, 755, 370, 714, 720, 335, 768, 577, 816},
@@ -137,7 +137,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfileWindow(Parent) {
 }
 
 TForm_Main::~TForm_Main() {
-  CloseProfileWindow();
+  CloseProfile1DWindow();
   SchemaViewPudorys->SetSchema(nullptr);
   GDEClientPudorys->SetGDEAdmin(nullptr);
 }

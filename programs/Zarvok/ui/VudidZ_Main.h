@@ -9,7 +9,7 @@
 // It stands on the program-window skeleton. Created and freed by the program's driver on the main
 // thread, once per run.
 
-#include "ProfileWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
 
@@ -49,7 +49,7 @@ inline constexpr char kVudidConverter[] = "ZarvokDos";
 bool IsAnalysisMode(std::int32_t Mode);
 
 // A document opened applies the footing type to the modes before it opens the profile mode.
-class TForm_Main : public TProfileWindow<TVudidBase> {
+class TForm_Main : public TProfile1DWindow<TVudidBase> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);

@@ -5,10 +5,10 @@
 // document, the data file's settings chunks, starting hidden), the file side's hooks, the profile's
 // page first among the drawing settings, and the first mode opened on every document.
 //
-// A program window derives from TProfileWindow<its document>, adds its layers in
+// A program window derives from TProfile1DWindow<its document>, adds its layers in
 // CreateProgramLayers in their drawing order (which is also the order of their settings chunks in
-// the data file), builds itself with CreateProfileWindow from its constructor and calls
-// CloseProfileWindow from its destructor. Used on the main thread only.
+// the data file), builds itself with CreateProfile1DWindow from its constructor and calls
+// CloseProfile1DWindow from its destructor. Used on the main thread only.
 
 #include "GDESchem.h"
 #include "ProgramFileKind.h"
@@ -73,10 +73,10 @@ class TProfileWindowBase : public TProgramWindow {
   // headed by the desktop, a gap, the profile, the soils (Soils running before the soils frame is
   // made) and the soil assignment, the profile's and the assignment's frames as given (by default
   // their own), with Gap a gap, then the program's Rows.
-  TProgramWindowKind ProfileWindowKind(std::vector<TModeRow> Rows, std::function<void()> Soils = {}, bool Gap = true,
+  TProgramWindowKind Profile1DWindowKind(std::vector<TModeRow> Rows, std::function<void()> Soils = {}, bool Gap = true,
                                        TModeFrame Profil = {}, TModeFrame Prirazeni = {});
   // Builds the window (CreateWindowParts) and names its first mode panel.
-  void CreateProfileWindow(TProgramWindowKind Kind, TFileSideHooks Hooks, const std::vector<std::int32_t>& FrameWidths,
+  void CreateProfile1DWindow(TProgramWindowKind Kind, TFileSideHooks Hooks, const std::vector<std::int32_t>& FrameWidths,
                            const std::vector<std::int32_t>& FrameHeights);
   // The common layer and the profile's two, the profile column drawn by the soil assignment with
   // the profile's settings; the common and the profile's settings are the first chunks.
@@ -107,7 +107,7 @@ class TProfileWindowBase : public TProgramWindow {
   void ProfilePasted() override { GiveFrameThePastedProfile(); }
   // The result view beside the canvas's, on the schema and its administrator with a client of its
   // own, its world starting as the canvas's; hidden until a mode shows it, and let go of the
-  // schema and the administrator by CloseProfileWindow.
+  // schema and the administrator by CloseProfile1DWindow.
   void AddResultView();
   void ReleaseResultView();
   // The views that take the paper colour: the canvas's and the result view's.
@@ -139,9 +139,9 @@ class TProfileWindowBase : public TProgramWindow {
 };
 
 template <class TDocument>
-class TProfileWindow : public TProfileWindowBase {
+class TProfile1DWindow : public TProfileWindowBase {
  public:
-  explicit TProfileWindow(QWidget* Parent = nullptr) : TProfileWindowBase(Parent) {}
+  explicit TProfile1DWindow(QWidget* Parent = nullptr) : TProfileWindowBase(Parent) {}
 
   TDocument* GetDocument() const { return FDocument.get(); }
   // Frees the shown frame and the old document, binds the layers and, on a document, opens the
@@ -207,7 +207,7 @@ class TProfileWindow : public TProfileWindowBase {
   virtual void DocumentOpened(TDocument*) {}
   // The frames go first (they refer to the layers and the document), then the layers let the
   // document go, the global names of the window's layers are cleared and the result view lets go.
-  void CloseProfileWindow() {
+  void CloseProfile1DWindow() {
     CloseWindowParts();
     BindLayers(nullptr);
     for (const auto& release : FReleases) release();

@@ -1,4 +1,4 @@
-#include "ProfileWindow.h"
+#include "Profile1DWindow.h"
 
 #include "GDEAdmin.h"
 #include "QLZ_NastaveniKresby.h"
@@ -23,7 +23,7 @@ TProfileWindowBase::TProfileWindowBase(QWidget* Parent) : TProgramWindow(Parent)
   };
 }
 
-TProgramWindowKind TProfileWindowBase::ProfileWindowKind(std::vector<TModeRow> Rows, std::function<void()> Soils,
+TProgramWindowKind TProfileWindowBase::Profile1DWindowKind(std::vector<TModeRow> Rows, std::function<void()> Soils,
                                                          bool Gap, TModeFrame Profil, TModeFrame Prirazeni) {
   using namespace profile_modes;
   TProgramWindowKind kind;
@@ -42,7 +42,7 @@ TProgramWindowKind TProfileWindowBase::ProfileWindowKind(std::vector<TModeRow> R
   return kind;
 }
 
-void TProfileWindowBase::CreateProfileWindow(TProgramWindowKind Kind, TFileSideHooks Hooks,
+void TProfileWindowBase::CreateProfile1DWindow(TProgramWindowKind Kind, TFileSideHooks Hooks,
                                              const std::vector<std::int32_t>& FrameWidths,
                                              const std::vector<std::int32_t>& FrameHeights) {
   CreateWindowParts(std::move(Kind), std::move(Hooks), FrameWidths, FrameHeights);
