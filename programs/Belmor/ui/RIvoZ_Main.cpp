@@ -1,5 +1,6 @@
 #include "RIvoZ_Main.h"
 
+#include "ProgramFileKind.h"
 #include "RIvo_Import.h"
 
 namespace velt::rivo {
@@ -8,18 +9,8 @@ namespace {
 
 walls::TWallProgramKind RIvoKind() {
   walls::TWallProgramKind kind;
-  kind.File = {kRIvoFileKind,
-               kRIvoFileVersion,
-               TTZedBase::StaticClass(),
-               "qtz",
-               ".QE2",
-               "Soubory QEL Rorid idu (*.qtz)|*.qtz|Soubory QEL Dos (*.qe2)|*.qe2",
-               "Soubory QEL Rorid idu (*.qtz)|*.qtz",
-               kRIvoAppName,
-               kRIvoConverter,
-               "RIvoZ_Main",
-               2,
-               ""};
+  kind.File = ProgramFileKind(kRIvoFileKind, kRIvoFileVersion, TTZedBase::StaticClass(),
+                              "Rorid idu", "qtz", ".QE2", kRIvoAppName, kRIvoConverter, "RIvoZ_Main");
   kind.MenuBarName = "MM_RIvo";
   kind.AboutName = "MI_Napoveda_ORIvo";
   kind.AboutCaption = "O aplikaci &Rorid idu...";

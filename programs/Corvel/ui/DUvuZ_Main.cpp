@@ -1,5 +1,6 @@
 #include "DUvuZ_Main.h"
 
+#include "ProgramFileKind.h"
 #include "DUvu_Import.h"
 
 namespace velt::duvu {
@@ -8,18 +9,8 @@ namespace {
 
 walls::TWallProgramKind DUvuKind() {
   walls::TWallProgramKind kind;
-  kind.File = {kDUvuFileKind,
-               kDUvuFileVersion,
-               TUZedBase::StaticClass(),
-               "quz",
-               ".QE1",
-               "Soubory QEL Vedive ved (*.quz)|*.quz|Soubory QEL Dos (*.qe1)|*.qe1",
-               "Soubory QEL Vedive ved (*.quz)|*.quz",
-               kDUvuAppName,
-               kDUvuConverter,
-               "DUvuZ_Main",
-               2,
-               ""};
+  kind.File = ProgramFileKind(kDUvuFileKind, kDUvuFileVersion, TUZedBase::StaticClass(),
+                              "Vedive ved", "quz", ".QE1", kDUvuAppName, kDUvuConverter, "DUvuZ_Main");
   kind.MenuBarName = "MM_DUvu";
   kind.AboutName = "MI_Napoveda_OUZed";
   kind.AboutCaption = "O aplikaci &Vedive ved...";

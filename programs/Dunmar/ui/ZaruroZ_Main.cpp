@@ -1,6 +1,7 @@
 #include "ZaruroZ_Main.h"
 
 #include "FClasses.h"
+#include "ProgramFileKind.h"
 #include "Zaruro_ToStab.h"
 
 namespace velt::zaruro {
@@ -9,18 +10,8 @@ namespace {
 
 walls::TWallProgramKind ZaruroKind() {
   walls::TWallProgramKind kind;
-  kind.File = {kZaruroFileKind,
-               kZaruroFileVersion,
-               TZaruroBase::StaticClass(),
-               "qga",
-               "",
-               "Soubory QEL Zaruro (*.qga)|*.qga",
-               "Soubory QEL Zaruro (*.qga)|*.qga",
-               kZaruroAppName,
-               "",
-               "ZaruroZ_Main",
-               2,
-               ""};
+  kind.File = ProgramFileKind(kZaruroFileKind, kZaruroFileVersion, TZaruroBase::StaticClass(),
+                              "Zaruro", "qga", "", kZaruroAppName, "", "ZaruroZ_Main");
   kind.MenuBarName = "MM_Zaruro";
   kind.AboutName = "MI_Napoveda_OZaruro";
   kind.AboutCaption = "O aplikaci &Zaruro...";

@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "KVMessage.h"
+#include "ProgramFileKind.h"
 #include "VAda_ToStab.h"
 
 namespace velt::vada {
@@ -10,18 +11,8 @@ namespace {
 
 walls::TWallProgramKind VAdaKind() {
   walls::TWallProgramKind kind;
-  kind.File = {kVAdaFileKind,
-               kVAdaFileVersion,
-               TPZedBase::StaticClass(),
-               "qpz",
-               "",
-               "Soubory QEL Vevuzovurivuri zoz (*.qpz)|*.qpz",
-               "Soubory QEL Vevuzovurivuri zoz (*.qpz)|*.qpz",
-               kVAdaAppName,
-               "",
-               "VAdaZ_Main",
-               2,
-               ""};
+  kind.File = ProgramFileKind(kVAdaFileKind, kVAdaFileVersion, TPZedBase::StaticClass(),
+                              "Vevuzovurivuri zoz", "qpz", "", kVAdaAppName, "", "VAdaZ_Main");
   kind.MenuBarName = "MM_VAda";
   kind.AboutName = "MI_Napoveda_OVAda";
   kind.AboutCaption = "O aplikaci &Vevuzovurivuri zoz...";

@@ -34,23 +34,6 @@ constexpr char kUnit[] = "ZirerZ_Main";
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 
-// What this program's file side is: its data file, old data and converter, its settings name.
-TFileSideKind ZirerFileKind() {
-  return {kZirerFileKind,
-          kZirerFileVersion,
-          TZirerBase::StaticClass(),
-          "qtl",
-          ".QE3",
-          "Soubory QEL Zirer (*.qtl)|*.qtl|Soubory QEL Dos (*.qe3)|*.qe3",
-          "Soubory QEL Zirer (*.qtl)|*.qtl",
-          kZirerAppName,
-          kZirerConverter,
-          kUnit,
-          2,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
 }  // namespace
 
 // The mode table (mode, tool button, caption, menu item, and each mode's frame with the layer it
@@ -84,104 +67,38 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.AboutName = "MI_Napoveda_OZirer";
   kind.AboutCaption = "O aplikaci &Zirer...";
   kind.AppName = kZirerAppName;
-  kind.File = ZirerFileKind();
+  kind.File = ProgramFileKind(kZirerFileKind, kZirerFileVersion, TZirerBase::StaticClass(),
+                              "Zirer", "qtl", ".QE3", kZirerAppName, kZirerConverter, kUnit);
   return kind;
 }
 
 // --- Creation -------------------------------------------------------------------------------------
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
-  GDEClient->OnLocalInitializeWorld = [this](TCustomStaticSchema*, TWorld* W, bool& A) { InitializeCanvasWorld(W, A); };
-
-  TFileSideHooks hooks;
-  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
-  // The file side reads and imports only this program's documents.
-  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
-    SetDocument(std::unique_ptr<TZirerBase>(static_cast<TZirerBase*>(Document.release())));
-  };
-  // A new document keeps its defaults.
-  hooks.NewDocument = [] { return std::make_unique<TZirerBase>(); };
-  hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> {
-    return ImportConvertedZirerData(Name);
-  };
-  hooks.DesktopRestored = [this] {
-    ApplyPaperColor({SchemaView}, GDESchema);
-    GDESchema->Refresh();
-  };
-  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
-  // The edit window holds the largest frame of the modes.
-  CreateWindowParts(WindowKind(), std::move(hooks), {525, 525, 525, 400, 640, 525, 774, 637, 750},
-                    {142, 142, 200, 150, 193, 220, 163, 200, 240});
-  TW_Buttony = ModeDocks.front();
-  TD_Right = ModePanel;
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
+  // The analysis opens only on data that pass their check.
+  CheckedModes = {kModeVypocet};
+  // A new document keeps its defaults; the edit window holds the largest frame of the modes.
+  CreateProfile1DWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
+                        return ImportConvertedZirerData(Name);
+                      }),
+                      {525, 525, 525, 400, 640, 525, 774, 637, 750}, {142, 142, 200, 150, 193, 220, 163, 200, 240});
 }
 
-TForm_Main::~TForm_Main() {
-  // Frames first: they refer to the layers and the document.
-  CloseWindowParts();
-  BindLayers(nullptr);
-  if (::LayerRiruz == LayerRiruz) ::LayerRiruz = nullptr;
-  if (::LayerVoda == LayerVoda) ::LayerVoda = nullptr;
-  if (::LayerZirerVypocet == LayerVypocet) ::LayerZirerVypocet = nullptr;
-}
+TForm_Main::~TForm_Main() { CloseProfile1DWindow(); }
 
-void TForm_Main::CreateLayers() {
-  TGDESchemaLayers& layers = GDESchema->Layers();
-  LayerCommon = static_cast<TLayer_Common*>(layers.AddLayer(TLayer_Common::StaticClass()));
-  ::LayerCommon = LayerCommon;
-  LayerProfil = static_cast<TLayer_Profil1D*>(layers.AddLayer(TLayer_Profil1D::StaticClass()));
-  LayerPrirazeni = static_cast<TLayer_Prirazeni1D*>(layers.AddLayer(TLayer_Prirazeni1D::StaticClass()));
-  LayerTvarKce = static_cast<TLayer_Zirer_TvarKce*>(layers.AddLayer(TLayer_Zirer_TvarKce::StaticClass()));
-  LayerRiruz = static_cast<TLayer_Riruz*>(layers.AddLayer(TLayer_Riruz::StaticClass()));
-  ::LayerRiruz = LayerRiruz;
-  LayerVoda = static_cast<TLayer_Voda*>(layers.AddLayer(TLayer_Voda::StaticClass()));
-  ::LayerVoda = LayerVoda;
-  LayerPritizeni = static_cast<TLayer_Pritizeni*>(layers.AddLayer(TLayer_Pritizeni::StaticClass()));
-  LayerVypocet = static_cast<TLayer_ZirerVypocet*>(layers.AddLayer(TLayer_ZirerVypocet::StaticClass()));
-  ::LayerZirerVypocet = LayerVypocet;
+void TForm_Main::CreateProgramLayers() {
+  AddLayer(LayerTvarKce, kLayerBoundSaved);
+  AddLayer(LayerRiruz, kLayerBoundSaved, &::LayerRiruz);
+  AddLayer(LayerVoda, kLayerBoundSaved, &::LayerVoda);
+  AddLayer(LayerPritizeni, kLayerBoundSaved)->Kinds = kZirerPritizeniKinds;
   // Shown only in the analysis mode.
-  HideLayer(LayerVypocet);
-  LayerPritizeni->Kinds = kZirerPritizeniKinds;
-  // The profile column is the soil assignment's drawing, with the profile's settings.
-  LayerProfil->Prirazeni = LayerPrirazeni;
-  LayerPrirazeni->Settings = LayerProfil->Settings.get();
-
-  // The order of the settings chunks in the data file.
-  Desktop->Add(LayerCommon->Settings.get());
-  Desktop->Add(LayerProfil->Settings.get());
-  Desktop->Add(LayerTvarKce->Settings.get());
-  Desktop->Add(LayerRiruz->Settings.get());
-  Desktop->Add(LayerVoda->Settings.get());
-  Desktop->Add(LayerPritizeni->Settings.get());
-  Desktop->Add(LayerVypocet->Settings.get());
-}
-
-// --- Document ---------------------------------------------------------------------------------------
-
-void TForm_Main::SetDocument(std::unique_ptr<TZirerBase> Document) {
-  TZirerBase* doc = ReplaceDocument(FDocument, std::move(Document), [this](TZirerBase* D) { BindLayers(D); });
-  ApplyPaperColor({SchemaView}, GDESchema);
-  GDESchema->Refresh();
-  if (!doc) return;
-  DocumentModifiedChanged();
-  ModeButtons[kModeProfil]->click();
-}
-
-void TForm_Main::BindLayers(TZirerBase* Document) {
-  LayerProfil->SetDocument(Document);
-  LayerPrirazeni->SetDocument(Document);
-  LayerTvarKce->SetDocument(Document);
-  LayerRiruz->SetDocument(Document);
-  LayerVoda->SetDocument(Document);
-  LayerPritizeni->SetDocument(Document);
-  LayerVypocet->SetDocument(Document);
+  AddLayer(LayerVypocet, kLayerBoundSaved | kLayerHidden, &::LayerZirerVypocet);
 }
 
 // --- Modes ------------------------------------------------------------------------------------------
 
-void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
+void TForm_Main::AddProgramPages(TSubForm_NastaveniKresby& Frame) {
   TZirerBase* doc = FDocument.get();
-  Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
   Frame.AddPage<TSubForm_NastaveniZirer_TvarKce>(Q("Konstrukce"))->Setup(LayerTvarKce, doc);
   Frame.AddPage<TSubForm_NastaveniRiruz>(Q("Vuver"), LayerRiruz)->LoadControls();
   Frame.AddPage<TSubForm_NastaveniVoda>(Q("Voda"), LayerVoda)->LoadControls();
@@ -191,52 +108,18 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
   Frame.AddPage<TSubForm_NastaveniZirer_Vypocet>(Q("Výpočet"))->Setup(LayerVypocet, doc);
 }
 
-bool TForm_Main::CanEnterMode(std::int32_t Mode) { return Mode != kModeVypocet || CheckInputData(); }
-
 void TForm_Main::ModeEntered(std::int32_t Mode) {
   UpdateModeLayers(Mode);
   SchemaView->SetBorderSize(Mode == kModeVypocet ? TXYRect{2, 12, 10, 16} : TXYRect{2, 2, 2, 2});
 }
 
-bool TForm_Main::CheckInputData() {
-  return CheckDocumentData(FDocument.get());
-}
-
 void TForm_Main::UpdateModeLayers(std::int32_t Mode) {
-  const bool ownColours = Mode == kModeDesktop;
-  if (KreslitZadani != ownColours) {
-    KreslitZadani = ownColours;
-    GDESchema->InvalidateAll();
-  }
-  std::vector<TQelLayer*> active;
-  switch (Mode) {
-    case kModeDesktop:
-    case kModeZeminy:
-    case kModeNastaveni:
-      break;
-    case kModeProfil:
-      active = {LayerProfil, LayerPrirazeni};
-      break;
-    case kModePrirazeni:
-      active = {LayerPrirazeni, LayerProfil};
-      break;
-    case kModeGeometrie:
-      active = {LayerTvarKce};
-      break;
-    case kModeRiruz:
-      active = {LayerRiruz};
-      break;
-    case kModeVoda:
-      active = {LayerVoda};
-      break;
-    case kModePritizeni:
-      active = {LayerPritizeni};
-      break;
-    case kModeVypocet:
-      break;
-    default:
-      RaiseInternalError(kUnit, 4);
-  }
+  ShowOwnColours(Mode);
+  const std::vector<TQelLayer*> active = ModeLayers(
+      Mode,
+      {{kModeGeometrie, {LayerTvarKce}}, {kModeRiruz, {LayerRiruz}}, {kModeVoda, {LayerVoda}},
+       {kModePritizeni, {LayerPritizeni}}},
+      kUnit, 4);
   ShowResultLayerAlone(LayerVypocet, Mode == kModeVypocet, active);
   GDESchema->Refresh();
 }
@@ -246,26 +129,11 @@ void TForm_Main::RefreshAnalysisFrame() {
     if (auto* frame = dynamic_cast<TSubForm_ZirerVypocet*>(CurrentFrame())) frame->Refresh();
 }
 
-// --- Canvas -----------------------------------------------------------------------------------------
-
-void TForm_Main::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
-  FitViewWorld(World, AdminProcessing, TXYRect{-101, -101, 101, 101}, 1, SchemaView);
-}
-
 // --- Output and clipboard ---------------------------------------------------------------------------
 
 TXYRect TForm_Main::GraphicMargins() {
   const double margin = ModeButtons[kModeVypocet]->isChecked() ? 20 : 2;
   return TXYRect{margin, margin, margin, margin};
-}
-
-void TForm_Main::ProfilePasted() {
-  if (auto* zeminy = static_cast<TSubForm_Zeminy*>(ModeFrame(kModeZeminy)))
-    zeminy->SetBase(FDocument.get());
-  else if (auto* profil = static_cast<TSubForm_Profil1D*>(ModeFrame(kModeProfil)))
-    profil->SetDocument(FDocument.get());
-  else if (auto* prirazeni = static_cast<TSubForm_Prirazeni1D*>(ModeFrame(kModePrirazeni)))
-    prirazeni->SetDocument(FDocument.get());
 }
 
 }  // namespace velt::zirer

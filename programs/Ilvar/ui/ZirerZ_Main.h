@@ -8,42 +8,28 @@
 // without the zoom toolbar. Created and freed by the program's driver on the main thread, once
 // per run.
 
-#include "ProgramWindow.h"
+#include "Profile1DWindow.h"
 
-#include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
-class QDockWidget;
-class TLayer_Prirazeni1D;
 class TLayer_Pritizeni;
-class TLayer_Profil1D;
 class TLayer_Riruz;
 class TLayer_Voda;
 class TLayer_ZirerVypocet;
 class TLayer_Zirer_TvarKce;
-class TSubForm_NastaveniKresby;
 class TZirerBase;
 
 namespace velt::zirer {
 
-// The window's mode numbers.
-enum TZirerMode : std::int32_t {
-  kModeNone = -1,
-  kModeDesktop = 0,
-  kModeProfil = 1,
-  kModeZeminy = 2,
-  kModePrirazeni = 3,
-  kModeGeometrie = 4,
-  kModeRiruz = 5,
-  kModeVoda = 6,
-  kModePritizeni = 7,
-  kModeNastaveni = 8,
-  kModeVypocet = 9,
-};
+// The window's mode numbers: the desktop and the profile's modes as every profile program has them,
+// then its own.
+using namespace profile_modes;
+inline constexpr std::int32_t kModeGeometrie = 4;
+inline constexpr std::int32_t kModeRiruz = 5;
+inline constexpr std::int32_t kModeVoda = 6;
+inline constexpr std::int32_t kModePritizeni = 7;
+inline constexpr std::int32_t kModeNastaveni = 8;
+inline constexpr std::int32_t kModeVypocet = 9;
 inline constexpr std::int32_t kModeCount = 10;
 // The surcharge kinds the program offers.
 inline constexpr std::int32_t kZirerPritizeniKinds = 0xB87E;
@@ -54,31 +40,21 @@ inline constexpr char kZirerAppName[] = "QEL_Zirer";
 // The converter of old DOS data, in the converter folder.
 inline constexpr char kZirerConverter[] = "IlvarDos";
 
-class TForm_Main : public TProgramWindow {
+class TForm_Main : public TProfile1DWindow<TZirerBase> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
   ~TForm_Main() override;
 
   // The print client (index 0 the file title, 1 the project description), the file operations,
-  // the modes' frame life cycle (ModeClick, SelectFrame) and the commands are the skeleton's.
-
-  TZirerBase* GetDocument() const { return FDocument.get(); }
-  // Frees the shown frame and the old document, binds the layers and opens the profile mode.
-  void SetDocument(std::unique_ptr<TZirerBase> Document);
+  // the modes' frame life cycle (ModeClick, SelectFrame) and the commands are the skeleton's; the
+  // document, its hooks and the profile's layers the profile window's.
 
   // The layers of Mode: the analysis mode shows the result layer alone, without the zoom toolbar.
   void UpdateModeLayers(std::int32_t Mode);
-  bool CheckInputData();
   void RefreshAnalysisFrame();
 
-  // The mode panel and the panel inside it.
-  QDockWidget* TW_Buttony = nullptr;
-  QWidget* TD_Right = nullptr;
-
-  // The canvas layers, in the order they stand in the schema.
-  TLayer_Profil1D* LayerProfil = nullptr;
-  TLayer_Prirazeni1D* LayerPrirazeni = nullptr;
+  // The program's canvas layers, in the order they stand in the schema above the profile's.
   TLayer_Zirer_TvarKce* LayerTvarKce = nullptr;
   TLayer_Riruz* LayerRiruz = nullptr;
   TLayer_Voda* LayerVoda = nullptr;
@@ -86,23 +62,16 @@ class TForm_Main : public TProgramWindow {
   TLayer_ZirerVypocet* LayerVypocet = nullptr;
 
  protected:
-  void CreateLayers() override;
-  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
-  // The analysis opens only on data that pass their check.
-  bool CanEnterMode(std::int32_t Mode) override;
+  void CreateProgramLayers() override;
+  void AddProgramPages(TSubForm_NastaveniKresby& Frame) override;
   void ModeEntered(std::int32_t Mode) override;
   // The analysis prints with wider margins than the input.
   TXYRect GraphicMargins() override;
   // The output computed every variant into its own report: the frame computes its own again.
   void TextOutputDone() override { RefreshAnalysisFrame(); }
-  void ProfilePasted() override;
 
  private:
   TProgramWindowKind WindowKind();
-  void BindLayers(TZirerBase* Document);
-  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
-
-  std::unique_ptr<TZirerBase> FDocument;
 };
 
 }  // namespace velt::zirer

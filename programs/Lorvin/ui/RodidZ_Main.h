@@ -7,71 +7,47 @@
 // It stands on the program-window skeleton. Created and freed by the program's driver on the
 // main thread, once per run.
 
-#include "ProgramWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
-#include <memory>
 
-class QMenu;
-
-class TLayer_Prirazeni1D;
-class TLayer_Profil1D;
 class TLayer_RodidGeometrie;
 class TLayer_RodidVypocet;
 class TRodidBase;
-class TSubForm_NastaveniKresby;
 
 namespace velt::rodid {
 
-enum TRodidMode : std::int32_t {
-  kModeNone = -1,
-  kModeDesktop = 0,
-  kModeProfil = 1,
-  kModeZeminy = 2,
-  kModePrirazeni = 3,
-  kModeGeometrie = 4,
-  kModeVypocet = 5,
-};
+// The desktop and the profile's modes as every profile program has them, then the window's own.
+using namespace profile_modes;
+inline constexpr std::int32_t kModeGeometrie = 4;
+inline constexpr std::int32_t kModeVypocet = 5;
 inline constexpr std::int32_t kModeCount = 6;
 inline constexpr std::int32_t kRodidFileKind = 0x1000000F;
 inline constexpr std::int32_t kRodidFileVersion = 1;
 inline constexpr char kRodidAppName[] = "QEL_Rodid";
 
-class TForm_Main : public TProgramWindow {
+// A document opens in the geometry mode.
+class TForm_Main : public TProfile1DWindow<TRodidBase> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
   ~TForm_Main() override;
 
-  TRodidBase* GetDocument() const { return FDocument.get(); }
-  // Frees the shown frame and the old document, binds the layers and opens the geometry mode.
-  void SetDocument(std::unique_ptr<TRodidBase> Document);
-  bool CheckInputData();
-
-  QDockWidget* TW_Buttony = nullptr;
-  QWidget* TD_Right = nullptr;
   QMenu* MI_Vypocet = nullptr;
 
-  TLayer_Profil1D* LayerProfil = nullptr;
-  TLayer_Prirazeni1D* LayerPrirazeni = nullptr;
   TLayer_RodidGeometrie* LayerGeometrie = nullptr;
   TLayer_RodidVypocet* LayerVypocet = nullptr;
 
  protected:
-  void CreateLayers() override;
-  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  void CreateProgramLayers() override;
+  void AddProgramPages(TSubForm_NastaveniKresby& Frame) override;
   // The analysis opens only on data that pass the document's check.
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
-  void ProfilePasted() override;
   void TextOutputDone() override;
 
  private:
   TProgramWindowKind WindowKind();
-  void BindLayers(TRodidBase* Document);
-  void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing);
-
-  std::unique_ptr<TRodidBase> FDocument;
 };
 
 }  // namespace velt::rodid

@@ -62,22 +62,6 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
-TFileSideKind Dud2FileKind() {
-  return {kDud2FileKind,
-          kDud2FileVersion,
-          TDud2Base::StaticClass(),
-          "qp2",
-          ".QE8",
-          "Soubory QEL Pažení posudek (*.qp2)|*.qp2|Soubory QEL Dos (*.qe8)|*.qe8",
-          "Soubory QEL Pažení posudek (*.qp2)|*.qp2",
-          kDud2AppName,
-          kDud2Converter,
-          kUnit,
-          2,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
 bool IsFirstStageMode(std::int32_t Mode) {
   return Mode == kModeProfil || Mode == kModeZeminy || Mode == kModePrirazeni || Mode == kModeGeometrie ||
          Mode == kModeNastaveni;
@@ -117,114 +101,88 @@ TProgramWindowKind TForm_Main::WindowKind() {
     if (!Frame) LayerVypocet->ClearRows();
   };
 
-  TProgramWindowKind kind;
-  kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, DesktopModeFrame()},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeProfil, "TB_Profil1D", "Profil", "MI_Data_Profil", false, 0,
-       Profil1DModeFrame(LayerProfil, LayerPrirazeni,
-                         [this](TSubForm_Profil1D& Frame) {
-                           // The excavation is drawn over the profile's bands.
-                           Frame.OnAfterAdd = [this] { LayerHloubeni->Invalidate(); };
-                           Frame.OnAfterEdit = [this](std::int32_t) { LayerHloubeni->Refresh(); };
-                         })},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0,
-       SoilsModeFrame(false, [this] { FDocument->SetSoilReportColumns(); })},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni", false, 0,
-       Prirazeni1DModeFrame(LayerPrirazeni,
-                            [this](TSubForm_Prirazeni1D& Frame) {
-                              Frame.OnAssigned = [this] { LayerHloubeni->Refresh(); };
-                            })},
-      {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
-       FrameOf<TSubForm_Dud2_Geometrie>(LayerGeometrie, drawn)},
-      {kModeNastaveni, "TB_Nastaveni", "Nastavení", "MI_Data_Nastaveni", false, 0,
-       FrameOf<TSubForm_Nastaveni>(kTakesDocument)},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeHloubeni, "TB_Hloubeni", "Hloubení", "MI_Data_Hloubeni", false, 0,
-       FrameOf<TSubForm_Dud2_Hloubeni>(LayerHloubeni, drawn)},
-      {kModeRiruz, "TB_Riruz", "Vuver", "MI_Data_Riruz", false, 0, FrameOf<TSubForm_Riruz>(LayerRiruz, kTakesCanvas)},
-      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", false, 0, FrameOf<TSubForm_Voda>(LayerVoda, kTakesCanvas)},
-      {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", false, 0,
-       FrameOf<TSubForm_Pritizeni>(LayerPritizeni, drawn,
-                                   [this](TSubForm_Pritizeni& Frame) {
-                                     LayerPritizeni->Kinds = kDud2PritizeniKinds;
-                                     Frame.SetKinds(kDud2PritizeniKinds);
-                                   })},
-      {kModeKotvy, "TB_Kotvy", "Kotvy", "MI_Data_Kotvy", false, 0, kotvy},
-      {kModePodpory, "TB_Podpory", "Podpory", "MI_Data_Podpory", false, 0,
-       FrameOf<TSubForm_Dud2_Podpory>(LayerPodpory, drawn)},
-      {kModeModulKh, "TB_ModulKh", "Modul Kh", "MI_Data_ModulKh", false, 0,
-       FrameOf<TSubForm_ModulKh>(LayerModulKh, drawn)},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeVypocet, "TB_Vypocet", "Výpočet", nullptr, false, 0, vypocet},
-      {kModeVnitrStab, "TB_VnitrStab", "Vnitř. daridovuv", nullptr, false, 0,
-       FrameOf<TSubForm_Dud2_VnitrStab>(LayerVnitrStab, drawn,
-                                        [](TSubForm_Dud2_VnitrStab& Frame) {
-                                          Frame.ShowPreview = [](report::IVeltVystupPreview* Preview,
-                                                                 const std::string& Title) {
-                                            Preview->Show(Title.c_str(), 0, 0);
-                                          };
-                                        })},
-  };
-  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  // The excavation is drawn over the profile's bands and the soil assignment.
+  TModeFrame profil = Profil1DModeFrame(LayerProfil, LayerPrirazeni, [this](TSubForm_Profil1D& Frame) {
+    Frame.OnAfterAdd = [this] { LayerHloubeni->Invalidate(); };
+    Frame.OnAfterEdit = [this](std::int32_t) { LayerHloubeni->Refresh(); };
+  });
+  TModeFrame prirazeni = Prirazeni1DModeFrame(
+      LayerPrirazeni, [this](TSubForm_Prirazeni1D& Frame) { Frame.OnAssigned = [this] { LayerHloubeni->Refresh(); }; });
+
+  TProgramWindowKind kind = Profile1DWindowKind(
+      {
+        {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0,
+         FrameOf<TSubForm_Dud2_Geometrie>(LayerGeometrie, drawn)},
+        {kModeNastaveni, "TB_Nastaveni", "Nastavení", "MI_Data_Nastaveni", false, 0,
+         FrameOf<TSubForm_Nastaveni>(kTakesDocument)},
+        {kModeSeparator, nullptr, nullptr, nullptr},
+        {kModeHloubeni, "TB_Hloubeni", "Hloubení", "MI_Data_Hloubeni", false, 0,
+         FrameOf<TSubForm_Dud2_Hloubeni>(LayerHloubeni, drawn)},
+        {kModeRiruz, "TB_Riruz", "Vuver", "MI_Data_Riruz", false, 0, FrameOf<TSubForm_Riruz>(LayerRiruz, kTakesCanvas)},
+        {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", false, 0, FrameOf<TSubForm_Voda>(LayerVoda, kTakesCanvas)},
+        {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", false, 0,
+         FrameOf<TSubForm_Pritizeni>(LayerPritizeni, drawn,
+                                     [this](TSubForm_Pritizeni& Frame) {
+                                       LayerPritizeni->Kinds = kDud2PritizeniKinds;
+                                       Frame.SetKinds(kDud2PritizeniKinds);
+                                     })},
+        {kModeKotvy, "TB_Kotvy", "Kotvy", "MI_Data_Kotvy", false, 0, kotvy},
+        {kModePodpory, "TB_Podpory", "Podpory", "MI_Data_Podpory", false, 0,
+         FrameOf<TSubForm_Dud2_Podpory>(LayerPodpory, drawn)},
+        {kModeModulKh, "TB_ModulKh", "Modul Kh", "MI_Data_ModulKh", false, 0,
+         FrameOf<TSubForm_ModulKh>(LayerModulKh, drawn)},
+        {kModeSeparator, nullptr, nullptr, nullptr},
+        {kModeVypocet, "TB_Vypocet", "Výpočet", nullptr, false, 0, vypocet},
+        {kModeVnitrStab, "TB_VnitrStab", "Vnitř. daridovuv", nullptr, false, 0,
+         FrameOf<TSubForm_Dud2_VnitrStab>(LayerVnitrStab, drawn,
+                                          [](TSubForm_Dud2_VnitrStab& Frame) {
+                                            Frame.ShowPreview = [](report::IVeltVystupPreview* Preview,
+                                                                   const std::string& Title) {
+                                              Preview->Show(Title.c_str(), 0, 0);
+                                            };
+                                          })},
+      },
+      [this] { FDocument->SetSoilReportColumns(); }, false, std::move(profil), std::move(prirazeni));
   kind.MenuBarName = "MM_Dud2";
   kind.AboutName = "MI_Napoveda_ODud2";
   kind.AboutCaption = "O aplikaci &Posouzení pažení...";
   kind.AppName = kDud2AppName;
-  kind.File = Dud2FileKind();
+  kind.File = ProgramFileKind(kDud2FileKind, kDud2FileVersion, TDud2Base::StaticClass(),
+                              "Pažení posudek", "qp2", ".QE8", kDud2AppName, kDud2Converter, kUnit);
   kind.StageCaption = "Seznam fází budování";
   kind.StageLabel = " Fáze budování: ";
   return kind;
 }
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
-  // The result view beside the canvas, shown in the analysis mode's first page.
-  GDEClientVysledky = new TGDEClient(this);
-  GDEClientVysledky->SetGDEAdmin(GDEAdmin);
-  SchemaViewVysledky = new TSchemaView(PN_Desktop);
-  SchemaViewVysledky->setObjectName(QStringLiteral("SchemaViewVysledky"));
-  PN_Desktop->layout()->addWidget(SchemaViewVysledky);
-  static_cast<QHBoxLayout*>(PN_Desktop->layout())->setStretchFactor(SchemaViewVysledky, 1);
-  SchemaViewVysledky->hide();
-  auto initialise = [this](TSchemaView* View) {
-    return [this, View](TCustomStaticSchema*, TWorld* W, bool& A) {
-      FitViewWorld(W, A, TXYRect{-101, -101, 101, 101}, 1, View);
-    };
-  };
-  GDEClient->OnLocalInitializeWorld = initialise(SchemaView);
-  GDEClientVysledky->OnLocalInitializeWorld = initialise(SchemaViewVysledky);
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
+  // The result view beside the canvas, shown in the analysis mode's first page; each view draws
+  // the layers of the mode shown in it.
+  AddResultView();
   GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
     A = LocalAttributes(true, L, A);
   };
   GDEClientVysledky->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
     A = LocalAttributes(false, L, A);
   };
-  SchemaViewVysledky->SetSchema(GDEClientVysledky);
-
-  TFileSideHooks hooks;
-  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
-  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
-    SetDocument(std::unique_ptr<TDud2Base>(static_cast<TDud2Base*>(Document.release())));
+  // The Kh pair of the analysis prints and copies both views side by side.
+  OutputPair = [this]() -> std::optional<TViewPair> {
+    if (!KhPairShown()) return std::nullopt;
+    return TViewPair{GDEClient, GDEClientVysledky, SchemaView, SchemaViewVysledky};
   };
+
   // A new job analyses by the classical theory (the mode's value alone, without its coefficients).
-  hooks.NewDocument = [] {
+  auto newDocument = []() -> std::unique_ptr<TQLBase> {
     auto document = std::make_unique<TDud2Base>();
     document->GetNastaveni().Metoda = TTLNastaveni::kMetodaKlasicka;
     document->SetModified(false);
     return document;
   };
-  hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> {
-    return ImportConvertedDud2Data(Name);
-  };
-  hooks.DesktopRestored = [this] {
-    ApplyPaperColor({SchemaView, SchemaViewVysledky}, GDESchema);
-    GDESchema->Refresh();
-  };
-  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
-  CreateWindowParts(WindowKind(), std::move(hooks),
-                    {774, 525, 525, 525, 650, 637, 400, 640, 525, 774, 700, 550, 420, 740, 700},
-                    {220, 142, 142, 200, 140, 200, 140, 193, 220, 163, 160, 160, 220, 210});
-  TW_Buttony = ModeDocks.front();
+  CreateProfile1DWindow(WindowKind(),
+                      DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
+                        return ImportConvertedDud2Data(Name);
+                      }, newDocument),
+                      {774, 525, 525, 525, 650, 637, 400, 640, 525, 774, 700, 550, 420, 740, 700},
+                      {220, 142, 142, 200, 140, 200, 140, 193, 220, 163, 160, 160, 220, 210});
   TB_Faze_Add->setToolTip(Q("Přidá novou fázi budování na konec seznamu"));
   TB_Faze_Del->setToolTip(Q("Odstraní poslední fázi budování ze seznamu"));
 
@@ -246,92 +204,34 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
 }
 
 TForm_Main::~TForm_Main() {
-  // Frames first: they refer to the layers and the document.
-  CloseWindowParts();
-  BindLayers(nullptr);
-  SchemaViewVysledky->SetSchema(nullptr);
-  GDEClientVysledky->SetGDEAdmin(nullptr);
-  if (::LayerRiruz == LayerRiruz) ::LayerRiruz = nullptr;
-  if (::LayerVoda == LayerVoda) ::LayerVoda = nullptr;
+  CloseProfile1DWindow();
 }
 
-void TForm_Main::CreateLayers() {
-  TGDESchemaLayers& layers = GDESchema->Layers();
-  auto add = [&layers](auto* Type) {
-    using T = std::remove_pointer_t<decltype(Type)>;
-    return static_cast<T*>(layers.AddLayer(T::StaticClass()));
-  };
-  LayerCommon = add(static_cast<TLayer_Common*>(nullptr));
-  ::LayerCommon = LayerCommon;
-  LayerProfil = add(static_cast<TLayer_Profil1D*>(nullptr));
-  LayerPrirazeni = add(static_cast<TLayer_Prirazeni1D*>(nullptr));
-  LayerGeometrie = add(static_cast<TLayer_Dud2_Geometrie*>(nullptr));
-  LayerHloubeni = add(static_cast<TLayer_Dud2_Hloubeni*>(nullptr));
-  LayerRiruz = add(static_cast<TLayer_Riruz*>(nullptr));
-  ::LayerRiruz = LayerRiruz;
-  LayerVoda = add(static_cast<TLayer_Voda*>(nullptr));
-  ::LayerVoda = LayerVoda;
-  LayerPritizeni = add(static_cast<TLayer_Pritizeni*>(nullptr));
-  LayerKotvy = add(static_cast<TLayer_Kotvy2D*>(nullptr));
-  LayerPodpory = add(static_cast<TLayer_Dud2_Podpory*>(nullptr));
-  LayerModulKh = add(static_cast<TLayer_ModulKh*>(nullptr));
-  LayerVypocet = add(static_cast<TLayer_Vypocet*>(nullptr));
-  LayerVypocetVystup = add(static_cast<TLayer_Vypocet_Vystup*>(nullptr));
-  LayerVnitrStab = add(static_cast<TLayer_Dud2_VnitrStab*>(nullptr));
-  LayerPritizeni->Kinds = kDud2PritizeniKinds;
-  LayerKotvy->Properties = kDud2KotvyColumns;
-  // The profile column is the soil assignment's drawing, with the profile's settings.
-  LayerProfil->Prirazeni = LayerPrirazeni;
-  LayerPrirazeni->Settings = LayerProfil->Settings.get();
-  LayerHloubeni->ProfilSettings = LayerProfil->Settings.get();
-  LayerVnitrStab->Hloubeni = LayerHloubeni;
-
-  // The order of the settings chunks in the data file: the main view's result colours twice.
-  Desktop->Add(LayerCommon->Settings.get());
-  Desktop->Add(LayerProfil->Settings.get());
-  Desktop->Add(LayerGeometrie->Settings.get());
-  Desktop->Add(LayerHloubeni->Settings.get());
-  Desktop->Add(LayerRiruz->Settings.get());
-  Desktop->Add(LayerVoda->Settings.get());
-  Desktop->Add(LayerPritizeni->Settings.get());
-  Desktop->Add(LayerKotvy->Settings.get());
-  Desktop->Add(LayerPodpory->Settings.get());
-  Desktop->Add(LayerModulKh->Settings.get());
-  Desktop->Add(LayerVypocet->Settings.get());
-  Desktop->Add(LayerVypocetVystup->Settings.get());
-  Desktop->Add(LayerVypocet->Settings.get());
-  Desktop->Add(LayerVnitrStab->Settings.get());
+void TForm_Main::CreateProgramLayers() {
+  AddLayer(LayerGeometrie, kLayerBoundSaved);
+  AddLayer(LayerHloubeni, kLayerBoundSaved)->ProfilSettings = LayerProfil->Settings.get();
+  AddLayer(LayerRiruz, kLayerBoundSaved, &::LayerRiruz);
+  AddLayer(LayerVoda, kLayerBoundSaved, &::LayerVoda);
+  AddLayer(LayerPritizeni, kLayerBoundSaved)->Kinds = kDud2PritizeniKinds;
+  AddLayer(LayerKotvy, kLayerBoundSaved)->Properties = kDud2KotvyColumns;
+  AddLayer(LayerPodpory, kLayerBoundSaved);
+  AddLayer(LayerModulKh, kLayerBoundSaved);
+  AddLayer(LayerVypocet, kLayerBoundSaved);
+  AddLayer(LayerVypocetVystup, kLayerBoundSaved);
+  // The data file holds the main view's result colours twice.
+  SaveSettings(LayerVypocet->Settings.get());
+  AddLayer(LayerVnitrStab, kLayerBoundSaved)->Hloubeni = LayerHloubeni;
 }
 
-// --- Document ---------------------------------------------------------------------------------------
+void TForm_Main::DocumentOpened(TDud2Base* Document) {
+  Document->OnStagesInvalidated = [this] { UpdateStageButtons(); };
+}
 
-void TForm_Main::SetDocument(std::unique_ptr<TDud2Base> Document) {
-  TDud2Base* doc = ReplaceDocument(FDocument, std::move(Document), [this](TDud2Base* D) { BindLayers(D); });
-  ApplyPaperColor({SchemaView, SchemaViewVysledky}, GDESchema);
-  GDESchema->Refresh();
-  if (!doc) return;
-  doc->OnStagesInvalidated = [this] { UpdateStageButtons(); };
-  DocumentModifiedChanged();
-  // The profile mode first, then the stage buttons: a job opened in a later stage goes on to the
-  // excavation, the first mode of that stage.
+// The profile mode first, then the stage buttons: a job opened in a later stage goes on to the
+// excavation, the first mode of that stage.
+void TForm_Main::OpenFirstMode() {
   ModeClick(kModeProfil);
   RebuildStages();
-}
-
-void TForm_Main::BindLayers(TDud2Base* Document) {
-  LayerProfil->SetDocument(Document);
-  LayerPrirazeni->SetDocument(Document);
-  LayerGeometrie->SetDocument(Document);
-  LayerHloubeni->SetDocument(Document);
-  LayerRiruz->SetDocument(Document);
-  LayerVoda->SetDocument(Document);
-  LayerPritizeni->SetDocument(Document);
-  LayerKotvy->SetDocument(Document);
-  LayerPodpory->SetDocument(Document);
-  LayerModulKh->SetDocument(Document);
-  LayerVypocet->SetDocument(Document);
-  LayerVypocetVystup->SetDocument(Document);
-  LayerVnitrStab->SetDocument(Document);
 }
 
 void TForm_Main::ReinitializeWorld() {
@@ -484,10 +384,9 @@ void TForm_Main::TB_Faze_DelClick() {
   RebuildStages();
 }
 
-void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
+void TForm_Main::AddProgramPages(TSubForm_NastaveniKresby& Frame) {
   TDud2Base* doc = FDocument.get();
-  Frame.Views = {SchemaView, SchemaViewVysledky};
-  Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
+  Frame.Views = CanvasViews();
   Frame.AddPage<TSubForm_NastaveniDud2_Geometrie>(Q("Geometrie"))->Setup(LayerGeometrie, doc);
   Frame.AddPage<TSubForm_NastaveniHloubeni>(Q("Hloubení"))->Setup(LayerHloubeni, doc);
   Frame.AddPage<TSubForm_NastaveniRiruz>(Q("Vuver"), LayerRiruz)->LoadControls();
@@ -506,11 +405,7 @@ void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
 }
 
 void TForm_Main::ModeEntered(std::int32_t Mode) {
-  const bool ownColours = Mode == kModeDesktop;
-  if (KreslitZadani != ownColours) {
-    KreslitZadani = ownColours;
-    GDESchema->InvalidateAll();
-  }
+  ShowOwnColours(Mode);
   if (Mode != kModeVypocet) {
     SchemaViewVysledky->hide();
     SchemaView->SetBorderSize(TXYRect{2, 2, 2, 2});
@@ -522,27 +417,18 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
 }
 
 void TForm_Main::ActivateModeLayers(std::int32_t Mode) {
-  std::vector<TQelLayer*> active;
-  switch (Mode) {
-    case kModeDesktop:
-    case kModeZeminy:
-    case kModeNastaveni:
-      break;
-    case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
-    case kModePrirazeni: active = {LayerPrirazeni, LayerProfil}; break;
-    case kModeGeometrie: active = {LayerGeometrie}; break;
-    case kModeHloubeni: active = {LayerHloubeni}; break;
-    case kModeRiruz: active = {LayerRiruz}; break;
-    case kModeVoda: active = {LayerVoda}; break;
-    case kModePritizeni: active = {LayerPritizeni}; break;
-    case kModeKotvy: active = {LayerKotvy}; break;
-    case kModePodpory: active = {LayerPodpory}; break;
-    case kModeModulKh: active = {LayerModulKh}; break;
-    case kModeVypocet: active = {LayerVypocet, LayerVypocetVystup}; break;
-    case kModeVnitrStab: active = {LayerVnitrStab, LayerGeometrie, LayerRiruz, LayerKotvy}; break;
-    default: RaiseInternalError(kUnit, 4);
-  }
-  ActivateLayers(active);
+  ActivateLayers(ModeLayers(Mode,
+                            {{kModeGeometrie, {LayerGeometrie}},
+                             {kModeHloubeni, {LayerHloubeni}},
+                             {kModeRiruz, {LayerRiruz}},
+                             {kModeVoda, {LayerVoda}},
+                             {kModePritizeni, {LayerPritizeni}},
+                             {kModeKotvy, {LayerKotvy}},
+                             {kModePodpory, {LayerPodpory}},
+                             {kModeModulKh, {LayerModulKh}},
+                             {kModeVypocet, {LayerVypocet, LayerVypocetVystup}},
+                             {kModeVnitrStab, {LayerVnitrStab, LayerGeometrie, LayerRiruz, LayerKotvy}}},
+                            kUnit, 4));
   if (Mode == kModeProfil || Mode == kModePrirazeni) {
     LayerProfil->Invalidate();
     LayerPrirazeni->Invalidate();
@@ -579,20 +465,6 @@ bool TForm_Main::KhPairShown() const {
 TXYRect TForm_Main::GraphicMargins() {
   if (CurrentMode() == kModeVypocet) return TXYRect{15, 15, 15, 18};
   return SchemaView->BorderSize();
-}
-
-void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
-  if (KhPairShown())
-    PrintSchemaViews(GDEClient, GDEClientVysledky, &Conversions, UnitsRect(Margins, unMM), 1, 1, false, false);
-  else
-    TProgramWindow::PrintGraphic(Conversions, Margins);
-}
-
-void TForm_Main::CopyPicture(TColorConversions& Conversions) {
-  if (KhPairShown())
-    CopySchemaViewsToClipboard(SchemaView, SchemaViewVysledky, &Conversions, false);
-  else
-    TProgramWindow::CopyPicture(Conversions);
 }
 
 void TForm_Main::TextOutputDone() {

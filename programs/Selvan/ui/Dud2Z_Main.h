@@ -9,15 +9,12 @@
 // It stands on the program-window skeleton. Created and freed by the program's driver on the main
 // thread, once per run.
 
-#include "ProgramWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-class QDockWidget;
-class QToolButton;
 class TDud2Base;
 class TLayer_Dud2_Geometrie;
 class TLayer_Dud2_Hloubeni;
@@ -25,36 +22,28 @@ class TLayer_Dud2_Podpory;
 class TLayer_Dud2_VnitrStab;
 class TLayer_Kotvy2D;
 class TLayer_ModulKh;
-class TLayer_Prirazeni1D;
 class TLayer_Pritizeni;
-class TLayer_Profil1D;
 class TLayer_Riruz;
 class TLayer_Voda;
 class TLayer_Vypocet;
 class TLayer_Vypocet_Vystup;
-class TSubForm_NastaveniKresby;
 
 namespace velt::selvan {
 
-// The window's mode numbers.
-enum TDud2Mode : std::int32_t {
-  kModeNone = -1,
-  kModeDesktop = 0,
-  kModeProfil = 1,
-  kModeZeminy = 2,
-  kModePrirazeni = 3,
-  kModeGeometrie = 4,
-  kModeNastaveni = 5,
-  kModeHloubeni = 6,
-  kModeRiruz = 7,
-  kModeVoda = 8,
-  kModePritizeni = 9,
-  kModeKotvy = 10,
-  kModePodpory = 11,
-  kModeModulKh = 12,
-  kModeVypocet = 13,
-  kModeVnitrStab = 14,
-};
+// The window's mode numbers: the desktop and the profile's modes as every profile program has them,
+// then its own.
+using namespace profile_modes;
+inline constexpr std::int32_t kModeGeometrie = 4;
+inline constexpr std::int32_t kModeNastaveni = 5;
+inline constexpr std::int32_t kModeHloubeni = 6;
+inline constexpr std::int32_t kModeRiruz = 7;
+inline constexpr std::int32_t kModeVoda = 8;
+inline constexpr std::int32_t kModePritizeni = 9;
+inline constexpr std::int32_t kModeKotvy = 10;
+inline constexpr std::int32_t kModePodpory = 11;
+inline constexpr std::int32_t kModeModulKh = 12;
+inline constexpr std::int32_t kModeVypocet = 13;
+inline constexpr std::int32_t kModeVnitrStab = 14;
 inline constexpr std::int32_t kModeCount = 15;
 // The surcharge kinds and anchor columns the program offers.
 inline constexpr std::int32_t kDud2PritizeniKinds = 47230;
@@ -68,16 +57,12 @@ inline constexpr char kDud2Converter[] = "SelvanDos";
 // The six lines of the analysis-mode refusal when the plastic deformation needs a given Kh.
 extern const char kDud2PlasticText[];
 
-class TForm_Main : public TProgramWindow {
+// A document opened opens the profile mode and makes the stage buttons again.
+class TForm_Main : public TProfile1DWindow<TDud2Base> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
   ~TForm_Main() override;
-
-  TDud2Base* GetDocument() const { return FDocument.get(); }
-  // Frees the shown frame and the old document, binds the layers, opens the profile mode and
-  // makes the stage buttons again.
-  void SetDocument(std::unique_ptr<TDud2Base> Document);
 
   // The input check of the analysis modes (Mode 13 or 14, -1 for the stage change): the
   // document's check, and for the analysis in the first stage the plastic deformation that needs
@@ -101,14 +86,9 @@ class TForm_Main : public TProgramWindow {
 
   const std::vector<QToolButton*>& StageButtons() const { return FStageButtons; }
 
-  QDockWidget* TW_Buttony = nullptr;
   QToolButton* TB_VnejsiStabilita = nullptr;
   QAction* MI_Vypocet_VnejsiStabilita = nullptr;
-  TGDEClient* GDEClientVysledky = nullptr;
-  TSchemaView* SchemaViewVysledky = nullptr;
 
-  TLayer_Profil1D* LayerProfil = nullptr;
-  TLayer_Prirazeni1D* LayerPrirazeni = nullptr;
   TLayer_Dud2_Geometrie* LayerGeometrie = nullptr;
   TLayer_Dud2_Hloubeni* LayerHloubeni = nullptr;
   TLayer_Riruz* LayerRiruz = nullptr;
@@ -122,28 +102,24 @@ class TForm_Main : public TProgramWindow {
   TLayer_Dud2_VnitrStab* LayerVnitrStab = nullptr;
 
  protected:
-  void CreateLayers() override;
-  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  void CreateProgramLayers() override;
+  void AddProgramPages(TSubForm_NastaveniKresby& Frame) override;
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
   // In the analysis mode both views side by side on the first page, with wider margins.
   TXYRect GraphicMargins() override;
-  void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
-  void CopyPicture(TColorConversions& Conversions) override;
   // The output analysed the stages: the analysis frame shows its stage again.
   void TextOutputDone() override;
   bool ProfileCopyAllowed() override;
-  void ProfilePasted() override { GiveFrameThePastedProfile(); }
+  void DocumentOpened(TDud2Base* Document) override;
+  void OpenFirstMode() override;
 
  private:
   TProgramWindowKind WindowKind();
-  void BindLayers(TDud2Base* Document);
   void ActivateModeLayers(std::int32_t Mode);
   TLayerAttributes LocalAttributes(bool Main, std::int32_t Layer, TLayerAttributes Attributes);
   bool KhPairShown() const;
   void SetModeEnabled(std::int32_t Mode, bool Enabled);
-
-  std::unique_ptr<TDud2Base> FDocument;
 };
 
 }  // namespace velt::selvan

@@ -8,15 +8,11 @@
 // It stands on the program-window skeleton. Created and freed by the program's driver on the main
 // thread, once per run.
 
-#include "ProgramWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
-#include <memory>
 
-class QMenu;
 class TLayer_Pilota_Geometrie;
-class TLayer_Prirazeni1D;
-class TLayer_Profil1D;
 class TLayer_SED_Voda;
 class TLayer_SED_Zatizeni;
 class TLayer_SvislaUnos;
@@ -26,30 +22,19 @@ class TLayer_SvislaUnosMKP;
 class TLayer_SvislaUnosMKP_Vystup;
 class TLayer_VodorUnos_Vystup;
 class TPilotaBase;
-class TQelLayer;
-
-namespace velt {
-class TSchemaView;
-class TGDEClient;
-}  // namespace velt
 
 namespace velt::pilota {
 
-// The window's mode numbers.
-enum TPilotaMode : std::int32_t {
-  kModeNone = -1,
-  kModeDesktop = 0,
-  kModeProfil = 1,
-  kModeZeminy = 2,
-  kModePrirazeni = 3,
-  kModeZatizeni = 4,
-  kModeGeometrie = 5,
-  kModeMaterial = 6,
-  kModeVoda = 7,
-  kModeSvislaUnos = 8,
-  kModeVodorUnos = 9,
-  kModeMKP = 10,
-};
+// The window's mode numbers: the desktop and the profile's modes as every profile program has them,
+// then its own.
+using namespace profile_modes;
+inline constexpr std::int32_t kModeZatizeni = 4;
+inline constexpr std::int32_t kModeGeometrie = 5;
+inline constexpr std::int32_t kModeMaterial = 6;
+inline constexpr std::int32_t kModeVoda = 7;
+inline constexpr std::int32_t kModeSvislaUnos = 8;
+inline constexpr std::int32_t kModeVodorUnos = 9;
+inline constexpr std::int32_t kModeMKP = 10;
 inline constexpr std::int32_t kModeCount = 11;
 // The data file and the per-user settings.
 inline constexpr std::int32_t kPilotaFileKind = 0x10000009;
@@ -60,32 +45,21 @@ inline constexpr char kPilotaConverter[] = "TormelDos";
 
 bool IsAnalysisMode(std::int32_t Mode);
 
-class TForm_Main : public TProgramWindow {
+class TForm_Main : public TProfile1DWindow<TPilotaBase> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
   ~TForm_Main() override;
 
-  TPilotaBase* GetDocument() const { return FDocument.get(); }
-  // Frees the shown frame and the old document, binds the layers and opens the profile mode.
-  void SetDocument(std::unique_ptr<TPilotaBase> Document);
-
-  bool CheckInputData();
   // The print captions: kind 3 (with index 0) names the load the shown analysis record is
   // computed for; the other kinds as every window gives them.
   com::HRESULT GetPrintText(std::int32_t Kind, std::int32_t Index, std::string* Text) override;
   // After a text output the analysis frame shown shows its record again.
   void RefreshResultFrame();
 
-  QDockWidget* TW_Buttony = nullptr;
-  QWidget* TD_Right = nullptr;
   QMenu* MI_Vypocet = nullptr;
-  TGDEClient* GDEClientVysledky = nullptr;
-  TSchemaView* SchemaViewVysledky = nullptr;
 
-  // The canvas layers, in the order they stand in the schema.
-  TLayer_Profil1D* LayerProfil = nullptr;
-  TLayer_Prirazeni1D* LayerPrirazeni = nullptr;
+  // The program's canvas layers, in the order they stand in the schema above the profile's.
   TLayer_SED_Zatizeni* LayerZatizeni = nullptr;
   TLayer_Pilota_Geometrie* LayerGeometrie = nullptr;
   TLayer_SED_Voda* LayerVoda = nullptr;
@@ -100,20 +74,17 @@ class TForm_Main : public TProgramWindow {
   bool LayerShown(bool Input, const TCustomGDESchemaLayer* Layer) const;
 
  protected:
-  void CreateLayers() override;
-  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  void CreateProgramLayers() override;
+  void AddProgramPages(TSubForm_NastaveniKresby& Frame) override;
   // The analyses open only with a foundation load and on data that pass their check.
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
-  void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
-  void CopyPicture(TColorConversions& Conversions) override;
   void TextOutputDone() override { RefreshResultFrame(); }
-  void ProfilePasted() override;
+  // Without a document no mode is shown.
+  void LayersBound(TPilotaBase* Document) override;
 
  private:
   TProgramWindowKind WindowKind();
-  void BindLayers(TPilotaBase* Document);
-  void InitializeViewWorld(TWorld* World, bool& AdminProcessing, TSchemaView* View);
   // After the views were shown, hidden or given other shares: their worlds fit their sizes.
   void ViewsLaidOut();
   void CreateAnalysisMenu();
@@ -121,7 +92,6 @@ class TForm_Main : public TProgramWindow {
   TCustomGDESchemaLayer* InputLayerOf(std::int32_t Mode) const;
   TCustomGDESchemaLayer* ResultLayerOf(std::int32_t Mode) const;
 
-  std::unique_ptr<TPilotaBase> FDocument;
   std::int32_t FShownMode = kModeNone;
 };
 

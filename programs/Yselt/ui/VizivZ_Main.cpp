@@ -2,6 +2,7 @@
 
 #include "GDEAdmin.h"
 #include "GDESchem.h"
+#include "ProgramFileKind.h"
 #include "QLZ_Material.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
@@ -61,18 +62,8 @@ namespace {
 
 walls::TWallProgramKind VizivKind() {
   walls::TWallProgramKind kind;
-  kind.File = {kVizivFileKind,
-               kVizivFileVersion,
-               TVizivBase::StaticClass(),
-               "qop",
-               ".Q14",
-               "Soubory QEL Duzer (*.qop)|*.qop|Soubory QEL Dos (*.q14)|*.q14",
-               "Soubory QEL Duzer (*.qop)|*.qop",
-               "QEL_Viziv",
-               "YseltDos",
-               "VizivZ_Main",
-               2,
-               ""};
+  kind.File = ProgramFileKind(kVizivFileKind, kVizivFileVersion, TVizivBase::StaticClass(),
+                              "Duzer", "qop", ".Q14", "QEL_Viziv", "YseltDos", "VizivZ_Main");
   kind.MenuBarName = "MM_Viziv";
   kind.AboutName = "MI_Napoveda_OViziv";
   kind.AboutCaption = "O aplikaci &Duzer...";

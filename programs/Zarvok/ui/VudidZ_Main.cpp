@@ -50,27 +50,6 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
-TFileSideKind VudidFileKind() {
-  return {kVudidFileKind,
-          kVudidFileVersion,
-          TVudidBase::StaticClass(),
-          "qpa",
-          ".QE4",
-          "Soubory QEL Vudid (*.qpa)|*.qpa|Soubory QEL Dos (*.qe4)|*.qe4",
-          "Soubory QEL Vudid (*.qpa)|*.qpa",
-          kVudidAppName,
-          kVudidConverter,
-          kUnit,
-          2,
-          // In dialog mode the driver or the caller gives the caption.
-          ""};
-}
-
-template <class TLayer>
-TLayer* Add(TGDESchemaLayers& Layers) {
-  return static_cast<TLayer*>(Layers.AddLayer(TLayer::StaticClass()));
-}
-
 }  // namespace
 
 bool IsAnalysisMode(std::int32_t Mode) { return Mode == kMode1MS || Mode == kMode2MS || Mode == kModeDimenzace; }
@@ -101,58 +80,41 @@ TProgramWindowKind TForm_Main::WindowKind() {
       Layer2MS, kTakesLayer, [this](TSubForm_Vudid_2MS& Frame) { Frame.VystupLayer = Layer2MSVystup; });
   ms2.Connect = LayersOfFrame<TSubForm_Vudid_2MS>(Layer2MS, Layer2MSVystup);
 
-  TProgramWindowKind kind;
-  kind.Modes = {
-      {kModeDesktop, "TB_Desktop", "Desktop", "MI_Data_Desktop", false, 0, DesktopModeFrame()},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeProfil, "TB_Profil1D", "Profil", "MI_Data_Profil", false, 0, Profil1DModeFrame(LayerProfil, LayerPrirazeni)},
-      {kModeZeminy, "TB_Zeminy", "Zeminy", "MI_Data_Zeminy", false, 0, SoilsModeFrame(false)},
-      {kModePrirazeni, "TB_Prirazeni", "Přiřazení", "MI_Data_Prirazeni", false, 0, Prirazeni1DModeFrame(LayerPrirazeni)},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kModeZatizeni, "TB_Zatizeni", "Zatížení", "MI_Data_Zatizeni", false, 0,
-       FrameOf<TSubForm_SedZatizeni>(LayerZatizeni, kTakesLayer)},
-      {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0, geometrie},
-      {kModeSterkPolstar, "TB_SterkoPiskovyPolstar", "ŠP polštář", "MI_Data_SterkoPiskovyPolstar", false, 0, polstar},
-      {kModeMaterial, "TB_Material", "Materiál", "MI_Data_Material", false, 0, FrameOf<TSubForm_Material>(kTakesDocument)},
-      {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", false, 0,
-       FrameOf<TSubForm_SedPritizeni>(LayerPritizeni, kTakesLayer)},
-      {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", false, 0, FrameOf<TSubForm_SED_Voda>(LayerVoda, kTakesLayer)},
-      {kModeSeparator, nullptr, nullptr, nullptr},
-      {kMode1MS, "TB_1MS", "1. MS", nullptr, false, 0, ms1},
-      {kMode2MS, "TB_2MS", "2. MS", nullptr, false, 0, ms2},
-      {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr, false, 0,
-       FrameOf<TSubForm_Vudid_Dimenzace>(LayerDimenzace, kTakesLayer)},
-  };
-  kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
+  TProgramWindowKind kind = Profile1DWindowKind(
+      {
+        {kModeZatizeni, "TB_Zatizeni", "Zatížení", "MI_Data_Zatizeni", false, 0,
+         FrameOf<TSubForm_SedZatizeni>(LayerZatizeni, kTakesLayer)},
+        {kModeGeometrie, "TB_Geometrie", "Geometrie", "MI_Data_Geometrie", false, 0, geometrie},
+        {kModeSterkPolstar, "TB_SterkoPiskovyPolstar", "ŠP polštář", "MI_Data_SterkoPiskovyPolstar", false, 0, polstar},
+        {kModeMaterial, "TB_Material", "Materiál", "MI_Data_Material", false, 0, FrameOf<TSubForm_Material>(kTakesDocument)},
+        {kModePritizeni, "TB_Pritizeni", "Přitížení", "MI_Data_Pritizeni", false, 0,
+         FrameOf<TSubForm_SedPritizeni>(LayerPritizeni, kTakesLayer)},
+        {kModeVoda, "TB_Voda", "Voda", "MI_Data_Voda", false, 0, FrameOf<TSubForm_SED_Voda>(LayerVoda, kTakesLayer)},
+        {kModeSeparator, nullptr, nullptr, nullptr},
+        {kMode1MS, "TB_1MS", "1. MS", nullptr, false, 0, ms1},
+        {kMode2MS, "TB_2MS", "2. MS", nullptr, false, 0, ms2},
+        {kModeDimenzace, "TB_Dimenzace", "Dimenzace", nullptr, false, 0,
+         FrameOf<TSubForm_Vudid_Dimenzace>(LayerDimenzace, kTakesLayer)},
+      });
   kind.MenuBarName = "MM_Vudid";
   kind.AboutName = "MI_Napoveda_OVudid";
   kind.AboutCaption = "O aplikaci &Vudid...";
   kind.AppName = kVudidAppName;
-  kind.File = VudidFileKind();
+  kind.File = ProgramFileKind(kVudidFileKind, kVudidFileVersion, TVudidBase::StaticClass(),
+                              "Vudid", "qpa", ".QE4", kVudidAppName, kVudidConverter, kUnit);
   return kind;
 }
 
 // --- Creation -------------------------------------------------------------------------------------
 
-TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
-  TFileSideHooks hooks;
-  hooks.Document = [this]() -> TQLBase* { return FDocument.get(); };
-  // The file side reads only this program's documents.
-  hooks.SetDocument = [this](std::unique_ptr<TQLBase> Document) {
-    SetDocument(std::unique_ptr<TVudidBase>(static_cast<TVudidBase*>(Document.release())));
-  };
-  hooks.NewDocument = [] { return std::make_unique<TVudidBase>(); };
-  // Old data come with the import of the older generation's files.
-  hooks.ReadConverted = [](const std::string& Name) -> std::unique_ptr<TQLBase> { return ReadConvertedVudidFile(Name); };
-  hooks.DesktopRestored = [this] {
-    ApplyPaperColor({SchemaViewRez, SchemaViewPudorys}, GDESchema);
-    GDESchema->Refresh();
-  };
-  hooks.ReinitializeWorld = [this] { ReinitializeWorld(); };
-  // The edit window holds the largest frame of the modes 1 to 12.
-  CreateWindowParts(WindowKind(), std::move(hooks), {525, 525, 525, 675, 755, 370, 714, 720, 335, 768, 577, 816},
-                    {142, 142, 200, 135, 220, 135, 195, 175, 100, 260, 160, 250});
-  TW_Buttony = ModeDocks.front();
+TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
+  // The file side reads only this program's documents; old data come with the import of the older
+  // generation's files. The edit window holds the largest frame of the modes 1 to 12.
+  CreateProfile1DWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
+                        return ReadConvertedVudidFile(Name);
+                      }),
+                      {525, 525, 525, 675, 755, 370, 714, 720, 335, 768, 577, 816},
+                      {142, 142, 200, 135, 220, 135, 195, 175, 100, 260, 160, 250});
   GDEClientRez = GDEClient;
   SchemaViewRez = SchemaView;
   GDEAdmin->SetZoomFactor(0.8);
@@ -166,13 +128,16 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   GDEClientPudorys = plan.Client;
   SchemaViewPudorys = plan.View;
   SPL_Vertical = plan.Splitter;
+  // The design is drawn in the section alone; the other modes print and copy both views.
+  OutputPair = [this]() -> std::optional<TViewPair> {
+    if (CurrentMode() == kModeDimenzace) return std::nullopt;
+    return TViewPair{GDEClientRez, GDEClientPudorys, SchemaViewRez, SchemaViewPudorys};
+  };
   CreateAnalysisMenu();
 }
 
 TForm_Main::~TForm_Main() {
-  // Frames first: they refer to the layers and the document.
-  CloseWindowParts();
-  BindLayers(nullptr);
+  CloseProfile1DWindow();
   SchemaViewPudorys->SetSchema(nullptr);
   GDEClientPudorys->SetGDEAdmin(nullptr);
 }
@@ -184,86 +149,39 @@ void TForm_Main::CreateAnalysisMenu() {
                             {kModeDimenzace, "MI_Vypocet_Dimenzace", "&Dimenzace"}});
 }
 
-void TForm_Main::CreateLayers() {
-  TGDESchemaLayers& layers = GDESchema->Layers();
-  LayerCommon = Add<TLayer_Common>(layers);
-  ::LayerCommon = LayerCommon;
-  LayerProfil = Add<TLayer_Profil1D>(layers);
-  LayerPrirazeni = Add<TLayer_Prirazeni1D>(layers);
-  LayerZatizeni = Add<TLayer_SED_Zatizeni>(layers);
-  LayerGeometriePudorys = Add<TLayer_Vudid_Geometrie_Pudorys>(layers);
-  LayerGeometrieRez = Add<TLayer_Vudid_Geometrie_Rez>(layers);
-  LayerPolstarPudorys = Add<TLayer_Vudid_SterkPolstar_Pudorys>(layers);
-  LayerPolstarRez = Add<TLayer_Vudid_SterkPolstar_Rez>(layers);
-  LayerPritizeni = Add<TLayer_Vudid_Pritizeni>(layers);
-  LayerVoda = Add<TLayer_SED_Voda>(layers);
-  Layer1MS = Add<TLayer_Vudid_1MS>(layers);
-  Layer1MSVystup = Add<TLayer_Vudid_1MS_Vystup>(layers);
-  Layer2MS = Add<TLayer_Vudid_2MS>(layers);
-  Layer2MSVystup = Add<TLayer_Vudid_2MS_Vystup>(layers);
-  LayerDimenzace = Add<TLayer_Vudid_Dimenzace>(layers);
-  LayerMainRez = Add<TLayer_VudidMainRez>(layers);
-  LayerMainPudorys = Add<TLayer_VudidMainPudorys>(layers);
-  // The profile column is the soil assignment's drawing, with the profile's settings.
-  LayerProfil->Prirazeni = LayerPrirazeni;
-  LayerPrirazeni->Settings = LayerProfil->Settings.get();
+void TForm_Main::CreateProgramLayers() {
+  AddLayer(LayerZatizeni, kLayerBound);
+  AddLayer(LayerGeometriePudorys, kLayerBoundSaved);
+  AddLayer(LayerGeometrieRez, kLayerBoundSaved);
+  AddLayer(LayerPolstarPudorys, kLayerBoundSaved);
+  AddLayer(LayerPolstarRez, kLayerBoundSaved);
+  AddLayer(LayerPritizeni, kLayerBoundSaved);
+  AddLayer(LayerVoda, kLayerBoundSaved);
+  AddLayer(Layer1MS, kLayerBoundSaved);
+  AddLayer(Layer1MSVystup, kLayerDrawn);
+  AddLayer(Layer2MS, kLayerBoundSaved);
+  AddLayer(Layer2MSVystup, kLayerDrawn);
+  AddLayer(LayerDimenzace, kLayerBoundSaved);
+  TLayer_VudidMainRez* rez = nullptr;
+  TLayer_VudidMainPudorys* pudorys = nullptr;
+  LayerMainRez = AddLayer(rez, kLayerDrawn);
+  LayerMainPudorys = AddLayer(pudorys, kLayerDrawn);
   LayerPolstarPudorys->Rez = LayerPolstarRez;
   LayerGeometriePudorys->Rez = LayerGeometrieRez;
   LayerMainRez->Other = LayerMainPudorys;
   LayerMainPudorys->Other = LayerMainRez;
   LayerMainRez->Admin = LayerMainPudorys->Admin = GDEAdmin;
-
-  // The order of the settings chunks in the data file.
-  Desktop->Add(LayerCommon->Settings.get());
-  Desktop->Add(LayerProfil->Settings.get());
-  Desktop->Add(LayerGeometriePudorys->Settings.get());
-  Desktop->Add(LayerGeometrieRez->Settings.get());
-  Desktop->Add(LayerPolstarPudorys->Settings.get());
-  Desktop->Add(LayerPolstarRez->Settings.get());
-  Desktop->Add(LayerPritizeni->Settings.get());
-  Desktop->Add(LayerVoda->Settings.get());
-  Desktop->Add(Layer1MS->Settings.get());
-  Desktop->Add(Layer2MS->Settings.get());
-  Desktop->Add(LayerDimenzace->Settings.get());
 }
 
-// --- Document ---------------------------------------------------------------------------------------
-
-void TForm_Main::SetDocument(std::unique_ptr<TVudidBase> Document) {
-  // The frame goes whatever it would answer: it must not outlive the document it edits.
-  LeaveCurrentMode();
-  FShownMode = kModeNone;
-  BindLayers(nullptr);
-  FDocument = std::move(Document);
-  TVudidBase* doc = FDocument.get();
-  if (doc) doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
-  BindLayers(doc);
-  if (doc) UpdateTypeActions();
-  ApplyPaperColor({SchemaViewRez, SchemaViewPudorys}, GDESchema);
-  GDESchema->Refresh();
-  if (!doc) return;
-  DocumentModifiedChanged();
-  ModeButtons[kModeProfil]->click();
-}
-
-void TForm_Main::BindLayers(TVudidBase* Document) {
-  LayerProfil->SetDocument(Document);
-  LayerPrirazeni->SetDocument(Document);
-  LayerZatizeni->Document = Document;
-  LayerGeometriePudorys->SetDocument(Document);
-  LayerGeometrieRez->SetDocument(Document);
-  LayerPolstarPudorys->SetDocument(Document);
-  LayerPolstarRez->SetDocument(Document);
-  LayerVoda->Document = Document;
-  LayerPritizeni->SetDocument(Document);
-  Layer1MS->SetDocument(Document);
-  Layer2MS->SetDocument(Document);
-  LayerDimenzace->SetDocument(Document);
+void TForm_Main::LayersBound(TVudidBase* Document) {
+  if (!Document) FShownMode = kModeNone;
   for (TLayer_VudidMain* layer : {LayerMainRez, LayerMainPudorys}) {
     layer->Invalidate();
     layer->Document = Document;
   }
 }
+
+std::vector<TCustomStaticSchemaView*> TForm_Main::CanvasViews() const { return {SchemaViewRez, SchemaViewPudorys}; }
 
 void TForm_Main::UpdateTypeActions() {
   if (!FDocument) return;
@@ -278,10 +196,9 @@ void TForm_Main::UpdateTypeActions() {
 
 // --- Modes ------------------------------------------------------------------------------------------
 
-void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
+void TForm_Main::AddProgramPages(TSubForm_NastaveniKresby& Frame) {
   TVudidBase* doc = FDocument.get();
-  Frame.Views = {SchemaViewRez, SchemaViewPudorys};
-  Frame.AddPage<TSubForm_NastaveniProfil1D>(Q("Profil"))->Setup(LayerProfil, doc);
+  Frame.Views = CanvasViews();
   auto* geometrie = Frame.AddPage<TSubForm_NastaveniVudid_GeometrieRez>(Q("Geom. - řez"));
   geometrie->Layer = LayerGeometrieRez;
   geometrie->LayerPudorys = LayerGeometriePudorys;
@@ -317,39 +234,18 @@ bool TForm_Main::CanEnterMode(std::int32_t Mode) {
 }
 
 void TForm_Main::ModeEntered(std::int32_t Mode) {
-  const bool desktop = Mode == kModeDesktop;
-  if (KreslitZadani != desktop) {
-    KreslitZadani = desktop;
-    GDESchema->InvalidateAll();
-  }
+  ShowOwnColours(Mode);
   SPL_Vertical->show();
   SchemaViewPudorys->show();
-  std::vector<TQelLayer*> active;
-  ActiveLayersTakeClicks = false;
-  switch (Mode) {
-    case kModeDesktop:
-    case kModeZeminy:
-    case kModeMaterial:
-    case kMode1MS:
-    case kMode2MS:
-    case kModeDimenzace:
-      break;
-    case kModePritizeni: active = {LayerPritizeni}; break;
-    case kModeProfil: active = {LayerProfil, LayerPrirazeni}; break;
-    case kModePrirazeni: active = {LayerPrirazeni, LayerProfil}; break;
-    case kModeZatizeni: active = {LayerZatizeni}; break;
-    case kModeGeometrie:
-      active = {LayerGeometriePudorys, LayerGeometrieRez};
-      ActiveLayersTakeClicks = true;
-      break;
-    case kModeSterkPolstar:
-      active = {LayerPolstarPudorys, LayerPolstarRez};
-      ActiveLayersTakeClicks = true;
-      break;
-    case kModeVoda: active = {LayerVoda}; break;
-    default: RaiseInternalError(kUnit, 4);
-  }
-  ActivateLayers(active);
+  // The geometry and the cushion edit on both drawings: both layers take the mouse.
+  ActiveLayersTakeClicks = Mode == kModeGeometrie || Mode == kModeSterkPolstar;
+  ActivateLayers(ModeLayers(Mode,
+                            {{kModePritizeni, {LayerPritizeni}},
+                             {kModeZatizeni, {LayerZatizeni}},
+                             {kModeGeometrie, {LayerGeometriePudorys, LayerGeometrieRez}},
+                             {kModeSterkPolstar, {LayerPolstarPudorys, LayerPolstarRez}},
+                             {kModeVoda, {LayerVoda}}},
+                            kUnit, 4));
   ActiveLayersTakeClicks = false;
   auto box = [](std::int32_t M) { return M == kMode1MS || M == kMode2MS; };
   const bool textBox = box(Mode) || box(FShownMode);
@@ -448,22 +344,5 @@ void TForm_Main::showEvent(QShowEvent* Event) {
 }
 
 // --- Output and clipboard ---------------------------------------------------------------------------
-
-void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
-  if (CurrentMode() == kModeDimenzace) {
-    TProgramWindow::PrintGraphic(Conversions, Margins);
-    return;
-  }
-  PrintSchemaViews(GDEClientRez, GDEClientPudorys, &Conversions, UnitsRect(Margins, unMM), 1, 1, false, false);
-}
-
-void TForm_Main::CopyPicture(TColorConversions& Conversions) {
-  if (CurrentMode() == kModeDimenzace)
-    TProgramWindow::CopyPicture(Conversions);
-  else
-    CopySchemaViewsToClipboard(SchemaViewRez, SchemaViewPudorys, &Conversions, false);
-}
-
-void TForm_Main::ProfilePasted() { GiveFrameThePastedProfile(); }
 
 }  // namespace velt::footing

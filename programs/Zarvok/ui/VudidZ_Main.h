@@ -9,14 +9,10 @@
 // It stands on the program-window skeleton. Created and freed by the program's driver on the main
 // thread, once per run.
 
-#include "ProgramWindow.h"
+#include "Profile1DWindow.h"
 
 #include <cstdint>
-#include <memory>
 
-class QSplitter;
-class TLayer_Prirazeni1D;
-class TLayer_Profil1D;
 class TLayer_SED_Voda;
 class TLayer_SED_Zatizeni;
 class TLayer_VudidMain;
@@ -34,22 +30,17 @@ class TVudidBase;
 
 namespace velt::footing {
 
-enum TVudidMode : std::int32_t {
-  kModeNone = -1,
-  kModeDesktop = 0,
-  kModeProfil = 1,
-  kModeZeminy = 2,
-  kModePrirazeni = 3,
-  kModeZatizeni = 4,
-  kModeGeometrie = 5,
-  kModeSterkPolstar = 6,
-  kModeMaterial = 7,
-  kModePritizeni = 8,
-  kModeVoda = 9,
-  kMode1MS = 10,
-  kMode2MS = 11,
-  kModeDimenzace = 12,
-};
+// The desktop and the profile's modes as every profile program has them, then the window's own.
+using namespace profile_modes;
+inline constexpr std::int32_t kModeZatizeni = 4;
+inline constexpr std::int32_t kModeGeometrie = 5;
+inline constexpr std::int32_t kModeSterkPolstar = 6;
+inline constexpr std::int32_t kModeMaterial = 7;
+inline constexpr std::int32_t kModePritizeni = 8;
+inline constexpr std::int32_t kModeVoda = 9;
+inline constexpr std::int32_t kMode1MS = 10;
+inline constexpr std::int32_t kMode2MS = 11;
+inline constexpr std::int32_t kModeDimenzace = 12;
 inline constexpr std::int32_t kModeCount = 13;
 inline constexpr char kVudidAppName[] = "QEL_Vudid";
 // The converter of old DOS data, in the converter folder.
@@ -57,16 +48,12 @@ inline constexpr char kVudidConverter[] = "ZarvokDos";
 
 bool IsAnalysisMode(std::int32_t Mode);
 
-class TForm_Main : public TProgramWindow {
+// A document opened applies the footing type to the modes before it opens the profile mode.
+class TForm_Main : public TProfile1DWindow<TVudidBase> {
   Q_OBJECT
  public:
   explicit TForm_Main(QWidget* Parent = nullptr);
   ~TForm_Main() override;
-
-  TVudidBase* GetDocument() const { return FDocument.get(); }
-  // Frees the shown frame and the old document, binds the layers, applies the footing type to the
-  // modes and opens the profile mode.
-  void SetDocument(std::unique_ptr<TVudidBase> Document);
 
   // The design and surcharge modes exist for the rectangular footings only.
   void UpdateTypeActions();
@@ -79,7 +66,6 @@ class TForm_Main : public TProgramWindow {
   bool LayerShown(bool Section, const TCustomGDESchemaLayer* Layer) const;
   void ReinitializeWorld() override;
 
-  QDockWidget* TW_Buttony = nullptr;
   QMenu* MI_Vypocet = nullptr;
   QSplitter* SPL_Vertical = nullptr;
   // The section is the skeleton's view and client.
@@ -88,9 +74,7 @@ class TForm_Main : public TProgramWindow {
   TGDEClient* GDEClientPudorys = nullptr;
   TSchemaView* SchemaViewPudorys = nullptr;
 
-  // The canvas layers, in the order they stand in the schema.
-  TLayer_Profil1D* LayerProfil = nullptr;
-  TLayer_Prirazeni1D* LayerPrirazeni = nullptr;
+  // The program's canvas layers, in the order they stand in the schema above the profile's.
   TLayer_SED_Zatizeni* LayerZatizeni = nullptr;
   TLayer_Vudid_Geometrie_Pudorys* LayerGeometriePudorys = nullptr;
   TLayer_Vudid_Geometrie_Rez* LayerGeometrieRez = nullptr;
@@ -107,24 +91,24 @@ class TForm_Main : public TProgramWindow {
   TLayer_VudidMain* LayerMainPudorys = nullptr;
 
  protected:
-  void CreateLayers() override;
-  void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  void CreateProgramLayers() override;
+  void AddProgramPages(TSubForm_NastaveniKresby& Frame) override;
   // The analyses open only with a suitable load and on data that pass their check.
   bool CanEnterMode(std::int32_t Mode) override;
   void ModeEntered(std::int32_t Mode) override;
-  void PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) override;
-  void CopyPicture(TColorConversions& Conversions) override;
-  void ProfilePasted() override;
+  // The section and the plan.
+  std::vector<TCustomStaticSchemaView*> CanvasViews() const override;
+  // The frame layers follow the document; without one no mode is shown.
+  void LayersBound(TVudidBase* Document) override;
+  void DocumentOpened(TVudidBase*) override { UpdateTypeActions(); }
   void resizeEvent(QResizeEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
 
  private:
   TProgramWindowKind WindowKind();
-  void BindLayers(TVudidBase* Document);
   void CreateAnalysisMenu();
   void HalvePlanWidth();
 
-  std::unique_ptr<TVudidBase> FDocument;
   std::int32_t FShownMode = kModeNone;
 };
 
