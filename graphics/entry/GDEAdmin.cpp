@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace velt {
@@ -477,6 +478,7 @@ void TCustomGDEAdmin::BeginOperation(std::int32_t Kind, TSchemaControl* Root) {
   opRoot_ = Kind == 2 ? Root : nullptr;
   if (Kind == 1 || Kind == 2)
     hookId_ = SingleThreadHooks().MouseHook()->AddHandler([this](QObject* W, QEvent* E) { return HookMouse(W, E); });
+  EntryOperationChanged();
 }
 
 void TCustomGDEAdmin::EndOperation() {
@@ -486,6 +488,7 @@ void TCustomGDEAdmin::EndOperation() {
   opInProgress_ = false;
   opKind_ = 0;
   opRoot_ = nullptr;
+  EntryOperationChanged();
 }
 
 void TCustomGDEAdmin::AbortOperation() {
@@ -497,6 +500,47 @@ void TCustomGDEAdmin::AbortOperation() {
     }
   if (opInProgress_) EndOperation();
   if (Leave && !cleaningUp_) ResetMode();
+}
+
+void TCustomGDEAdmin::SetHoldsWorldWhileEntering(bool Value) {
+  if (Value == holdsWorldWhileEntering_) return;
+  holdsWorldWhileEntering_ = Value;
+  EntryOperationChanged();
+}
+
+void TCustomGDEAdmin::EntryOperationChanged() {
+  if (entrySyncPending_) return;
+  entrySyncPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        entrySyncPending_ = false;
+        RunInHandler([this] { SyncEntryHold(); });
+      },
+      Qt::QueuedConnection);
+}
+
+void TCustomGDEAdmin::SyncEntryHold() {
+  // An entry that began and ended within one event (a one-press item) holds nothing.
+  const bool Entering = holdsWorldWhileEntering_ && opInProgress_ && modeInfo_.Mode >= 3 && !destroying_;
+  if (Entering == entryHold_.Held) return;
+  if (!Entering) {
+    entryHold_.Release();
+    return;
+  }
+  entryHold_.Held = true;
+  for (std::int32_t I = 0; I < ClientCount(); ++I)
+    if (TSchemaControl* V = GetClient(I)->View())
+      if (TWorld* W = V->GetWorld()) {
+        entryHold_.Views.emplace_back(V);
+        W->BeginSimplified();
+      }
+}
+
+void TCustomGDEAdmin::TEntryWorldHold::Release() {
+  Held = false;
+  for (const QPointer<TSchemaControl>& V : std::exchange(Views, {}))
+    if (TWorld* W = V ? V->GetWorld() : nullptr) W->EndSimplified();
 }
 
 bool TCustomGDEAdmin::IsClientViewer(QObject* Window) const {
