@@ -430,7 +430,16 @@ void TCustomGDEAdmin::CleanupMode(const TGDEModeInfo& Info, bool Destroying) {
     // The mode is being left anyway: the machine's wish to leave it must not start another change.
     cleaningUp_ = true;
     try {
-      AbortOperation();
+      // The new mode may be set already, and then the machine of the mode being left no longer
+      // counts itself active: it is told to drop its half-entered item all the same, or it would
+      // take up where it was when its mode comes back.
+      TGDEEntry* M = MachineOfMode(Info);
+      if (M && M->Progress() && !M->Active()) {
+        M->Cancel();
+        if (opInProgress_) EndOperation();
+      } else {
+        AbortOperation();
+      }
     } catch (...) {
       cleaningUp_ = false;
       throw;

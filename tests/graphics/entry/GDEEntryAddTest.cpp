@@ -231,6 +231,13 @@ TEST(GDEEntryLine, TheViewShowsItsQuickFigureWhileALineIsBeingEntered) {
       EXPECT_EQ(after.pixel(middle.X, middle.Y), before.pixel(middle.X, middle.Y));
     else
       EXPECT_EQ(after, before);
+    // The half-entered line is gone for good: back in the mode, two presses make a new line.
+    C.Admin.SetMode(3);
+    C.Press(TXYPt{40, 40});
+    C.Press(TXYPt{90, 40});
+    ASSERT_FALSE(C.Adds.empty());
+    ExpectPt(C.Adds.back().Info.Start.Pt, TXYPt{40, 40});
+    ExpectPt(C.Adds.back().Info.End.Pt, TXYPt{90, 40});
   }
 }
 
