@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace velt {
@@ -432,7 +433,16 @@ void TCustomGDEAdmin::CleanupMode(const TGDEModeInfo& Info, bool Destroying) {
     // The mode is being left anyway: the machine's wish to leave it must not start another change.
     cleaningUp_ = true;
     try {
-      AbortOperation();
+      // The new mode may be set already, and then the machine of the mode being left no longer
+      // counts itself active: it is told to drop its half-entered item all the same, or it would
+      // take up where it was when its mode comes back.
+      TGDEEntry* M = MachineOfMode(Info);
+      if (M && M->Progress() && !M->Active()) {
+        M->Cancel();
+        if (opInProgress_) EndOperation();
+      } else {
+        AbortOperation();
+      }
     } catch (...) {
       cleaningUp_ = false;
       throw;
@@ -480,6 +490,7 @@ void TCustomGDEAdmin::BeginOperation(std::int32_t Kind, TSchemaControl* Root) {
   opRoot_ = Kind == 2 ? Root : nullptr;
   if (Kind == 1 || Kind == 2)
     hookId_ = SingleThreadHooks().MouseHook()->AddHandler([this](QObject* W, QEvent* E) { return HookMouse(W, E); });
+  EntryOperationChanged();
 }
 
 void TCustomGDEAdmin::EndOperation() {
@@ -489,6 +500,7 @@ void TCustomGDEAdmin::EndOperation() {
   opInProgress_ = false;
   opKind_ = 0;
   opRoot_ = nullptr;
+  EntryOperationChanged();
 }
 
 void TCustomGDEAdmin::AbortOperation() {
@@ -500,6 +512,47 @@ void TCustomGDEAdmin::AbortOperation() {
     }
   if (opInProgress_) EndOperation();
   if (Leave && !cleaningUp_) ResetMode();
+}
+
+void TCustomGDEAdmin::SetHoldsWorldWhileEntering(bool Value) {
+  if (Value == holdsWorldWhileEntering_) return;
+  holdsWorldWhileEntering_ = Value;
+  EntryOperationChanged();
+}
+
+void TCustomGDEAdmin::EntryOperationChanged() {
+  if (entrySyncPending_) return;
+  entrySyncPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        entrySyncPending_ = false;
+        RunInHandler([this] { SyncEntryHold(); });
+      },
+      Qt::QueuedConnection);
+}
+
+void TCustomGDEAdmin::SyncEntryHold() {
+  // An entry that began and ended within one event (a one-press item) holds nothing.
+  const bool Entering = holdsWorldWhileEntering_ && opInProgress_ && modeInfo_.Mode >= 3 && !destroying_;
+  if (Entering == entryHold_.Held) return;
+  if (!Entering) {
+    entryHold_.Release();
+    return;
+  }
+  entryHold_.Held = true;
+  for (std::int32_t I = 0; I < ClientCount(); ++I)
+    if (TSchemaControl* V = GetClient(I)->View())
+      if (TWorld* W = V->GetWorld()) {
+        entryHold_.Views.emplace_back(V);
+        W->BeginSimplified();
+      }
+}
+
+void TCustomGDEAdmin::TEntryWorldHold::Release() {
+  Held = false;
+  for (const QPointer<TSchemaControl>& V : std::exchange(Views, {}))
+    if (TWorld* W = V ? V->GetWorld() : nullptr) W->EndSimplified();
 }
 
 bool TCustomGDEAdmin::IsClientViewer(QObject* Window) const {

@@ -165,6 +165,11 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   bool OperationInProgress() const { return opInProgress_; }
   std::int32_t OperationKind() const { return opKind_; }
   TSchemaControl* OperationRoot() const { return opRoot_; }
+  // Whether an item being entered in an entry mode (an operation of several presses) holds the
+  // worlds of the views in their drag state (TWorld::Simplified) from its first press until it
+  // is finished, cancelled or its mode left. Off unless a window asks for it.
+  bool HoldsWorldWhileEntering() const { return holdsWorldWhileEntering_; }
+  void SetHoldsWorldWhileEntering(bool Value);
   TSchemaControl* HoverRoot() const { return hoverRoot_; }
   TXYPt LastPointerPt() const { return lastPointerPt_; }
   bool Panning() const { return panning_; }
@@ -365,6 +370,22 @@ class TCustomGDEAdmin : public TCustomAdministrator {
   int hookId_ = 0;
   bool destroying_ = false;
   std::array<std::unique_ptr<TGDEEntry>, esCount> machines_;
+
+  // The hold of an item being entered (HoldsWorldWhileEntering). It follows the operation once the
+  // input event that began or ended it has been handled, when the machine's rubber figure is
+  // settled and a repaint of the whole view draws it as it stands; it lets go when the
+  // administrator goes.
+  struct TEntryWorldHold {
+    std::vector<QPointer<TSchemaControl>> Views;
+    bool Held = false;
+    ~TEntryWorldHold() { Release(); }
+    void Release();
+  };
+  void EntryOperationChanged();
+  void SyncEntryHold();
+  TEntryWorldHold entryHold_;
+  bool entrySyncPending_ = false;
+  bool holdsWorldWhileEntering_ = false;
 };
 
 class TGDEAdmin : public TCustomGDEAdmin {

@@ -540,13 +540,13 @@ std::unique_ptr<TXYExtent> TWorld::EndExtent() {
 }
 
 void TWorld::BeginSimplified() {
-  simplified_ = true;
-  if (owner_) owner_->InvalidateWorldRect(GetDrawWorldRect());
+  if (simplified_++ == 0 && owner_) owner_->InvalidateWorldRect(GetDrawWorldRect());
 }
 
 void TWorld::EndSimplified() {
-  simplified_ = false;
-  if (owner_) owner_->InvalidateWorldRect(GetDrawWorldRect());
+  // An end without its begin changes nothing: it must not cut short another holder's state.
+  if (simplified_ == 0) return;
+  if (--simplified_ == 0 && owner_) owner_->InvalidateWorldRect(GetDrawWorldRect());
 }
 
 TColor TWorld::GetPaperColor() const { return owner_ ? owner_->GetPaperColor() : clNone; }

@@ -269,7 +269,10 @@ class TWorld : public TWorldUnits {
   void BeginExtent();
   // The collected extent, now the caller's; nullptr without BeginExtent.
   std::unique_ptr<TXYExtent> EndExtent();
-  bool Simplified() const { return simplified_; }
+  // The drag state, in which the layers draw their quick figures. Several holders may keep it at
+  // once (a dragged view, a held button, an item being entered): it lasts until the last of them
+  // ends it, and the whole view is drawn again when it starts and when it ends.
+  bool Simplified() const { return simplified_ > 0; }
   void BeginSimplified();
   void EndSimplified();
   TColor GetPaperColor() const;
@@ -326,7 +329,7 @@ class TWorld : public TWorldUnits {
   TXYRect bounds_{};
   bool boundsEmpty_ = true;
   std::unique_ptr<TXYExtent> extent_;
-  bool simplified_ = false;
+  std::int32_t simplified_ = 0;
   void* palette_ = nullptr;
   const TColorConversions* conversions_ = nullptr;
   TColor penColor_ = clBlack;

@@ -128,7 +128,8 @@ void TLayer_Kontakty::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&)
 }
 
 void TLayer_Kontakty::DrawDiagrams(TWorld& World, const TBrenzo_Kontakt& Contact) {
-  if (!ResultsShown || !Document || !ResultsShown()) return;
+  // No diagrams while the view is dragged or an item is entered with the mouse.
+  if (!ResultsShown || !Document || !ResultsShown() || World.Simplified()) return;
   const TBrenzoFaze* stage = Document->GetCurrentStage();
   if (!stage || !stage->Vysledky || !stage->Vysledky->IsComputed()) return;
   const bool hasResults = (Contact.Vysledky[0] && Contact.Vysledky[0]->GetCount() > 0) ||

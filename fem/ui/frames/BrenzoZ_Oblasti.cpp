@@ -101,7 +101,9 @@ void TLayer_Oblasti::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
   const TBrenzo_Oblast* region = StageRegions(Document)->GetItem(Item);
   const bool paper = World->Tag() == 1 || World->Tag() == 3;
   const bool overview = DrawingSettingsModeActive();
-  if (Active() && StageInput && Profil) {
+  // While the view is dragged or an item is entered the regions keep their outlines and leave
+  // their fills out, so that the drawing keeps up with the mouse.
+  if (Active() && StageInput && Profil && !World->Simplified()) {
     const bool hatch = (IsDrawn(Profil->KreslitVzorekZeminy) && overview) || (Profil->KreslitVzorekPriPrirazeni && Active());
     if (hatch && region->Zemina) {
       const TQLZemina& soil = *region->Zemina;

@@ -514,6 +514,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   GDEAdmin->OnSetupMode = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool) {
     if (Info.Mode == 2) CanLeaveMode();
   };
+  // The layers draw their quick figures (no fills, diagrams or mesh) while an item is entered.
+  GDEAdmin->SetHoldsWorldWhileEntering(true);
   GDEAdmin->OnCanCancel = [this](TCustomGDEAdmin*, const TGDEModeInfo& Info, bool& Result) {
     Result = (Info.Mode == 3 || Info.Mode == 4) ? CanLeaveMode() : true;
   };

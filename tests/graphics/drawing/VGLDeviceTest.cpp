@@ -40,10 +40,24 @@ TEST(WorldOwner, DrawingPassesAndSimplifiedDrawingReachTheOwner) {
   EXPECT_EQ(owner.messages[0], std::make_pair(WM_VGL_BEGINDRAW, std::int32_t{dtDirect}));
   EXPECT_EQ(owner.messages[1], std::make_pair(WM_VGL_ENDDRAW, std::int32_t{dtDirect}));
   EXPECT_FALSE(canvas.Clipped());  // the pass's clip is gone again
+  // Two holders of the drag state: the view is drawn again when the first begins and when the
+  // last ends; an end more than the begins changes nothing.
+  world.BeginSimplified();
+  EXPECT_TRUE(world.Simplified());
+  world.BeginSimplified();
+  EXPECT_EQ(owner.invalidated.size(), 1u);
+  world.EndSimplified();
+  EXPECT_TRUE(world.Simplified());
+  EXPECT_EQ(owner.invalidated.size(), 1u);
+  world.EndSimplified();
+  EXPECT_FALSE(world.Simplified());
+  world.EndSimplified();
+  EXPECT_FALSE(world.Simplified());
+  ASSERT_EQ(owner.invalidated.size(), 2u);
   world.BeginSimplified();
   EXPECT_TRUE(world.Simplified());
   world.EndSimplified();
-  ASSERT_EQ(owner.invalidated.size(), 2u);
+  EXPECT_EQ(owner.invalidated.size(), 4u);
   const TXYRect whole = world.GetDrawWorldRect();
   EXPECT_EQ(owner.invalidated[0].X2, whole.X2);
   EXPECT_EQ(world.GetPaperColor(), clWhite);

@@ -114,10 +114,14 @@ TEST(GDEAdmin, WindowSelectionsHandTheirShapesToTheLayers) {
     C.M.AddNode(TXYPt{50, 50});
     C.M.AddLine(TXYPt{20, 50}, TXYPt{90, 50});
     C.MarkBoth();
+    C.Admin.SetHoldsWorldWhileEntering(true);
     C.Admin.SetSelectBy(c.by);
     EXPECT_EQ(C.A.view.CursorId(), 16385 + c.by);
     C.Presses(C.A, {c.presses.front()});
     EXPECT_TRUE(C.Admin.OperationInProgress()) << int(c.by);
+    // A selection window is no item being entered: the layers draw their whole figures.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(C.A.view.GetWorld()->Simplified());
     for (std::size_t i = 1; i < c.presses.size(); ++i) C.Presses(C.A, {c.presses[i]});
     EXPECT_FALSE(C.Admin.OperationInProgress());
     EXPECT_EQ(C.M.nodeSel[0], c.nodeHit) << int(c.by);
@@ -489,13 +493,21 @@ TEST(GDEAdmin, EntryModesStartTheMachineOfTheActiveLayer) {
     FakeNodeMachine::Log.clear();
     std::vector<std::int32_t> Setups;
     C.Admin.OnSetupMode = [&](TCustomGDEAdmin*, const TGDEModeInfo& I, bool) { Setups.push_back(I.Mode); };
+    C.Admin.SetHoldsWorldWhileEntering(true);
     C.Admin.SetMode(3);  // the node layer is active
     EXPECT_EQ(FakeNodeMachine::Log, std::vector<std::string>{"begin"});
     C.A.Click(TXYPt{30, 30});
     EXPECT_TRUE(C.Admin.OperationInProgress());
+    // The item being entered holds both views in their drag state, since it may go on in either.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(C.A.view.GetWorld()->Simplified());
+    EXPECT_TRUE(C.B.view.GetWorld()->Simplified());
     // Esc: the machine cancels and asks to leave the mode; selection follows.
     QTest::keyClick(&C.A.view, Qt::Key_Escape);
     EXPECT_FALSE(C.Admin.OperationInProgress());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(C.A.view.GetWorld()->Simplified());
+    EXPECT_FALSE(C.B.view.GetWorld()->Simplified());
     EXPECT_EQ(FakeNodeMachine::Log, (std::vector<std::string>{"begin", "down", "cancel", "end"}));
     EXPECT_EQ(C.Admin.GetMode(), 2);
     // The line layer has no machine here: its mode starts nothing.

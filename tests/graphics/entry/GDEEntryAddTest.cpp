@@ -171,6 +171,76 @@ TEST(GDEEntryLine, CancelErasesTheHalfEnteredLineAndSingleEntryReturnsToSelectio
   EXPECT_EQ(C.Admin.GetMode(), 2);
 }
 
+// When the window asks for it, the view is held in its drag state from the first press of a line
+// until the line is finished, cancelled or its mode left: a layer that leaves its fill out then
+// shows its quick figure, and after the end the whole figure is back with no rubber line left
+// behind. A window that does not ask keeps the whole figure throughout.
+TEST(GDEEntryLine, TheViewShowsItsQuickFigureWhileALineIsBeingEntered) {
+  enum End { Finished, Escaped, ModeLeft, NotAsked };
+  for (const End end : {Finished, Escaped, ModeLeft, NotAsked}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    Canvas C;
+    EXPECT_FALSE(C.Admin.HoldsWorldWhileEntering());
+    C.Admin.SetHoldsWorldWhileEntering(end != NotAsked);
+    C.M.AddNode(TXYPt{150, 40});
+    const auto full = C.M.nodeLayer->OnItemDraw;
+    C.M.nodeLayer->OnItemDraw = [full](TCustomGDESchemaLayer* S, TWorld* W, std::int32_t I, const TXYRect& R) {
+      if (!W->Simplified()) full(S, W, I, R);
+    };
+    TWorld* world = C.V.view.GetWorld();
+    // The held state follows the entry once the input event is handled.
+    const auto screen = [&] {
+      QCoreApplication::processEvents();
+      return C.V.Screen();
+    };
+    const auto nodeFilled = [&](const QImage& Shot) {
+      const TPoint p = C.V.Pixel(TXYPt{150, 40});
+      return Shot.pixelColor(p.X, p.Y) == QColor(Qt::blue);
+    };
+    C.EnterLines(lkLine, lmAddOnly);
+    C.V.Move(TXYPt{30, 30});
+    const QImage before = screen();
+    ASSERT_TRUE(nodeFilled(before));
+    C.Press(TXYPt{30, 30});
+    C.V.Move(TXYPt{100, 90});
+    const QImage during = screen();
+    EXPECT_EQ(world->Simplified(), end != NotAsked);
+    EXPECT_EQ(nodeFilled(during), end == NotAsked);
+    C.V.Move(TXYPt{110, 100});  // the rubber follows over the repainted view
+    switch (end) {
+      case Finished:
+      case NotAsked:
+        C.Press(TXYPt{110, 100});
+        EXPECT_EQ(C.Adds.size(), 1u);
+        break;
+      case Escaped:
+        C.Escape();
+        break;
+      case ModeLeft:
+        C.Admin.SetMode(2);
+        break;
+    }
+    EXPECT_FALSE(C.Admin.OperationInProgress());
+    C.V.Move(TXYPt{30, 30});
+    const QImage after = screen();
+    EXPECT_FALSE(world->Simplified());
+    EXPECT_TRUE(nodeFilled(after));
+    // The selection mode's pointer looks otherwise: there only the rubber's middle is compared.
+    const TPoint middle = C.V.Pixel(TXYPt{70, 65});
+    if (end == ModeLeft)
+      EXPECT_EQ(after.pixel(middle.X, middle.Y), before.pixel(middle.X, middle.Y));
+    else
+      EXPECT_EQ(after, before);
+    // The half-entered line is gone for good: back in the mode, two presses make a new line.
+    C.Admin.SetMode(3);
+    C.Press(TXYPt{40, 40});
+    C.Press(TXYPt{90, 40});
+    ASSERT_FALSE(C.Adds.empty());
+    ExpectPt(C.Adds.back().Info.Start.Pt, TXYPt{40, 40});
+    ExpectPt(C.Adds.back().Info.End.Pt, TXYPt{90, 40});
+  }
+}
+
 TEST(GDEEntryNode, PlacesByMethod) {
   Canvas C;
   C.M.AddLine(TXYPt{20, 50}, TXYPt{180, 50});

@@ -8,6 +8,8 @@
 #include "BrenzoN_DediraPrvky.h"
 #include "BrenzoZ_DediraPrvky.h"
 #include "BrenzoZ_Dlg_1DediraPrvek.h"
+#include "BrenzoZ_Dlg_1Kotva.h"
+#include "BrenzoZ_Kotvy.h"
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_FRA_Kontakt.h"
 #include "Brenzo_Kontakty.h"
@@ -693,7 +695,7 @@ TEST(BrenzoBeams, TheDesignDrawsTheResultsOfTheSelectedBeamsOnly) {
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_moment.png"));
 }
 
-TEST(BrenzoBeams, TheStressAnalysisDiagramsWaitWhileTheViewIsDragged) {
+TEST(BrenzoBeams, TheStressAnalysisDiagramsWaitWhileTheViewIsDraggedOrAnItemEntered) {
   BeamWindow w(BeamDocument(1, true));
   w.Stages(1, 1);
   w.Enter(kModeDediraPrvkyFaze);
@@ -735,6 +737,47 @@ TEST(BrenzoBeams, TheStressAnalysisDiagramsWaitWhileTheViewIsDragged) {
   if (keep) w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_pusteno.png"));
   w.Form->GDEAdmin->SetZoomMoveKind(0);
   w.Form->GDEAdmin->ResetMode();
+
+  // An anchor's line being entered behind them leaves them out as well, from its first press
+  // until Esc, or until its second press finishes the line (whose dialog is cancelled here).
+  w.Enter(kModeKotvy);
+  layer->Regime = 1;
+  layer->ResultsKind = 0;
+  auto* anchors = dynamic_cast<TSubForm_KotvyBrenzo*>(w.Form->CurrentFrame());
+  ASSERT_NE(anchors, nullptr);
+  anchors->TB_KotvaAdd->click();
+  TCustomGDEAdmin& admin = *w.Form->GDEAdmin;
+  TSchemaControl* view = w.Form->SchemaView;
+  const auto press = [&](TXYPt P) {
+    admin.SchemaMouseMove(view, {}, P);
+    admin.SchemaMouseDown(view, Qt::LeftButton, {}, P);
+    admin.SchemaMouseUp(view, Qt::LeftButton, {}, P);
+  };
+  EXPECT_GT(count(), 20);
+  press(TXYPt{0, -5});
+  EXPECT_EQ(count(), 0);
+  EXPECT_TRUE(view->GetWorld()->Simplified());
+  if (keep) w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_nosniky_zadavani.png"));
+  std::uint16_t esc = 27;
+  admin.SchemaKeyDown(view, esc, {});
+  EXPECT_FALSE(admin.OperationInProgress());
+  EXPECT_GT(count(), 20);
+  EXPECT_FALSE(view->GetWorld()->Simplified());
+  // The frame lets its add mode go with the entry; the next line starts with the button again.
+  EXPECT_FALSE(anchors->TB_KotvaAdd->isChecked());
+  anchors->TB_KotvaAdd->click();
+  press(TXYPt{0, -5});
+  EXPECT_EQ(count(), 0);
+  bool asked = false;
+  velt::test::WhenShown(velt::test::Named("TQL_Dlg_1_Kotva"), [&](QWidget* d) {
+    asked = true;
+    static_cast<TQL_Dlg_1_Kotva*>(d)->BB_Storno->click();
+  });
+  press(TXYPt{3, -9});
+  EXPECT_TRUE(asked);
+  EXPECT_GT(count(), 20);
+  EXPECT_FALSE(view->GetWorld()->Simplified());
+  anchors->TB_KotvaAdd->click();
 }
 
 TEST(BrenzoBeams, TheSteelSectionIsChosenFromTheRolledSections) {

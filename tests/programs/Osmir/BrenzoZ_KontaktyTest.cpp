@@ -15,7 +15,9 @@
 #include "Brenzo_FRA_Kontakt.h"
 #include "Brenzo_Kontakty.h"
 #include "Brenzo_LayerBody.h"
+#include "Brenzo_NastaveniKresby.h"
 #include "../DialogTestUtil.h"
+#include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "QLZ_ListGrid.h"
 #include "RCEdits.h"
@@ -430,6 +432,51 @@ TEST(BrenzoContacts, AContactLeftOutOfTheStageIsDrawnAsAHairline) {
   w.Form->TB_Topologie->click();
   w.Form->ModeButtons[kModeKontakty]->click();
   EXPECT_EQ(layer->Context, 0);
+}
+
+// The normal stress of the stress analysis is drawn along the contact, and left out while the
+// view is dragged until the button goes up.
+TEST(BrenzoContacts, TheContactStressDiagramWaitsWhileTheViewIsDragged) {
+  KontaktyWindow w(ContactDocument(), 1, 1);
+  TLayer_Kontakty* layer = w.Layer();
+  layer->ResultsShown = [] { return true; };  // as the analysis frame over the undeformed mesh does
+  FillResults(*w.Doc());
+  auto* settings = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  ASSERT_NE(settings, nullptr);
+  settings->KreslitNormNap = 1;
+  settings->KreslitSmykNap = 0;
+  // A colour nothing else draws with, for both stresses: only the normal stress is switched on.
+  settings->BarvaNormNap = settings->BarvaSmykNap = 0x80FF00;
+  settings->SrafovatVseho = 0;
+  TBrenzo_Kontakt* contact = Stage(*w.Doc(), 1)->KontaktySit->GetItem(0);
+  ASSERT_NE(contact->Vysledky[0], nullptr);
+  // One element between the mesh nodes on the boundary, the normal stress 10 at both ends.
+  const auto& nodes = w.Doc()->SitData->MeshNodes;
+  std::int32_t a = -1, b = -1;
+  for (std::size_t n = 0; n < nodes.size(); ++n)
+    if (std::fabs(nodes[n].Y + 4) < 1e-9) (a < 0 ? a : b) = static_cast<std::int32_t>(n);
+  ASSERT_GE(b, 0);
+  TBrenzoVysledekPrvku r;
+  r.UzelZac = a;
+  r.UzelKon = b;
+  r.Zacatek[3] = r.Konec[3] = 10;  // the normal stress of the stress analysis
+  contact->Vysledky[0]->Add(&r);
+  const auto count = [&] {
+    return CanvasPixels(*w.Form, [](const QColor& c) {
+      return c.red() < 60 && c.green() > 180 && std::abs(c.blue() - 0x80) < 60;
+    });
+  };
+  EXPECT_GT(count(), 20);
+  TCustomGDEAdmin& admin = *w.Form->GDEAdmin;
+  admin.SetZoomMoveKind(3);
+  admin.SetMode(0);
+  admin.SchemaMouseDown(w.Form->SchemaView, Qt::LeftButton, {}, TXYPt{0, -2});
+  ASSERT_TRUE(w.Form->SchemaView->GetWorld()->Simplified());
+  EXPECT_EQ(count(), 0);
+  admin.SchemaMouseUp(w.Form->SchemaView, Qt::LeftButton, {}, TXYPt{0, -2});
+  EXPECT_GT(count(), 20);
+  admin.SetZoomMoveKind(0);
+  admin.ResetMode();
 }
 
 TEST(BrenzoContacts, ThePagesChangeTheLowByteAndMarkTheDocumentModified) {

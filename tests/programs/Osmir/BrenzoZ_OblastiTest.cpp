@@ -6,6 +6,8 @@
 #include "BrenzoZ_Oblasti.h"
 #include "Brenzo_Oblasti.h"
 #include "Brenzo_StageItems.h"
+#include "BrenzoZ_Vypocet.h"
+#include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_ListGrid.h"
@@ -121,15 +123,30 @@ TEST(BrenzoRegions, AnAssignedRegionIsHatchedInItsSoilsColour) {
   w.Panel->Buttons[0]->setChecked(true);
   w.Click(0);
   w.Click(1);
-  w.Form->GDESchema->Refresh();
-  QApplication::processEvents();
-  const QImage image = w.Form->SchemaView->grab().toImage();
-  int red = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) red += image.pixelColor(x, y) == QColor(255, 0, 0);
-  EXPECT_GT(red, 100);
+  ASSERT_NE(w.Layer()->Sit, nullptr);
+  w.Layer()->Sit->BarvaOblastiKorig = 0x00FF80;  // the outlines in a colour nothing else draws with
+  const auto pixels = [&](const QColor& Colour) {
+    return CanvasPixels(*w.Form, [&](const QColor& c) { return c == Colour; });
+  };
+  const QColor red(255, 0, 0), outline(0x80, 0xFF, 0x00);
+  EXPECT_GT(pixels(red), 100);
+  const int outlined = pixels(outline);
+  EXPECT_GT(outlined, 50);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_oblasti.png"));
+  // While the view is dragged with the moving tool the regions keep their outlines and leave the
+  // hatch out, until the button goes up (the press and the release are at one point).
+  TCustomGDEAdmin& admin = *w.Form->GDEAdmin;
+  admin.SetZoomMoveKind(3);
+  admin.SetMode(0);
+  admin.SchemaMouseDown(w.Form->SchemaView, Qt::LeftButton, {}, TXYPt{0, -2});
+  ASSERT_TRUE(w.Form->SchemaView->GetWorld()->Simplified());
+  EXPECT_EQ(pixels(red), 0);
+  EXPECT_EQ(pixels(outline), outlined);
+  admin.SchemaMouseUp(w.Form->SchemaView, Qt::LeftButton, {}, TXYPt{0, -2});
+  EXPECT_GT(pixels(red), 100);
+  admin.SetZoomMoveKind(0);
+  admin.ResetMode();
 }
 
 }  // namespace
