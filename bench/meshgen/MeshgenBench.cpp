@@ -143,6 +143,23 @@ GmshFigures RunGmsh(double h) {
   return g;
 }
 
+// The smallest corner angle of a generated mesh (0 without elements).
+double SmallestAngle(const MockData& d) {
+  std::vector<Quad> q;
+  for (const auto& p : d.Prvky) q.push_back({{p[0], p[1], p[2], p[3]}});
+  return q.empty() ? 0 : CheckMesh(d.BX, d.BY, q).min_angle;
+}
+
+// The counters every generation benchmark reports: its elements, their rate, the smallest angle
+// and the generator's answer.
+void SetMeshCounters(benchmark::State& state, std::size_t elements, double min_angle, int code) {
+  state.counters["elements"] = static_cast<double>(elements);
+  state.counters["elements_per_s"] = benchmark::Counter(static_cast<double>(elements) * state.iterations(),
+                                                        benchmark::Counter::kIsRate);
+  state.counters["min_angle"] = min_angle;
+  state.counters["code"] = code;
+}
+
 void BM_GenerateSlope(benchmark::State& state) {
   const double h = LengthFor(static_cast<double>(state.range(0)));
   std::size_t elements = 0;
@@ -158,16 +175,10 @@ void BM_GenerateSlope(benchmark::State& state) {
     seconds = ProcessSeconds() - start;
     state.PauseTiming();
     elements = d.Prvky.size();
-    std::vector<Quad> q;
-    for (const auto& p : d.Prvky) q.push_back({{p[0], p[1], p[2], p[3]}});
-    min_angle = q.empty() ? 0 : CheckMesh(d.BX, d.BY, q).min_angle;
+    min_angle = SmallestAngle(d);
     state.ResumeTiming();
   }
-  state.counters["elements"] = static_cast<double>(elements);
-  state.counters["elements_per_s"] = benchmark::Counter(static_cast<double>(elements) * state.iterations(),
-                                                        benchmark::Counter::kIsRate);
-  state.counters["min_angle"] = min_angle;
-  state.counters["code"] = code;
+  SetMeshCounters(state, elements, min_angle, code);
   if (state.range(1) != 0) {
     const GmshFigures g = RunGmsh(h);
     if (g.ran && g.seconds > 0 && seconds > 0) {
@@ -205,16 +216,10 @@ void BM_GenerateConvertedSlope(benchmark::State& state) {
     code = RunGeneration(&d, nullptr);
     state.PauseTiming();
     elements = d.Prvky.size();
-    std::vector<Quad> q;
-    for (const auto& p : d.Prvky) q.push_back({{p[0], p[1], p[2], p[3]}});
-    min_angle = q.empty() ? 0 : CheckMesh(d.BX, d.BY, q).min_angle;
+    min_angle = SmallestAngle(d);
     state.ResumeTiming();
   }
-  state.counters["elements"] = static_cast<double>(elements);
-  state.counters["elements_per_s"] = benchmark::Counter(static_cast<double>(elements) * state.iterations(),
-                                                        benchmark::Counter::kIsRate);
-  state.counters["min_angle"] = min_angle;
-  state.counters["code"] = code;
+  SetMeshCounters(state, elements, min_angle, code);
 }
 BENCHMARK(BM_GenerateConvertedSlope)
     ->Args({10000, 1})->Args({10000, 2})->Args({30000, 1})->Args({30000, 2})
