@@ -159,6 +159,13 @@ std::int32_t VypocetPolygonalniSmykovePlochy(std::int32_t N, const TPolygonalInp
     mu[i] = std::tan(phi);
     c[i] = In.Soudrznost[i] - mu[i] * In.Vztlak[i];
   }
+  if (In.VodaTrhliny != 0) {
+    // The crack water joins the top block's load: horizontal, against the anchors' pull.
+    const std::size_t top = n - 1;
+    const double inward = p[top] * std::cos(beta[top]) - In.VodaTrhliny, down = p[top] * std::sin(beta[top]);
+    p[top] = std::hypot(inward, down);
+    beta[top] = std::atan2(down, inward);
+  }
   for (std::size_t j = 0; j < joints; ++j) {
     jointIncl[j] = Rad(In.SklonSpary[j]);
     muj[j] = std::tan(Rad(In.TreniSpary[j]));

@@ -40,6 +40,9 @@ struct TPolygonalInput {
   std::span<const double> VodaSpary;        // water force on the joint [kN/m]: takes its share of the
                                             // joint's normal force, the joint's cohesion kept whole
   std::span<const double> Vztlak;           // water force on the slip segment [kN/m]
+  // Water force in a vertical tension crack behind the last (top) block [kN/m]: horizontal,
+  // pushing that block out of the slope.
+  double VodaTrhliny = 0.0;
 };
 
 // A chain of N blocks on a polygonal slip surface: the factor of safety by Newton's method on the

@@ -207,6 +207,22 @@ TEST(RockSlopeStage, MirroredPolygonalSlopeGivesTheFactorOfItsMirrorImage) {
     EXPECT_NEAR(cb.GetSilySpar().GetValue(j), ca.GetSilySpar().GetValue(5 - j), 1e-6);
     EXPECT_NEAR(cb.GetUhlySpar().GetValue(j), std::fmod(540 - ca.GetUhlySpar().GetValue(5 - j), 360), 1e-6);
   }
+  // Water in the tension crack behind the top block, the fifth of the rising slope and the first
+  // of its mirror image, pushes the slope out: a lower factor, the same on both. The same water
+  // entered for the toe block acts nowhere.
+  const double dry = ca.StupenBezpecnosti;
+  for (TDiDodiBlok* top : {&Block(a, 5), &Block(b, 1)}) {
+    top->VodaVTrhline = true;
+    top->UT = 150;
+  }
+  Block(a, 1).VodaVTrhline = Block(b, 5).VodaVTrhline = true;
+  Block(a, 1).UT = Block(b, 5).UT = 5000;
+  a.RunCase(1, KindPolygonalni);
+  b.RunCase(1, KindPolygonalni);
+  ASSERT_EQ(ca.Stav, 2);
+  ASSERT_EQ(cb.Stav, 2);
+  EXPECT_LT(ca.StupenBezpecnosti, dry - 0.01);
+  EXPECT_NEAR(cb.StupenBezpecnosti, ca.StupenBezpecnosti, 1e-9);
   // The stage itself was not turned.
   EXPECT_EQ(b.GetPritizeni().GetPritizeni(1)->Sklon, 340);
   EXPECT_EQ(b.GetBloky().GetSmykovaPlocha().FirstX(), -50);

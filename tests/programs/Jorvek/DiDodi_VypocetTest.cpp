@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -312,23 +313,26 @@ TEST(PolygonalSlip, ChainsEqualTheBlockByBlockEquilibrium) {
   }
 }
 
-// Two blocks behind a smooth vertical joint, the joint force E horizontal. Head block (a2):
-// F (W2 sin a2 - E cos a2) = C2 + mu2 (W2 cos a2 + E sin a2 - U2); toe block (a1):
-// F (W1 sin a1 + E cos a1) = C1 + mu1 (W1 cos a1 - E sin a1 - U1). Eliminating E leaves a quadratic
-// in F, with R_i = C_i + mu_i (W_i cos a_i - U_i).
+// Two blocks behind a smooth vertical joint, the joint force E horizontal, the head block pushed
+// out of the slope by the water V in a vertical crack behind it. Head block (a2):
+// F (W2 sin a2 + V cos a2 - E cos a2) = C2 + mu2 (W2 cos a2 - V sin a2 + E sin a2 - U2); toe block
+// (a1): F (W1 sin a1 + E cos a1) = C1 + mu1 (W1 cos a1 - E sin a1 - U1). Eliminating E leaves a
+// quadratic in F, with the driving forces D1 = W1 sin a1, D2 = W2 sin a2 + V cos a2 and the
+// strengths R1 = C1 + mu1 (W1 cos a1 - U1), R2 = C2 + mu2 (W2 cos a2 - V sin a2 - U2).
 struct TTwoBlocks {
   double F, E, headNormal;
 };
 TTwoBlocks SmoothJoint(double A1, double W1, double U1, double C1, double Mu1, double A2, double W2, double U2,
-                       double C2, double Mu2) {
+                       double C2, double Mu2, double V = 0) {
   const double s1 = std::sin(Rad(A1)), c1 = std::cos(Rad(A1)), s2 = std::sin(Rad(A2)), c2 = std::cos(Rad(A2));
-  const double r1 = C1 + Mu1 * (W1 * c1 - U1), r2 = C2 + Mu2 * (W2 * c2 - U2);
-  const double qa = W2 * s2 * c1 + W1 * s1 * c2;
-  const double qb = W2 * s2 * Mu1 * s1 - r2 * c1 + W1 * s1 * Mu2 * s2 - r1 * c2;
+  const double r1 = C1 + Mu1 * (W1 * c1 - U1), r2 = C2 + Mu2 * (W2 * c2 - V * s2 - U2);
+  const double d1 = W1 * s1, d2 = W2 * s2 + V * c2;
+  const double qa = d2 * c1 + d1 * c2;
+  const double qb = d2 * Mu1 * s1 - r2 * c1 + d1 * Mu2 * s2 - r1 * c2;
   const double qc = -(r2 * Mu1 * s1 + r1 * Mu2 * s2);
   const double f = (-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
-  const double e = (f * W2 * s2 - r2) / (f * c2 + Mu2 * s2);
-  return {f, e, W2 * c2 + e * s2 - U2};
+  const double e = (f * d2 - r2) / (f * c2 + Mu2 * s2);
+  return {f, e, W2 * c2 - V * s2 + e * s2 - U2};
 }
 
 TEST(PolygonalSlip, UpliftReducesTheNormalForce) {
@@ -365,6 +369,52 @@ TEST(PolygonalSlip, UpliftReducesTheNormalForce) {
   // A block lighter than its uplift and without load raises the flag.
   wet[1].u = 2000;
   EXPECT_EQ(Polygonal(wet).flag, 1);
+}
+
+TEST(PolygonalSlip, CrackWaterBehindTheTopBlockPushesIt) {
+  const double mu = std::tan(Rad(30));
+  auto run = [](const std::vector<TBlock>& Blocks, double V) {
+    const std::size_t n = Blocks.size();
+    std::vector<std::vector<double>> v(11, std::vector<double>(n, 0.0));
+    for (std::size_t i = 0; i < n; ++i) {
+      const TBlock& k = Blocks[i];
+      const double values[11] = {k.alfa,      k.cohesion,      k.phi,      k.w,          k.p, k.beta,
+                                 k.jointIncl, k.jointCohesion, k.jointPhi, k.jointWater, k.u};
+      for (int a = 0; a < 11; ++a) v[a][i] = values[a];
+    }
+    TPolygonalInput in{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]};
+    in.VodaTrhliny = V;
+    TPolyOut out;
+    out.forces.assign(n - 1, 0.0);
+    out.angles.assign(n - 1, 0.0);
+    out.code = VypocetPolygonalniSmykovePlochy(static_cast<std::int32_t>(n), in, out.F, out.forces, out.angles, out.a,
+                                               out.b, out.flag);
+    return out;
+  };
+  // The smooth-jointed pair with a crack of 300 kN/m behind the head block, also with uplift and a
+  // load on the head block (a vertical load of 200 stands for a heavier block).
+  const std::vector<TBlock> two = {{10, 120, 30, 1500, 0, 0, 0, 90, 0, 0}, {40, 100, 30, 1800, 0, 0, 0}};
+  std::vector<TBlock> loaded = two;
+  loaded[0].u = 300;
+  loaded[1].u = 500;
+  loaded[1].p = 200;
+  loaded[1].beta = 90;
+  const TTwoBlocks dryHand = SmoothJoint(10, 1500, 0, 120, mu, 40, 1800, 0, 100, mu);
+  const TTwoBlocks wetHand = SmoothJoint(10, 1500, 0, 120, mu, 40, 1800, 0, 100, mu, 300);
+  const TTwoBlocks loadedHand = SmoothJoint(10, 1500, 300, 120, mu, 40, 2000, 500, 100, mu, 300);
+  EXPECT_LT(wetHand.F, dryHand.F);
+  const std::tuple<const std::vector<TBlock>*, double, TTwoBlocks> runs[] = {
+      {&two, 0.0, dryHand}, {&two, 300.0, wetHand}, {&loaded, 300.0, loadedHand}};
+  for (const auto& [blocks, v, hand] : runs) {
+    const TPolyOut out = run(*blocks, v);
+    ASSERT_EQ(out.code, 0) << v;
+    EXPECT_NEAR(out.F, hand.F, 1e-5) << v;
+    EXPECT_NEAR(out.forces[0], hand.E, 1e-2 * hand.E) << v;
+  }
+  // One block: the plane surface's crack water.
+  const TPolyOut one = run({{30, 400, 30, 4928.2, 0, 0, 400}}, 100);
+  ASSERT_EQ(one.code, 0);
+  EXPECT_NEAR(one.F, Plane(30, 10, 30, 4928.2, 0, 0, 0, 0, 0, 400, 100, 40).F, 1e-6);
 }
 
 // Two blocks behind a vertical joint with friction and water in it: the steep head block 2 pushes
