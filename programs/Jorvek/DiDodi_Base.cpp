@@ -329,7 +329,12 @@ void TDiDodiFaze::RunCase(std::int32_t Index, std::int32_t Kind) {
       c.Invalidate();
       c.DopocitatKotevniSilu = false;
       c.BlokA = c.BlokB = -1;
-      const TPolygonalInput in{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]};
+      TPolygonalInput in{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]};
+      // The tension crack lies behind the top block, the last of the rising copy.
+      if (const std::int32_t top = blocks.HorniBlok(); top == blocks.GetLastIndex()) {
+        const TDiDodiBlok& b = *blocks.GetBlok(top);
+        in.VodaTrhliny = b.VodaVTrhline ? b.UT : 0.0;
+      }
       std::vector<double> forces(static_cast<std::size_t>(n > 0 ? n - 1 : 0)), angles(forces.size());
       double f = 0;
       std::int32_t blokA = -1, blokB = -1, flag = 0;

@@ -142,6 +142,13 @@ void TDiDodiBlokList::SetBlockCount(std::int32_t Count) {
   while (GetCount() > Count && GetCount() > 0) AtClear(GetLastIndex());
 }
 
+std::int32_t TDiDodiBlokList::HorniBlok() const {
+  if (GetCount() == 0) return -1;
+  const TQLRadaBodu& slip = *SmykovaPlocha;
+  if (slip.GetCount() < 2) return GetLastIndex();
+  return slip.GetY(slip.GetLastIndex()) < slip.GetY(slip.GetBaseIndex()) ? GetBaseIndex() : GetLastIndex();
+}
+
 double TDiDodiBlokList::UhelSpary(std::int32_t RowIndex) const {
   const std::int32_t i = RowIndex - SmykovaPlocha->GetBaseIndex() + UhlySpar->GetBaseIndex() - 1;
   return UhlySpar->ValidIndex(i) ? UhlySpar->GetValue(i) : 0.0;
@@ -215,5 +222,10 @@ void TDiDodiBlokList::WriteReport(velt::report::IVeltVystup* Doc) const {
                           b.VodaNaSmykovouPlochu ? Num(b.U) : OutText(17)});
   }
   velt::com::OleCheck(Doc->EndTable());
+  // The water in the tension crack behind the top block, the only block it acts on.
+  const std::int32_t top = HorniBlok();
+  const TDiDodiBlok& t = *GetBlok(top);
+  if (t.VodaVTrhline)
+    Line(Doc, OutText(8) + " " + std::to_string(top - GetBaseIndex() + 1) + ": " + OutText(6) + Num(t.UT) + " kN/m");
   Line(Doc, "");
 }

@@ -38,7 +38,7 @@ class TDiDodiBlok : public TVeltObject {
   std::uint8_t Stav = 0;              // stored, no computation reads it
   bool VodaMeziBloky = false;         // the joint water force F_v applies
   bool VodaNaSmykovouPlochu = false;  // the water force U on the slip segment applies
-  bool VodaVTrhline = false;          // the water force U_T in the tension crack applies (plane)
+  bool VodaVTrhline = false;          // the water force U_T in the tension crack applies (top block)
   double Gama = 20.0;                 // unit weight [kN/m3]
   double C = 10.0;                    // cohesion on the slip surface [kPa]
   double CSpary = 10.0;               // cohesion on the joint to the next block [kPa]
@@ -74,6 +74,9 @@ class TDiDodiBlokList : public TWRCollection, public TQLReportItem {
   TDiDodiBlok* GetBlok(std::int32_t Index) const { return static_cast<TDiDodiBlok*>(GetItem(Index)); }
   // Appends default blocks or deletes the last ones until the list holds Count.
   void SetBlockCount(std::int32_t Count);
+  // The index of the block at the slip surface's higher end (the last one when both ends are as
+  // high), the block a tension crack lies behind; -1 without blocks.
+  std::int32_t HorniBlok() const;
 
   // The slip surface (points from 1) and the joint angle from the vertical at each inner point:
   // the angle at the j-th inner point (row index j + 1) stands at index j.

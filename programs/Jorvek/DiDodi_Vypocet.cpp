@@ -28,10 +28,12 @@ std::int32_t VypocetRovinneSmykovePlochy(double Alfa, double C, double Phi, doub
   Flag = 0;
   if (NotDriven) *NotDriven = false;
   const double cohesion = C * L;
-  // Both water forces press on the slip surface against the rock: they take their share of the
-  // normal force, and friction acts only on what is left. The cohesion stays whole however wet the
-  // block is; a block the water would lift keeps no friction (Flag 1).
-  const double water = U + UT;
+  // The water on the slip surface presses on it against the rock: it takes its share of the
+  // normal force, and friction acts only on what is left; the cohesion stays whole however wet the
+  // block is, and a base the water would lift keeps no friction (Flag 1). The water in the tension
+  // crack is a force on the crack's face: the block's crack is vertical, so the force is
+  // horizontal and pushes the block out of the slope, down its base.
+  const double water = U;
   const double cosTheta = std::cos(theta);
   if (std::fabs(cosTheta) < kTiny) {
     // An anchor along the vertical: the split of the load into its direction has no solution.
@@ -39,10 +41,11 @@ std::int32_t VypocetRovinneSmykovePlochy(double Alfa, double C, double Phi, doub
     TOut = 0;
     return -1;
   }
-  // The load split into a part along the anchor and a vertical part.
-  const double pa = P * std::cos(beta) / cosTheta;
-  const double pv = P * (std::sin(beta) - std::tan(theta) * std::cos(beta));
-  const double n = W + pv + UT * std::tan(theta);
+  // The load and the crack water split, as every force but the weight, into a part along the
+  // anchor and a vertical part; the crack water points against the anchor's horizontal pull.
+  const double pa = P * std::cos(beta) / cosTheta - UT / cosTheta;
+  const double pv = P * (std::sin(beta) - std::tan(theta) * std::cos(beta)) + UT * std::tan(theta);
+  const double n = W + pv;
   const double sinAT = std::sin(alfa + theta), cosAT = std::cos(alfa + theta);
 
   if (std::fabs(FReq) < 1e-6) {
@@ -60,7 +63,7 @@ std::int32_t VypocetRovinneSmykovePlochy(double Alfa, double C, double Phi, doub
     if (NotDriven) *NotDriven = b < 1e-6;
     TOut = T;
   } else {
-    // FReq (N sin a - T' cos(a+t)) = c L + tan(phi) (N cos a + T' sin(a+t) - water), T' = TOut + Pa.
+    // FReq (N sin a - T' cos(a+t)) = c L + tan(phi) (N cos a + T' sin(a+t) - U), T' = TOut + Pa.
     const double d = FReq * std::sin(alfa) - tanPhi * std::cos(alfa);
     const double e = tanPhi * sinAT + FReq * cosAT;
     F = FReq;
@@ -143,7 +146,7 @@ std::int32_t VypocetPolygonalniSmykovePlochy(std::int32_t N, const TPolygonalInp
 
   // Blocks and joints from 0 here; joint j lies between blocks j and j+1.
   std::vector<double> alfa(n), c(n), mu(n), w(n), p(n), beta(n);
-  std::vector<double> jointIncl(n, 0.0), cj(n, 0.0), muj(n, 0.0), side(n, 1.0);
+  std::vector<double> jointIncl(n, 0.0), cj(n, 0.0), muj(n, 0.0), fv(n, 0.0), side(n, 1.0);
   for (std::size_t i = 0; i < n; ++i) {
     alfa[i] = Rad(In.Sklon[i]);
     const double phi = Rad(In.Treni[i]);
@@ -156,10 +159,18 @@ std::int32_t VypocetPolygonalniSmykovePlochy(std::int32_t N, const TPolygonalInp
     mu[i] = std::tan(phi);
     c[i] = In.Soudrznost[i] - mu[i] * In.Vztlak[i];
   }
+  if (In.VodaTrhliny != 0) {
+    // The crack water joins the top block's load: horizontal, against the anchors' pull.
+    const std::size_t top = n - 1;
+    const double inward = p[top] * std::cos(beta[top]) - In.VodaTrhliny, down = p[top] * std::sin(beta[top]);
+    p[top] = std::hypot(inward, down);
+    beta[top] = std::atan2(down, inward);
+  }
   for (std::size_t j = 0; j < joints; ++j) {
     jointIncl[j] = Rad(In.SklonSpary[j]);
     muj[j] = std::tan(Rad(In.TreniSpary[j]));
-    cj[j] = std::max(In.SoudrznostSpary[j] - In.VodaSpary[j] * muj[j], 0.0);
+    cj[j] = In.SoudrznostSpary[j];
+    fv[j] = In.VodaSpary[j];
   }
   for (std::size_t j = 0; j < joints; ++j) side[j] = In.Sklon[j + 1] < In.Sklon[j] ? -1.0 : 1.0;
 
@@ -181,10 +192,17 @@ std::int32_t VypocetPolygonalniSmykovePlochy(std::int32_t N, const TPolygonalInp
           // factor turns it the way the joint slips).
           double d = iteration == 0 ? std::atan(muj[j] / factor) : side[j] * (normal - delta[j]);
           double target = muj[j] / factor;
-          if (iteration > 0 && cj[j] != 0 && e[j] != 0) {
+          if (iteration > 0 && (cj[j] != 0 || fv[j] != 0) && e[j] != 0) {
             const double cosD = std::cos(d);
             if (cosD == 0) return -4;
-            target = (cj[j] / (e[j] * cosD) + muj[j]) / factor;
+            // The joint's shear strength over its whole normal force. The water in the joint takes
+            // its share of the normal force, friction acts on the rest (not below 0) and the
+            // cohesion stays whole: c* L + tan(phi*) max(N - Fv, 0), written as a strength beside
+            // tan(phi*) N.
+            const double normal = e[j] * cosD;
+            double strength = cj[j] - muj[j] * fv[j];
+            if (fv[j] > 0 && normal < fv[j]) strength = cj[j] - muj[j] * normal;
+            target = (strength / normal + muj[j]) / factor;
           }
           const double step = (std::atan(target) - d) * attempt.AngleDamping;
           d += Sign(step) * std::min(std::fabs(step), attempt.AngleLimit * std::fabs(d));

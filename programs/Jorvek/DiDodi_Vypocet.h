@@ -14,9 +14,11 @@
 
 // One block on a plane slip surface. FReq = 0 asks for the factor of safety F with the given
 // anchor force T; otherwise the anchor force for F = FReq is computed (TOut). The water force U on
-// the slip surface and U_T in the tension crack both reduce the normal force on the slip surface
-// (the effective normal force not below 0; Flag 1 when clamped); U_T also adds U_T tan(theta) to
-// the vertical force.
+// the slip surface reduces the normal force on it (the effective normal force not below 0; Flag 1
+// when clamped), the cohesion kept whole. The water force U_T in the tension crack acts on the
+// crack's face: the crack is vertical, so U_T is horizontal and pushes the block out of the slope
+// (for a base inclined at alpha it adds U_T cos(alpha) to the driving force and takes
+// U_T sin(alpha) from the normal force).
 // Codes: 0, or -1 when the anchor force out is negative. NotDriven, when given, tells whether a
 // factor of 1000 means that nothing drives the block (rather than a large factor capped).
 std::int32_t VypocetRovinneSmykovePlochy(double Alfa, double C, double Phi, double W, double P, double Beta,
@@ -35,8 +37,12 @@ struct TPolygonalInput {
   std::span<const double> SklonSpary;       // joint inclination [deg]
   std::span<const double> SoudrznostSpary;  // joint length x joint cohesion [kN/m]
   std::span<const double> TreniSpary;       // joint friction angle [deg]
-  std::span<const double> VodaSpary;        // water force on the joint [kN/m]
+  std::span<const double> VodaSpary;        // water force on the joint [kN/m]: takes its share of the
+                                            // joint's normal force, the joint's cohesion kept whole
   std::span<const double> Vztlak;           // water force on the slip segment [kN/m]
+  // Water force in a vertical tension crack behind the last (top) block [kN/m]: horizontal,
+  // pushing that block out of the slope.
+  double VodaTrhliny = 0.0;
 };
 
 // A chain of N blocks on a polygonal slip surface: the factor of safety by Newton's method on the

@@ -572,10 +572,13 @@ void TDiDodi_Dlg_1_Blok::UpdateControls() {
   const std::int32_t blocks = stage ? stage->GetBloky().GetCount() : 0;
   const bool single = points == 2;
   const bool last = Index >= blocks - 1;
+  // The tension crack lies behind the top block: the plane surface's only block or the block at the
+  // polygonal surface's higher end.
+  const bool crack = single || (stage && Index == stage->GetBloky().HorniBlok() - stage->GetBloky().GetBaseIndex());
   const velt::ScopedFlag loadingGuard(Loading);
   LA_Legenda->setVisible(single);
-  for (QWidget* w : RowUT) w->setVisible(single);
-  FE_TlakVodyNaTrhline->setEnabled(single && CB_TlakVodyNaTrhline->isChecked());
+  for (QWidget* w : RowUT) w->setVisible(crack);
+  FE_TlakVodyNaTrhline->setEnabled(crack && CB_TlakVodyNaTrhline->isChecked());
   for (auto* list : {&RowVnitrniC, &RowVnitrniFi, &RowFv, &RowDelkaVnitrni})
     for (QWidget* w : *list) w->setVisible(!last);
   FE_TlakVodyNaVnitrni->setEnabled(!last && CB_VodaMeziBloky->isChecked());

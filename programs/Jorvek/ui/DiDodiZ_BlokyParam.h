@@ -2,8 +2,9 @@
 // The rock-slope program's block-parameter mode ("Parametry"): the blocks of the current stage in
 // a read-only grid, the dialog in which one block's unit weight, strength on its outer (slip) and
 // inner (joint) sliding surfaces and water forces are edited, and the layer that draws the blocks.
-// The inner surface of a block is its joint to the next one, so the last block has none; only a
-// single block on a plane slip surface has the tension-crack water force.
+// The inner surface of a block is its joint to the next one, so the last block has none; only the
+// top block (a plane slip surface's single block, or the block at a polygonal surface's higher
+// end) has the tension-crack water force.
 //
 // A block's flags byte keeps its grid focus (bit 0) and selection (bit 1) for the drawing. Every
 // edit drops the results of the stage's slip cases. Main thread only.

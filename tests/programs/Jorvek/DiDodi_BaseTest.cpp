@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 #include <numbers>
 
 namespace {
@@ -96,6 +100,76 @@ TEST(RockSlopeStage, PlaneCaseMatchesTheClosedFormAndItsMirrorImage) {
   EXPECT_NEAR(c.NutnaKotevniSila, (w * d - 10 * l) / e, 1e-9);
 }
 
+TEST(RockSlopeStage, CrackWaterLowersTheFactorTheCaseReports) {
+  // A block on a 30 degree plane of 40 m under a face up to (xf, 20): the triangle's area is
+  // 10 (40 cos 30 - xf), with 25 kN/m3 a weight of 4928.2 kN/m; c 10 kPa, phi 30 degrees. The crack
+  // water V acts horizontally out of the slope, the plane water U on the plane, an anchor T at theta:
+  // F = (c L + (W cos psi - U - V sin psi + T sin(psi + theta)) tan phi)
+  //     / (W sin psi + V cos psi - T cos(psi + theta)).
+  const double psi = Rad(30), tp = std::tan(Rad(30)), l = 40, w = 4928.2;
+  const double top = l * std::cos(psi), xf = top - w / 250;
+  auto hand = [&](double U, double V, double T, double Theta) {
+    const double t = Rad(Theta);
+    return (10 * l + (w * std::cos(psi) - U - V * std::sin(psi) + T * std::sin(psi + t)) * tp) /
+           (w * std::sin(psi) + V * std::cos(psi) - T * std::cos(psi + t));
+  };
+  auto text = [](double Value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", Value);
+    return std::string(buffer);
+  };
+  Texts texts;
+  const auto& t = DiDodiDataVypocetCzechTexts();
+  auto rising = Document(-10, 80, {{-10, 0}, {0, 0}, {xf, 20}, {80, 20}});
+  auto falling = Document(-80, 10, {{-80, 20}, {-xf, 20}, {0, 0}, {10, 0}});
+  SetSlipSurface(Stage(*rising), {{0, 0}, {top, 20}});
+  SetSlipSurface(Stage(*falling), {{-top, 20}, {0, 0}});
+  struct Row {
+    double u, v, f;
+    const char* shown;
+  };
+  for (TDiDodiBase* doc : {rising.get(), falling.get()}) {
+    TDiDodiFaze& stage = Stage(*doc);
+    TDiDodiBlok& b = Block(stage, 1);
+    b.Gama = 25;
+    b.C = 10;
+    b.Fi = 30;
+    b.VodaNaSmykovouPlochu = b.VodaVTrhline = true;
+    for (const Row& r : {Row{400, 100, 1.021, "1.02"}, Row{0, 100, 1.112, "1.11"}, Row{0, 600, 0.902, "0.90"}}) {
+      b.U = r.u;
+      b.UT = r.v;
+      TDiDodiDataVypocet& c = SlipCase(stage);
+      c.DopocitatKotevniSilu = false;
+      stage.RunCase(1, KindRovinna);
+      ASSERT_EQ(c.Stav, 2);
+      EXPECT_NEAR(hand(r.u, r.v, 0, 0), r.f, 5e-4);
+      EXPECT_NEAR(c.StupenBezpecnosti, hand(r.u, r.v, 0, 0), 1e-9) << r.v;
+      // The frame's result pane and the printout are written from the case.
+      auto out = velt::report::NewMemVystup();
+      stage.WriteCaseResults(1, out.Get(), KindRovinna);
+      const std::vector<std::string> lines = Lines(out.Get());
+      EXPECT_NE(std::find(lines.begin(), lines.end(), t[2] + r.shown), lines.end()) << r.shown;
+    }
+    EXPECT_LT(SlipCase(stage).StupenBezpecnosti, 1.0);
+
+    // The anchor force at 15 degrees that brings the block with U 400 and V 600 to 1.5.
+    b.U = 400;
+    TDiDodiDataVypocet& c = SlipCase(stage);
+    c.DopocitatKotevniSilu = true;
+    c.PozadovanyStupen = 1.5;
+    c.SklonKotevniSily = 15;
+    stage.RunCase(1, KindRovinna);
+    ASSERT_EQ(c.Stav, 2);
+    EXPECT_NEAR(hand(400, 600, c.NutnaKotevniSila, 15), 1.5, 1e-9);
+    auto out = velt::report::NewMemVystup();
+    stage.WriteCaseResults(1, out.Get(), KindRovinna);
+    const std::vector<std::string> lines = Lines(out.Get());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), t[11] + text(c.NutnaKotevniSila) + " kN/m"), lines.end());
+    c.SklonKotevniSily = 0;
+    c.DopocitatKotevniSilu = false;
+  }
+}
+
 TEST(RockSlopeStage, MirroredPolygonalSlopeGivesTheFactorOfItsMirrorImage) {
   // Five blocks on a slope rising to the right, each block with its own unit weight, inclined
   // joints, a strip surcharge on the third block and a trapezoid on the fifth.
@@ -133,6 +207,22 @@ TEST(RockSlopeStage, MirroredPolygonalSlopeGivesTheFactorOfItsMirrorImage) {
     EXPECT_NEAR(cb.GetSilySpar().GetValue(j), ca.GetSilySpar().GetValue(5 - j), 1e-6);
     EXPECT_NEAR(cb.GetUhlySpar().GetValue(j), std::fmod(540 - ca.GetUhlySpar().GetValue(5 - j), 360), 1e-6);
   }
+  // Water in the tension crack behind the top block, the fifth of the rising slope and the first
+  // of its mirror image, pushes the slope out: a lower factor, the same on both. The same water
+  // entered for the toe block acts nowhere.
+  const double dry = ca.StupenBezpecnosti;
+  for (TDiDodiBlok* top : {&Block(a, 5), &Block(b, 1)}) {
+    top->VodaVTrhline = true;
+    top->UT = 150;
+  }
+  Block(a, 1).VodaVTrhline = Block(b, 5).VodaVTrhline = true;
+  Block(a, 1).UT = Block(b, 5).UT = 5000;
+  a.RunCase(1, KindPolygonalni);
+  b.RunCase(1, KindPolygonalni);
+  ASSERT_EQ(ca.Stav, 2);
+  ASSERT_EQ(cb.Stav, 2);
+  EXPECT_LT(ca.StupenBezpecnosti, dry - 0.01);
+  EXPECT_NEAR(cb.StupenBezpecnosti, ca.StupenBezpecnosti, 1e-9);
   // The stage itself was not turned.
   EXPECT_EQ(b.GetPritizeni().GetPritizeni(1)->Sklon, 340);
   EXPECT_EQ(b.GetBloky().GetSmykovaPlocha().FirstX(), -50);

@@ -391,6 +391,21 @@ TEST(RockSlopeReports, BlockTables) {
   EXPECT_TRUE(Holds(lines, "2|20.00  |10.00      |-------"));
   EXPECT_TRUE(Holds(lines, "1|30.00   |30.00   |není|není"));
   EXPECT_TRUE(Holds(lines, "2|30.00   |-------|-------|není"));
+  // The crack water of the top block, at the slip surface's higher end, and no other's.
+  blocks.GetBlok(1)->VodaVTrhline = true;
+  blocks.GetBlok(1)->UT = 75;
+  out = velt::report::NewMemVystup();
+  blocks.WriteReport(out.Get());
+  EXPECT_EQ(Lines(out.Get()), lines);
+  blocks.GetBlok(2)->VodaVTrhline = true;
+  blocks.GetBlok(2)->UT = 120;
+  out = velt::report::NewMemVystup();
+  blocks.WriteReport(out.Get());
+  EXPECT_TRUE(Holds(Lines(out.Get()), "Blok 2: Síla od vody na tahové trhlině UT : 120.00 kN/m"));
+  blocks.SetSmykovaPlocha(Row({{0, 4}, {5, 1}, {10, 0}}));
+  out = velt::report::NewMemVystup();
+  blocks.WriteReport(out.Get());
+  EXPECT_TRUE(Holds(Lines(out.Get()), "Blok 1: Síla od vody na tahové trhlině UT : 75.00 kN/m"));
 }
 
 TEST(RockSlopeReports, DocumentTree) {

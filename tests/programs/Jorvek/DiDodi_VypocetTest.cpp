@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -61,14 +62,16 @@ TEST(PlaneSlip, TextbookWaterForcesEnteredAsLoad) {
   EXPECT_NEAR(out.F, textbook, 1e-10);
   EXPECT_NEAR(out.F, 0.79910, 5e-6);
 
-  // Without the uplift the textbook gives 0.90843; the crack water entered as U_T only reduces
-  // the cohesion and gives 0.93014.
-  const double h2 = -v;
-  const TPlaneOut noUplift = Plane(35, 20, 30, 8000, std::fabs(h2), 180, 0, 0, 0, 0, 0, 30);
+  // Without the uplift the textbook gives 0.90843; the same waters entered as U and U_T give the
+  // textbook's factors, also with a bolt whose split along its direction takes the crack water.
+  const TPlaneOut noUplift = Plane(35, 20, 30, 8000, v, 180, 0, 0, 0, 0, 0, 30);
   EXPECT_NEAR(noUplift.F, 0.90843, 5e-6);
-  const TPlaneOut crack = Plane(35, 20, 30, 8000, 0, 0, 0, 0, 0, 0, 200, 30);
-  EXPECT_NEAR(crack.F, 0.93014, 5e-6);
-  EXPECT_EQ(crack.Flag, 0);
+  for (const double theta : {0.0, 25.0, -15.0}) {
+    const TPlaneOut crack = Plane(35, 20, 30, 8000, 0, 0, 0, theta, 0, 0, v, 30);
+    EXPECT_NEAR(crack.F, noUplift.F, 1e-12) << theta;
+    EXPECT_EQ(crack.Flag, 0);
+    EXPECT_NEAR(Plane(35, 20, 30, 8000, 0, 0, 0, theta, 0, u, v, 30).F, textbook, 1e-12) << theta;
+  }
 }
 
 TEST(PlaneSlip, LimitsFlagsAndCodes) {
@@ -79,7 +82,7 @@ TEST(PlaneSlip, LimitsFlagsAndCodes) {
   }
   // A factor above 1000 is capped.
   EXPECT_EQ(Plane(1, 1000, 30, 10, 0, 0, 0, 0, 0, 0, 0, 50).F, 1000.0);
-  // The slip-surface water force reduces the normal force as the crack water does.
+  // The slip-surface water force reduces the normal force: (600 + tan 30 (8000 cos 35 - 200)) / 8000 sin 35.
   EXPECT_NEAR(Plane(35, 20, 30, 8000, 0, 0, 0, 0, 0, 200, 0, 30).F, 0.93014, 5e-6);
 }
 
@@ -99,18 +102,19 @@ TEST(PlaneSlip, WaterReducesTheNormalForceNotTheCohesion) {
     const TPlaneOut wet = Plane(k.psi, k.c, k.phi, w, 0, 0, 0, 0, 0, u, 0, k.l);
     EXPECT_NEAR(wet.F, closed, 1e-12 * closed) << k.psi;
     EXPECT_EQ(wet.Flag, 0);
-    // The same water as crack water, and the anchor force that brings the wet strip to 1.5.
-    EXPECT_NEAR(Plane(k.psi, k.c, k.phi, w, 0, 0, 0, 0, 0, 0, u, k.l).F, closed, 1e-12 * closed);
+    // The anchor force that brings the wet strip to 1.5.
     const TPlaneOut need = Plane(k.psi, k.c, k.phi, w, 0, 0, 0, 10, 1.5, u, 0, k.l);
     ASSERT_EQ(need.Code, 0);
     EXPECT_NEAR(Plane(k.psi, k.c, k.phi, w, 0, 0, need.T, 10, 0, u, 0, k.l).F, 1.5, 1e-10) << k.psi;
   }
-  // Water beyond the normal force: no friction, the cohesion alone resists, and the flag.
+  // Water beyond the normal force: no friction, the cohesion alone resists the weight's and the
+  // crack water's push, and the flag.
   const double a = Rad(35);
-  for (const auto& [u, ut] : {std::pair{7000.0, 0.0}, std::pair{0.0, 7000.0}, std::pair{4000.0, 3000.0}}) {
+  for (const auto& [u, ut] : {std::pair{7000.0, 0.0}, std::pair{5000.0, 3000.0}, std::pair{0.0, 12000.0}}) {
+    ASSERT_LT(8000 * std::cos(a) - u - ut * std::sin(a), 0);
     const TPlaneOut lifted = Plane(35, 1, 30, 8000, 0, 0, 0, 0, 0, u, ut, 10);
     EXPECT_EQ(lifted.Flag, 1);
-    EXPECT_NEAR(lifted.F, 10 / (8000 * std::sin(a)), 1e-15);
+    EXPECT_NEAR(lifted.F, 10 / (8000 * std::sin(a) + ut * std::cos(a)), 1e-15);
   }
   // ... also when the anchor force is asked for and even the anchor leaves the base lifted:
   // F (W sin a - T cos a) = c L.
@@ -138,6 +142,44 @@ TEST(PlaneSlip, AnchorForceOfTheInverseReturnsTheRequiredFactor) {
   const TPlaneOut above = Plane(20, 50, 40, 1000, 0, 0, 0, 0, 1.2, 0, 0, 10);
   EXPECT_LT(above.T, 0);
   EXPECT_EQ(above.Code, -1);
+}
+
+TEST(PlaneSlip, CrackWaterPushesTheBlockOutOfTheSlope) {
+  // A block on a 30 degree plane, L 40 m, W 4928.2 kN/m, c 10 kPa, phi 30 degrees. The crack water V
+  // acts horizontally out of the slope, the plane water U on the plane; with an anchor T at theta:
+  // F = (c L + (W cos psi - U - V sin psi + T sin(psi + theta)) tan phi)
+  //     / (W sin psi + V cos psi - T cos(psi + theta)).
+  const double psi = Rad(30), tp = std::tan(Rad(30)), c = 10, l = 40, w = 4928.2;
+  auto hand = [&](double U, double V, double T, double Theta) {
+    const double t = Rad(Theta);
+    return (c * l + (w * std::cos(psi) - U - V * std::sin(psi) + T * std::sin(psi + t)) * tp) /
+           (w * std::sin(psi) + V * std::cos(psi) - T * std::cos(psi + t));
+  };
+  struct Row {
+    double u, v, f;
+  };
+  for (const Row& r : {Row{400, 100, 1.021}, Row{0, 100, 1.112}, Row{0, 600, 0.902}}) {
+    EXPECT_NEAR(hand(r.u, r.v, 0, 0), r.f, 5e-4);
+    const TPlaneOut out = Plane(30, c, 30, w, 0, 0, 0, 0, 0, r.u, r.v, l);
+    EXPECT_EQ(out.Code, 0);
+    EXPECT_EQ(out.Flag, 0);
+    EXPECT_NEAR(out.F, hand(r.u, r.v, 0, 0), 1e-12) << r.u << " " << r.v;
+  }
+  EXPECT_LT(Plane(30, c, 30, w, 0, 0, 0, 0, 0, 0, 600, l).F, 1.0);
+
+  // The anchor force that brings the wet block to 1.5, at three inclinations: substituted into the
+  // formula above it gives 1.5, and it is the formula solved for T.
+  for (const double theta : {0.0, 20.0, -10.0}) {
+    const TPlaneOut need = Plane(30, c, 30, w, 0, 0, 0, theta, 1.5, 400, 600, l);
+    ASSERT_EQ(need.Code, 0) << theta;
+    EXPECT_EQ(need.Flag, 0);
+    EXPECT_NEAR(hand(400, 600, need.T, theta), 1.5, 1e-12) << theta;
+    const double t = Rad(theta);
+    const double closed = (1.5 * (w * std::sin(psi) + 600 * std::cos(psi)) - c * l -
+                           tp * (w * std::cos(psi) - 400 - 600 * std::sin(psi))) /
+                          (tp * std::sin(psi + t) + 1.5 * std::cos(psi + t));
+    EXPECT_NEAR(need.T, closed, 1e-9 * closed) << theta;
+  }
 }
 
 // ---- Polygonal ------------------------------------------------------------------------------------
@@ -195,16 +237,22 @@ double Residual(const std::vector<TBlock>& blocks, double F) {
     if (k == 0) return Cross(base, known);
     const TBlock& left = blocks[k - 1];
     const double th = 1.5 * kPi - Rad(left.jointIncl);
-    const double muj = std::tan(Rad(left.jointPhi));
-    const double cj = std::max(left.jointCohesion - left.jointWater * muj, 0.0);
     const double s = b.alfa < left.alfa ? -1.0 : 1.0;
     const TV en{std::cos(th), std::sin(th)}, et{std::sin(th), -std::cos(th)};
-    // N base - Nj (en + s muj/F et) = -(known) + s cj/F et
-    const TV joint = en + (s * muj / F) * et;
-    const TV rhs = (-1.0) * known + (s * cj / F) * et;
-    const double det = Cross(base, (-1.0) * joint);
-    const double nj = Cross(base, rhs) / det;
-    right = nj * joint + (s * cj / F) * et;
+    // The joint's shear (cj + muj Nj) / F on its normal force Nj:
+    // N base - Nj (en + s muj/F et) = -(known) + s cj/F et.
+    auto solveJoint = [&](double Cj, double Muj, double& Nj) {
+      const TV joint = en + (s * Muj / F) * et;
+      const TV rhs = (-1.0) * known + (s * Cj / F) * et;
+      Nj = Cross(base, rhs) / Cross(base, (-1.0) * joint);
+      return Nj * joint + (s * Cj / F) * et;
+    };
+    // The joint water takes its share of the normal force, friction acts on the rest and not below
+    // zero: shear (c* L + muj max(Nj - Fv, 0)) / F.
+    const double muj = std::tan(Rad(left.jointPhi));
+    double nj = 0;
+    right = solveJoint(left.jointCohesion - left.jointWater * muj, muj, nj);
+    if (left.jointWater > 0 && nj < left.jointWater) right = solveJoint(left.jointCohesion, 0.0, nj);
   }
   return 0;
 }
@@ -265,23 +313,26 @@ TEST(PolygonalSlip, ChainsEqualTheBlockByBlockEquilibrium) {
   }
 }
 
-// Two blocks behind a smooth vertical joint, the joint force E horizontal. Head block (a2):
-// F (W2 sin a2 - E cos a2) = C2 + mu2 (W2 cos a2 + E sin a2 - U2); toe block (a1):
-// F (W1 sin a1 + E cos a1) = C1 + mu1 (W1 cos a1 - E sin a1 - U1). Eliminating E leaves a quadratic
-// in F, with R_i = C_i + mu_i (W_i cos a_i - U_i).
+// Two blocks behind a smooth vertical joint, the joint force E horizontal, the head block pushed
+// out of the slope by the water V in a vertical crack behind it. Head block (a2):
+// F (W2 sin a2 + V cos a2 - E cos a2) = C2 + mu2 (W2 cos a2 - V sin a2 + E sin a2 - U2); toe block
+// (a1): F (W1 sin a1 + E cos a1) = C1 + mu1 (W1 cos a1 - E sin a1 - U1). Eliminating E leaves a
+// quadratic in F, with the driving forces D1 = W1 sin a1, D2 = W2 sin a2 + V cos a2 and the
+// strengths R1 = C1 + mu1 (W1 cos a1 - U1), R2 = C2 + mu2 (W2 cos a2 - V sin a2 - U2).
 struct TTwoBlocks {
   double F, E, headNormal;
 };
 TTwoBlocks SmoothJoint(double A1, double W1, double U1, double C1, double Mu1, double A2, double W2, double U2,
-                       double C2, double Mu2) {
+                       double C2, double Mu2, double V = 0) {
   const double s1 = std::sin(Rad(A1)), c1 = std::cos(Rad(A1)), s2 = std::sin(Rad(A2)), c2 = std::cos(Rad(A2));
-  const double r1 = C1 + Mu1 * (W1 * c1 - U1), r2 = C2 + Mu2 * (W2 * c2 - U2);
-  const double qa = W2 * s2 * c1 + W1 * s1 * c2;
-  const double qb = W2 * s2 * Mu1 * s1 - r2 * c1 + W1 * s1 * Mu2 * s2 - r1 * c2;
+  const double r1 = C1 + Mu1 * (W1 * c1 - U1), r2 = C2 + Mu2 * (W2 * c2 - V * s2 - U2);
+  const double d1 = W1 * s1, d2 = W2 * s2 + V * c2;
+  const double qa = d2 * c1 + d1 * c2;
+  const double qb = d2 * Mu1 * s1 - r2 * c1 + d1 * Mu2 * s2 - r1 * c2;
   const double qc = -(r2 * Mu1 * s1 + r1 * Mu2 * s2);
   const double f = (-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
-  const double e = (f * W2 * s2 - r2) / (f * c2 + Mu2 * s2);
-  return {f, e, W2 * c2 + e * s2 - U2};
+  const double e = (f * d2 - r2) / (f * c2 + Mu2 * s2);
+  return {f, e, W2 * c2 - V * s2 + e * s2 - U2};
 }
 
 TEST(PolygonalSlip, UpliftReducesTheNormalForce) {
@@ -318,6 +369,113 @@ TEST(PolygonalSlip, UpliftReducesTheNormalForce) {
   // A block lighter than its uplift and without load raises the flag.
   wet[1].u = 2000;
   EXPECT_EQ(Polygonal(wet).flag, 1);
+}
+
+TEST(PolygonalSlip, CrackWaterBehindTheTopBlockPushesIt) {
+  const double mu = std::tan(Rad(30));
+  auto run = [](const std::vector<TBlock>& Blocks, double V) {
+    const std::size_t n = Blocks.size();
+    std::vector<std::vector<double>> v(11, std::vector<double>(n, 0.0));
+    for (std::size_t i = 0; i < n; ++i) {
+      const TBlock& k = Blocks[i];
+      const double values[11] = {k.alfa,      k.cohesion,      k.phi,      k.w,          k.p, k.beta,
+                                 k.jointIncl, k.jointCohesion, k.jointPhi, k.jointWater, k.u};
+      for (int a = 0; a < 11; ++a) v[a][i] = values[a];
+    }
+    TPolygonalInput in{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]};
+    in.VodaTrhliny = V;
+    TPolyOut out;
+    out.forces.assign(n - 1, 0.0);
+    out.angles.assign(n - 1, 0.0);
+    out.code = VypocetPolygonalniSmykovePlochy(static_cast<std::int32_t>(n), in, out.F, out.forces, out.angles, out.a,
+                                               out.b, out.flag);
+    return out;
+  };
+  // The smooth-jointed pair with a crack of 300 kN/m behind the head block, also with uplift and a
+  // load on the head block (a vertical load of 200 stands for a heavier block).
+  const std::vector<TBlock> two = {{10, 120, 30, 1500, 0, 0, 0, 90, 0, 0}, {40, 100, 30, 1800, 0, 0, 0}};
+  std::vector<TBlock> loaded = two;
+  loaded[0].u = 300;
+  loaded[1].u = 500;
+  loaded[1].p = 200;
+  loaded[1].beta = 90;
+  const TTwoBlocks dryHand = SmoothJoint(10, 1500, 0, 120, mu, 40, 1800, 0, 100, mu);
+  const TTwoBlocks wetHand = SmoothJoint(10, 1500, 0, 120, mu, 40, 1800, 0, 100, mu, 300);
+  const TTwoBlocks loadedHand = SmoothJoint(10, 1500, 300, 120, mu, 40, 2000, 500, 100, mu, 300);
+  EXPECT_LT(wetHand.F, dryHand.F);
+  const std::tuple<const std::vector<TBlock>*, double, TTwoBlocks> runs[] = {
+      {&two, 0.0, dryHand}, {&two, 300.0, wetHand}, {&loaded, 300.0, loadedHand}};
+  for (const auto& [blocks, v, hand] : runs) {
+    const TPolyOut out = run(*blocks, v);
+    ASSERT_EQ(out.code, 0) << v;
+    EXPECT_NEAR(out.F, hand.F, 1e-5) << v;
+    EXPECT_NEAR(out.forces[0], hand.E, 1e-2 * hand.E) << v;
+  }
+  // One block: the plane surface's crack water.
+  const TPolyOut one = run({{30, 400, 30, 4928.2, 0, 0, 400}}, 100);
+  ASSERT_EQ(one.code, 0);
+  EXPECT_NEAR(one.F, Plane(30, 10, 30, 4928.2, 0, 0, 0, 0, 0, 400, 100, 40).F, 1e-6);
+}
+
+// Two blocks behind a vertical joint with friction and water in it: the steep head block 2 pushes
+// down on the toe block 1, the joint's normal force E is horizontal and its shear
+// Tj = (C* + mu* max(E - Fv, 0)) / F holds the head block up. Along and across each base:
+// head: F (W2 s2 - E c2 - Tj s2) = C2 + mu2 (W2 c2 + E s2 - Tj c2),
+// toe:  F (W1 s1 + E c1 + Tj s1) = C1 + mu1 (W1 c1 - E s1 + Tj c1).
+// With Tj = (k + m E) / F (k = C* - mu* Fv, m = mu* while E >= Fv; else k = C*, m = 0) the head
+// equation gives E for a trial F; the toe equation's residual is zero at the factor.
+struct TWetJoint {
+  double F, E;
+};
+TWetJoint WetJoint(double A1, double W1, double C1, double Mu1, double A2, double W2, double C2, double Mu2,
+                   double Cj, double Muj, double Fv) {
+  const double s1 = std::sin(Rad(A1)), c1 = std::cos(Rad(A1)), s2 = std::sin(Rad(A2)), c2 = std::cos(Rad(A2));
+  auto jointForce = [&](double f, double& k, double& m) {
+    for (const bool wet : {true, false}) {
+      k = wet ? Cj - Muj * Fv : Cj;
+      m = wet ? Muj : 0.0;
+      const double e = (f * W2 * s2 - C2 - Mu2 * W2 * c2 - k * s2 + Mu2 * k * c2 / f) /
+                       (f * c2 + m * s2 + Mu2 * s2 - Mu2 * m * c2 / f);
+      if (!wet || e >= Fv) return e;
+    }
+    return 0.0;
+  };
+  auto residual = [&](double f) {
+    double k = 0, m = 0;
+    const double e = jointForce(f, k, m), tj = (k + m * e) / f;
+    return f * (W1 * s1 + e * c1 + tj * s1) - C1 - Mu1 * (W1 * c1 - e * s1 + tj * c1);
+  };
+  double lo = 0.2, hi = 5.0;
+  EXPECT_LT(residual(lo) * residual(hi), 0);
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (lo + hi) / 2;
+    ((residual(mid) > 0) == (residual(hi) > 0) ? hi : lo) = mid;
+  }
+  double k = 0, m = 0;
+  const double f = (lo + hi) / 2;
+  return {f, jointForce(f, k, m)};
+}
+
+TEST(PolygonalSlip, JointWaterReducesTheJointsNormalForce) {
+  const double mu = std::tan(Rad(30));
+  // A toe block on 10 degrees and a head block on 50 behind a vertical joint of c* L = 80 kN/m and
+  // 30 degrees. A joint water of 300 takes more friction (300 tan 30 = 173) than the joint has
+  // cohesion; one of 3000 exceeds the joint's normal force, which leaves the cohesion alone.
+  for (const double fv : {0.0, 300.0, 3000.0}) {
+    const TWetJoint hand = WetJoint(10, 1500, 120, mu, 50, 1800, 100, mu, 80, mu, fv);
+    EXPECT_EQ(hand.E < fv, fv == 3000.0) << fv;
+    const TPolyOut out = Polygonal({{10, 120, 30, 1500, 0, 0, 0, 90, 80, 30, fv}, {50, 100, 30, 1800, 0, 0, 0}});
+    ASSERT_EQ(out.code, 0) << fv;
+    EXPECT_NEAR(out.F, hand.F, 1e-5) << fv;
+    // The joint force's horizontal part is the joint's normal force.
+    EXPECT_NEAR(out.forces[0] * std::fabs(std::cos(Rad(out.angles[0]))), hand.E, 1e-3 * hand.E) << fv;
+  }
+  // The water lowers the factor, the more of it the lower.
+  const double dry = WetJoint(10, 1500, 120, mu, 50, 1800, 100, mu, 80, mu, 0).F;
+  const double wet = WetJoint(10, 1500, 120, mu, 50, 1800, 100, mu, 80, mu, 300).F;
+  const double open = WetJoint(10, 1500, 120, mu, 50, 1800, 100, mu, 80, mu, 3000).F;
+  EXPECT_GT(dry, wet);
+  EXPECT_GT(wet, open);
 }
 
 TEST(PolygonalSlip, FailureCodes) {

@@ -137,7 +137,9 @@ TEST(DiDodiBlockParameters, TheDialogShowsTheRowsOfItsBlock) {
     d.LoadBlokWorkCopy(&Block(w.Faze(), i + 1));
     d.Setup(2);
     const bool last = i == 2;
-    EXPECT_FALSE(d.CB_TlakVodyNaTrhline->isVisibleTo(&d));
+    // The tension crack lies behind the top block, the last one on this rising surface.
+    EXPECT_EQ(d.CB_TlakVodyNaTrhline->isVisibleTo(&d), last);
+    EXPECT_EQ(d.FE_TlakVodyNaTrhline->isVisibleTo(&d), last);
     for (QWidget* inner : {static_cast<QWidget*>(d.CB_VodaMeziBloky), static_cast<QWidget*>(d.FE_SoudrzNaVnitrni),
                            static_cast<QWidget*>(d.FE_UhelVnitTreniNaVnitrni),
                            static_cast<QWidget*>(d.FE_TlakVodyNaVnitrni), static_cast<QWidget*>(d.LA_DelkaVnitrni)})
