@@ -161,14 +161,16 @@ inline std::vector<ReportTable> Tables(velt::com::IUnknown* output) {
 }
 
 // The text under Captions in the data row whose first cell reads Key, in the first table after
-// the heading Heading; nullopt when there is no such cell.
+// the heading Heading that has both; nullopt when there is no such cell.
 inline std::optional<std::string> TableCell(const std::vector<ReportTable>& tables, const std::string& Heading,
                                             const std::vector<std::string>& Captions, const std::string& Key) {
   for (const ReportTable& t : tables) {
     if (t.heading != Heading) continue;
     for (std::size_t r = Captions.size(); r < t.rows.size(); ++r)
-      if (!t.rows[r].empty() && t.rows[r].front() == Key) return t.Under(Captions, r - Captions.size());
-    return std::nullopt;
+      if (!t.rows[r].empty() && t.rows[r].front() == Key) {
+        if (std::optional<std::string> cell = t.Under(Captions, r - Captions.size())) return cell;
+        break;
+      }
   }
   return std::nullopt;
 }
