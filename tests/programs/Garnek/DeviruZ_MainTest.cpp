@@ -246,6 +246,23 @@ TEST(DeviruMainWindow, AnOpenAssignmentGoesIntoItsOwnStage) {
   EXPECT_FALSE(w.Doc().GetDeviruFaze(2)->Spocteno);
 }
 
+// A load over the whole area, analysed in the window, settles every column of the terrain alike,
+// those left of x = 0 too: 60 kPa on 10 m of Eoed 10 MPa less the structural strength 0.2 · 20 z
+// gives (60 · 10 − 4 · 10² / 2) / 10 = 40 mm.
+TEST(DeviruMainWindow, AFullAreaLoadSettlesEveryColumnAlike) {
+  Window w;
+  MessageLog log;
+  w.Ground();
+  TDeviruFaze* second = w.AddStage();
+  AddStrip(*second, 5, 1, 60)->Typ = TQLPritizeni::kCeloplosne;
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
+  ASSERT_TRUE(second->Spocteno);
+  ASSERT_EQ(second->GetColumns().GetCount(), 11);
+  for (std::int32_t c = 1; c <= second->GetColumns().GetCount(); ++c)
+    EXPECT_NEAR(second->GetColumn(c)->Settlement, 40.0, 1e-9) << second->GetColumn(c)->X;
+}
+
 TEST(DeviruMainWindow, ComparedSurchargesShareOneScale) {
   Window w;
   w.Ground();
