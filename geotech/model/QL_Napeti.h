@@ -13,9 +13,10 @@ double SubmergedUnitWeight(double gamaS, double n);
 
 // Vertical stress divided by the load intensity at depth z under a uniformly loaded rectangle
 // of 2 halfLength (its own x') by 2 halfWidth (its own y'), turned by angle [rad] against the
-// global axes; the point lies at the global offsets dx, dy from the rectangle's centre.
+// global axes; the point lies at the global offsets dx, dy from the rectangle's centre. At the load
+// level a point inside takes the whole load, one on a side half of it and one on a corner a quarter.
 double RectangleStressFactor(double angle, double halfWidth, double halfLength, double z, double dy, double dx);
 // Vertical stress divided by the load intensity at depth z under a uniformly loaded strip of
 // width 2 halfWidth, the point at offset x from the strip's centre. At the load level a point on
-// a strip's left edge belongs to the strip on its left unless the strip is the first one.
-double StripStressFactor(bool isFirst, double z, double x, double halfWidth);
+// either edge takes half the load, so that strips laid side by side load their common edge once.
+double StripStressFactor(double z, double x, double halfWidth);

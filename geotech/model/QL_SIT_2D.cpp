@@ -287,8 +287,6 @@ void TQLFazeSit2D::ComputeGeostatic() {
 
 void TQLFazeSit2D::AddSurchargeStresses(const TQLPritizeniList* List) {
   if (!List || List->GetCount() == 0) return;
-  TQLBaseSit2D* base = GetBase();
-  const double xmax = base ? base->XMax : 0.0;
   for (std::int32_t c = Columns->GetBaseIndex(); c <= Columns->GetLastIndex(); ++c) {
     TSloupecSite& column = *GetColumn(c);
     for (TGridPoint& p : column.Points) p.SigmaQ = 0;
@@ -300,10 +298,20 @@ void TQLFazeSit2D::AddSurchargeStresses(const TQLPritizeniList* List) {
     const double q1 = item.Velikost;
     double q2 = item.VelikostVpravo;
     if (item.Typ == TQLPritizeni::kCeloplosne) {
-      x = 0.0;
-      length = xmax;
-      q2 = q1;
-    } else if (item.Typ == TQLPritizeni::kPasove) {
+      // Over the whole terrain, as it is drawn (a terrain has no wall at x = 0 to start from): a
+      // load without edges adds its whole intensity at every depth of every column.
+      for (std::int32_t c = Columns->GetBaseIndex(); c <= Columns->GetLastIndex(); ++c) {
+        TSloupecSite& column = *GetColumn(c);
+        const double top = TerrainYAt(*Terrain, column.X);
+        for (TGridPoint& p : column.Points) {
+          if (p.Z > top + kEps) continue;
+          p.SigmaQ += q1;
+          p.Sigma += q1;
+        }
+      }
+      continue;
+    }
+    if (item.Typ == TQLPritizeni::kPasove) {
       q2 = q1;
     }
     if (item.Typ == TQLPritizeni::kBodove) {
@@ -332,7 +340,7 @@ void TQLFazeSit2D::AddSurchargeStresses(const TQLPritizeniList* List) {
         TSloupecSite& column = *GetColumn(c);
         for (TGridPoint& p : column.Points) {
           if (p.Z > yi) continue;
-          const double stress = qi * StripStressFactor(i == 1, yi - p.Z, column.X - xi, length / (2 * kStrips));
+          const double stress = qi * StripStressFactor(yi - p.Z, column.X - xi, length / (2 * kStrips));
           p.SigmaQ += stress;
           p.Sigma += stress;
         }

@@ -152,10 +152,27 @@ std::unique_ptr<TDeviruFaze> TDeviruFaze::CloneFaze() const {
   return std::unique_ptr<TDeviruFaze>(static_cast<TDeviruFaze*>(Clone(0).release()));
 }
 
-void TDeviruFaze::CheckData(std::string& Text) {
+void TDeviruFaze::CheckOwnData(std::string& Text) {
   Text.clear();
   TQLFazeSit2D::CheckData(Text);
   if (Text.empty() && GetColumns().GetCount() == 0) Text = "Síť není vytvořena!\rOpravte zadání parametrů sítě!";
+}
+
+void TDeviruFaze::CheckData(std::string& Text) {
+  // The settlement of a stage is measured from the stages before it, which are computed with
+  // it: each of them must be complete too, and the message says which one is not.
+  if (TDeviruBase* document = GetDeviruBase()) {
+    TDeviruFazeList& stages = document->GetDeviruFazeList();
+    const std::int32_t n = Position();
+    for (std::int32_t k = stages.GetBaseIndex(); k < n; ++k) {
+      stages.GetDeviruFaze(k)->CheckOwnData(Text);
+      if (!Text.empty()) {
+        Text = "Fáze budování č. " + std::to_string(k - stages.GetBaseIndex() + 1) + ":\r" + Text;
+        return;
+      }
+    }
+  }
+  CheckOwnData(Text);
 }
 
 void TDeviruFaze::Clear() {

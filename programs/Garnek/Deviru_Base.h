@@ -39,8 +39,12 @@ class TDeviruFaze : public TQLFazeSit2D, public TQLReportItem, public velt::repo
   // The stage's position in the document's stage list (1 the first).
   std::int32_t Position() const { return GetFazeIndex(); }
 
-  // The two-dimensional stage's check, then "the grid is not built" for a stage without columns.
+  // The input check of every stage before this one, each message led by its stage's number,
+  // then of this stage; empty when all are complete.
   void CheckData(std::string& Text) override;
+  // This stage's own check: the two-dimensional stage's, then "the grid is not built" for a stage
+  // without columns.
+  void CheckOwnData(std::string& Text);
   void Clear() override;
   void UpdateVoda() override {}
   void MarkModified();

@@ -133,7 +133,8 @@ void TVoviFaze::ComputeFacing(std::int32_t Index, velt::report::IVeltVystup* Vie
     if (courses) {
       WriteOutputHeading(courses.Get(), OutText(55));
       std::array<std::string, 16> headers{};
-      const std::int32_t top[4] = {56, 57, 58, 59}, units[4] = {29, 32, 60, 61};
+      // The position along the strip in metres, the load on it in kPa.
+      const std::int32_t top[4] = {56, 57, 58, 59}, units[4] = {32, 33, 60, 61};
       for (int c = 0; c < 4; ++c) {
         headers[static_cast<std::size_t>(c)] = OutText(top[c]);
         headers[static_cast<std::size_t>(8 + c)] = OutText(units[c]);

@@ -171,8 +171,10 @@ velt::com::HRESULT TVoviList::WriteVypis(velt::report::IVeltVystup* Doc, std::in
     for (std::int32_t c = 0; c < 7; ++c)
       velt::com::OleCheck(Doc->SetColumn(c, OutText(samples[c]).c_str(),
                                          c == 0 ? velt::report::AlignLeft : velt::report::AlignRight, 0));
+    // Each caption stands over the value written under it: depth, length, diameter, lift bottom,
+    // spacing, pull-out resistance, as the units of the second header row say.
     velt::WriteReportRow(Doc, velt::kOutputBlue,
-                         {OutText(13), OutText(10), OutText(14), OutText(15), OutText(16), OutText(17), OutText(18)});
+                         {OutText(13), OutText(15), OutText(10), OutText(14), OutText(16), OutText(17), OutText(18)});
     velt::WriteReportRow(Doc, velt::kOutputBlue,
                          {OutText(19), OutText(20), OutText(21), OutText(22), OutText(23), OutText(24), OutText(25)});
     for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {

@@ -37,6 +37,7 @@
 #include "WRTranslMenu.h"
 #include "ZXAbout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -49,6 +50,7 @@
 #include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -394,8 +396,12 @@ void TProgramWindow::CreateStageToolbar() {
   TP_Faze->addWidget(TB_Faze_Del);
   TP_Faze->addSeparator();
   addToolBar(Qt::TopToolBarArea, TP_Faze);
-  connect(TB_Faze_Add, &QToolButton::clicked, this, [this] { TB_Faze_AddClick(); });
-  connect(TB_Faze_Del, &QToolButton::clicked, this, [this] { TB_Faze_DelClick(); });
+  connect(TB_Faze_Add, &QToolButton::clicked, this, [this] {
+    if (CommitOpenEdit()) TB_Faze_AddClick();
+  });
+  connect(TB_Faze_Del, &QToolButton::clicked, this, [this] {
+    if (CommitOpenEdit()) TB_Faze_DelClick();
+  });
 }
 
 void TProgramWindow::CreateCoordinatePanels() {
@@ -968,6 +974,17 @@ void TProgramWindow::RebuildStageButtons() {
   StageChanged();
 }
 
+bool TProgramWindow::CommitOpenEdit() {
+  QPointer<QWidget> focused = QApplication::focusWidget();
+  bool inFrame = false;
+  for (QWidget* w = focused; w && FCurrentFrame && !inFrame; w = w->parentWidget()) inFrame = w == FCurrentFrame;
+  if (!inFrame) return true;
+  // Losing the focus ends the edit as a move to another control would: the frame writes the value
+  // or refuses it and takes the focus back.
+  focused->clearFocus();
+  return !focused || !focused->hasFocus();
+}
+
 void TProgramWindow::TB_FazeClick(std::int32_t Position) {
   TQLBase* document = Document();
   if (!document) return;
@@ -975,7 +992,7 @@ void TProgramWindow::TB_FazeClick(std::int32_t Position) {
     StageChanged();
     return;
   }
-  if (CanLeaveMode()) {
+  if (CommitOpenEdit() && CanLeaveMode()) {
     TQLFazeList& list = document->GetFazeList();
     document->AktFaze = list.GetFaze(list.GetBaseIndex() + Position - 1);
     StageChanged();

@@ -228,6 +228,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // the user agrees; the stage before the last becomes active when the last one is. True when the
   // caller now deletes the last stage.
   bool LastStageMayGo();
+  // An edit still open in the current frame (a grid cell's editor, an input field) ends before
+  // the stage changes, so that it goes into the stage it was made in: the toolbar's buttons take
+  // no focus from it. False when the frame refused the value and kept the edit open.
+  bool CommitOpenEdit();
 
   // The text-output command hands its report tree here; by default the report dialog shows it.
   std::function<void(report::IReportItem* Root)> OnShowOutput;

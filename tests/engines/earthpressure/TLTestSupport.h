@@ -2,7 +2,7 @@
 // What the engine's tests share: the Czech report texts of the engine's units as the report-text
 // module holds them (installed as the report-text lookup with fixed base ids), and a flat view of
 // a written report (one string per line; a table row as its cells joined by "|"; a section as
-// "## " and its title, then its lines).
+// "## " and its title, then its lines), and its tables read back cell by cell under their captions.
 
 #include "MemVystup.h"
 #include "ReportDocument.h"
@@ -17,6 +17,7 @@
 #include "TL_ZedInc.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,80 @@ inline std::vector<std::string> Lines(velt::com::IUnknown* output) {
   std::vector<std::string> out;
   if (const velt::report::Body* body = velt::report::BodyOf(output)) Flatten(*body, out);
   return out;
+}
+
+// A table written into a report, with the heading (or title) written last before it, its cells' texts
+// trimmed of the padding the columns are written with, header rows first.
+struct ReportTable {
+  std::string heading;
+  std::vector<std::vector<std::string>> rows;
+  // The text of data row Row (0 the first below the header) under the column whose header rows
+  // read Captions, one caption per header row; nullopt when no column has them.
+  std::optional<std::string> Under(const std::vector<std::string>& Captions, std::size_t Row) const {
+    const std::size_t header = Captions.size();
+    if (rows.size() < header) return std::nullopt;
+    for (std::size_t c = 0; c < rows.front().size(); ++c) {
+      bool match = true;
+      for (std::size_t h = 0; h < header && match; ++h) match = c < rows[h].size() && rows[h][c] == Captions[h];
+      if (!match) continue;
+      if (header + Row >= rows.size() || c >= rows[header + Row].size()) return std::nullopt;
+      return rows[header + Row][c];
+    }
+    return std::nullopt;
+  }
+};
+
+inline std::string Trimmed(std::string Text) {
+  const auto first = Text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return Text.substr(first, Text.find_last_not_of(' ') - first + 1);
+}
+
+inline void CollectTables(const velt::report::Body& body, std::string& heading, std::vector<ReportTable>& out) {
+  for (const auto& block : body.blocks) {
+    if (const auto* line = std::get_if<velt::report::Line>(&block)) {
+      // A title or a heading: a paragraph in bold.
+      const bool bold = !line->runs.empty() && line->runs.front().style.IsBold();
+      if ((line->heading || (line->paragraph && bold)) && !LineText(*line).empty()) heading = LineText(*line);
+    } else if (const auto* table = std::get_if<velt::report::Table>(&block)) {
+      ReportTable t{heading, {}};
+      for (const auto& row : table->rows) {
+        std::vector<std::string> cells;
+        for (const auto& cell : row.cells) {
+          std::string text;
+          for (const auto& l : cell.lines) text += LineText(l);
+          cells.push_back(Trimmed(text));
+        }
+        t.rows.push_back(std::move(cells));
+      }
+      out.push_back(std::move(t));
+    } else if (const auto* section = std::get_if<velt::report::Section>(&block)) {
+      if (section->body) CollectTables(*section->body, heading, out);
+    }
+  }
+}
+
+// Every table written into an output object of the report component, in order.
+inline std::vector<ReportTable> Tables(velt::com::IUnknown* output) {
+  std::vector<ReportTable> out;
+  std::string heading;
+  if (const velt::report::Body* body = velt::report::BodyOf(output)) CollectTables(*body, heading, out);
+  return out;
+}
+
+// The text under Captions in the data row whose first cell reads Key, in the first table after
+// the heading Heading that has both; nullopt when there is no such cell.
+inline std::optional<std::string> TableCell(const std::vector<ReportTable>& tables, const std::string& Heading,
+                                            const std::vector<std::string>& Captions, const std::string& Key) {
+  for (const ReportTable& t : tables) {
+    if (t.heading != Heading) continue;
+    for (std::size_t r = Captions.size(); r < t.rows.size(); ++r)
+      if (!t.rows[r].empty() && t.rows[r].front() == Key) {
+        if (std::optional<std::string> cell = t.Under(Captions, r - Captions.size())) return cell;
+        break;
+      }
+  }
+  return std::nullopt;
 }
 
 // The style of the first run of the line that reads Text (nullptr when there is none).

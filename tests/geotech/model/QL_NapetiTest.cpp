@@ -84,11 +84,20 @@ TEST(SubsoilStress, RectangleUnderCentreOfSquareIsFourCorners) {
 
 TEST(SubsoilStress, RectangleAtTheSurface) {
   EXPECT_EQ(RectangleStressFactor(0.0, 1.0, 2.0, 0.0, 0.0, 0.0), 1.0);
-  EXPECT_EQ(RectangleStressFactor(0.0, 1.0, 2.0, 0.0, 1.0, 2.0), 1.0);     // on the corner
   EXPECT_EQ(RectangleStressFactor(0.0, 1.0, 2.0, 0.0, 0.0, 2.001), 0.0);   // just beyond the length
   EXPECT_EQ(RectangleStressFactor(0.0, 1.0, 2.0, 0.0, 1.001, 0.0), 0.0);   // just beyond the width
-  // At the surface the offsets are not turned.
-  EXPECT_EQ(RectangleStressFactor(kPi / 2.0, 1.0, 2.0, 0.0, 0.0, 1.5), 1.0);
+  // On an edge the limit of the closed form from below: half the load on a side, a quarter at a
+  // corner.
+  const double z = 1e-4;
+  const struct { double dy, dx, share; } edges[] = {{0.0, 2.0, 0.5}, {1.0, 0.0, 0.5}, {-1.0, 1.2, 0.5}, {1.0, 2.0, 0.25},
+                                                      {-1.0, -2.0, 0.25}};
+  for (const auto& e : edges) {
+    EXPECT_EQ(RectangleStressFactor(0.0, 1.0, 2.0, 0.0, e.dy, e.dx), e.share) << e.dx << " " << e.dy;
+    EXPECT_NEAR(NewmarkRectangle(2.0, 1.0, z, e.dx, e.dy), e.share, 1e-3) << e.dx << " " << e.dy;
+  }
+  // Turned by a right angle the length lies along y.
+  EXPECT_EQ(RectangleStressFactor(kPi / 2.0, 1.0, 2.0, 0.0, 0.0, 1.5), 0.0);
+  EXPECT_EQ(RectangleStressFactor(kPi / 2.0, 1.0, 2.0, 0.0, 1.5, 0.0), 1.0);
 }
 
 TEST(SubsoilStress, RectangleAgreesWithNewmarkSuperposition) {
@@ -129,13 +138,12 @@ TEST(SubsoilStress, TurnedRectangleAgreesWithIntegratedPointLoads) {
 TEST(SubsoilStress, RectangleFadesWithDepthAndBecomesAStrip) {
   EXPECT_LT(RectangleStressFactor(0.0, 1.0, 1.0, 1000.0, 0.0, 0.0), 1e-5);
   // A very long rectangle acts as a strip across its width.
-  EXPECT_NEAR(RectangleStressFactor(0.0, 1.0, 1e4, 2.0, 0.5, 0.0), StripStressFactor(true, 2.0, 0.5, 1.0), 1e-6);
+  EXPECT_NEAR(RectangleStressFactor(0.0, 1.0, 1e4, 2.0, 0.5, 0.0), StripStressFactor(2.0, 0.5, 1.0), 1e-6);
 }
 
 TEST(SubsoilStress, StripUnderItsCentre) {
   // z = halfWidth: the strip subtends a right angle, (pi / 2 + 1) / pi.
-  EXPECT_NEAR(StripStressFactor(true, 2.0, 0.0, 2.0), (kPi / 2.0 + 1.0) / kPi, 1e-12);
-  EXPECT_NEAR(StripStressFactor(false, 2.0, 0.0, 2.0), 0.8183, 1e-4);
+  EXPECT_NEAR(StripStressFactor(2.0, 0.0, 2.0), (kPi / 2.0 + 1.0) / kPi, 1e-12);
 }
 
 TEST(SubsoilStress, StripAgreesWithIntegratedLineLoads) {
@@ -143,23 +151,31 @@ TEST(SubsoilStress, StripAgreesWithIntegratedLineLoads) {
   const Case cases[] = {{1.0, 0.0, 1.0}, {0.5, 1.0, 1.0}, {3.0, -2.5, 0.75}, {0.2, 0.4, 2.0}, {5.0, 8.0, 1.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "z=" << c.z << " x=" << c.x);
-    EXPECT_NEAR(StripStressFactor(false, c.z, c.x, c.halfWidth), IntegratedStrip(c.z, c.x, c.halfWidth), 1e-6);
+    EXPECT_NEAR(StripStressFactor(c.z, c.x, c.halfWidth), IntegratedStrip(c.z, c.x, c.halfWidth), 1e-6);
   }
 }
 
 TEST(SubsoilStress, StripAtAndAboveTheLoadLevel) {
-  EXPECT_EQ(StripStressFactor(true, -0.1, 0.0, 1.0), 0.0);
-  EXPECT_EQ(StripStressFactor(true, 0.0, 0.0, 1.0), 1.0);
-  EXPECT_EQ(StripStressFactor(true, 0.0, 1.001, 1.0), 0.0);
-  EXPECT_EQ(StripStressFactor(true, 0.0, -1.0, 1.0), 1.0);    // left edge of the first strip
-  EXPECT_EQ(StripStressFactor(false, 0.0, 1.0, 1.0), 1.0);    // right edge of any strip
-  EXPECT_EQ(StripStressFactor(false, 0.0, -1.0, 1.0), 0.0);   // left edge belongs to the neighbour
-  EXPECT_EQ(StripStressFactor(false, 0.0, -0.5, 1.0), 1.0);
-  // Ten strips of width 0.2 side by side: every point of the load level is counted exactly once.
-  for (double x = -1.0; x <= 1.0 + 1e-9; x += 0.05) {
+  EXPECT_EQ(StripStressFactor(-0.1, 0.0, 1.0), 0.0);
+  EXPECT_EQ(StripStressFactor(0.0, 0.0, 1.0), 1.0);
+  EXPECT_EQ(StripStressFactor(0.0, 1.001, 1.0), 0.0);
+  EXPECT_EQ(StripStressFactor(0.0, -0.5, 1.0), 1.0);
+  // On either edge half the load, the limit of the closed form from below.
+  const auto closed = [](double z, double x, double b) {
+    const double d = std::atan((x - b) / z), a = std::atan((x + b) / z) - d;
+    return (a + std::sin(a) * std::cos(a + 2 * d)) / kPi;
+  };
+  for (const double x : {-1.0, 1.0}) {
+    EXPECT_EQ(StripStressFactor(0.0, x, 1.0), 0.5) << x;
+    EXPECT_NEAR(closed(1e-7, x, 1.0), 0.5, 1e-6) << x;
+  }
+  // Ten strips of width 0.2 side by side: every point of the load level inside the load takes it
+  // once, the load's own edges half of it.
+  for (int k = 0; k <= 40; ++k) {
+    const double x = -1.0 + 0.05 * k;
     double sum = 0.0;
-    for (int i = 1; i <= 10; ++i) sum += StripStressFactor(i == 1, 0.0, x - (-1.0 + 0.2 * (i - 0.5)), 0.1);
-    EXPECT_NEAR(sum, 1.0, 1e-12) << "x=" << x;
+    for (int i = 1; i <= 10; ++i) sum += StripStressFactor(0.0, x - (-1.0 + 0.2 * (i - 0.5)), 0.1);
+    EXPECT_NEAR(sum, k == 0 || k == 40 ? 0.5 : 1.0, 1e-12) << "x=" << x;
   }
 }
 

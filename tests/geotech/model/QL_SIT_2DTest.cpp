@@ -254,7 +254,7 @@ TEST_F(Grid, SettlementUnderAVeryWideLoadIsQHOverEoedAndTheUsersInputStays) {
   EXPECT_TRUE(Bytes(Stage(*doc, 2).GetPritizeni()) == surcharges);
   EXPECT_TRUE(Bytes(doc->GetZeminy()) == soils);
 
-  // A full-area surcharge acts from 0 to the world's right edge and stays as entered.
+  // A full-area surcharge acts from the world's left edge to its right edge and stays as entered.
   auto full_doc = LoadedLayer();
   auto* full = new TQLPritizeni;
   full->Typ = TQLPritizeni::kCeloplosne;
@@ -266,10 +266,13 @@ TEST_F(Grid, SettlementUnderAVeryWideLoadIsQHOverEoedAndTheUsersInputStays) {
   const std::string before = Bytes(Stage(*full_doc, 2).GetPritizeni());
   Analyse(*full_doc, text);
   EXPECT_TRUE(Bytes(Stage(*full_doc, 2).GetPritizeni()) == before);
-  // At the middle, just below the surface, nearly the full load (a strip 10 m wide).
-  const TSloupecSite& middle = *Stage(*full_doc, 2).GetColumn(6);
-  EXPECT_NEAR(middle.Points[9].SigmaQ, 50 * StripStressFactor(false, 1, 0, 5), 0.5);
-  EXPECT_GT(middle.Points[9].SigmaQ, 45);
+  // A load without edges: every point of every column, the world's edges too, takes the whole
+  // 50 kPa, and 10 m of 10 MPa settle by q h / Eoed = 50 mm.
+  for (std::int32_t c = 1; c <= Stage(*full_doc, 2).GetColumns().GetCount(); ++c) {
+    const TSloupecSite& column = *Stage(*full_doc, 2).GetColumn(c);
+    for (const TGridPoint& p : column.Points) EXPECT_NEAR(p.SigmaQ, 50, 1e-9) << column.X << " " << p.Z;
+    EXPECT_NEAR(column.Settlement, 50.0 * 10.0 / 10.0, 1e-9) << column.X;
+  }
 }
 
 TEST_F(Grid, APointAboveTheLoadedSurfaceGetsNothingAndAnotherGridIsAnInputMessage) {

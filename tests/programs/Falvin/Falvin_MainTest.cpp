@@ -11,7 +11,11 @@
 #include "MemVystup.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
+#include "QLZ_Prirazeni_2D.h"
 #include "QLZ_Profil_2D.h"
+#include "RCCells.h"
+#include "RCCtrls.h"
+#include "RCGrid.h"
 #include "QLZ_Voda_2D.h"
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
@@ -205,6 +209,36 @@ TEST(StabMainWindow, AStageIsAddedOnlyWithInterfacesAndThenTheFirstStageModesAre
   EXPECT_EQ(w.Doc().GetAktStabFaze(), w.Doc().GetStabFaze(1));
   EXPECT_EQ(w.Form->CurrentMode(), kModeRozhrani);
   EXPECT_FALSE(w.ModeButton(kModeNasep)->isEnabled());
+}
+
+// A soil picked in the assignment table of stage 2 and left open there goes into stage 2 when a
+// stage button is clicked (the button takes no focus from the table): stage 1 keeps its soil.
+TEST(StabMainWindow, AnOpenAssignmentGoesIntoItsOwnStage) {
+  Window w;
+  MessageLog log;
+  w.UseSection();
+  w.Form->TB_Faze_Add->click();
+  ASSERT_EQ(w.StageButtons().size(), 2u);
+  const auto terrainSoil = [&](std::int32_t Position) {
+    return w.Doc().GetStabFaze(Position)->GetRozhrani().GetItem(0)->Zemina;
+  };
+  TQLZemina* soil = terrainSoil(1);
+  ASSERT_NE(soil, nullptr);
+  w.Form->ModeClick(velt::stab::kModePrirazeni);
+  auto* frame = dynamic_cast<TSubForm_Prirazeni2D*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  TCells* cells = frame->CG_PrirazeniZemin->Cells();
+  QTest::mouseClick(cells, Qt::LeftButton, {}, cells->CellRect(0, 0).center());
+  auto* editor = qobject_cast<TCustomDropDown*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->SetItemIndex(0);  // "(nepřiřazeno)"
+  w.StageButtons()[0]->click();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Form->StagePosition(), 1);
+  EXPECT_EQ(terrainSoil(2), nullptr);
+  EXPECT_EQ(terrainSoil(1), soil);
 }
 
 TEST(StabMainWindow, TheProfileIsCopiedOnlyFromTheFirstStage) {

@@ -22,6 +22,10 @@
 #include "QLZ_Dlg_1Pritizeni.h"
 #include "QLZ_ListGrid.h"
 #include "QLZ_Pritizeni.h"
+#include "QLZ_Prirazeni_2D.h"
+#include "RCCells.h"
+#include "RCCtrls.h"
+#include "RCGrid.h"
 #include "QL_Units.h"
 #include "ProfilDocs.h"
 #include "QLZ_GrSupp.h"
@@ -44,6 +48,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <QToolButton>
 
 #include <cmath>
@@ -173,6 +178,89 @@ TEST(DeviruMainWindow, TheFirstStageDrawsOnlyTheGridAndALaterOneItsTrough) {
   ASSERT_FALSE(rows.empty());
   EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](int Row) { return std::abs(Row - at.Y) <= 2; }))
       << at.Y << " " << rows.front();
+}
+
+// A soil picked in the assignment table and left open there goes into the stage it was picked in
+// when the stage bar changes the stage ("+" or a stage's button, which take no focus from the
+// table); a later stage is computed only over complete earlier ones.
+TEST(DeviruMainWindow, AnOpenAssignmentGoesIntoItsOwnStage) {
+  Window w;
+  MessageLog log;
+  w.Ground();
+  const auto terrainSoil = [&](std::int32_t Position) {
+    return w.Doc().GetDeviruFaze(Position)->GetRozhrani().GetItem(0)->Zemina;
+  };
+  TQLZemina* clay = w.Doc().GetZeminy().GetZemina(w.Doc().GetZeminy().GetBaseIndex());
+  w.Form->ModeClick(kModePrirazeni);
+  auto* frame = dynamic_cast<TSubForm_Prirazeni2D*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  // Pick in row 1 of the table and leave the drop-down open.
+  const auto pick = [&](int Item) {
+    TCells* cells = frame->CG_PrirazeniZemin->Cells();
+    QTest::mouseClick(cells, Qt::LeftButton, {}, cells->CellRect(0, 0).center());
+    auto* editor = qobject_cast<TCustomDropDown*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->SetItemIndex(Item);
+  };
+  // Stage 1 without its soil first.
+  pick(0);
+  w.Form->SchemaView->setFocus();
+  ASSERT_EQ(terrainSoil(1), nullptr);
+  pick(1);
+  w.Form->TB_Faze_Add->click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+  EXPECT_EQ(terrainSoil(1), clay);
+  EXPECT_EQ(w.Form->StagePosition(), 2);
+  // In stage 2 the assignment removed, then stage 1 chosen on the stage bar.
+  frame = dynamic_cast<TSubForm_Prirazeni2D*>(w.Form->CurrentFrame());
+  if (!frame) {
+    w.Form->ModeClick(kModePrirazeni);
+    frame = dynamic_cast<TSubForm_Prirazeni2D*>(w.Form->CurrentFrame());
+  }
+  ASSERT_NE(frame, nullptr);
+  pick(0);
+  w.Form->TB_FazeClick(1);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Form->StagePosition(), 1);
+  EXPECT_EQ(terrainSoil(2), nullptr);
+  EXPECT_EQ(terrainSoil(1), clay);
+
+  // Stage 1 without its soil, stage 2 with it: stage 2's analysis names stage 1.
+  pick(0);
+  w.Form->TB_FazeClick(2);
+  QApplication::processEvents();
+  ASSERT_EQ(terrainSoil(1), nullptr);
+  frame = dynamic_cast<TSubForm_Prirazeni2D*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  pick(1);
+  w.Form->SchemaView->setFocus();
+  ASSERT_EQ(terrainSoil(2), clay);
+  log.Texts.clear();
+  w.Form->ModeClick(kModeVypocet);
+  EXPECT_NE(w.Form->CurrentMode(), kModeVypocet);
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "Fáze budování č. 1:\rChyba zadání: \rPod rozhraním čís. 0 není přiřazená zemina.");
+  EXPECT_FALSE(w.Doc().GetDeviruFaze(2)->Spocteno);
+}
+
+// A load over the whole area, analysed in the window, settles every column of the terrain alike,
+// those left of x = 0 too: 60 kPa on 10 m of Eoed 10 MPa less the structural strength 0.2 · 20 z
+// gives (60 · 10 − 4 · 10² / 2) / 10 = 40 mm.
+TEST(DeviruMainWindow, AFullAreaLoadSettlesEveryColumnAlike) {
+  Window w;
+  MessageLog log;
+  w.Ground();
+  TDeviruFaze* second = w.AddStage();
+  AddStrip(*second, 5, 1, 60)->Typ = TQLPritizeni::kCeloplosne;
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
+  ASSERT_TRUE(second->Spocteno);
+  ASSERT_EQ(second->GetColumns().GetCount(), 11);
+  for (std::int32_t c = 1; c <= second->GetColumns().GetCount(); ++c)
+    EXPECT_NEAR(second->GetColumn(c)->Settlement, 40.0, 1e-9) << second->GetColumn(c)->X;
 }
 
 TEST(DeviruMainWindow, ComparedSurchargesShareOneScale) {

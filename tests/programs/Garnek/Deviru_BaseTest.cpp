@@ -8,8 +8,11 @@
 #include "RtlStreams.h"
 #include "WRStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <numbers>
 
 namespace {
 
@@ -68,6 +71,90 @@ TEST(DeviruAnalysis, UniformStripSettlesAsWorkedByHand) {
   EXPECT_EQ(s.first->GetRadaSednuti().GetCount(), 83);
   EXPECT_DOUBLE_EQ(s.first->GetRadaSednuti().MaxAbsY(), 0.0);
   EXPECT_TRUE(s.env.Messages.empty());
+}
+
+// The vertical stress under a uniform strip of half-width B centred at 0, at depth Z and offset
+// X, over its intensity: the closed form for Z > 0 and its limit at the loaded surface.
+double StripInfluence(double Z, double X, double B) {
+  if (Z < 1e-9) return std::fabs(X) < B - 1e-9 ? 1.0 : (std::fabs(X) <= B + 1e-9 ? 0.5 : 0.0);
+  const double delta = std::atan((X - B) / Z), alpha = std::atan((X + B) / Z) - delta;
+  return (alpha + std::sin(alpha) * std::cos(alpha + 2 * delta)) / std::numbers::pi;
+}
+
+// The same under a uniform rectangle Bx by Ly at a point on the middle of its side across x: two
+// corner rectangles Bx by Ly/2 (Newmark's corner factor), and half the load at the surface.
+double RectangleSideInfluence(double Z, double Bx, double Ly) {
+  if (Z < 1e-9) return 0.5;
+  const double m = Bx / Z, n = Ly / 2 / Z, s = m * m + n * n + 1;
+  const double corner = (2 * m * n * std::sqrt(s) / (s + m * m * n * n) * (s + 1) / s +
+                         std::atan2(2 * m * n * std::sqrt(s), s - m * m * n * n)) /
+                        (4 * std::numbers::pi);
+  return 2 * corner;
+}
+
+// A column standing on a load's edge takes half the load at the surface, as the closed form does
+// there; its settlement is the grid's sum over the closed form's stresses: γ 20, Eoed 10 MPa,
+// m 0.2, the grid 0.5 m deep steps 10 m deep.
+TEST(DeviruAnalysis, AColumnOnALoadsEdgeTakesTheClosedFormsStress) {
+  const double q = 100, eoed = 10, m = 0.2, gama = 20, dz = 0.5, depth = 10;
+  const auto hand = [&](const std::function<double(double)>& Influence) {
+    double sum = 0;
+    for (int j = 0; j < static_cast<int>(depth / dz); ++j) {
+      const auto eff = [&](double z) { return q * Influence(z) - m * gama * z; };
+      sum += std::max(dz * (eff(j * dz) + eff((j + 1) * dz)) / 2 / eoed, 0.0);
+    }
+    return sum;
+  };
+  const struct {
+    const char* load;
+    double x;
+    std::function<double(double)> influence;
+  } cases[] = {
+      {"strip -2..2, right edge", 2, [](double z) { return StripInfluence(z, 2, 2); }},
+      {"strip -2..2, left edge", -2, [](double z) { return StripInfluence(z, -2, 2); }},
+      {"strip -2..2, centre", 0, [](double z) { return StripInfluence(z, 0, 2); }},
+      {"strip -2..2, outside", 5, [](double z) { return StripInfluence(z, 5, 2); }},
+      {"point force on 4 x 6 m, side", 2, [](double z) { return RectangleSideInfluence(z, 4, 6); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.load);
+    Environment env;
+    TDeviruBase doc;
+    MakeLevelGround(doc, -15, 15, 1, dz, depth);
+    TDeviruFaze* second = doc.AddFaze();
+    doc.SetAktFaze(second);
+    second->RebuildRozhrani();
+    TQLPritizeni* load = AddStrip(*second, -2, 4, q);
+    if (std::string(c.load).rfind("point", 0) == 0) {
+      load->Typ = TQLPritizeni::kBodove;
+      load->Sirka = 6;
+      load->Velikost = q * 4 * 6;  // the force spread over 4 x 6 m gives q
+    }
+    second->Compute(nullptr, nullptr);
+    const TSloupecSite* column = ColumnAt(*second, c.x);
+    ASSERT_NE(column, nullptr);
+    EXPECT_NEAR(column->Settlement, hand(c.influence), 1e-6);
+  }
+}
+
+// A load over the whole area loads the whole terrain as it is drawn, from the world's left edge
+// to its right one: with no structural strength every column settles by q h / Eoed (10 m of
+// 10 MPa under 60 kPa), the columns left of x = 0 and at the world's edges as well.
+TEST(DeviruAnalysis, AFullAreaLoadSettlesEveryColumnAlike) {
+  Environment env;
+  TDeviruBase doc;
+  MakeLevelGround(doc, -15, 15, 1, 0.5, 10);
+  doc.GetZeminy().GetZemina(doc.GetZeminy().GetBaseIndex())->m = 0;
+  TDeviruFaze* second = doc.AddFaze();
+  doc.SetAktFaze(second);
+  second->RebuildRozhrani();
+  TQLPritizeni* load = AddStrip(*second, 3, 1, 60);
+  load->Typ = TQLPritizeni::kCeloplosne;
+  second->Compute(nullptr, nullptr);
+  const double hand = 60 * 10 / 10.0;
+  ASSERT_EQ(second->GetColumns().GetCount(), 31);
+  for (std::int32_t c = 1; c <= second->GetColumns().GetCount(); ++c)
+    EXPECT_NEAR(second->GetColumn(c)->Settlement, hand, 1e-9) << second->GetColumn(c)->X;
 }
 
 TEST(DeviruAnalysis, AnUnchangedStageSettlesNothingAndTotalsAddUp) {

@@ -348,3 +348,69 @@ TEST(Dud2Kh, NoPressureChangeGivesTenTimesTheModulus) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every report table of a computed stage read back: each value stands under the caption of its
+// own column. A wall on a strut at 9 m and an anchor at 1.5 m (8 m long, 100 kN), Kh given as 3
+// in front and 7 behind.
+TEST(Dud2Report, EveryTableHoldsEachValueUnderItsOwnCaption) {
+  selvantest::CzechTexts texts;
+  Document d(30, 0, 20);
+  Wall(d, 10, 0.5, 4);
+  GivenKh(d.stage(), 7, 3, 10);
+  TDud2_Podpora* strut = Strut(d.stage(), 9);
+  TQLKotva* anchor = Anchor(d.stage(), 1.5, 100);
+  d.stage().ComputeEarthPressure(0);
+  const TDud2_Vypocet& v = d.stage().GetVypocet();
+  ASSERT_EQ(v.Stav, 0);
+  auto out = velt::report::NewMemVystup();
+  d.stage().GetModulKh().WriteVypis(out.Get(), 0);
+  d.stage().WriteResults(nullptr, out.Get());
+  d.stage().ComputeInternalStability(out.Get(), nullptr);
+  const std::vector<tltest::ReportTable> tables = tltest::Tables(out.Get());
+  const auto f2 = [](double V) { return velt::FloatToFixedStr(0, 2, V); };
+  const TVystupy_MKP& r = *v.VysledkyMKP;
+  double headDeflection = 0;
+  ASSERT_TRUE(r.Deformace->TryYAt(1.5, headDeflection));
+  const std::string limits = "Aktivní, klidové a pasivní tlaky na stěnu", along = "Moduly reakce podloží, deformace a vnitřní síly";
+  const struct {
+    std::string heading;
+    std::vector<std::string> captions;
+    const char* row;  // the text of the row's first cell
+    std::string value;
+  } cases[] = {
+      {"Zadaný průběh modulu reakce podloží", {"Kh před stěnou", "[MN/m3]"}, "10.00", "3.00"},
+      {"Zadaný průběh modulu reakce podloží", {"Kh za stěnou", "[MN/m3]"}, "10.00", "7.00"},
+      // Rankine at the toe, 6 m below the bottom in front and 10 m behind: Ka 1/3, K0 1/2.
+      {limits, {"Aktivní před", "[kPa]"}, "10.00", "-40.00"},
+      {limits, {"Klidový před", "[kPa]"}, "10.00", "-60.00"},
+      {limits, {"Pasivní před", "[kPa]"}, "10.00", f2(v.PasivniPred->YAt(10))},
+      {limits, {"Aktivní za", "[kPa]"}, "10.00", "66.67"},
+      {limits, {"Klidový za", "[kPa]"}, "10.00", "100.00"},
+      {limits, {"Pasivní za", "[kPa]"}, "10.00", f2(v.PasivniZa->YAt(10))},
+      {along, {"Kh před", "[MN/m3]"}, "6.00", "3.00"},
+      {along, {"Kh za", "[MN/m3]"}, "6.00", "7.00"},
+      {along, {"Deformace", "[mm]"}, "6.00", f2(r.Deformace->YAt(6))},
+      {along, {"Tlak", "[kPa]"}, "6.00", f2(r.Napeti->YAt(6))},
+      {along, {"Posouvající síla", "[kN/m]"}, "6.00", f2(r.Posouvajici->YAt(6))},
+      {along, {"Moment", "[kNm/m]"}, "6.00", f2(r.Moment->YAt(6))},
+      {"Podpory", {"Deformace", "[mm]"}, "9.00", f2(strut->Deformace)},
+      {"Podpory", {"Síla v podpoře", "[kN]"}, "9.00", f2(strut->Sila)},
+      {"Kotvy", {"Deformace", "[mm]"}, "1.50", f2(headDeflection)},
+      {"Kotvy", {"Síla v kotvě", "[kN]"}, "1.50", "100.00"},
+      // The wall's Rankine resultant 20 · 10² / 3 / 2 and the block 8 m long between 10 m at the
+      // wall and 1.5 m at the root: 20 · 8 · 11.5 / 2.
+      {"Zemní bloky kotev", {"|E|", "[kN/m]"}, "1", "333.33"},
+      {"Zemní bloky kotev", {"E1", "[kN/m]"}, "1", f2(std::hypot(anchor->Vysledky2[2], anchor->Vysledky2[3]))},
+      {"Zemní bloky kotev", {"G", "[kN/m]"}, "1", "920.00"},
+      {"Síly v kotvách", {"Max. síla", "[kN]"}, "100.00", f2(anchor->Vysledky2[4])},
+      {"Síly v kotvách", {"Stupeň", "stability"}, "100.00", f2(anchor->Vysledky2[5])},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.heading << ": " << c.captions.front() << " " << c.captions.back());
+    EXPECT_EQ(tltest::TableCell(tables, c.heading, c.captions, c.row).value_or("(no such cell)"), c.value);
+  }
+}
+
+}  // namespace

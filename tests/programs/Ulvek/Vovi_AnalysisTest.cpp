@@ -4,6 +4,8 @@
 // phi 30, c 0 unless said) on a vertical face; Rankine's Ka = 1/3, so the active pressure is 6 z.
 #include "UlvekTestSupport.h"
 
+#include "gg_geom.h"
+
 #include <algorithm>
 
 namespace {
@@ -492,6 +494,75 @@ TEST(NailedBlock, ReportPreparationFillsEveryRecord) {
   d.doc.FinishOutputFazes();
   EXPECT_FALSE(stage.GetPosouzeni().GetPosouzeni(1)->Vystup);
   EXPECT_FALSE(stage.GetDimenzace().GetDimenzace(1)->Vystup);
+}
+
+}  // namespace
+
+namespace {
+
+// Every report table of the program read back: each value entered (or computed) stands under the
+// caption of its own column. Two nail rows whose every field differs from the others.
+TEST(Report, EveryTableHoldsEachValueUnderItsOwnCaption) {
+  Document d;
+  d.SetFace({{0.0, 0.0}, {4.0, 0.0}});
+  d.SetRows({{0.75, 1.25}, {2.0, 2.6}}, 8.0, 10.0);
+  const struct {
+    double prumer, vzdalenost, unosnost, delka;
+  } fields[] = {{30, 1.5, 45, 8.0}, {32, 1.4, 40, 7.5}};
+  for (std::int32_t i = 1; i <= 2; ++i) {
+    TVovi& row = *d.nails().GetVovi(i);
+    row.Prumer = fields[i - 1].prumer;
+    row.Vzdalenost = fields[i - 1].vzdalenost;
+    row.Unosnost = fields[i - 1].unosnost;
+    row.Delka = fields[i - 1].delka;
+  }
+  d.doc.NailsChanged();
+  auto out = velt::report::NewMemVystup();
+  d.doc.GetGeometrie().WriteVypis(out.Get(), 0);
+  d.nails().WriteVypis(out.Get(), 0);
+  d.AddInternal(TVoviVnitrStab::kUnosnost);
+  d.stage().ComputeInternalStability(1, nullptr, out.Get());
+  d.AddFacing(true).GetRezy().Add(new TVoviRez);
+  d.stage().ComputeFacing(1, nullptr, out.Get());
+  const std::vector<tltest::ReportTable> tables = tltest::Tables(out.Get());
+  const auto f2 = [](double V) { return velt::FloatToFixedStr(0, 2, V); };
+  const TVovi& second = *d.nails().GetVovi(2);
+  const TVystupy_MKP& forces = d.stage().GetDimenzace().GetDimenzace(1)->GetVysledky();
+  const struct {
+    const char* heading;
+    std::vector<std::string> captions;
+    const char* row;  // the text of the row's first cell
+    std::string value;
+  } cases[] = {
+      {"Geometrie konstrukce", {"Číslo", "bodu"}, "2", "2"},
+      {"Geometrie konstrukce", {"Hloubka z", "[m]"}, "2", "4.00"},
+      {"Geometrie konstrukce", {"Souřadnice x", "[m]"}, "2", "0.00"},
+      {"Hřebíky", {"Číslo", "řady"}, "2", "2"},
+      {"Hřebíky", {"Hloubka", "[m]"}, "1", "0.75"},
+      {"Hřebíky", {"Délka", "[m]"}, "1", "8.00"},
+      {"Hřebíky", {"Průměr", "[mm]"}, "1", "30.0"},
+      {"Hřebíky", {"Etáž", "[m]"}, "1", "1.25"},
+      {"Hřebíky", {"Vzdálenost", "[m]"}, "1", "1.50"},
+      {"Hřebíky", {"Únosnost", "[kN/m]"}, "1", "45.00"},
+      {"Hřebíky", {"Délka", "[m]"}, "2", "7.50"},
+      {"Hřebíky", {"Průměr", "[mm]"}, "2", "32.0"},
+      // The toe of the 4 m face under Rankine's 6 z.
+      {"Aktivní tlak na líc", {"Hloubka", "[m]"}, "2", "4.00"},
+      {"Aktivní tlak na líc", {"Tlak", "[kPa]"}, "2", "24.00"},
+      {"Síly v hřebících", {"Číslo", "řady"}, "2", "2"},
+      {"Síly v hřebících", {"Únosnost", "[kN]"}, "2", f2(40 * 7.5)},
+      {"Síly v hřebících", {"Síla", "[kN]"}, "2", f2(second.Sila)},
+      {"Síly v hřebících", {"Odolnost", "[kN]"}, "2", f2(second.Odolnost)},
+      // 1 m down the strip the pressure is 6 kPa.
+      {"Zatížení a vnitřní síly pásu líce", {"Poloha", "[m]"}, "1.00", "1.00"},
+      {"Zatížení a vnitřní síly pásu líce", {"Zatížení", "[kPa]"}, "1.00", "6.00"},
+      {"Zatížení a vnitřní síly pásu líce", {"Posouv. síla", "[kN/m]"}, "1.00", f2(forces.Posouvajici->YAt(1.0))},
+      {"Zatížení a vnitřní síly pásu líce", {"Moment", "[kNm/m]"}, "1.00", f2(forces.Moment->YAt(1.0))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.heading << ": " << c.captions.front() << " " << c.captions.back());
+    EXPECT_EQ(tltest::TableCell(tables, c.heading, c.captions, c.row).value_or("(no such cell)"), c.value);
+  }
 }
 
 }  // namespace

@@ -541,3 +541,58 @@ TEST(Zar1Base, ReportsOfTheWallDataAndTheGivenPressure) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every report table of the sheeting design read back: each value stands under the caption of its
+// own column. A cantilever 6 m deep, then the same pit anchored at 1.5 m, and a given pressure.
+TEST(Zar1Base, EveryTableHoldsEachValueUnderItsOwnCaption) {
+  Document cantilever;
+  TZar1Posouzeni& free = cantilever.AddVariant();
+  auto out = velt::report::NewMemVystup();
+  cantilever.stage().ComputeEarthPressure(1, out.Get());
+  Document anchored;
+  anchored.doc.GetGeometrie().Kotvena = true;
+  anchored.AddAnchor(1.5);
+  TZar1Posouzeni& held = anchored.AddVariant();
+  anchored.stage().ComputeEarthPressure(1, out.Get());
+  TZar1ZadanyTlak& given = anchored.doc.GetZadanyTlak();
+  given.Zadany = true;
+  given.Ta = 100;
+  const TBodRady a = MakeBodRady(true, 0.0, 0.0), b = MakeBodRady(true, 6.0, 80.0);
+  given.GetBody().Add(&a);
+  given.GetBody().Add(&b);
+  given.WriteVypis(out.Get(), 0);
+  const std::vector<tltest::ReportTable> tables = tltest::Tables(out.Get());
+  const auto f2 = [](double V) { return velt::FloatToFixedStr(0, 2, V); };
+  const std::string courses = "Zatížení, posouvající síla a moment po délce stěny";
+  const struct {
+    std::string heading;
+    std::vector<std::string> captions;
+    const char* row;  // the text of the row's first cell
+    std::string value;
+  } cases[] = {
+      // 3 m down, above the bottom: Rankine's 20 z / 3 behind, nothing in front; the cantilever's
+      // shear 20 z² / 6 and moment 20 z³ / 18.
+      {courses, {"Aktivní tlak", "[kPa]"}, "3.00", "20.00"},
+      {courses, {"Pasivní tlak", "[kPa]"}, "3.00", "0.00"},
+      {courses, {"Zatížení", "[kPa]"}, "3.00", "20.00"},
+      {courses, {"Posouv. síla", "[kN/m]"}, "3.00", "-30.00"},
+      {courses, {"Moment", "[kNm/m]"}, "3.00", "30.00"},
+      // The anchored wall's table has no pressure columns: its load stands under its own caption.
+      {courses, {"Zatížení", "[kPa]"}, "2.50", "16.67"},
+      {courses, {"Posouv. síla", "[kN/m]"}, "2.50", f2(held.GetPrubehQ().YAt(2.5))},
+      {courses, {"Moment", "[kNm/m]"}, "2.50", f2(held.GetPrubehM().YAt(2.5))},
+      {"Síly v kotvách", {"Hloubka", "[m]"}, "1", "1.50"},
+      {"Síly v kotvách", {"Síla", "[kN]"}, "1", f2(anchored.stage().GetKotvy().GetKotva(1)->Sila)},
+      {"Zadaný průběh aktivního tlaku", {"Hloubka", "[m]"}, "3", "6.00"},
+      {"Zadaný průběh aktivního tlaku", {"Tlak", "[kPa]"}, "3", "80.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.heading << ": " << c.captions.front() << " " << c.row);
+    EXPECT_EQ(tltest::TableCell(tables, c.heading, c.captions, c.row).value_or("(no such cell)"), c.value);
+  }
+  (void)free;
+}
+
+}  // namespace

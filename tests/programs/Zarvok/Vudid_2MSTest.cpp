@@ -5,6 +5,7 @@
 
 #include "MaterialCatalogue.h"
 #include "MemVystup.h"
+#include "Sed_Pritizeni.h"
 #include "gg_geom.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,40 @@ TEST(Sedani2MS, TheGeostaticStressInTheBaseByTheOption) {
     EXPECT_NEAR(r.DiagramSigmaZ->GetPoint(2).Y, res.Ntot / 4 - c.sigmaBase, 1e-6);
     EXPECT_NEAR(r.DiagramMSigmaOr->GetPoint(2).Y, 0.2 * 18 * 1.2, 1e-9);
     EXPECT_NEAR(r.DiagramSigmaOr->GetPoint(2).Y, -18 * 1.2, 1e-9);
+  }
+}
+
+// A surcharge acting at the base whose edge passes under the footing's centre loads the centre's
+// top point by the limit of the rectangle's closed form there: half its intensity on a side, a
+// quarter at a corner, also when the surcharge is turned.
+TEST(Sedani2MS, ASurchargesEdgeUnderTheCentreGivesTheClosedFormsLimit) {
+  const struct {
+    double x, y, sideX, sideY, angle, share;
+  } cases[] = {
+      {1.5, 0.0, 3, 2, 0, 0.5},    // its left side through the centre
+      {1.5, 1.5, 3, 3, 0, 0.25},   // its corner on the centre
+      {0.0, 1.5, 3, 1, 90, 0.5},   // 3 m along y when turned: its lower side through the centre
+      {0.0, 0.0, 3, 1, 0, 1.0},    // the centre inside
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.angle);
+    Document f({{0, 30, 0, 18}});
+    SetSoil(f, 10, 0.2);
+    f.Square(2, 0.4, 0.8, 1.2);
+    f.AddLoad(800, 0, 0, 0, 0, false);
+    auto* q = new TSedPritizeni;
+    q->Stred = {c.x, c.y};
+    q->RozmerX = c.sideX;
+    q->RozmerY = c.sideY;
+    q->Natoceni = c.angle;
+    q->Velikost = 40;
+    std::int32_t index = -1;
+    f.stage().SetSedPritizeni(index, q);
+    TVudid_2MS& r = AddSettlement(f, 1, TVudid_2MS::kNeuvazovat);
+    f.stage().Vypocet2MS(1, nullptr, nullptr);
+    const velt::footing::TResultant res = f.stage().ResultantOnBase(false, false, 800, 0, 0, 0, 0);
+    ASSERT_GE(r.DiagramSigmaZ->GetCount(), 2);
+    EXPECT_NEAR(r.DiagramSigmaZ->GetPoint(2).Y, res.Ntot / 4 + c.share * 40, 1e-6);
   }
 }
 
