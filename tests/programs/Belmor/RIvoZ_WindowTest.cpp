@@ -453,6 +453,9 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   ASSERT_NE(verification, nullptr) << (Log.Texts.empty() ? "" : Log.Texts[0]);
   EXPECT_EQ(verification->LA_Preklopeni_3->text().trimmed(), QStringLiteral("(36.2%)"));
   EXPECT_EQ(verification->LA_Posunuti_3->text().trimmed(), QStringLiteral("(56.5%)"));
+  // No bearing capacity entered yet: the bearing is not checked.
+  EXPECT_EQ(verification->LA_ZaklPuda_2->text(), QString::fromUtf8("NEPOSOUZENO"));
+  EXPECT_EQ(verification->LA_ZaklPuda_3->text(), QString());
   const QImage arrows = walltest::Canvas(Form);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) arrows.save(QString::fromLocal8Bit(keep) + "/belmor_posouzeni.png");
   EXPECT_GT(walltest::CountColour(arrows, Form.LayerPosouzeni->Settings->BarvaSily), 30);
@@ -475,6 +478,23 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   ASSERT_FALSE(text.isEmpty());
   for (const char* expected : {"Posouzení tížné zdi č. 1 (Zeď)", "Dimenzace tížné zdi č. 1 (Zeď)", "Písek", "18.75", "VYHOVUJE"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  // The report says of the bearing what the screen says; the other three checks pass.
+  walltest::ExpectBearingNotChecked(text, "ZEĎ", false);
+
+  // Entered, Rd is checked against the pressure under the effective width, by hand: N = 34.5 x
+  // 2.5 = 86.25 kN/m at the middle and Ea = 18.75 kN/m at 2.5 / 3 put the resultant
+  // e = 0.75 - (86.25 x 0.75 - 18.75 x 2.5 / 3) / 86.25 = 0.181 m off centre, sigma = N / (1.5 - 2e)
+  // = 75.8 kPa.
+  Form.ModeButtons[kModePosouzeni]->click();
+  verification = dynamic_cast<TSubForm_Vypocet_Posouzeni*>(Form.CurrentFrame());
+  ASSERT_NE(verification, nullptr);
+  const double n = 34.5 * 2.5, e = 0.75 - (n * 0.75 - 18.75 * 2.5 / 3) / n, sigma = n / (1.5 - 2 * e);
+  for (const auto& [rd, verdict] : {std::pair{100.0, "VYHOVUJE"}, {50.0, "NEVYHOVUJE"}}) {
+    verification->FE_Rd->SetValue(rd);
+    verification->FE_ChangedValue();
+    EXPECT_EQ(verification->LA_ZaklPuda_2->text(), QString::fromUtf8(verdict)) << rd;
+    EXPECT_EQ(verification->LA_ZaklPuda_3->text(), QString::asprintf("(%0.1f%%)", sigma / rd * 100)) << rd;
+  }
 
   // Saved, reopened, saved again to the same bytes (back in the profile mode, which leaves the
   // band the click chose unselected, as a reopened file shows it).
