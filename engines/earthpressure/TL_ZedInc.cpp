@@ -83,6 +83,10 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
   } else {
     WriteOutputHeading(Doc, OutText(14));
   }
+  // The forces of the table are per metre of one length, the checks per metre of the footing's.
+  if (R.options.ForceLength > 0 && R.options.FootingLength > 0)
+    Line(Doc, OutText(48) + Str(R.options.ForceLength, 3, 2) + OutText(49) + Str(R.options.FootingLength, 3, 2) +
+                  OutText(50) + Str(R.options.ForceFactor, 5, 3));
   Line(Doc, "");
 
   const std::string factor = Str(kResistanceFactor, 1, 1) + "*";
@@ -213,6 +217,9 @@ const std::vector<std::string>& ZedIncCzechTexts() {
       "Celkové posouzení - ZEĎ",
       " NEPOSOUZENO - výpočtová únosnost základové půdy Rd nebyla zadána",
       " NEPOSOUZENO - chybí posouzení únosnosti základové půdy (Rd nebyla zadána)",
+      "Síly na 1 m délky opěry L = ",
+      " m přepočteny na 1 m délky základu Lf = ",
+      " m: součinitel L / Lf = ",
   };
   return texts;
 }
