@@ -812,4 +812,6 @@ velt::com::HRESULT TVizivBase::GetItem(std::int32_t Index, velt::com::IUnknown**
 
 std::string TVizivBase::DocumentTitle() const { return OutText(100); }
 
-std::string TVizivBase::CheckShape() const { return Geometrie ? VizivSectionCheck(Geometrie->Rez) : std::string(); }
+std::string TVizivBase::CheckShape() const {
+  return Geometrie ? VizivSectionCheck(Geometrie->Rez, ChangedDimension) : std::string();
+}

@@ -29,6 +29,7 @@
 #include "RIvoZ_Dimenzace.h"
 #include "RIvoZ_Main.h"
 #include "RIvoZ_TvarZdi.h"
+#include "RIvo_Proc.h"
 #include "ReportUi.h"
 #include "TLZ_ZadaneSily.h"
 #include "TL_SpoctenaSila.h"
@@ -371,6 +372,37 @@ TEST(RIvoMainWindow, AShapeThatCrossesItselfIsRefusedBeforeTheVerification) {
   EXPECT_EQ(log.Texts[0], "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3.");
   EXPECT_EQ(w.Form->CurrentMode(), kModeGeometrie);
   EXPECT_EQ(w.Doc().GetAktZedFaze()->GetSpocteneSily().GetCount(), 0);
+}
+
+// A vertical front face (s1 0) typed first, a sound wall; then s3 0.5 sends the footing's back
+// through the front. Putting either back to its default (s1 5, s3 4) would mend the shape, and
+// the refusal names s3, the one just changed.
+TEST(RIvoMainWindow, TheRefusalOfAShapeNamesTheDimensionJustChanged) {
+  Window w;
+  MessageLog log;
+  auto* shape = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);
+  ASSERT_NE(shape, nullptr);
+  shape->TypeButtons[1]->click();
+  TTZedTvarZdi& t = w.Doc().TvarZdi;
+  for (const auto& [field, value] : {std::pair{0, 0.5}, {9, 0.0}, {10, 20.0}, {11, 4.0}}) {
+    shape->Edits[field]->SetValue(value);
+    shape->FieldChanged(field);
+  }
+  ASSERT_EQ(t.s1, 0.0);
+  ASSERT_EQ(RIvoTvarCheck(t), "");
+  shape->Edits[11]->SetValue(0.5);
+  shape->FieldChanged(11);
+  ASSERT_EQ(t.s3, 0.5);
+  for (double TTZedTvarZdi::*field : {&TTZedTvarZdi::s1, &TTZedTvarZdi::s3}) {
+    TTZedTvarZdi mended = t;
+    TTZedTvarZdi defaults;
+    RIvoTvarReset(defaults);
+    mended.*field = defaults.*field;
+    EXPECT_EQ(RIvoTvarCheck(mended), "");
+  }
+  w.Form->ModeButtons[kModePosouzeni]->click();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3.");
 }
 
 TEST(RIvoMainWindow, OldDataComeThroughTheConverterIntoAQtzDocument) {

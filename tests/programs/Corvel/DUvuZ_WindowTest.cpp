@@ -74,7 +74,7 @@ struct Window {
 };
 
 // Field indexes of the frame's edits.
-constexpr std::int32_t kH = 1, kH1 = 2, kH2 = 3, kXX = 4, kX1 = 8;
+constexpr std::int32_t kH = 1, kH1 = 2, kH2 = 3, kXX = 4, kX1 = 8, kX2 = 9;
 
 TEST(DUvuShapeFrame, FieldsThatBoundEachOtherAreCorrectedAsTheyAreEntered) {
   Window w;
@@ -106,6 +106,21 @@ TEST(DUvuShapeFrame, FieldsThatBoundEachOtherAreCorrectedAsTheyAreEntered) {
   f->TypeButtons[8]->click();
   EXPECT_EQ(w.Form->ShapeLayer()->GetDimensionCount(0), 13);
   EXPECT_EQ(w.Form->ShapeLayer()->GetDimensionValue(0, 8), 0.0);
+}
+
+// The shape's check names the dimension the user changed last first (DUvuProc has the cases):
+// the frame tells the document which one that was.
+TEST(DUvuShapeFrame, AnEnteredDimensionIsTheOneTheShapesCheckNamesFirst) {
+  Window w;
+  w.Form->ModeButtons[kModeGeometrie]->click();
+  auto* f = dynamic_cast<TSubForm_DUvu_TvarZdi*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(w.Doc().ChangedDimension, "");
+  for (const auto& [field, name] : {std::pair{kX2, "x2"}, {kXX, "xx"}, {kH, "h"}}) {
+    f->Edits[field]->SetValue(f->Edits[field]->Value() + 0.05);
+    f->FieldChanged(field);
+    EXPECT_EQ(w.Doc().ChangedDimension, name);
+  }
 }
 
 // The user clicks into the edit, types Text over what it holds and presses Tab.
