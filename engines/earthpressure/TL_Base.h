@@ -51,6 +51,10 @@ namespace velt::tl {
 // What a wall program's verification asks of its stage (GetVerificationOptions).
 struct VerificationOptions {
   double ForceFactor = 1.0;
+  // The lengths whose quotient ForceFactor is (the forces' length over the footing's), printed
+  // beside the forces it changes; 0 when the factor is no such quotient.
+  double ForceLength = 0.0;
+  double FootingLength = 0.0;
   bool PrintFictitiousWidth = false;
   bool Abutment = false;
   bool SlidingCheck = true;

@@ -94,6 +94,9 @@ class TTLWallBase : public TTLBase, public TQLReportItem, public velt::report::I
   // The check of the wall's shape as a whole, which every stage's input check ends with: empty
   // when the shape makes a wall, else the refusal naming the dimension to mend.
   virtual std::string CheckShape() const { return {}; }
+  // The shape dimension the user changed last, by the name the shape's check gives it (empty
+  // when none); not stored. The check names it first when putting it back alone mends the shape.
+  std::string ChangedDimension;
 
   // The document's node: four children of the active stage (the stage, its verification and
   // design records, its first stability task).
@@ -206,14 +209,22 @@ bool SoundOutline(const TXYPtList& Outline);
 
 // The check of a shape record as a whole. Build (record, outline) makes the record's outline and
 // answers false when it cannot. Empty when the outline is sound; otherwise the refusal names the
-// first of Fields whose value in Defaults (the defaults of the record's type) makes a sound
-// outline, else the first whose value in Defaults changes the outline at all.
+// field called Changed (the one the user changed last) when its value in Defaults (the defaults
+// of the record's type) makes a sound outline, else the first of Fields whose value in Defaults
+// does, else the first whose value in Defaults changes the outline at all.
 template <class TRecord, class TBuild>
 std::string CheckShape(const TRecord& Record, const TRecord& Defaults, const std::vector<TShapeField<TRecord>>& Fields,
-                       TBuild Build) {
+                       TBuild Build, const std::string& Changed = {}) {
   TXYPtList outline;
   const bool built = Build(Record, outline);
   if (built && SoundOutline(outline)) return {};
+  for (const TShapeField<TRecord>& f : Fields) {
+    if (Changed != f.Name || Record.*f.Value == Defaults.*f.Value) continue;
+    TRecord trial = Record;
+    trial.*f.Value = Defaults.*f.Value;
+    TXYPtList other;
+    if (Build(trial, other) && SoundOutline(other)) return ShapeRefusal(f.Name);
+  }
   const char* changing = nullptr;
   for (const TShapeField<TRecord>& f : Fields) {
     if (Record.*f.Value == Defaults.*f.Value) continue;

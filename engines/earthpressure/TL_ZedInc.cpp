@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -25,11 +26,24 @@ constexpr double kAllowedEccentricity = 0.33;
 constexpr double kNoBearing = 10000.0;
 // A safety factor where nothing acts.
 constexpr double kNoAction = 1000.0;
+// The utilisation of a check not made; the frames show it as "NEPOSOUZENO".
+constexpr double kNotChecked = -1.0;
 
 double Radians(double Degrees) { return Degrees * std::numbers::pi / 180.0; }
 
 std::string Str(double X, int Width, int Decimals) { return velt::FloatToFixedStr(Width, Decimals, X); }
 
+// "1.52 > 1.50": the safety factor against the required one, each with two decimals, or with as
+// many more (up to six) as it takes for the two printed values to differ, so that the sign is
+// true of the values as they stand in the report; two decimals and " = " when they never differ.
+std::string FactorComparison(double Factor, double Required) {
+  for (int decimals = 2; decimals <= 6; ++decimals) {
+    const std::string factor = Str(Factor, 3, decimals), required = Str(Required, 2, decimals);
+    const double a = std::strtod(factor.c_str(), nullptr), b = std::strtod(required.c_str(), nullptr);
+    if (a != b) return factor + (a > b ? " > " : " < ") + required;
+  }
+  return Str(Factor, 3, 2) + " = " + Str(Required, 2, 2);
+}
 
 // Everything the check report shows.
 struct CheckReport {
@@ -38,6 +52,8 @@ struct CheckReport {
   double width;
   double mkl, mvzd, hpos, hvzd, fs_kl, fs_pos, fs_kl_req, fs_pos_req;
   double m_c, n_c, q_c, e, e_dov, sigma, rd;
+  // Without a design bearing capacity the bearing check is not made.
+  bool bearing_checked;
   std::array<bool, 4> ok;
 };
 
@@ -46,6 +62,17 @@ void WriteVerdict(velt::report::IVeltVystup* Doc, const std::string& Text, bool 
 }
 
 void Line(velt::report::IVeltVystup* Doc, const std::string& Text) { Doc->WriteLine(Text.c_str()); }
+
+// A check that was not made, in the blue of "NEPOSOUZENO" on the frames, in the place where the
+// verdict of a check made stands.
+void WriteNotChecked(velt::report::IVeltVystup* Doc, const std::string& Text) {
+  velt::com::OleCheck(Doc->SetParagraph(false));
+  velt::com::OleCheck(Doc->SetFontSize(velt::ScaledOutputSize(10)));
+  velt::com::OleCheck(Doc->SetTextColor(velt::kVerdictBlue));
+  velt::com::OleCheck(Doc->SetBold(false));
+  velt::com::OleCheck(Doc->WriteLine(Text.c_str()));
+  ResetOutputStyle(Doc);
+}
 
 void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
   using TTL = TTLPosouzeni;
@@ -56,6 +83,10 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
   } else {
     WriteOutputHeading(Doc, OutText(14));
   }
+  // The forces of the table are per metre of one length, the checks per metre of the footing's.
+  if (R.options.ForceLength > 0 && R.options.FootingLength > 0)
+    Line(Doc, OutText(48) + Str(R.options.ForceLength, 3, 2) + OutText(49) + Str(R.options.FootingLength, 3, 2) +
+                  OutText(50) + Str(R.options.ForceFactor, 5, 3));
   Line(Doc, "");
 
   const std::string factor = Str(kResistanceFactor, 1, 1) + "*";
@@ -64,7 +95,7 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
     Line(Doc, OutText(16) + Str(R.mvzd, 7, 2) + OutText(17));
     Line(Doc, OutText(18) + Str(R.mkl, 7, 2) + OutText(17));
     Line(Doc, "");
-    Line(Doc, OutText(19) + Str(R.fs_kl, 3, 2) + (R.ok[TTL::cPreklopeni] ? " > " : " < ") + Str(R.fs_kl_req, 2, 2));
+    Line(Doc, OutText(19) + FactorComparison(R.fs_kl, R.fs_kl_req));
   } else {
     Line(Doc, OutText(16) + factor + Str(R.mvzd, 7, 2) + " = " + Str(kResistanceFactor * R.mvzd, 7, 2) + OutText(17));
     Line(Doc, OutText(20) + Str(R.mkl, 7, 2) + OutText(17));
@@ -78,7 +109,7 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
       Line(Doc, OutText(23) + Str(R.hvzd, 7, 2) + OutText(24));
       Line(Doc, OutText(25) + Str(R.hpos, 7, 2) + OutText(24));
       Line(Doc, "");
-      Line(Doc, OutText(19) + Str(R.fs_pos, 3, 2) + (R.ok[TTL::cPosunuti] ? " > " : " < ") + Str(R.fs_pos_req, 2, 2));
+      Line(Doc, OutText(19) + FactorComparison(R.fs_pos, R.fs_pos_req));
     } else {
       Line(Doc, OutText(26) + factor + Str(R.hvzd, 7, 2) + " = " + Str(kResistanceFactor * R.hvzd, 7, 2) + OutText(24));
       Line(Doc, OutText(27) + Str(R.hpos, 7, 2) + OutText(24));
@@ -100,12 +131,24 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
   WriteVerdict(Doc, OutText(40), R.ok[TTL::cExcentricita]);
   Line(Doc, "");
   Line(Doc, OutText(41) + Str(R.sigma, 6, 2) + OutText(6));
-  Line(Doc, OutText(42) + Str(R.rd, 6, 2) + OutText(6));
-  WriteVerdict(Doc, OutText(43), R.ok[TTL::cUnosnost]);
+  if (R.bearing_checked) {
+    Line(Doc, OutText(42) + Str(R.rd, 6, 2) + OutText(6));
+    WriteVerdict(Doc, OutText(43), R.ok[TTL::cUnosnost]);
+  } else {
+    WriteNotChecked(Doc, OutText(43) + OutText(46));
+  }
   Line(Doc, "");
 
-  const bool all = std::all_of(R.ok.begin(), R.ok.end(), [](bool b) { return b; });
-  WriteVerdict(Doc, OutText(R.options.Abutment ? 44 : 45), all);
+  // A check that fails fails the wall whatever the others say; a check not made leaves a wall
+  // that passes the others neither passed nor failed.
+  const std::string overall = OutText(R.options.Abutment ? 44 : 45);
+  bool failed = false;
+  for (int i = 0; i < 4; ++i)
+    if (!R.ok[i] && (i != TTL::cUnosnost || R.bearing_checked)) failed = true;
+  if (!failed && !R.bearing_checked)
+    WriteNotChecked(Doc, overall + OutText(47));
+  else
+    WriteVerdict(Doc, overall, !failed);
   Line(Doc, "");
 }
 
@@ -172,6 +215,11 @@ const std::vector<std::string>& ZedIncCzechTexts() {
       "Únosnost základové půdy",
       "Celkové posouzení - OPĚRA",
       "Celkové posouzení - ZEĎ",
+      " NEPOSOUZENO - výpočtová únosnost základové půdy Rd nebyla zadána",
+      " NEPOSOUZENO - chybí posouzení únosnosti základové půdy (Rd nebyla zadána)",
+      "Síly na 1 m délky opěry L = ",
+      " m přepočteny na 1 m délky základu Lf = ",
+      " m: součinitel L / Lf = ",
   };
   return texts;
 }
@@ -283,7 +331,15 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
     Record.Vyhovuje[TTL::cPosunuti] = true;
   }
   check(TTL::cExcentricita, e, e_dov);
-  check(TTL::cUnosnost, sigma, Record.Rd);
+  // A bearing capacity of zero is one that was never entered (the edit's default): a pressure
+  // checked against it would fail every wall, so the check is not made and reads "NEPOSOUZENO".
+  const bool bearing_checked = Record.Rd > 0;
+  if (bearing_checked) {
+    check(TTL::cUnosnost, sigma, Record.Rd);
+  } else {
+    Record.Vyuziti[TTL::cUnosnost] = kNotChecked;
+    Record.Vyhovuje[TTL::cUnosnost] = false;
+  }
 
   // 14. The check report.
   report.mkl = mkl;
@@ -299,6 +355,7 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   report.e_dov = e_dov;
   report.sigma = sigma;
   report.rd = Record.Rd;
+  report.bearing_checked = bearing_checked;
   report.ok = Record.Vyhovuje;
   if (Checks) {
     com::ComPtr<report::IVeltVystup> doc;

@@ -397,6 +397,17 @@ void TSubForm_Vypocet_Posouzeni::SelectVerification(std::int32_t Number) {
   }
 }
 
+namespace {
+
+// A verdict without a percentage ("NEPOSOUZENO", "Nepočítám") takes the percentage's room too:
+// "NEPOSOUZENO" is wider than the verdict column.
+void FitVerdict(QLabel* Verdict, QLabel* Percent) {
+  const int right = Percent->text().isEmpty() ? Percent->geometry().right() : Percent->x() - 3;
+  Verdict->setGeometry(Verdict->x(), Verdict->y(), right - Verdict->x() + 1, Verdict->height());
+}
+
+}  // namespace
+
 void TSubForm_Vypocet_Posouzeni::ShowResults(std::int32_t Number) {
   TTLFaze* stage = Stage();
   TTLPosouzeniList* records = Records();
@@ -410,11 +421,11 @@ void TSubForm_Vypocet_Posouzeni::ShowResults(std::int32_t Number) {
   } else {
     stage->AnalyseStage(Number, nullptr, nullptr);
     const TTLPosouzeni& r = *records->GetPosouzeni(Number);
+    // A check the verification did not make (no bearing capacity given) reads "NEPOSOUZENO".
     for (int i = 0; i < 4; ++i) ShowVerdict(r.Vyhovuje[i], labels[i][0], labels[i][1], r.Vyuziti[i]);
-    // Without a bearing capacity the soil is not checked: a verdict against 0 kPa would be noise.
-    if (r.Rd <= 0) ShowNotGiven(LA_ZaklPuda_2, LA_ZaklPuda_3);
     if (LayerSpocteneSily) LayerSpocteneSily->SetForces(&stage->GetSpocteneSily(), r.Koeficienty.get());
   }
+  for (auto& pair : labels) FitVerdict(pair[0], pair[1]);
   if (LayerSpocteneSily) LayerSpocteneSily->Refresh();
 }
 

@@ -57,11 +57,6 @@ void ShowNotComputed(TLabelText& Verdict, TLabelText& Percent) {
   Percent.Text.clear();
 }
 
-void ShowNotGiven(TLabelText& Verdict, TLabelText& Percent) {
-  Verdict = {"nezadáno", kVerdictBlue};
-  Percent.Text.clear();
-}
-
 void SetModifiedMark(std::string& Caption, bool Modified) {
   const auto star = Caption.find('*');
   if (star == std::string::npos) {

@@ -34,8 +34,6 @@ void SetVerdictText(report::IVeltVystup* Doc, const std::string& Text, bool Sati
 // verified; the percentage shows from -0.00001 up as "(87.5%)".
 void ShowVerdict(bool Satisfied, TLabelText& Verdict, TLabelText& Percent, double U);
 void ShowNotComputed(TLabelText& Verdict, TLabelText& Percent);
-// A check whose resistance was not given: no verdict and no percentage, only "nezadáno".
-void ShowNotGiven(TLabelText& Verdict, TLabelText& Percent);
 
 // Adds the mark "*" before the first "]" of a caption (at its start without one) when Modified,
 // removes the first "*" when not; idempotent.

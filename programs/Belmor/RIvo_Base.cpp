@@ -267,4 +267,4 @@ void TTZedBase::StructureChanged() {
 
 std::string TTZedBase::DocumentTitle() const { return OutText(31); }
 
-std::string TTZedBase::CheckShape() const { return RIvoTvarCheck(TvarZdi); }
+std::string TTZedBase::CheckShape() const { return RIvoTvarCheck(TvarZdi, ChangedDimension); }

@@ -46,8 +46,9 @@ void RIvoTvarToOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline);
 bool RIvoTvarTryOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline);
 // The check of the shape as a whole: empty when the outline can be built and does not cross
 // itself, else the refusal (Czech) naming the dimension to mend. A type outside 1..9 is left to
-// the outline's internal error.
-std::string RIvoTvarCheck(const TTZedTvarZdi& Tvar);
+// the outline's internal error. Changed names the dimension the user changed last ("s3"), which
+// the refusal names when putting it back alone mends the shape.
+std::string RIvoTvarCheck(const TTZedTvarZdi& Tvar, const std::string& Changed = {});
 // The record's stream form: int16 version, the twelve reals, int32 type. Reading zeroes the
 // record first and accepts any version; a type outside 1..9 is a read error.
 void RIvoTvarLoad(TStream& Stream, TTZedTvarZdi& Tvar);

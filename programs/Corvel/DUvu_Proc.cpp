@@ -143,7 +143,7 @@ void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline) {
   Tvar.Drik = drik;
 }
 
-std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar) {
+std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar, const std::string& Changed) {
   if (!ValidType(Tvar.Typ)) return {};
   TUZedTvarZdi defaults;
   defaults.Typ = Tvar.Typ;
@@ -158,7 +158,7 @@ std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar) {
     TUZedTvarZdi copy = t;
     DUvuTvarToOutline(copy, outline);
     return true;
-  });
+  }, Changed);
 }
 
 void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar) {

@@ -44,8 +44,9 @@ void DUvuTvarSetType(std::int32_t Typ, TUZedTvarZdi& Tvar);
 void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline);
 // The check of the shape as a whole: empty when the outline does not cross itself, else the
 // refusal (Czech) naming the dimension to mend. A type outside 1..10 is left to the outline's
-// internal error.
-std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar);
+// internal error. Changed names the dimension the user changed last ("v1"), which the refusal
+// names when putting it back alone mends the shape.
+std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar, const std::string& Changed = {});
 // The stream form: int16 version, the thirteen reals, int32 type. Reading clears the record
 // first and accepts any version; a type outside 1..10 is a read error.
 void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar);

@@ -163,6 +163,10 @@ void TVizivFaze::GetVerificationOptions(velt::tl::VerificationOptions& Options, 
   const TVizivGeometrie& g = document->GetGeometrie();
   const double lf = g.SirkaZakladu;
   Options.ForceFactor = lf > 0 ? g.SirkaOpery / lf : 1.0;
+  if (lf > 0) {
+    Options.ForceLength = g.SirkaOpery;
+    Options.FootingLength = lf;
+  }
   Options.SlidingCheck = document->Posun;
   if (lf <= 0) return;
   // The wing footings' plan area joins the foundation's as an equivalent width.
@@ -320,6 +324,21 @@ void TVizivFaze::ConstructionStatePressures(TFloatList* Coefficients, velt::repo
   }
 }
 
+void TVizivFaze::WritePressureLength(velt::report::IVeltVystup* Output) const {
+  const TVizivBase* document = GetVizivBase();
+  if (!Output || !document) return;
+  const TVizivGeometrie& g = document->GetGeometrie();
+  const double length = g.SirkaOpery;
+  if (length <= 0) return;
+  const double factor = GetPressureForceFactor();
+  const double loaded = factor * length;
+  const std::string line = OutText(106) + F(length, 3, 2) + OutText(107) + F(loaded, 3, 2) +
+                           OutText(g.TypKridla == TVizivGeometrie::kBezKridel ? 109 : 108) + F(loaded, 3, 2) + " / " +
+                           F(length, 3, 2) + " = " + F(factor, 5, 3);
+  velt::com::OleCheck(Output->WriteLine(line.c_str()));
+  velt::com::OleCheck(Output->WriteLine(""));
+}
+
 void TVizivFaze::Verify(std::int32_t Index, velt::report::IVeltVystup* Output1, velt::report::IVeltVystup* Output2) {
   SetVerificationOptions();
   if (!Posouzeni->ValidIndex(Index)) RaiseInternalError(kUnit, 2, "no such verification record");
@@ -344,6 +363,7 @@ void TVizivFaze::Verify(std::int32_t Index, velt::report::IVeltVystup* Output1, 
     else
       ComputePressures(GetSpocteneSily(), 0, coefficients, Output2, TXYPt{0, 0}, 0, GetKonstrukce().H);
   }
+  WritePressureLength(Output2);
   velt::tl::ReportPressures(*this, coefficients, Output2);
   velt::tl::VerifyWall(*this, record, record.Checks.Get(), Output2);
 }
@@ -792,4 +812,6 @@ velt::com::HRESULT TVizivBase::GetItem(std::int32_t Index, velt::com::IUnknown**
 
 std::string TVizivBase::DocumentTitle() const { return OutText(100); }
 
-std::string TVizivBase::CheckShape() const { return Geometrie ? VizivSectionCheck(Geometrie->Rez) : std::string(); }
+std::string TVizivBase::CheckShape() const {
+  return Geometrie ? VizivSectionCheck(Geometrie->Rez, ChangedDimension) : std::string();
+}

@@ -100,6 +100,10 @@ class TVizivFaze : public TTLWallFaze {
 
  private:
   void SetVerificationOptions() const;
+  // The line before the force table that says the forces are per metre of the abutment's length
+  // and on which length, by which factor, the earth pressure's forces were taken (nothing
+  // without an output or a length).
+  void WritePressureLength(velt::report::IVeltVystup* Output) const;
   // The section outline from the geometry as a structure of kind 0.
   std::unique_ptr<TTLKonstrukce> SectionStructure(bool WithSteps, double& StepsThickness) const;
   // The construction-state pressures: horizontal terrain, active pressure, no ballast wall, the

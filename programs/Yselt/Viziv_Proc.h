@@ -51,8 +51,9 @@ void VizivChangeType(std::int32_t Type, TVizivRez& Rez);
 void VizivSectionPolygon(const TVizivRez& Rez, TXYPtList& Outline);
 // The check of the section as a whole: empty when its outline does not cross itself, else the
 // refusal (Czech) naming the dimension to mend. A type outside 1..4 is left to the outline's
-// internal error.
-std::string VizivSectionCheck(const TVizivRez& Rez);
+// internal error. Changed names the dimension the user changed last ("k11"), which the refusal
+// names when putting it back alone mends the shape.
+std::string VizivSectionCheck(const TVizivRez& Rez, const std::string& Changed = {});
 // The side view of one wing (left, or the right one for the asymmetric types) against the
 // section outline; empty for wing type 4.
 std::unique_ptr<velt::THXPolygon> VizivWingPolygon(const TXYPtList& Outline, const TVizivGeometrie& Geometry,

@@ -111,6 +111,10 @@ const std::vector<std::string>& VizivBaseCzechTexts() {
       "Tíha křídel",                                              // 103
       "Reakce mostu",                                             // 104
       "Přechodová deska",                                         // 105
+      "Síly zemního tlaku na 1 m délky opěry L = ",               // 106 the pressures' length
+      " m: tlak působí na délce ",                                // 107
+      " m (bez křídel), součinitel ",                             // 108 with wings
+      " m (délka opěry pro zatížení zeminou), součinitel ",       // 109 without
   };
   return texts;
 }

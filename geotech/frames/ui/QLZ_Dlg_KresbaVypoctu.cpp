@@ -87,13 +87,6 @@ void ShowNotComputed(QLabel* Verdict, QLabel* Percent) {
   if (Percent) Percent->clear();
 }
 
-void ShowNotGiven(QLabel* Verdict, QLabel* Percent) {
-  TLabelText verdict, percent;
-  ShowNotGiven(verdict, percent);
-  Apply(Verdict, verdict);
-  if (Percent) Percent->clear();
-}
-
 namespace {
 
 constexpr TColor kReportGreen = 0x008000;

@@ -42,7 +42,6 @@ namespace velt {
 // shared verdict helpers).
 void ShowVerdict(bool Satisfied, QLabel* Verdict, QLabel* Percent, double U);
 void ShowNotComputed(QLabel* Verdict, QLabel* Percent);
-void ShowNotGiven(QLabel* Verdict, QLabel* Percent);
 
 // The colours of the drawing-wide settings that screen output is drawn in.
 struct TOutputTextColours {

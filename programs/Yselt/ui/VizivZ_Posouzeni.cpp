@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <algorithm>
 #include <vector>
 
 using namespace velt;
@@ -140,6 +141,9 @@ TSubForm_Viziv_Posouzeni::TSubForm_Viziv_Posouzeni(QWidget* Parent) : TSubForm_V
   CB_PosouzeniNaPosun->setObjectName(QStringLiteral("CB_PosouzeniNaPosun"));
   CB_PosouzeniNaPosun->setGeometry(388, 5, 160, 18);
   connect(CB_PosouzeniNaPosun, &QCheckBox::clicked, this, [this] { InputChanged(); });
+  LA_Delky = new QLabel(PN_4);
+  LA_Delky->setObjectName(QStringLiteral("LA_Delky"));
+  LA_Delky->setGeometry(4, 28, 540, 32);
   connect(CX_StavebniStav, &QComboBox::currentIndexChanged, this, [this] { InputChanged(); });
   for (TFloatEdit* e : {FE_Fi, FE_c, FE_Gama_Fi, FE_Gama_c, FE_Rd})
     e->OnChangedValue = [this](TCustomTextEdit*) { InputChanged(); };
@@ -184,6 +188,28 @@ void TSubForm_Viziv_Posouzeni::SelectVerification(std::int32_t Number) {
       CB_PosouzeniNaPosun->setChecked(r->NaPosun);
     }
   TSubForm_Vypocet_Posouzeni::SelectVerification(Number);
+  ShowLengths();
+}
+
+void TSubForm_Viziv_Posouzeni::ShowLengths() {
+  auto* stage = dynamic_cast<TVizivFaze*>(Stage());
+  auto* document = dynamic_cast<TVizivBase*>(Document);
+  const double length = document ? document->GetGeometrie().SirkaOpery : 0.0;
+  if (!stage || !CurrentRecord() || length <= 0) {
+    LA_Delky->clear();
+    return;
+  }
+  auto m = [](double V) { return QString::number(V, 'f', 2); };
+  const double factor = stage->GetPressureForceFactor();
+  QString text = Q("Síly na 1 m délky opěry L = %1 m, zemní tlak na délce %2 m: × %3")
+                     .arg(m(length), m(factor * length), QString::number(factor, 'f', 3));
+  velt::tl::VerificationOptions options;
+  double width = 0;
+  stage->GetVerificationOptions(options, width);
+  if (options.FootingLength > 0)
+    text += Q("\nPosouzení na 1 m délky základu Lf = %1 m: × %2 (L / Lf)")
+                .arg(m(options.FootingLength), QString::number(options.ForceFactor, 'f', 3));
+  LA_Delky->setText(text);
 }
 
 void TSubForm_Viziv_Posouzeni::InputChanged() {
@@ -218,6 +244,7 @@ void TSubForm_Viziv_Posouzeni::hideEvent(QHideEvent* Event) {
 
 void TSubForm_Viziv_Posouzeni::resizeEvent(QResizeEvent* Event) {
   TSubForm_Vypocet_Posouzeni::resizeEvent(Event);
-  PN_4->setGeometry(0, 34, PN_2->x(), 28);
+  PN_4->setGeometry(0, 34, PN_2->x(), 62);
+  LA_Delky->setGeometry(4, 28, std::max(0, PN_4->width() - 8), 32);
   CG_SpocteneSily->setGeometry(0, 34 + PN_4->height(), PN_2->x(), PN_2->height() - PN_4->height());
 }

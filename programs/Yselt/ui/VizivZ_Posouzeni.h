@@ -55,11 +55,17 @@ class TSubForm_Viziv_Posouzeni : public TSubForm_Vypocet_Posouzeni {
   QWidget* PN_4;
   QLabel* LA_StavStav;
   QComboBox* CX_StavebniStav;
+  // Under the state: the lengths the forces of the table and the checks are per metre of, and
+  // the factors between them.
+  QLabel* LA_Delky;
 
  protected:
   void hideEvent(QHideEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   void ShowPreview(velt::report::IVeltVystupPreview* Preview) override;
+
+ private:
+  void ShowLengths();
 };
 
 // The abutment's texts of the three construction states, in the order of StavebniStav.

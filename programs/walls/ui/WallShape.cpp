@@ -214,6 +214,8 @@ void TLayer_WallTvar::SetDimensionValue(std::int32_t Item, std::int32_t Index, d
   const std::vector<TWallDimension> dims = Dimensions(Outline());
   if (Index < 0 || Index >= static_cast<std::int32_t>(dims.size()) || dims[Index].Field < 0) return;
   Field(dims[Index].Field) = Value;
+  // The shape's check names this dimension first, should the change leave no wall.
+  if (Frame) Document->ChangedDimension = Frame->FieldName(dims[Index].Field);
   ShapeChanged();
   if (Frame && Frame->isVisible()) Frame->SetupForType(false);
   Invalidate();
@@ -384,6 +386,8 @@ void TSubForm_WallTvar::FieldChanged(std::int32_t Index) {
   velt::ScopedFlag updatingGuard(Updating);
   StoreValues();
   CorrectField(Index);
+  // The shape's check names this dimension first, should the change leave no wall.
+  Document->ChangedDimension = FieldName(Index);
   if (Layer) Layer->ShapeChanged();
   ShowValues();
   SetLimits();
@@ -554,8 +558,13 @@ QImage TSubForm_WallTvar::PictureOf(const TXYPtList& Outline, std::int32_t Type,
   const std::uint32_t rows = RowsOfType(Type);
   for (std::size_t i = 0; i < fields_.size(); ++i)
     if ((rows >> i) & 1u && static_cast<std::int32_t>(i) != DerivedField())
-      labels.emplace_back(std::string(fields_[i].Name).substr(3));
+      labels.emplace_back(FieldName(static_cast<std::int32_t>(i)));
   return DrawTypePicture(points, labels, Size);
+}
+
+std::string TSubForm_WallTvar::FieldName(std::int32_t Index) const {
+  if (Index < 0 || static_cast<std::size_t>(Index) >= fields_.size()) return {};
+  return std::string(fields_[static_cast<std::size_t>(Index)].Name).substr(3);
 }
 
 QImage DrawTypePicture(const std::vector<TXYPt>& Outline, const std::vector<std::string>& Labels, int Size) {

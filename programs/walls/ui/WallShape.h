@@ -163,6 +163,9 @@ class TSubForm_WallTvar : public QWidget, public TQelFrame {
   // A type's default outline drawn with the fields the type uses (their edits' names without
   // "FE_"), the derived field left out.
   QImage PictureOf(const TXYPtList& Outline, std::int32_t Type, int Size) const;
+  // Field Index by the name the shape's check and the type picture give it (its edit's name
+  // without "FE_"); empty outside the fields.
+  std::string FieldName(std::int32_t Index) const;
 
   TTLWallBase* Document = nullptr;
   TLayer_WallTvar* Layer = nullptr;

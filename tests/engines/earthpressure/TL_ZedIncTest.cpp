@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -173,9 +174,81 @@ TEST_F(TLZedInc, MissingCoefficientsAreAppended) {
   ASSERT_EQ(record.Koeficienty->GetCount(), 2);
   EXPECT_EQ(record.Koeficient(1), 1.0);
   EXPECT_EQ(record.Koeficient(2), 1.0);
-  // Rd = 0 by default: the bearing check gives 1000 % and fails.
-  EXPECT_EQ(record.Vyuziti[TTL::cUnosnost], 1000.0);
-  EXPECT_FALSE(record.Vyhovuje[TTL::cUnosnost]);
+  // Rd = 0 by default: no bearing capacity was entered, and the bearing check is not made.
+  EXPECT_EQ(record.Vyuziti[TTL::cUnosnost], -1.0);
+}
+
+TEST_F(TLZedInc, ABearingCapacityNeverEnteredIsACheckNotMade) {
+  // The hand-worked wall passes overturning, sliding and eccentricity by limit states; its base
+  // pressure is 192 / (4/3) = 144 kPa, and no Rd was entered.
+  GravityWall wall;
+  TTLPosouzeni record;
+  auto checks = velt::report::CoVeltMemVystupChecks::Create();
+  velt::tl::VerifyWall(wall.forces, wall.outline, {2, 1.5, 1.5}, nullptr, record, checks.Get(), nullptr);
+  EXPECT_LT(record.Vyuziti[TTL::cUnosnost], -0.01);  // what the frames show as "NEPOSOUZENO"
+  const Strings lines = tltest::Lines(checks.Get());
+  const Strings tail(lines.end() - 5, lines.end());
+  EXPECT_EQ(tail, (Strings{"Napětí v základové spáře         Sigma = 144.00 kPa",
+                           "Únosnost základové půdy NEPOSOUZENO - výpočtová únosnost základové půdy Rd nebyla zadána", "",
+                           "Celkové posouzení - ZEĎ NEPOSOUZENO - chybí posouzení únosnosti základové půdy (Rd nebyla zadána)",
+                           ""}));
+  for (const std::string& line : lines) EXPECT_EQ(line.find("NEVYHOVUJE"), std::string::npos) << line;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Únosnost základové půdy          Rd    =   0.00 kPa"), 0);
+  EXPECT_EQ(tltest::StyleOf(checks.Get(), tail[1])->colour, 0xFF0000u);
+  EXPECT_EQ(tltest::StyleOf(checks.Get(), tail[3])->colour, 0xFF0000u);
+
+  // A check that fails fails the wall, whether the bearing was checked or not: by safety factors
+  // sliding gives (192 tan 30 + 5 · 4/3) / 48 = 2.448 against the required 2.5.
+  TTLPosouzeni sliding;
+  auto sliding_checks = velt::report::CoVeltMemVystupChecks::Create();
+  velt::tl::VerifyWall(wall.forces, wall.outline, {1, 1.5, 2.5}, nullptr, sliding, sliding_checks.Get(), nullptr);
+  const Strings s = tltest::Lines(sliding_checks.Get());
+  EXPECT_EQ(s.end()[-4], "Únosnost základové půdy NEPOSOUZENO - výpočtová únosnost základové půdy Rd nebyla zadána");
+  EXPECT_EQ(s.end()[-2], "Celkové posouzení - ZEĎ NEVYHOVUJE");
+
+  // Entered, Rd is checked against the 144 kPa: just above passes, just below fails.
+  for (const auto& [rd, ok, verdict] : {std::tuple{144.5, true, "Celkové posouzení - ZEĎ VYHOVUJE"},
+                                        std::tuple{143.5, false, "Celkové posouzení - ZEĎ NEVYHOVUJE"}}) {
+    SCOPED_TRACE(rd);
+    TTLPosouzeni entered;
+    entered.Rd = rd;
+    auto entered_checks = velt::report::CoVeltMemVystupChecks::Create();
+    velt::tl::VerifyWall(wall.forces, wall.outline, {2, 1.5, 1.5}, nullptr, entered, entered_checks.Get(), nullptr);
+    EXPECT_EQ(entered.Vyhovuje[TTL::cUnosnost], ok);
+    ExpectRel(entered.Vyuziti[TTL::cUnosnost], 144.0 / rd * 100.0, "bearing %");
+    const Strings e = tltest::Lines(entered_checks.Get());
+    EXPECT_EQ(e.end()[-4], std::string("Únosnost základové půdy") + (ok ? " VYHOVUJE" : " NEVYHOVUJE"));
+    EXPECT_EQ(e.end()[-2], verdict);
+  }
+}
+
+TEST_F(TLZedInc, ASafetyFactorIsComparedAsPrinted) {
+  // 100 kN/m pushing 1 m above the base of a 2 m block whose weight W acts at its middle:
+  // FS = W · 1 / (100 · 1) = W / 100 against the required 1.5.
+  struct Case {
+    double weight;
+    const char* line;
+    bool ok;
+  };
+  for (const Case& c : {Case{150.4, "Stupeň bezpečnosti = 1.504 > 1.500", true},
+                        Case{149.6, "Stupeň bezpečnosti = 1.496 < 1.500", false},
+                        Case{150.0, "Stupeň bezpečnosti = 1.50 = 1.50", true},
+                        Case{152.0, "Stupeň bezpečnosti = 1.52 > 1.50", true},
+                        Case{150.00004, "Stupeň bezpečnosti = 1.50 = 1.50", true}}) {
+    SCOPED_TRACE(c.line);
+    TTLSpoctenaSilaList forces;
+    forces.Add(Force("W", 0.0, c.weight, 1.0, -1.0, 2.0));
+    forces.Add(Force("E", -100.0, 0.0, 2.0, -1.0, 2.0));
+    TXYPtList outline;
+    for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}, TXYPt{0, 2}}) outline.Add(p);
+    TTLPosouzeni record;
+    record.Rd = 1000;
+    auto checks = velt::report::CoVeltMemVystupChecks::Create();
+    velt::tl::VerifyWall(forces, outline, {1, 1.5, 1.5}, nullptr, record, checks.Get(), nullptr);
+    EXPECT_EQ(record.Vyhovuje[TTL::cPreklopeni], c.ok);
+    const Strings lines = tltest::Lines(checks.Get());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+  }
 }
 
 TEST_F(TLZedInc, SingularBasesGiveDefinedResults) {

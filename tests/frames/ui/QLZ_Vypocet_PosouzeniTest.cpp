@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -97,9 +99,46 @@ TEST(VypocetPosouzeni, ShowingAStageWithoutRecordsCreatesTheFirst) {
   EXPECT_GE(v.doc.Stage().Analyses, 1);
   EXPECT_EQ(v.frame.CG_SpocteneSily->Rows().Count(), 2);
   EXPECT_EQ(v.layer->GetItemCount(), 2);
-  // With no bearing capacity given the base soil is not judged: no verdict, no percentage.
-  EXPECT_EQ(v.Verdict(3), QString::fromUtf8("nezadáno"));
+  // With no bearing capacity given the base soil is not checked: no verdict, no percentage.
+  EXPECT_EQ(v.Verdict(3), QString::fromUtf8("NEPOSOUZENO"));
   EXPECT_EQ(v.Percent(3), "");
+  // Each caption, verdict and percentage is read whole, the three of a row side by side; a
+  // verdict without a percentage, such as the wide "NEPOSOUZENO", may take the percentage's room.
+  auto expectReadable = [&v] {
+    const QString captions[] = {QString::fromUtf8("PŘEKLOPENÍ:"), QString::fromUtf8("POSUNUTÍ:"),
+                                QString::fromUtf8("EXCENTRICITA:"), QString::fromUtf8("ZÁKLADOVÁ PŮDA:")};
+    QLabel* const rows[][2] = {{v.frame.LA_Preklopeni_2, v.frame.LA_Preklopeni_3},
+                               {v.frame.LA_Posunuti_2, v.frame.LA_Posunuti_3},
+                               {v.frame.LA_Excentr_2, v.frame.LA_Excentr_3},
+                               {v.frame.LA_ZaklPuda_2, v.frame.LA_ZaklPuda_3}};
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(captions[i].toStdString());
+      QLabel* caption = nullptr;
+      for (QLabel* l : v.frame.GB_Posouzeni->findChildren<QLabel*>())
+        if (l->text() == captions[i]) caption = l;
+      ASSERT_NE(caption, nullptr);
+      QLabel* verdict = rows[i][0];
+      QLabel* percent = rows[i][1];
+      const QFontMetrics m(verdict->font());
+      EXPECT_GE(caption->width(), QFontMetrics(caption->font()).horizontalAdvance(captions[i]));
+      EXPECT_GE(verdict->width(), m.horizontalAdvance(verdict->text()));
+      EXPECT_LT(caption->geometry().right(), verdict->x());
+      if (!percent->text().isEmpty()) {
+        EXPECT_GE(verdict->width(), m.horizontalAdvance(QStringLiteral("NEVYHOVUJE")));
+        EXPECT_GE(percent->width(), QFontMetrics(percent->font()).horizontalAdvance(percent->text()));
+        EXPECT_LT(verdict->geometry().right(), percent->x());
+      }
+      EXPECT_LE(std::max(verdict->geometry().right(), percent->geometry().right()),
+                v.frame.GB_Posouzeni->contentsRect().right());
+    }
+  };
+  expectReadable();
+  v.Enter(v.frame.FE_Rd, 50);  // the 144 kPa under the effective width fail it
+  EXPECT_EQ(v.Verdict(3), QStringLiteral("NEVYHOVUJE"));
+  expectReadable();
+  v.Enter(v.frame.FE_Rd, 0);
+  EXPECT_EQ(v.Verdict(3), QString::fromUtf8("NEPOSOUZENO"));
+  expectReadable();
   // The soil of the footing base, from the computation.
   EXPECT_EQ(v.frame.CX_SeznamZemin->currentText(), QString::fromUtf8("Písek"));
   // Classical theory: the reduction factors do not apply and are hidden; mode 0 shows them again.

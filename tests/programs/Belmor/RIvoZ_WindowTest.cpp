@@ -29,6 +29,7 @@
 #include "RIvoZ_Dimenzace.h"
 #include "RIvoZ_Main.h"
 #include "RIvoZ_TvarZdi.h"
+#include "RIvo_Proc.h"
 #include "ReportUi.h"
 #include "TLZ_ZadaneSily.h"
 #include "TL_SpoctenaSila.h"
@@ -373,6 +374,37 @@ TEST(RIvoMainWindow, AShapeThatCrossesItselfIsRefusedBeforeTheVerification) {
   EXPECT_EQ(w.Doc().GetAktZedFaze()->GetSpocteneSily().GetCount(), 0);
 }
 
+// A vertical front face (s1 0) typed first, a sound wall; then s3 0.5 sends the footing's back
+// through the front. Putting either back to its default (s1 5, s3 4) would mend the shape, and
+// the refusal names s3, the one just changed.
+TEST(RIvoMainWindow, TheRefusalOfAShapeNamesTheDimensionJustChanged) {
+  Window w;
+  MessageLog log;
+  auto* shape = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);
+  ASSERT_NE(shape, nullptr);
+  shape->TypeButtons[1]->click();
+  TTZedTvarZdi& t = w.Doc().TvarZdi;
+  for (const auto& [field, value] : {std::pair{0, 0.5}, {9, 0.0}, {10, 20.0}, {11, 4.0}}) {
+    shape->Edits[field]->SetValue(value);
+    shape->FieldChanged(field);
+  }
+  ASSERT_EQ(t.s1, 0.0);
+  ASSERT_EQ(RIvoTvarCheck(t), "");
+  shape->Edits[11]->SetValue(0.5);
+  shape->FieldChanged(11);
+  ASSERT_EQ(t.s3, 0.5);
+  for (double TTZedTvarZdi::*field : {&TTZedTvarZdi::s1, &TTZedTvarZdi::s3}) {
+    TTZedTvarZdi mended = t;
+    TTZedTvarZdi defaults;
+    RIvoTvarReset(defaults);
+    mended.*field = defaults.*field;
+    EXPECT_EQ(RIvoTvarCheck(mended), "");
+  }
+  w.Form->ModeButtons[kModePosouzeni]->click();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3.");
+}
+
 TEST(RIvoMainWindow, OldDataComeThroughTheConverterIntoAQtzDocument) {
   QTemporaryDir dir;
   const fs::path root = dir.path().toStdString();
@@ -453,6 +485,9 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   ASSERT_NE(verification, nullptr) << (Log.Texts.empty() ? "" : Log.Texts[0]);
   EXPECT_EQ(verification->LA_Preklopeni_3->text().trimmed(), QStringLiteral("(36.2%)"));
   EXPECT_EQ(verification->LA_Posunuti_3->text().trimmed(), QStringLiteral("(56.5%)"));
+  // No bearing capacity entered yet: the bearing is not checked.
+  EXPECT_EQ(verification->LA_ZaklPuda_2->text(), QString::fromUtf8("NEPOSOUZENO"));
+  EXPECT_EQ(verification->LA_ZaklPuda_3->text(), QString());
   const QImage arrows = walltest::Canvas(Form);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) arrows.save(QString::fromLocal8Bit(keep) + "/belmor_posouzeni.png");
   EXPECT_GT(walltest::CountColour(arrows, Form.LayerPosouzeni->Settings->BarvaSily), 30);
@@ -475,6 +510,23 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   ASSERT_FALSE(text.isEmpty());
   for (const char* expected : {"Posouzení tížné zdi č. 1 (Zeď)", "Dimenzace tížné zdi č. 1 (Zeď)", "Písek", "18.75", "VYHOVUJE"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  // The report says of the bearing what the screen says; the other three checks pass.
+  walltest::ExpectBearingNotChecked(text, "ZEĎ", false);
+
+  // Entered, Rd is checked against the pressure under the effective width, by hand: N = 34.5 x
+  // 2.5 = 86.25 kN/m at the middle and Ea = 18.75 kN/m at 2.5 / 3 put the resultant
+  // e = 0.75 - (86.25 x 0.75 - 18.75 x 2.5 / 3) / 86.25 = 0.181 m off centre, sigma = N / (1.5 - 2e)
+  // = 75.8 kPa.
+  Form.ModeButtons[kModePosouzeni]->click();
+  verification = dynamic_cast<TSubForm_Vypocet_Posouzeni*>(Form.CurrentFrame());
+  ASSERT_NE(verification, nullptr);
+  const double n = 34.5 * 2.5, e = 0.75 - (n * 0.75 - 18.75 * 2.5 / 3) / n, sigma = n / (1.5 - 2 * e);
+  for (const auto& [rd, verdict] : {std::pair{100.0, "VYHOVUJE"}, {50.0, "NEVYHOVUJE"}}) {
+    verification->FE_Rd->SetValue(rd);
+    verification->FE_ChangedValue();
+    EXPECT_EQ(verification->LA_ZaklPuda_2->text(), QString::fromUtf8(verdict)) << rd;
+    EXPECT_EQ(verification->LA_ZaklPuda_3->text(), QString::asprintf("(%0.1f%%)", sigma / rd * 100)) << rd;
+  }
 
   // Saved, reopened, saved again to the same bytes (back in the profile mode, which leaves the
   // band the click chose unselected, as a reopened file shows it).

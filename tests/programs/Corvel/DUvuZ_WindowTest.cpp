@@ -74,7 +74,7 @@ struct Window {
 };
 
 // Field indexes of the frame's edits.
-constexpr std::int32_t kH = 1, kH1 = 2, kH2 = 3, kXX = 4, kX1 = 8;
+constexpr std::int32_t kH = 1, kH1 = 2, kH2 = 3, kXX = 4, kX1 = 8, kX2 = 9;
 
 TEST(DUvuShapeFrame, FieldsThatBoundEachOtherAreCorrectedAsTheyAreEntered) {
   Window w;
@@ -106,6 +106,21 @@ TEST(DUvuShapeFrame, FieldsThatBoundEachOtherAreCorrectedAsTheyAreEntered) {
   f->TypeButtons[8]->click();
   EXPECT_EQ(w.Form->ShapeLayer()->GetDimensionCount(0), 13);
   EXPECT_EQ(w.Form->ShapeLayer()->GetDimensionValue(0, 8), 0.0);
+}
+
+// The shape's check names the dimension the user changed last first (DUvuProc has the cases):
+// the frame tells the document which one that was.
+TEST(DUvuShapeFrame, AnEnteredDimensionIsTheOneTheShapesCheckNamesFirst) {
+  Window w;
+  w.Form->ModeButtons[kModeGeometrie]->click();
+  auto* f = dynamic_cast<TSubForm_DUvu_TvarZdi*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(w.Doc().ChangedDimension, "");
+  for (const auto& [field, name] : {std::pair{kX2, "x2"}, {kXX, "xx"}, {kH, "h"}}) {
+    f->Edits[field]->SetValue(f->Edits[field]->Value() + 0.05);
+    f->FieldChanged(field);
+    EXPECT_EQ(w.Doc().ChangedDimension, name);
+  }
 }
 
 // The user clicks into the edit, types Text over what it holds and presses Tab.
@@ -214,6 +229,12 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   auto* verification = dynamic_cast<TSubForm_Vypocet_Posouzeni*>(Form.CurrentFrame());
   ASSERT_NE(verification, nullptr) << (Log.Texts.empty() ? "" : Log.Texts[0]);
   EXPECT_FALSE(verification->LA_Preklopeni_3->text().isEmpty());
+  // No bearing capacity entered yet: the bearing is not checked.
+  EXPECT_EQ(verification->LA_ZaklPuda_2->text(), QString::fromUtf8("NEPOSOUZENO"));
+  EXPECT_EQ(verification->LA_ZaklPuda_3->text(), QString());
+  bool anotherFailed = false;
+  for (QLabel* l : {verification->LA_Preklopeni_2, verification->LA_Posunuti_2, verification->LA_Excentr_2})
+    anotherFailed = anotherFailed || l->text() == QStringLiteral("NEVYHOVUJE");
   const QImage arrows = walltest::Canvas(Form);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) arrows.save(QString::fromLocal8Bit(keep) + "/corvel_posouzeni.png");
   EXPECT_GT(walltest::CountColour(arrows, Form.LayerPosouzeni->Settings->BarvaSily), 30);
@@ -231,6 +252,15 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   ASSERT_FALSE(text.isEmpty());
   for (const char* expected : {"Posouzení úhlové zdi č. 1 (Zeď)", "Písek", "Posouzení dříku zdi"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  // The report says of the bearing what the screen says.
+  walltest::ExpectBearingNotChecked(text, "ZEĎ", anotherFailed);
+
+  // Entered, Rd is checked against the pressure under the effective width.
+  Form.ModeButtons[kModePosouzeni]->click();
+  verification = dynamic_cast<TSubForm_Vypocet_Posouzeni*>(Form.CurrentFrame());
+  ASSERT_NE(verification, nullptr);
+  walltest::ExpectBearingCheckedWhenEntered(
+      *verification, Form.GetDocument()->GetAktFaze()->GetPosouzeni().GetPosouzeni(1)->Vysledky[TTLPosouzeni::vSigma]);
 
   Form.ModeButtons[kModeProfil]->click();
   const fs::path file = Dir / "zed.quz", again = Dir / "znovu.quz";

@@ -121,6 +121,18 @@ TEST(DUvuProc, AShapeThatCrossesItselfIsRefusedNamingItsDimension) {
     t.*c.field = c.value;
     EXPECT_EQ(DUvuTvarCheck(t), c.message);
   }
+  // The heel's top raised 2 m (xx), a sound wall, then a key 10 m deep (x2): putting either back
+  // mends the shape. The refusal names the one the user changed last, else the first of them.
+  TUZedTvarZdi t = Defaults();
+  t.xx = 2.0;
+  ASSERT_EQ(DUvuTvarCheck(t), "");
+  t.x2 = 10.0;
+  const std::string refusal = "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr ";
+  EXPECT_EQ(DUvuTvarCheck(t, "x2"), refusal + "x2.");
+  EXPECT_EQ(DUvuTvarCheck(t, "xx"), refusal + "xx.");
+  EXPECT_EQ(DUvuTvarCheck(t), refusal + "xx.");
+  // A last change that alone cannot mend the shape leaves the choice to the others.
+  EXPECT_EQ(DUvuTvarCheck(t, "h"), refusal + "xx.");
 }
 
 TEST(DUvuProc, StoredFormAgainstHandBuiltBytes) {

@@ -448,6 +448,12 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   ASSERT_NE(verification, nullptr) << (Log.Texts.empty() ? "" : Log.Texts[0]);
   EXPECT_EQ(verification->LA_Preklopeni_3->text().trimmed(), QStringLiteral("(60.0%)"));
   EXPECT_EQ(verification->LA_Posunuti_3->text().trimmed(), QStringLiteral("(77.9%)"));
+  // No bearing capacity entered yet: the bearing is not checked.
+  EXPECT_EQ(verification->LA_ZaklPuda_2->text(), QString::fromUtf8("NEPOSOUZENO"));
+  EXPECT_EQ(verification->LA_ZaklPuda_3->text(), QString());
+  bool anotherFailed = false;
+  for (QLabel* l : {verification->LA_Preklopeni_2, verification->LA_Posunuti_2, verification->LA_Excentr_2})
+    anotherFailed = anotherFailed || l->text() == QStringLiteral("NEVYHOVUJE");
 
   Form.ModeButtons[kModeDimenzace]->click();
   auto* design = dynamic_cast<TSubForm_Vypocet_VAda_Dimenzace*>(Form.CurrentFrame());
@@ -469,6 +475,15 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
                                "10.00 > 1.50", "3.55 > 1.50",
                                "Spára na překlopení", "VYHOVUJE", "Písek"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+  // The report says of the bearing what the screen says.
+  walltest::ExpectBearingNotChecked(text, "ZEĎ", anotherFailed);
+
+  // Entered, Rd is checked against the pressure under the effective width.
+  Form.ModeButtons[kModePosouzeni]->click();
+  verification = dynamic_cast<TSubForm_Vypocet_Posouzeni*>(Form.CurrentFrame());
+  ASSERT_NE(verification, nullptr);
+  walltest::ExpectBearingCheckedWhenEntered(
+      *verification, Form.GetDocument()->GetAktFaze()->GetPosouzeni().GetPosouzeni(1)->Vysledky[TTLPosouzeni::vSigma]);
 
   Form.ModeButtons[kModeProfil]->click();
   const fs::path file = Dir / "zed.qpz", again = Dir / "znovu.qpz";

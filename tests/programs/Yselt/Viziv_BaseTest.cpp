@@ -313,6 +313,45 @@ TEST(VizivVerify, StatesAddOrOmitTheBridgeAndTheSlab) {
   EXPECT_EQ(d.doc.StavebniStav, 0);
 }
 
+// The hand-statics abutment with hanging wings 0.4 m thick on a 5.4 m footing: the earth pressure
+// acts on 5 - 2 x 0.4 = 4.2 m of the 5 m abutment, so the table's Ea is 270.75 x 4.2 / 5 =
+// 227.43 kN/m; the checks refer it to the footing's metre, 227.43 x 5 / 5.4 = 210.58 kN/m.
+TEST(VizivVerify, TheReportNamesTheLengthsThatTakeTheForceTableToTheChecks) {
+  Document d;
+  d.HandStaticsShape();
+  TVizivGeometrie& g = d.doc.GetGeometrie();
+  g.TypKridla = TVizivGeometrie::kZavesenaSym;
+  g.tL = 0.4;
+  g.SirkaZakladu = 5.4;
+  d.doc.StructureChanged();
+  TVizivPosouzeni& r = d.AddVerification(1);
+  auto output = velt::report::CoVeltMemVystup::Create();
+  d.stage().Verify(1, nullptr, output.Get());
+  const double ea = 18 * 9.5 * 9.5 / 6 * 4.2 / 5;
+  EXPECT_NEAR(r.Vysledky[TTLPosouzeni::vHpos], ea * 5 / 5.4, 1e-6 * ea);
+  const std::string text = yselttest::Text(output.Get());
+  for (const char* line :
+       {"Síly zemního tlaku na 1 m délky opěry L = 5.00 m: tlak působí na délce 4.20 m (bez křídel), součinitel "
+        "4.20 / 5.00 = 0.840",
+        "Síly na 1 m délky opěry L = 5.00 m přepočteny na 1 m délky základu Lf = 5.40 m: součinitel L / Lf = 0.926",
+        "Vodorovná síla posunující Hpos  =  210.58 kN/m", "227.43"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  // The lengths stand before the table and before the checks they change.
+  EXPECT_LT(text.find("Síly zemního tlaku na 1 m"), text.find("227.43"));
+  EXPECT_LT(text.find("Lf = 5.40 m"), text.find("Hpos"));
+
+  // Without wings the soil's own length of the abutment takes the pressure.
+  g.TypKridla = TVizivGeometrie::kBezKridel;
+  g.SirkaZeminy = 4.5;
+  d.doc.StructureChanged();
+  auto plain = velt::report::CoVeltMemVystup::Create();
+  d.stage().Verify(1, nullptr, plain.Get());
+  EXPECT_NE(yselttest::Text(plain.Get())
+                .find("Síly zemního tlaku na 1 m délky opěry L = 5.00 m: tlak působí na délce 4.50 m (délka opěry pro "
+                      "zatížení zeminou), součinitel 4.50 / 5.00 = 0.900"),
+            std::string::npos);
+}
+
 TEST(VizivVerify, ReportPreparationWritesOneBlockPerRecord) {
   Document d;
   d.HandStaticsShape();

@@ -31,6 +31,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace walltest {
@@ -165,6 +166,41 @@ QString PrintedReport(TForm& Form, const std::filesystem::path& Pdf) {
   };
   Form.TextovyTiskExecute();
   return pages >= 1 ? PdfText(pdf) : QString();
+}
+
+// A printed report of verifications without a bearing capacity: the bearing check is reported
+// as not made and never as failed, and each overall line names it unless another check failed
+// (Overall is "ZEĎ" or "OPĚRA"). The report's lines are read with their spacing collapsed.
+inline void ExpectBearingNotChecked(const QString& Report, const char* Overall, bool AnotherCheckFailed) {
+  const QString text = Report.simplified();
+  const QString overall = QString::fromUtf8("Celkové posouzení - ") + QString::fromUtf8(Overall);
+  EXPECT_TRUE(text.contains(
+      QString::fromUtf8("Únosnost základové půdy NEPOSOUZENO - výpočtová únosnost základové půdy Rd nebyla zadána")))
+      << Report.toStdString();
+  EXPECT_FALSE(text.contains(QString::fromUtf8("Únosnost základové půdy NEVYHOVUJE"))) << Report.toStdString();
+  EXPECT_FALSE(text.contains(overall + QString::fromUtf8(" VYHOVUJE"))) << Report.toStdString();
+  if (AnotherCheckFailed)
+    EXPECT_TRUE(text.contains(overall + QString::fromUtf8(" NEVYHOVUJE"))) << Report.toStdString();
+  else
+    EXPECT_TRUE(text.contains(overall + QString::fromUtf8(
+                                            " NEPOSOUZENO - chybí posouzení únosnosti základové půdy (Rd nebyla zadána)")))
+        << Report.toStdString();
+}
+
+// A bearing capacity entered into a verification frame whose record's base pressure is Sigma:
+// twice that pressure passes at 50 %, half of it fails at 200 % (of the value as the edit keeps
+// it, rounded to its decimals).
+template <class TFrame>
+void ExpectBearingCheckedWhenEntered(TFrame& Frame, double Sigma) {
+  ASSERT_GT(Sigma, 0);
+  for (const auto& [rd, verdict] : {std::pair{2 * Sigma, "VYHOVUJE"}, std::pair{Sigma / 2, "NEVYHOVUJE"}}) {
+    Frame.FE_Rd->SetValue(rd);
+    Frame.FE_Rd->OnChangedValue(Frame.FE_Rd);
+    const double entered = Frame.FE_Rd->Value();
+    EXPECT_NEAR(entered, rd, 0.005);
+    EXPECT_EQ(Frame.LA_ZaklPuda_2->text(), QString::fromUtf8(verdict)) << rd;
+    EXPECT_EQ(Frame.LA_ZaklPuda_3->text(), QString::asprintf("(%0.1f%%)", Sigma / entered * 100)) << rd;
+  }
 }
 
 inline std::string FileText(const std::filesystem::path& File) {

@@ -340,7 +340,7 @@ TEST(VoviVerificationMode, TheBlockIsVerifiedAsAWall) {
   EXPECT_TRUE(f->LA_Excentr_2->text() == "VYHOVUJE" || f->LA_Excentr_2->text() == "NEVYHOVUJE")
       << f->LA_Excentr_2->text().toStdString();
   // No bearing capacity given yet: the soil is not judged.
-  EXPECT_EQ(f->LA_ZaklPuda_2->text(), QString::fromUtf8("nezadáno"));
+  EXPECT_EQ(f->LA_ZaklPuda_2->text(), QString::fromUtf8("NEPOSOUZENO"));
   // The forces are drawn over the block's outline.
   EXPECT_GT(w.Form->LayerSpocteneSily->GetItemCount(), 0);
   EXPECT_TRUE(static_cast<bool>(w.Form->LayerSpocteneSily->OnBeforeDraw));

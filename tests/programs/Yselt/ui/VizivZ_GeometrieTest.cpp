@@ -98,6 +98,8 @@ TEST(VizivGeometrieFrame, AnEditAppliesToEveryStageAndAStoredTypeOutsideTheButto
   m.Edit("FE_k1")->SetValue(6.0);
   m.Edit("FE_k1")->OnChangedValue(m.Edit("FE_k1"));
   EXPECT_EQ(doc.GetGeometrie().Rez.k1, 6.0);
+  // The section's check names the dimension changed last first.
+  EXPECT_EQ(doc.ChangedDimension, "k1");
   // Point 10 lies at the stem's foot, k7 + k1 deep.
   for (std::int32_t stage : {1, 2}) EXPECT_DOUBLE_EQ(m.Point(stage, 10).Y, 1.5 + 6.0) << stage;
 
@@ -163,6 +165,7 @@ TEST(VizivGeometrieFrame, DraggingADimensionRebuildsEveryStageAndTheEdits) {
   for (std::int32_t i : {11, 12, 13}) EXPECT_FALSE(m.section->IsDimensionShown(0, i)) << i;
   m.section->SetDimensionValue(0, 14, 10.0);
   EXPECT_EQ(doc.GetGeometrie().Rez.s1, 10.0);
+  EXPECT_EQ(doc.ChangedDimension, "s1");
   EXPECT_EQ(m.Edit("FE_s1")->text().trimmed(), "10.00");
   EXPECT_DOUBLE_EQ(m.section->GetDimensionValue(0, 14), 10.0);
 }

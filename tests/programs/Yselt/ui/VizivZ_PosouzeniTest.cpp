@@ -12,6 +12,7 @@
 #include "TL_Riruz.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,6 +72,28 @@ struct VerificationMode {
   TQLZemina* soil;
   TLayer_Viziv_Posouzeni* layer;
 };
+
+// The default abutment, 5 m long with hanging wings 0.4 m thick on a 5.4 m footing: the table's
+// forces are per metre of the 5 m, the earth pressure on 4.2 m of it (x 0.840), the checks per
+// metre of the footing (x 5 / 5.4 = 0.926).
+TEST(VizivPosouzeniFrame, TheLengthsOfTheForcesAndTheirFactorsStandAboveTheTable) {
+  VerificationMode m;
+  TSubForm_Viziv_Posouzeni& f = m.Open();
+  ASSERT_EQ(m.host.Document.GetGeometrie().TypKridla, TVizivGeometrie::kZavesenaSym);
+  const QString expected = QString::fromUtf8(
+      "Síly na 1 m délky opěry L = 5.00 m, zemní tlak na délce 4.20 m: × 0.840\n"
+      "Posouzení na 1 m délky základu Lf = 5.40 m: × 0.926 (L / Lf)");
+  EXPECT_EQ(f.LA_Delky->text(), expected);
+  const QFontMetrics metrics(f.LA_Delky->font());
+  for (const QString& line : expected.split('\n')) EXPECT_LE(metrics.horizontalAdvance(line), f.LA_Delky->width());
+  EXPECT_LE(f.LA_Delky->geometry().bottom(), f.PN_4->height());
+  EXPECT_GE(f.CG_SpocteneSily->y(), f.PN_4->geometry().bottom());
+  // Another footing length is shown at the next showing.
+  m.host.Document.GetGeometrie().SirkaZakladu = 6.0;
+  f.SelectVerification(1);
+  EXPECT_TRUE(f.LA_Delky->text().endsWith(QString::fromUtf8("Lf = 6.00 m: × 0.833 (L / Lf)")))
+      << f.LA_Delky->text().toStdString();
+}
 
 TEST(VizivPosouzeniFrame, FirstShowingCreatesARecordAndDeletingTheLastLeavesNothingComputed) {
   VerificationMode m;

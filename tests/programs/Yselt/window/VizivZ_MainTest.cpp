@@ -400,6 +400,9 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   EXPECT_EQ(verification->LA_Preklopeni_2->text().trimmed(), Q("NEVYHOVUJE"));
   EXPECT_EQ(verification->LA_Preklopeni_3->text().trimmed(), QStringLiteral("(351.4%)"));
   EXPECT_EQ(verification->LA_Posunuti_3->text().trimmed(), QStringLiteral("(180.4%)"));
+  // No bearing capacity entered: the bearing is not checked.
+  EXPECT_EQ(verification->LA_ZaklPuda_2->text(), Q("NEPOSOUZENO"));
+  EXPECT_EQ(verification->LA_ZaklPuda_3->text(), QString());
 
   Form.ModeButtons[kModeDimenzace]->click();
   auto* design = dynamic_cast<TSubForm_Viziv_Dimenzace*>(Form.CurrentFrame());
@@ -414,6 +417,15 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   ASSERT_FALSE(text.isEmpty());
   for (const char* expected : {"Provozní stav - bez nahodilého zatížení mostu", "Dimenzace opěry č. 1", "Písek"})
     EXPECT_TRUE(text.contains(Q(expected))) << expected << "\n" << text.toStdString();
+  // The report says of the bearing what the screen says; overturning fails the abutment.
+  walltest::ExpectBearingNotChecked(text, "OPĚRA", true);
+
+  // Entered, Rd is checked against the pressure under the effective width.
+  Form.ModeButtons[kModePosouzeni]->click();
+  verification = dynamic_cast<TSubForm_Viziv_Posouzeni*>(Form.CurrentFrame());
+  ASSERT_NE(verification, nullptr);
+  walltest::ExpectBearingCheckedWhenEntered(*verification,
+                                            stage.GetVizivPosouzeni().GetPosouzeni(1)->Vysledky[TTLPosouzeni::vSigma]);
   // The report left the other modes the plain outline.
   Form.ModeButtons[kModeProfil]->click();
   EXPECT_EQ(stage.GetKonstrukce().GetObrys().GetCount(), 13);
