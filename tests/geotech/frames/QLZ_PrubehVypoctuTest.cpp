@@ -3,6 +3,8 @@
 // not finished is not taken.
 #include "QLZ_PrubehVypoctu.h"
 
+#include "../../support/HangWatchdog.h"
+
 #include <QApplication>
 #include <QProgressBar>
 #include <QTest>
@@ -10,50 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace {
 
-// A hung main thread cannot fail its own test: a thread of the watchdog's own ends the test
-// program, naming the case, when the case has not ended in a time far beyond what it needs.
-class Watchdog {
- public:
-  explicit Watchdog(std::string Name) : name_(std::move(Name)), thread_([this] { Watch(); }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-  }
-  Watchdog(const Watchdog&) = delete;
-  Watchdog& operator=(const Watchdog&) = delete;
-
- private:
-  void Watch() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (!wake_.wait_for(lock, std::chrono::seconds(60), [this] { return done_; })) {
-      std::fprintf(stderr, "%s: the progress window hung\n", name_.c_str());
-      std::fflush(stderr);
-      std::_Exit(1);
-    }
-  }
-
-  std::string name_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  std::thread thread_;
-};
+using velt::test::HangWatchdog;
 
 constexpr int kSteps = 200;
 
@@ -83,7 +48,7 @@ TEST(PrubehVypoctu, EveryWayOutOfTheWindowEndsTheCalculationWithoutWaitingForEve
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    const Watchdog watchdog(c.Name);
+    const HangWatchdog watchdog(std::string("the progress window, ") + c.Name);
     TQLDlg_PrubehVypoctu window(nullptr, c.Stoppable);
     int shown = 0;
     window.OnStep = [&] {
@@ -118,7 +83,7 @@ TEST(PrubehVypoctu, EveryWayOutOfTheWindowEndsTheCalculationWithoutWaitingForEve
 
 // The window runs again after it was left: the next calculation goes to its end.
 TEST(PrubehVypoctu, AWindowLeftOnceRunsTheNextCalculationToItsEnd) {
-  const Watchdog watchdog("a second run");
+  const HangWatchdog watchdog("the progress window run a second time");
   TQLDlg_PrubehVypoctu window(nullptr, true);
   int shown = 0;
   window.OnStep = [&] {
