@@ -126,6 +126,8 @@ void TBrenzo_LinieBase::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t version = ReadVersion(Stream, 3);
   ReadSet(Stream, &Priznaky, 1);
   GeometrickyTyp = ReadInteger(Stream);
+  // Every drawing, text and table of a line goes by its shape: a file that names no shape is damaged.
+  if (GeometrickyTyp < kUsecka || GeometrickyTyp > kKruznice) throw EReadError("Chyba při čtení souboru!");
   Cislo = ReadInteger(Stream);
   IndLinie = ReadInteger(Stream);
   for (auto& list : Seznamy) list = velt::ReadObjectAs<TLongintList>(Stream, Context);

@@ -79,6 +79,10 @@ void TDud2_Vypocet::Load(TStream& Stream, std::int32_t Context) {
   Stranka = ReadInteger(Stream);
   Kresba = ReadByte(Stream);
   VelikostPopisu = ReadInteger(Stream);
+  // The analysis frame shows one of the three ways of drawing the values and one of the three
+  // label sizes: a file with neither is damaged.
+  if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)) || VelikostPopisu < 3 || VelikostPopisu > 5)
+    throw EReadError("Chyba při čtení souboru!");
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TQLRadaBodu>* rows[] = {&AktivniPred, &KlidovyPred, &PasivniPred, &AktivniZa, &KlidovyZa,
                                           &PasivniZa,   &AktivniPred, &TlakPred,    &TlakZa,    &ModulPred,

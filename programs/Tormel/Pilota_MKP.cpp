@@ -298,6 +298,15 @@ void TPilotaFaze::AnalyseSvislaUnosMKP(TQL_MKP_Pilota_SvislaUnos& r, TPilotaMKPP
     n = std::clamp(n, 10, 10000);
     for (std::int32_t k = 0; k <= n; ++k) M.Z.push_back(D * k / n);
     if (hv > 0) M.Z.push_back(L);
+    // The analysis solves the model at least once at the shaft's limit, once in the search of the
+    // target load and once in every increment of the final loading. A model too large for that
+    // many solves within the budget can only end with the budget spent: it ends so at once,
+    // instead of after the minutes those solves of a model of thousands of nodes take.
+    if (static_cast<std::int64_t>(inc) + 2 > M.SolveBudget / M.Nodes()) {
+      r.Vysledek = 405;
+      r.Spocteno = false;
+      return;
+    }
     M.Embedded = n;
     M.K.assign(static_cast<std::size_t>(n), 0.0);
     M.T.assign(static_cast<std::size_t>(n), 0.0);

@@ -222,6 +222,10 @@ void TPilota_VodorUnos::Load(TStream& Stream, std::int32_t Context) {
   Kresba = 0;
   ReadSet(Stream, &Kresba, 1);
   VelikostPopisu = ReadInteger(Stream);
+  // The record's frame shows one of the three ways of drawing the values and one of the three
+  // label sizes: a file with neither is damaged.
+  if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)) || VelikostPopisu < 3 || VelikostPopisu > 5)
+    throw EReadError("Chyba při čtení souboru!");
   ReadChecksAndLayers(Stream, Context);
   for (double* v : {&M1, &M2, &H1, &H2}) *v = ReadReal(Stream);
   Zprava = ReadString(Stream);
@@ -275,7 +279,12 @@ void WritePrubehy(TStream& Stream, const TPrubehyPoPiloteDorvik& Table) {
 
 void ReadPrubehy(TStream& Stream, TPrubehyPoPiloteDorvik& Table) {
   Table.Clear();
-  if (ReadSmallint(Stream) > 0) throw EVeltNovejsiVerzeDat("TPrubehyPoPiloteDorvik: Data novější verze.");
+  const std::int16_t version = ReadSmallint(Stream);
+  // The courses are a level of the finite-element record: a newer one is named as the record is.
+  if (version > 0)
+    throw EVeltNovejsiVerzeDat("Čtená data (" + std::string(TQL_MKP_Pilota_SvislaUnos::StaticClass()->Name) +
+                               ") byla vytvořena novější verzí programu - kontaktujte distributora pro upgrade!");
+  if (version < 0) throw EReadError("Chyba při čtení souboru!");
   const auto fits = [&](std::int64_t Count, std::int64_t Extra) {
     return Count >= 0 && Count <= (velt::BytesLeft(Stream) - Extra) / 8;
   };

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,9 +56,9 @@ template <class F>
 void TQLDlg_PrubehVypoctu::OnMainThread(F&& Work) {
   if (QThread::currentThread() == thread())
     Work();
-  else
+  else if (!leaving_.load())
     // The calculation waits until its step is shown: the window keeps up with it, and a stop
-    // asked for is seen at its next step.
+    // asked for is seen at its next step. Once the window is left nothing is shown any more.
     QMetaObject::invokeMethod(this, std::forward<F>(Work), Qt::BlockingQueuedConnection);
 }
 
@@ -90,33 +91,56 @@ void TQLDlg_PrubehVypoctu::StornoClick() {
 
 void TQLDlg_PrubehVypoctu::Run(const std::function<void()>& Work) {
   std::exception_ptr failure;
-  std::unique_ptr<QThread> worker(QThread::create([&Work, &failure] {
+  // Shared with the queued calls below, which a window left early may meet only after Run.
+  const std::shared_ptr<QThread> worker(QThread::create([&Work, &failure] {
     try {
       Work();
     } catch (...) {
       failure = std::current_exception();
     }
   }));
+  const auto ended = std::make_shared<bool>(false);
   // The end of the thread ends the window's event loop; the queued call may come before the loop
   // runs and is then taken by it.
-  connect(worker.get(), &QThread::finished, this, [this] {
+  const QMetaObject::Connection end = connect(worker.get(), &QThread::finished, this, [this, ended] {
+    if (*ended) return;
+    *ended = true;
     running_ = false;
     done(QDialog::Accepted);
   }, Qt::QueuedConnection);
   running_ = true;
   stop_.store(false);
+  leaving_.store(false);
   // The calculation starts once the window's event loop runs, the window shown.
-  QTimer::singleShot(0, this, [&worker] { worker->start(); });
+  QTimer::singleShot(0, this, [worker] {
+    if (!worker->isRunning() && !worker->isFinished()) worker->start();
+  });
   exec();
+  if (!*ended) {
+    // The window was left before the calculation's end (rejected, or hidden by someone else): the
+    // calculation is asked to stop and shows nothing more, and one that had not started yet starts
+    // stopped. It may be waiting for a step to be shown right now, so its calls are still carried
+    // out here while it winds down: waiting for it without them would wait for ever.
+    *ended = true;
+    stop_.store(true);
+    leaving_.store(true);
+    hide();
+    if (!worker->isRunning() && !worker->isFinished()) worker->start();
+    while (!worker->wait(QDeadlineTimer(10))) QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+  }
   worker->wait();
+  disconnect(end);
   running_ = false;
   hide();
   if (failure) std::rethrow_exception(failure);
 }
 
 void TQLDlg_PrubehVypoctu::closeEvent(QCloseEvent* Event) {
+  // A close from the desktop while the calculation runs is its "Storno": the window closes when the
+  // calculation has stopped. A calculation that cannot be stopped keeps its window.
   if (running_) {
     Event->ignore();
+    if (BB_Storno && BB_Storno->isEnabled()) StornoClick();
     return;
   }
   QDialog::closeEvent(Event);

@@ -34,7 +34,9 @@ class TQLDlg_PrubehVypoctu : public QDialog {
   bool StopRequested() const { return stop_.load(); }
 
   // Shows the window modal and runs Work on the calculation thread; answers when Work has
-  // returned, the window hidden. An exception that ended Work is raised again here.
+  // returned, the window hidden. An exception that ended Work is raised again here. A window left
+  // before Work's end (rejected, or Work never started) asks Work to stop and still answers only
+  // once Work has returned, so that Work never outlives what it was given.
   void Run(const std::function<void()>& Work);
 
   // Called on the main thread once each report of the calculation is shown.
@@ -55,5 +57,7 @@ class TQLDlg_PrubehVypoctu : public QDialog {
   void StornoClick();
 
   std::atomic<bool> stop_{false};
+  // Set once the window was left before the calculation's end: its steps are no longer shown.
+  std::atomic<bool> leaving_{false};
   bool running_ = false;
 };

@@ -13,9 +13,9 @@ using modeltest::TestDocument;
 namespace {
 
 // The line level of version 3 with every field set apart from its default.
-Bytes LineV3(const std::string& ClassName = "TBrenzo_LinieBase") {
+Bytes LineV3(const std::string& ClassName = "TBrenzo_LinieBase", std::int32_t Kind = 1) {
   Bytes b;
-  b.Object(ClassName).I32(3).Set1(0x05).I32(1).I32(7).I32(3);
+  b.Object(ClassName).I32(3).Set1(0x05).I32(Kind).I32(7).I32(3);
   b.EmptyLongintList().EmptyLongintList().EmptyLongintList();
   b.U8(1).U8(0).U8(1).U8(0);
   b.Pt(1, 2).Pt(3, 4);
@@ -92,6 +92,22 @@ TEST(LinieBaseStream, RefusesWhatItCannotRead) {
   EXPECT_THROW(ReadObject(s1, 0), EVeltNovejsiVerzeDat);
   EXPECT_THROW(ReadObject(s2, 0), EReadError);
   EXPECT_THROW(ReadObject(s3, 0), EReadError);
+}
+
+// A line whose shape is none of segment, arc and circle would open and then fail in every text and
+// drawing of it: it is refused as it is read, with the message of a damaged file.
+TEST(LinieBaseStream, RefusesAShapeOutsideSegmentArcAndCircle) {
+  for (std::int32_t kind : {0, 1, 2}) EXPECT_TRUE(modeltest::ReadBack<TBrenzo_LinieBase>(LineV3("TBrenzo_LinieBase", kind)));
+  for (std::int32_t kind : {3, -1, 0x7FFFFFFF, static_cast<std::int32_t>(0x80000000u)}) {
+    TMemoryStream s;
+    modeltest::Fill(s, LineV3("TBrenzo_LinieBase", kind));
+    try {
+      ReadObject(s, 0);
+      ADD_FAILURE() << "kind " << kind << " was read";
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!") << kind;
+    }
+  }
 }
 
 TEST(LinieBaseStream, ALineReadFromAFileHasNoCorrectedSegmentsNorHasItsClone) {

@@ -221,4 +221,28 @@ TEST(Dud2Base, APressurePointThatIsNotANumberIsAReadError) {
   EXPECT_FALSE(ReadsBack(WithInt32At(WithInt32At(bytes, y, 0), y + 4, 0x7FF00000)));
 }
 
+// The analysis frame shows one of three label sizes and one of three ways of drawing the values: a
+// file with another size, or with none of the three ways, is refused where it is read, and so is
+// the job that holds it, instead of opening and failing in the frame.
+TEST(Dud2Base, ALabelSizeOrADrawingChoiceTheFrameCannotShowIsAReadError) {
+  using namespace velt::test;
+  TDud2_Vypocet v;
+  const std::size_t at = FieldOffset(v, v.VelikostPopisu, 5);
+  const std::string bytes = ObjectBytes(v);
+  for (std::int32_t size : {3, 4, 5}) EXPECT_TRUE(ReadsBack(WithInt32At(bytes, at, size))) << size;
+  for (std::int32_t size : {2, 6, 0, -1, 0x7FFFFFFF, static_cast<std::int32_t>(0x80000000u)})
+    EXPECT_FALSE(ReadsBack(WithInt32At(bytes, at, size))) << size;
+  for (std::uint8_t kresba : {TDud2_Vypocet::kKreslitVse, TDud2_Vypocet::kNekreslitHodnoty, TDud2_Vypocet::kKreslitVyznamne}) {
+    v.Kresba = kresba;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(v))) << int(kresba);
+  }
+  for (std::uint8_t kresba : {0, TDud2_Vypocet::kSrafovat | TDud2_Vypocet::kPrubehySilne}) {
+    v.Kresba = kresba;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(v))) << int(kresba);
+  }
+  Document d;
+  d.stage().GetVypocet().VelikostPopisu = 7;
+  EXPECT_THROW(Opened(Saved(d.doc)), EReadError);
+}
+
 }  // namespace

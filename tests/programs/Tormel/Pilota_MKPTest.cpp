@@ -220,4 +220,32 @@ TEST(PileFiniteElements, InputsOutsideTheirRangesAreRefused) {
   }
 }
 
+// The largest model the record's ranges allow (a 10 m pile of 5 mm in elements of 1.01 diameters,
+// nearly two thousand nodes) with a thousand increments needs more solves than the analysis may
+// spend: it ends with the iteration's code at once, without one solve of the model.
+TEST(PileFiniteElements, AModelTooLargeForItsIncrementsEndsBeforeItsFirstSolve) {
+  struct Counting : TPilotaMKPProgress {
+    void Start(std::int32_t) override { ++Starts; }
+    void Step(const std::string&, std::int32_t) override {}
+    bool Stopped() override {
+      ++Solves;
+      return false;
+    }
+    int Starts = 0, Solves = 0;
+  } progress;
+  FePile p(30, 5);
+  TPilotaGeometrie& g = p.doc.GetGeometrie();
+  g.DelkaZivira = 10;
+  g.PrumerZivira = g.PrumerVPate = 0.005;
+  g.Vysazeni = 0;
+  p.record->Pomer_l_d = 1.01;
+  p.record->PocetPrirZat = 1000;
+  p.record->MaxDeformace = 100;
+  p.stage().ComputeSvislaUnosMKP(1, nullptr, nullptr, &progress);
+  EXPECT_EQ(p.record->Vysledek, 405);
+  EXPECT_FALSE(p.record->Spocteno);
+  EXPECT_EQ(progress.Solves, 0);
+  EXPECT_EQ(progress.Starts, 0);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "PileTestSupport.h"
 
 #include "ComUtils.h"
+#include "DamagedField.h"
 #include "FClasses.h"
 #include "QL_ProfilConnect.h"
 #include "StreamAdapter.h"
@@ -337,6 +338,56 @@ TEST(PileStreams, AValueTableLongerThanItsBytesIsRefusedBeforeAllocating) {
     s.SetPosition(0);
     TPrubehyPoPiloteDorvik table;
     EXPECT_THROW(ReadPrubehy(s, table), EReadError);
+  }
+}
+
+// The horizontal record's frame shows one of three label sizes and one of three ways of drawing the
+// values: a file with another size, or with none of the three ways, is refused where it is read,
+// and so is the job that holds it, instead of opening and failing in the frame.
+TEST(PileStreams, ALabelSizeOrADrawingChoiceTheFrameCannotShowIsAReadError) {
+  using namespace velt::test;
+  Pile p;
+  auto& h = static_cast<TPilota_VodorUnos&>(*p.stage().GetVodorUnos().AddVypocet(nullptr));
+  const std::size_t at = FieldOffset(h, h.VelikostPopisu, 5);
+  const std::string bytes = ObjectBytes(h);
+  for (std::int32_t size : {3, 4, 5}) EXPECT_TRUE(ReadsBack(WithInt32At(bytes, at, size))) << size;
+  for (std::int32_t size : {2, 6, 0, -1, 0x7FFFFFFF, static_cast<std::int32_t>(0x80000000u)})
+    EXPECT_FALSE(ReadsBack(WithInt32At(bytes, at, size))) << size;
+  for (std::uint8_t kresba :
+       {TPilota_VodorUnos::kKreslitVse, TPilota_VodorUnos::kNekreslitHodnoty, TPilota_VodorUnos::kKreslitVyznamne}) {
+    h.Kresba = kresba;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(h))) << int(kresba);
+  }
+  for (std::uint8_t kresba : {0, TPilota_VodorUnos::kSrafovat | TPilota_VodorUnos::kPrubehySilne}) {
+    h.Kresba = kresba;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(h))) << int(kresba);
+  }
+  h.Kresba = TPilota_VodorUnos::kKreslitVse;
+  h.VelikostPopisu = 7;
+  EXPECT_THROW(ReadBack<TPilotaBase>(Written(p.doc)), EReadError);
+}
+
+// A course table of a newer version says so in the words of every newer record; a negative version
+// is no version at all.
+TEST(PileStreams, ACourseTableOfANewerVersionSaysSo) {
+  for (std::int16_t version : {1, -1}) {
+    TMemoryStream s;
+    WriteSmallint(s, version);
+    WriteInteger(s, 0);
+    WriteInteger(s, 0);
+    WriteDouble(s, 0.0);
+    s.SetPosition(0);
+    TPrubehyPoPiloteDorvik table;
+    try {
+      ReadPrubehy(s, table);
+      ADD_FAILURE() << version;
+    } catch (const EVeltNovejsiVerzeDat& e) {
+      EXPECT_EQ(version, 1);
+      EXPECT_EQ(std::string(e.what()), "Čtená data (TQL_MKP_Pilota_SvislaUnos) byla vytvořena novější verzí programu - "
+                                       "kontaktujte distributora pro upgrade!");
+    } catch (const EReadError&) {
+      EXPECT_EQ(version, -1);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "RtlStreams.h"
 #include "TormelWindow.h"
 #include "VGLViewD.h"
+#include "HangWatchdog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -116,16 +117,19 @@ TEST(PilotaSvislaUnosMKP, SwitchingTheDisplayRecomputesNothingAndTheInputsRecomp
 
 // What the progress window showed while the window's event loop went on, and its "Storno".
 struct ProgressSeen {
+  enum TLeave { kToTheEnd, kStorno, kReject };
   // Looks at the window once its event loop runs, before the analysis starts, and follows every
-  // step it shows; Stop presses "Storno" at the first load increment (the analysis waits until
-  // each of its steps is shown, so it sees the stop at its next solve).
-  explicit ProgressSeen(bool Stop) {
-    QTimer::singleShot(0, [this, Stop] {
+  // step it shows; Storno presses "Storno" at the first load increment (the analysis waits until
+  // each of its steps is shown, so it sees the stop at its next solve), Reject rejects the window
+  // there, as its dismissal by the desktop or by a test does.
+  explicit ProgressSeen(TLeave Leave) {
+    const bool Stop = Leave != kToTheEnd;
+    QTimer::singleShot(0, [this, Stop, Leave] {
       auto* window = dynamic_cast<TQLDlg_PrubehVypoctu*>(QApplication::activeModalWidget());
       if (!window) return;
       shown = window->isVisible();
       caption = window->windowTitle();
-      window->OnStep = [this, window, Stop] {
+      window->OnStep = [this, window, Stop, Leave] {
         maximum = window->PB_Progress->maximum();
         if (texts.isEmpty() || texts.back() != window->LA_Info->text()) texts << window->LA_Info->text();
         if (Stop && !stopped && window->PB_Progress->value() >= 7) {
@@ -135,7 +139,10 @@ struct ProgressSeen {
             if (QScreen* screen = QGuiApplication::primaryScreen())
               screen->grabWindow(0).save(QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_prubeh_vypoctu.png"));
           }
-          window->BB_Storno->click();
+          if (Leave == kReject)
+            window->reject();
+          else
+            window->BB_Storno->click();
           stopped = true;
         }
       };
@@ -153,7 +160,7 @@ TEST(PilotaSvislaUnosMKP, TheAnalysisRunsUnderItsProgressWindowAndStornoKeepsThe
   ASSERT_TRUE(m.Analysis().Spocteno);
   {
     // 40 increments: the bar runs 0 .. 46 while the analysis goes on beside the event loop.
-    ProgressSeen seen(false);
+    ProgressSeen seen(ProgressSeen::kToTheEnd);
     m.frame->IE_PocetPrirZat->SetValue(40);
     m.frame->IE_PocetPrirZat->OnChangedValue(m.frame->IE_PocetPrirZat);
     EXPECT_TRUE(seen.shown);
@@ -173,7 +180,7 @@ TEST(PilotaSvislaUnosMKP, TheAnalysisRunsUnderItsProgressWindowAndStornoKeepsThe
   ASSERT_GT(points, 1);
   {
     // Stopped: the record keeps the curve and tables of the last run, not valid any more.
-    ProgressSeen seen(true);
+    ProgressSeen seen(ProgressSeen::kStorno);
     Type(m.frame->FE_HloubkaMaxDef, 30);
     EXPECT_TRUE(seen.stopped);
     // Shown again (another mode and back), the stopped record is not analysed again.
@@ -189,6 +196,29 @@ TEST(PilotaSvislaUnosMKP, TheAnalysisRunsUnderItsProgressWindowAndStornoKeepsThe
   // The next change computes again, to the end.
   Type(m.frame->FE_HloubkaMaxDef, 28);
   EXPECT_TRUE(m.Analysis().Spocteno);
+  EXPECT_TRUE(m.log.Texts.empty()) << m.log.Texts.front();
+}
+
+// The progress window rejected while the analysis runs: the analysis stops instead of the program
+// hanging, and the record keeps the results of the last run, not valid any more.
+TEST(PilotaSvislaUnosMKP, ARejectedProgressWindowStopsTheAnalysisAndKeepsThePreviousResult) {
+  const velt::test::HangWatchdog watchdog("the rejected progress window of the pile analysis");
+  FiniteElements m;
+  ASSERT_NE(m.frame, nullptr);
+  ASSERT_TRUE(m.Analysis().Spocteno);
+  const std::int32_t points = m.Analysis().GetZatezKrivka().GetCount();
+  const TBodRady last = m.Analysis().GetZatezKrivka().GetPoint(m.Analysis().GetZatezKrivka().GetLastIndex());
+  const std::size_t increments = m.Analysis().Prubehy[0].Zatizeni.size();
+  ASSERT_GT(points, 1);
+  ProgressSeen seen(ProgressSeen::kReject);
+  Type(m.frame->FE_HloubkaMaxDef, 30);
+  EXPECT_TRUE(seen.stopped);
+  EXPECT_FALSE(m.Analysis().Spocteno);
+  EXPECT_EQ(m.Analysis().GetZatezKrivka().GetCount(), points);
+  const TBodRady kept = m.Analysis().GetZatezKrivka().GetPoint(m.Analysis().GetZatezKrivka().GetLastIndex());
+  EXPECT_EQ(kept.X, last.X);
+  EXPECT_EQ(kept.Y, last.Y);
+  EXPECT_EQ(m.Analysis().Prubehy[0].Zatizeni.size(), increments);
   EXPECT_TRUE(m.log.Texts.empty()) << m.log.Texts.front();
 }
 
