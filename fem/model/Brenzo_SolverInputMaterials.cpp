@@ -56,7 +56,7 @@ std::string GeostaticK0Finding(const TBrenzoFaze& Stage) {
       continue;
     return "Zemina: \"" + region.Zemina->Nazev + "\" má zadáno Ko = " + F3(region.Zemina->SoucBocnihoTlakuKo) +
            " pro výpočet geostatické napjatosti,\rstandardní výpočet však dává nejvýše Ko = " +
-           F3(kStandardGeostaticMaxK0) + ".\rZadané Ko dává geostatická napjatost \"Ko procedura\".";
+           F3(kStandardGeostaticMaxK0) + ".\rZadané Ko dává výpočet \"Ko procedura\" (Geostatická napjatost).";
   }
   return "";
 }

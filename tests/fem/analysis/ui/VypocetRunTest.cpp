@@ -474,7 +474,7 @@ TEST(VypocetRun, InputChecksStopTheRun) {
          M.Soil->SoucBocnihoTlakuKo = 1.0;
        },
        "Zemina: \"Jíl\" má zadáno Ko = 1.000 pro výpočet geostatické napjatosti,\rstandardní výpočet však dává "
-       "nejvýše Ko = 0.961.\rZadané Ko dává geostatická napjatost \"Ko procedura\"."},
+       "nejvýše Ko = 0.961.\rZadané Ko dává výpočet \"Ko procedura\" (Geostatická napjatost)."},
       {"the same K0 by the K0 procedure", 0, 1,
        [](Model& M) {
          M.Soil->KoProVypocetGeostatNapjatosti = true;
