@@ -11,7 +11,7 @@
 // series of the thick plate adds
 //   w_S = 16 q / (π⁴ S) Σ_{m,n odd} (−1)^((m+n)/2−1) / (m n (m²/a² + n²/b²)),
 // 0.8 % here (b/t = 30). The margin is the mesh's: elements of 0.25 m (16 by 24) bring the
-// discretisation error of w below 2 %, far inside the 7 % that part the two ν.
+// discretisation error of w below 2 %, far inside the 7 % between the two ν.
 
 #include "DS_Dlg_1Makroprvek.h"
 
