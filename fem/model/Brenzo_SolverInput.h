@@ -12,6 +12,7 @@
 #include <string>
 
 class TBrenzoFaze;
+class TQLZemina;
 
 namespace velt::fem {
 
@@ -41,6 +42,22 @@ std::string SolverTitle(const std::string& Title);
 // stresses); the reader accepts the blanks after "=".
 inline constexpr std::int32_t kSolverForceWidth = 10;
 inline constexpr std::int32_t kSolverPointWidth = 10;
+
+// The largest Poisson's ratio the solver is given (its elements lock as the ratio nears 0.5), and so
+// the largest K0 = nu / (1 - nu) that the standard computation of the geostatic stress reaches:
+// that computation turns an entered K0 into nu = K0 / (1 + K0).
+inline constexpr double kSolverMaxPoisson = 0.49;
+inline constexpr double kStandardGeostaticMaxK0 = kSolverMaxPoisson / (1.0 - kSolverMaxPoisson);
+
+// Whether the standard computation of the geostatic stress gives the soil the K0 entered for it:
+// false for a soil whose entered K0 serves for the geostatic stress and lies above
+// kStandardGeostaticMaxK0 (the K0 procedure takes the entered value as it is).
+bool StandardGeostaticGivesK0(const TQLZemina& Soil);
+// The input check of a first stage whose geostatic stress is computed the standard way: the text
+// that names the first soil of an active region whose entered K0 that computation cannot give, and
+// the K0 procedure that can; empty when there is none, or when the stage is not the first or takes
+// the K0 procedure.
+std::string GeostaticK0Finding(const TBrenzoFaze& Stage);
 
 // Writes the stage's solver input for analysis Kind (0 stress, 1 safety factor by strength
 // reduction) to FileName, overwriting it. Raises on an internal error or an I/O error; either way

@@ -41,6 +41,37 @@ std::string TSolverInputWriter::MaterialName(const TQLZemina* Z) const {
   return "";
 }
 
+bool StandardGeostaticGivesK0(const TQLZemina& Soil) {
+  // A K0 that prints as the largest one reached counts as reached.
+  return !Soil.KoProVypocetGeostatNapjatosti || Soil.SoucBocnihoTlakuKo <= kStandardGeostaticMaxK0 + 5e-4;
+}
+
+std::string GeostaticK0Finding(const TBrenzoFaze& Stage) {
+  const TBrenzoBase* doc = Stage.GetBrenzoBase();
+  if (!doc || Stage.GetFazeIndex() > doc->GetStages().GetBaseIndex() || !Stage.DataVypocet->GeostatickaStandardni)
+    return "";
+  for (std::int32_t r = Stage.Oblasti->GetBaseIndex(); r <= Stage.Oblasti->GetLastIndex(); ++r) {
+    const TBrenzo_Oblast& region = *Stage.Oblasti->GetItem(r);
+    if (region.Aktivni != TBrenzo_Oblast::kAktivni || !region.Zemina || StandardGeostaticGivesK0(*region.Zemina))
+      continue;
+    return "Zemina: \"" + region.Zemina->Nazev + "\" má zadáno Ko = " + F3(region.Zemina->SoucBocnihoTlakuKo) +
+           " pro výpočet geostatické napjatosti,\rstandardní výpočet však dává nejvýše Ko = " +
+           F3(kStandardGeostaticMaxK0) + ".\rZadané Ko dává výpočet \"Ko procedura\" (Geostatická napjatost).";
+  }
+  return "";
+}
+
+namespace {
+
+// Poisson's ratio as the soil's own is entered, with two decimals; one derived from an entered K0
+// with four where two would change it, so that the solver's K0 = nu / (1 - nu) is the one entered
+// (0.33 for K0 = 0.5 would give 0.493).
+std::string PoissonText(double Nu) {
+  return std::fabs(std::round(Nu * 100) / 100 - Nu) < 1e-9 ? SolverFixed(Nu, 2) : SolverFixed(Nu, 4);
+}
+
+}  // namespace
+
 std::string TSolverInputWriter::SoilTypeLine(const TQLZemina& Z, std::int32_t Number) const {
   const double own = Z.ny / (1.0 - Z.ny);
   double k0 = own;
@@ -50,26 +81,26 @@ std::string TSolverInputWriter::SoilTypeLine(const TQLZemina& Z, std::int32_t Nu
   } else if (First && Z.KoProVypocetGeostatNapjatosti) {
     nu = Z.SoucBocnihoTlakuKo / (1.0 + Z.SoucBocnihoTlakuKo);
   }
-  nu = std::min(nu, 0.49);
+  nu = std::min(nu, kSolverMaxPoisson);
   const std::string name = "Zem" + std::to_string(Number);
   const std::string expansion = ProgramVariant == 2 ? "ax=" + SolverExp(Z.Alfat, 4, 1e-15) : "";
   const std::string tail = " K0=" + F3(k0) + " " + expansion + " t=" + Thickness;
   switch (Z.MaterModel) {
     case 0:
-      return " type=" + name + " hook Edef=" + F2(Z.E_Pruznosti * 1000) + " nu=" + F2(nu) + tail;
+      return " type=" + name + " hook Edef=" + F2(Z.E_Pruznosti * 1000) + " nu=" + PoissonText(nu) + tail;
     case 4:
       return " type=" + name + " doublehook Edef=" + F2(Z.Edef * 1000) + " Eur=" + F2(Z.E_Pruznosti * 1000) +
-             " nu=" + F2(nu) + tail;
+             " nu=" + PoissonText(nu) + tail;
     case 1:
     case 2:
     case 5: {
       const char* word = Z.MaterModel == 1 ? "mohrcoulomb" : Z.MaterModel == 2 ? "druckerprager" : "boer";
       const char* extra = Z.MaterModel == 2 ? "extension" : "";
       return " type=" + name + " " + word + " " + extra + " phi_in=" + F2(Z.fi) + " c_in=" + F2(Z.c) +
-             " E=" + F2(Z.E_Pruznosti * 1000) + " nu=" + F2(nu) + " psi=" + F2(Z.UhelDilatance) + tail;
+             " E=" + F2(Z.E_Pruznosti * 1000) + " nu=" + PoissonText(nu) + " psi=" + F2(Z.UhelDilatance) + tail;
     }
     case 3:
-      return " type=" + name + " camclay nu=" + F2(nu) + " Ks_in=" + F2(Z.ObjemovyModulK * 1000) +
+      return " type=" + name + " camclay nu=" + PoissonText(nu) + " Ks_in=" + F2(Z.ObjemovyModulK * 1000) +
              " e0_in=" + F2(Z.PocatCisloPorovitosti) + " kappa=" + F2(Z.ModifIndexBobtnani) +
              " lambda=" + F2(Z.ModifIndexStlac) + " mcs=" + F3(Z.SmerniceKritCary) + " pcp_in=" + F2(Z.PredkonsolTlak) +
              " ocr=" + F2(Z.OCR) + tail;

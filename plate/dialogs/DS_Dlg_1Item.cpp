@@ -10,6 +10,7 @@
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "KVNumber.h"
+#include "MaterialCatalogue.h"
 #include "PhysUnits.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
@@ -27,6 +28,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace velt::plate {
 
@@ -234,6 +237,10 @@ void ShowMaterialRows(TTextEdit* Name, QTreeWidget* List, materials::IMaterialBa
               UnitLabelText(MaterialUnit1()));
   AddValueRow(List, QStringLiteral("Modul pružnosti ve smyku"), QStringLiteral("G"), ValueText(MaterialUnit1(), g),
               UnitLabelText(MaterialUnit1()));
+  // The plate computes with the Poisson's ratio that its modulus and shear modulus give.
+  const double nu = materials::PoissonRatio(e, g);
+  AddValueRow(List, QStringLiteral("Poissonovo číslo"), QStringLiteral("ν"),
+              std::isfinite(nu) ? QString::number(nu, 'f', 3) : QStringLiteral("—"), QStringLiteral("[-]"));
   if (TemperatureLoadsEnabled())
     AddValueRow(List, QStringLiteral("Součinitel teplotní roztažnosti"), QStringLiteral("α"),
                 ValueText(MaterialUnit2(), alpha), UnitLabelText(MaterialUnit2()));

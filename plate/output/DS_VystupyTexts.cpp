@@ -6,7 +6,7 @@ namespace velt::plate {
 
 const std::vector<std::string>& DSVystupyCzechTexts() {
   static const std::vector<std::string> texts = [] {
-    std::vector<std::string> t(142);
+    std::vector<std::string> t(143);
     const auto set = [&](std::size_t n, const char* text) { t[n - 1] = text; };
     set(1, "Obecná data");
     set(2, "Popis úlohy: ");
@@ -103,6 +103,7 @@ const std::vector<std::string>& DSVystupyCzechTexts() {
     set(140, ", materiál: ");
     set(141, "    ΔT = ");
     set(142, "   h = ");
+    set(143, "konstanty materiálu: ");
     return t;
   }();
   return texts;

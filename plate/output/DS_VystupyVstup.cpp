@@ -12,6 +12,9 @@
 #include "MaterialCatalogue.h"
 #include "QL_Norma.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace velt::plate {
 
 namespace {
@@ -41,6 +44,19 @@ std::string MaterialName(materials::IMaterialBase* Material) {
   std::string name;
   com::OleCheck(Material->GetName(&name));
   return name;
+}
+
+// The elastic constants the plate computes with: the material's modulus and shear modulus and the
+// Poisson's ratio they give; empty without a material.
+std::string MaterialConstants(materials::IMaterialBase* Material) {
+  if (!Material) return "";
+  double e = 0, g = 0;
+  com::OleCheck(Material->GetModulus(&e));
+  com::OleCheck(Material->GetShearModulus(&g));
+  const double nu = materials::PoissonRatio(e, g);
+  char text[32] = "-";
+  if (std::isfinite(nu)) std::snprintf(text, sizeof text, "%.3f", nu);
+  return T(143) + "E = " + FS(e, MaterialUnit1()) + ", G = " + FS(g, MaterialUnit1()) + ", ν = " + text;
 }
 
 std::string BoundaryNumbers(const TWRCollection* Lines) {
@@ -180,6 +196,7 @@ void TDSLinieVystupy::Write(report::IVeltVystup& Output) const {
     AddLine(Output, " " + AlignCenter(std::to_string(line.Number), 7) + "   " + " " +
                         AlignCenter(MaterialName(line.Material.Get()), 11) + " " + AlignCenter(section.Popis, 11) + " " +
                         value(section.A) + " " + value(section.I2) + " " + value(section.It) + " " + value(section.As));
+    if (line.Material) AddLine(Output, std::string(12, ' ') + MaterialConstants(line.Material.Get()));
   });
 }
 
@@ -193,6 +210,7 @@ void TDSMakroprvkyVystupy::Write(report::IVeltVystup& Output) const {
     const std::string indent(static_cast<std::size_t>(CharCount(s)), ' ');
     AddLine(Output, s + T(38) + (macro.OnSubsoil ? T(39) : T(40)) + T(41) + FS(macro.Thickness, LengthUnit()) + T(140) +
                         MaterialName(macro.Material.Get()));
+    if (macro.Material) AddLine(Output, indent + MaterialConstants(macro.Material.Get()));
     AddLine(Output, indent + T(42) + BoundaryNumbers(macro.BoundaryLines.get()));
     if (macro.OnSubsoil)
       AddLine(Output, indent + T(43) + ": C1 = " + FS(macro.C1, SubsoilC1Unit()) + "   C2 = " + FS(macro.C2, SubsoilC2Unit()));

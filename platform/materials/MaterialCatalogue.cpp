@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace velt::materials {
 
@@ -449,6 +450,10 @@ std::vector<CatalogueEntry> CatalogueItems(const std::vector<std::int32_t>& kind
     if (has(kinds, item.kind) && (filter.empty() || has(filter, item.norma_code)))
       out.push_back({item.kind, item.number, item.norma_code, item.name});
   return out;
+}
+
+double PoissonRatio(double Modulus, double Shear) {
+  return Shear > 0 ? Modulus / (2 * Shear) - 1 : std::numeric_limits<double>::quiet_NaN();
 }
 
 OwnMaterialValues ValuesOf(com::IUnknown* material) {

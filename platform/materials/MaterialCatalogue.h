@@ -152,6 +152,10 @@ struct OwnMaterialValues {
   // steel answers its design tensile strength, which never overstates it.
   double yield = 0;
 };
+// The Poisson's ratio nu = E / (2 G) - 1 of an isotropic material of modulus E and shear modulus G
+// (any units, the same for both); not a number when G is not above 0.
+double PoissonRatio(double Modulus, double Shear);
+
 // The values of any material of the catalogue's interfaces (kind 0 when it answers none).
 OwnMaterialValues ValuesOf(com::IUnknown* material);
 // A new own material with the values.

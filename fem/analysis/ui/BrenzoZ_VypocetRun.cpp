@@ -406,7 +406,10 @@ void TSubForm_Vypocet::CheckStressInput(std::string& Text) {
   if (!Text.empty() || TypVypoctu != 0) return;
   const TBrenzoFaze* faze = Faze();
   if (IsFirstStage()) {
-    if (faze->GetNastaveni(0).GeostatickaStandardni != 0) return;
+    if (faze->GetNastaveni(0).GeostatickaStandardni != 0) {
+      Text = velt::fem::GeostaticK0Finding(*faze);
+      return;
+    }
     const bool loaded = faze->Kotvy->GetCount() > 0 || faze->Pritizeni->GetCount() > 0 ||
                         faze->GetVoda().TypVody != 0 || faze->Oblasti->CountActive() < faze->Oblasti->GetCount() ||
                         faze->DediraySit->CountActive() > 0 || faze->KontaktySit->CountActive() > 0 ||

@@ -8,10 +8,13 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -39,6 +42,9 @@ bool ChooseDialog(const std::vector<mat::CatalogueEntry>& Items, std::size_t& Ch
   return true;
 }
 
+// The Poisson's ratio of a material that tells none: 0.2 for a concrete, 0.3 for a steel.
+double DefaultPoisson(std::int32_t Kind) { return Kind == mat::kKindConcrete ? 0.2 : 0.3; }
+
 bool OwnDialog(mat::OwnMaterialValues& Values) {
   QDialog dialog;
   dialog.setWindowTitle(QString::fromUtf8("Vlastní materiál"));
@@ -60,6 +66,7 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
   TFloatEdit* tensile = edit(concrete ? "Rbtd [MPa] :" : "Rsd [MPa] :", Values.tensile, 0);
   TFloatEdit* compressive = edit(concrete ? "Rbd [MPa] :" : "Rscd [MPa] :", Values.compressive, 0);
   TFloatEdit* modulus = edit(concrete ? "Eb [MPa] :" : "Es [MPa] :", Values.modulus, 0);
+  modulus->AttrRange()->SetIncludeMin(false);
   // A reinforcing steel's characteristic yield strength, empty when not given (the steel then
   // answers its design strength). It stands behind the design strength shown with it: a new design
   // strength empties a yield strength the user has not touched, so that no old one stays unseen.
@@ -76,6 +83,34 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
       if (!*touched) yield->setText(tensile->text() == design ? shown : QString());
     });
   }
+  // The material computes with its modulus and its shear modulus G = E / (2 (1 + ν)): the user
+  // gives ν beside the modulus (the material's own to start with, so that a new modulus keeps it)
+  // and sees the G that follows. A ν outside 0 to 0.5 is no isotropic material; older data may hold
+  // one, and the field then refuses it until it is mended.
+  const double own = mat::PoissonRatio(Values.modulus, Values.shear);
+  const double start = std::isfinite(own) ? own : DefaultPoisson(Values.kind);
+  auto* poisson = new TFloatEdit(&dialog);
+  poisson->setObjectName(QStringLiteral("FE_Poisson"));
+  poisson->AttrFormat()->SetPlaces(11);
+  poisson->AttrFormat()->SetDecPlaces(3);
+  poisson->AttrRange()->SetMin(0);
+  poisson->AttrRange()->SetMax(0.5);
+  poisson->AttrRange()->SetAllowEmpty(false);
+  poisson->SetValue(start);
+  form->insertRow(4, QString::fromUtf8("ν [-] :"), poisson);
+  auto* shear = new QLabel(&dialog);
+  shear->setObjectName(QStringLiteral("LA_G"));
+  form->insertRow(5, QString::fromUtf8("G [MPa] :"), shear);
+  auto showShear = [modulus, poisson, shear] {
+    bool e = false, nu = false;
+    const double E = QLocale::c().toDouble(modulus->text().trimmed().replace(u',', u'.'), &e);
+    const double Nu = QLocale::c().toDouble(poisson->text().trimmed().replace(u',', u'.'), &nu);
+    shear->setText(e && nu && E > 0 && Nu >= 0 && Nu <= 0.5 ? QString::number(E / (2 * (1 + Nu)), 'f', 2)
+                                                           : QString::fromUtf8("—"));
+  };
+  showShear();
+  QObject::connect(modulus, &QLineEdit::textChanged, shear, showShear);
+  QObject::connect(poisson, &QLineEdit::textChanged, shear, showShear);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Storno"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] {
@@ -88,6 +123,7 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
   Values.tensile = tensile->Value();
   Values.compressive = compressive->Value();
   Values.modulus = modulus->Value();
+  Values.shear = Values.modulus / (2 * (1 + poisson->Value()));
   if (yield) Values.yield = yield->IsEmpty() ? 0 : yield->Value();
   return true;
 }

@@ -764,6 +764,9 @@ bool TProgramWindow::SelectFrame(QWidget* Frame, std::int32_t Mode) {
   FCurrentFrame = Frame;
   Frame->setWindowFlags(Qt::Widget);
   if (FrameScroll) {
+    // A frame whose controls need more height than the edit window's gets that height and scrolls
+    // where the window has less: squashed, its controls could be neither read nor clicked.
+    FrameScroll->widget()->setMinimumSize(FrameWidth, std::max(FrameHeight, Frame->minimumSizeHint().height()));
     FrameScroll->widget()->layout()->addWidget(Frame);
   } else {
     TW_Edit->widget()->layout()->addWidget(Frame);

@@ -5,8 +5,10 @@
 #include "DS_Oblast.h"
 #include "DS_OtherUtils.h"
 #include "DS_ZatStav.h"
+#include "MaterialCatalogue.h"
 #include "Utf16.h"
 
+#include <cstdio>
 #include <string>
 
 namespace velt::plate {
@@ -49,7 +51,25 @@ bool TDSData::CheckAnalysisInput() {
   }
   for (std::int32_t i = MacroElements->GetBaseIndex(); i <= MacroElements->GetLastIndex(); ++i) {
     const auto* macro = static_cast<const TDSMakroprvek*>(MacroElements->GetItem(i));
-    if (!macro->Material) error(WithNumber("Není určen materiál na makroprvku číslo %d!", macro->Number));
+    if (!macro->Material) {
+      error(WithNumber("Není určen materiál na makroprvku číslo %d!", macro->Number));
+      continue;
+    }
+    // The plate computes with nu = E / 2G - 1: a material of older data whose modulus and shear
+    // modulus give no isotropic material is named here, not only by the solver's result code.
+    double e = 0, g = 0;
+    macro->Material->GetModulus(&e);
+    macro->Material->GetShearModulus(&g);
+    const double nu = materials::PoissonRatio(e, g);
+    if (g > 0 && !(e > 0 && nu >= 0 && nu <= 0.5)) {
+      std::string name;
+      macro->Material->GetName(&name);
+      char value[32];
+      std::snprintf(value, sizeof value, "%.3f", nu);
+      error(WithNumber("Materiál \"" + name + "\" makroprvku číslo %d: Poissonovo číslo ν = E/2G - 1 = " + value +
+                           " leží mimo rozsah 0 až 0.5!",
+                       macro->Number));
+    }
   }
   for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i) {
     const auto* line = static_cast<const TDSLinie*>(Lines->GetItem(i));

@@ -1,5 +1,6 @@
 #include "QLZ_MaterialCatalogueDialogs.h"
 
+#include "KVMessage.h"
 #include "MaterialCatalogue.h"
 #include "RCEdits.h"
 
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -71,14 +73,14 @@ TEST_F(OwnMaterialDialog, ReinforcingSteelShowsAndKeepsItsYieldStrength) {
   ASSERT_EQ(mat::ValuesOf(bar.Get()).yield, 500);
 
   ASSERT_TRUE(EditOwn(bar, [](QList<TFloatEdit*>& E) {
-    ASSERT_EQ(E.size(), 4);
+    ASSERT_EQ(E.size(), 5);
     EXPECT_EQ(E[3]->Value(), 500);
   }));
   EXPECT_EQ(mat::ValuesOf(bar.Get()).yield, 500);
   EXPECT_EQ(mat::ValuesOf(bar.Get()).tensile, design);
 
   ASSERT_TRUE(EditOwn(bar, [](QList<TFloatEdit*>& E) {
-    ASSERT_EQ(E.size(), 4);
+    ASSERT_EQ(E.size(), 5);
     Retype(E[0], "300");
     EXPECT_TRUE(E[3]->IsEmpty());
   }));
@@ -87,7 +89,7 @@ TEST_F(OwnMaterialDialog, ReinforcingSteelShowsAndKeepsItsYieldStrength) {
 
   // Typed after the new design strength, the yield strength stays.
   ASSERT_TRUE(EditOwn(bar, [](QList<TFloatEdit*>& E) {
-    ASSERT_EQ(E.size(), 4);
+    ASSERT_EQ(E.size(), 5);
     EXPECT_TRUE(E[3]->IsEmpty());
     Retype(E[0], "350");
     Retype(E[3], "420");
@@ -113,7 +115,7 @@ TEST_F(OwnMaterialDialog, OlderSteelAndConcreteHaveNoYieldStrength) {
   old.modulus = 210000;
   velt::com::ComPtr<velt::com::IUnknown> steel = mat::CreateOwnMaterial(old);
   ASSERT_TRUE(EditOwn(steel, [](QList<TFloatEdit*>& E) {
-    ASSERT_EQ(E.size(), 4);
+    ASSERT_EQ(E.size(), 5);
     EXPECT_TRUE(E[3]->IsEmpty());
   }));
   EXPECT_EQ(mat::ValuesOf(steel.Get()).yield, 190);
@@ -132,7 +134,105 @@ TEST_F(OwnMaterialDialog, OlderSteelAndConcreteHaveNoYieldStrength) {
   c.compressive = 11.5;
   c.modulus = 30000;
   velt::com::ComPtr<velt::com::IUnknown> concrete = mat::CreateOwnMaterial(c);
-  ASSERT_TRUE(EditOwn(concrete, [](QList<TFloatEdit*>& E) { EXPECT_EQ(E.size(), 3); }));
+  ASSERT_TRUE(EditOwn(concrete, [](QList<TFloatEdit*>& E) { EXPECT_EQ(E.size(), 4); }));
+}
+
+// The own-material dialog as the user confirms it: Action plays the user on the dialog, then its OK
+// button is pressed. A dialog that refuses stays open; its messages are kept and it is cancelled.
+bool ConfirmOwn(velt::com::ComPtr<velt::com::IUnknown>& Material, std::function<void(QDialog&)> Action,
+                std::vector<std::string>& Messages) {
+  velt::SetMessageBoxAnswerer([&Messages](const velt::TMessageRequest& R) {
+    Messages.push_back(R.text);
+    return velt::DefaultMessageResult(R.buttons);
+  });
+  auto* timer = new QTimer(qApp);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, Action] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || w->windowTitle() != QString::fromUtf8("Vlastní materiál")) continue;
+      timer->stop();
+      timer->deleteLater();
+      auto* dialog = static_cast<QDialog*>(w);
+      Action(*dialog);
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      if (dialog->isVisible()) dialog->reject();
+      return;
+    }
+  });
+  timer->start();
+  velt::com::IUnknown* raw = Material.Detach();
+  bool confirmed = false;
+  EXPECT_TRUE(velt::com::SUCCEEDED(mat::GetMaterialEditor()->EditOwnMaterial(&raw, &confirmed)));
+  Material = velt::com::ComPtr<velt::com::IUnknown>::Attach(raw);
+  velt::SetMessageBoxAnswerer(nullptr);
+  return confirmed;
+}
+
+TFloatEdit* Named(QDialog& D, const char* Name) { return D.findChild<TFloatEdit*>(QString::fromLatin1(Name)); }
+
+// A new modulus keeps the material's Poisson's ratio: the concrete B 20 (E 27 000, G 11 250 MPa,
+// ν = E / 2G - 1 = 0.2) given Eb 30 000 computes with G = 30 000 / 2.4 = 12 500 MPa, shown as it is
+// typed; a ν typed beside it gives its own G.
+TEST_F(OwnMaterialDialog, ANewModulusKeepsPoissonsRatioAndShowsTheShearModulusThatFollows) {
+  velt::com::ComPtr<velt::com::IUnknown> concrete;
+  ASSERT_EQ(mat::GetMaterialEditor()->CreateMaterial(mat::kKindConcrete, 303, concrete.Put()), velt::com::S_OK);
+  std::vector<std::string> messages;
+  ASSERT_TRUE(ConfirmOwn(
+      concrete,
+      [](QDialog& D) {
+        TFloatEdit* nu = Named(D, "FE_Poisson");
+        ASSERT_NE(nu, nullptr);
+        EXPECT_DOUBLE_EQ(nu->Value(), 0.2);
+        Retype(D.findChildren<TFloatEdit*>()[2], "30000");
+        EXPECT_EQ(D.findChild<QLabel*>(QStringLiteral("LA_G"))->text(), QStringLiteral("12500.00"));
+      },
+      messages));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  mat::OwnMaterialValues v = mat::ValuesOf(concrete.Get());
+  EXPECT_DOUBLE_EQ(v.modulus, 30000);
+  EXPECT_NEAR(v.shear, 12500, 1e-9);
+
+  ASSERT_TRUE(ConfirmOwn(
+      concrete, [](QDialog& D) { Retype(Named(D, "FE_Poisson"), "0.25"); }, messages));
+  v = mat::ValuesOf(concrete.Get());
+  EXPECT_NEAR(v.shear, 30000 / 2.5, 1e-9);
+}
+
+// A combination that is no material is refused at entry, naming its field: ν outside 0 to 0.5
+// (older data may hold E 45 000 with G 11 250 MPa, ν = 1.0, which opens as it is and is refused
+// until mended) and a modulus of 0.
+TEST_F(OwnMaterialDialog, APoissonsRatioOutsideItsRangeOrANullModulusIsRefusedNamingTheField) {
+  mat::OwnMaterialValues old;
+  old.kind = mat::kKindConcrete;
+  old.name = "Beton";
+  old.compressive = 11.5;
+  old.tensile = 0.9;
+  old.modulus = 45000;
+  old.shear = 11250;
+  const struct {
+    const char* field;
+    const char* text;
+    const char* named;
+  } cases[] = {{nullptr, nullptr, "ν"}, {"FE_Poisson", "0.6", "ν"}, {"FE_Poisson", "-0.1", "ν"}, {"", "0", "Eb"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "as stored");
+    velt::com::ComPtr<velt::com::IUnknown> m = mat::CreateOwnMaterial(old);
+    std::vector<std::string> messages;
+    EXPECT_FALSE(ConfirmOwn(
+        m,
+        [&c](QDialog& D) {
+          if (!c.field) {
+            EXPECT_DOUBLE_EQ(Named(D, "FE_Poisson")->Value(), 1.0);
+            return;
+          }
+          Retype(Named(D, "FE_Poisson"), "0.2");
+          Retype(*c.field ? Named(D, c.field) : D.findChildren<TFloatEdit*>()[2], c.text);
+        },
+        messages));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front().rfind(c.named, 0), 0u) << messages.front();
+    EXPECT_DOUBLE_EQ(mat::ValuesOf(m.Get()).shear, 11250);  // unchanged
+  }
 }
 
 }  // namespace

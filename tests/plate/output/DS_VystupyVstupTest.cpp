@@ -11,6 +11,7 @@
 #include "CzechReportTexts.h"
 #include "HXOPoly.h"
 #include "PlateReportTestSupport.h"
+#include "PlateTestMaterials.h"
 #include "PlateTestModel.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,27 @@ TEST_F(PlateInputTables, LinesOfEveryShapeAndTheBeamTable) {
   // Without a beam the table ends after the lines.
   square[1]->IsBeam = false;
   EXPECT_EQ(Written(2).size(), 13u);
+}
+
+// A macro-element's and a beam's material: under its name the constants the plate computes with,
+// the modulus and the shear modulus of the material and the Poisson's ratio they give
+// (30 000 / (2 · 12 500) − 1 = 0.2).
+TEST_F(PlateInputTables, AMaterialIsPrintedWithTheConstantsThePlateComputesWith) {
+  std::vector<TDSLinie*> square = b.Square(1, 0, 0, 4);
+  auto* macro = b.Region<TDSMakroprvek>(3, square);
+  macro->Thickness = 0.2;
+  macro->Material = PlateElasticConcrete(12500);
+  square[1]->IsBeam = true;
+  square[1]->Material = PlateElasticConcrete(12500);
+  const std::string constants = "konstanty materiálu: E = " + FormatIn(MaterialUnit1(), 30000) + " " +
+                                SymbolOf(MaterialUnit1()) + ", G = " + FormatIn(MaterialUnit1(), 12500) + " " +
+                                SymbolOf(MaterialUnit1()) + ", ν = 0.200";
+  const Lines macros = Written(3);
+  ASSERT_GE(macros.size(), 6u);
+  EXPECT_EQ(macros[4], "Makroprvek č. 3: podloží: bez podloží, tloušťka 0.200 m, materiál: C");
+  EXPECT_EQ(macros[5], std::string(17, ' ') + constants);
+  const Lines lines = Written(2);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(12, ' ') + constants), lines.end());
 }
 
 TEST_F(PlateInputTables, MacroElementsOpeningsAndCombinations) {

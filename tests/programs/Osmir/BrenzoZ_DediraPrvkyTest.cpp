@@ -938,6 +938,10 @@ TEST(BrenzoBeams, KatalogAndVlastniOpenTheCatalogueDialogsAndTheBeamIsAdded) {
       EXPECT_EQ(name->text(), chosen);
       name->setText(QStringLiteral("Ostění"));
       own = name->text();
+      // A lining of E 34 500 MPa: the concrete keeps its Poisson's ratio 0.2.
+      const QList<TFloatEdit*> edits = O->findChildren<TFloatEdit*>();
+      ASSERT_GE(edits.size(), 3);
+      edits[2]->setText(QStringLiteral("34500"));
       static_cast<QDialog*>(O)->accept();
     });
     dialog->BB_Vlastni->click();
@@ -955,6 +959,9 @@ TEST(BrenzoBeams, KatalogAndVlastniOpenTheCatalogueDialogsAndTheBeamIsAdded) {
   const TBrenzo_DediraPrvek* beam = first.Dediray->GetItem(first.Dediray->GetBaseIndex());
   ASSERT_TRUE(beam->Material);
   EXPECT_EQ(mat::ValuesOf(beam->Material.Get()).name, "Ostění");
+  // The lining computes, and its report prints, the typed modulus and G = 34 500 / (2 · 1.2).
+  EXPECT_DOUBLE_EQ(mat::ValuesOf(beam->Material.Get()).modulus, 34500);
+  EXPECT_NEAR(mat::ValuesOf(beam->Material.Get()).shear, 14375, 1e-9);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Brenzo_StageItems.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoZ_Vypocet.h"
+#include "Brenzo_DataVypocet.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "QLZ_LayerUi.h"
@@ -19,6 +20,7 @@
 
 #include <QDialog>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QImage>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -582,6 +585,51 @@ TEST(BrenzoMainWindow, TheWindowStaysWithinTheScreenAndTheTallFrameScrolls) {
     if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
       f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/brenzo_okno_") + QString::number(edition) +
                     QStringLiteral(".png"));
+  }
+}
+
+// The analysis panel of the first stage in a window of 1024 x 768, in both editions: the group
+// "Geostatická napjatost" is shown whole (its captions and both choices), and a click on a choice
+// chooses it.
+TEST(BrenzoMainWindow, TheGeostaticStressGroupIsShownWholeAndItsChoicesAnswerAClick) {
+  for (const std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE("edition " + std::to_string(edition));
+    Window w(edition);
+    TForm_Main& f = *w.Form;
+    f.resize(1024, 768);
+    w.Take(LayeredDocument(edition, true));
+    f.TB_FazeBud->click();
+    f.ModeClick(kModeVypocet);
+    ASSERT_EQ(f.CurrentMode(), kModeVypocet);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    auto* panel = dynamic_cast<TSubForm_Vypocet*>(f.CurrentFrame());
+    ASSERT_NE(panel, nullptr);
+    QGroupBox* group = panel->GB_Napjatost;
+    ASSERT_TRUE(group->isVisible());
+    EXPECT_GE(group->height(), group->minimumSizeHint().height());
+    for (QRadioButton* choice : {panel->RB_NapjatostStandardniVyp, panel->RB_NapjatostKoProcedura}) {
+      SCOPED_TRACE(choice->text().toStdString());
+      EXPECT_TRUE(choice->isVisible());
+      EXPECT_GE(choice->height(), choice->minimumSizeHint().height());
+      EXPECT_TRUE(group->contentsRect().contains(choice->geometry())) << choice->geometry().y() << " "
+                                                                      << group->height();
+    }
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/brenzo_napjatost_") + QString::number(edition) +
+                    QStringLiteral(".png"));
+    // The click lands where the window shows the choice's indicator.
+    QRadioButton* ko = panel->RB_NapjatostKoProcedura;
+    const QPoint local(6, ko->height() / 2);
+    ASSERT_EQ(f.childAt(ko->mapTo(&f, local)), ko);
+    Messages answers;
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, local, ko->mapToGlobal(local), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+      QCoreApplication::sendEvent(ko, &e);
+    }
+    EXPECT_TRUE(panel->RB_NapjatostKoProcedura->isChecked());
+    const TBrenzoFaze& first = *w.Doc()->GetFaze(w.Doc()->GetStages().GetBaseIndex());
+    EXPECT_FALSE(first.DataVypocet->GeostatickaStandardni);
   }
 }
 

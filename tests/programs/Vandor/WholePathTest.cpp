@@ -310,7 +310,7 @@ void SetTheMaterial(TForm_Main& Form) {
               [&](QWidget* D) {
                 own = true;
                 const QList<TFloatEdit*> edits = D->findChildren<TFloatEdit*>();
-                ASSERT_EQ(edits.size(), 3);
+                ASSERT_EQ(edits.size(), 4);  // strengths, modulus and Poisson's ratio
                 edits[2]->SetValue(30000);
                 static_cast<QDialog*>(D)->accept();
               });

@@ -465,6 +465,23 @@ TEST(VypocetRun, InputChecksStopTheRun) {
          M.Stage(1).Oblasti->Add(region);
        },
        ko},
+      // The standard computation turns an entered K0 into nu = K0 / (1 + K0), which the solver takes up
+      // to 0.49: K0 = 1 is beyond it, and the K0 procedure gives it.
+      {"K0 beyond the standard computation", 0, 1,
+       [](Model& M) {
+         M.Soil->Nazev = "Jíl";
+         M.Soil->KoProVypocetGeostatNapjatosti = true;
+         M.Soil->SoucBocnihoTlakuKo = 1.0;
+       },
+       "Zemina: \"Jíl\" má zadáno Ko = 1.000 pro výpočet geostatické napjatosti,\rstandardní výpočet však dává "
+       "nejvýše Ko = 0.961.\rZadané Ko dává výpočet \"Ko procedura\" (Geostatická napjatost)."},
+      {"the same K0 by the K0 procedure", 0, 1,
+       [](Model& M) {
+         M.Soil->KoProVypocetGeostatNapjatosti = true;
+         M.Soil->SoucBocnihoTlakuKo = 1.0;
+         M.Stage(1).GetNastaveni(0).GeostatickaStandardni = 0;
+       },
+       ""},
       {"elastic soil in a stability analysis", 1, 1,
        [](Model& M) {
          M.Soil->Nazev = "Jíl";

@@ -260,6 +260,59 @@ TEST_F(SolverInputRun, TheK0ProcedureGivesTheGeostaticStress) {
   EXPECT_LT(worst, 1e-3 * gamma * height);
 }
 
+// A soil whose entered K0 serves for the geostatic stress: the first stage's column carries
+// σx = K0·σz (σz = γ·z) by each method that can give that K0, and the check before the run names
+// the soil and the method that can where the chosen one cannot. The standard computation turns K0
+// into ν = K0 / (1 + K0), which the solver takes up to 0.49, so it reaches K0 = 0.49 / 0.51 at most;
+// the K0 procedure takes K0 as entered.
+TEST_F(SolverInputRun, AnEnteredK0IsTheStartStressOrTheCheckNamesTheMethodThatGivesIt) {
+  constexpr double gamma = 20, height = 10;
+  const struct {
+    double k0;
+    bool standard;
+    bool given;
+  } cases[] = {{0.5, true, true}, {0.5, false, true}, {1.0, true, false}, {1.0, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.standard ? "standard, K0 " : "K0 procedure, K0 ") + std::to_string(c.k0));
+    solverinput::Column m(2, height, 2, 10, true);
+    m.Soil->Nazev = "Jíl";
+    m.Soil->ny = 0.3;
+    m.Soil->gama = gamma;
+    m.Soil->KoProVypocetGeostatNapjatosti = true;
+    m.Soil->SoucBocnihoTlakuKo = c.k0;
+    m.Stage(1).DataVypocet->GeostatickaStandardni = c.standard;
+    const std::string finding = velt::fem::GeostaticK0Finding(m.Stage(1));
+    if (!c.given) {
+      EXPECT_NE(finding.find("\"Jíl\""), std::string::npos) << finding;
+      EXPECT_NE(finding.find("Ko = 1.000"), std::string::npos) << finding;
+      EXPECT_NE(finding.find("\"Ko procedura\""), std::string::npos) << finding;
+      continue;
+    }
+    EXPECT_EQ(finding, "");
+    m.Doc.PracovniSlozka = dir_.string() + "/";
+    const std::string path = (dir_ / "k0-entered.in").string();
+    m.Stage(1).WriteSolverInput(0, path, nullptr);
+    samples_.clear();
+    if (c.standard) {
+      Run(path);
+      ASSERT_EQ(status_, 0) << Log().Errors();
+    } else {
+      ASSERT_EQ(ReadCommon(path.c_str(), nullptr), 1) << Log().Errors();
+      AssignStage();
+      K0Procedure();
+    }
+    ASSERT_FALSE(samples_.empty()) << Log().Errors();
+    double worst = 0;
+    for (const Sample& s : samples_) {
+      const double sz = -gamma * -s.y;
+      worst = std::max(worst, std::abs(s.stress[0] - c.k0 * sz) / std::abs(c.k0 * sz));
+    }
+    EXPECT_LT(worst, 0.005);
+    FreeProblem();
+    FreeAuxiliary();
+  }
+}
+
 // The kept documents still write the kept input files (the file name in their headers aside):
 // the column's first stage, and the opening's second, whose supports must still know their
 // first-stage copies to add no displacement.

@@ -123,6 +123,31 @@ TEST(PlateChecks, AnalysisInputPassesWithSolverLoadsAndMaterials) {
   EXPECT_TRUE(boxes.texts.empty());
 }
 
+// An own material of older data whose modulus and shear modulus give nu = E / 2G - 1 outside 0 to
+// 0.5 (E 45 000 with G 11 250 MPa: 1.0) is named with its macro-element before the solver runs.
+TEST(PlateChecks, AMaterialWhosePoissonsRatioIsNoMaterialsIsNamed) {
+  Boxes boxes;
+  Model f;
+  f.m.Solver = new IdleSolver;
+  f.Case(1, 3);
+  f.Combination(1)->AddTerm(f.m.LoadCases->GetZatStav(0), 1.0);
+  materials::OwnMaterialValues v;
+  v.name = "Beton";
+  v.compressive = 25;
+  v.tensile = 2.6;
+  v.modulus = 45000;
+  v.shear = 11250;
+  f.macro->Material = PlateOwnMaterial(v);
+  EXPECT_FALSE(f.m.CheckAnalysisInput());
+  EXPECT_EQ(Texts(f.m.AnalysisErrors.Get()),
+            (std::vector<std::string>{
+                "Materiál \"Beton\" makroprvku číslo 1: Poissonovo číslo ν = E/2G - 1 = 1.000 leží mimo rozsah 0 až 0.5!"}));
+  // E = 3 G is nu 0.5, still a material.
+  v.modulus = 3 * v.shear;
+  f.macro->Material = PlateOwnMaterial(v);
+  EXPECT_TRUE(f.m.CheckAnalysisInput());
+}
+
 TEST(PlateChecks, DesignInputGivesTheFirstReason) {
   Model f;
   const std::string distance = " výztuže od okraje desky ve směru ";
