@@ -204,7 +204,19 @@ std::uint16_t MakeLangId(std::uint16_t primary, std::uint16_t sub) {
   return static_cast<std::uint16_t>((sub << 10) | (primary & 0x3FF));
 }
 
-std::string LastErrorText() { return std::strerror(errno); }
+std::string LastErrorText() { return SystemErrorText(errno); }
+
+std::string SystemErrorText(int Error) {
+  switch (Error) {
+    case EACCES:
+    case EPERM: return "Přístup odepřen";
+    case ENOENT: return "Soubor nebo složka neexistuje";
+    case ENOSPC: return "Na disku není místo";
+    case EROFS: return "Disk je jen pro čtení";
+    case EEXIST: return "Soubor nebo složka již existuje";
+    default: return std::strerror(Error);
+  }
+}
 
 void SetScreenMetricsProvider(std::function<TScreenMetrics()> provider) {
   ScreenProvider() = std::move(provider);

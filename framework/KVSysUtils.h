@@ -45,6 +45,10 @@ std::int32_t IMul(std::int32_t a, std::int32_t b);
 std::int32_t SpanEnd(std::int32_t a, std::int32_t b, std::int32_t c);
 std::uint16_t MakeLangId(std::uint16_t primary, std::uint16_t sub);
 std::string LastErrorText();
+// The system's reason for a failed file or folder operation (an errno value) in words an engineer
+// reads: the common reasons in Czech, any other in the system's own text. Messages give it on the
+// line of the path it concerns.
+std::string SystemErrorText(int Error);
 
 // What the display check needs of the screen; the forms layer installs the provider.
 struct TScreenMetrics {

@@ -242,7 +242,10 @@ std::int32_t TSarmaPolygon::Prepare(const std::vector<TXYPt>& Points) {
     for (std::size_t k = 0; k < S.Hpv.X.size(); ++k) take(S.Hpv.X[k], S.Hpv.Y[k]);
 
   // A slice narrower than the method's least width (two points at one x, or points out of order)
-  // has no base to stand on: the polygon is refused as a whole instead of failing in a slice.
+  // has no base to stand on: the polygon is refused as a whole instead of failing in a slice. A
+  // refused polygon has no dividing planes, so the planes of an earlier polygon go first.
+  planes_.clear();
+  slices_.clear();
   for (std::size_t k = 0; k + 1 < P_.size(); ++k)
     if (!(P_[k + 1].X - P_[k].X >= 0.001) || !std::isfinite(P_[k].Y) || !std::isfinite(P_[k + 1].Y))
       return kSarmaRegion;
@@ -700,8 +703,9 @@ bool TSarmaPolygon::Admissible() const {
 bool TSarmaPolygon::Solve(std::int32_t Mode, double F0, double& F) { return Solver.Solve(*this, Mode, F0, S.Kh, F); }
 
 std::vector<TXYPt> TSarmaPolygon::Tops() const {
+  // Empty for a polygon refused before its planes were built.
   std::vector<TXYPt> tops;
-  for (std::int32_t j = 1; j <= Count(); ++j) tops.push_back(planes_[j].G);
+  for (std::size_t j = 1; j < planes_.size(); ++j) tops.push_back(planes_[j].G);
   return tops;
 }
 

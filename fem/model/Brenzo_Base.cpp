@@ -1,6 +1,7 @@
 #include "Brenzo_Base.h"
 
 #include "HXOblouk.h"
+#include "KVSysUtils.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
@@ -785,9 +786,8 @@ void TBrenzoBase::CreateWorkFolder() {
   }
   // No shared folder in its place: one that another user made could hand this document stage
   // files it never wrote. Without a folder of its own the document is not made.
-  const std::string reason = std::strerror(errno);
-  throw EVeltException("Nepodařilo se založit složku se soubory pro výpočet!\r(\r" + temp.string() + "\r" + reason +
-                       "\r)");
+  throw EVeltException("Nepodařilo se založit složku se soubory pro výpočet!\r" + temp.string() + ": " +
+                       velt::SystemErrorText(errno));
 }
 
 void TBrenzoBase::RemoveWorkFolder() {

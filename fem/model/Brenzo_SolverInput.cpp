@@ -2,6 +2,7 @@
 
 #include "Brenzo_Base.h"
 #include "Brenzo_SolverInputParts.h"
+#include "KVSysUtils.h"
 #include "QL_Zeminy.h"
 
 #include <fcntl.h>
@@ -31,6 +32,18 @@ void DropNegativeZero(std::string& Text) {
     if (c >= '1' && c <= '9') return;
   Text.erase(0, 1);
 }
+
+// A solver input file that cannot be made or written, told in the user's words; callers keep the
+// system's code.
+class TSolverFileError : public std::system_error {
+ public:
+  TSolverFileError(int Error, const std::string& Text, const std::string& Name)
+      : std::system_error(Error, std::generic_category()), FText(Text + "\r" + Name + ": " + SystemErrorText(Error)) {}
+  const char* what() const noexcept override { return FText.c_str(); }
+
+ private:
+  std::string FText;
+};
 
 }  // namespace
 
@@ -117,7 +130,7 @@ void TSolverInputFile::Open(const std::string& Name) {
   FName = Name;
   // O_NOFOLLOW: a link planted under the name is never written through.
   FFd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (FFd < 0) throw std::system_error(errno, std::generic_category(), "cannot create " + Name);
+  if (FFd < 0) throw TSolverFileError(errno, "Nelze vytvořit soubor", Name);
 }
 
 void TSolverInputFile::Line(const std::string& Text) {
@@ -134,7 +147,7 @@ void TSolverInputFile::Flush() {
     if (n <= 0) {
       const int error = n < 0 ? errno : EIO;
       FBuffer.clear();
-      throw std::system_error(error, std::generic_category(), "cannot write " + FName);
+      throw TSolverFileError(error, "Nelze zapsat soubor", FName);
     }
     done += static_cast<std::size_t>(n);
   }
@@ -146,13 +159,13 @@ void TSolverInputFile::Close() {
   const int fd = FFd;
   if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
     const int error = errno;
-    throw std::system_error(error, std::generic_category(), "cannot write " + FName);
+    throw TSolverFileError(error, "Nelze zapsat soubor", FName);
   }
   FFd = -1;
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(FName.c_str());
-    throw std::system_error(error, std::generic_category(), "cannot write " + FName);
+    throw TSolverFileError(error, "Nelze zapsat soubor", FName);
   }
 }
 

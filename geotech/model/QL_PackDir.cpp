@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "FClasses.h"
+#include "KVSysUtils.h"
 #include "RtlMathErrors.h"
 #include "WRStream.h"
 
@@ -73,10 +74,10 @@ class TFd {
 
 std::vector<unsigned char> ReadWholeFile(const fs::path& Path) {
   TFd fd(::open(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (fd.get() < 0) throw EFOpenError("Nelze otevřít soubor " + Path.string() + ": " + std::strerror(errno));
+  if (fd.get() < 0) throw EFOpenError("Nelze otevřít soubor\r" + Path.string() + ": " + velt::SystemErrorText(errno));
   struct stat st{};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-    throw EFOpenError("Nelze otevřít soubor " + Path.string());
+    throw EFOpenError("Nelze otevřít soubor\r" + Path.string());
   if (st.st_size > kMaxFileSize) throw ERangeError();
   std::vector<unsigned char> data(static_cast<std::size_t>(st.st_size));
   std::size_t done = 0;
@@ -128,7 +129,7 @@ int CreateTemporary(const fs::path& Folder, const std::string& Name, fs::path& T
     const int fd = ::open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST || attempt > 1000)
-      throw EFCreateError("Nelze vytvořit soubor " + (Folder / Name).string() + ": " + std::strerror(errno));
+      throw EFCreateError("Nelze vytvořit soubor\r" + (Folder / Name).string() + ": " + velt::SystemErrorText(errno));
   }
 }
 
@@ -249,7 +250,7 @@ void UnpackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* P
     for (std::size_t i = 0; i < records.size(); ++i) {
       const fs::path target = folder / records[i].Name;
       if (::rename(temporaries[i].c_str(), target.c_str()) != 0)
-        throw EFCreateError("Nelze vytvořit soubor " + target.string() + ": " + std::strerror(errno));
+        throw EFCreateError("Nelze vytvořit soubor\r" + target.string() + ": " + velt::SystemErrorText(errno));
     }
   } catch (...) {
     for (const fs::path& t : temporaries) {
@@ -294,6 +295,6 @@ void UnpackFile(TStream& Stream, const std::string& FileName) {
     const int error = errno;
     std::error_code ec;
     fs::remove(temporary, ec);
-    throw EFCreateError("Nelze vytvořit soubor " + target.string() + ": " + std::strerror(error));
+    throw EFCreateError("Nelze vytvořit soubor\r" + target.string() + ": " + velt::SystemErrorText(error));
   }
 }

@@ -121,13 +121,14 @@ void TQLRadaBodu::Load(TStream& Stream, std::int32_t Context) {
   const bool old_points = !RealsAreDoubles && GetSizeItem() == kOldPointSize;
   if (!old_points && GetSizeItem() != static_cast<std::int32_t>(sizeof(TBodRady))) throw EReadError();
   if (old_points) ConvertOldPoints();
-  // No editor or analysis makes a point that is not a number: such a point is a damaged file, and
-  // every drawing, sort and look-up along the row would go wrong at it.
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     const TBodRady p = GetPoint(i);
-    if (!std::isfinite(p.X) || !std::isfinite(p.Y))
-      throw EReadError("Stream read error: a point row with a point that is not a number");
+    CheckPointIsNumber(p.X, p.Y);
   }
+}
+
+void TQLRadaBodu::CheckPointIsNumber(double X, double Y) {
+  if (!std::isfinite(X) || !std::isfinite(Y)) throw EReadError("Chyba čtení: bod řady bodů není číslo");
 }
 
 void TQLRadaBodu::ConvertOldPoints() {
@@ -144,8 +145,7 @@ void TQLRadaBodu::ConvertOldPoints() {
     const std::uint8_t* q = old.data() + std::int64_t{k} * kOldPointSize;
     TBodRady p = MakeBodRady(q[20] != 0, velt::ExtendedToDouble(q), velt::ExtendedToDouble(q + 10));
     // Checked before it is added: the ordered insertion cannot place a point that is not a number.
-    if (!std::isfinite(p.X) || !std::isfinite(p.Y))
-      throw EReadError("Stream read error: a point row with a point that is not a number");
+    CheckPointIsNumber(p.X, p.Y);
     p.First = q[20];
     p.Marks = q[21];
     Add(&p);

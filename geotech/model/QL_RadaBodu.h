@@ -68,6 +68,10 @@ class TQLRadaBodu : public TCustomDataVector {
 
   // The vector's compare: by x (the length test), then First before not First.
   static int ComparePoints(const void* A, const void* B);
+  // Refuses a point that is not a number as damaged data (EReadError): no editor or analysis makes
+  // one, and every drawing, sort and look-up along a row would go wrong at it. The row's reader
+  // and the imports of older data check every point they take with it.
+  static void CheckPointIsNumber(double X, double Y);
 
   std::int32_t Kind = 0;     // 0 through, 1 both ends free, 2 only the right end fixed, 3 only the left
   std::uint8_t Flags = 0;    // kept, stored and restored; no member has a meaning here

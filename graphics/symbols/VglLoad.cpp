@@ -354,21 +354,67 @@ void DrawLineLoadCore(TWorld& W, std::int32_t Kind, std::int32_t Mode, TXYPt P1,
 
   if (Intermediate && n >= 2) {
     const TWorldPt step = (A2 - A1) * (1.0 / static_cast<double>(n));
-    // A load longer than the drawn area has many times over (however long, as damaged data may
-    // make it) draws only the arrows that can reach that area: no more than fit on the paper.
-    std::int64_t first = 1, last = n - 1;
+    // What can be seen bounds the work, however long, dense or tall damaged data make the row. A
+    // load longer than the drawn area has many times over draws only the arrows that can reach
+    // that area, and of those only the ones whose line crosses it; and no row draws more arrows
+    // than pixels across the area.
     const TXYRect area = W.GetDrawWorldRect();
     const double across = std::hypot(area.X2 - area.X1, area.Y2 - area.Y1);
-    if (!(static_cast<double>(n) * spacing <= 4 * across)) {
+    const double pixel = std::fabs(W.ToWorld(TUnitsValue{1, unPixels}));
+    const double count = static_cast<double>(n);
+    const TXYPt u0 = W.ResolveWorldPt(a[0]), u1 = W.ResolveWorldPt(b[0]);
+    double from = 1, to = count - 1;
+    auto keep = [&](double T0, double T1) {
+      from = std::max(from, std::floor(T0 * count));
+      to = std::min(to, std::ceil(T1 * count));
+    };
+    if (!(count * spacing <= 4 * across)) {
       const double reach = std::fabs(W.ToWorld(TUnitsValue{std::max(std::fabs(q1), std::fabs(q2)), Q1.Units})) +
                            std::fabs(W.ToWorld(HeadSize)) + std::fabs(W.ToWorld(Gap)) + spacing;
       double t0 = 0, t1 = 1;
       if (!SegmentPartWithin(B1, B2, area, reach, t0, t1)) return;
-      first = std::max<std::int64_t>(first, static_cast<std::int64_t>(std::floor(t0 * static_cast<double>(n))));
-      last = std::min<std::int64_t>(last, static_cast<std::int64_t>(std::ceil(t1 * static_cast<double>(n))));
+      keep(t0, t1);
+      // The arrows share one direction: across it they move linearly from the first end arrow's
+      // line to the last one's, and an arrow whose line passes beside the area cannot reach it,
+      // however long it is.
+      const TXYPt v0 = W.ResolveWorldPt(a[1]), v1 = W.ResolveWorldPt(b[1]);
+      const TXYPt d0{v0.X - u0.X, v0.Y - u0.Y}, d1{v1.X - u1.X, v1.Y - u1.Y};
+      const TXYPt d = std::hypot(d0.X, d0.Y) >= std::hypot(d1.X, d1.Y) ? d0 : d1;
+      const double length = std::hypot(d.X, d.Y);
+      if (length > 0 && std::isfinite(length)) {
+        const TXYPt normal{-d.Y / length, d.X / length};
+        const double margin = std::fabs(W.ToWorld(HeadSize)) + pixel;
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (const TXYPt c : {TXYPt{area.X1, area.Y1}, TXYPt{area.X1, area.Y2}, TXYPt{area.X2, area.Y1},
+                              TXYPt{area.X2, area.Y2}}) {
+          lo = std::min(lo, normal.X * c.X + normal.Y * c.Y);
+          hi = std::max(hi, normal.X * c.X + normal.Y * c.Y);
+        }
+        const double s0 = normal.X * u0.X + normal.Y * u0.Y;
+        const double ds = normal.X * (u1.X - u0.X) + normal.Y * (u1.Y - u0.Y);
+        if (ds == 0) {
+          if (s0 < lo - margin || s0 > hi + margin) return;
+        } else {
+          const double ta = (lo - margin - s0) / ds, tb = (hi + margin - s0) / ds;
+          keep(std::min(ta, tb), std::max(ta, tb));
+        }
+      }
     }
+    if (!(from <= to)) return;
+    // Arrows denser than pixels draw one in every stride, on multiples of it, so that they keep
+    // their places as the view moves: neighbours at least a pixel apart, and no more of them than
+    // pixels across the area (arrows standing one behind the other along their row).
+    double stride = 1;
+    if (pixel > 0) {
+      const double apart = std::hypot(u1.X - u0.X, u1.Y - u0.Y) / count, most = across / pixel + 2;
+      if (apart < pixel) stride = std::ceil(pixel / apart);
+      if ((to - from + 1) / stride > most) stride = std::ceil((to - from + 1) / most);
+      stride = std::min(stride, count);
+    }
+    const std::int64_t first = static_cast<std::int64_t>(std::ceil(from / stride) * stride);
+    const std::int64_t last = static_cast<std::int64_t>(to), by = static_cast<std::int64_t>(stride);
     TArrowPoints p;
-    for (std::int64_t i = first; i <= last; ++i) {
+    for (std::int64_t i = first; i <= last; i += by) {
       const double t = static_cast<double>(i) / static_cast<double>(n);
       DrawLoadSymbolCore(W, Kind, A1 + step * static_cast<double>(i), TUnitsValue{q1 + (q2 - q1) * t, Q1.Units},
                          HeadSize, psi, Alpha, TextMode, "", false, p);

@@ -2,6 +2,7 @@
 
 #include "QL_Import.h"
 #include "QL_Kotvy.h"
+#include "QL_RadaBodu.h"
 #include "TL_Import.h"
 #include "WDataFil.h"
 #include "Zar1_Base.h"
@@ -56,6 +57,9 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
   for (std::int32_t i = 0; i < points; ++i) {
     const double depth = stream->ReadReal();
     const double pressure = stream->ReadReal();
+    // Taken as the job's reader takes a row's points: a point that is not a number would be saved
+    // into a job that no longer opens.
+    TQLRadaBodu::CheckPointIsNumber(depth, pressure);
     std::string message;
     std::int32_t index = -1, error = 0;
     body.InsertPoint(velt::TXYPt{depth, pressure}, 0, message, index, error);

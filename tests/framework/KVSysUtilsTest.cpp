@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -126,6 +128,20 @@ TEST(SysUtils, TextAndArithmeticHelpers) {
   EXPECT_THROW(IMul(65536, 32768), std::overflow_error);
   EXPECT_EQ(SpanEnd(10, 3, 5), 19);  // 10 + 2*5 - 1
   EXPECT_EQ(MakeLangId(0x05, 0x01), 0x0405);
+}
+
+// The reasons a user meets with files and folders in Czech; the rare ones in the system's words.
+TEST(SysUtils, TheSystemsReasonInTheUsersWords) {
+  const std::pair<int, const char*> common[] = {{EACCES, "Přístup odepřen"},
+                                                {EPERM, "Přístup odepřen"},
+                                                {ENOENT, "Soubor nebo složka neexistuje"},
+                                                {ENOSPC, "Na disku není místo"},
+                                                {EROFS, "Disk je jen pro čtení"},
+                                                {EEXIST, "Soubor nebo složka již existuje"}};
+  for (const auto& [error, text] : common) EXPECT_EQ(SystemErrorText(error), text) << error;
+  EXPECT_EQ(SystemErrorText(EBUSY), std::strerror(EBUSY));
+  errno = EACCES;
+  EXPECT_EQ(LastErrorText(), "Přístup odepřen");
 }
 
 TEST(SysUtils, RegistryFlagsCommonPathAndBackupNames) {

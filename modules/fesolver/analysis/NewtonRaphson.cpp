@@ -191,11 +191,12 @@ class Driver {
       FE_STOP(Format("Error in subroutine: NewtonRaphsonAnalysis - load step timestep = %f is not positive\n",
                      p_.timestep));
     // A history whose intervals take more steps than any run can make (a time of 2e31, a step of
-    // 1e-300) would step for ever: it is refused before anything is computed.
+    // 1e-300) would step for ever: it is refused before anything is computed. So is one whose
+    // first time lies as far before the start (-1e308), whose step count is beyond every number.
     double from = 0;
     for (size_t i = 0; i < p_.interval_times.size(); ++i) {
       const double steps = (p_.interval_times[i] - from) / p_.timestep;
-      if (!(steps <= static_cast<double>(LoadStepLimitValue())))
+      if (!(std::fabs(steps) <= static_cast<double>(LoadStepLimitValue())))
         FE_STOP(Format("Error in subroutine: NewtonRaphsonAnalysis - load interval %d ", static_cast<int>(i) + 1) +
                 Format("ending at %g ", p_.interval_times[i]) +
                 Format("needs more than %lld load steps ", LoadStepLimitValue()) + Format("of %g\n", p_.timestep));
@@ -240,7 +241,9 @@ class Driver {
     const double relax = std::max(std::fabs(p_.relaxation), 1.0);
     const int failures = std::clamp(p_.maxrelaxations, 0, 60);
     const double bound = std::ceil((target_ - start_) / p_.timestep) * std::pow(relax, failures);
-    step_bound_ = static_cast<long long>(std::min(bound, static_cast<double>(LoadStepLimitValue()))) + failures + 2;
+    // An interval that runs backwards needs no step (its first step stops the run).
+    const double limit = static_cast<double>(LoadStepLimitValue());
+    step_bound_ = static_cast<long long>(bound > 0 ? std::min(bound, limit) : 0.0) + failures + 2;
   }
 
   void BeginLoadStep() {

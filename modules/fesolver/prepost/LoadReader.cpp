@@ -6,6 +6,7 @@
 #include "share/Problem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velt::fesolver {
 
@@ -18,6 +19,11 @@ int ReadLoadHistory(Lexer& lexer) {
   std::vector<double> values = NextList(lexer);
   if (values.size() % 2 != 0)
     FE_STOP(Format("Function ReadLoadHistory() : history #%d : only even number allowed\n", slot));
+  // A time or a factor beyond every number (a value like 1e999) is no load history.
+  for (size_t i = 0; i < values.size(); ++i)
+    if (!std::isfinite(values[i]))
+      FE_STOP(Format("Function ReadLoadHistory() : history #%d : ", slot) +
+              Format(i % 2 == 0 ? "time %g is not finite\n" : "factor %g is not finite\n", values[i]));
   LoadHistory& h = histories.emplace_back();
   for (size_t i = 0; i < values.size(); i += 2) h.interval.emplace_back(values[i], values[i + 1]);
   return slot;

@@ -4,6 +4,7 @@
 #include "share/Problem.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace velt::fesolver {
 
@@ -31,24 +32,41 @@ int Dimension() {
   }
 }
 
+// The records of one section, as its lines are read. The counting pass counts every line of a
+// section, so a run of blank lines can announce far more records than the file holds, and a
+// section that ends before its count is a damaged input. The records grow in small blocks as
+// their lines are read and then move into one block of exactly their number, sorted by number: no
+// block is larger than the lines read need (a doubling vector's last block could be twice that,
+// half a gigabyte for a million nodes).
 template <class T>
-void SortByNumber(std::vector<T>& records) {
-  std::stable_sort(records.begin(), records.end(),
-                   [](const T& a, const T& b) { return a.number < b.number; });
-}
+class SectionRecords {
+ public:
+  SectionRecords(int count, const char* what) : count_(count), what_(what) {}
 
-// The counting pass counts every line of a section, so a run of blank lines can announce far more
-// records than the file holds: the records grow as their lines are read, and a section that ends
-// before its count is a damaged input.
-template <class T>
-T& NextRecord(Lexer& lexer, std::vector<T>& records, int count, const char* what) {
-  lexer.FindMode(kWord);
-  if (lexer.IsKeyword("end"))
-    FE_STOP(Format("Function Read%s() : ", what) + Format("the section ends after %d ", static_cast<int>(records.size())) +
-            Format("of %d lines ", count));
-  if (records.empty()) records.reserve(static_cast<size_t>(std::min(count, 4096)));
-  return records.emplace_back();
-}
+  T& Next(Lexer& lexer) {
+    lexer.FindMode(kWord);
+    if (lexer.IsKeyword("end"))
+      FE_STOP(Format("Function Read%s() : ", what_) + Format("the section ends after %d ", static_cast<int>(read_.size())) +
+              Format("of %d lines ", count_));
+    return read_.emplace_back();
+  }
+
+  void MoveTo(std::vector<T>& records) {
+    std::vector<T>().swap(records);
+    records.reserve(read_.size());
+    // Each block goes as soon as its records have moved.
+    while (!read_.empty()) {
+      records.push_back(std::move(read_.front()));
+      read_.pop_front();
+    }
+    std::stable_sort(records.begin(), records.end(), [](const T& a, const T& b) { return a.number < b.number; });
+  }
+
+ private:
+  std::deque<T> read_;
+  int count_;
+  const char* what_;
+};
 
 }  // namespace
 
@@ -130,10 +148,9 @@ void ReadNodes(Lexer& lexer) {
   const int count = auxiliary->counts.nodes;
   lexer.FindSection("nodes");
   if (count == 0) FE_STOP(Format("Function ReadNodes(): num_nodes = %d ", count));
-  auto& nodes = auxiliary->nodes;
-  nodes.clear();
+  SectionRecords<Node> nodes(count, "Nodes");
   for (int i = 0; i < count; ++i) {
-    Node& node = NextRecord(lexer, nodes, count, "Nodes");
+    Node& node = nodes.Next(lexer);
     node.number = ParseInteger(lexer.Word());
     node.ID.assign(problem->max_node_dofs, -2);
     node.u.assign(problem->max_node_dofs, 0.0);
@@ -147,17 +164,16 @@ void ReadNodes(Lexer& lexer) {
         node.z = NextReal(lexer);
     }
   }
-  SortByNumber(nodes);
+  nodes.MoveTo(auxiliary->nodes);
 }
 
 void ReadFaces(Lexer& lexer) {
   const int count = auxiliary->counts.faces;
   if (count == 0) return;
   lexer.FindSection("faces");
-  auto& faces = auxiliary->faces;
-  faces.clear();
+  SectionRecords<Face> faces(count, "Faces");
   for (int i = 0; i < count; ++i) {
-    Face& face = NextRecord(lexer, faces, count, "Faces");
+    Face& face = faces.Next(lexer);
     face.number = ParseInteger(lexer.Word());
     while (NextOnLine(lexer)) {
       if (!lexer.IsKeyword("nodes")) continue;
@@ -165,7 +181,7 @@ void ReadFaces(Lexer& lexer) {
       for (double v : NextList(lexer)) face.node.push_back(GetNodeByNumber(ToNumber(v)));
     }
   }
-  SortByNumber(faces);
+  faces.MoveTo(auxiliary->faces);
 }
 
 void ReadElements(Lexer& lexer) {
@@ -173,10 +189,9 @@ void ReadElements(Lexer& lexer) {
   lexer.FindSection("elements");
   if (count == 0) FE_STOP(Format("Function ReadElements: num_elements = %d ", count));
   const int d = Dimension();
-  auto& elements = auxiliary->elements;
-  elements.clear();
+  SectionRecords<Element> elements(count, "Elements");
   for (int i = 0; i < count; ++i) {
-    Element& element = NextRecord(lexer, elements, count, "Elements");
+    Element& element = elements.Next(lexer);
     element.number = ParseInteger(lexer.Word());
     // Angles belong to the line that gives them.
     while (NextOnLine(lexer)) {
@@ -203,7 +218,7 @@ void ReadElements(Lexer& lexer) {
       }
     }
   }
-  SortByNumber(elements);
+  elements.MoveTo(auxiliary->elements);
 }
 
 namespace {

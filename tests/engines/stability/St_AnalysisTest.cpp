@@ -6,11 +6,14 @@
 #include "QL_Pritizeni.h"
 #include "QL_Voda_2D.h"
 #include "StabTestSupport.h"
+#include "WRStream.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -152,6 +155,40 @@ TEST(ComputeTask, AnExceptionFromTheEventLeavesNothingBehind) {
   doc->OnAnalysisProgress = [] { throw std::runtime_error("stop"); };
   EXPECT_THROW(Stage(*doc).ComputeTask(2), std::runtime_error);
   EXPECT_EQ(doc->GetFazeList().GetCount(), 1);
+}
+
+// One flipped byte of a stored polygonal task: a bit of a polygon point's exponent, which halves
+// its x, so that the point lies behind the one before it. The job opens (a row keeps its stored order); the analysis refuses
+// the polygon with the result "a slice leaves the soil regions" and keeps no dividing planes, where
+// it once ended the program looking up the planes it had not built.
+TEST(ComputeTask, APolygonWhosePointGoesBackInXIsRefusedWithoutPlanes) {
+  auto doc = Document(0, 30);
+  AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, AddSoil(*doc, 25, 8, 18, 20));
+  SetPolygon(Task(*doc), {{4, 0}, {12, -2}, {16, -1}, {26, 10}});
+  TMemoryStream stored;
+  WriteObject(stored, doc.get(), 0);
+  const auto* begin = static_cast<const std::uint8_t*>(stored.Memory());
+  std::vector<std::uint8_t> bytes(begin, begin + stored.GetSize());
+  // The third point's record begins with its x and y.
+  const double point[2] = {16, -1};
+  std::vector<std::uint8_t> pattern(16);
+  std::memcpy(pattern.data(), point, 16);
+  const auto at = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+  ASSERT_NE(at, bytes.end());
+  at[6] ^= 0x10;
+
+  TMemoryStream damaged;
+  damaged.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  damaged.SetPosition(0);
+  auto opened = velt::ReadObjectAs<TStabBase>(damaged, 0);
+  opened->Loaded();
+  TStabDataVypocet& task = Task(*opened);
+  ASSERT_EQ(task.GetZadanaPlocha().GetPoint(3).X, 8);
+  Stage(*opened).ComputeTask(1);
+  EXPECT_EQ(task.Sarma.StavSarma, 3);
+  EXPECT_TRUE(IsUnsetDouble(task.Sarma.StupenSarma));
+  EXPECT_EQ(task.GetVyslednaPlocha().GetCount(), 0);
+  EXPECT_EQ(task.GetZadanaPlocha().GetCount(), 4);
 }
 
 }  // namespace

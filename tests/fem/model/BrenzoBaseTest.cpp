@@ -647,7 +647,10 @@ TEST_F(BrenzoBase, WithoutAFolderOfItsOwnTheDocumentIsRefusedWithTheReason) {
     TBrenzoBase doc;
     ADD_FAILURE() << "made in " << doc.PracovniSlozka;
   } catch (const EVeltException& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Nepodařilo se založit složku se soubory pro výpočet!\r(\r/proc\r", 0), 0u)
+    // The folder and the reason on a line of their own, in Czech (as the administrator, /proc
+    // has no place for a folder; as anyone else, no access to make one).
+    const std::string head = "Nepodařilo se založit složku se soubory pro výpočet!\r/proc: ";
+    EXPECT_TRUE(e.what() == head + "Soubor nebo složka neexistuje" || e.what() == head + "Přístup odepřen")
         << e.what();
   }
   if (old)

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <filesystem>
@@ -487,8 +488,16 @@ TEST_F(SolverInput, AFullDiskLeavesNoFileAndAnError) {
   // Without the limit the same stage writes its file.
   m.Stage(1).WriteSolverInput(0, path, nullptr);
   EXPECT_GT(fs::file_size(path), 4096u);
-  // A folder that does not exist is an error too, and nothing is made.
-  EXPECT_THROW(m.Stage(1).WriteSolverInput(0, Path("missing/stage.in"), nullptr), std::system_error);
+  // A folder that does not exist is an error too, told with the file and the reason in Czech,
+  // and nothing is made.
+  std::string told;
+  try {
+    m.Stage(1).WriteSolverInput(0, Path("missing/stage.in"), nullptr);
+  } catch (const std::system_error& e) {
+    EXPECT_EQ(e.code().value(), ENOENT);
+    told = e.what();
+  }
+  EXPECT_EQ(told, "Nelze vytvořit soubor\r" + Path("missing/stage.in") + ": Soubor nebo složka neexistuje");
 }
 
 }  // namespace

@@ -162,6 +162,31 @@ TEST(PackedFolder, AFileOfTwoGiBIsARangeErrorBeforeItIsRead) {
   EXPECT_THROW(PackDirectory(dir.path().string(), s, nullptr, ""), ERangeError);
 }
 
+// A file that cannot be read or written is told with its path and the system's reason in Czech.
+TEST(PackedFolder, AFileThatCannotBeReadOrWrittenIsToldInTheUsersWords) {
+  TempDir dir("packdir-missing");
+  const fs::path missing = dir.path() / "none.dat", nowhere = dir.path() / "none" / "out.dat";
+  TMemoryStream s;
+  std::string told;
+  try {
+    PackFile(missing.string(), s);
+  } catch (const EFOpenError& e) {
+    told = e.what();
+  }
+  EXPECT_EQ(told, "Nelze otevřít soubor\r" + missing.string() + ": Soubor nebo složka neexistuje");
+  Spit(dir.path() / "some.dat", Text("data"));
+  PackFile((dir.path() / "some.dat").string(), s);
+  s.SetPosition(0);
+  told.clear();
+  try {
+    UnpackFile(s, nowhere.string());
+  } catch (const EFCreateError& e) {
+    told = e.what();
+  }
+  EXPECT_EQ(told.rfind("Nelze vytvořit soubor\r" + (dir.path() / "none").string() + "/", 0), 0u) << told;
+  EXPECT_NE(told.find(": Soubor nebo složka neexistuje"), std::string::npos) << told;
+}
+
 TEST(PackedFolder, ProgressGetsOneStepPerFile) {
   TempDir dir("pack");
   for (const char* name : {"x1", "x2", "x3", "x4"}) Spit(dir / name, Text(name));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -399,6 +400,12 @@ TEST(PointRowStream, RefusesNewerAndBadStreams) {
     Fill(bad, c.bytes);
     EXPECT_THROW(ReadRadaBodu(bad), EReadError) << c.what;
   }
+  // A point that is not a number, refused in the reader's own (Czech) words.
+  Bytes nan = RowHeader(2, 2, 24);
+  Point(Point(nan, 0, 0, 1, 0), 5, std::numeric_limits<double>::quiet_NaN(), 1, 0).i32(0).i32(0).i32(1).u8(0);
+  TMemoryStream not_a_number;
+  Fill(not_a_number, nan);
+  EXPECT_EQ(ErrorOf([&] { ReadRadaBodu(not_a_number); }), "Chyba čtení: bod řady bodů není číslo");
   // A current file never takes 22-byte points.
   Bytes old = RowHeader(1, 1, 22);
   old.hex({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}).i32(0).i32(0).i32(1).u8(0);

@@ -405,6 +405,31 @@ TEST(LineLoad, AnEndlessLoadDrawsOnlyTheArrowsThatReachTheSheet) {
   EXPECT_EQ(Shafts(s, 5).size(), 2u);
 }
 
+// What a damaged load can make of a row is bounded by what can be seen: arrows a hundred
+// kilometres tall along a row twenty kilometres long draw only those standing in the sheet, and a
+// row of a hundred thousand arrows a thousandth of a pixel apart draws one a pixel.
+TEST(LineLoad, TallOrDenseArrowsDrawNoMoreThanCanBeSeen) {
+  Sheet s(10);
+  const TXYRect shown = s.W().GetDrawWorldRect();
+  const double width = std::fabs(shown.X2 - shown.X1);
+  auto inner = [&] {
+    // Every line but the two dotted leaders, the two end arrows with their heads and the row's
+    // two lines.
+    return static_cast<double>(s.W().lines.size()) - 10;
+  };
+  DrawLineLoad(s.W(), 1, 1, TXYPt{-1e4, 0}, TXYPt{1e4, 0}, mm(1e9), TUnitsValue{1, unWorld}, mm(3), mm(0), 0, 20,
+               true, 0, "q", true);
+  // Three lines an arrow: its shaft and two head lines; one a metre across the sheet.
+  EXPECT_GE(inner(), 3 * width);
+  EXPECT_LE(inner(), 3 * (width + 4));
+  s.W().Clear();
+  DrawLineLoad(s.W(), 1, 1, TXYPt{0, 0}, TXYPt{1, 0}, mm(5), TUnitsValue{1e-5, unWorld}, mm(3), mm(0), 0, 20, true, 0,
+               "q", true);
+  // 1 m is 10 mm, 100 pixels of 0.1 mm.
+  EXPECT_GE(inner(), 3 * 98);
+  EXPECT_LE(inner(), 3 * 101);
+}
+
 TEST(LineLoad, Errors) {
   Sheet s;
   auto draw = [&](std::int32_t Mode, TUnitsValue Q1, TUnitsValue Q2) {

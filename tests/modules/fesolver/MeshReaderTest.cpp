@@ -165,6 +165,23 @@ TEST_F(MeshReader, BlankLinesAnnouncingAMillionNodesAllocateNothingForThem) {
       << Log().Errors();
 }
 
+TEST_F(MeshReader, TheTablesHoldNoMoreThanTheLinesRead) {
+  // One node line more than a first block of 4096 would hold: the table once doubled to 8192
+  // records, half of them empty (for a million nodes, a block of 512 MiB).
+  std::string body = kMesh;
+  std::string extra;
+  for (int n = 100; n < 100 + 4093; ++n) extra += " " + std::to_string(n) + " x=9 y=9\n";
+  body.insert(body.find(" 5 x=2 y=3\n"), extra);
+  ASSERT_TRUE(Read(body)) << Log().Errors();
+  const Auxiliary& a = *auxiliary;
+  ASSERT_EQ(a.nodes.size(), 4097u);
+  EXPECT_EQ(a.nodes.capacity(), 4097u);
+  EXPECT_EQ(a.nodes.front().number, 1);
+  EXPECT_EQ(a.nodes.back().number, 4192);
+  EXPECT_EQ(a.faces.capacity(), 2u);
+  EXPECT_EQ(a.elements.capacity(), 3u);
+}
+
 TEST_F(MeshReader, Errors) {
   struct Case {
     std::string from, to, message;

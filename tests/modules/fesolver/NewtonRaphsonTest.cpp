@@ -225,6 +225,11 @@ TEST_F(NewtonRaphson, HistoryThatCannotBeSteppedToItsEndIsRefused) {
       // A million steps of a small model would still take minutes.
       {" timestep=1e-6\n", " history=[1,1]", "", "needs more than 10000 load steps of 1e-06"},
       {" timestep=0.1\n", " history=[1,0.5,3e6,1]", "", "load interval 2 ending at 3e+06 needs more than"},
+      // A first time as far before the start, whose step count is beyond every number.
+      {" timestep=0.25\n", " history=[-1e308,1]", "", "load interval 1 ending at -1e+308 needs more than 10000"},
+      // Values beyond every number, refused where the history is read.
+      {" timestep=1\n", " history=[-1e999,1]", "", "ReadLoadHistory() : history #1 : time -inf is not finite"},
+      {" timestep=1\n", " history=[1,1e999]", "", "ReadLoadHistory() : history #1 : factor inf is not finite"},
       // Steps that shrink by a quarter after every quick convergence sum to two thirds of the
       // interval: the end is never reached.
       {" timestep=0.5\n", " history=[1,1]", " relaxation=0.25\n minstepiterations=100\n",

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +127,36 @@ TEST(Zar1Import, AMissingEntryKeepsTheDefaultsAndABadCountIsARefusal) {
     ASSERT_TRUE(reader);
     TZar1Base doc;
     EXPECT_THROW(ImportZar1Data(*reader, doc), EReadError);
+    EXPECT_FALSE(reader->EntryOpen());
+  }
+}
+
+// A given point that is not a number is refused as the job's reader refuses it, in the reader's
+// words: imported, it was saved into a job that then did not open.
+TEST(Zar1Import, AGivenPointThatIsNotANumberIsARefusal) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, double> bad[] = {{3, nan}, {inf, 10}, {3, -inf}};
+  for (const auto& point : bad) {
+    SCOPED_TRACE(std::to_string(point.first) + " " + std::to_string(point.second));
+    Entry35 e;
+    e.Anchors = {1.0};
+    e.Points = {{0, 0}, point};
+    ConvertedFile file;
+    file.count = 40;
+    file.entry(35, e.bytes());
+    convtest::TempDir dir("zar1import");
+    std::int16_t version = 0;
+    auto reader = TReaderDataFile::Open(file.write(dir / "conv.dat"), version, kConvertedFileId);
+    ASSERT_TRUE(reader);
+    wermittest::Texts texts;
+    TZar1Base doc;
+    std::string refusal;
+    try {
+      ImportZar1Data(*reader, doc);
+    } catch (const EReadError& error) {
+      refusal = error.what();
+    }
+    EXPECT_EQ(refusal, "Chyba čtení: bod řady bodů není číslo");
     EXPECT_FALSE(reader->EntryOpen());
   }
 }
