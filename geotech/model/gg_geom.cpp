@@ -256,6 +256,13 @@ std::string FactorComparison(double Factor, double Required, bool Satisfied, std
          FloatToFixedStr(RequiredWidth, d, Required);
 }
 
+std::string BoundsComparison(double Min, double Value, double Max, std::int32_t Width, std::int32_t Decimals) {
+  const std::int32_t d = std::max(ComparisonDecimals(Value, Min, Value > Min, Decimals),
+                                  ComparisonDecimals(Max, Value, Value < Max, Decimals));
+  return FloatToFixedStr(Width, d, Min) + PrintedComparisonSign(Min, Value, d) + FloatToFixedStr(Width, d, Value) +
+         PrintedComparisonSign(Value, Max, d) + FloatToFixedStr(Width, d, Max);
+}
+
 bool StrictlyBetween(double V, double A, double B) { return (A < V && V < B) || (B < V && V < A); }
 
 void TrapezoidAreaCentroid(double Y1, double Y2, double Width, double Length, double& Area, double& Centroid) {

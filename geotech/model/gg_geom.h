@@ -58,6 +58,10 @@ std::string PrintedComparisonSign(double A, double B, std::int32_t Decimals);
 // of the printed values, " = " where they print equal.
 std::string FactorComparison(double Factor, double Required, bool Satisfied, std::int32_t FactorWidth = 3,
                              std::int32_t RequiredWidth = 2);
+// "0.290 < 0.450 < 2.800": a value between the bounds it must lie strictly within, all three with
+// Decimals decimals or more, where the value would print tied with a bound it lies off; each sign
+// true of the printed values.
+std::string BoundsComparison(double Min, double Value, double Max, std::int32_t Width, std::int32_t Decimals);
 bool StrictlyBetween(double V, double A, double B);
 void TrapezoidAreaCentroid(double Y1, double Y2, double Width, double Length, double& Area, double& Centroid);
 double AngleDeg(double DX, double DY);

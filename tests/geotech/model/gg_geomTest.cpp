@@ -223,4 +223,11 @@ TEST(ReportComparisons, TheSignIsTrueOfThePrintedValuesAndAgreesWithTheVerdict) 
   EXPECT_EQ(velt::PrintedComparisonSign(12.343, 12.341, 3), " > ");
   EXPECT_EQ(velt::ComparisonDecimals(0.3, 0.29, false, 3), 3);  // stands against the verdict
   EXPECT_EQ(velt::PrintedComparisonSign(0.3, 0.3, 3), " = ");
+
+  // A ratio between its bounds: inside, on a bound, and off a bound by less than the last decimal.
+  EXPECT_EQ(velt::BoundsComparison(0.29, 0.45, 2.8, 5, 3), "0.290 < 0.450 < 2.800");
+  EXPECT_EQ(velt::BoundsComparison(0.29, 0.29, 2.8, 5, 3), "0.290 = 0.290 < 2.800");
+  EXPECT_EQ(velt::BoundsComparison(0.29, 0.2899, 2.8, 5, 3), "0.2900 > 0.2899 < 2.8000");
+  EXPECT_EQ(velt::BoundsComparison(0.29, 2.7996, 2.8, 5, 3), "0.2900 < 2.7996 < 2.8000");
+  EXPECT_EQ(velt::BoundsComparison(0.29, 2.8004, 2.8, 5, 3), "0.2900 < 2.8004 > 2.8000");
 }
