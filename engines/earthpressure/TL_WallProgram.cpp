@@ -376,9 +376,7 @@ void WriteJointCheck(velt::report::IVeltVystup* Output, const std::function<std:
   Output->WriteLine((Text(Texts[2]) + velt::FloatToFixedStr(7, 2, Values.Action) + unit).c_str());
   if (Classical) {
     Output->WriteLine("");
-    Output->WriteLine((Text(Texts[4]) + velt::FloatToFixedStr(3, 2, Values.Factor) + (Satisfied ? " > " : " < ") +
-                       velt::FloatToFixedStr(2, 2, Values.Required))
-                          .c_str());
+    Output->WriteLine((Text(Texts[4]) + velt::FactorComparison(Values.Factor, Values.Required, Satisfied)).c_str());
   }
   velt::SetVerdictText(Output, Text(Texts[5]), Satisfied);
 }

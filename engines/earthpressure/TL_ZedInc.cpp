@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -32,18 +31,6 @@ constexpr double kNotChecked = -1.0;
 double Radians(double Degrees) { return Degrees * std::numbers::pi / 180.0; }
 
 std::string Str(double X, int Width, int Decimals) { return velt::FloatToFixedStr(Width, Decimals, X); }
-
-// "1.52 > 1.50": the safety factor against the required one, each with two decimals, or with as
-// many more (up to six) as it takes for the two printed values to differ, so that the sign is
-// true of the values as they stand in the report; two decimals and " = " when they never differ.
-std::string FactorComparison(double Factor, double Required) {
-  for (int decimals = 2; decimals <= 6; ++decimals) {
-    const std::string factor = Str(Factor, 3, decimals), required = Str(Required, 2, decimals);
-    const double a = std::strtod(factor.c_str(), nullptr), b = std::strtod(required.c_str(), nullptr);
-    if (a != b) return factor + (a > b ? " > " : " < ") + required;
-  }
-  return Str(Factor, 3, 2) + " = " + Str(Required, 2, 2);
-}
 
 // Everything the check report shows.
 struct CheckReport {
@@ -95,7 +82,7 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
     Line(Doc, OutText(16) + Str(R.mvzd, 7, 2) + OutText(17));
     Line(Doc, OutText(18) + Str(R.mkl, 7, 2) + OutText(17));
     Line(Doc, "");
-    Line(Doc, OutText(19) + FactorComparison(R.fs_kl, R.fs_kl_req));
+    Line(Doc, OutText(19) + velt::FactorComparison(R.fs_kl, R.fs_kl_req, R.ok[TTL::cPreklopeni]));
   } else {
     Line(Doc, OutText(16) + factor + Str(R.mvzd, 7, 2) + " = " + Str(kResistanceFactor * R.mvzd, 7, 2) + OutText(17));
     Line(Doc, OutText(20) + Str(R.mkl, 7, 2) + OutText(17));
@@ -109,7 +96,7 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
       Line(Doc, OutText(23) + Str(R.hvzd, 7, 2) + OutText(24));
       Line(Doc, OutText(25) + Str(R.hpos, 7, 2) + OutText(24));
       Line(Doc, "");
-      Line(Doc, OutText(19) + FactorComparison(R.fs_pos, R.fs_pos_req));
+      Line(Doc, OutText(19) + velt::FactorComparison(R.fs_pos, R.fs_pos_req, R.ok[TTL::cPosunuti]));
     } else {
       Line(Doc, OutText(26) + factor + Str(R.hvzd, 7, 2) + " = " + Str(kResistanceFactor * R.hvzd, 7, 2) + OutText(24));
       Line(Doc, OutText(27) + Str(R.hpos, 7, 2) + OutText(24));

@@ -42,6 +42,12 @@ std::string F(double X, int Width, int Decimals) { return velt::FloatToFixedStr(
 std::string S(TBetonSymbol Symbol, std::int32_t Norma) { return velt::BetonSymbol(Symbol, Norma); }
 
 void Line(IVeltVystup* Doc, const std::string& Text) { Doc->WriteLine(Text.c_str()); }
+
+// The decimals, Least at least, at which two sizes print apart in the order a check's line states
+// them (Above over Below where Stated), so that the sign its text holds is true of the printed values.
+int Apart(double Above, double Below, bool Stated = true, int Least = 2) {
+  return velt::ComparisonDecimals(std::fabs(Above), std::fabs(Below), Stated, Least);
+}
 void Colour(IVeltVystup* Doc, std::int32_t C) { Doc->SetTextColor(C); }
 
 void ReadConcrete(IUnknown* Beton, double& Fc, double& Fct, int Error) {
@@ -84,12 +90,14 @@ void SetReinforcementPair(TCheckResult& Result, double Rho, const TBetonLimits& 
 // that asks for more reinforcement or a larger section.
 void WriteRatioFailure(IVeltVystup* Doc, std::int32_t Norma, double Rho, const TBetonLimits& L) {
   if (Rho < L.RhoMin) {
-    Line(Doc, T(1) + S(TBetonSymbol::Ratio, Norma) + " = " + F(100 * Rho, 4, 3) + " % < " + F(100 * L.RhoMin, 4, 3) +
+    const int d = Apart(100 * L.RhoMin, 100 * Rho, true, 3);
+    Line(Doc, T(1) + S(TBetonSymbol::Ratio, Norma) + " = " + F(100 * Rho, 4, d) + " % < " + F(100 * L.RhoMin, 4, d) +
                   " %" + " =" + S(TBetonSymbol::RatioMin, Norma));
     Colour(Doc, velt::kOutputRed);
     Line(Doc, T(2));
   } else {
-    Line(Doc, T(1) + S(TBetonSymbol::Ratio, Norma) + " = " + F(100 * Rho, 4, 3) + " % > " + F(100 * L.RhoMax, 4, 3) +
+    const int d = Apart(100 * Rho, 100 * L.RhoMax, true, 3);
+    Line(Doc, T(1) + S(TBetonSymbol::Ratio, Norma) + " = " + F(100 * Rho, 4, d) + " % > " + F(100 * L.RhoMax, 4, d) +
                   " %" + " =" + S(TBetonSymbol::RatioMax, Norma));
     Colour(Doc, velt::kOutputRed);
     Line(Doc, T(3));
@@ -109,22 +117,25 @@ void WriteBendingLines(IVeltVystup* Doc, std::int32_t Norma, double Rho, const T
     return;
   }
   if (X > XLim) {
-    Line(Doc, T(4) + S(TBetonSymbol::NeutralAxis, Norma) + " = " + F(X, 4, 2) + T(5) + F(XLim, 4, 2) + T(6) + " =" +
+    const int d = Apart(X, XLim);
+    Line(Doc, T(4) + S(TBetonSymbol::NeutralAxis, Norma) + " = " + F(X, 4, d) + T(5) + F(XLim, 4, d) + T(6) + " =" +
                   S(TBetonSymbol::NeutralAxisLimit, Norma));
     Colour(Doc, velt::kOutputRed);
     Line(Doc, T(3));
   } else if (Mu >= M) {
-    Line(Doc, T(10) + S(TBetonSymbol::Ratio, Norma) + " = " + F(100 * Rho, 7, 3) + " %   > " +
-                  F(100 * L.RhoMin, 7, 3) + " %  " + " =" + S(TBetonSymbol::RatioMin, Norma));
-    Line(Doc, T(11) + S(TBetonSymbol::NeutralAxis, Norma) + " = " + F(X, 7, 2) + T(12) + F(XLim, 7, 2) + T(13) +
+    const int dr = Apart(100 * Rho, 100 * L.RhoMin, true, 3), dx = Apart(XLim, X), dm = Apart(Mu, M);
+    Line(Doc, T(10) + S(TBetonSymbol::Ratio, Norma) + " = " + F(100 * Rho, 7, dr) + " %   > " +
+                  F(100 * L.RhoMin, 7, dr) + " %  " + " =" + S(TBetonSymbol::RatioMin, Norma));
+    Line(Doc, T(11) + S(TBetonSymbol::NeutralAxis, Norma) + " = " + F(X, 7, dx) + T(12) + F(XLim, 7, dx) + T(13) +
                   " =" + S(TBetonSymbol::NeutralAxisLimit, Norma));
-    Line(Doc, T(7) + S(TBetonSymbol::MomentCapacity, Norma) + " = " + Sign + F(Mu, 6, 2) + T(14) + Sign + F(M, 6, 2) +
-                  T(9) + " =" + S(TBetonSymbol::Moment, Norma));
+    Line(Doc, T(7) + S(TBetonSymbol::MomentCapacity, Norma) + " = " + Sign + F(Mu, 6, dm) + T(14) + Sign +
+                  F(M, 6, dm) + T(9) + " =" + S(TBetonSymbol::Moment, Norma));
     Colour(Doc, velt::kOutputGreen);
     Line(Doc, T(15));
   } else {
-    Line(Doc, T(7) + S(TBetonSymbol::MomentCapacity, Norma) + " = " + Sign + F(Mu, 4, 2) + T(8) + Sign + F(M, 4, 2) +
-                  T(9) + " =" + S(TBetonSymbol::Moment, Norma));
+    const int dm = Apart(Mu, M, false);
+    Line(Doc, T(7) + S(TBetonSymbol::MomentCapacity, Norma) + " = " + Sign + F(Mu, 4, dm) + T(8) + Sign +
+                  F(M, 4, dm) + T(9) + " =" + S(TBetonSymbol::Moment, Norma));
     Colour(Doc, velt::kOutputRed);
     Line(Doc, T(2));
   }
@@ -440,21 +451,23 @@ void BetonCheckEccentric(std::int32_t Norma, IUnknown* Beton, IUnknown* Ocel, IV
     if (rho < l.RhoMin || rho > l.RhoMax) {
       WriteRatioFailure(Doc, Norma, rho, l);
     } else if (M <= Mu) {
-      Line(Doc, T(10) + S(TBetonSymbol::Ratio, Norma) + " = " + F(100 * rho, 7, 3) + " %   > " +
-                    F(100 * l.RhoMin, 8, 3) + " %  " + " =" + S(TBetonSymbol::RatioMin, Norma));
+      const int dr = Apart(100 * rho, 100 * l.RhoMin, true, 3), dn = Apart(Nu, n_caller), dm = Apart(Mu, M);
+      Line(Doc, T(10) + S(TBetonSymbol::Ratio, Norma) + " = " + F(100 * rho, 7, dr) + " %   > " +
+                    F(100 * l.RhoMin, 8, dr) + " %  " + " =" + S(TBetonSymbol::RatioMin, Norma));
       Line(Doc, T(11) + S(TBetonSymbol::NeutralAxis, Norma) + " = " + F(x, 7, 2) + T(6));
-      Line(Doc, T(18) + S(TBetonSymbol::NormalCapacity, Norma) + " = " + F(-Nu, 7, 2) + T(21) + F(n_caller, 8, 2) +
+      Line(Doc, T(18) + S(TBetonSymbol::NormalCapacity, Norma) + " = " + F(-Nu, 7, dn) + T(21) + F(n_caller, 8, dn) +
                     T(20) + " =" + S(TBetonSymbol::Normal, Norma));
-      Line(Doc, T(7) + S(TBetonSymbol::MomentCapacity, Norma) + " = " + F(Mu, 7, 2) + T(14) + F(M, 8, 2) + T(9) +
+      Line(Doc, T(7) + S(TBetonSymbol::MomentCapacity, Norma) + " = " + F(Mu, 7, dm) + T(14) + F(M, 8, dm) + T(9) +
                     " =" + S(TBetonSymbol::Moment, Norma));
       Colour(Doc, velt::kOutputGreen);
       Line(Doc, T(15));
       Colour(Doc, velt::kOutputBlack);
     } else {
       Line(Doc, T(11) + S(TBetonSymbol::NeutralAxis, Norma) + " = " + " " + F(x, 7, 2) + T(17));
-      Line(Doc, T(18) + S(TBetonSymbol::NormalCapacity, Norma) + " = " + F(-Nu, 7, 2) + T(19) + F(n_caller, 7, 2) +
+      const int dn = Apart(Nu, n_caller, false), dm = Apart(Mu, M, false);
+      Line(Doc, T(18) + S(TBetonSymbol::NormalCapacity, Norma) + " = " + F(-Nu, 7, dn) + T(19) + F(n_caller, 7, dn) +
                     T(20) + " =" + S(TBetonSymbol::Normal, Norma));
-      Line(Doc, T(7) + S(TBetonSymbol::MomentCapacity, Norma) + " = " + F(Mu, 7, 2) + T(8) + F(M, 7, 2) + T(9) +
+      Line(Doc, T(7) + S(TBetonSymbol::MomentCapacity, Norma) + " = " + F(Mu, 7, dm) + T(8) + F(M, 7, dm) + T(9) +
                     " =" + S(TBetonSymbol::Moment, Norma));
       Colour(Doc, velt::kOutputRed);
       Line(Doc, T(2));
@@ -536,24 +549,30 @@ void BetonCheckPlain(std::int32_t Norma, IUnknown* Beton, IVeltVystup* Doc, TChe
   Vu = BetonPlainShear(Norma, Beton, H);
   // The shear force is rated by its size: its sign only follows the caller's axes.
   velt::UtilisationPercent(Result.Vyuziti[0], Result.Vyhovuje[0], std::fabs(V), Vu);
-  if (Doc)
-    Line(Doc, T(22) + S(TBetonSymbol::ShearCapacity, Norma) + " = " + F(Vu, 7, 2) + T(Result.Vyhovuje[0] ? 21 : 19) +
-                  F(V, 7, 2) + T(20) + " = " + S(TBetonSymbol::Shear, Norma));
+  if (Doc) {
+    const int d = Apart(Vu, V, Result.Vyhovuje[0]);
+    Line(Doc, T(22) + S(TBetonSymbol::ShearCapacity, Norma) + " = " + F(Vu, 7, d) + T(Result.Vyhovuje[0] ? 21 : 19) +
+                  F(V, 7, d) + T(20) + " = " + S(TBetonSymbol::Shear, Norma));
+  }
   if (std::fabs(N) < 1e-5) {
     Mu = BetonPlainBending(Norma, Beton, B, H);
     velt::UtilisationPercent(Result.Vyuziti[1], Result.Vyhovuje[1], std::fabs(M), std::fabs(Mu));
-    if (Doc)
-      Line(Doc, T(7) + S(TBetonSymbol::MomentCapacity, Norma) + " = " + F(Mu, 7, 2) +
-                    T(Result.Vyhovuje[1] ? 14 : 8) + F(M, 7, 2) + T(9) + " = " + S(TBetonSymbol::Moment, Norma));
+    if (Doc) {
+      const int d = Apart(Mu, M, Result.Vyhovuje[1]);
+      Line(Doc, T(7) + S(TBetonSymbol::MomentCapacity, Norma) + " = " + F(Mu, 7, d) +
+                    T(Result.Vyhovuje[1] ? 14 : 8) + F(M, 7, d) + T(9) + " = " + S(TBetonSymbol::Moment, Norma));
+    }
   } else {
     Nu = BetonPlainCompression(Norma, Beton, B, H, N, M);
     velt::UtilisationPercent(Result.Vyuziti[1], Result.Vyhovuje[1], std::fabs(N), std::fabs(Nu));
     if (Doc) {
       if (N < 0)
         Line(Doc, T(16));
-      else
-        Line(Doc, T(18) + S(TBetonSymbol::NormalCapacity, Norma) + " = " + F(-Nu, 7, 2) +
-                      T(Result.Vyhovuje[1] ? 21 : 19) + F(N, 7, 2) + T(20) + " = " + S(TBetonSymbol::Normal, Norma));
+      else {
+        const int d = Apart(Nu, N, Result.Vyhovuje[1]);
+        Line(Doc, T(18) + S(TBetonSymbol::NormalCapacity, Norma) + " = " + F(-Nu, 7, d) +
+                      T(Result.Vyhovuje[1] ? 21 : 19) + F(N, 7, d) + T(20) + " = " + S(TBetonSymbol::Normal, Norma));
+      }
     }
   }
   if (Doc) WriteVerdict(Doc, Result.Vyhovuje[0] && Result.Vyhovuje[1], 23, 24);

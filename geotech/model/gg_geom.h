@@ -45,6 +45,23 @@ std::unique_ptr<TXYPtList> SumPolylines(const TXYPtList& List1, const TXYPtList&
 // The larger (Upper) or smaller y at the vertices of both lists; errors ("gg_geom", 4..6).
 std::unique_ptr<TXYPtList> EnvelopePolylines(const TXYPtList& List1, const TXYPtList& List2, bool Upper);
 std::string FloatToFixedStr(std::int32_t Width, std::int32_t Decimals, double Value);
+// A computed value against its limit in a report: the decimals, Decimals at least, at which the
+// two print apart in the order the verdict gives them (Value above Limit when ValueAbove), so that
+// a sign taken from the verdict is true of what is printed; Decimals itself where no count up to
+// the precision of a double does so (the two are equal, or the verdict's tolerance counts them so).
+std::int32_t ComparisonDecimals(double Value, double Limit, bool ValueAbove, std::int32_t Decimals = 2);
+// " > ", " < " or " = " between A and B as they print with Decimals decimals.
+std::string PrintedComparisonSign(double A, double B, std::int32_t Decimals);
+// "1.52 > 1.50": a safety factor against the required one next to the verdict Satisfied (the
+// factor reaches the required one). Two decimals, or more where two would tie or stand against
+// the verdict (up to six for a pass, as many as it takes for a failure); the sign is always true
+// of the printed values, " = " where they print equal.
+std::string FactorComparison(double Factor, double Required, bool Satisfied, std::int32_t FactorWidth = 3,
+                             std::int32_t RequiredWidth = 2);
+// "0.290 < 0.450 < 2.800": a value between the bounds it must lie strictly within, all three with
+// Decimals decimals or more, where the value would print tied with a bound it lies off; each sign
+// true of the printed values.
+std::string BoundsComparison(double Min, double Value, double Max, std::int32_t Width, std::int32_t Decimals);
 bool StrictlyBetween(double V, double A, double B);
 void TrapezoidAreaCentroid(double Y1, double Y2, double Width, double Length, double& Area, double& Centroid);
 double AngleDeg(double DX, double DY);

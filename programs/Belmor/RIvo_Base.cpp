@@ -176,23 +176,32 @@ void TTZedFaze::WriteSectionReport(velt::report::IVeltVystup* Output, const TSec
   if (r.Misto == TTZedDimenzace::kVystupek)
     Output->WriteParagraph((OutText(14) + F(State.Sigma) + OutText(15)).c_str());
   Output->WriteParagraph("");
-  Output->WriteParagraph((OutText(32) + S(velt::TBetonSymbol::Shear) + " = " + F(r.Q) +
-                          OutText(r.Q >= r.QRd ? 34 : 33) + S(velt::TBetonSymbol::ShearCapacity) + " = " + F(r.QRd) +
-                          OutText(18))
+  // An action against its capacity: ">=" holds of any rounding, "<" needs the decimals at which
+  // the two part.
+  auto below = [](double Action, double Capacity) {
+    return Action < Capacity ? velt::ComparisonDecimals(Capacity, Action, true) : 2;
+  };
+  auto FD = [](double V, std::int32_t D) { return velt::FloatToFixedStr(6, D, V); };
+  const std::int32_t dq = below(r.Q, r.QRd);
+  Output->WriteParagraph((OutText(32) + S(velt::TBetonSymbol::Shear) + " = " + FD(r.Q, dq) +
+                          OutText(r.Q >= r.QRd ? 34 : 33) + S(velt::TBetonSymbol::ShearCapacity) + " = " +
+                          FD(r.QRd, dq) + OutText(18))
                              .c_str());
   if (std::fabs(r.N) < 0.001) {
-    Output->WriteParagraph((OutText(35) + S(velt::TBetonSymbol::Moment) + " = " + F(r.M) +
+    const std::int32_t dm = below(std::fabs(r.M), std::fabs(r.MRd));
+    Output->WriteParagraph((OutText(35) + S(velt::TBetonSymbol::Moment) + " = " + FD(r.M, dm) +
                             OutText(std::fabs(r.M) >= std::fabs(r.MRd) ? 37 : 36) +
-                            S(velt::TBetonSymbol::MomentCapacity) + " = " + F(r.MRd) + OutText(22))
+                            S(velt::TBetonSymbol::MomentCapacity) + " = " + FD(r.MRd, dm) + OutText(22))
                                .c_str());
   } else {
     Output->WriteParagraph(
         (OutText(r.N > 0 ? 38 : 39) + S(velt::TBetonSymbol::Moment) + " = " + F(r.M) + OutText(22)).c_str());
-    std::string line = std::string(14, ' ') + S(velt::TBetonSymbol::Normal) + " = " + F(r.N);
+    const std::int32_t dn = below(std::fabs(r.N), std::fabs(r.NRd));
+    std::string line = std::string(14, ' ') + S(velt::TBetonSymbol::Normal) + " = " + FD(r.N, dn);
     if (std::fabs(r.N) >= std::fabs(r.NRd))
-      line += OutText(40) + F(r.NRd) + OutText(18);
+      line += OutText(40) + FD(r.NRd, dn) + OutText(18);
     else
-      line += OutText(33) + S(velt::TBetonSymbol::NormalCapacity) + " = " + F(r.NRd) + OutText(18);
+      line += OutText(33) + S(velt::TBetonSymbol::NormalCapacity) + " = " + FD(r.NRd, dn) + OutText(18);
     Output->WriteParagraph(line.c_str());
   }
   velt::SetVerdictText(Output, OutText(29), r.VyhovujeSmyk && r.VyhovujeTlakOhyb);

@@ -14,6 +14,7 @@
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
+#include "gg_geom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -334,7 +335,7 @@ void TMPFaze::ComputeKoren(std::int32_t Index, velt::report::IVeltVystup* Report
       break;
   }
   Line(Report, OutText(30) + f5(c.F) + OutText(13));
-  velt::SetVerdictText(Report, f5(c.F) + (c.Vyhovuje ? " > " : " < ") + f5(n), c.Vyhovuje);
+  velt::SetVerdictText(Report, velt::FactorComparison(c.F, n, c.Vyhovuje, 5, 5), c.Vyhovuje);
   Line(Report, "");
 }
 

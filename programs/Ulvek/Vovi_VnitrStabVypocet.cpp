@@ -271,8 +271,7 @@ void TVoviFaze::SlipPlaneAnalysis(TVoviVnitrStab& Record, velt::report::IVeltVys
   Line(Output, OutText(49) + F2(Record.EAlong) + OutText(46));
   Line(Output, OutText(50) + F2(s) + OutText(46));
   Line(Output, OutText(51) + F2(Record.TCos) + OutText(46));
-  const std::string f = velt::FloatToFixedStr(5, 2, Record.StupenBezpecnosti);
-  Line(Output, OutText(52) + f + (Record.Vyhovuje ? " > " : " < ") + velt::FloatToFixedStr(4, 2, k));
+  Line(Output, OutText(52) + velt::FactorComparison(Record.StupenBezpecnosti, k, Record.Vyhovuje, 5, 4));
   velt::SetVerdictText(Output, OutText(53), Record.Vyhovuje);
   Line(Output, "");
 }

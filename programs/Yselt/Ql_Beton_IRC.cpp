@@ -38,7 +38,9 @@ void Warning(velt::report::IVeltVystup* Doc, const std::string& Text) {
 void Compare(velt::report::IVeltVystup* Doc, bool& Pass, double& Utilisation, std::int32_t Text, double Value,
              double Allowed, std::int32_t Closing) {
   const bool ok = Value < Allowed;
-  const std::string line = T(Text) + F(Value, 7, 2) + T(ok ? 2 : 4) + F(Allowed, 7, 2) + T(Closing);
+  // A failure's ">=" holds of any rounding; a pass's "<" needs the decimals at which the two part.
+  const int d = ok ? velt::ComparisonDecimals(Allowed, Value, true) : 2;
+  const std::string line = T(Text) + F(Value, 7, d) + T(ok ? 2 : 4) + F(Allowed, 7, d) + T(Closing);
   if (ok)
     Plain(Doc, line);
   else
@@ -174,11 +176,11 @@ void BetonIrcCheckSection(velt::report::IVeltVystup* Doc, bool& Pass, double& Ut
   const double rho = 100 * as / (kB * H);
   const double rho_min = SigmaSt < 126 ? 0.3 : 0.2;
   const double rho_max = 4.0;
+  const std::string limits = T(29) + velt::BoundsComparison(rho_min, rho, rho_max, 5, 3) + T(30);
   if (rho > rho_min && rho < rho_max) {
-    Plain(Doc, T(29) + F(rho_min, 5, 3) + " < " + F(rho, 5, 3) + " < " + F(rho_max, 5, 3) + T(30));
+    Plain(Doc, limits);
   } else {
-    Warning(Doc, T(29) + F(rho_min, 5, 3) + (rho <= rho_min ? " > " : " < ") + F(rho, 5, 3) +
-                     (rho >= rho_max ? " > " : " < ") + F(rho_max, 5, 3) + T(30));
+    Warning(Doc, limits);
     Pass = false;
   }
   if (rho > rho_max)

@@ -42,8 +42,10 @@ void Compare(velt::report::IVeltVystup* Doc, bool& Ok, double& Utilisation, std:
              double Allowed, std::int32_t Closing, std::int32_t FailedClosing = 0) {
   const double v = std::fabs(Value);
   const bool pass = v < Allowed;
+  // A failure's ">=" holds of any rounding; a pass's "<" needs the decimals at which the two part.
+  const int d = pass ? velt::ComparisonDecimals(Allowed, v, true) : 2;
   const std::string line =
-      T(Text) + F(v, 7, 2) + T(pass ? 11 : 13) + F(Allowed, 7, 2) + T(!pass && FailedClosing ? FailedClosing : Closing);
+      T(Text) + F(v, 7, d) + T(pass ? 11 : 13) + F(Allowed, 7, d) + T(!pass && FailedClosing ? FailedClosing : Closing);
   if (pass) {
     Plain(Doc, line);
   } else {
@@ -118,9 +120,9 @@ void VizivCheckJointStability(velt::report::IVeltVystup* Doc, TVizivDimenzace& R
   const double ro = e < 1e-6 ? 100.0 : std::min(0.5 * H / e, 100.0);
   auto ratio = [&](std::int32_t Text, double Value, double Required) {
     if (Value > Required) {
-      Plain(Doc, T(Text) + F(Value, 6, 2) + " > " + F(Required, 4, 2) + T(33));
+      Plain(Doc, T(Text) + velt::FactorComparison(Value, Required, true, 6, 4) + T(33));
     } else {
-      Failure(Doc, T(Text) + F(Value, 6, 2) + " < " + F(Required, 4, 2) + T(34));
+      Failure(Doc, T(Text) + velt::FactorComparison(Value, Required, false, 6, 4) + T(34));
       ok = false;
     }
     u = std::max(u, Required * 100 / Value);
@@ -177,11 +179,11 @@ void VizivCheckReinforcedConcrete(velt::report::IVeltVystup* Doc, TVizivDimenzac
   double mu_min = 0, mu_max = 0;
   VizivReinforcementLimits(SteelType, mu_min, mu_max);
   const double mu = as / (kB * H) * 100;
+  const std::string limits = T(53) + velt::BoundsComparison(mu_min, mu, mu_max, 5, 3) + T(54);
   if (mu_min < mu && mu < mu_max) {
-    Plain(Doc, T(53) + F(mu_min, 5, 3) + " < " + F(mu, 5, 3) + " < " + F(mu_max, 5, 3) + T(54));
+    Plain(Doc, limits);
   } else {
-    Failure(Doc, T(53) + F(mu_min, 5, 3) + (mu <= mu_min ? " > " : " < ") + F(mu, 5, 3) +
-                     (mu >= mu_max ? " > " : " < ") + F(mu_max, 5, 3) + T(54));
+    Failure(Doc, limits);
     ok = false;
   }
   if (mu > mu_max)

@@ -168,8 +168,10 @@ bool DesignFootingSize(TVudidBase& Document, bool Computed, TSizeDesign& Design)
   const double sigma = check.Ok ? check.Sigma : 0.0;
   if (Computed && check.Ok) Rd = check.R;
   Design.Rd = Rd;
-  Design.Text = OutText(147) + FloatToFixedStr(2, 2, sigma) + OutText(148) + (sigma < Rd ? "<" : ">") + " " +
-                FloatToFixedStr(2, 2, Rd) + OutText(149);
+  // The stress against R_d with the decimals at which they part, the sign true of both as shown.
+  const std::int32_t d = ComparisonDecimals(Rd, sigma, sigma < Rd);
+  Design.Text = OutText(147) + FloatToFixedStr(2, d, sigma) + OutText(148) +
+                PrintedComparisonSign(sigma, Rd, d).substr(1, 1) + " " + FloatToFixedStr(2, d, Rd) + OutText(149);
   return true;
 }
 

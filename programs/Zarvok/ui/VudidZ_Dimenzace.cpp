@@ -17,6 +17,7 @@
 #include "Vudid_Base.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
+#include "gg_geom.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 using namespace velt;
 
@@ -100,8 +102,13 @@ std::string FillText(std::string Text, const std::string& First, const std::stri
 
 std::string ReinforcementText(double Required, double Provided, const std::string& AreaUnit, bool& Enough) {
   Enough = Required <= Provided;
-  return "A\\_nut\\- = " + FloatToStrWD(7, 1, true, Required) + " " + AreaUnit + (Enough ? " < " : " > ") +
-         "A\\_zad\\- = " + FloatToStrWD(7, 1, true, Provided) + " " + AreaUnit;
+  // One decimal, or as many as it takes for the two to part in the order the verdict gives them.
+  // The sign is read off the two texts as shown.
+  const std::uint8_t d = static_cast<std::uint8_t>(velt::ComparisonDecimals(Provided, Required, Enough, 1));
+  const std::string required = FloatToStrWD(7, d, true, Required), provided = FloatToStrWD(7, d, true, Provided);
+  const double r = std::strtod(required.c_str(), nullptr), p = std::strtod(provided.c_str(), nullptr);
+  return "A\\_nut\\- = " + required + " " + AreaUnit + (r < p ? " < " : r > p ? " > " : " = ") + "A\\_zad\\- = " +
+         provided + " " + AreaUnit;
 }
 
 // --- TLayer_Vudid_Dimenzace -------------------------------------------------------------------------

@@ -545,6 +545,16 @@ TEST_F(CzechTexts, PlainSectionLinesAndVerdicts) {
        {"Pos. síla na mezi únosn.  Qu    =  180.00 kN  >   50.00 kN  =  Qd   ",
         "Moment na mezi únosnosti  Mu    =   52.34 kNm >   20.00 kNm =  Md   ", "Únosnost průřezu vyhovuje"},
        kGreen},
+      // A shear force 0.004 kN under or over Vu ties with it at two decimals: the line shows the
+      // third, in the order its sign states.
+      {179.996, 0, 20,
+       {"Pos. síla na mezi únosn.  Qu    = 180.000 kN  > 179.996 kN  =  Qd   ",
+        "Moment na mezi únosnosti  Mu    =   52.34 kNm >   20.00 kNm =  Md   ", "Únosnost průřezu vyhovuje"},
+       kGreen},
+      {180.004, 0, 20,
+       {"Pos. síla na mezi únosn.  Qu    = 180.000 kN  < 180.004 kN  =  Qd   ",
+        "Moment na mezi únosnosti  Mu    =   52.34 kNm >   20.00 kNm =  Md   ", "Únosnost průřezu nevyhovuje"},
+       kRed},
       // Compression at e0 = 0.1 m: Nu = 4458.46 kN.
       {250, 1000, 100,
        {"Pos. síla na mezi únosn.  Qu    =  180.00 kN  <  250.00 kN  =  Qd   ",
@@ -557,7 +567,7 @@ TEST_F(CzechTexts, PlainSectionLinesAndVerdicts) {
        kRed},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.lines[1]);
+    SCOPED_TRACE(c.lines[0] + " / " + c.lines[1]);
     auto out = velt::report::CoVeltMemVystup::Create();
     TCheckResult r;
     double vu = 0, mu = 0, nu = 0;

@@ -189,3 +189,45 @@ TEST(PolylineOperations, SmallFigures) {
   EXPECT_DOUBLE_EQ(c.X, 4);
   EXPECT_DOUBLE_EQ(c.Y, 6);
 }
+
+TEST(ReportComparisons, TheSignIsTrueOfThePrintedValuesAndAgreesWithTheVerdict) {
+  struct Case {
+    double factor, required;
+    bool satisfied;
+    const char* printed;
+  };
+  for (const Case& c : {
+           Case{1.504, 1.5, true, "1.504 > 1.500"},  // two decimals would tie: 1.50 > 1.50
+           Case{1.496, 1.5, false, "1.496 < 1.500"},
+           Case{1.52, 1.5, true, "1.52 > 1.50"},
+           Case{15.93, 1.5, true, "15.93 > 1.50"},
+           Case{1.5, 1.5, true, "1.50 = 1.50"},  // an exact tie that a pass allows
+           Case{1.5, 1.5, false, "1.50 = 1.50"},  // and one that a strict rule fails
+           // Just under: a failure shows the decimal that makes it fall short ...
+           Case{1.4999999, 1.5, false, "1.4999999 < 1.5000000"},
+           Case{1.5 - 4e-16, 1.5, false, "1.4999999999999996 < 1.5000000000000000"},
+           // ... a verdict whose tolerance lets it pass reads it as equal, never as falling short.
+           Case{1.4999999, 1.5, true, "1.50 = 1.50"},
+           // Just over: a pass beyond the sixth decimal reads as equal.
+           Case{1.5000004, 1.5, true, "1.50 = 1.50"},
+           Case{1.500004, 1.5, true, "1.500004 > 1.500000"},
+       }) {
+    SCOPED_TRACE(c.printed);
+    EXPECT_EQ(velt::FactorComparison(c.factor, c.required, c.satisfied), c.printed);
+  }
+  EXPECT_EQ(velt::FactorComparison(3, 1.5, true, 6, 5), "  3.00 >  1.50");
+
+  // A stress against its allowed value, the sign taken from a verdict that passes below it:
+  // 12.341 against 12.343 ties at two decimals and parts at three.
+  EXPECT_EQ(velt::ComparisonDecimals(12.343, 12.341, true), 3);
+  EXPECT_EQ(velt::PrintedComparisonSign(12.343, 12.341, 3), " > ");
+  EXPECT_EQ(velt::ComparisonDecimals(0.3, 0.29, false, 3), 3);  // stands against the verdict
+  EXPECT_EQ(velt::PrintedComparisonSign(0.3, 0.3, 3), " = ");
+
+  // A ratio between its bounds: inside, on a bound, and off a bound by less than the last decimal.
+  EXPECT_EQ(velt::BoundsComparison(0.29, 0.45, 2.8, 5, 3), "0.290 < 0.450 < 2.800");
+  EXPECT_EQ(velt::BoundsComparison(0.29, 0.29, 2.8, 5, 3), "0.290 = 0.290 < 2.800");
+  EXPECT_EQ(velt::BoundsComparison(0.29, 0.2899, 2.8, 5, 3), "0.2900 > 0.2899 < 2.8000");
+  EXPECT_EQ(velt::BoundsComparison(0.29, 2.7996, 2.8, 5, 3), "0.2900 < 2.7996 < 2.8000");
+  EXPECT_EQ(velt::BoundsComparison(0.29, 2.8004, 2.8, 5, 3), "0.2900 < 2.8004 > 2.8000");
+}

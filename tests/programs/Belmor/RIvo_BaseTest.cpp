@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <array>
@@ -310,6 +311,32 @@ TEST(TZedFaze, ToeSectionTakesTheContactStress) {
   d.doc.Norma = 5;
   d.stage().CheckSection(1, nullptr, nullptr);
   EXPECT_EQ(r.Misto, 0);
+}
+
+TEST(TZedFaze, AShearThatTiesItsCapacityAtTwoDecimalsIsPrintedWithTheDecimalThatDecides) {
+  Document d;
+  d.Rectangle();
+  TTZedDimenzace& r = d.AddDesign();
+  d.stage().CheckSection(1, nullptr, nullptr);
+  // Every force scaled alike, so that the shear falls 0.003 kN/m short of the capacity (which
+  // depends on the section, not on the forces).
+  const double capacity = r.QRd, k = (capacity - 0.003) / r.Q;
+  ASSERT_GT(capacity, 1);
+  for (std::int32_t i = 1; i <= r.GetKoeficienty().GetCount(); ++i) r.GetKoeficienty().SetValue(i, k);
+  auto out = velt::report::NewMemVystup();
+  d.stage().CheckSection(1, out.Get(), nullptr);
+  ASSERT_NEAR(r.Q, capacity - 0.003, 1e-9);
+  EXPECT_TRUE(r.VyhovujeSmyk);
+  // Read back: the line's "<" holds of the two values as printed.
+  const std::string text = belmortest::Text(out.Get());
+  const std::size_t at = text.find("Posouzení na smyk:");
+  ASSERT_NE(at, std::string::npos) << text;
+  const std::string line = text.substr(at, text.find('\n', at) - at);
+  const std::size_t sign = line.find(" kN/m  <  ");
+  ASSERT_NE(sign, std::string::npos) << line;
+  const double shear = std::strtod(line.c_str() + line.rfind("= ", sign) + 2, nullptr);
+  const double printed_capacity = std::strtod(line.c_str() + line.find("= ", sign) + 2, nullptr);
+  EXPECT_LT(shear, printed_capacity) << line;
 }
 
 TEST(TZedFaze, StandardSymbolsInTheResultBlock) {

@@ -174,6 +174,21 @@ TEST(ZaruroFaze, TheTopJointAgainstHandStatics) {
   EXPECT_NE(text.find("Stupeň bezpečnosti        = 40.00 > 1.50"), std::string::npos) << text;
 }
 
+TEST(ZaruroFaze, AJointFactorThatTiesAtTwoDecimalsIsPrintedWithTheDecimalThatDecides) {
+  // The top joint slides at tan 30 10 / 0.75 = 7.698 (see the hand statics above): against a
+  // required 7.70 it falls short, which two decimals would print as 7.70 against 7.70.
+  Document d;
+  TZaruroDimenzace& r = d.AddJoint(2);
+  d.doc.GetNastaveni().FSPosunuti = 7.70;
+  auto out = velt::report::NewMemVystup();
+  d.stage().VerifyJoint(1, out.Get(), nullptr);
+  ASSERT_NEAR(std::tan(M_PI / 6) * 10 / 0.75, 7.698, 0.0005);
+  EXPECT_FALSE(r.Vyhovuje[2]);
+  const std::string text = dunmartest::Text(out.Get());
+  EXPECT_NE(text.find("Stupeň bezpečnosti        = 7.698 < 7.700"), std::string::npos) << text;
+  EXPECT_NE(text.find("Spára na posunutí NEVYHOVUJE"), std::string::npos) << text;
+}
+
 TEST(ZaruroFaze, ASmallStepLetsTheFillAboveLoadTheBlockBelow) {
   Document d;
   // Flush blocks: no step, the whole height of the block below carries the fill above.

@@ -203,6 +203,22 @@ TEST(PZedFaze, AJointAgainstHandStatics) {
   EXPECT_EQ(r->Excentricita, 0);
 }
 
+TEST(PZedFaze, AJointFactorThatTiesAtTwoDecimalsIsPrintedWithTheDecimalThatDecides) {
+  // The top joint slides at 0.533 20 / 3 = 3.5533 (see the hand statics above): against a
+  // required 3.55 it passes, which two decimals would print as 3.55 against 3.55.
+  Document d;
+  auto* r = new TPZedDimenzace;
+  d.stage().GetDimenzace().Add(r);
+  d.doc.GetNastaveni().FSPosunuti = 3.55;
+  auto out = velt::report::NewMemVystup();
+  d.stage().VerifyJoint(1, out.Get(), nullptr);
+  EXPECT_TRUE(r->Vyhovuje[2]);
+  std::string text;
+  out->GetText(&text);
+  EXPECT_NE(text.find("Stupeň bezpečnosti        = 3.553 > 3.550"), std::string::npos) << text;
+  EXPECT_EQ(text.find("3.55 > 3.55"), std::string::npos) << text;
+}
+
 TEST(PZedFaze, DeletingBlocksSendsJointsBackToTheFirstAndStoresRoundTrip) {
   Document d({{1, 1}, {1, 1}, {1, 1}});
   auto* r = new TPZedDimenzace;

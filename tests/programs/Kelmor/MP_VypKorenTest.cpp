@@ -77,7 +77,7 @@ TEST(TMPVypKoren, FrictionlessAndCohesiveSoils) {
   // Bowles in a cohesive soil: 0.8 S c.
   TMPVypKoren& bowles = f.AddKoren(mkBowles);
   EXPECT_NEAR(bowles.Capacity(soil, 0.2), 0.8 * kPi * 0.2 * 40, 1e-12);
-  // Bažant gives nothing: any force fails, none passes (the " > " form).
+  // Bažant gives nothing: any force fails, and no force passes as an equal one.
   TMPVypKoren& bazant = f.AddKoren(mkBazant);
   auto report = velt::report::CoVeltMemVystup::Create();
   f.stage().VypocetKoren(2, report.Get(), nullptr);
@@ -93,7 +93,7 @@ TEST(TMPVypKoren, FrictionlessAndCohesiveSoils) {
   auto none = velt::report::CoVeltMemVystup::Create();
   f.stage().VypocetKoren(2, none.Get(), nullptr);
   EXPECT_TRUE(bazant.Vyhovuje);
-  EXPECT_NE(kelmortest::Text(none.Get()).find(" 0.00 >  0.00 VYHOVUJE"), std::string::npos) << kelmortest::Text(none.Get());
+  EXPECT_NE(kelmortest::Text(none.Get()).find(" 0.00 =  0.00 VYHOVUJE"), std::string::npos) << kelmortest::Text(none.Get());
 }
 
 TEST(TMPVypKoren, InclinationShortensTheDepthsNotTheSurface) {

@@ -212,6 +212,16 @@ TEST(InternalStability, BrokenSurfaceAgainstHandStatics) {
                    (w * std::sin(a) + r.Eh * std::cos(a) + r.Ev * std::sin(a));
   EXPECT_NEAR(r.StupenBezpecnosti, f, 1e-9);
   EXPECT_EQ(r.Vyhovuje, f > 1.5);
+
+  // F = 0.8402 against a required 0.84 passes, and ties at two and three decimals: the report
+  // prints the fourth, which decides.
+  ASSERT_NEAR(f, 0.8402, 5e-5);
+  r.GamaC2 = 0.84;
+  auto out = velt::report::NewMemVystup();
+  d.stage().ComputeInternalStability(1, out.Get(), nullptr);
+  EXPECT_TRUE(r.Vyhovuje);
+  const auto lines = tltest::Lines(out.Get());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Stupeň stability F = 0.8402 > 0.8400"), lines.end());
 }
 
 TEST(InternalStability, RowBeyondTheListAndSurfacesThatCannotBeAnalysed) {

@@ -150,6 +150,15 @@ TEST(AllowableStress, PlainJointAndToeChecks) {
   VizivCheckJointStability(nullptr, *r, 1.0);
   EXPECT_FALSE(r->DaridovuvOK);
   EXPECT_NEAR(r->VyuzitiDaridovuv, 100, 1e-9);
+  // Printed, the ratio stands against 1.5 as the verdict reads it: 0.5 300 / 100 = 1.5 equals it
+  // and fails, 0.5 300.6 / 100 = 1.503 passes though two decimals tie.
+  for (const auto& [n, line] : {std::pair{-300.0, "Stabilita spáry na posunutí:   1.50 = 1.50 - nevyhovuje"},
+                                std::pair{-300.6, "Stabilita spáry na posunutí:  1.503 > 1.500 - vyhovuje"}}) {
+    r = Section(0, n, 100);
+    auto printed = velt::report::NewMemVystup();
+    VizivCheckJointStability(printed.Get(), *r, 1.0);
+    EXPECT_NE(yselttest::Text(printed.Get()).find(line), std::string::npos) << yselttest::Text(printed.Get());
+  }
   r = Section(50, -300, 50);  // rs 3, ro 0.5 / (50 / 300) = 3
   VizivCheckJointStability(nullptr, *r, 1.0);
   EXPECT_TRUE(r->DaridovuvOK);

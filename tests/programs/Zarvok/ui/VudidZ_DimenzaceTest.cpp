@@ -134,9 +134,13 @@ TEST(VudidDimenzaceFrame, EqualAreasSufficeAndTextsTakeTheirValues) {
   bool enough = false;
   const std::string equal = ReinforcementText(804.2, 804.2, "mm", enough);
   EXPECT_TRUE(enough);
-  EXPECT_NE(equal.find(" < "), std::string::npos) << equal;
+  EXPECT_NE(equal.find("804.2 mm = "), std::string::npos) << equal;
   EXPECT_NE(ReinforcementText(900, 804.2, "mm", enough).find(" > "), std::string::npos);
   EXPECT_FALSE(enough);
+  // 804.24 needed against 804.2 given falls short though one decimal ties.
+  const std::string tied = ReinforcementText(804.24, 804.2, "mm", enough);
+  EXPECT_FALSE(enough);
+  EXPECT_NE(tied.find("804.24 mm > A\\_zad\\- = 804.20 mm"), std::string::npos) << tied;
   EXPECT_EQ(FillText("%1 x profil %2", "4", "16"), "4 x profil 16");
   EXPECT_EQ(FillText("bez", "4"), "bez");
 }
