@@ -8,6 +8,16 @@
 //
 // VELT_RANGE_PROGRAM runs one program only.
 
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "KVModuleInfo.h"
+#include "ProgramWindow.h"
+#include "RCEdits.h"
+#include "RCGrid.h"
+
+#if defined(VELT_SWEEP_FEM)
+#include "BrenzoWindowTestSupport.h"
+#else
 #include "BelmorTestSupport.h"
 #include "CorvelTestSupport.h"
 #include "DS_Form_Main.h"
@@ -22,16 +32,10 @@
 #include "GarnekTestSupport.h"
 #include "HestrovTestSupport.h"
 #include "JorvekTestSupport.h"
-#include "KVMessage.h"
-#include "KVModule.h"
-#include "KVModuleInfo.h"
 #include "KelmorTestSupport.h"
 #include "LorvinTestSupport.h"
 #include "MPZ_Main.h"
 #include "PileTestSupport.h"
-#include "ProgramWindow.h"
-#include "RCEdits.h"
-#include "RCGrid.h"
 #include "RIvoZ_Main.h"
 #include "RodidZ_Main.h"
 #include "SelvanTestSupport.h"
@@ -46,6 +50,7 @@
 #include "ZaruroZ_Main.h"
 #include "ZarvokTestSupport.h"
 #include "ZiviraZ_Main.h"
+#endif
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -133,6 +138,46 @@ const std::vector<TMeaningfulValue> kAbutment = {
 // A pile's head may be flush with the ground, the ground not lowered.
 const std::vector<TMeaningfulValue> kPile = {VELT_PROFILE_VALUES, {"Vysazení zivira", 0}, {"Hloubka upr. terénu", 0}};
 
+#if defined(VELT_SWEEP_FEM)
+// What a window of the finite-element program needs for its life: the edition it runs as and the
+// frames' texts.
+struct TBrenzoEdition {
+  explicit TBrenzoEdition(std::int32_t Edition) {
+    ProgramVariant = Edition;
+    reporttest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()},
+                                   {&ZeminyTextBase, &ZeminyCzechTexts()},
+                                   {&StringCommonTextBase, &StringCommonCzechTexts()}});
+  }
+  ~TBrenzoEdition() {
+    ProgramVariant = 1;
+    reporttest::RemoveCzechTexts();
+  }
+};
+
+// The finite-element window of an edition over a model of two soil layers with its mesh, so that
+// the frames of the stages are open.
+std::function<TRangeWindow()> BrenzoWindowOf(std::int32_t Edition) {
+  return [Edition] {
+    const bool tunnel = Edition == 2;
+    SetModuleVersionInfo({"VELT", tunnel ? "Vozev" : "Brenzo", tunnel ? "VELT Vozev" : "VELT Brenzo", "1.0.0.0"});
+    SetCommandLineArgs({tunnel ? "Kavrin" : "Osmir"});
+    TRangeWindow w;
+    w.Texts = std::make_shared<TBrenzoEdition>(Edition);
+    auto form = std::make_unique<brenzo::TForm_Main>();
+    form->SetDocument(brenzotest::LayeredDocument(Edition, true));
+    w.Form = std::move(form);
+    return w;
+  };
+}
+
+const std::vector<TRangeProgram>& RangePrograms() {
+  static const std::vector<TRangeProgram> programs = {
+      {"Osmir", BrenzoWindowOf(1), kGround},
+      {"Kavrin", BrenzoWindowOf(2), kGround},
+  };
+  return programs;
+}
+#else
 struct TGarnekTexts {
   TGarnekTexts() {
     reporttexts::Install(garnektest::Units());
@@ -175,6 +220,7 @@ const std::vector<TRangeProgram>& RangePrograms() {
   };
   return programs;
 }
+#endif
 
 // Every box the window shows, as "caption|text".
 class TBoxes {
@@ -231,12 +277,18 @@ std::vector<std::int32_t> EnabledModes(TProgramWindow& Form) {
 class FieldRangeSweep : public ::testing::TestWithParam<TRangeProgram> {
  protected:
   void SetUp() override {
+#if !defined(VELT_SWEEP_FEM)
+    // The finite-element window keeps the registry its environment made, which holds the mesh
+    // generator.
     setenv("VELT_REGISTRY_DIR", registry_.filePath(QStringLiteral("registry")).toLocal8Bit().constData(), 1);
+#endif
     QApplication::setQuitOnLastWindowClosed(false);
   }
   void TearDown() override {
     SetCommandLineArgs({});
+#if !defined(VELT_SWEEP_FEM)
     unsetenv("VELT_REGISTRY_DIR");
+#endif
   }
   QTemporaryDir registry_;
 };
