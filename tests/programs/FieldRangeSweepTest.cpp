@@ -53,7 +53,9 @@
 #endif
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -101,8 +103,9 @@ std::function<TRangeWindow()> WindowOf(const char* Launcher, TModuleVersionInfo 
   };
 }
 
-// The profile of every soil program: the terrain's surface may lie at any elevation.
-#define VELT_PROFILE_VALUES {"Kóta povrchu", 0}, {"Kóta povrchu", -1}
+// The profile of every soil program: the terrain's surface may lie at any elevation, the water
+// table at it.
+#define VELT_PROFILE_VALUES {"Kóta povrchu", 0}, {"Kóta povrchu", -1}, {"Hloubka od původního terénu", 0}
 // The drawing's reference level too.
 #define VELT_REFERENCE_LEVEL {"Srov. rovina", 0}, {"Srov. rovina", -1}
 
@@ -116,9 +119,12 @@ const std::vector<TMeaningfulValue> kNailedWall = {VELT_PROFILE_VALUES, {"Sklon 
 const std::vector<TMeaningfulValue> kProfile = {VELT_PROFILE_VALUES};
 const std::vector<TMeaningfulValue> kReferenceLevel = {VELT_REFERENCE_LEVEL};
 const std::vector<TMeaningfulValue> kGround = {VELT_PROFILE_VALUES, VELT_REFERENCE_LEVEL};
-// The sheeting may be set so that the passive resistance is not activated when it is pushed in.
+// The sheeting may be set so that the passive resistance is not activated when it is pushed in; a
+// pit too shallow for a fill leaves it no thickness but 0.
 const std::vector<TMeaningfulValue> kSheeting = {
-    VELT_PROFILE_VALUES, {"Koef. regulující místo aktivace zemního odporu při zatlačování konstrukce wp", 0}};
+    VELT_PROFILE_VALUES,
+    {"Koef. regulující místo aktivace zemního odporu při zatlačování konstrukce wp", 0},
+    {"Mocnost vrstvy", 0}};
 // Gabion and block walls may stand vertical.
 const std::vector<TMeaningfulValue> kGabionWall = {VELT_PROFILE_VALUES, {"Sklon zarurou", 0}};
 const std::vector<TMeaningfulValue> kBlockWall = {VELT_PROFILE_VALUES, {"Sklon zdi", 0}};
@@ -312,6 +318,16 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
       QApplication::processEvents();
     }
     if (form.CurrentMode() != Mode || !form.CurrentFrame()) return shown;
+    // The options of the frame ticked, so that the fields they open are swept too.
+    QList<QPointer<QCheckBox>> options;
+    for (QCheckBox* option : form.CurrentFrame()->findChildren<QCheckBox*>()) options.push_back(option);
+    for (const QPointer<QCheckBox>& option : options)
+      if (option && option->isVisible() && option->isEnabled() && !option->isChecked()) {
+        TBoxes boxes;
+        option->click();
+        QApplication::processEvents();
+        if (form.CurrentMode() != Mode || !form.CurrentFrame()) return shown;
+      }
     // A grid's cell editors are the grid's, not fields of the frame.
     for (TFloatEdit* edit : form.CurrentFrame()->findChildren<TFloatEdit*>())
       if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly() && !InGrid(edit)) shown.push_back(edit);
@@ -329,7 +345,7 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
       const QString before = editsOf(mode)[i]->text();
       for (const auto& [typed, value] : {std::pair{"1E90", 1e90}, std::pair{"0", 0.0}, std::pair{"-1", -1.0}}) {
         const QList<TFloatEdit*> edits = editsOf(mode);
-        if (i >= edits.size()) break;
+        if (i >= edits.size() || FieldCaption(edits[i]).toStdString() != caption) break;
         TFloatEdit* edit = edits[i];
         TBoxes boxes;
         TypeAndLeave(edit, QString::fromLatin1(typed));
@@ -352,7 +368,7 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
         EXPECT_TRUE(boxes.Names(caption)) << where << ": took " << typed
                                           << " and no input check named the field; the boxes:" << shown;
         const QList<TFloatEdit*> again = editsOf(mode);
-        if (i < again.size()) TypeAndLeave(again[i], before);
+        if (i < again.size() && FieldCaption(again[i]).toStdString() == caption) TypeAndLeave(again[i], before);
       }
     }
   }
