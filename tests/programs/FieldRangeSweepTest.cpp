@@ -31,6 +31,7 @@
 #include "EkvorTestSupport.h"
 #include "GarnekTestSupport.h"
 #include "HestrovTestSupport.h"
+#include "IlvarTestSupport.h"
 #include "JorvekTestSupport.h"
 #include "KelmorTestSupport.h"
 #include "LorvinTestSupport.h"
@@ -50,6 +51,7 @@
 #include "ZaruroZ_Main.h"
 #include "ZarvokTestSupport.h"
 #include "ZiviraZ_Main.h"
+#include "ZirerZ_Main.h"
 #endif
 
 #include <QApplication>
@@ -221,6 +223,8 @@ const std::vector<TRangeProgram>& RangePrograms() {
        WindowOf<pilota::TForm_Main, piletest::CzechTexts>("Tormel", {"VELT", "Pilota", "VELT Pilota", "1.0.0.0"}), kPile},
       {"Hestrov", WindowOf<veriza::TForm_Main, hestrovtest::Texts>("Hestrov",
                                                                    {"VELT", "Veriza", "VELT Veriza", "1.0.0.0"}), kReferenceLevel},
+      {"Ilvar", WindowOf<zirer::TForm_Main, ilvartest::CzechTexts>("Ilvar", {"VELT", "Zirer", "VELT Zirer", "1.0.0.0"}),
+       kProfile},
       {"Garnek",
        WindowOf<deviru::TForm_Main, TGarnekTexts>("Garnek", {"VELT", "Deviru", "VELT Deviru", "1.0.0.0"}), kGround},
   };
