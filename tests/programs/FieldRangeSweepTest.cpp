@@ -143,6 +143,20 @@ const std::vector<TMeaningfulValue> kAbutment = {
     {"Nahodilé krátkodobé", 0}, {"Velikost", 0}, {"Stálé - koef.", 0}, {"Nahodilé dlouhodobé - koef.", 0},
     {"Nahodilé krátkodobé - koef.", 0}, {"Přechodová vavov - koef.", 0}, {"Nahodilé krátkodobé - vodorovné", 0},
     {"Nahodilé krátkodobé - vodorovné", -1}, {"Přechodová vavov - vodorovné", 0}, {"Přechodová vavov - vodorovné", -1}};
+// A rock block's corners lie anywhere; an anchor may be absent or lean either way.
+const std::vector<TMeaningfulValue> kRockBlock = [] {
+  std::vector<TMeaningfulValue> values = {VELT_REFERENCE_LEVEL,
+                                          {"Nová kotevní síla F", 0},
+                                          {"Sklon kotevní síly α", 0},
+                                          {"Sklon kotevní síly α", -1}};
+  static const char* const corners[] = {"Bod A, souřadnice X", "Bod A, souřadnice Y", "Bod A, souřadnice Z",
+                                        "Bod B, souřadnice X", "Bod B, souřadnice Y", "Bod B, souřadnice Z",
+                                        "Bod C, souřadnice X", "Bod C, souřadnice Y", "Bod C, souřadnice Z",
+                                        "Bod D, souřadnice X", "Bod D, souřadnice Y", "Bod D, souřadnice Z"};
+  for (const char* corner : corners)
+    for (const double v : {0.0, -1.0}) values.push_back({corner, v});
+  return values;
+}();
 // A pile's head may be flush with the ground, the ground not lowered.
 const std::vector<TMeaningfulValue> kPile = {VELT_PROFILE_VALUES, {"Vysazení zivira", 0}, {"Hloubka upr. terénu", 0}};
 
@@ -223,6 +237,9 @@ const std::vector<TRangeProgram>& RangePrograms() {
        WindowOf<pilota::TForm_Main, piletest::CzechTexts>("Tormel", {"VELT", "Pilota", "VELT Pilota", "1.0.0.0"}), kPile},
       {"Hestrov", WindowOf<veriza::TForm_Main, hestrovtest::Texts>("Hestrov",
                                                                    {"VELT", "Veriza", "VELT Veriza", "1.0.0.0"}), kReferenceLevel},
+      {"Jorvek",
+       WindowOf<didodi::TForm_Main, jorvektest::Texts>("Jorvek", {"VELT", "DiDodi", "VELT DiDodi", "1.0.0.0"}),
+       kRockBlock},
       {"Ilvar", WindowOf<zirer::TForm_Main, ilvartest::CzechTexts>("Ilvar", {"VELT", "Zirer", "VELT Zirer", "1.0.0.0"}),
        kProfile},
       {"Garnek",
