@@ -20,7 +20,6 @@
 #else
 #include "BelmorTestSupport.h"
 #include "CorvelTestSupport.h"
-#include "DS_Form_Main.h"
 #include "DUvuZ_Main.h"
 #include "DediraTestSupport.h"
 #include "DediraZ_Main.h"
@@ -301,6 +300,9 @@ std::vector<std::int32_t> EnabledModes(TProgramWindow& Form) {
   return modes;
 }
 
+// The user presses the mode's button: a mode the program switches itself goes its own way.
+void Enter(TProgramWindow& Form, std::int32_t Mode) { Form.ModeButtons[static_cast<std::size_t>(Mode)]->click(); }
+
 class FieldRangeSweep : public ::testing::TestWithParam<TRangeProgram> {
  protected:
   void SetUp() override {
@@ -335,7 +337,7 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
     QList<TFloatEdit*> shown;
     if (form.CurrentMode() != Mode) {
       TBoxes boxes;
-      form.ModeClick(Mode);
+      Enter(form, Mode);
       QApplication::processEvents();
     }
     if (form.CurrentMode() != Mode || !form.CurrentFrame()) return shown;
@@ -381,7 +383,7 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
         }
         // Taken: an input check of some mode must name the field before anything is computed over it.
         for (const std::int32_t other : EnabledModes(form)) {
-          form.ModeClick(other);
+          Enter(form, other);
           QApplication::processEvents();
         }
         std::string shown;
