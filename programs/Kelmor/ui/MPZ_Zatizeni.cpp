@@ -154,7 +154,8 @@ TSubForm_MP_Zatizeni::TSubForm_MP_Zatizeni(QWidget* Parent) : QWidget(Parent) {
     const char* Label;
     int Quantity;
     double Limit;
-  } rows[] = {{FE_N, "FE_N", "N :", ql_unit::kForce, kForceLimit}, {FE_M, "FE_M", "M :", ql_unit::kMoment, kMomentLimit}};
+  } rows[] = {{FE_N, "FE_N", "N :", ql_unit::kForce, kForceLimit},
+              {FE_M, "FE_M", "M :", ql_unit::kMoment, kMomentLimit}};
   int line = 0;
   for (const auto& row : rows) {
     row.Edit = new TFloatEdit(box);
