@@ -6,11 +6,13 @@
 #include "FConst.h"
 #include "HXGeom2D.h"
 #include "HXOPoly.h"
+#include "QL_Zeminy.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -120,6 +122,26 @@ void TBrenzoFaze::CheckData(std::string& Text) {
       Text = Numbered("V oblasti č. %d není přiřazena zemina!", r - Oblasti->GetBaseIndex() + 1);
       return;
     }
+  // A soil without stiffness leaves the stiffness matrix singular, which the solver reports without
+  // saying where: the soil is named here, with the modulus its material model takes.
+  for (std::int32_t r = Oblasti->GetBaseIndex(); r <= Oblasti->GetLastIndex(); ++r) {
+    const TBrenzo_Oblast& region = *Oblasti->GetItem(r);
+    if (region.Aktivni != TBrenzo_Oblast::kAktivni) continue;
+    const TQLZemina& soil = *region.Zemina;
+    const char* modulus = nullptr;
+    if (soil.MaterModel == 3) {
+      if (!(soil.ObjemovyModulK > 0)) modulus = "objemový modul K";
+    } else if (!(soil.E_Pruznosti > 0)) {
+      modulus = "modul pružnosti E";
+    } else if (soil.MaterModel == 4 && !(soil.Edef > 0)) {
+      modulus = "modul přetvárnosti Edef";
+    }
+    if (modulus) {
+      Text = "Zemina \"" + soil.Nazev + "\" v oblasti č. " + std::to_string(r - Oblasti->GetBaseIndex() + 1) +
+             " nemá kladný " + modulus + ".";
+      return;
+    }
+  }
   if (Podepreni->CountActive() == 0 && PodepreniLinieSit->CountActive() == 0 && !Podepreni->AutomatickeOkraje) {
     Text = "Není zadána žádná okrajová podmínka!";
     return;

@@ -73,7 +73,8 @@ TSubForm_Material::TSubForm_Material(QWidget* Parent) : QWidget(Parent) {
   FE_GamaZdi->AttrFormat()->SetPlaces(11);
   FE_GamaZdi->AttrFormat()->SetDecPlaces(2);
   FE_GamaZdi->AttrRange()->SetMin(0);
-  FE_GamaZdi->AttrRange()->SetMax(1e99);
+  FE_GamaZdi->AttrRange()->SetIncludeMin(false);
+  FE_GamaZdi->AttrRange()->SetMax(kMaxFieldUnitWeight);
   FE_GamaZdi->AttrRange()->SetAllowEmpty(false);
   FE_GamaZdi->OnChangedValue = [this](TCustomTextEdit*) { FE_GamaZdiChangedValue(); };
   IL_U_GamaZdi = new TIndexLabel(this);

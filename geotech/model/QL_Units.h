@@ -55,9 +55,12 @@ inline constexpr int kSecondMoment = 90;    // second moment of area, m4
 }  // namespace ql_unit
 
 // The bounds of what an engineer can mean by a quantity where a field has no range of its own: a
-// length or coordinate within ±10^5 m, a pressure or surcharge within ±10^6 kPa.
+// length or coordinate within ±10^5 m, a pressure or surcharge within ±10^6 kPa, a force within
+// ±10^6 kN and a moment within ±10^6 kNm.
 inline constexpr double kLengthLimit = 1e5;
 inline constexpr double kPressureLimit = 1e6;
+inline constexpr double kForceLimit = 1e6;
+inline constexpr double kMomentLimit = 1e6;
 // Whether a stored value is one the fields could have taken: finite and within its bound. Readers
 // refuse the others, so that what opens can be drawn and computed.
 inline bool LengthWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kLengthLimit; }

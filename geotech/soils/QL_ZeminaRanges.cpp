@@ -16,7 +16,7 @@ const ZeminaParamRange kEntryRanges[] = {
     {8, &TQLZemina::c, 0, 10000, "soudržnost c"},
     {10, &TQLZemina::delta_a, -60, 60, "třecí úhel aktivní δa"},
     {11, &TQLZemina::delta_p, -60, 60, "třecí úhel pasivní δp"},
-    {12, &TQLZemina::gama, 0, 100, "objemová tíha γ"},
+    {12, &TQLZemina::gama, 0, 100, "objemová tíha γ", false},
     {14, &TQLZemina::gama_sat, 0, 100, "objemová tíha saturované zeminy γsat"},
     {15, &TQLZemina::m, 0, 0.5, "koeficient strukturní pevnosti m"},
     {16, &TQLZemina::sigma_c, 0.01, 10000, "pevnost v prostém tlaku σc"},
@@ -62,7 +62,7 @@ const ZeminaParamRange* ZeminaValueOutOfRange(const TQLZemina& Soil, const Zemin
   for (const ZeminaParamRange& r : kEntryRanges) {
     if (!Set.Has(r.Kind) || !EntryAsks(Soil, Set, r.Kind)) continue;
     const double v = Soil.*r.Field;
-    if (!(v >= r.Min && v <= r.Max)) return &r;
+    if (!((r.IncludeMin ? v >= r.Min : v > r.Min) && v <= r.Max)) return &r;
   }
   return nullptr;
 }
@@ -70,7 +70,7 @@ const ZeminaParamRange* ZeminaValueOutOfRange(const TQLZemina& Soil, const Zemin
 std::string ZeminaRangeMessage(const TQLZemina& Soil, std::int32_t Number, const ZeminaParamRange& Range) {
   return "Zemina č. " + std::to_string(Number) + " (" + Soil.Nazev + "): " + Range.Name + " = " +
          NumberText(Soil.*Range.Field) + " leží mimo povolený rozsah " + NumberText(Range.Min) + " až " +
-         NumberText(Range.Max) + ".";
+         NumberText(Range.Max) + (Range.IncludeMin ? "." : " (" + NumberText(Range.Min) + " vyloučeno).");
 }
 
 }  // namespace velt

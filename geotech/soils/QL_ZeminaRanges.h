@@ -10,12 +10,14 @@
 namespace velt {
 
 // The range a soil parameter takes on entry (the soil dialog's edit of it): its kind in the
-// parameter sets, the record's field, the least and the greatest value, and its name in messages.
+// parameter sets, the record's field, the least and the greatest value, and its name in messages;
+// a least value that is not itself taken (a unit weight of 0 weighs nothing) is excluded.
 struct ZeminaParamRange {
   int Kind;
   double TQLZemina::*Field;
   double Min, Max;
   const char* Name;
+  bool IncludeMin = true;
 };
 // The entry ranges of the parameters a soil of older data brings along; the range of a kind that
 // is not among them is a programming error (internal error).

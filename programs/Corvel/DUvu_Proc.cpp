@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -13,6 +15,11 @@ bool ValidType(std::int32_t Typ) { return Typ >= 1 && Typ <= kDUvuTypeCount; }
 
 // A batter this small counts as vertical.
 bool Vertical(double S) { return std::fabs(S) < 1e-6; }
+
+// The thinnest base slab that holds a layer of reinforcement with its cover on each face and the
+// stem's moment between them; a thinner one is a slip of the keyboard that the stability checks
+// would otherwise pass, since they hardly feel the base's thickness.
+constexpr double kMinBaseThickness = 0.15;
 
 }  // namespace
 
@@ -145,6 +152,14 @@ void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline) {
 
 std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar, const std::string& Changed) {
   if (!ValidType(Tvar.Typ)) return {};
+  if (!(Tvar.xx >= kMinBaseThickness)) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Základová deska tloušťky xx = %.2f m je tenčí než %.2f m a nenese ohyb dříku ani výztuž s "
+                  "krytím. Upravte rozměr xx.",
+                  Tvar.xx, kMinBaseThickness);
+    return text;
+  }
   TUZedTvarZdi defaults;
   defaults.Typ = Tvar.Typ;
   DUvuTvarReset(defaults);

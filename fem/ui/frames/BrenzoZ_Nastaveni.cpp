@@ -8,6 +8,7 @@
 #include "GDESchem.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_ListGrid.h"
+#include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -256,6 +257,7 @@ TSubForm_BrenzoNastaveni::TSubForm_BrenzoNastaveni(QWidget* Parent) : QWidget(Pa
   LengthEdit(FE_Delka);
   FE_Delka->AttrRange()->SetMin(0);
   FE_Delka->AttrRange()->SetIncludeMin(false);
+  FE_Delka->AttrRange()->SetMax(kMaxFieldLength);
   g1->addWidget(FE_Delka, 0, 1);
   IL_U_Delka = new QLabel(unit, zakladni);
   IL_U_Delka->setObjectName(QStringLiteral("IL_U_Delka"));

@@ -1,6 +1,7 @@
 #include "SEDZ_Voda.h"
 
 #include "KVNumber.h"
+#include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
 #include "SEDN_Voda.h"
@@ -35,7 +36,7 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
     Edit->AttrFormat()->SetPlaces(11);
     Edit->AttrFormat()->SetDecPlaces(2);
     Edit->AttrRange()->SetMin(0);
-    Edit->AttrRange()->SetMax(1e99);
+    Edit->AttrRange()->SetMax(velt::kMaxFieldLength);
     Edit->AttrRange()->SetAllowEmpty(false);
     line->addWidget(Edit);
     line->addWidget(new QLabel(QStringLiteral("[m]"), Group));
@@ -45,6 +46,8 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
   };
   row(CB_HPV, "&Podzemní voda", GB_HPV, FE_HPV, "FE_HPV");
   row(CB_NP, "&Nestlačitelné podloží", GB_NP, FE_NP, "FE_NP");
+  // Incompressible subsoil at the surface leaves nothing to settle; water may stand at it.
+  FE_NP->AttrRange()->SetIncludeMin(false);
   layout->addStretch();
 }
 

@@ -197,7 +197,7 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
   IL_U_DeleniMeritka = unitLabel("IL_U_DeleniMeritka");
   IL_U_DeleniMeritka->SetCaption(QStringLiteral("[-]"));
   L_SrovRovina = label("L_SrovRovina", "Srov. rovina :");
-  FE_SrovRovina = floatEdit("FE_SrovRovina", -1e99, 1e99);
+  FE_SrovRovina = floatEdit("FE_SrovRovina", -kLengthLimit, kLengthLimit);
   IL_U_SrovRovina = unitLabel("IL_U_SrovRovina");
   CB_KreslitSrovRovina = check("CB_KreslitSrovRovina");
   BB_BarvaSrovRovina = colorButton("BB_BarvaSrovRovina", page, kColorLeft, 0);

@@ -285,7 +285,9 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   // The ranges that older data are held to on import as well.
   auto entry = [&](int Kind, int Decimals) {
     const velt::ZeminaParamRange& r = velt::ZeminaEntryRange(Kind);
-    return NewFloat(g, r.Min, r.Max, Decimals);
+    TFloatEdit* edit = NewFloat(g, r.Min, r.Max, Decimals);
+    edit->AttrRange()->SetIncludeMin(r.IncludeMin);
+    return edit;
   };
   FE_SoucNakypreni = NewFloat(g, 0, 100, -1);
   AddRow(g, FE_SoucNakypreni, "Součinitel nakypření", "[-]", kNoQuantity);
@@ -376,11 +378,14 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   PC_1->setCurrentIndex(0);
   PC_1->hide();
 
+  // A body of no stiffness makes the stiffness matrix singular: the moduli are above 0.
   FE_E_Pruznosti = NewFloat(p, 0, kMaxModulus, 2);
+  FE_E_Pruznosti->AttrRange()->SetIncludeMin(false);
   AddRow(p, FE_E_Pruznosti, "Modul pružnosti                  E", "[MPa]", kModulus);
   FE_UhelDilatance = NewFloat(p, 0, 1e99, 2);
   AddRow(p, FE_UhelDilatance, "Úhel dilatance                   \\Sy\\N", "[\\S°\\N]", kAngle);
   FE_ObjemovyModulK = NewFloat(p, 0, kMaxModulus, 2);
+  FE_ObjemovyModulK->AttrRange()->SetIncludeMin(false);
   AddRow(p, FE_ObjemovyModulK, "Objemový modul                K", "[MPa]", kModulus);
   FE_ModifIndexBobtnani = NewFloat(p, 0, 1e99, 4);
   AddRow(p, FE_ModifIndexBobtnani, "Směrnice linie bobtnání        \\Sk\\N", "[-]", kRatio4);

@@ -268,7 +268,10 @@ TSubForm_SkalniBlok::TSubForm_SkalniBlok(QWidget* Parent) : QWidget(Parent) {
     g->addWidget(label, p + 1, 0);
     for (int c = 0; c < 3; ++c) {
       FE_Body[p][c] = edit(geometry, QStringLiteral("FE_%1%2").arg(QChar(names[p])).arg(QChar("xyz"[c])),
-                           ql_unit::kMainLength, -1e99, 1e99, true);
+                           ql_unit::kMainLength, -kLengthLimit, kLengthLimit, true);
+      // Three edits on a line under the axes' headings: each is named by its point and axis.
+      FE_Body[p][c]->setAccessibleName(
+          QStringLiteral("Bod %1, souřadnice %2").arg(QChar(names[p])).arg(QChar("XYZ"[c])));
       g->addWidget(FE_Body[p][c], p + 1, c + 1);
     }
     label->setBuddy(FE_Body[p][0]);

@@ -150,7 +150,7 @@ TDiDodiCaseFrame::TDiDodiCaseFrame(QWidget* Parent, const QString& ForceUnit) : 
   FE_StupenStability = edit("FE_StupenStability", -1, 1, 10);
   LA_StupenStabilityUnit = new QLabel(QStringLiteral("[-]"), GB_Nastaveni);
   LA_VelikostKotevniSily = new QLabel(Q("Nová kotevní síla      F :"), GB_Nastaveni);
-  FE_VelikostKotevniSily = edit("FE_VelikostKotevniSily", -1, 0, 1e99);
+  FE_VelikostKotevniSily = edit("FE_VelikostKotevniSily", -1, 0, kForceLimit);
   LA_VelikostKotevniSilyUnit = new QLabel(ForceUnit, GB_Nastaveni);
   IL_SklonKotevniSily = new QLabel(Q("Sklon kotevní síly α :"), GB_Nastaveni);
   IL_SklonKotevniSily->setObjectName(QStringLiteral("IL_SklonKotevniSily"));

@@ -153,14 +153,16 @@ TSubForm_MP_Zatizeni::TSubForm_MP_Zatizeni(QWidget* Parent) : QWidget(Parent) {
     const char* Name;
     const char* Label;
     int Quantity;
-  } rows[] = {{FE_N, "FE_N", "N :", ql_unit::kForce}, {FE_M, "FE_M", "M :", ql_unit::kMoment}};
+    double Limit;
+  } rows[] = {{FE_N, "FE_N", "N :", ql_unit::kForce, kForceLimit},
+              {FE_M, "FE_M", "M :", ql_unit::kMoment, kMomentLimit}};
   int line = 0;
   for (const auto& row : rows) {
     row.Edit = new TFloatEdit(box);
     row.Edit->setObjectName(QLatin1String(row.Name));
     mp::FormatEditByQuantity(row.Edit, row.Quantity, 2);
-    row.Edit->AttrRange()->SetMin(-1e99);
-    row.Edit->AttrRange()->SetMax(1e99);
+    row.Edit->AttrRange()->SetMin(-row.Limit);
+    row.Edit->AttrRange()->SetMax(row.Limit);
     row.Edit->AttrRange()->SetAllowEmpty(false);
     row.Edit->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     grid->addWidget(new QLabel(Q(row.Label), box), line, 0);

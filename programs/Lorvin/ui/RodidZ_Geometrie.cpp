@@ -4,6 +4,7 @@
 #include "FClasses.h"
 #include "KVNumber.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "RodidZ_Supp.h"
 #include "RCLabels.h"
@@ -233,9 +234,11 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   layout->addWidget(soil);
   layout->addStretch();
   auto* grid = new QGridLayout(dadov);
-  FE_PolomerVyrubu = NewFloatEdit(dadov, "FE_PolomerVyrubu", -1e99, 1e99);
-  FE_MocnostNadlozi = NewFloatEdit(dadov, "FE_MocnostNadlozi", -45, 45);
-  FE_VzdalMeziVyruby = NewFloatEdit(dadov, "FE_VzdalMeziVyruby", -45, 45);
+  // An opening has a radius, lies under some cover and keeps a distance from its twin: all above 0.
+  FE_PolomerVyrubu = NewFloatEdit(dadov, "FE_PolomerVyrubu", 0, kMaxFieldLength);
+  FE_MocnostNadlozi = NewFloatEdit(dadov, "FE_MocnostNadlozi", 0, 45);
+  FE_VzdalMeziVyruby = NewFloatEdit(dadov, "FE_VzdalMeziVyruby", 0, 45);
+  for (TFloatEdit* e : {FE_PolomerVyrubu, FE_MocnostNadlozi, FE_VzdalMeziVyruby}) e->AttrRange()->SetIncludeMin(false);
   RB_JedenOtvor = new QRadioButton(QStringLiteral("1 otvor"), dadov);
   RB_JedenOtvor->setObjectName(QStringLiteral("RB_JedenOtvor"));
   RB_DvaOtvory = new QRadioButton(QStringLiteral("2 otvory"), dadov);

@@ -6,6 +6,7 @@
 #include "KVNumber.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
 #include "ScopedFlag.h"
@@ -153,7 +154,7 @@ TSubForm_Zar1_TvarKce::TSubForm_Zar1_TvarKce(QWidget* Parent) : QWidget(Parent) 
   };
   GB_Hloubka = new QGroupBox(this);
   auto* hloubka = new QGridLayout(GB_Hloubka);
-  FE_HloubkaJamy = edit(GB_Hloubka, "FE_HloubkaJamy", wermit::kLength, 0.01, 1e99);
+  FE_HloubkaJamy = edit(GB_Hloubka, "FE_HloubkaJamy", wermit::kLength, 0.01, kMaxFieldLength);
   IL_U_HloubkaJamy = unit(GB_Hloubka, "IL_U_HloubkaJamy", wermit::kLength);
   hloubka->addWidget(new QLabel(QStringLiteral("Hloubka jámy :"), GB_Hloubka), 0, 0);
   hloubka->addWidget(FE_HloubkaJamy, 0, 1);

@@ -216,7 +216,8 @@ TSubForm_Viziv_Material::TSubForm_Viziv_Material(QWidget* Parent) : QWidget(Pare
   FE_GamaZdi->setGeometry(160, 6, 70, 21);
   FormatEditFromQuantity(FE_GamaZdi, ql_unit::kUnitWeight);
   FE_GamaZdi->AttrRange()->SetMin(0);
-  FE_GamaZdi->AttrRange()->SetMax(1e99);
+  FE_GamaZdi->AttrRange()->SetIncludeMin(false);
+  FE_GamaZdi->AttrRange()->SetMax(kMaxFieldUnitWeight);
   FE_GamaZdi->AttrRange()->SetAllowEmpty(false);
   FE_GamaZdi->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
   auto* gamaUnit = new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kUnitWeight)), this);

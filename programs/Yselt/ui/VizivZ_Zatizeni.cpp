@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 using namespace velt;
 
 VELT_DEFINE_CLASS(TNastaveniViziv_Zatizeni, TQelNastaveni)
@@ -126,6 +128,8 @@ TSubForm_Viziv_Zatizeni::TSubForm_Viziv_Zatizeni(QWidget* Parent) : QWidget(Pare
     l->setGeometry(X, Y, W, 17);
     return l;
   };
+  // A force within what a bridge can bring, a length within what a drawing can show, a load
+  // factor within ten.
   auto edit = [this](const char* Name, int X, int Y, int Quantity, double Min, bool Unit) {
     auto* e = new TFloatEdit(static_cast<QWidget*>(this));
     e->setObjectName(QString::fromLatin1(Name));
@@ -134,7 +138,7 @@ TSubForm_Viziv_Zatizeni::TSubForm_Viziv_Zatizeni(QWidget* Parent) : QWidget(Pare
     TFloatRangeAttr* r = e->AttrRange();
     r->SetMin(Min);
     r->SetIncludeMin(true);
-    r->SetMax(1e99);
+    r->SetMax(Quantity == ql_unit::kForce ? kForceLimit : Quantity == ql_unit::kMainLength ? kMaxFieldLength : 10.0);
     r->SetAllowEmpty(false);
     e->SetCapturedEnter(true);
     e->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
@@ -170,8 +174,18 @@ TSubForm_Viziv_Zatizeni::TSubForm_Viziv_Zatizeni(QWidget* Parent) : QWidget(Pare
   FE_KoefNahodKratkod = edit("FE_KoefNahodKratkod", 440, rows[2], K, 0, false);
   FE_KoefPrechVavov = edit("FE_KoefPrechVavov", 440, rows[3], K, 0, false);
   // Horizontal forces may act either way.
-  FE_NahodKratkod_Vodor = edit("FE_NahodKratkod_Vodor", 520, rows[2], F, -1e39, false);
-  FE_PrechVavov_Vodor = edit("FE_PrechVavov_Vodor", 520, rows[3], F, -1e39, false);
+  FE_NahodKratkod_Vodor = edit("FE_NahodKratkod_Vodor", 520, rows[2], F, -kForceLimit, false);
+  FE_PrechVavov_Vodor = edit("FE_PrechVavov_Vodor", 520, rows[3], F, -kForceLimit, false);
+  // The edits of the coefficient and horizontal columns stand right of another edit: their
+  // warnings name them by their row and column.
+  const std::pair<TFloatEdit*, const char*> named[] = {
+      {FE_KoefStale, "Stálé - koef."},
+      {FE_KoefNahodDlouhod, "Nahodilé dlouhodobé - koef."},
+      {FE_KoefNahodKratkod, "Nahodilé krátkodobé - koef."},
+      {FE_KoefPrechVavov, "Přechodová vavov - koef."},
+      {FE_NahodKratkod_Vodor, "Nahodilé krátkodobé - vodorovné"},
+      {FE_PrechVavov_Vodor, "Přechodová vavov - vodorovné"}};
+  for (const auto& [e, name] : named) e->setAccessibleName(Q(name));
 }
 
 std::vector<std::pair<TFloatEdit*, double*>> TSubForm_Viziv_Zatizeni::Fields() const {

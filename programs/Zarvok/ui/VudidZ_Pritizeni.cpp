@@ -332,13 +332,14 @@ TVudidZ_Dlg_1_SedPritizeni::TVudidZ_Dlg_1_SedPritizeni(QWidget* Parent) : QDialo
     int Quantity;
     double Min, Max;
   };
-  const Row rows[] = {{FE_x, "FE_x", "Střed             x\\_s\\- :", ql_unit::kMainLength, -1e99, 1e99},
-                      {FE_z, "FE_z", "                    y\\_s\\- :", ql_unit::kMainLength, -1e99, 1e99},
-                      {FE_ex, "FE_ex", "Rozměr           x :", ql_unit::kMainLength, -1e99, 1e99},
-                      {FE_ez, "FE_ez", "                     y :", ql_unit::kMainLength, -1e99, 1e99},
-                      {FE_q, "FE_q", "Vel. přitížení    q :", ql_unit::kStress, 0, 1e99},
+  // Every value within what a drawing can show and a load can be.
+  const Row rows[] = {{FE_x, "FE_x", "Střed             x\\_s\\- :", ql_unit::kMainLength, -kLengthLimit, kLengthLimit},
+                      {FE_z, "FE_z", "                    y\\_s\\- :", ql_unit::kMainLength, -kLengthLimit, kLengthLimit},
+                      {FE_ex, "FE_ex", "Rozměr           x :", ql_unit::kMainLength, -kMaxFieldLength, kMaxFieldLength},
+                      {FE_ez, "FE_ez", "                     y :", ql_unit::kMainLength, -kMaxFieldLength, kMaxFieldLength},
+                      {FE_q, "FE_q", "Vel. přitížení    q :", ql_unit::kStress, 0, kPressureLimit},
                       {FE_Alfa, "FE_Alfa", "Natočení        \\Sa\\N :", ql_unit::kAngle, 0, 90},
-                      {FE_Vyska, "FE_Vyska", "                    h :", ql_unit::kMainLength, -1e99, 1e99}};
+                      {FE_Vyska, "FE_Vyska", "                    h :", ql_unit::kMainLength, -kMaxFieldLength, kMaxFieldLength}};
   int line = 1;
   for (const Row& r : rows) {
     if (r.Edit == FE_Vyska) {

@@ -1,6 +1,7 @@
 #include "VudidZ_SterkPolstar.h"
 
 #include "QLZ_NastaveniKresby.h"
+#include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "RCEdits.h"
@@ -237,7 +238,7 @@ TSubForm_Vudid_SterkPolstar::TSubForm_Vudid_SterkPolstar(QWidget* Parent) : QWid
     Unit = new QLabel(GB_SterkPolstar);
     LengthFormat(Edit, Unit);
     Edit->AttrRange()->SetMin(0.1);
-    Edit->AttrRange()->SetMax(1e99);
+    Edit->AttrRange()->SetMax(kMaxFieldLength);
     grid->addWidget(Edit, Row, 1);
     grid->addWidget(Unit, Row, 2);
     Edit->OnChangedValue = [this](TCustomTextEdit*) { Changed(); };

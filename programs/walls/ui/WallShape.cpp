@@ -35,6 +35,8 @@ using namespace velt;
 
 namespace {
 
+constexpr double kMaxBatter = 1000;
+
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void SetColourStyle(QPushButton* Button, TColor C) {
@@ -277,8 +279,10 @@ TSubForm_WallTvar::TSubForm_WallTvar(std::vector<TWallTvarField> Fields, std::in
     e->AttrRange()->SetMin(fields_[i].Ratio ? 0.0 : 0.05);
     e->AttrRange()->SetIncludeMin(true);
     if (fields_[i].Ratio) {
-      e->AttrRange()->SetMax(1e99);
-      e->AttrRange()->SetIncludeMax(false);
+      // A batter of a thousand metres of depth per metre of offset is a vertical face already, as
+      // 0 is; beyond it the value is a slip of the keyboard.
+      e->AttrRange()->SetMax(kMaxBatter);
+      e->AttrRange()->SetIncludeMax(true);
     } else {
       e->AttrRange()->SetMax(kMaxFieldLength);
       e->AttrRange()->SetIncludeMax(true);

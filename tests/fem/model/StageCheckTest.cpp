@@ -31,6 +31,8 @@ class StageCheck : public ::testing::Test {
     ProgramVariant = 1;
     brenzotest::GiveTerrain(doc);  // x from 0 to 20, the terrain at 0, the world bottom at -10
     soil = new TQLZemina();
+    soil->Nazev = "Jíl";
+    soil->E_Pruznosti = 20;
     std::int32_t index = -1;
     doc.SetZemina(index, soil);
     stage = doc.GetFaze(1);
@@ -149,6 +151,34 @@ TEST_F(StageCheck, AWholeStagePassesAndTheRegionTestsComeInOrder) {
   stage->Podepreni->Add(support);
   EXPECT_EQ(Check(), "Není zadána žádná okrajová podmínka!");
   support->Aktivni = true;
+  EXPECT_EQ(Check(), "");
+}
+
+TEST_F(StageCheck, ASoilWithoutStiffnessIsNamedWithItsRegion) {
+  auto* weak = new TQLZemina();
+  weak->Nazev = "Rašelina";
+  std::int32_t index = -1;
+  doc.SetZemina(index, weak);
+  Region(kCavity).Zemina = weak;
+  for (const double e : {0.0, -1.0}) {
+    weak->E_Pruznosti = e;
+    EXPECT_EQ(Check(), "Zemina \"Rašelina\" v oblasti č. 3 nemá kladný modul pružnosti E.") << e;
+  }
+  // A cavity left open takes no part in the stiffness.
+  Region(kCavity).Aktivni = TBrenzo_Oblast::kNeaktivni;
+  EXPECT_EQ(Check(), "");
+  Region(kCavity).Aktivni = TBrenzo_Oblast::kAktivni;
+  // The modified elastic model takes the loading modulus Edef besides E; Cam clay its bulk modulus.
+  weak->E_Pruznosti = 30;
+  weak->Edef = 0;
+  weak->ObjemovyModulK = 0;
+  weak->MaterModel = 4;
+  EXPECT_EQ(Check(), "Zemina \"Rašelina\" v oblasti č. 3 nemá kladný modul přetvárnosti Edef.");
+  weak->Edef = 10;
+  EXPECT_EQ(Check(), "");
+  weak->MaterModel = 3;
+  EXPECT_EQ(Check(), "Zemina \"Rašelina\" v oblasti č. 3 nemá kladný objemový modul K.");
+  weak->ObjemovyModulK = 5;
   EXPECT_EQ(Check(), "");
 }
 

@@ -282,8 +282,10 @@ TEST(Import, SoilsOutsideTheJobsEntryRangesAreRefusedByName) {
     const char* refusal;  // nullptr: taken
   };
   SoilRecord steep{0, 0, "Sterk"}, soft{0, 0, "Jil"};  // names in the old code page: plain letters
+  SoilRecord weightless{0, 0, "Raselina"};
   steep.fi = 85;
   soft.ny = 0.6;
+  weightless.gama = 0;
   const Case cases[] = {
       {"an angle above 80 degrees", velt::zemina_sets::EarthPressure(), steep,
        "Import dat: Zemina č. 2 (Sterk): úhel vnitřního tření φ = 85 leží mimo povolený rozsah 0.01 až 80. Data "
@@ -291,6 +293,10 @@ TEST(Import, SoilsOutsideTheJobsEntryRangesAreRefusedByName) {
       {"Poisson's ratio in a job that asks for it", velt::zemina_sets::Pile(), soft,
        "Import dat: Zemina č. 2 (Jil): Poissonovo číslo ν = 0.6 leží mimo povolený rozsah 0.05 až 0.49. Data nelze "
        "načíst."},
+      // A soil that weighs nothing is no soil: 0 is the bound, not a value of the range.
+      {"a unit weight of 0", velt::zemina_sets::EarthPressure(), weightless,
+       "Import dat: Zemina č. 2 (Raselina): objemová tíha γ = 0 leží mimo povolený rozsah 0 až 100 (0 vyloučeno). "
+       "Data nelze načíst."},
       {"Poisson's ratio in a job without it", velt::zemina_sets::SlopeStability(), soft, nullptr},
       // The earth-pressure job asks a cohesionless soil for no Poisson's ratio.
       {"Poisson's ratio of a cohesionless soil", velt::zemina_sets::EarthPressure(), soft, nullptr},

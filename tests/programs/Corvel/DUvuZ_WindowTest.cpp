@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,33 @@ TEST(DUvuShapeFrame, AStemTallerThanAnyWallIsRefusedInTheFieldAndOnTheDrawing) {
   TypeKeys(f->Edits[kH], "6");
   EXPECT_TRUE(log.Texts.empty());
   EXPECT_DOUBLE_EQ(w.Doc().TvarZdi.h, 6.0);
+}
+
+// A base slab of 0.05 m is within the field's range, so the field takes it; the verification then
+// names it instead of passing a wall that cannot carry its stem.
+TEST(DUvuShapeFrame, ABaseTooThinForTheStemIsNamedBeforeTheVerification) {
+  Window w;
+  MessageLog log;
+  w.Form->ModeButtons[kModeGeometrie]->click();
+  auto* f = dynamic_cast<TSubForm_DUvu_TvarZdi*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  w.Doc().TvarZdi.x1 = 0.35;
+  f->Edits[kXX]->SetValue(0.05);
+  f->FieldChanged(kXX);
+  ASSERT_DOUBLE_EQ(w.Doc().TvarZdi.xx, 0.05);
+  log.Texts.clear();
+  w.Form->ModeButtons[kModePosouzeni]->click();
+  QApplication::processEvents();
+  const std::string named =
+      "Základová deska tloušťky xx = 0.05 m je tenčí než 0.15 m a nenese ohyb dříku ani výztuž s krytím. Upravte "
+      "rozměr xx.";
+  EXPECT_NE(std::find_if(log.Texts.begin(), log.Texts.end(),
+                         [&](const std::string& T) { return T.find(named) != std::string::npos; }),
+            log.Texts.end())
+      << (log.Texts.empty() ? "no message" : log.Texts.front());
+  if (auto* verification = dynamic_cast<TSubForm_Vypocet_Posouzeni*>(w.Form->CurrentFrame()))
+    for (QLabel* label : verification->findChildren<QLabel*>())
+      EXPECT_FALSE(label->isVisible() && label->text().contains(QStringLiteral("VYHOVUJE"))) << label->text().toStdString();
 }
 
 // At rest, K0 = 1 - sin 30 = 0.5, on the vertical back face down to a = 5 m less the section's

@@ -135,6 +135,23 @@ TEST(DUvuProc, AShapeThatCrossesItselfIsRefusedNamingItsDimension) {
   EXPECT_EQ(DUvuTvarCheck(t, "h"), refusal + "xx.");
 }
 
+// A base slab too thin for its reinforcement and the stem's moment is refused naming xx, whatever
+// the type; the thinnest one that holds them is taken.
+TEST(DUvuProc, ABaseTooThinToCarryTheStemIsRefusedNamingIt) {
+  for (std::int32_t type = 1; type <= kDUvuTypeCount; ++type) {
+    TUZedTvarZdi t = Defaults();
+    DUvuTvarSetType(type, t);
+    t.xx = 0.05;
+    t.x1 = 0.35;  // the key still reaches below the base
+    EXPECT_EQ(DUvuTvarCheck(t),
+              "Základová deska tloušťky xx = 0.05 m je tenčí než 0.15 m a nenese ohyb dříku ani výztuž s krytím. "
+              "Upravte rozměr xx.")
+        << type;
+    t.xx = 0.15;
+    EXPECT_EQ(DUvuTvarCheck(t), "") << type;
+  }
+}
+
 TEST(DUvuProc, StoredFormAgainstHandBuiltBytes) {
   TUZedTvarZdi t = Defaults();
   DUvuTvarSetType(9, t);

@@ -351,6 +351,34 @@ TEST_F(SoilDialog, AModulusBeyondEveryMaterialIsRefused) {
   EXPECT_DOUBLE_EQ(doc.GetZeminy().GetZemina(2)->E_Pruznosti, 50000);
 }
 
+// A body without stiffness makes the finite-element model singular and one without weight is no
+// soil: 0 is refused for the modulus and the unit weight; the least positive value shown is taken.
+TEST_F(SoilDialog, NoStiffnessAndNoWeightAreRefused) {
+  AddSoils({"S1"});
+  {
+    auto dlg = Open(sets::FiniteElements(), TQL_Dlg_1_Zemina::kNew);
+    Choose(dlg->CX_MaterModel, 0, *dlg);
+    for (const char* refused : {"0", "-1"}) {
+      dlg->FE_E_Pruznosti->setText(refused);
+      dlg->BB_PridejClick();
+      EXPECT_EQ(doc.GetZeminy().GetCount(), 1) << refused;
+    }
+    dlg->FE_E_Pruznosti->setText("0.01");
+    dlg->BB_PridejClick();
+    ASSERT_EQ(doc.GetZeminy().GetCount(), 2);
+  }
+  auto dlg = Open(sets::EarthPressure(), TQL_Dlg_1_Zemina::kNew);
+  for (const char* refused : {"0", "-1"}) {
+    dlg->FE_gama->setText(refused);
+    dlg->BB_PridejClick();
+    EXPECT_EQ(doc.GetZeminy().GetCount(), 2) << refused;
+  }
+  dlg->FE_gama->setText("0.01");
+  dlg->BB_PridejClick();
+  ASSERT_EQ(doc.GetZeminy().GetCount(), 3);
+  EXPECT_DOUBLE_EQ(doc.GetZeminy().GetZemina(3)->gama, 0.01);
+}
+
 TEST_F(SoilDialog, StoredValuesAreRoundedAsShownAlsoFromHiddenRows) {
   AddSoils({"S1"});
   TQLZemina& z = *doc.GetZeminy().GetZemina(1);
