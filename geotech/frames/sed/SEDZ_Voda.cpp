@@ -46,7 +46,8 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
   };
   row(CB_HPV, "&Podzemní voda", GB_HPV, FE_HPV, "FE_HPV");
   row(CB_NP, "&Nestlačitelné podloží", GB_NP, FE_NP, "FE_NP");
-  // Incompressible subsoil at the surface leaves nothing to settle; water may stand at it.
+  // Incompressible subsoil at the surface leaves nothing to settle; water may stand at it. A
+  // document with a finished ground below the surface sets the bound when the frame is shown.
   FE_NP->AttrRange()->SetIncludeMin(false);
   layout->addStretch();
 }
@@ -107,7 +108,13 @@ void TSubForm_SED_Voda::Changed() {
 
 void TSubForm_SED_Voda::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
-  if (Document) FE_NP->AttrRange()->SetMin(Document->GetFinishedGroundDepth());
+  if (Document) {
+    // Below a finished ground the subsoil may lie at its level; at the surface itself it would
+    // leave nothing to settle.
+    const double ground = Document->GetFinishedGroundDepth();
+    FE_NP->AttrRange()->SetMin(ground);
+    FE_NP->AttrRange()->SetIncludeMin(ground > 0);
+  }
   FillControls();
   UpdateEnabled();
 }
