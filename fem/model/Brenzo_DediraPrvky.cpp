@@ -170,6 +170,8 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
       Vyska = Prurez->Vyska;
     }
   }
+  // The beam's stiffness, its text and its table go by one of the five kinds of section.
+  if (TypPrurezu < kObdelnik || TypPrurezu > kVlastni) throw EReadError("Chyba při čtení souboru!");
   ProfilZivira = 1.0;
   OsovaVzdalPilot = 3.0;
   OsovaVzdalProfilu = 2.0;

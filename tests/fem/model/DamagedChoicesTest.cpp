@@ -1,4 +1,4 @@
-// The choices of a line, a beam, an anchor and a surcharge that their drawings, dialogs and texts
+// The choices of a line, a beam (its ends and its section), an anchor and a surcharge that their drawings, dialogs and texts
 // go by, damaged in a valid stream: a value none of them knows is refused where it is read.
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Kotvy.h"
@@ -42,6 +42,7 @@ TEST(DamagedChoices, AChoiceNoDrawingDialogOrTextKnowsIsAReadError) {
   const Case cases[] = {
       {"ZpusobOblouku", line, line.ZpusobOblouku, 3, 6},
       {"Ulozeni", beam, beam.Ulozeni, 2, 3},
+      {"TypPrurezu", beam, beam.TypPrurezu, TBrenzo_DediraPrvek::kStetovnice, TBrenzo_DediraPrvek::kVlastni},
       {"Druh", anchor, anchor.Druh, TBrenzoKotva::kRozpera, TBrenzoKotva::kGeovyztuha},
       {"Typ", surcharge, surcharge.Typ, TBrenzoPritizeni::kPrimkove, TBrenzoPritizeni::kPrimkove},
   };
