@@ -170,6 +170,8 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
       Vyska = Prurez->Vyska;
     }
   }
+  // The beam's stiffness, its text and its table go by one of the five kinds of section.
+  if (TypPrurezu < kObdelnik || TypPrurezu > kVlastni) throw EReadError("Chyba při čtení souboru!");
   ProfilZivira = 1.0;
   OsovaVzdalPilot = 3.0;
   OsovaVzdalProfilu = 2.0;
@@ -183,6 +185,8 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
   T1Zac = T1Kon = T2Zac = T2Kon = 0;
   if (version >= 8) {
     Ulozeni = ReadInteger(Stream);
+    // A beam's ends are fixed or hinged, four ways in all, which the table shows as a picture.
+    if (Ulozeni < 0 || Ulozeni > 3) throw EReadError("Chyba při čtení souboru!");
     Teplota = ReadBoolean(Stream);
     for (double* v : {&T1Zac, &T1Kon, &T2Zac, &T2Kon}) *v = ReadDouble(Stream);
   }

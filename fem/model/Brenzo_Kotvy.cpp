@@ -120,6 +120,8 @@ void TBrenzoKotva::Load(TStream& Stream, std::int32_t Context) {
   TuhostTah = 100.0;
   if (version >= 4) {
     Druh = ReadInteger(Stream);
+    // An anchor, a strut or a geo-reinforcement: the drawing, the dialog and the text know no other.
+    if (Druh < kKotva || Druh > kGeovyztuha) throw EReadError("Chyba při čtení souboru!");
     TuhostTah = ReadDouble(Stream);
   }
   Prvky.clear();

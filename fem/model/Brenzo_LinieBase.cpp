@@ -162,6 +162,8 @@ void TBrenzo_LinieBase::Load(TStream& Stream, std::int32_t Context) {
   StranaOblouku = 0;
   if (version >= 3) {
     ZpusobOblouku = ReadInteger(Stream);
+    // The line's dialog and its arc go by one of the seven ways of giving an arc.
+    if (ZpusobOblouku < 0 || ZpusobOblouku > 6) throw EReadError("Chyba při čtení souboru!");
     TretiBod = ReadXYPoint(Stream);
     VyskaOblouku = ReadDouble(Stream);
     SevrenyUhel = ReadDouble(Stream);

@@ -72,6 +72,8 @@ void TBrenzoPritizeni::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Stav, 1);
   Nazev = ReadString(Stream);
   Typ = ReadInteger(Stream);
+  // The surcharge's drawing, dialog and text go by one of its three kinds.
+  if (Typ < 0 || Typ > 2) throw EReadError("Chyba při čtení souboru!");
   for (double* v : {&Vel1, &Vel2, &X1, &X2, &Z1, &Z2, &Sklon}) *v = ReadDouble(Stream);
   Rozhrani = ReadInteger(Stream);
   ChytatNaRozhrani = ReadBoolean(Stream);

@@ -54,6 +54,8 @@ void TVozev_Monitor::Load(TStream& Stream, std::int32_t Context) {
   Flags = 0;
   ReadSet(Stream, &Flags, 1);
   Typ = ReadInteger(Stream);
+  // A monitor is a point or a line between two points: the drawing knows no other.
+  if (Typ != kPoint && Typ != kLine) throw EReadError("Chyba při čtení souboru!");
   Popis = ReadString(Stream);
   StartPoint = ReadXYPoint(Stream);
   EndPoint = ReadXYPoint(Stream);

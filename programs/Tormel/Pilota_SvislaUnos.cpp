@@ -431,8 +431,15 @@ void TPilotaFaze::WriteLoadLine(const TPilota_SvislaUnos& R, IVeltVystup* Output
 }
 
 void TPilotaFaze::WriteSvislaUnos(const TPilota_SvislaUnos& R, IVeltVystup* O, bool Full) {
-  const auto comparison = [&](std::int32_t Label, bool Greater) {
-    Line(O, B(Label) + F(8, 2, R.Uvd) + B(Greater ? 20 : 22) + F(8, 2, R.Vd) + B(21));
+  // The capacity against the force with the decimals at which the two part in the verdict's order
+  // (up to six for a pass; a pass that ties further reads as equal), the sign read off the printed
+  // values, so that the line is true as printed and agrees with the verdict below it.
+  const auto comparison = [&](std::int32_t Label) {
+    std::int32_t d = velt::ComparisonDecimals(R.Uvd, R.Vd, R.Vyhovuje, 2);
+    if (R.Vyhovuje && d > 6) d = 2;
+    const std::string sign = velt::PrintedComparisonSign(R.Uvd, R.Vd, d);
+    const std::string between = sign == " > " ? B(20) : sign == " < " ? B(22) : B(15) + sign;
+    Line(O, B(Label) + F(8, d, R.Uvd) + between + F(8, d, R.Vd) + B(21));
   };
   switch (R.TypVypoctu) {
     case TPilota_SvislaUnos::kTeorieMS:
@@ -448,7 +455,7 @@ void TPilotaFaze::WriteSvislaUnos(const TPilota_SvislaUnos& R, IVeltVystup* O, b
       Line(O, B(17) + F(8, 2, R.Uvd) + B(15));
       Line(O, B(18) + F(8, 2, R.Vd) + B(15));
       Line(O, "");
-      comparison(19, R.Vyhovuje);
+      comparison(19);
       Line(O, "");
       velt::SetVerdictText(O, B(23), R.Vyhovuje);
       Line(O, "");
@@ -511,7 +518,7 @@ void TPilotaFaze::WriteSvislaUnos(const TPilota_SvislaUnos& R, IVeltVystup* O, b
         Line(O, B(36) + F(8, 2, R.Uvd) + B(15));
         Line(O, B(37) + F(8, 2, R.Vd) + B(15));
         Line(O, "");
-        comparison(38, R.Uvd > R.Vd);
+        comparison(38);
         Line(O, "");
         velt::SetVerdictText(O, B(39), R.Vyhovuje);
         Line(O, "");

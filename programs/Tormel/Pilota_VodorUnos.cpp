@@ -447,6 +447,17 @@ void TPilotaFaze::WriteVodorUnos(const TPilota_VodorUnos& r, IVeltVystup* Output
 void TPilotaFaze::WriteReinforcement(const TPilota_VodorUnos& r, IVeltVystup* o) {
   TPilotaBase* document = GetPilotaBase();
   const std::array<std::string, 7> S = Symbols(document ? document->Norma : 0);
+  // The reinforcement ratio against a bound in percent, with the decimals (three at least) at
+  // which the two part in the order the check found them, the sign read off the printed values: a
+  // ratio that equals its bound reads as equal, one just off it shows the decimal that decides.
+  // A ratio within its bounds that ties with the lower one beyond the sixth decimal reads as equal.
+  const auto ratio = [&](double Bound, bool Above, const std::string& Symbol, bool Within = false) {
+    const double ro = r.Ro * 100, bound = Bound * 100;
+    std::int32_t d = velt::ComparisonDecimals(ro, bound, Above, 3);
+    if (Within && d > 6) d = 3;
+    return B(221) + S[0] + " = " + F(4, d, ro) + " %" + velt::PrintedComparisonSign(ro, bound, d) + F(4, d, bound) +
+           " % = " + Symbol;
+  };
   for (int pass = 0; pass < 2; ++pass) {
     const double N = pass == 0 ? r.Nmin : r.Nmax;
     const double Nu = pass == 0 ? r.NRdMin : r.NRdMax, Mu = pass == 0 ? r.MRdMin : r.MRdMax;
@@ -457,10 +468,10 @@ void TPilotaFaze::WriteReinforcement(const TPilota_VodorUnos& r, IVeltVystup* o)
       WriteOutputHeading(o, B(59));
       Line(o, B(60) + F(1, 0, r.Pocet) + B(61) + F(2, 1, r.Profil) + B(62) + F(1, 0, r.Kryti) + B(35));
       if (r.Ro < r.RoMin) {
-        Line(o, B(221) + S[0] + " = " + F(4, 3, r.Ro * 100) + " % < " + F(4, 3, r.RoMin * 100) + " % = " + S[1]);
+        Line(o, ratio(r.RoMin, false, S[1]));
         WriteOutputWarning(o, B(65));
       } else if (r.Ro > r.RoMax) {
-        Line(o, B(221) + S[0] + " = " + F(4, 3, r.Ro * 100) + " % > " + F(4, 3, r.RoMax * 100) + " % = " + S[2]);
+        Line(o, ratio(r.RoMax, true, S[2]));
         WriteOutputWarning(o, B(67));
         Line(o, "");
       }
@@ -472,8 +483,7 @@ void TPilotaFaze::WriteReinforcement(const TPilota_VodorUnos& r, IVeltVystup* o)
       Line(o, "");
       continue;
     }
-    if (pass == 0 && r.Ro >= r.RoMin && r.Ro <= r.RoMax)
-      Line(o, B(221) + S[0] + " = " + F(4, 3, r.Ro * 100) + " % > " + F(4, 3, r.RoMin * 100) + " % = " + S[1]);
+    if (pass == 0 && r.Ro >= r.RoMin && r.Ro <= r.RoMax) Line(o, ratio(r.RoMin, true, S[1], true));
     if (pass == 0 || std::fabs(r.Nmin - r.Nmax) > 0.001) {
       Line(o, load);
       Line(o, B(223) + S[5] + " = " + F(8, 2, Nu) + B(75) + S[6] + " = " + F(8, 2, Mu) + B(73));

@@ -127,6 +127,11 @@ void TPilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
     KrivkaR[i] = ReadReal(Stream);
   }
   for (double* v : {&Es, &Iwp, &s}) *v = ReadReal(Stream);
+  // The record's frame and its text go by one of the three analyses, one of the seven technologies
+  // and one of the three ways of concreting: a file with another is damaged.
+  if (TypVypoctu < kTeorieMS || TypVypoctu > kOprena || TypBet < 0 || TypBet > 6 || BetonazZivira < 0 ||
+      BetonazZivira > 2)
+    throw EReadError("Chyba při čtení souboru!");
   ReadChecksAndLayers(Stream, Context);
 }
 
@@ -196,6 +201,8 @@ void TPilota_VodorUnos::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   ReadFlags(Stream);
   TypVypoctu = ReadInteger(Stream);
+  // The frame, its drawing and the text each go by one of the four ways of giving Kh.
+  if (TypVypoctu < kKhUzivatelske || TypVypoctu > kKhCSN) throw EReadError("Chyba při čtení souboru!");
   ZatezStav = ReadInteger(Stream);
   Kh = ReadRow(Stream);
   KhPrubeh = ReadRow(Stream);
@@ -352,6 +359,8 @@ void TQL_MKP_Pilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
   ReadFlags(Stream);
   ZatezStav = ReadInteger(Stream);
   Zobrazeni = ReadInteger(Stream);
+  // The frame draws and the text writes one of the three displays of the curve.
+  if (Zobrazeni < 0 || Zobrazeni > 2) throw EReadError("Chyba při čtení souboru!");
   Pomer_l_d = ReadDouble(Stream);
   DelkaZatKrivky = ReadDouble(Stream);
   MaxDeformace = ReadDouble(Stream);

@@ -7,6 +7,7 @@
 #include "WDataFil.h"
 #include "Zar1_Base.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,12 @@ namespace {
 constexpr std::int16_t kEntry = 35;
 constexpr std::int32_t kProgramData = 4;
 constexpr std::int32_t kRealBytes = 10;
+
+// A value the wall's entry would not take: refused as a damaged file is, so that no import saves
+// what the frames could not have entered.
+void CheckEntryRange(const TZar1EntryRange& Range, double Value) {
+  if (!Range.Holds(Value)) throw EReadError("Chyba při čtení souboru!");
+}
 
 }  // namespace
 
@@ -27,10 +34,16 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
   TZar1ZadanyTlak& given = Document.GetZadanyTlak();
   TZar1Faze& stage = *Document.GetAktZar1Faze();
   g.HloubkaJamy = stream->ReadReal();
+  CheckEntryRange(kZar1HloubkaJamyRange, g.HloubkaJamy);
   for (int i = 0; i < 4; ++i) stream->ReadReal();
   const std::int32_t anchors = stream->ReadCount(kRealBytes);
+  double top = 0.0, bottom = 0.0;
+  stage.GetXLimits(top, bottom);
   for (std::int32_t i = 0; i < anchors; ++i) {
     const double depth = stream->ReadReal();
+    // An anchor's depth as the anchor's entry takes it, from the top of the wall down; one below
+    // the bottom of the excavation goes with the others the wall loses there.
+    if (!(depth >= top)) throw EReadError("Chyba při čtení souboru!");
     auto* anchor = new TQLKotva;
     anchor->Pocatek = {0.0, depth};
     anchor->Konec1 = anchor->Konec2 = {1.0, depth};
@@ -50,6 +63,18 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
   g.Fi = stream->ReadReal();
   g.DeltaA = stream->ReadReal();
   g.DeltaP = stream->ReadReal();
+  CheckEntryRange(kZar1TaRange, given.Ta);
+  // The soil below the bottom is entered for an anchored wall only; an unanchored one keeps what
+  // it brings, as long as it is a number.
+  if (g.Kotvena) {
+    CheckEntryRange(kZar1FiRange, g.Fi);
+    CheckEntryRange(kZar1GamaRange, g.Gama);
+    CheckEntryRange(kZar1DeltaRange, g.DeltaA);
+    CheckEntryRange(kZar1DeltaRange, g.DeltaP);
+  } else {
+    for (double v : {g.Fi, g.Gama, g.DeltaA, g.DeltaP})
+      if (!std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+  }
   given.Zadany = stream->ReadByte() != 0;
   TQLRadaBodu& body = given.GetBody();
   body.Clear();
@@ -60,6 +85,7 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
     // Taken as the job's reader takes a row's points: a point that is not a number would be saved
     // into a job that no longer opens.
     TQLRadaBodu::CheckPointIsNumber(depth, pressure);
+    CheckEntryRange(kZar1TlakRange, pressure);
     std::string message;
     std::int32_t index = -1, error = 0;
     body.InsertPoint(velt::TXYPt{depth, pressure}, 0, message, index, error);

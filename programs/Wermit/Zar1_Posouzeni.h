@@ -28,6 +28,21 @@ const std::vector<std::string>& Zar1GeometrieCzechTexts();
 const std::vector<std::string>& Zar1ZadanyTlakCzechTexts();
 const std::vector<std::string>& Zar1PosouzeniCzechTexts();
 
+// The range a field of the wall or of its given pressure takes on entry, bounds included. The
+// frames enter by it, and the import of older data takes no value outside it.
+struct TZar1EntryRange {
+  double Min, Max;
+  // Within the range; a value that is not a number is not.
+  bool Holds(double Value) const { return Value >= Min && Value <= Max; }
+};
+// The depth of the excavation (m): at most the longest dimension a field takes.
+inline constexpr TZar1EntryRange kZar1HloubkaJamyRange{0.01, 1000};
+inline constexpr TZar1EntryRange kZar1FiRange{1, 80};       // the soil's angle of friction (°)
+inline constexpr TZar1EntryRange kZar1GamaRange{1, 30};     // its unit weight (kN/m3)
+inline constexpr TZar1EntryRange kZar1DeltaRange{0, 60};    // the wall friction, active and passive (°)
+inline constexpr TZar1EntryRange kZar1TaRange{0, 1e99};     // the active pressure Ta (kPa)
+inline constexpr TZar1EntryRange kZar1TlakRange{-1e99, 1e99};  // a point's value of the given pressure (kPa)
+
 class TZar1Geometrie : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TZar1Geometrie)
   TZar1Geometrie();

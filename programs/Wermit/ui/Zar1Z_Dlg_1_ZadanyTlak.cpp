@@ -60,8 +60,8 @@ TZar1Z_Dlg_1ZadanyTlak::TZar1Z_Dlg_1ZadanyTlak(TSubForm_StanoveniTlaku* AFrame)
                                  e->AttrRange()->SetAllowEmpty(false);
                                }
                                Y->AttrRange()->SetMin(0);
-                               X->AttrRange()->SetMin(-1e99);
-                               X->AttrRange()->SetMax(1e99);
+                               X->AttrRange()->SetMin(kZar1TlakRange.Min);
+                               X->AttrRange()->SetMax(kZar1TlakRange.Max);
                              }}),
       Frame(AFrame) {}
 

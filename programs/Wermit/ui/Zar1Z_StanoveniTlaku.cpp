@@ -129,8 +129,8 @@ TSubForm_StanoveniTlaku::TSubForm_StanoveniTlaku(QWidget* Parent) : QWidget(Pare
   wermit::UnitFormatInto(wermit::kPressure, FE_Ta->AttrFormat());
   FE_Ta->AttrFormat()->SetDecPlaces(2);
   FE_Ta->AttrFormat()->SetPlaces(11);
-  FE_Ta->AttrRange()->SetMin(0);
-  FE_Ta->AttrRange()->SetMax(1e99);
+  FE_Ta->AttrRange()->SetMin(kZar1TaRange.Min);
+  FE_Ta->AttrRange()->SetMax(kZar1TaRange.Max);
   FE_Ta->AttrRange()->SetAllowEmpty(false);
   FE_Ta->OnChangedValue = [this](TCustomTextEdit*) { FE_TaChangedValue(); };
   IL_U_Ta = new QLabel(wermit::BracketedUnit(wermit::kPressure), GB_Tlak);

@@ -37,8 +37,6 @@ const bool unitStarted = [] {
   return true;
 }();
 
-// Outside [Min, Max], or no number at all.
-bool Outside(double V, double Min, double Max) { return !(V >= Min && V <= Max); }
 
 }  // namespace
 
@@ -154,7 +152,9 @@ TSubForm_Zar1_TvarKce::TSubForm_Zar1_TvarKce(QWidget* Parent) : QWidget(Parent) 
   };
   GB_Hloubka = new QGroupBox(this);
   auto* hloubka = new QGridLayout(GB_Hloubka);
-  FE_HloubkaJamy = edit(GB_Hloubka, "FE_HloubkaJamy", wermit::kLength, 0.01, kMaxFieldLength);
+  static_assert(kZar1HloubkaJamyRange.Max == kMaxFieldLength);
+  FE_HloubkaJamy =
+      edit(GB_Hloubka, "FE_HloubkaJamy", wermit::kLength, kZar1HloubkaJamyRange.Min, kZar1HloubkaJamyRange.Max);
   IL_U_HloubkaJamy = unit(GB_Hloubka, "IL_U_HloubkaJamy", wermit::kLength);
   hloubka->addWidget(new QLabel(QStringLiteral("Hloubka jámy :"), GB_Hloubka), 0, 0);
   hloubka->addWidget(FE_HloubkaJamy, 0, 1);
@@ -165,10 +165,10 @@ TSubForm_Zar1_TvarKce::TSubForm_Zar1_TvarKce(QWidget* Parent) : QWidget(Parent) 
   GB_Zemina = new QGroupBox(QStringLiteral("Parametry zeminy pod dnem jámy"), this);
   GB_Zemina->setObjectName(QStringLiteral("GB_Zemina"));
   auto* zemina = new QGridLayout(GB_Zemina);
-  FE_Fi = edit(GB_Zemina, "FE_Fi", wermit::kAngle, 1, 80);
-  FE_gama = edit(GB_Zemina, "FE_gama", wermit::kUnitWeight, 1, 30);
-  FE_delta_a = edit(GB_Zemina, "FE_delta_a", wermit::kAngle, 0, 60);
-  FE_delta_p = edit(GB_Zemina, "FE_delta_p", wermit::kAngle, 0, 60);
+  FE_Fi = edit(GB_Zemina, "FE_Fi", wermit::kAngle, kZar1FiRange.Min, kZar1FiRange.Max);
+  FE_gama = edit(GB_Zemina, "FE_gama", wermit::kUnitWeight, kZar1GamaRange.Min, kZar1GamaRange.Max);
+  FE_delta_a = edit(GB_Zemina, "FE_delta_a", wermit::kAngle, kZar1DeltaRange.Min, kZar1DeltaRange.Max);
+  FE_delta_p = edit(GB_Zemina, "FE_delta_p", wermit::kAngle, kZar1DeltaRange.Min, kZar1DeltaRange.Max);
   IL_U_Fi = unit(GB_Zemina, "IL_U_Fi", wermit::kAngle);
   IL_U_gama = unit(GB_Zemina, "IL_U_gama", wermit::kUnitWeight);
   IL_U_delta_a = unit(GB_Zemina, "IL_U_delta_a", wermit::kAngle);
@@ -220,10 +220,10 @@ void TSubForm_Zar1_TvarKce::LoadControls() {
   const velt::ScopedFlag updatingGuard(Updating);
   TZar1Geometrie& g = Document->GetGeometrie();
   (g.Kotvena ? RB_PazenaStena : RB_StetovaStena)->setChecked(true);
-  if (Outside(g.Fi, 1, 80)) g.Fi = 30;
-  if (Outside(g.Gama, 1, 30)) g.Gama = 20;
-  if (Outside(g.DeltaA, 0, 60)) g.DeltaA = 0;
-  if (Outside(g.DeltaP, 0, 60)) g.DeltaP = 0;
+  if (!kZar1FiRange.Holds(g.Fi)) g.Fi = 30;
+  if (!kZar1GamaRange.Holds(g.Gama)) g.Gama = 20;
+  if (!kZar1DeltaRange.Holds(g.DeltaA)) g.DeltaA = 0;
+  if (!kZar1DeltaRange.Holds(g.DeltaP)) g.DeltaP = 0;
   const struct {
     TFloatEdit* edit;
     double value;

@@ -4,6 +4,7 @@
 
 #include "Vozev_Base.h"
 #include "Vozev_Excavation.h"
+#include "DamagedField.h"
 #include "Vozev_Monitory.h"
 #include "Vozev_Osteni.h"
 
@@ -156,6 +157,29 @@ TEST(VozevExcavation, CumulativeFractionAndCompleteness) {
   b.Fraction = 80;
   EXPECT_DOUBLE_EQ(b.CumulativeFraction(), 120);
   EXPECT_TRUE(b.IsComplete());
+}
+
+// A monitor is a point or a line: another kind, patched into a valid monitor's stream, is refused
+// where it is read with the message of a damaged file, instead of failing in the drawing.
+TEST(VozevStreams, AMonitorOfNoKnownKindIsAReadError) {
+  using namespace velt::test;
+  TVozev_Monitor m;
+  const std::size_t at = FieldOffset(m, m.Typ, TVozev_Monitor::kLine);
+  const std::string bytes = ObjectBytes(m);
+  for (std::int32_t kind : {TVozev_Monitor::kPoint, TVozev_Monitor::kLine})
+    EXPECT_TRUE(ReadsBack(WithInt32At(bytes, at, kind))) << kind;
+  for (std::int32_t kind : {2, -1, 0x7FFFFFFF, static_cast<std::int32_t>(0x80000000u)}) {
+    const std::string damaged = WithInt32At(bytes, at, kind);
+    TMemoryStream s;
+    s.WriteBuffer(damaged.data(), static_cast<std::int64_t>(damaged.size()));
+    s.SetPosition(0);
+    try {
+      ReadObject(s, 0);
+      ADD_FAILURE() << kind << " was read";
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!") << kind;
+    }
+  }
 }
 
 TEST(VozevMonitor, DeformedLengthAndLabels) {

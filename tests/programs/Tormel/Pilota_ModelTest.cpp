@@ -367,6 +367,51 @@ TEST(PileStreams, ALabelSizeOrADrawingChoiceTheFrameCannotShowIsAReadError) {
   EXPECT_THROW(ReadBack<TPilotaBase>(Written(p.doc)), EReadError);
 }
 
+// Each choice of a record that its frame, drawing and text go by (the analysis, the technology,
+// the concreting, the way of giving Kh, the display of the curve) is read only when it is one they
+// know: any other value, patched into a valid record's stream, is refused where it is read with
+// the message of a damaged file, instead of opening and failing later with an internal error.
+TEST(PileStreams, AChoiceNoFrameKnowsIsAReadError) {
+  using namespace velt::test;
+  Pile p;
+  TPilotaFaze& stage = p.stage();
+  auto& vertical = static_cast<TPilota_SvislaUnos&>(*stage.GetSvislaUnos().AddVypocet(nullptr));
+  auto& horizontal = static_cast<TPilota_VodorUnos&>(*stage.GetVodorUnos().AddVypocet(nullptr));
+  auto& curve = static_cast<TQL_MKP_Pilota_SvislaUnos&>(*stage.GetMKPSvislaUnos().AddVypocet(nullptr));
+  struct Case {
+    const char* Name;
+    const TVeltObject& Record;
+    std::int32_t& Field;
+    std::int32_t Other;  // a valid value apart from the record's own, to find the field by
+    std::int32_t Last;   // the choices are 0 .. Last
+  };
+  const Case cases[] = {
+      {"TypVypoctu (svislá)", vertical, vertical.TypVypoctu, 1, 2},
+      {"TypBet", vertical, vertical.TypBet, 3, 6},
+      {"BetonazZivira", vertical, vertical.BetonazZivira, 1, 2},
+      {"TypVypoctu (vodorovná)", horizontal, horizontal.TypVypoctu, 2, 3},
+      {"Zobrazeni", curve, curve.Zobrazeni, 1, 2},
+  };
+  for (const Case& c : cases) {
+    const std::size_t at = FieldOffset(c.Record, c.Field, c.Other);
+    const std::string bytes = ObjectBytes(c.Record);
+    ASSERT_LT(at, bytes.size()) << c.Name;
+    for (std::int32_t v = 0; v <= c.Last; ++v) EXPECT_TRUE(ReadsBack(WithInt32At(bytes, at, v))) << c.Name << " " << v;
+    for (std::int32_t v : {c.Last + 1, -1, 0x7FFFFFFF, static_cast<std::int32_t>(0x80000000u)}) {
+      TMemoryStream s;
+      const std::string damaged = WithInt32At(bytes, at, v);
+      s.WriteBuffer(damaged.data(), static_cast<std::int64_t>(damaged.size()));
+      s.SetPosition(0);
+      try {
+        ReadObject(s, 0);
+        ADD_FAILURE() << c.Name << " " << v << " was read";
+      } catch (const EReadError& e) {
+        EXPECT_STREQ(e.what(), "Chyba při čtení souboru!") << c.Name << " " << v;
+      }
+    }
+  }
+}
+
 // A course table of a newer version says so in the words of every newer record; a negative version
 // is no version at all.
 TEST(PileStreams, ACourseTableOfANewerVersionSaysSo) {

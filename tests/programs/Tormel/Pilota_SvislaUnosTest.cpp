@@ -131,14 +131,15 @@ TEST(PileEndBearing, AConcretePileOnRockIsRatedAndReported) {
     p.stage().ComputeSvislaUnos(1, nullptr, nullptr);
     EXPECT_NEAR(r.Uvd, Ab * 10 * 1000 * k, 1e-9 * r.Uvd);
   }
-  // Uvd equal to Vd: the "<" line, while the verdict is satisfactory.
+  // Uvd equal to Vd: the two read as equal, and the verdict is satisfactory.
   r.BetonazZivira = 0;
   p.stage().GetZatizeni().GetItem(1)->N = Ab * 10 * 1000 * 0.6;
   auto summary = velt::report::NewMemVystup();
   p.stage().ComputeSvislaUnos(1, summary.Get(), nullptr);
   const std::string text = PlainText(summary.Get());
   EXPECT_NE(text.find("Výpočet zivira opřené o nestlačitelné podloží:"), std::string::npos) << text;
-  EXPECT_NE(text.find(" kN < "), std::string::npos) << text;
+  EXPECT_NE(text.find("7963.94 kN =  7963.94 kN = Vd"), std::string::npos) << text;
+  EXPECT_EQ(text.find(" kN < "), std::string::npos) << text;
   EXPECT_NE(text.find("Svislá únosnost opřené zivira  VYHOVUJE"), std::string::npos) << text;
   EXPECT_TRUE(r.Vyhovuje);
   // No modulus along the pile: code 5 and its message.
@@ -147,6 +148,33 @@ TEST(PileEndBearing, AConcretePileOnRockIsRatedAndReported) {
   p.stage().ComputeSvislaUnos(1, again.Get(), nullptr);
   EXPECT_EQ(r.Vysledek, 5);
   EXPECT_NE(PlainText(again.Get()).find("zadán nula - opravte zadání."), std::string::npos);
+}
+
+// Uvd = 0.6 fc Ab = 0.6 * 10 MPa * pi 1.3^2 / 4 = 7963.9374 kN against a load 0.002 kN below it
+// and 0.002 kN above it: both tie at two decimals (7963.94), so the line shows the third decimal,
+// at which the sign is true of the printed values and agrees with the verdict below it.
+TEST(PileEndBearing, ACapacityThatTiesWithTheLoadAtTwoDecimalsShowsTheDecimalThatDecides) {
+  CzechTexts texts;
+  Pile p;
+  p.SetConcrete(10, 750);
+  p.AddLoad(1000);
+  TPilota_SvislaUnos& r = p.AddVertical(TPilota_SvislaUnos::kOprena);
+  const double Uvd = 0.6 * 10 * 1000 * kPi * 1.3 * 1.3 / 4;
+  struct Case {
+    double Vd;
+    const char* Line;
+    const char* Verdict;
+  };
+  for (const Case& c : {Case{Uvd - 0.002, "7963.937 kN > 7963.935 kN = Vd", "VYHOVUJE"},
+                        Case{Uvd + 0.002, "7963.937 kN < 7963.939 kN = Vd", "NEVYHOVUJE"}}) {
+    p.stage().GetZatizeni().GetItem(1)->N = c.Vd;
+    auto summary = velt::report::NewMemVystup();
+    p.stage().ComputeSvislaUnos(1, summary.Get(), nullptr);
+    ASSERT_NEAR(r.Uvd, Uvd, 1e-9);
+    const std::string text = PlainText(summary.Get());
+    EXPECT_NE(text.find(c.Line), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("Svislá únosnost opřené zivira  ") + c.Verdict), std::string::npos) << text;
+  }
 }
 
 TEST(PileCurve, InfluenceFactorsFollowTheirTables) {

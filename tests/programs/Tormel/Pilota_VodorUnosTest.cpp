@@ -203,6 +203,31 @@ TEST(PileHorizontal, TheReinforcementCheckHandsTheSectionOver) {
   }
 }
 
+// Seven bars of 25.45 mm in a pile of 1.0 m, half the section counted: rho = 7 * 0.02545^2 / 1.0^2
+// / 2 = 0.22670 %, just above the least ratio of 0.22667 %; both print 0.227 at three decimals, so
+// the line shows the decimal at which the ratio stands above its bound, as the check found it.
+TEST(PileHorizontal, AReinforcementRatioThatTiesWithItsLeastShowsTheDecimalThatDecides) {
+  piletest::CzechTexts texts;
+  KhPile p;
+  p.doc.Norma = 2;
+  p.SetConcrete(14.5, 30000);
+  velt::materials::OwnMaterialValues s;
+  s.kind = velt::materials::kKindReinforcement;
+  s.compressive = s.tensile = 375;
+  s.modulus = 210000;
+  p.doc.GetMaterial().OcelPodelna = velt::materials::CreateOwnMaterial(s);
+  p.AddHeadLoad(600, 40, 0, 0, 0);
+  TPilota_VodorUnos& r = p.AddHorizontal();
+  r.Pocet = 7, r.Profil = 25.45, r.Kryti = 60;
+  auto full = velt::report::NewMemVystup();
+  p.stage().ComputeVodorUnos(1, nullptr, full.Get());
+  ASSERT_NEAR(r.Ro, 7 * 0.02545 * 0.02545 / 2, 1e-15);
+  ASSERT_NEAR(r.RoMin, 0.0022667, 1e-7);
+  const std::string text = piletest::PlainText(full.Get());
+  EXPECT_NE(text.find("0.22670 % > 0.22667 %"), std::string::npos) << text;
+  EXPECT_EQ(text.find("0.227 % > 0.227 %"), std::string::npos) << text;
+}
+
 TEST(PileHorizontal, AReportWithTheCoursesMaximaAndReinforcement) {
   piletest::CzechTexts texts;
   KhPile p;

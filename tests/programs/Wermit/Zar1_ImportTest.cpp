@@ -161,6 +161,91 @@ TEST(Zar1Import, AGivenPointThatIsNotANumberIsARefusal) {
   }
 }
 
+// Converted older data of the sheeting design alone (no soils, no surcharges) imported as the
+// program imports it: the document, or none when the import refuses it.
+std::unique_ptr<TZar1Base> ImportedWhole(const Entry35& E, const convtest::TempDir& Dir) {
+  Bytes header;
+  header.i32(0).i16(0).i32(0).i32(0).i32(4);  // the header entry: no soils, no surcharges, the wall's data
+  ConvertedFile file;
+  file.count = 40;
+  file.entry(2, header);
+  file.entry(35, E.bytes());
+  return ImportConvertedZar1Data(file.write(Dir / "conv.dat"));
+}
+
+// Every imported value is held to what the wall's entry takes (the depth of the excavation, an
+// anchor's depth, Ta, and for an anchored wall φ, γ, δa, δp; a point's pressure): a value outside
+// it, or not a number, is refused as a damaged file is, and no document is made to be saved.
+TEST(Zar1Import, AValueTheEntryWouldRefuseIsARefusal) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* Name;
+    void (*Damage)(Entry35&, double);
+    double Value;
+  };
+  const Case cases[] = {
+      {"hloubka jámy 0", [](Entry35& e, double v) { e.Depth = v; }, 0},
+      {"hloubka jámy 1e90", [](Entry35& e, double v) { e.Depth = v; }, 1e90},
+      {"hloubka jámy NaN", [](Entry35& e, double v) { e.Depth = v; }, nan},
+      {"kotva nad terénem", [](Entry35& e, double v) { e.Anchors = {1.0, v}; }, -1},
+      {"kotva NaN", [](Entry35& e, double v) { e.Anchors = {v}; }, nan},
+      {"Ta -1", [](Entry35& e, double v) { e.Ta = v; }, -1},
+      {"Ta nekonečno", [](Entry35& e, double v) { e.Ta = v; }, inf},
+      {"γ 0", [](Entry35& e, double v) { e.Gama = v; }, 0},
+      {"γ 1e90", [](Entry35& e, double v) { e.Gama = v; }, 1e90},
+      {"φ 85", [](Entry35& e, double v) { e.Fi = v; }, 85},
+      {"φ -1", [](Entry35& e, double v) { e.Fi = v; }, -1},
+      {"δa 61", [](Entry35& e, double v) { e.DeltaA = v; }, 61},
+      {"δp -1", [](Entry35& e, double v) { e.DeltaP = v; }, -1},
+      {"δp NaN", [](Entry35& e, double v) { e.DeltaP = v; }, nan},
+      {"tlak bodu 1e100", [](Entry35& e, double v) { e.Points = {{0, 0}, {3, v}}; }, 1e100},
+  };
+  wermittest::Texts texts;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Entry35 e;
+    e.Anchors = {1.0};
+    e.Points = {{0, 0}, {5, 10}};
+    c.Damage(e, c.Value);
+    convtest::TempDir dir("zar1import");
+    std::unique_ptr<TZar1Base> doc;
+    try {
+      doc = ImportedWhole(e, dir);
+      ADD_FAILURE() << "imported";
+    } catch (const EReadError& error) {
+      EXPECT_STREQ(error.what(), "Chyba při čtení souboru!");
+    }
+    EXPECT_FALSE(doc);
+  }
+}
+
+// A valid import, saved, reads back with the values it brought.
+TEST(Zar1Import, AValidImportSavesAJobThatReadsBack) {
+  wermittest::Texts texts;
+  Entry35 e;
+  e.Anchors = {1.0, 2.5};
+  e.Gama = 19, e.Fi = 32, e.DeltaA = 10, e.DeltaP = 15, e.Ta = 35;
+  e.Points = {{0, 0}, {3, 10}, {5, 25}};
+  convtest::TempDir dir("zar1import");
+  std::unique_ptr<TZar1Base> doc = ImportedWhole(e, dir);
+  ASSERT_TRUE(doc);
+  TMemoryStream saved;
+  WriteObject(saved, doc.get(), 0);
+  saved.SetPosition(0);
+  std::unique_ptr<TVeltObject> read = ReadObject(saved, 0);
+  auto* back = dynamic_cast<TZar1Base*>(read.get());
+  ASSERT_TRUE(back);
+  const TZar1Geometrie& g = back->GetGeometrie();
+  EXPECT_EQ(g.HloubkaJamy, 5.0);
+  EXPECT_EQ(g.Gama, 19.0);
+  EXPECT_EQ(g.Fi, 32.0);
+  EXPECT_EQ(g.DeltaA, 10.0);
+  EXPECT_EQ(g.DeltaP, 15.0);
+  EXPECT_EQ(back->GetZadanyTlak().Ta, 35.0);
+  EXPECT_EQ(back->GetAktZar1Faze()->GetKotvy().GetCount(), 2);
+  EXPECT_EQ(back->GetZadanyTlak().GetBody().GetCount(), 3);
+}
+
 // The import fuzzer's file around its entry is the layout the importer reads: a hand-built entry
 // fed through it lands as it does from a converted file.
 TEST(Zar1ImportFuzz, TheFuzzersFileHoldsTheEntry) {
