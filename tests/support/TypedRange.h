@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QFocusEvent>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,12 @@ inline std::vector<std::string> TypeAndLeave(TCustomTextEdit* Edit, const QStrin
   });
   // The field's window is the active one and the field has the focus, as when the user clicks it:
   // an edit left for another window keeps what it holds unchecked.
+  // The user sees the field: the tab page it lies on is the one shown.
+  for (QWidget* w = Edit; w && w->parentWidget(); w = w->parentWidget())
+    if (auto* pages = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        pages && qobject_cast<QStackedWidget*>(w->parentWidget()))
+      pages->setCurrentWidget(w);
+  QCoreApplication::processEvents();
   QApplication::setActiveWindow(Edit->window());
   Edit->setFocus(Qt::OtherFocusReason);
   QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
@@ -58,9 +66,9 @@ inline bool RefusedNaming(const std::vector<std::string>& Shown, const std::stri
 // field keeps what it held); a taken one shows nothing. The field gets its own text back after each case.
 inline void ExpectTypedCases(const std::vector<TTypedCase>& Cases) {
   for (const TTypedCase& c : Cases) {
-    const std::string caption = FieldCaption(c.Edit).toStdString();
     const QString before = c.Edit->text();
     const std::vector<std::string> shown = TypeAndLeave(c.Edit, QString::fromLatin1(c.Typed));
+    const std::string caption = FieldCaption(c.Edit).toStdString();  // on its page, laid out
     std::string boxes;
     for (const std::string& b : shown) boxes += "\n  " + b;
     if (c.Refused) {
