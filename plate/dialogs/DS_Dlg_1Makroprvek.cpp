@@ -71,6 +71,8 @@ TDlg_DopocetC1C2::TDlg_DopocetC1C2(QWidget* Parent) : QDialog(Parent) {
   for (const TRow& row : rows) {
     *row.edit = new TFloatEdit(group);
     (*row.edit)->setToolTip(QString::fromUtf8(row.hint));
+    // The symbol beside the caption is markup: the field's warnings name it by its caption alone.
+    (*row.edit)->setAccessibleName(QString::fromUtf8(row.label).chopped(1));
     QuantityEdit(*row.edit, row.unit, 0, kHuge, false);
     (*row.edit)->AttrRange()->SetIncludeMin(false);
     grid->addWidget(new QLabel(QString::fromUtf8(row.label), group), r, 0);

@@ -220,6 +220,7 @@ TEST_F(MacroDialog, TheThicknessAndTheSubsoilsDerivationAreOnesABuildingCanHave)
       {d.FE_H, "0", true, "a zone without depth"},
       {d.FE_H, "5", false, "a zone of five metres"},
   });
+  EXPECT_EQ(FieldCaption(d.FE_Edef).toStdString(), "Modul přetvárnosti");
 }
 
 TEST_F(MacroDialog, TheCatalogueGivesTheMaterialOfTheStandardAndTheOwnEditorItsValues) {
