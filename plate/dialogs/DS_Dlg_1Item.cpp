@@ -89,8 +89,8 @@ void TDlg_DS_1Item::AddDensificationPage(const QString& CheckText, const QString
   FE_DosahSingularity->setObjectName(QStringLiteral("FE_DosahSingularity"));
   FE_DelkaStranyPrvku = new TFloatEdit(GB_Zahusteni);
   FE_DelkaStranyPrvku->setObjectName(QStringLiteral("FE_DelkaStranyPrvku"));
-  QuantityEdit(FE_DosahSingularity, LengthUnit(), 0, kHuge, false);
-  QuantityEdit(FE_DelkaStranyPrvku, LengthUnit(), 0, kHuge, false);
+  QuantityEdit(FE_DosahSingularity, LengthUnit(), 0, kMaxFieldLength, false);
+  QuantityEdit(FE_DelkaStranyPrvku, LengthUnit(), 0, kMaxFieldLength, false);
   FE_DelkaStranyPrvku->AttrRange()->SetIncludeMin(false);
   if (!ReachMayBeZero) FE_DosahSingularity->AttrRange()->SetIncludeMin(false);
   dg->addWidget(new QLabel(QStringLiteral("Dosah singularity R :"), GB_Zahusteni), 0, 0);
@@ -258,7 +258,55 @@ QString ModeCaption(std::int32_t Mode, const QString& New, const QString& Edit, 
   }
 }
 
+double QuantityLimit(units::IFU_Base* Unit) {
+  struct TLimit {
+    units::IFU_Base* (*Unit)();
+    double Limit;
+  };
+  static const TLimit limits[] = {
+      // Coordinates and lengths [m] within the model's extent.
+      {LengthUnit, kCoordinateLimit},
+      {PreciseLengthUnit, kCoordinateLimit},
+      {DepthUnit, kMaxFieldLength},
+      {AngleUnit, 360},
+      // Loads within what a building brings [kN, kNm, kN/m, kNm/m, kN/m2].
+      {ForceUnit, 1e6},
+      {MomentUnit, 1e6},
+      {LineForceUnit, 1e6},
+      {LineMomentUnit, 1e6},
+      {AreaLoadUnit, 1e6},
+      // Springs [kN/m, kNm/rad, ...]: a stiffer one is the fixed support, which the support's
+      // own choice gives.
+      {NodeSpringUnit, 1e9},
+      {NodeRotSpringUnit, 1e9},
+      {LineSpringUnit, 1e9},
+      {LineRotSpringUnit, 1e9},
+      // The subsoil [MN/m3, MN/m, MPa]: ten times the stiffest rock.
+      {SubsoilC1Unit, 1e5},
+      {SubsoilC2Unit, 1e5},
+      {SubsoilModulusUnit, 1e6},
+      {MaterialUnit1, 1e6},
+      {UnitWeightUnit, kMaxFieldUnitWeight},
+      // A section's area and second moment [m2, m4]: at most a slab a hundred metres thick.
+      {SectionUnit, 1e5},
+      {CoefficientUnit, 100},
+      {PoissonUnit, 0.5},
+      // A prescribed displacement within a metre [mm] and a rotation within a radian [mrad].
+      {DisplacementUnit, 1000},
+      {RotationUnit, 1000},
+      {TemperatureUnit, 1000},
+      // A reinforcement's cover within a metre [mm].
+      {CoverUnit, 1000},
+  };
+  if (Unit)
+    for (const TLimit& l : limits)
+      if (l.Unit() == Unit) return l.Limit;
+  return kCoordinateLimit;
+}
+
 void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty, int MorePlaces) {
+  if (Max >= kHuge) Max = QuantityLimit(Unit);
+  if (Min <= -kHuge) Min = -QuantityLimit(Unit);
   if (Unit) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(Unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

@@ -6,6 +6,7 @@
 #include "DS_Oblast.h"
 #include "DS_OtherUtils.h"
 #include "DS_Units.h"
+#include "QL_FormSupp.h"
 #include "FClasses.h"
 #include "HXPodlozi.h"
 #include "RCEdits.h"
@@ -70,6 +71,8 @@ TDlg_DopocetC1C2::TDlg_DopocetC1C2(QWidget* Parent) : QDialog(Parent) {
   for (const TRow& row : rows) {
     *row.edit = new TFloatEdit(group);
     (*row.edit)->setToolTip(QString::fromUtf8(row.hint));
+    // The symbol beside the caption is markup: the field's warnings name it by its caption alone.
+    (*row.edit)->setAccessibleName(QString::fromUtf8(row.label).chopped(1));
     QuantityEdit(*row.edit, row.unit, 0, kHuge, false);
     (*row.edit)->AttrRange()->SetIncludeMin(false);
     grid->addWidget(new QLabel(QString::fromUtf8(row.label), group), r, 0);
@@ -139,7 +142,7 @@ TDlg_DS_1Makroprvek::TDlg_DS_1Makroprvek(QWidget* Parent) : TDlg_DS_1Item(Parent
   auto* gtl = new QGridLayout(gt);
   FE_TloustkaPrvku = new TFloatEdit(gt);
   FE_TloustkaPrvku->setObjectName(QStringLiteral("FE_TloustkaPrvku"));
-  QuantityEdit(FE_TloustkaPrvku, LengthUnit(), 0, kHuge, false);
+  QuantityEdit(FE_TloustkaPrvku, LengthUnit(), 0, kMaxFieldLength, false);
   FE_TloustkaPrvku->AttrRange()->SetIncludeMin(false);
   gtl->addWidget(new QLabel(QStringLiteral("Tloušťka :"), gt), 0, 0);
   gtl->addWidget(FE_TloustkaPrvku, 0, 1);
@@ -178,7 +181,7 @@ TDlg_DS_1Makroprvek::TDlg_DS_1Makroprvek(QWidget* Parent) : TDlg_DS_1Item(Parent
   auto* ml = new QGridLayout(mesh);
   FE_DelkaStranyPrvku = new TFloatEdit(mesh);
   FE_DelkaStranyPrvku->setObjectName(QStringLiteral("FE_DelkaStranyPrvku"));
-  QuantityEdit(FE_DelkaStranyPrvku, LengthUnit(), 0, kHuge, false);
+  QuantityEdit(FE_DelkaStranyPrvku, LengthUnit(), 0, kMaxFieldLength, false);
   FE_DelkaStranyPrvku->AttrRange()->SetIncludeMin(false);
   ml->addWidget(new QLabel(QStringLiteral("Délka strany prvků :"), mesh), 0, 0);
   ml->addWidget(FE_DelkaStranyPrvku, 0, 1);

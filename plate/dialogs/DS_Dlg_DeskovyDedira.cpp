@@ -41,7 +41,8 @@ constexpr TColor kLightGrey = 0xD0D0D0;
 constexpr TColor kTeal = 0x808000;
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kBlack = 0x000000;
-constexpr double kUpperBound = 1e99;
+// A beam section's dimension [m] within what a building holds.
+constexpr double kUpperBound = kMaxFieldLength;
 
 com::ComPtr<format::IFloatFormatAttr> LengthFormat() {
   com::ComPtr<format::IFloatFormatAttr> f;

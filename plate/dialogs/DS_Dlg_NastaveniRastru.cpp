@@ -28,8 +28,8 @@ TDS_Dlg_NastaveniRastru::TDS_Dlg_NastaveniRastru(QWidget* Parent) : QDialog(Pare
   };
   edit(FE_X, "FE_X", LengthUnit(), -kCoordinateLimit, true, kCoordinateLimit);
   edit(FE_Y, "FE_Y", LengthUnit(), -kCoordinateLimit, true, kCoordinateLimit);
-  edit(FE_DX, "FE_DX", LengthUnit(), 0, false, 1e99);
-  edit(FE_DY, "FE_DY", LengthUnit(), 0, false, 1e99);
+  edit(FE_DX, "FE_DX", LengthUnit(), 0, false, kCoordinateLimit);
+  edit(FE_DY, "FE_DY", LengthUnit(), 0, false, kCoordinateLimit);
   edit(FE_Uhel, "FE_Uhel", AngleUnit(), -360, true, 360);
   const QString length = UnitLabelText(LengthUnit()), angle = UnitLabelText(AngleUnit());
   grid->addWidget(new QLabel(QStringLiteral("Počátek:"), group), 0, 0);

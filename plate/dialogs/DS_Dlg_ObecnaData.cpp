@@ -311,10 +311,10 @@ TDlg_DimMakroprvky::TDlg_DimMakroprvky(TDSData& Model, std::int32_t Index, QWidg
   auto* cg = new QGridLayout(covers);
   cg->addWidget(new QLabel(QStringLiteral("Směr 1"), covers), 0, 1);
   cg->addWidget(new QLabel(QStringLiteral("Směr 2"), covers), 0, 2);
-  FE_H1 = RangeEdit(covers, "FE_H1", cover, 0, false, 1e99);
-  FE_H2 = RangeEdit(covers, "FE_H2", cover, 0, false, 1e99);
-  FE_D1 = RangeEdit(covers, "FE_D1", cover, 0, false, 1e99);
-  FE_D2 = RangeEdit(covers, "FE_D2", cover, 0, false, 1e99);
+  FE_H1 = RangeEdit(covers, "FE_H1", cover, 0, false, QuantityLimit(cover));
+  FE_H2 = RangeEdit(covers, "FE_H2", cover, 0, false, QuantityLimit(cover));
+  FE_D1 = RangeEdit(covers, "FE_D1", cover, 0, false, QuantityLimit(cover));
+  FE_D2 = RangeEdit(covers, "FE_D2", cover, 0, false, QuantityLimit(cover));
   cg->addWidget(new QLabel(QStringLiteral("Horní výztuž"), covers), 1, 0);
   cg->addWidget(FE_H1, 1, 1);
   cg->addWidget(FE_H2, 1, 2);
@@ -324,6 +324,11 @@ TDlg_DimMakroprvky::TDlg_DimMakroprvky(TDSData& Model, std::int32_t Index, QWidg
   cg->addWidget(FE_D2, 2, 2);
   cg->addWidget(new QLabel(UnitLabelText(cover), covers), 2, 3);
   layout->addWidget(covers);
+  // The edits of direction 2 stand right of those of direction 1: each is named by its row and column.
+  FE_H1->setAccessibleName(QStringLiteral("Horní výztuž, směr 1"));
+  FE_H2->setAccessibleName(QStringLiteral("Horní výztuž, směr 2"));
+  FE_D1->setAccessibleName(QStringLiteral("Dolní výztuž, směr 1"));
+  FE_D2->setAccessibleName(QStringLiteral("Dolní výztuž, směr 2"));
   OkCancelRow(this, layout, BB_OK, BB_Storno);
 
   FE_Alfa1->SetValue(macro->ReinfAngle);

@@ -47,7 +47,7 @@ TDlg_PrurezCiselne::TDlg_PrurezCiselne(QWidget* Parent) : QDialog(Parent) {
     grid->addWidget(symbol, r, 1);
     auto* e = new TFloatEdit(this);
     e->setObjectName(QLatin1String(row.name));
-    QuantityEdit(e, SectionUnit(), 0, 1e99, false);
+    QuantityEdit(e, SectionUnit(), 0, kHuge, false);
     e->AttrFormat()->SetDecPlaces(11);
     e->AttrRange()->SetIncludeMin(false);
     e->SetInactiveAlign(iaRight);

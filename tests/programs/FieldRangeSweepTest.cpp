@@ -160,8 +160,16 @@ const std::vector<TMeaningfulValue> kRockBlock = [] {
     for (const double v : {0.0, -1.0}) values.push_back({corner, v});
   return values;
 }();
-// A pile's head may be flush with the ground, the ground not lowered.
-const std::vector<TMeaningfulValue> kPile = {VELT_PROFILE_VALUES, {"Vysazení zivira", 0}, {"Hloubka upr. terénu", 0}};
+// A pile's head may be flush with the ground, the ground not lowered; a head held in place or
+// against rotation, or displaced or turned either way.
+const std::vector<TMeaningfulValue> kPile = {VELT_PROFILE_VALUES, {"Vysazení zivira", 0}, {"Hloubka upr. terénu", 0},
+                                             {"Deformace", 0},     {"Deformace", -1},        {"Pootočení", 0},
+                                             {"Pootočení", -1}};
+// The settlement grid's reference point is a coordinate of the terrain: at its origin or left of it,
+// at the reference level or below it.
+const std::vector<TMeaningfulValue> kSettlement = {
+    VELT_PROFILE_VALUES, VELT_REFERENCE_LEVEL,      {"Referenční bod X", 0}, {"Referenční bod X", -1},
+    {"Referenční bod Z", 0}, {"Referenční bod Z", -1}};
 
 #if defined(VELT_SWEEP_FEM)
 // What a window of the finite-element program needs for its life: the edition it runs as and the
@@ -246,7 +254,7 @@ const std::vector<TRangeProgram>& RangePrograms() {
       {"Ilvar", WindowOf<zirer::TForm_Main, ilvartest::CzechTexts>("Ilvar", {"VELT", "Zirer", "VELT Zirer", "1.0.0.0"}),
        kProfile},
       {"Garnek",
-       WindowOf<deviru::TForm_Main, TGarnekTexts>("Garnek", {"VELT", "Deviru", "VELT Deviru", "1.0.0.0"}), kGround},
+       WindowOf<deviru::TForm_Main, TGarnekTexts>("Garnek", {"VELT", "Deviru", "VELT Deviru", "1.0.0.0"}), kSettlement},
   };
   return programs;
 }

@@ -97,6 +97,13 @@ constexpr std::int32_t kSteelKind = mat::kKindSteel;
 constexpr std::int32_t kConcreteKind = mat::kKindConcrete;
 // No beam material is stiffer than 10^6 MPa (steel has 2.1 x 10^5 MPa).
 constexpr double kMaxModulus = 1e6;
+// A beam's own section per metre of the model: at most a wall 100 m thick (area 100 m2/m, second
+// moment 100^3/12 below 10^5 m4/m); a thermal expansion within ten times any building material's
+// (steel 1.2 x 10^-5 1/K); a temperature change within a fire's.
+constexpr double kMaxSectionArea = 100;
+constexpr double kMaxSectionInertia = 1e5;
+constexpr double kMaxThermalExpansion = 1e-3;
+constexpr double kMaxTemperatureChange = 1000;
 
 // A float edit with the number format of a quantity (or Decimals), the range and the unit label.
 TFloatEdit* NumberEdit(QWidget* Parent, const char* Name, int Decimals, double Min, bool IncludeMin, double Max) {
@@ -313,8 +320,8 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   GB_Profil = new QGroupBox(QStringLiteral("Profil"), TS_Parametry);
   GB_Profil->setObjectName(QStringLiteral("GB_Profil"));
   auto* profil = new QGridLayout(GB_Profil);
-  FE_H = NumberEdit(GB_Profil, "FE_H", 2, 0, false, 1e99);
-  FE_B = NumberEdit(GB_Profil, "FE_B", 2, 0, false, 1e99);
+  FE_H = NumberEdit(GB_Profil, "FE_H", 2, 0, false, kMaxFieldLength);
+  FE_B = NumberEdit(GB_Profil, "FE_B", 2, 0, false, kMaxFieldLength);
   FE_ProfilZivira = NumberEdit(GB_Profil, "FE_ProfilZivira", 2, 0.1, true, 10.0);
   FE_OsovaVzdalPilot = NumberEdit(GB_Profil, "FE_OsovaVzdalPilot", 2, 0.1, true, 10.0);
   FE_Natoceni = NumberEdit(GB_Profil, "FE_Natoceni", 2, -360, true, 360);
@@ -370,12 +377,14 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   GB_Vlastni = new QGroupBox(QStringLiteral("Parametry"), TS_Parametry);
   GB_Vlastni->setObjectName(QStringLiteral("GB_Vlastni"));
   auto* own = new QGridLayout(GB_Vlastni);
-  FE_A = NumberEdit(GB_Vlastni, "FE_A", 4, 0.01, false, 1e99);
-  FE_I = NumberEdit(GB_Vlastni, "FE_I", 8, 1e-15, true, 1e99);
+  FE_A = NumberEdit(GB_Vlastni, "FE_A", 4, 0.01, false, kMaxSectionArea);
+  // Above 0: a beam without a second moment does not bend and leaves the model unsupported.
+  FE_I = NumberEdit(GB_Vlastni, "FE_I", 8, 0, false, kMaxSectionInertia);
   FE_E = NumberEdit(GB_Vlastni, "FE_E", 1, 0, false, kMaxModulus);
   FE_G = NumberEdit(GB_Vlastni, "FE_G", 1, 0, false, kMaxModulus);
-  FE_Tiha = NumberEdit(GB_Vlastni, "FE_Tiha", 2, 0, true, 1e99);
-  FE_Roztaznost = NumberEdit(GB_Vlastni, "FE_Roztaznost", 8, 0, false, 1e99);
+  // A beam may weigh nothing: its own weight is then left out, as with self-weight unticked.
+  FE_Tiha = NumberEdit(GB_Vlastni, "FE_Tiha", 2, 0, true, kMaxFieldUnitWeight);
+  FE_Roztaznost = NumberEdit(GB_Vlastni, "FE_Roztaznost", 8, 0, false, kMaxThermalExpansion);
   // The units of the own values from the unit settings (the model's own before they exist).
   const auto unit = [](int Quantity, const char* Fallback) {
     const std::string name = QuantityUnit(Quantity);
@@ -422,7 +431,7 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   const char* warmLabels[4] = {"Vlevo, začátek:", "Vlevo, konec:", "Vpravo, začátek:", "Vpravo, konec:"};
   const QString degrees = QStringLiteral("[%1]").arg(QString::fromStdString(TemperatureUnit()));
   for (int k = 0; k < 4; ++k) {
-    FE_T[k] = NumberEdit(TS_Otepleni, "FE_Otepleni", 2, -1e99, true, 1e99);
+    FE_T[k] = NumberEdit(TS_Otepleni, "FE_Otepleni", 2, -kMaxTemperatureChange, true, kMaxTemperatureChange);
     FE_T[k]->setObjectName(QStringLiteral("FE_Otepleni%1").arg(k + 1));
     warm->addWidget(new QLabel(QString::fromUtf8(warmLabels[k]), TS_Otepleni), k + 1, 0);
     warm->addWidget(FE_T[k], k + 1, 1);

@@ -1,5 +1,6 @@
 #include "RIvoZ_TvarZdi.h"
 
+#include "QL_FormSupp.h"
 #include "FClasses.h"
 #include "KVNumber.h"
 #include "RCEdits.h"
@@ -175,7 +176,7 @@ void TSubForm_RIvo_TvarZdi::SetLimits() {
   const bool stepped = t.Typ >= 5 && t.Typ <= 7;
   // The stem's crown never narrows below the back-face step; the step stays inside the crown.
   Edits[kK1]->AttrRange()->SetMin(stepped ? t.k7 : 0.05);
-  Edits[kK7]->AttrRange()->SetMax(stepped ? t.k1 : 1e39);
+  Edits[kK7]->AttrRange()->SetMax(stepped ? t.k1 : velt::kMaxFieldLength);
   Edits[kK7]->AttrRange()->SetIncludeMax(false);
 }
 

@@ -61,7 +61,8 @@ TQL_Dlg_1_Material::TQL_Dlg_1_Material(TSubForm_Zaruro_Material* AFrame)
       {mesh, "Pevnost sítě v tahu :", &FE_Pletivo_Pevnost, "FE_Pletivo_Pevnost", 0, 10000, -1},
       {mesh, "Vzdálenost svislých příček :", &FE_VzdalenostSvislychSiti, "FE_VzdalenostSvislychSiti", 0.01, 100,
        ql_unit::kMainLength},
-      {mesh, "Únosnost spoje :", &FE_UnosnostSpiral, "FE_UnosnostSpiral", 0, 1e99, -1},
+      // A joint holds no more than the mesh it joins.
+      {mesh, "Únosnost spoje :", &FE_UnosnostSpiral, "FE_UnosnostSpiral", 0, 10000, -1},
   };
   QGridLayout* grids[2] = {new QGridLayout(fill), new QGridLayout(mesh)};
   int at[2] = {0, 0};

@@ -1,5 +1,6 @@
 #include "ZaruroZ_1TvarZdi.h"
 
+#include "QL_FormSupp.h"
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "QL_Units.h"
@@ -39,13 +40,14 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_Zaruro_TvarZdi* AFrame)
   auto* grid = new QGridLayout(geometry);
   layout->addWidget(geometry);
   const QString length = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
-  auto edit = [](QWidget* Parent, const char* Name, double Min, bool IncludeMin) {
+  // A dimension within what a drawing can show unless the field says otherwise.
+  auto edit = [](QWidget* Parent, const char* Name, double Min, bool IncludeMin, double Max = kMaxFieldLength) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
     e->AttrFormat()->SetDecPlaces(2);
     e->AttrRange()->SetMin(Min);
     e->AttrRange()->SetIncludeMin(IncludeMin);
-    e->AttrRange()->SetMax(1e99);
+    e->AttrRange()->SetMax(Max);
     e->AttrRange()->SetAllowEmpty(false);
     e->setFixedWidth(70);
     return e;
@@ -66,7 +68,7 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_Zaruro_TvarZdi* AFrame)
   GB_PresahSite = new QGroupBox(geometry);
   auto* mesh = new QGridLayout(GB_PresahSite);
   FE_Kotveni = edit(GB_PresahSite, "FE_Kotveni", 0, false);
-  FE_Unosnost = edit(GB_PresahSite, "FE_Unosnost", 0, false);
+  FE_Unosnost = edit(GB_PresahSite, "FE_Unosnost", 0, false, kPressureLimit);
   mesh->addWidget(new QLabel(Q("Délka kotvení :"), GB_PresahSite), 0, 0);
   mesh->addWidget(FE_Kotveni, 0, 1);
   mesh->addWidget(new QLabel(length, GB_PresahSite), 0, 2);

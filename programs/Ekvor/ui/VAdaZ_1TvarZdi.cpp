@@ -1,5 +1,6 @@
 #include "VAdaZ_1TvarZdi.h"
 
+#include "QL_FormSupp.h"
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "QL_Units.h"
@@ -49,7 +50,9 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_VAda_TvarZdi* AFrame)
   (new QVBoxLayout(scheme))->addWidget(IM_Schema);
   layout->addWidget(scheme);
 
-  const double big = 1e39;
+  // A dimension within what a drawing can show, a unit weight above 0 (a block that weighs nothing
+  // holds nothing back) and a cohesion within what any joint has.
+  const double big = kMaxFieldLength;
   struct Row {
     TFloatEdit** edit;
     const char* name;
@@ -66,9 +69,9 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_VAda_TvarZdi* AFrame)
       {&FE_k, "FE_k", "Odskok k :", ql_unit::kMainLength, -big, true, big, geometry},
       {&FE_o1, "FE_o1", "Odskok vlevo :", ql_unit::kMainLength, -big, true, big, geometry},
       {&FE_o2, "FE_o2", "Odskok vpravo :", ql_unit::kMainLength, -big, true, big, geometry},
-      {&FE_Gama, "FE_Gama", "Vlastní tíha :", ql_unit::kUnitWeight, 0, true, big, material},
+      {&FE_Gama, "FE_Gama", "Vlastní tíha :", ql_unit::kUnitWeight, 0, false, kMaxFieldUnitWeight, material},
       {&FE_Treni, "FE_Treni", "Tření mezi bloky :", -1, 0, false, 1, material},
-      {&FE_Koheze, "FE_Koheze", "Koheze :", ql_unit::kStress, 0, true, big, material},
+      {&FE_Koheze, "FE_Koheze", "Koheze :", ql_unit::kStress, 0, true, kPressureLimit, material},
   };
   QGridLayout* gridOf[2] = {new QGridLayout(geometry), new QGridLayout(material)};
   int at[2] = {0, 0};

@@ -144,9 +144,10 @@ TSubForm_DeviruNastaveni::TSubForm_DeviruNastaveni(QWidget* Parent) : QWidget(Pa
     double Min, Max;
     bool IncludeMin;
   };
+  // The reference point is a coordinate of the drawing: anywhere a terrain can lie.
   const Row rows[] = {
-      {FE_RefBodX, "FE_RefBodX", "Referenční bod  X :", "IL_U_RefBodX", -1e99, 1e99, true},
-      {FE_RefBodZ, "FE_RefBodZ", "Z :", "IL_U_RefBodZ", -1e99, 1e99, true},
+      {FE_RefBodX, "FE_RefBodX", "Referenční bod  X :", "IL_U_RefBodX", -kLengthLimit, kLengthLimit, true},
+      {FE_RefBodZ, "FE_RefBodZ", "Z :", "IL_U_RefBodZ", -kLengthLimit, kLengthLimit, true},
       {FE_KrokSiteX, "FE_KrokSiteX", "Krok sítě           X :", "IL_U_KrokSiteX", 0.1, 100, false},
       {FE_KrokSiteZ, "FE_KrokSiteZ", "Z :", "IL_U_KrokSiteZ", 0.1, 100, false},
       {FE_HloubkaSitePodTerenem, "FE_HloubkaSitePodTerenem", "Hloubka sítě pod terénem :",
@@ -174,6 +175,11 @@ TSubForm_DeviruNastaveni::TSubForm_DeviruNastaveni(QWidget* Parent) : QWidget(Pa
     grid->addWidget(u, line, 2);
     ++line;
   }
+  // The second line of each pair shows only its axis: its warnings name the point or step too.
+  FE_RefBodX->setAccessibleName(Q("Referenční bod X"));
+  FE_RefBodZ->setAccessibleName(Q("Referenční bod Z"));
+  FE_KrokSiteX->setAccessibleName(Q("Krok sítě X"));
+  FE_KrokSiteZ->setAccessibleName(Q("Krok sítě Z"));
 }
 
 void TSubForm_DeviruNastaveni::SetDocument(TQLBase* ADocument) {

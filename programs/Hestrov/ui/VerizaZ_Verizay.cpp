@@ -191,7 +191,7 @@ double TLayer_Verizay::GetDimensionValue(std::int32_t Index, std::int32_t) {
   return v ? std::fabs(v->Start.X - v->End.X) : 0.0;
 }
 
-TFloatRangeAttr* TLayer_Verizay::GetDimensionRange(std::int32_t, std::int32_t) { return DimensionRange(-1e39, 1e39); }
+TFloatRangeAttr* TLayer_Verizay::GetDimensionRange(std::int32_t, std::int32_t) { return DimensionRange(-kLengthLimit, kLengthLimit); }
 
 void TLayer_Verizay::SetDimensionValue(std::int32_t Index, std::int32_t, double Value) {
   TQLVerizaa* v = Item(Index);

@@ -427,11 +427,11 @@ TDiDodi_Dlg_1_Blok::TDiDodi_Dlg_1_Blok(QWidget* Parent, TSubForm_BlokyParam* AFr
   FE_Tiha = edit("FE_Tiha", "Objemová tíha bloku", "γ :", ql_unit::kUnitWeight, unit(ql_unit::kUnitWeight), 0, 100,
                  nullptr);
   FE_SoudrzNaVnejsi = edit("FE_SoudrzNaVnejsi", "Soudržnost na vnější kluzné ploše", "c :", ql_unit::kStress,
-                           unit(ql_unit::kStress), 0, 1e99, nullptr);
+                           unit(ql_unit::kStress), 0, kPressureLimit, nullptr);
   FE_UhelVnitTreniNaVnejsi = edit("FE_UhelVnitTreniNaVnejsi", "Úhel vnitřního tření na vnější kluzné ploše", "φ :",
                                   ql_unit::kAngle, unit(ql_unit::kAngle), 0.01, 90, nullptr);
   FE_SoudrzNaVnitrni = edit("FE_SoudrzNaVnitrni", "Soudržnost na vnitřní kluzné ploše", "c* :", ql_unit::kStress,
-                            unit(ql_unit::kStress), 0, 1e99, &RowVnitrniC);
+                            unit(ql_unit::kStress), 0, kPressureLimit, &RowVnitrniC);
   FE_UhelVnitTreniNaVnitrni = edit("FE_UhelVnitTreniNaVnitrni", "Úhel vnitřního tření na vnitřní kluzné ploše",
                                    "φ* :", ql_unit::kAngle, unit(ql_unit::kAngle), 0.01, 90, &RowVnitrniFi);
   // Friction of 90 degrees and more has no tangent: the strength would be unbounded.
@@ -439,14 +439,14 @@ TDiDodi_Dlg_1_Blok::TDiDodi_Dlg_1_Blok(QWidget* Parent, TSubForm_BlokyParam* AFr
   CB_VodaMeziBloky = new QCheckBox(Q("Voda mezi bloky"), this);
   CB_VodaMeziBloky->setObjectName(QStringLiteral("CB_VodaMeziBloky"));
   FE_TlakVodyNaVnitrni = edit("FE_TlakVodyNaVnitrni", "Síla od vody na vnitřní kluznou plochu", "Fv :", -1, force, 0,
-                              1e99, &RowFv, CB_VodaMeziBloky);
+                              kForceLimit, &RowFv, CB_VodaMeziBloky);
   CB_TlakVodyNaVnejsi = new QCheckBox(Q("Síla od vody na smykovou plochu"), this);
   CB_TlakVodyNaVnejsi->setObjectName(QStringLiteral("CB_TlakVodyNaVnejsi"));
-  FE_TlakVodyNaVnejsi = edit("FE_TlakVodyNaVnejsi", "Síla od vody na vnější kluznou plochu", "U :", -1, force, 0, 1e99,
+  FE_TlakVodyNaVnejsi = edit("FE_TlakVodyNaVnejsi", "Síla od vody na vnější kluznou plochu", "U :", -1, force, 0, kForceLimit,
                              &RowU, CB_TlakVodyNaVnejsi);
   CB_TlakVodyNaTrhline = new QCheckBox(Q("Síla od vody na vnitřní tahové trhlině"), this);
   CB_TlakVodyNaTrhline->setObjectName(QStringLiteral("CB_TlakVodyNaTrhline"));
-  FE_TlakVodyNaTrhline = edit("FE_TlakVodyNaTrhline", "Síla od vody na tahové trhlině", "UT :", -1, force, 0, 1e99,
+  FE_TlakVodyNaTrhline = edit("FE_TlakVodyNaTrhline", "Síla od vody na tahové trhlině", "UT :", -1, force, 0, kForceLimit,
                               &RowUT, CB_TlakVodyNaTrhline);
   const QString length = unit(ql_unit::kMainLength);
   auto* la1 = new QLabel(Q("Délka vnější kluzné plochy :"), this);

@@ -303,9 +303,10 @@ TSubForm_SkalniBlok::TSubForm_SkalniBlok(QWidget* Parent) : QWidget(Parent) {
 
   auto* loads = new QWidget(PC_Data);
   auto* lg = new QGridLayout(loads);
-  FE_Pritizeni = edit(loads, QStringLiteral("FE_Pritizeni"), -1, 0, 1e99, false);
-  FE_UhelPritizeni = edit(loads, QStringLiteral("FE_UhelPritizeni"), ql_unit::kAngle, -1e99, 1e99, false);
-  FE_PritizeniVodorovne = edit(loads, QStringLiteral("FE_PritizeniVodorovne"), -1, -1e99, 1e99, false);
+  // A surcharge within what any slope carries, pushing either way along the crest, at any angle.
+  FE_Pritizeni = edit(loads, QStringLiteral("FE_Pritizeni"), -1, 0, kPressureLimit, false);
+  FE_UhelPritizeni = edit(loads, QStringLiteral("FE_UhelPritizeni"), ql_unit::kAngle, -360, 360, false);
+  FE_PritizeniVodorovne = edit(loads, QStringLiteral("FE_PritizeniVodorovne"), -1, -kPressureLimit, kPressureLimit, false);
   row(loads, lg, 0, "Přitížení bloku v ose spádnice         F :", FE_Pritizeni, -1);
   row(loads, lg, 1, "Úhel přitížení bloku od vodorovné   α :", FE_UhelPritizeni, ql_unit::kAngle);
   row(loads, lg, 2, "Vovorovné přitížení bloku             FH :", FE_PritizeniVodorovne, -1);

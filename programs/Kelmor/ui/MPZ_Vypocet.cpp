@@ -4,6 +4,7 @@
 #include "MPZ_Supp.h"
 #include "MP_Base.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RichEdit98X.h"
@@ -44,7 +45,11 @@ TFloatEdit* NewEdit(QWidget* Parent, const char* Name, double Min, int Quantity)
   edit->setObjectName(QLatin1String(Name));
   mp::FormatEditByQuantity(edit, Quantity, 2);
   edit->AttrRange()->SetMin(Min);
-  edit->AttrRange()->SetMax(1e99);
+  // A pressure within what any soil takes, a length within what a drawing shows, a subgrade
+  // modulus within ten times the stiffest rock's.
+  edit->AttrRange()->SetMax(Quantity == ql_unit::kStress       ? kPressureLimit
+                            : Quantity == ql_unit::kMainLength ? kMaxFieldLength
+                                                               : 1e5);
   edit->AttrRange()->SetIncludeMin(true);
   edit->AttrRange()->SetIncludeMax(true);
   edit->AttrRange()->SetAllowEmpty(false);
@@ -366,7 +371,8 @@ TSubForm_MP_VypKoren::TSubForm_MP_VypKoren(QWidget* Parent) : TSubForm_MP_Vyp(Pa
   for (int i = 0; i < 3; ++i) {
     TRow& row = Rows[i];
     row.Label = new QLabel(Q(rows[i].Label), GB_Vstup);
-    row.Edit = NewEdit(GB_Vstup, rows[i].Name, -1e99, rows[i].Quantity);
+    // A shaft friction, a grouting pressure and a length are not negative.
+    row.Edit = NewEdit(GB_Vstup, rows[i].Name, 0, rows[i].Quantity);
     row.Unit = new QLabel(QString::fromStdString(BracketedUnit(rows[i].Quantity)), GB_Vstup);
     row.Help = new QPushButton(Q("Nápověda"), GB_Vstup);
     row.Help->setObjectName(QStringLiteral("BT_Napoveda%1").arg(i + 1));

@@ -164,7 +164,7 @@ TFloatRangeAttr* TLayer_RodidGeometrie::GetDimensionRange(std::int32_t, std::int
       break;
     case 1:
       FRange->SetMin(0.01);
-      FRange->SetMax(1e99);
+      FRange->SetMax(kMaxFieldLength);
       break;
     default: RaiseInternalError(kUnit, 5);
   }

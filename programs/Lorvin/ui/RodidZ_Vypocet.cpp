@@ -247,7 +247,7 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   koefGrid->addWidget(BB_Napoveda, 0, 3);
   input->addWidget(koef, 4, 0, 1, 3);
   LA_PritizeniPovrchu = new QLabel(Q("Přitížení povrchu :"), this);
-  FE_PritizeniPovrchu = NewFloatEdit(this, "FE_PritizeniPovrchu", 0, 1e99, 2);
+  FE_PritizeniPovrchu = NewFloatEdit(this, "FE_PritizeniPovrchu", 0, kPressureLimit, 2);
   LA_PritizeniPovrchuJedn = new QLabel(UnitLabel(kStressQuantity, "kPa"), this);
   input->addWidget(LA_PritizeniPovrchu, 5, 0);
   input->addWidget(FE_PritizeniPovrchu, 5, 1);

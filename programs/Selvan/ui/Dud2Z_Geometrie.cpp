@@ -1,5 +1,6 @@
 #include "Dud2Z_Geometrie.h"
 
+#include "QL_FormSupp.h"
 #include "Dud2Z_Dlg_1_Geometrie.h"
 #include "Dud2Z_Supp.h"
 #include "Dud2_Base.h"
@@ -158,7 +159,7 @@ void TLayer_Dud2_Geometrie::ItemMouseLeave(TSchemaControl* Root, std::int32_t It
 TFloatRangeAttr* TLayer_Dud2_Geometrie::GetDimensionRange(std::int32_t, std::int32_t) {
   Range->SetMin(0.1);
   Range->SetIncludeMin(true);
-  Range->SetMax(1e39);
+  Range->SetMax(kMaxFieldLength);
   Range->SetIncludeMax(false);
   return Range.get();
 }

@@ -48,7 +48,8 @@ const bool unitStarted = [] {
 TFloatEdit* PointEdit(QWidget* Parent, const char* Name, bool Length) {
   TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, 2, Length);
   e->AttrRange()->SetMin(0);
-  e->AttrRange()->SetMax(1e99);
+  // A depth within what a drawing shows, a modulus within ten times the stiffest rock's [MN/m3].
+  e->AttrRange()->SetMax(Length ? kMaxFieldLength : 1e5);
   return e;
 }
 

@@ -410,7 +410,7 @@ TDud2Z_Dlg_1_Podpora::TDud2Z_Dlg_1_Podpora(TSubForm_Dud2_Podpory* AFrame) : QDia
   LA_Vzdalenost->setGeometry(10, 40, 150, 18);
   FE_VzdalenostPodpor = edit(this, "FE_VzdalenostPodpor", 38, true);
   FE_VzdalenostPodpor->AttrRange()->SetMin(0.1);
-  FE_VzdalenostPodpor->AttrRange()->SetMax(1e99);
+  FE_VzdalenostPodpor->AttrRange()->SetMax(kMaxFieldLength);
   LA_U_Vzdalenost = new QLabel(m, this);
   LA_U_Vzdalenost->setGeometry(255, 40, 40, 18);
   CB_Deformace = new QCheckBox(QStringLiteral("&Vynucená deformace"), this);
@@ -421,8 +421,9 @@ TDud2Z_Dlg_1_Podpora::TDud2Z_Dlg_1_Podpora(TSubForm_Dud2_Podpory* AFrame) : QDia
   GB_Deformace->setGeometry(6, 90, 318, 50);
   (new QLabel(QStringLiteral("Velikost deformace:"), GB_Deformace))->setGeometry(4, 18, 150, 18);
   FE_VelikostDeformace = edit(GB_Deformace, "FE_VelikostDeformace", 16, false);
-  FE_VelikostDeformace->AttrRange()->SetMin(-1e99);
-  FE_VelikostDeformace->AttrRange()->SetMax(1e99);
+  // A prescribed displacement of a support within a metre either way [mm].
+  FE_VelikostDeformace->AttrRange()->SetMin(-1000);
+  FE_VelikostDeformace->AttrRange()->SetMax(1000);
   FE_VelikostDeformace->SetExitChecks(ecFormat | ecRange);
   (new QLabel(dud2z::UnitCaption(dud2z::kDeformationUnit, "mm"), GB_Deformace))->setGeometry(250, 18, 40, 18);
   auto button = [this](const char* Text, const char* Name) {

@@ -1,5 +1,6 @@
 #include "PilotaZ_Geometrie.h"
 
+#include "QL_FormSupp.h"
 #include "FClasses.h"
 #include "KVNumber.h"
 #include "Pilota_Base.h"
@@ -206,7 +207,7 @@ TFloatRangeAttr* TLayer_Pilota_Geometrie::GetDimensionRange(std::int32_t, std::i
   FRange->SetAllowEmpty(false);
   FRange->SetIncludeMin(true);
   FRange->SetIncludeMax(true);
-  FRange->SetMax(1e39);
+  FRange->SetMax(kMaxFieldLength);
   switch (Index) {
     case 0:
       FRange->SetMin(std::max(g.Vysazeni, 0.1));

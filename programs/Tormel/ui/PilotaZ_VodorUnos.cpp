@@ -66,6 +66,9 @@ struct TUnitText {
 };
 constexpr TUnitText kDepthUnit{ql_unit::kMainLength, "m"};
 constexpr TUnitText kKhUnit{kSubgradeQuantity, "MN/m^3"};
+// The head's prescribed displacement (mm) and rotation (mRad) either way.
+constexpr double kMaxHeadDisplacement = 1000;
+constexpr double kMaxHeadRotation = 1000;
 constexpr TUnitText kAngleUnit{ql_unit::kAngle, "°"};
 constexpr TUnitText kForceUnit{ql_unit::kForce, "kN"};
 constexpr TUnitText kMomentUnit{ql_unit::kMoment, "kNm"};
@@ -445,9 +448,16 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   GB_OkrajovePodminkyHlava = new QGroupBox(Q("Okrajové podmínky v hlavě"), this);
   auto* head = new QGridLayout(GB_OkrajovePodminkyHlava);
   CB_DeformaceHlavy = makeCheck(GB_OkrajovePodminkyHlava, "&Deformace", "CB_DeformaceHlavy");
-  FE_DeformaceHlavy = makeEdit(GB_OkrajovePodminkyHlava, "FE_DeformaceHlavy", ql_unit::kMainLength, -1e99, 1e99);
+  // A prescribed displacement of the head within a metre and a rotation within a radian either
+  // way: beyond them the pile is no longer bent but broken, and the linear subgrade means nothing.
+  FE_DeformaceHlavy = makeEdit(GB_OkrajovePodminkyHlava, "FE_DeformaceHlavy", ql_unit::kMainLength, -kMaxHeadDisplacement,
+                               kMaxHeadDisplacement);
   CB_PootoceniHlavy = makeCheck(GB_OkrajovePodminkyHlava, "P&ootočení", "CB_PootoceniHlavy");
-  FE_PootoceniHlavy = makeEdit(GB_OkrajovePodminkyHlava, "FE_PootoceniHlavy", ql_unit::kMainLength, -1e99, 1e99);
+  FE_PootoceniHlavy = makeEdit(GB_OkrajovePodminkyHlava, "FE_PootoceniHlavy", ql_unit::kMainLength, -kMaxHeadRotation,
+                               kMaxHeadRotation);
+  // Each edit stands right of the check box that opens it: its warnings name it by the box.
+  FE_DeformaceHlavy->setAccessibleName(Q("Deformace"));
+  FE_PootoceniHlavy->setAccessibleName(Q("Pootočení"));
   head->addWidget(CB_DeformaceHlavy, 0, 0);
   head->addWidget(FE_DeformaceHlavy, 0, 1);
   head->addWidget(new QLabel(QStringLiteral("[mm]"), GB_OkrajovePodminkyHlava), 0, 2);
@@ -468,7 +478,8 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   FE_Profil = makeEdit(GB_VyztuzeniZivira, "FE_Profil", ql_unit::kMainLength, 4, 64);
   FE_Pocet = makeEdit(GB_VyztuzeniZivira, "FE_Pocet", ql_unit::kMainLength, 6, 50);
   FE_Pocet->AttrFormat()->SetDecPlaces(0);
-  FE_Kryti = makeEdit(GB_VyztuzeniZivira, "FE_Kryti", ql_unit::kMainLength, 10, 1e99);
+  // Narrowed to a quarter of the pile's diameter when the frame is shown.
+  FE_Kryti = makeEdit(GB_VyztuzeniZivira, "FE_Kryti", ql_unit::kMainLength, 10, kMaxFieldLength * 1000);
   const std::pair<const char*, TFloatEdit*> barRows[] = {
       {"Profil :", FE_Profil}, {"Počet :", FE_Pocet}, {"Krytí :", FE_Kryti}};
   const char* barUnits[] = {"[mm]", "[-]", "[mm]"};
@@ -717,7 +728,7 @@ void TSubForm_VodorUnos::SetupGrid(TPilota_VodorUnos& Record) {
   c1->Header().Row0()->SetSize(1);
   for (TFloatEditCell* cell : {FC_1, FC_2}) {
     cell->AttrRange()->SetMin(0);
-    cell->AttrRange()->SetMax(1e39);
+    cell->AttrRange()->SetMax(kMaxSubgradeModulus);
     cell->AttrRange()->SetAllowEmpty(false);
   }
   switch (Record.TypVypoctu) {
@@ -730,6 +741,8 @@ void TSubForm_VodorUnos::SetupGrid(TPilota_VodorUnos& Record) {
         kh.Add(&a);
         kh.Add(&b);
       }
+      // The list's depths along the pile.
+      FC_1->AttrRange()->SetMax(kMaxFieldLength);
       c0->SetVisible(false);
       c1->SetVisible(true);
       c2->SetVisible(true);
@@ -1159,7 +1172,7 @@ TZiviraZ_Dlg_1Kh::TZiviraZ_Dlg_1Kh(TSubForm_VodorUnos& AFrame) : QDialog(&AFrame
   FE_Z = makeEdit("FE_Z", kDepthUnit.Quantity);
   FE_Kh = makeEdit("FE_Kh", kKhUnit.Quantity);
   FE_Kh->AttrRange()->SetMin(0);
-  FE_Kh->AttrRange()->SetMax(1e39);
+  FE_Kh->AttrRange()->SetMax(kMaxSubgradeModulus);
   edits->addWidget(new QLabel(Q("Hloubka                 Z :"), group), 0, 0);
   edits->addWidget(FE_Z, 0, 1);
   edits->addWidget(new QLabel(QString::fromStdString("[" + UnitOf(kDepthUnit) + "]"), group), 0, 2);

@@ -71,9 +71,9 @@ TZiviraZ_Dlg_1_Editace::TZiviraZ_Dlg_1_Editace(QWidget* Parent, std::int32_t AMo
                       {FE_Es, "FE_Es", "Es :", "MPa", kModulus, 0.1, 1e6},
                       {FE_e, "FE_e", "e :", "-", kRatio, 10, 1e6},
                       {FE_f, "FE_f", "f :", "-", kRatio, 10, 1e6},
-                      {FE_k, "FE_k", "k :", "MN/m3", kSubgrade, 0, 1e99},
+                      {FE_k, "FE_k", "k :", "MN/m3", kSubgrade, 0, kMaxSubgradeModulus},
                       {FE_beta, "FE_beta", "β :", "°", kAngle, 0, 45},
-                      {FE_nh, "FE_nh", "nh :", "MN/m3", kSubgrade, 0, 1e99}};
+                      {FE_nh, "FE_nh", "nh :", "MN/m3", kSubgrade, 0, kMaxSubgradeModulus}};
   for (const Row& row : rows) {
     auto* box = new QWidget(this);
     auto* boxLayout = new QHBoxLayout(box);

@@ -21,6 +21,10 @@ class TPilotaVypocet;
 class TPilota_SvislaUnos;
 class TVrstvaZivira;
 
+// The largest subgrade modulus (MN/m3) a field of a layer along the pile takes: ten times the
+// stiffest rock's; beyond it the layer is a rigid support the analysis was not built for.
+inline constexpr double kMaxSubgradeModulus = 1e5;
+
 class TZiviraZ_Dlg_1_Editace : public QDialog {
   Q_OBJECT
  public:

@@ -165,7 +165,7 @@ bool TLayer_Dedira_Geometrie::IsDimensionShown(std::int32_t, std::int32_t) { ret
 TFloatRangeAttr* TLayer_Dedira_Geometrie::GetDimensionRange(std::int32_t, std::int32_t) {
   Range->SetMin(0);
   Range->SetIncludeMin(false);
-  Range->SetMax(1e99);
+  Range->SetMax(kMaxFieldLength);
   Range->SetIncludeMax(false);
   return Range.get();
 }

@@ -49,7 +49,7 @@ class TLayer_Dedira_Geometrie : public TQelLayer {
   void ItemMouseEnter(velt::TSchemaControl* Root, std::int32_t Item) override;
   void ItemMouseLeave(velt::TSchemaControl* Root, std::int32_t Item) override;
 
-  // One editable dimension per segment: its length, above 0 and below 1e99.
+  // One editable dimension per segment: its length, above 0 and below 1000 m.
   std::int32_t GetDimensionCount(std::int32_t Item) override;
   bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;

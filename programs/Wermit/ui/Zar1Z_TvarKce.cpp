@@ -47,7 +47,7 @@ TLayer_Zar1_TvarKce::TLayer_Zar1_TvarKce(TPolyCollectionAdapter* Adapter)
       range_(std::make_unique<TFloatRangeAttr>()) {
   range_->SetMin(0.01);
   range_->SetIncludeMin(false);
-  range_->SetMax(1e39);
+  range_->SetMax(kMaxFieldLength);
   range_->SetIncludeMax(false);
 }
 

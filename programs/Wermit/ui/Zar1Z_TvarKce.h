@@ -38,7 +38,7 @@ class TLayer_Zar1_TvarKce : public TQelLayer {
   std::int32_t GetItemCount() override;
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
 
-  // The one dimension of item 0, always shown and editable: h, above 0.01 and below 1e39.
+  // The one dimension of item 0, always shown and editable: h, above 0.01 and below 1000 m.
   std::int32_t GetDimensionCount(std::int32_t Item) override;
   bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
   bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override;

@@ -140,11 +140,11 @@ TSubForm_Viziv_Dimenzace::TSubForm_Viziv_Dimenzace(QWidget* Parent) : TSubForm_W
   CX_Misto->setGeometry(6, 16, 150, 22);
   const QString metres = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
   LA_Hloubka = Label(GB_Dimenzace, Q("Hloubka:"), 164, 19, 70);
-  FE_Hloubka = Edit(GB_Dimenzace, "FE_Hloubka", 238, 16, 2, 0, 1e99);
+  FE_Hloubka = Edit(GB_Dimenzace, "FE_Hloubka", 238, 16, 2, 0, kMaxFieldLength);
   IL_U_Hloubka = Label(GB_Dimenzace, metres, 306, 19, 40);
   // The surcharge row stands where the depth row does: a place shows one of them.
   LA_Pritizeni = Label(GB_Dimenzace, Q("Přitížení:"), 164, 19, 70);
-  FE_Pritizeni = Edit(GB_Dimenzace, "FE_Pritizeni", 238, 16, 2, 0, 1e99);
+  FE_Pritizeni = Edit(GB_Dimenzace, "FE_Pritizeni", 238, 16, 2, 0, kPressureLimit);
   IL_U_Pritizeni = Label(GB_Dimenzace, Q("[kPa]"), 306, 19, 40);
   for (QWidget* w : {static_cast<QWidget*>(LA_Pritizeni), static_cast<QWidget*>(FE_Pritizeni),
                      static_cast<QWidget*>(IL_U_Pritizeni)})

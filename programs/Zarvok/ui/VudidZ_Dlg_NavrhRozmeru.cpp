@@ -60,8 +60,11 @@ TVudidZ_Dlg_Navrh_Rozmeru::TVudidZ_Dlg_Navrh_Rozmeru(QWidget* Parent) : QDialog(
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) FE_Rd->AttrFormat()->AssignFromIntf(format.Get());
   }
-  FE_Rd->AttrRange()->SetMin(-1e99);
-  FE_Rd->AttrRange()->SetMax(1e99);
+  // A bearing capacity is a pressure the soil takes: above 0 and within what any soil can.
+  FE_Rd->AttrRange()->SetMin(0);
+  FE_Rd->AttrRange()->SetIncludeMin(false);
+  FE_Rd->AttrRange()->SetMax(kPressureLimit);
+  FE_Rd->setAccessibleName(QStringLiteral("Rd"));
   IL_U_Rd = new QLabel(QStringLiteral("[%1]").arg(QString::fromStdString(UnitName(ql_unit::kStress, "kPa"))), rd);
   rdLayout->addWidget(L_Rd, 1, 0);
   rdLayout->addWidget(FE_Rd, 1, 1, 1, 2);
@@ -119,7 +122,11 @@ TVudidZ_Dlg_Navrh_Rozmeru::TVudidZ_Dlg_Navrh_Rozmeru(QWidget* Parent) : QDialog(
     Changed();
     if (FE_Rd->isVisible() && FE_Rd->isEnabled()) FE_Rd->setFocus();
   });
-  FE_Rd->OnChangedValue = [this](TCustomTextEdit*) { Changed(); };
+  // The design runs on an entered R_d only once it is one a soil can take: a value out of range is
+  // refused naming the field, before the design would lift it to its least.
+  FE_Rd->OnChangedValue = [this](TCustomTextEdit*) {
+    if (Updating || FE_Rd->CheckValid()) Changed();
+  };
 }
 
 void TVudidZ_Dlg_Navrh_Rozmeru::LoadFromGeometry() {

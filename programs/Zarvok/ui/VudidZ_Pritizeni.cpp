@@ -297,9 +297,9 @@ void TLayer_Vudid_Pritizeni::SetDimensionValue(std::int32_t Item, std::int32_t I
 }
 
 TFloatRangeAttr* TLayer_Vudid_Pritizeni::GetDimensionRange(std::int32_t, std::int32_t) {
-  Range->SetMin(-1e39);
+  Range->SetMin(-kLengthLimit);
   Range->SetIncludeMin(true);
-  Range->SetMax(1e39);
+  Range->SetMax(kLengthLimit);
   Range->SetIncludeMax(false);
   return Range.get();
 }

@@ -76,7 +76,7 @@ std::int32_t TLayer_Vudid_SterkPolstar::GetDimensionCount(std::int32_t) { return
 TFloatRangeAttr* TLayer_Vudid_SterkPolstar::GetDimensionRange(std::int32_t, std::int32_t) {
   Range->SetMin(0.05);
   Range->SetIncludeMin(true);
-  Range->SetMax(1e39);
+  Range->SetMax(kMaxFieldLength);
   Range->SetIncludeMax(false);
   return Range.get();
 }

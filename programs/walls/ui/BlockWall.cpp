@@ -225,7 +225,7 @@ void TLayer_BlockWall::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
 TFloatRangeAttr* TLayer_BlockWall::RangeFrom(double Min) {
   range_->SetMin(Min);
   range_->SetIncludeMin(true);
-  range_->SetMax(1e39);
+  range_->SetMax(kMaxFieldLength);
   range_->SetIncludeMax(false);
   return range_.get();
 }

@@ -9,6 +9,7 @@
 // while the delete question is open. A program derives the frame and the dialog and states its
 // blocks, columns and dialog. Main thread only.
 
+#include "QL_FormSupp.h"
 #include "QLZ_LayerUi.h"
 #include "QLZ_NastaveniKresby.h"
 
@@ -133,9 +134,9 @@ class TLayer_BlockWall : public TQelLayer {
   TSubForm_BlockWall* Frame = nullptr;  // while the mode is shown
 
  protected:
-  // The edit range of a dimension: from Min (included) to below 1e39.
+  // The edit range of a dimension: from Min (included) to below 1000 m.
   TFloatRangeAttr* RangeFrom(double Min);
-  static bool InRange(double Value, double Min) { return Value >= Min && Value < 1e39; }
+  static bool InRange(double Value, double Min) { return Value >= Min && Value < velt::kMaxFieldLength; }
   // A dimension was edited on the drawing: the frame stores its controls and shows the rows (or,
   // without the frame, the structure is rebuilt); the layer is redrawn.
   void DimensionEdited(TTLWallBase* Document);

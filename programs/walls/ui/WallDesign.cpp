@@ -90,7 +90,7 @@ TSubForm_WallDimenzace::TSubForm_WallDimenzace(QWidget* Parent) : TSubForm_WallR
   FE_Hloubka->AttrFormat()->SetDecPlaces(2);
   FE_Hloubka->AttrRange()->SetMin(0.1);
   FE_Hloubka->AttrRange()->SetIncludeMin(true);
-  FE_Hloubka->AttrRange()->SetMax(1e99);
+  FE_Hloubka->AttrRange()->SetMax(kMaxFieldLength);
   FE_Hloubka->AttrRange()->SetAllowEmpty(false);
   FE_Hloubka->SetCapturedEnter(true);
   IL_U_Hloubka = new TIndexLabel(PN_2);

@@ -9,6 +9,7 @@
 #include "PlateTestMaterials.h"
 #include "PlateTestModel.h"
 #include "RCEdits.h"
+#include "../../support/TypedRange.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -192,6 +193,34 @@ TEST_F(MacroDialog, TheSubsoilFollowsFromTheDeformationModulusAndRefusesPoissonR
   EXPECT_DOUBLE_EQ(m.WorkingCopy()->Edef, 10);
   EXPECT_DOUBLE_EQ(m.WorkingCopy()->DepthH, 5);
   EXPECT_DOUBLE_EQ(m.WorkingCopy()->Nu, 0.3);
+}
+
+// A plate's thickness and the subsoil it is derived from are ones a building can have: a value no
+// slab or soil has is refused where it is typed, naming the field.
+TEST_F(MacroDialog, TheThicknessAndTheSubsoilsDerivationAreOnesABuildingCanHave) {
+  TDlg_DS_1Makroprvek m;
+  m.Setup(kModeNew, -1);
+  m.show();
+  TDlg_DopocetC1C2 d;
+  d.show();
+  using velt::test::TTypedCase;
+  velt::test::ExpectTypedCases({
+      {m.FE_TloustkaPrvku, "1E90", true, "no slab is so thick"},
+      {m.FE_TloustkaPrvku, "1001", true, "thicker than a kilometre"},
+      {m.FE_TloustkaPrvku, "0", true, "a plate without thickness has no stiffness"},
+      {m.FE_TloustkaPrvku, "-1", true, "a thickness is not negative"},
+      {m.FE_TloustkaPrvku, "0.25", false, "a floor slab"},
+      {d.FE_Edef, "1E90", true, "no soil is so stiff"},
+      {d.FE_Edef, "0", true, "a soil without stiffness supports nothing"},
+      {d.FE_Edef, "-1", true, "a modulus is not negative"},
+      {d.FE_Ny, "1E90", true, "above 0.5 a soil would grow under load"},
+      {d.FE_Ny, "0.6", true, "above 0.5 a soil would grow under load"},
+      {d.FE_Ny, "-1", true, "below 0"},
+      {d.FE_H, "1E90", true, "no deformation zone is so deep"},
+      {d.FE_H, "0", true, "a zone without depth"},
+      {d.FE_H, "5", false, "a zone of five metres"},
+  });
+  EXPECT_EQ(FieldCaption(d.FE_Edef).toStdString(), "Modul přetvárnosti");
 }
 
 TEST_F(MacroDialog, TheCatalogueGivesTheMaterialOfTheStandardAndTheOwnEditorItsValues) {

@@ -17,6 +17,7 @@
 #include "OutsideEditors.h"
 #include "PlateMessageBoxes.h"
 #include "Ql_Material.h"
+#include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
 #include "SectionChoosers.h"
@@ -169,14 +170,14 @@ class PlateBeamDialog : public ::testing::Test {
   std::vector<std::unique_ptr<TSketch>> sketches_;
 };
 
-// The message names the symbol and the lower bound, up to 1e99.
+// The message names the symbol and the lower bound, up to the largest dimension a building holds.
 void ExpectBound(const std::string& Message, const std::string& Symbol, double Lower) {
   const std::string head = Symbol + " není v rozsahu <";
   ASSERT_EQ(Message.substr(0, head.size()), head) << Message;
   const std::size_t semi = Message.find("; ");
   ASSERT_NE(semi, std::string::npos) << Message;
   EXPECT_NEAR(Number(Message.substr(head.size(), semi - head.size())), Lower, 1e-12) << Message;
-  EXPECT_DOUBLE_EQ(Number(Message.substr(semi + 2, Message.size() - semi - 3)), 1e99) << Message;
+  EXPECT_DOUBLE_EQ(Number(Message.substr(semi + 2, Message.size() - semi - 3)), velt::kMaxFieldLength) << Message;
   EXPECT_EQ(Message.back(), ')');
 }
 

@@ -12,6 +12,7 @@
 #include "PlateTestMaterials.h"
 #include "PlateTestModel.h"
 #include "RCEdits.h"
+#include "../../support/TypedRange.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,6 +152,24 @@ TEST_F(GeneralData, MacroElementDesignDirectionTwoFollowsDirectionOne) {
   e.FE_Alfa1->setText(QStringLiteral("400"));
   e.done(QDialog::Accepted);
   EXPECT_DOUBLE_EQ(Macro()->ReinfAngle, 120);
+}
+
+// A reinforcement's cover lies within the slab: none, a negative one or one of more than a metre
+// is refused naming its row and direction.
+TEST_F(GeneralData, ACoverIsOneASlabCanHave) {
+  TDlg_DimMakroprvky d(model, 0);
+  d.show();
+  using velt::test::TTypedCase;
+  velt::test::ExpectTypedCases({
+      {d.FE_H1, "1E90", true, "no slab is so thick"},
+      {d.FE_H1, "1001", true, "more than a metre"},
+      {d.FE_H1, "0", true, "the bars' centre lies inside the slab"},
+      {d.FE_H1, "-1", true, "outside the slab"},
+      {d.FE_H1, "45", false, "a usual cover"},
+      {d.FE_D2, "1E90", true, "no slab is so thick"},
+      {d.FE_D2, "30", false, "a usual cover"},
+  });
+  EXPECT_EQ(velt::FieldCaption(d.FE_D2).toStdString(), "Dolní výztuž, směr 2");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
+#include "../../support/TypedRange.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -57,6 +58,24 @@ TEST_F(NodeLoadDialogs, ZeroValuesAreRefusedBeforeTheUpwardQuestionAndOnlyYesSto
   ASSERT_EQ(Current().NodeLoads->GetCount(), 1);
   EXPECT_EQ(Values(0), (std::vector<double>{5, 0, 0}));
   EXPECT_EQ(ZatPrototypy().NodeForce.Values[0], 5);
+}
+
+// A node's force and moments act either way, within what a building brings.
+TEST_F(NodeLoadDialogs, AForceOrMomentNoBuildingBringsIsRefusedNamingIt) {
+  TDlg_ZatSilStycniku d;
+  d.Setup(1, 1);
+  d.show();
+  using velt::test::TTypedCase;
+  velt::test::ExpectTypedCases({
+      {d.FE[0], "1E90", true, "no building brings it"},
+      {d.FE[0], "-1E90", true, "no building brings it"},
+      {d.FE[0], "1000001", true, "beyond 10^6 kN"},
+      {d.FE[0], "0", false, "refused on OK with its own message, before the upward question"},
+      {d.FE[0], "-1", false, "a force of the other sense"},
+      {d.FE[1], "1E90", true, "no building brings it"},
+      {d.FE[1], "-1", false, "a moment of the other sense"},
+      {d.FE[2], "-1E90", true, "no building brings it"},
+  });
 }
 
 TEST_F(NodeLoadDialogs, ANegativeForceWithZeroMomentsPassesWithoutAQuestion) {

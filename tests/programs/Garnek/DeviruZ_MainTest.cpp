@@ -8,6 +8,7 @@
 #include "GarnekTestSupport.h"
 
 #include "../../support/ScopedRegistryDir.h"
+#include "../../support/TypedRange.h"
 #include "QL_Voda_2D.h"
 #include "Registry.h"
 
@@ -321,6 +322,31 @@ TEST(DeviruMainWindow, AGridEditClearsEveryStagesResults) {
   w.Stage(2);
   EXPECT_FALSE(w.Button(kModeNastaveni)->isEnabled());
   EXPECT_EQ(w.Form->CurrentMode(), kModePritizeni);
+}
+
+TEST(DeviruMainWindow, TheGridsReferencePointIsACoordinateOfTheTerrain) {
+  Window w;
+  w.Ground();
+  w.Form->ModeClick(kModeNastaveni);
+  auto* frame = dynamic_cast<TSubForm_DeviruNastaveni*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  const TXYPt origin = w.Doc().GridOrigin;
+  using velt::test::TTypedCase;
+  const TTypedCase cases[] = {
+      {frame->FE_RefBodX, "1E90", true, "no terrain reaches it"},
+      {frame->FE_RefBodX, "-1E90", true, "no terrain reaches it"},
+      {frame->FE_RefBodX, "100001", true, "beyond 100 km"},
+      {frame->FE_RefBodX, "0", false, "the origin of the terrain"},
+      {frame->FE_RefBodX, "-1", false, "left of the origin"},
+      {frame->FE_RefBodZ, "1E90", true, "no terrain reaches it"},
+      {frame->FE_RefBodZ, "0", false, "the reference level"},
+      {frame->FE_RefBodZ, "-1", false, "below the reference level"},
+  };
+  velt::test::ExpectTypedCases({std::begin(cases), std::end(cases)});
+  EXPECT_EQ(velt::FieldCaption(frame->FE_RefBodX).toStdString(), "Referenční bod X");
+  EXPECT_EQ(velt::FieldCaption(frame->FE_RefBodZ).toStdString(), "Referenční bod Z");
+  EXPECT_EQ(w.Doc().GridOrigin.X, origin.X);
+  EXPECT_EQ(w.Doc().GridOrigin.Y, origin.Y);
 }
 
 TEST(DeviruMainWindow, TheResultDialogKeepsTheHighBytes) {

@@ -29,6 +29,7 @@
 #include "VGLViewD.h"
 #include "RCEdits.h"
 #include "../DialogTestUtil.h"
+#include "../../support/TypedRange.h"
 
 #include <QCheckBox>
 #include <QAbstractItemView>
@@ -398,6 +399,39 @@ TEST(BrenzoBeams, DialogRefusesMissingMaterialAndSectionAndAsksAboutZeroWeight) 
   }
   EXPECT_EQ(w.Doc()->GetFaze(1)->Dediray->GetItem(0)->TypPrurezu, TBrenzo_DediraPrvek::kVlastni);
   EXPECT_DOUBLE_EQ(w.Doc()->GetFaze(1)->Dediray->GetItem(0)->ObjemovaTiha, 0);
+}
+
+// A beam's own section is one a model can hold: an area, second moment, unit weight or expansion
+// no beam has is refused where it is typed, naming the field; a beam that weighs nothing is asked
+// about on OK.
+TEST(BrenzoBeams, TheOwnSectionRefusesWhatNoBeamHasNamingTheField) {
+  BeamWindow w(BeamDocument(1, false));
+  w.Enter(kModeDediraPrvky);
+  IO_DediraPrvek_Rec record;
+  IO_Linie_Rec line;
+  DediraPrvekToRecord(record, line, w.Doc()->GetFaze(1)->Dediray->GetItem(0), true, true, w.Doc());
+  record.Typ = TBrenzo_DediraPrvek::kVlastni;
+  record.A = 0.5;
+  record.I = 0.01;
+  TBrenzo_Dlg_1_DediraPrvek d(w.Panel());
+  d.Setup(2, line, 0, record);
+  d.show();
+  using velt::test::TTypedCase;
+  velt::test::ExpectTypedCases({
+      {d.FE_A, "1E90", true, "no beam is so large"},
+      {d.FE_A, "101", true, "a wall thicker than 100 m"},
+      {d.FE_A, "0", true, "a beam without area carries nothing"},
+      {d.FE_A, "-1", true, "an area is not negative"},
+      {d.FE_I, "1E90", true, "no beam is so stiff"},
+      {d.FE_I, "0", true, "a beam without second moment does not bend"},
+      {d.FE_I, "-1", true, "a second moment is not negative"},
+      {d.FE_Tiha, "1E90", true, "heavier than any material"},
+      {d.FE_Tiha, "101", true, "heavier than any material"},
+      {d.FE_Tiha, "0", false, "its own weight left out, asked about on OK"},
+      {d.FE_Tiha, "-1", true, "a unit weight is not negative"},
+      {d.FE_Roztaznost, "1E90", true, "no material expands so"},
+      {d.FE_Roztaznost, "0", true, "as the field always refused"},
+  });
 }
 
 TEST(BrenzoBeams, ACancelledDialogKeepsTheChosenStandardAndTheWarmingShowsOnlyInTunnelStages) {

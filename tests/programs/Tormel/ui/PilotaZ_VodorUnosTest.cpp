@@ -14,6 +14,7 @@
 #include "ReportUi.h"
 #include "ScopedCountry.h"
 #include "TormelWindow.h"
+#include "TypedRange.h"
 #include "VGLSchem.h"
 
 #include <QApplication>
@@ -303,6 +304,32 @@ TEST(PilotaVodorUnos, TheHeadConditionsAreEditableWithTheDeformationLoadOnly) {
   EXPECT_FALSE(h.frame->GB_OkrajovePodminkyHlava->isEnabled());
   EXPECT_EQ(h.Record().Deformace, 10);
   EXPECT_FALSE(h.Record().PootoceniHlavy);
+}
+
+TEST(PilotaVodorUnos, TheHeadsPrescribedDisplacementAndRotationAreOnesAPileCanTake) {
+  Horizontal h;
+  ASSERT_NE(h.frame, nullptr);
+  h.Choose(h.frame->CX_ZatezStavy, 1);
+  if (!h.frame->CB_PootoceniHlavy->isChecked()) h.frame->CB_PootoceniHlavy->click();
+  ASSERT_TRUE(h.frame->FE_DeformaceHlavy->isEnabled());
+  ASSERT_TRUE(h.frame->FE_PootoceniHlavy->isEnabled());
+  using velt::test::TTypedCase;
+  TFloatEdit* shift = h.frame->FE_DeformaceHlavy;
+  TFloatEdit* turn = h.frame->FE_PootoceniHlavy;
+  const TTypedCase cases[] = {
+      {shift, "1E90", true, "no pile is displaced so far"},
+      {shift, "-1E90", true, "no pile is displaced so far"},
+      {shift, "1001", true, "more than a metre breaks the pile"},
+      {shift, "0", false, "a head held in place"},
+      {shift, "-1", false, "the head displaced the other way"},
+      {turn, "1E90", true, "no pile turns so far"},
+      {turn, "1001", true, "more than a radian"},
+      {turn, "0", false, "a head held against rotation"},
+      {turn, "-1", false, "the head turned the other way"},
+  };
+  velt::test::ExpectTypedCases({std::begin(cases), std::end(cases)});
+  EXPECT_EQ(FieldCaption(shift).toStdString(), "Deformace");
+  EXPECT_EQ(FieldCaption(turn).toStdString(), "Pootočení");
 }
 
 TEST(PilotaVodorUnos, ACoverAboveAQuarterOfTheDiameterIsRefused) {

@@ -6,6 +6,7 @@
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "TormelWindow.h"
+#include "TypedRange.h"
 #include "ZiviraZ_DlgEditace.h"
 
 #include <QApplication>
@@ -90,6 +91,31 @@ TEST(ZiviraDlgEditace, ACohesiveLayerHasNoNhAndKeepsTheStoredOne) {
   d.BB_OK->click();
   EXPECT_TRUE(layer.Soudrzna);
   EXPECT_EQ(layer.Nh, 4.5);
+}
+
+// A layer's subgrade modulus is one a soil or rock gives: none (a layer that does not support the
+// pile) or up to ten times the stiffest rock's.
+TEST(ZiviraDlgEditace, ASubgradeModulusIsOneASoilOrRockGives) {
+  TwoLayers t;
+  TZiviraZ_Dlg_1_Editace k(nullptr, 4, t.w.Doc(), *t.record, 1, 2);
+  k.show();
+  using velt::test::TTypedCase;
+  velt::test::ExpectTypedCases({
+      {k.FE_k, "1E90", true, "no rock is so stiff"},
+      {k.FE_k, "100001", true, "ten times the stiffest rock's"},
+      {k.FE_k, "-1", true, "a modulus is not negative"},
+      {k.FE_k, "0", false, "a layer that does not support the pile"},
+      {k.FE_k, "50", false, "a firm clay"},
+  });
+  TVrstvaZivira& layer = *t.record->GetVrstvy().At(0);
+  layer.Soudrzna = false;
+  TZiviraZ_Dlg_1_Editace nh(nullptr, 7, t.w.Doc(), *t.record, 1, 2);
+  nh.show();
+  velt::test::ExpectTypedCases({
+      {nh.FE_nh, "1E90", true, "no sand is so stiff"},
+      {nh.FE_nh, "-1", true, "a modulus is not negative"},
+      {nh.FE_nh, "5", false, "a medium-dense sand"},
+  });
 }
 
 TEST(ZiviraDlgEditace, TheGuidanceFollowsTheModeAndTheLayer) {

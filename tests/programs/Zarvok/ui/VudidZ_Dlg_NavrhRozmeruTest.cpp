@@ -3,6 +3,7 @@
 // and the design refused without a design load.
 
 #include "RCEdits.h"
+#include "TypedRange.h"
 #include "VudidZ_Dlg_NavrhRozmeru.h"
 #include "VudidZ_Geometrie.h"
 #include "ZarvokWindow.h"
@@ -123,6 +124,52 @@ TEST(VudidSizeDesignDialog, InputThatFailsItsCheckClosesTheDialogWithItsText) {
   frame->BB_NavrhRozmeru->click();
   ASSERT_EQ(log.Texts.size(), 1u);
   EXPECT_EQ(zarvoktest::Written(w.Geo()), original);
+}
+
+// An entered bearing capacity is a pressure the soil takes: none, a negative one or one no soil
+// has is refused naming R_d, so that no footing is designed over it.
+TEST(VudidSizeDesignDialog, AnEnteredBearingCapacityIsAPressureTheSoilTakes) {
+  Designing w;
+  ASSERT_NE(w.frame, nullptr);
+  w.AddLoad(182, true);
+  w.Geo().Rd = 200;
+  w.Geo().RdPocitat = false;
+  std::vector<std::pair<std::string, std::vector<std::string>>> seen;
+  OnNextDialog<TVudidZ_Dlg_Navrh_Rozmeru>([&](TVudidZ_Dlg_Navrh_Rozmeru* d) {
+    const struct {
+      const char* Typed;
+      bool Refused;
+      const char* Why;
+    } cases[] = {
+        {"1E90", true, "no soil takes it"},
+        {"1000001", true, "beyond 10^6 kPa"},
+        {"0", true, "a soil that takes nothing bears no footing"},
+        {"-1", true, "a pressure the soil takes is not negative"},
+        {"250", false, "a bearing capacity of a firm soil"},
+    };
+    for (const auto& c : cases) {
+      const std::vector<std::string> shown = velt::test::TypeAndLeave(d->FE_Rd, QString::fromLatin1(c.Typed));
+      if (c.Refused)
+        EXPECT_TRUE(velt::test::RefusedNaming(shown, "Rd")) << c.Typed << ": " << c.Why;
+      else
+        EXPECT_TRUE(shown.empty()) << c.Typed << ": " << c.Why;
+    }
+    // OK keeps the dialog open over a refused value.
+    velt::test::TypeAndLeave(d->FE_Rd, QStringLiteral("-1"));
+    seen.emplace_back("OK", std::vector<std::string>{});
+    velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+      seen.back().second.push_back(R.caption + "|" + R.text);
+      return velt::DefaultMessageResult(R.buttons);
+    });
+    d->BB_OK->click();
+    velt::SetMessageBoxAnswerer(nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(velt::test::RefusedNaming(seen.back().second, "Rd"));
+    velt::test::TypeAndLeave(d->FE_Rd, QStringLiteral("250"));
+    d->BB_OK->click();
+  });
+  w.frame->BB_NavrhRozmeru->click();
+  EXPECT_DOUBLE_EQ(w.Geo().Rd, 250);
 }
 
 }  // namespace
