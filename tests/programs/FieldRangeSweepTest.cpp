@@ -8,6 +8,7 @@
 //
 // VELT_RANGE_PROGRAM runs one program only.
 
+#include "HangWatchdog.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
@@ -63,14 +64,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -312,37 +310,6 @@ std::vector<std::int32_t> EnabledModes(TProgramWindow& Form) {
   return modes;
 }
 
-// A program's sweep that has not ended after ten minutes has hung (a box nobody answers, a loop):
-// the process stops, naming the program, instead of holding the whole run to its limit. The margin
-// is wide since how fast the sweep runs depends on what else the machine is doing.
-class TWatchdog {
- public:
-  explicit TWatchdog(std::string What) : what_(std::move(What)), thread_([this] { Watch(); }) {}
-  ~TWatchdog() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      done_ = true;
-    }
-    ended_.notify_one();
-    thread_.join();
-  }
-  TWatchdog(const TWatchdog&) = delete;
-  TWatchdog& operator=(const TWatchdog&) = delete;
-
- private:
-  void Watch() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (ended_.wait_for(lock, std::chrono::minutes(10), [this] { return done_; })) return;
-    std::fprintf(stderr, "the sweep of %s hung\n", what_.c_str());
-    std::abort();
-  }
-  std::string what_;
-  std::mutex mutex_;
-  std::condition_variable ended_;
-  bool done_ = false;
-  std::thread thread_;
-};
-
 // The user presses the mode's button: a mode the program switches itself goes its own way.
 void Enter(TProgramWindow& Form, std::int32_t Mode) { Form.ModeButtons[static_cast<std::size_t>(Mode)]->click(); }
 
@@ -369,7 +336,10 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
   const TRangeProgram& program = GetParam();
   if (const char* only = std::getenv("VELT_RANGE_PROGRAM"); only && program.Launcher != std::string(only))
     GTEST_SKIP();
-  const TWatchdog watchdog(program.Launcher);
+  // A program's sweep that has not ended after ten minutes has hung (a box nobody answers, a loop):
+  // the process stops, naming the program, instead of holding the whole run to its limit. The
+  // margin is wide since how fast the sweep runs depends on what else the machine is doing.
+  const velt::test::HangWatchdog watchdog("the sweep of " + std::string(program.Launcher), std::chrono::minutes(10));
   TRangeWindow w = program.Make();
   w.Form->resize(1100, 700);
   w.Form->show();
