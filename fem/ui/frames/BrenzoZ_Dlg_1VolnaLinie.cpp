@@ -111,7 +111,8 @@ TBrenzo_Dlg_1_VolnaLinie::TBrenzo_Dlg_1_VolnaLinie(TSubForm_BrenzoItems* APanel)
     FormatEdit(e, Quantity, Min, Max);
     return e;
   };
-  constexpr double kAboveZero = 1e-12;
+  // Points lie within a model's extent; an arc has a radius and a height (above 0 as written: a
+  // bound of a tiny positive number reads as 0 in the field and would let 0 through).
   CX_TypLinie = combo("CX_TypLinie", {"Úsečka", "Oblouk", "Kružnice"});
   row("Typ linie :", CX_TypLinie);
   CX_ZpusobZadaniOblouku = combo("CX_ZpusobZadaniOblouku", {});
@@ -119,22 +120,24 @@ TBrenzo_Dlg_1_VolnaLinie::TBrenzo_Dlg_1_VolnaLinie(TSubForm_BrenzoItems* APanel)
     CX_ZpusobZadaniOblouku->addItem(QString::fromStdString(TBrenzo_LinieBase::ArcModeName(m)));
   LA_ZpusobZadaniOblouku = row("Způsob zadání :", CX_ZpusobZadaniOblouku);
   const int length = ql_unit::kMainLength;
-  FE_StredX = edit("FE_StredX", length, -1e99, 1e99);
+  FE_StredX = edit("FE_StredX", length, -kLengthLimit, kLengthLimit);
   row("Souřadnice středu X :", FE_StredX, Bracketed(length));
-  FE_StredY = edit("FE_StredY", length, -1e99, 1e99);
+  FE_StredY = edit("FE_StredY", length, -kLengthLimit, kLengthLimit);
   row("Souřadnice středu Z :", FE_StredY, Bracketed(length));
-  FE_PolomerR = edit("FE_PolomerR", length, kAboveZero, 1e99);
+  FE_PolomerR = edit("FE_PolomerR", length, 0, kLengthLimit);
+  FE_PolomerR->AttrRange()->SetIncludeMin(false);
   row("Délka poloměru R :", FE_PolomerR, Bracketed(length));
   CB_PlochyOblouk = new QCheckBox(QStringLiteral("Plochý oblouk"), TS_Topologie);
   CB_PlochyOblouk->setObjectName(QStringLiteral("CB_PlochyOblouk"));
   row("", CB_PlochyOblouk);
   CX_SmyslOblouku = combo("CX_SmyslOblouku", {"Kladný", "Záporný"});
   LA_SmyslOblouku = row("Smysl zadávání :", CX_SmyslOblouku);
-  FE_TretiBodX = edit("FE_TretiBodX", length, -1e99, 1e99);
+  FE_TretiBodX = edit("FE_TretiBodX", length, -kLengthLimit, kLengthLimit);
   row("Souř. třetího bodu X :", FE_TretiBodX, Bracketed(length));
-  FE_TretiBodY = edit("FE_TretiBodY", length, -1e99, 1e99);
+  FE_TretiBodY = edit("FE_TretiBodY", length, -kLengthLimit, kLengthLimit);
   row("Souř. třetího bodu Z :", FE_TretiBodY, Bracketed(length));
-  FE_VyskaOblouku = edit("FE_VyskaOblouku", length, kAboveZero, 1e99);
+  FE_VyskaOblouku = edit("FE_VyskaOblouku", length, 0, kLengthLimit);
+  FE_VyskaOblouku->AttrRange()->SetIncludeMin(false);
   row("Výška oblouku :", FE_VyskaOblouku, Bracketed(length));
   FE_SevrenyUhel = edit("FE_SevrenyUhel", ql_unit::kAngle, 0, 360);
   row("Sevřený úhel :", FE_SevrenyUhel, Bracketed(ql_unit::kAngle));

@@ -22,8 +22,9 @@ void LengthEdit(TFloatEdit* Edit) {
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
   }
   Edit->AttrFormat()->SetPlaces(11);
-  Edit->AttrRange()->SetMin(-1e99);
-  Edit->AttrRange()->SetMax(1e99);
+  // A point of a model lies anywhere within a model's extent, the origin and below it included.
+  Edit->AttrRange()->SetMin(-kLengthLimit);
+  Edit->AttrRange()->SetMax(kLengthLimit);
   Edit->AttrRange()->SetAllowEmpty(false);
   Edit->SetCapturedEnter(true);
 }

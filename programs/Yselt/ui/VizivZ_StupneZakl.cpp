@@ -186,7 +186,8 @@ double TLayer_Viziv_StupneZakl_Rez::GetDimensionValue(std::int32_t Item, std::in
 bool TLayer_Viziv_StupneZakl_Rez::DimensionRange(std::int32_t Index, double& Min, bool& IncludeMin, double& Max,
                                                  bool& IncludeMax) {
   if (Index < 0 || Index > 2) RaiseInternalError(kUnit, 9);
-  Min = 0, IncludeMin = true, Max = 1e99, IncludeMax = true;
+  // Within what the step's dialog takes.
+  Min = 0, IncludeMin = true, Max = 100, IncludeMax = true;
   return true;
 }
 

@@ -83,7 +83,7 @@ double TLayer_Viziv_Zatizeni::GetDimensionValue(std::int32_t, std::int32_t Index
 
 bool TLayer_Viziv_Zatizeni::DimensionRange(std::int32_t, double& Min, bool& IncludeMin, double& Max,
                                            bool& IncludeMax) {
-  Min = 0, IncludeMin = true, Max = 1e39, IncludeMax = false;
+  Min = 0, IncludeMin = true, Max = kMaxFieldLength, IncludeMax = false;
   return true;
 }
 

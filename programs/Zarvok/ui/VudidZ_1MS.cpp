@@ -283,11 +283,14 @@ TSubForm_Vudid_1MS::TSubForm_Vudid_1MS(QWidget* Parent) : QWidget(Parent) {
 
   GB_Prumerne = new QGroupBox(Q("Prumerne charakteristiky zeminy"), this);
   auto* avg = new QGridLayout(GB_Prumerne);
-  const double big = 1e99;
-  FE_gama1 = Edit(GB_Prumerne, "FE_gama1", ql_unit::kUnitWeight, -big, big);
-  FE_gama2 = Edit(GB_Prumerne, "FE_gama2", ql_unit::kUnitWeight, -big, big);
-  fe_fi2 = Edit(GB_Prumerne, "fe_fi2", ql_unit::kAngle, -big, big);
-  FE_c2 = Edit(GB_Prumerne, "FE_c2", ql_unit::kStress, -big, big);
+  // A soil weighs something and no more than a soil can; its friction angle lies below 90 deg
+  // (0 for a clay undrained) and its cohesion within what a soil has.
+  FE_gama1 = Edit(GB_Prumerne, "FE_gama1", ql_unit::kUnitWeight, 0, kMaxFieldUnitWeight);
+  FE_gama2 = Edit(GB_Prumerne, "FE_gama2", ql_unit::kUnitWeight, 0, kMaxFieldUnitWeight);
+  for (TFloatEdit* e : {FE_gama1, FE_gama2}) e->AttrRange()->SetIncludeMin(false);
+  fe_fi2 = Edit(GB_Prumerne, "fe_fi2", ql_unit::kAngle, 0, 90);
+  fe_fi2->AttrRange()->SetIncludeMax(false);
+  FE_c2 = Edit(GB_Prumerne, "FE_c2", ql_unit::kStress, 0, kPressureLimit);
   const std::array<std::tuple<const char*, TFloatEdit*, int, const char*>, 4> averages{
       {{"γ nad základovou spárou", FE_gama1, ql_unit::kUnitWeight, "kN/m3"},
        {"γ pod základovou spárou", FE_gama2, ql_unit::kUnitWeight, "kN/m3"},

@@ -9,6 +9,7 @@
 #include "Brenzo_VolneUzly.h"
 #include "QLZ_ListGrid.h"
 #include "RCEdits.h"
+#include "../../support/TypedRange.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -204,6 +205,39 @@ TEST(BrenzoFreeLineDialog, AnEditOntoAnotherLineIsRefusedAndKeepsTheLine) {
   edit.accept();
   EXPECT_EQ(edit.result(), QDialog::Accepted);
   EXPECT_EQ(w.Doc()->GetVolneLinie()->GetItem(1)->GetStartPoint().X, 6);
+}
+
+// The line's points lie within a model's extent (at the origin or below it too); an arc or a
+// circle has a radius and a height above nothing.
+TEST(BrenzoFreeLineDialog, ThePointsRadiusAndHeightRefuseWhatNoModelHasNamingTheField) {
+  LineDialog w;
+  Messages answers;
+  w.Dialog->show();
+  using velt::test::TTypedCase;
+  auto point = [](TFloatEdit* e) {
+    return std::vector<TTypedCase>{{e, "1e90", true, "beyond any model"},
+                                   {e, "0", false, "the origin"},
+                                   {e, "-1", false, "below the origin"}};
+  };
+  auto size = [](TFloatEdit* e) {
+    return std::vector<TTypedCase>{{e, "1e90", true, "beyond any model"},
+                                   {e, "0", true, "no arc"},
+                                   {e, "-1", true, "no arc"}};
+  };
+  // A circle is given by its centre and radius.
+  w.Dialog->CX_TypLinie->setCurrentIndex(2);
+  for (const auto& cases : {point(w.Dialog->FE_StredX), point(w.Dialog->FE_StredY), size(w.Dialog->FE_PolomerR)})
+    velt::test::ExpectTypedCases(cases);
+  // An arc through a third point, and an arc of a height.
+  w.Arc(0, 1, 0);
+  for (const auto& cases : {point(w.Dialog->FE_TretiBodX), point(w.Dialog->FE_TretiBodY)})
+    velt::test::ExpectTypedCases(cases);
+  // The height is typed 1e6 for 1e90: the arc is recomputed at each keystroke, before the field is
+  // left, and an arc of 1e90 m over a chord of 4 m cannot be constructed.
+  w.Arc(0, 1, 3);
+  velt::test::ExpectTypedCases({{w.Dialog->FE_VyskaOblouku, "1e6", true, "beyond any model"},
+                                {w.Dialog->FE_VyskaOblouku, "0", true, "no arc"},
+                                {w.Dialog->FE_VyskaOblouku, "-1", true, "no arc"}});
 }
 
 }  // namespace

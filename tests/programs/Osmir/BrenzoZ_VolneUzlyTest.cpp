@@ -4,6 +4,7 @@
 
 #include "BrenzoWindowTestSupport.h"
 #include "BrenzoZ_Dlg_1VolnyUzel.h"
+#include "../../support/TypedRange.h"
 #include "BrenzoZ_VolneUzly.h"
 #include "Brenzo_LayerBody.h"
 #include "Brenzo_VolneUzly.h"
@@ -130,6 +131,29 @@ TEST(BrenzoFreePoints, PridejAddsOnePointPerPressAndXKeepsToTheWorldUnlessUnlimi
       EXPECT_EQ(PointAt(*w.Doc(), 0)->Stav, 0);
     }
   }
+}
+
+// A free point lies within a model's extent, at the origin or below it too.
+TEST(BrenzoFreePoints, ThePointsCoordinatesRefuseWhatNoModelHasNamingTheField) {
+  FreePointsWindow w;
+  w.Panel->Unlimited = true;
+  Messages answers;
+  bool shown = false;
+  WhenShown(Named("TBrenzo_Dlg_1_VolnyUzel"), [&](QWidget* d) {
+    auto* dialog = static_cast<TBrenzo_Dlg_1_VolnyUzel*>(d);
+    shown = true;
+    std::vector<velt::test::TTypedCase> cases;
+    for (TFloatEdit* e : {dialog->FE_X, dialog->FE_Z}) {
+      cases.push_back({e, "1e90", true, "beyond any model"});
+      cases.push_back({e, "0", false, "the origin"});
+      cases.push_back({e, "-1", false, "below the origin"});
+    }
+    velt::test::ExpectTypedCases(cases);
+    dialog->BB_Storno->click();
+  });
+  w.Panel->BB_Pridat->click();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(w.Count(), 0);
 }
 
 TEST(BrenzoFreePoints, NeToADeletionGivesBackTheExactFlags) {

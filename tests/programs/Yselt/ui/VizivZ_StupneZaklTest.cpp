@@ -203,6 +203,31 @@ TEST(VizivStupneZaklFrame, DeletingAsksForTheStepAndNoRestoresItsMarks) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(m.StepAt(i).Tloustka, left[i]) << i;
 }
 
+// Whether a dimension edited on the canvas takes Text: the canvas's edit checks it against the
+// dimension's range as a field does.
+bool CanvasTakes(const TFloatRangeAttr* Range, const char* Text) {
+  walltest::MessageLog log;
+  TFloatEdit edit;
+  edit.AttrRange()->Assign(Range);
+  edit.setText(QString::fromLatin1(Text));
+  return edit.PassesChecks(ecFormat | ecRange);
+}
+
+// A step's thickness and projections dragged on the canvas: within what its dialog takes (a
+// thickness of 0 stays the canvas's own, as before; a projection may be none).
+TEST(VizivStupneZaklFrame, TheCanvasKeepsAStepWithinWhatItsDialogTakes) {
+  StepsMode m;
+  m.Add({1.0});
+  struct Case {
+    const char* Typed;
+    bool Taken;
+  };
+  const Case cases[] = {{"1e90", false}, {"101", false}, {"0", true}, {"-1", false}, {"100", true}};
+  for (std::int32_t index = 0; index < 3; ++index)
+    for (const Case& c : cases)
+      EXPECT_EQ(CanvasTakes(m.section->GetDimensionRange(0, index), c.Typed), c.Taken) << index << " " << c.Typed;
+}
+
 TEST(VizivStupneZaklFrame, TheCanvasTakesAZeroThicknessAndTheDesktopHatchesTheSteps) {
   StepsMode m;
   m.Add({1.0});

@@ -49,6 +49,30 @@ bool Accepts(TFloatEdit* Edit, const char* Text) {
   return Edit->CheckValid();
 }
 
+// Whether a dimension edited on the canvas takes Text: the canvas's edit checks it against the
+// dimension's range as a field does.
+bool CanvasTakes(const TFloatRangeAttr* Range, const char* Text) {
+  walltest::MessageLog log;
+  TFloatEdit edit;
+  edit.AttrRange()->Assign(Range);
+  edit.setText(QString::fromLatin1(Text));
+  return edit.PassesChecks(ecFormat | ecRange);
+}
+
+// The bearing's place and height dragged on the canvas: within a structure's size (not 10 km), as
+// the panel's fields take them; 0 places the bearing at the front face or at the footing's top.
+TEST(VizivZatizeniFrame, TheCanvasKeepsTheBearingsPlaceWithinAStructure) {
+  LoadsMode m;
+  struct Case {
+    const char* Typed;
+    bool Taken;
+  };
+  const Case cases[] = {{"1e90", false}, {"1e4", false}, {"0", true}, {"-1", false}, {"2.5", true}};
+  for (std::int32_t index = 0; index < 3; ++index)
+    for (const Case& c : cases)
+      EXPECT_EQ(CanvasTakes(m.layer->GetDimensionRange(0, index), c.Typed), c.Taken) << index << " " << c.Typed;
+}
+
 TEST(VizivZatizeniFrame, OnlyHorizontalForcesMayBeNegative) {
   LoadsMode m;
   TSubForm_Viziv_Zatizeni& p = *m.panel;

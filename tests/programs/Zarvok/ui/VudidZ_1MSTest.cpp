@@ -6,6 +6,7 @@
 #include "FConst.h"
 #include "QL_Zeminy.h"
 #include "RCEdits.h"
+#include "TypedRange.h"
 #include "VudidN_1MS.h"
 #include "VudidN_1MSStranky.h"
 #include "VudidZ_1MS.h"
@@ -151,6 +152,34 @@ TEST(Vudid1MSFrame, ClearingOwnSoilParametersGivesBackTheSoilsAndTheCushionShows
   c.w.Doc().CushionChanged();
   f->Refresh();
   EXPECT_TRUE(f->GB_Unosnost->isVisibleTo(f));
+}
+
+// The averages of the soil along the slip surface typed with nonsense: a soil of no weight or of
+// 1e90 kN/m3, a friction angle of 1e90 deg or a cohesion of 1e90 kPa would reach the verdict.
+TEST(Vudid1MSFrame, TheAveragesOfTheSoilRefuseWhatNoSoilHasNamingTheField) {
+  Clay c;
+  // Water under the base makes the subsoil along the slip surface not one soil: its averages are entered.
+  c.w.Stage().GetVoda().JeHPV = true;
+  c.w.Stage().GetVoda().HloubkaHPV = 2;
+  TSubForm_Vudid_1MS* f = c.Enter();
+  ASSERT_NE(f, nullptr);
+  f->RB_SmykPlochaPrumerneHodnoty->click();
+  ASSERT_TRUE(f->GB_Prumerne->isEnabled());
+  using velt::test::TTypedCase;
+  std::vector<TTypedCase> cases;
+  for (TFloatEdit* e : {f->FE_gama1, f->FE_gama2}) {
+    cases.push_back({e, "1e90", true, "no soil weighs that"});
+    cases.push_back({e, "0", true, "a soil weighs something"});
+    cases.push_back({e, "-1", true, "a soil weighs something"});
+  }
+  cases.push_back({f->fe_fi2, "1e90", true, "a friction angle lies below 90 deg"});
+  cases.push_back({f->fe_fi2, "90", true, "a friction angle lies below 90 deg"});
+  cases.push_back({f->fe_fi2, "0", false, "a clay undrained has none"});
+  cases.push_back({f->fe_fi2, "-1", true, "no negative friction"});
+  cases.push_back({f->FE_c2, "1e90", true, "no soil is that strong"});
+  cases.push_back({f->FE_c2, "0", false, "a sand has no cohesion"});
+  cases.push_back({f->FE_c2, "-1", true, "no negative cohesion"});
+  velt::test::ExpectTypedCases(cases);
 }
 
 TEST(Vudid1MSFrame, WithoutDesignLoadsTheFrameRefusesToWork) {
