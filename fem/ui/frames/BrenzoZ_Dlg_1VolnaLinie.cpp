@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -211,8 +212,12 @@ TBrenzo_Dlg_1_VolnaLinie::TBrenzo_Dlg_1_VolnaLinie(TSubForm_BrenzoItems* APanel)
   connect(CX_TypLinie, &QComboBox::currentIndexChanged, this, kindChanged);
   connect(CX_ZpusobZadaniOblouku, &QComboBox::currentIndexChanged, this, kindChanged);
   auto onEdit = [this](TFloatEdit* Edit, std::int32_t Code, bool Read) {
-    connect(Edit, &QLineEdit::textChanged, this, [this, Code, Read] {
+    connect(Edit, &QLineEdit::textChanged, this, [this, Edit, Code, Read] {
       if (Updating) return;
+      // A value the field will refuse when it is left (an arc's height of 1e90 over a chord of a
+      // few metres) has no arc to construct: the arc waits for a value the field takes.
+      const double value = Edit->Value();
+      if (!std::isfinite(value) || value < Edit->AttrRange()->Min() || value > Edit->AttrRange()->Max()) return;
       if (Read) ReadControls();
       RecomputeArc(Code, true);
     });

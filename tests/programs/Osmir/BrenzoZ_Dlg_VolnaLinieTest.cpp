@@ -232,10 +232,11 @@ TEST(BrenzoFreeLineDialog, ThePointsRadiusAndHeightRefuseWhatNoModelHasNamingThe
   w.Arc(0, 1, 0);
   for (const auto& cases : {point(w.Dialog->FE_TretiBodX), point(w.Dialog->FE_TretiBodY)})
     velt::test::ExpectTypedCases(cases);
-  // The height is typed 1e6 for 1e90: the arc is recomputed at each keystroke, before the field is
-  // left, and an arc of 1e90 m over a chord of 4 m cannot be constructed.
+  // The arc follows each keystroke of a value the field takes; one of 1e90 m over a chord of 4 m,
+  // which cannot be constructed, is refused when the field is left instead of failing the dialog.
   w.Arc(0, 1, 3);
-  velt::test::ExpectTypedCases({{w.Dialog->FE_VyskaOblouku, "1e6", true, "beyond any model"},
+  velt::test::ExpectTypedCases({{w.Dialog->FE_VyskaOblouku, "1e90", true, "beyond any model"},
+                                {w.Dialog->FE_VyskaOblouku, "1e6", true, "beyond any model"},
                                 {w.Dialog->FE_VyskaOblouku, "0", true, "no arc"},
                                 {w.Dialog->FE_VyskaOblouku, "-1", true, "no arc"}});
 }
