@@ -9,6 +9,7 @@
 
 #include "QL_RadaBodu.h"
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
 
@@ -40,8 +41,9 @@ inline constexpr TZar1EntryRange kZar1HloubkaJamyRange{0.01, 1000};
 inline constexpr TZar1EntryRange kZar1FiRange{1, 80};       // the soil's angle of friction (°)
 inline constexpr TZar1EntryRange kZar1GamaRange{1, 30};     // its unit weight (kN/m3)
 inline constexpr TZar1EntryRange kZar1DeltaRange{0, 60};    // the wall friction, active and passive (°)
-inline constexpr TZar1EntryRange kZar1TaRange{0, 1e99};     // the active pressure Ta (kPa)
-inline constexpr TZar1EntryRange kZar1TlakRange{-1e99, 1e99};  // a point's value of the given pressure (kPa)
+// The active pressure Ta and a point's value of the given pressure (kPa): pressures a soil exerts.
+inline constexpr TZar1EntryRange kZar1TaRange{0, velt::kPressureLimit};
+inline constexpr TZar1EntryRange kZar1TlakRange{-velt::kPressureLimit, velt::kPressureLimit};
 
 class TZar1Geometrie : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TZar1Geometrie)

@@ -30,6 +30,11 @@ namespace mat = velt::materials;
 namespace {
 
 constexpr char kUnit[] = "Dud2Z_Dlg_1Geometrie";
+// An own section's area (m2/m), second moment (m4/m) and moduli (MPa) within what a wall of
+// any material has: the moduli up to five times steel's.
+constexpr double kMaxSectionArea = 100;
+constexpr double kMaxSectionInertia = 1e5;
+constexpr double kMaxModulus = 1e6;
 
 class TComboAdapter final : public INormaCombo {
  public:
@@ -99,7 +104,7 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
   CX_Prurez->setGeometry(74, 6, 264, 22);
   for (std::int32_t k = 0; k <= 4; ++k) CX_Prurez->addItem(QString::fromStdString(GetSectionKindName(k)));
   MakeEdits(upper, 32,
-            {{&FE_HloubkaUseku, "FE_HloubkaUseku", "Délka úseku:", m, 0.1, true, 1e99, 2, true},
+            {{&FE_HloubkaUseku, "FE_HloubkaUseku", "Délka úseku:", m, 0.1, true, kMaxFieldLength, 2, true},
              {&FE_KoefRedukce, "FE_KoefRedukce", "Koef. redukce tlaků pod dnem jámy:", QString(), 0.2, true, 1, 2,
               false}});
 
@@ -172,13 +177,13 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
 
   PN_5 = panel("PN_5");
   MakeEdits(Group(PN_5, "Geometrie", 0, 150), 16,
-            {{&FE_Jiny_A, "FE_Jiny_A", "Plocha průřezu:", dud2z::UnitCaption(dud2z::kSectionAreaUnit, "m2", true), 0, false, 1e99,
+            {{&FE_Jiny_A, "FE_Jiny_A", "Plocha průřezu:", dud2z::UnitCaption(dud2z::kSectionAreaUnit, "m2", true), 0, false, kMaxSectionArea,
               4, false},
              {&FE_Jiny_I, "FE_Jiny_I", "Moment setrvačnosti:", dud2z::UnitCaption(dud2z::kSectionInertiaUnit, "m4", true), 0,
-              false, 1e99, 4, false},
-             {&FE_Jiny_b1, "FE_Jiny_b1", "Šířka průřezu:", QStringLiteral("[m]"), 0, false, 1e99, 2, true},
-             {&FE_Jiny_E, "FE_Jiny_E", "Modul pružnosti:", QStringLiteral("[MPa]"), 1000, true, 1e99, 2, false},
-             {&FE_Jiny_G, "FE_Jiny_G", "Modul pružnosti ve smyku:", QStringLiteral("[MPa]"), 1000, true, 1e99, 2,
+              false, kMaxSectionInertia, 4, false},
+             {&FE_Jiny_b1, "FE_Jiny_b1", "Šířka průřezu:", QStringLiteral("[m]"), 0, false, kMaxFieldLength, 2, true},
+             {&FE_Jiny_E, "FE_Jiny_E", "Modul pružnosti:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2, false},
+             {&FE_Jiny_G, "FE_Jiny_G", "Modul pružnosti ve smyku:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2,
               false}});
   for (TFloatEdit* e : {FE_Jiny_A, FE_Jiny_I}) e->AttrFormat()->SetExpAlways(true);
 

@@ -54,7 +54,7 @@ TQL_Dlg_1_Dimenzace::TQL_Dlg_1_Dimenzace(TSubForm_Dimenzace* AFrame)
     return e;
   };
   LA_Hloubka = new QLabel(QStringLiteral("Hloubka :"), place);
-  FE_Hloubka = edit(place, "FE_Hloubka", 0, 1e99);
+  FE_Hloubka = edit(place, "FE_Hloubka", 0, kMaxFieldLength);
   vovi::UnitFormatInto(FE_Hloubka->AttrFormat(), ql_unit::kMainLength);
   pl->addWidget(LA_Hloubka, 1, 0);
   pl->addWidget(FE_Hloubka, 1, 1);
@@ -64,7 +64,7 @@ TQL_Dlg_1_Dimenzace::TQL_Dlg_1_Dimenzace(TSubForm_Dimenzace* AFrame)
   auto* bl = new QGridLayout(bars);
   FE_Profil = edit(bars, "FE_Profil", 4, 100);
   FE_Pocet = edit(bars, "FE_Pocet", 2, 1e99);
-  FE_Kryti = edit(bars, "FE_Kryti", 10, 1e99);
+  FE_Kryti = edit(bars, "FE_Kryti", 10, kMaxFieldLength * 1000);
   const struct {
     const char* label;
     TFloatEdit* edit;
@@ -175,7 +175,7 @@ void TQL_Dlg_1_Dimenzace::Prepare(std::int32_t AMode, const TVoviRez& From, std:
   }
   // The depth lies on the strip; the cover takes at most a third of the facing.
   const TVoviDimenzace* v = Frame->CurrentVariant();
-  FE_Hloubka->AttrRange()->SetMax(v ? v->DelkaPasu : 1e99);
+  FE_Hloubka->AttrRange()->SetMax(v ? v->DelkaPasu : kMaxFieldLength);
   const double facing = Frame->Document ? Frame->Document->GetGeometrie().TloustkaKrytu : 0.2;
   FE_Kryti->AttrRange()->SetMax(facing * 1000 / 3);
   velt::ScopedFlag loadingGuard(Loading);

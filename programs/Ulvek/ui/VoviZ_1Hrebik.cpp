@@ -74,12 +74,12 @@ TQL_Dlg_1_Hrebik::TQL_Dlg_1_Hrebik(TSubForm_Hrebiky* AFrame) : QDialog(AFrame), 
     E->AttrRange()->SetMax(Max);
     E->AttrRange()->SetIncludeMax(IncludeMax);
   };
-  range(FE_Hloubka, 0.05, true, 1e99, false);
-  range(FE_Etaz, 0.05, true, 1e99, true);
+  range(FE_Hloubka, 0.05, true, kMaxFieldLength, false);
+  range(FE_Etaz, 0.05, true, kMaxFieldLength, true);
   range(FE_Delka, 0.2, false, 100, true);
   range(FE_Prumer, 1, true, 1000, true);
-  range(FE_Vzdalenost, 0.05, false, 1e99, true);
-  range(FE_Unosnost, 0, false, 1e99, true);
+  range(FE_Vzdalenost, 0.05, false, kMaxFieldLength, true);
+  range(FE_Unosnost, 0, false, kForceLimit, true);
 
   auto button = [this](const QString& Text, const char* Name, int Left) {
     auto* b = new QPushButton(Text, this);
@@ -137,7 +137,7 @@ void TQL_Dlg_1_Hrebik::Prepare(std::int32_t AMode, const THrebikHodnoty& Values,
   Mode = AMode;
   Index = AIndex;
   // Rows lie above the toe of the face; a lift may end at it.
-  const double height = Frame->Document ? Frame->Document->GetGeometrie().Height() : 1e99;
+  const double height = Frame->Document ? Frame->Document->GetGeometrie().Height() : kMaxFieldLength;
   FE_Hloubka->AttrRange()->SetMax(height);
   FE_Etaz->AttrRange()->SetMax(height);
   FE_Hloubka->SetValue(Values.Hloubka);

@@ -36,11 +36,11 @@ TVoviZ_Dlg_1TvarKce::TVoviZ_Dlg_1TvarKce(TSubForm_Vovi_TvarKce* APanel)
                                  vovi::UnitFormatInto(e->AttrFormat(), ql_unit::kMainLength);
                                  e->AttrFormat()->SetPlaces(11);
                                  e->AttrFormat()->SetDecPlaces(2);
-                                 e->AttrRange()->SetMax(1e99);
+                                 e->AttrRange()->SetMax(kMaxFieldLength);
                                  e->AttrRange()->SetAllowEmpty(false);
                                }
                                Y->AttrRange()->SetMin(0);
-                               X->AttrRange()->SetMin(-1e99);
+                               X->AttrRange()->SetMin(-kMaxFieldLength);
                              }}),
       Panel(APanel) {}
 

@@ -37,7 +37,7 @@ constexpr TTvarKceLayerKind kLayerKind{.DimensionFirst = true,
                                        .InactivePointsKeepLinePen = true,
                                        .LabelsWhileActive = true,
                                        .OtherClicksPassOn = true};
-constexpr TTvarKceFrameKind kFrameKind{"TSubForm_Vovi_TvarKce", 650, 140, -1e99, 1e99, false};
+constexpr TTvarKceFrameKind kFrameKind{"TSubForm_Vovi_TvarKce", 650, 140, 0.0, kMaxFieldLength, false};
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 

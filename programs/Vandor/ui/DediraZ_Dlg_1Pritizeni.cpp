@@ -98,8 +98,9 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
     e->setObjectName(QLatin1String(Name));
     e->AttrFormat()->SetPlaces(11);
     e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(-1e99);
-    e->AttrRange()->SetMax(1e99);
+    // A load on a beam, a force or a moment, either way.
+    e->AttrRange()->SetMin(-kForceLimit);
+    e->AttrRange()->SetMax(kForceLimit);
     e->AttrRange()->SetAllowEmpty(false);
     return e;
   };
@@ -113,6 +114,7 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
   FE_x = edit("FE_x");
   FormatEditFromQuantity(FE_x, ql_unit::kMainLength);
   FE_x->AttrRange()->SetMin(0);
+  FE_x->AttrRange()->SetMax(kMaxFieldLength);
   grid->addWidget(FE_x, 1, 1);
   grid->addWidget(new QLabel(length, group), 1, 2);
   LA_Delka = new QLabel(Q("Délka :"), group);
@@ -120,6 +122,7 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
   FE_Delka = edit("FE_Delka");
   FormatEditFromQuantity(FE_Delka, ql_unit::kMainLength);
   FE_Delka->AttrRange()->SetMin(0);
+  FE_Delka->AttrRange()->SetMax(kMaxFieldLength);
   grid->addWidget(FE_Delka, 2, 1);
   LA_U_Delka = new QLabel(length, group);
   grid->addWidget(LA_U_Delka, 2, 2);

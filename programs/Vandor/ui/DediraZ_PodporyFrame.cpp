@@ -271,14 +271,18 @@ TQL_Dlg_1_Podpora::TQL_Dlg_1_Podpora(TSubForm_Dedira_Podpory* AFrame) : QDialog(
   grid->addWidget(CB_BranenoPootoceni, 3, 0, 1, 3);
   CB_VynucenaDeformace = new QCheckBox(QStringLiteral("&Vynucená deformace"), group);
   CB_VynucenaDeformace->setObjectName(QStringLiteral("CB_VynucenaDeformace"));
-  FE_VynucDef = edit("FE_VynucDef", -1e99, 1e99);
+  // A prescribed displacement within a metre and a rotation within a radian either way.
+  FE_VynucDef = edit("FE_VynucDef", -1000, 1000);
   LA_U_VynucDef = new QLabel(QStringLiteral("[mm]"), group);
   grid->addWidget(CB_VynucenaDeformace, 4, 0);
   grid->addWidget(FE_VynucDef, 4, 1);
   grid->addWidget(LA_U_VynucDef, 4, 2);
   CB_VynucenePootoceni = new QCheckBox(QStringLiteral("Vy&nucené pootočení"), group);
   CB_VynucenePootoceni->setObjectName(QStringLiteral("CB_VynucenePootoceni"));
-  FE_VynucPoot = edit("FE_VynucPoot", -1e99, 1e99);
+  FE_VynucPoot = edit("FE_VynucPoot", -1000, 1000);
+  // The fields stand beside their check boxes, which name them in a refusal.
+  FE_VynucDef->setAccessibleName(QStringLiteral("Vynucená deformace"));
+  FE_VynucPoot->setAccessibleName(QStringLiteral("Vynucené pootočení"));
   LA_U_VynucPoot = new QLabel(QStringLiteral("[mRad]"), group);
   grid->addWidget(CB_VynucenePootoceni, 5, 0);
   grid->addWidget(FE_VynucPoot, 5, 1);

@@ -453,7 +453,7 @@ TDedira_Dlg_1_ReakcePodl::TDedira_Dlg_1_ReakcePodl(TSubForm_ReakcePodl* AFrame, 
     return e;
   };
   grid->addWidget(new QLabel(QStringLiteral("X :"), group), 0, 0);
-  FE_X = edit("FE_X", 0, 1e99);
+  FE_X = edit("FE_X", 0, kMaxFieldLength);
   grid->addWidget(FE_X, 0, 1);
   grid->addWidget(new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kMainLength)), group), 0, 2);
   LA_Hodnota = new QLabel(Q(course.Name) + QStringLiteral(" :"), group);

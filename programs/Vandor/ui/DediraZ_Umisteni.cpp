@@ -35,8 +35,8 @@ TSubForm_DediraUmisteni::TSubForm_DediraUmisteni(QWidget* Parent) : QWidget(Pare
   };
   FE_X = edit("FE_X");
   FE_Z = edit("FE_Z");
-  FE_Z->AttrRange()->SetMin(-1e39);
-  FE_Z->AttrRange()->SetMax(1e39);
+  FE_Z->AttrRange()->SetMin(-kLengthLimit);
+  FE_Z->AttrRange()->SetMax(kLengthLimit);
   grid->addWidget(new QLabel(QStringLiteral("X :"), group), 1, 0);
   grid->addWidget(FE_X, 1, 1);
   grid->addWidget(new QLabel(unit, group), 1, 2);

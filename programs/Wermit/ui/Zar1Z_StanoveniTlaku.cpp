@@ -132,6 +132,8 @@ TSubForm_StanoveniTlaku::TSubForm_StanoveniTlaku(QWidget* Parent) : QWidget(Pare
   FE_Ta->AttrRange()->SetMin(kZar1TaRange.Min);
   FE_Ta->AttrRange()->SetMax(kZar1TaRange.Max);
   FE_Ta->AttrRange()->SetAllowEmpty(false);
+  // The label stands above the field and names it in a refusal.
+  LA_Ta->setBuddy(FE_Ta);
   FE_Ta->OnChangedValue = [this](TCustomTextEdit*) { FE_TaChangedValue(); };
   IL_U_Ta = new QLabel(wermit::BracketedUnit(wermit::kPressure), GB_Tlak);
   tlak->addWidget(LA_Ta, 1, 0, 1, 2);

@@ -8,6 +8,7 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "SelvanFormHost.h"
+#include "TypedRange.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,6 +175,40 @@ TEST(Dud2GeometrieDialog, KindsBringTheirMaterialsAndKeepOwnValues) {
   EXPECT_DOUBLE_EQ(added.Jiny_A, 0.02);
   EXPECT_DOUBLE_EQ(added.Jiny_I, 3e-4);
   EXPECT_DOUBLE_EQ(added.Jiny_G, 81000);
+}
+
+// A section's length and an own section's area, second moment, width and moduli are ones a wall
+// has: one of kilometres or beyond any material, none or a negative one is refused naming the field.
+TEST(Dud2GeometrieDialog, AnOwnSectionIsOneAWallHas) {
+  FormHost host;
+  TDud2Z_Dlg_1_Geometrie dialog(host.GeometrieFrame());
+  TDud2_GeometrieUsek templ;
+  templ.TypSteny = TDud2_GeometrieUsek::kStetovnice;
+  DefaultSteelForNorma(host.d.doc.Norma, templ.Material);
+  dialog.Setup(1, &templ, 0);
+  dialog.CX_Prurez->setCurrentIndex(4);
+  dialog.show();
+  ExpectTypedCases({
+      {dialog.FE_HloubkaUseku, "1E90", true, "no wall is so long"},
+      {dialog.FE_HloubkaUseku, "0", true, "a section of no length"},
+      {dialog.FE_HloubkaUseku, "-1", true, "a length is not negative"},
+      {dialog.FE_HloubkaUseku, "4", false, "a usual section"},
+      {dialog.FE_Jiny_A, "1E90", true, "no wall is so thick"},
+      {dialog.FE_Jiny_A, "0", true, "a section of no area"},
+      {dialog.FE_Jiny_A, "-1", true, "an area is not negative"},
+      {dialog.FE_Jiny_I, "1E90", true, "no wall is so stiff"},
+      {dialog.FE_Jiny_I, "0", true, "a wall that does not bend back"},
+      {dialog.FE_Jiny_b1, "1E90", true, "no section is so wide"},
+      {dialog.FE_Jiny_b1, "0", true, "a section of no width"},
+      {dialog.FE_Jiny_b1, "-1", true, "a width is not negative"},
+      {dialog.FE_Jiny_E, "1E90", true, "no material is so stiff"},
+      {dialog.FE_Jiny_E, "0", true, "a wall of no stiffness"},
+      {dialog.FE_Jiny_E, "-1", true, "a modulus is not negative"},
+      {dialog.FE_Jiny_E, "210000", false, "steel"},
+      {dialog.FE_Jiny_G, "1E90", true, "no material is so stiff"},
+      {dialog.FE_Jiny_G, "0", true, "a wall of no shear stiffness"},
+      {dialog.FE_Jiny_G, "81000", false, "steel"},
+  });
 }
 
 TEST(Dud2GeometrieDialog, CancelLeavesTheWallButTheStandardHolds) {

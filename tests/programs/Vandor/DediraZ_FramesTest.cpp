@@ -23,6 +23,7 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "ScopedCountry.h"
+#include "TypedRange.h"
 #include "VGLViewD.h"
 
 #include <QApplication>
@@ -206,6 +207,70 @@ TEST(DediraGeometry, TheSegmentDialogAddsFromTheLastSegmentAndSwitchesTheSection
   EXPECT_FALSE(w.Segment(2).Obdelnik);
   EXPECT_EQ(frame->CG_Useky->Rows().Count(), 2);
   EXPECT_DOUBLE_EQ(w.Doc().GetUseky().Length(), 7.0);
+}
+
+// A segment's length and section, the beam's level, a point of the subsoil's course and a
+// support's prescribed displacement are what a beam has: one of kilometres, none where the beam
+// needs one, or a negative size is refused naming the field.
+TEST(DediraGeometry, TheBeamsSizesPlaceAndSupportsAreOnesABeamHas) {
+  Window w;
+  w.Segments({4.0});
+  using velt::test::TTypedCase;
+  {
+    auto* frame = w.Enter<TSubForm_Dedira_Geometrie>(kModeGeometrie);
+    ASSERT_NE(frame, nullptr);
+    TQL_Dlg_1_Usek dialog(frame);
+    dialog.Setup(1, UsekRecord(w.Segment(1)), 0);
+    dialog.show();
+    velt::test::ExpectTypedCases({
+        {dialog.FE_Delka, "1E90", true, "no beam is so long"},
+        {dialog.FE_Delka, "0", true, "a segment of no length"},
+        {dialog.FE_Delka, "-1", true, "a length is not negative"},
+        {dialog.FE_Delka, "4", false, "a usual segment"},
+        {dialog.FE_b, "1E90", true, "no beam is so wide"},
+        {dialog.FE_b, "0", true, "a section of no width"},
+        {dialog.FE_b, "-1", true, "a width is not negative"},
+        {dialog.FE_h, "1E90", true, "no beam is so deep"},
+        {dialog.FE_h, "0.5", false, "a usual depth"},
+    });
+    dialog.CB_Obdelnik->click();
+    velt::test::ExpectTypedCases({
+        {dialog.FE_A, "1E90", true, "no beam is so thick"},
+        {dialog.FE_A, "0", true, "a section of no area"},
+        {dialog.FE_I, "1E90", true, "no beam is so stiff"},
+        {dialog.FE_I, "0", true, "a beam that does not bend back"},
+    });
+  }
+  {
+    // The beam's place is entered where the subsoil is computed from the profile.
+    w.Doc().GetReakcePodl().Mode = TDediraReakcePodl::kPocitat;
+    w.Form->UpdateSubsoilModes();
+    auto* frame = w.Enter<TSubForm_DediraUmisteni>(kModeUmisteni);
+    ASSERT_NE(frame, nullptr);
+    velt::test::ExpectTypedCases({
+        {frame->FE_Z, "1E90", true, "no drawing reaches so far"},
+        {frame->FE_Z, "-1E90", true, "no drawing reaches so far"},
+        {frame->FE_Z, "-1", false, "a beam below the datum"},
+        {frame->FE_Z, "0", false, "a beam at the datum"},
+    });
+  }
+  {
+    auto* frame = w.Enter<TSubForm_Dedira_Podpory>(kModePodpory);
+    ASSERT_NE(frame, nullptr);
+    TQL_Dlg_1_Podpora dialog(frame);
+    TIO_Podpora_Rec record;
+    record.BranenPosun = record.BranenoPootoceni = record.VynucenyPosun = record.VynucenePootoceni = true;
+    dialog.Setup(1, record, 0);
+    dialog.show();
+    velt::test::ExpectTypedCases({
+        {dialog.FE_VynucDef, "1E90", true, "no support moves so far"},
+        {dialog.FE_VynucDef, "-1E90", true, "no support moves so far"},
+        {dialog.FE_VynucDef, "-1", false, "a support that settles a millimetre"},
+        {dialog.FE_VynucDef, "0", false, "a support held in place"},
+        {dialog.FE_VynucPoot, "1E90", true, "no support turns so far"},
+        {dialog.FE_VynucPoot, "-1", false, "a support that turns back"},
+    });
+  }
 }
 
 TEST(DediraGeometry, OnlyTheCzechEditionKeepsTheStandardFixed) {

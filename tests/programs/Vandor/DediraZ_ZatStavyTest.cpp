@@ -11,6 +11,7 @@
 #include "KVMessage.h"
 #include "ProfilDocs.h"
 #include "RCEdits.h"
+#include "TypedRange.h"
 #include "VGLViewD.h"
 
 #include <QComboBox>
@@ -188,6 +189,29 @@ TEST(DediraLoads, TheTrapezoidsValuesMustShareASignAndNotBothBeZero) {
   // A force shows no length and no second value.
   EXPECT_TRUE(CellText(w.Frame->CG_Pritizeni, 1, 3).isEmpty());
   EXPECT_TRUE(CellText(w.Frame->CG_Pritizeni, 1, 5).isEmpty());
+}
+
+// A surcharge lies on the beam and is one a beam carries: a place or length of kilometres or a
+// force beyond any structure is refused naming the field; a force acts either way.
+TEST(DediraLoads, ASurchargeIsOneABeamCarries) {
+  LoadWindow w;
+  w.ForceCase();
+  TDedira_Dlg_1_Pritizeni dialog(w.Frame);
+  dialog.Setup(1, IO_Pritizeni_Rec{"", TDediraPritizeni::kLichobeznik, 1.0, 2.0, 3.0, 4.0}, 0);
+  dialog.show();
+  using velt::test::TTypedCase;
+  velt::test::ExpectTypedCases({
+      {dialog.FE_x, "1E90", true, "no beam is so long"},
+      {dialog.FE_x, "-1", true, "off the beam"},
+      {dialog.FE_x, "0", false, "the beam's start"},
+      {dialog.FE_Delka, "1E90", true, "no beam is so long"},
+      {dialog.FE_Delka, "-1", true, "a length is not negative"},
+      {dialog.FE_Vel1, "1E90", true, "no beam carries so much"},
+      {dialog.FE_Vel1, "-1E90", true, "no beam carries so much"},
+      {dialog.FE_Vel1, "-1", false, "a load upwards"},
+      {dialog.FE_Vel1, "0", false, "a trapezoid that starts from nothing"},
+      {dialog.FE_Vel2, "1E90", true, "no beam carries so much"},
+  });
 }
 
 TEST(DediraLoads, TheDialogKeepsWhatWasTypedAcrossKindsAndClearsTheNameToAdd) {

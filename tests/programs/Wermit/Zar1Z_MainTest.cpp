@@ -26,6 +26,7 @@
 #include "WermitTestSupport.h"
 #include "Zar1Z_Dlg_1_ZadanyTlak.h"
 #include "Zar1Z_Main.h"
+#include "TypedRange.h"
 #include "Zar1Z_StanoveniTlaku.h"
 #include "Zar1Z_TvarKce.h"
 #include "Zar1Z_Vypocet.h"
@@ -337,6 +338,33 @@ TEST(Zar1Frames, AGivenPressureStartsFromTheNewDocumentsDiagramAndRefusesPointsB
 
 // Without the diagram nothing of it is drawn: its marks, labels, scale and fill go off and are
 // stored so; the switches for the active layer stay.
+// The active pressure Ta and a point of the given pressure are pressures a soil exerts: one beyond
+// any soil is refused naming the field; none is a pressure.
+TEST(Zar1Frames, AGivenPressureIsOneASoilExerts) {
+  Window w;
+  w.AssignSoil();
+  w.Anchor(2.0);
+  auto* f = w.Enter<TSubForm_StanoveniTlaku>(kModeStanoveniTlaku);
+  ASSERT_NE(f, nullptr);
+  f->RB_TlakZadat->click();
+  using velt::test::TTypedCase;
+  velt::test::ExpectTypedCases({
+      {f->FE_Ta, "1E90", true, "no soil presses so hard"},
+      {f->FE_Ta, "-1", true, "the active pressure presses on the wall"},
+      {f->FE_Ta, "0", false, "the zero point at the bottom of the excavation"},
+      {f->FE_Ta, "100", false, "a usual pressure"},
+  });
+  TZar1Z_Dlg_1ZadanyTlak dialog(f);
+  dialog.InitDialog(1, 3.0, 50.0, 0);
+  dialog.show();
+  velt::test::ExpectTypedCases({
+      {dialog.FE_X, "1E90", true, "no soil presses so hard"},
+      {dialog.FE_X, "-1E90", true, "no soil pulls so hard"},
+      {dialog.FE_X, "0", false, "no pressure at the point"},
+      {dialog.FE_X, "-1", false, "a pressure that pulls"},
+  });
+}
+
 TEST(Zar1Frames, ThePressurePageTurnsTheDiagramsPartsOffWithIt) {
   Window w;
   MessageLog log;

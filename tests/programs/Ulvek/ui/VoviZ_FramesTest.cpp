@@ -10,6 +10,7 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "RichEdit98X.h"
+#include "TypedRange.h"
 #include "TLZ_SpocteneSily.h"
 #include "UlvekWindow.h"
 #include "VoviZ_1Dimenzace.h"
@@ -156,6 +157,44 @@ TEST(VoviNailsFrame, TheDialogsLimitsFollowTheFace) {
   EXPECT_NEAR(std::hypot(row.Konec.X - row.Hlava.X, row.Konec.Y - row.Hlava.Y), 0.1, 1e-9);
   EXPECT_TRUE(w.Doc().GetModified());
   EXPECT_THROW(layer.GetDimensionValue(0, 1), Exception);
+}
+
+// A nail's spacing and capacity and a point of the face are what a nailed wall has: one of
+// kilometres, none or a negative one is refused naming the field.
+TEST(VoviNailsFrame, ANailAndThePointsOfTheFaceAreOnesAWallHas) {
+  Window w;
+  auto* f = Enter<TSubForm_Hrebiky>(w, kModeHrebiky);
+  ASSERT_NE(f, nullptr);
+  using velt::test::TTypedCase;
+  {
+    TQL_Dlg_1_Hrebik nail(f);
+    nail.Prepare(1, THrebikHodnoty::Of(TVovi()), 0);
+    nail.show();
+    velt::test::ExpectTypedCases({
+        {nail.FE_Vzdalenost, "1E90", true, "no nails are kilometres apart"},
+        {nail.FE_Vzdalenost, "0", true, "nails in one place"},
+        {nail.FE_Vzdalenost, "-1", true, "a spacing is not negative"},
+        {nail.FE_Vzdalenost, "1.5", false, "a usual spacing"},
+        {nail.FE_Unosnost, "1E90", true, "no nail holds so much"},
+        {nail.FE_Unosnost, "0", true, "a nail that holds nothing"},
+        {nail.FE_Unosnost, "-1", true, "a capacity is not negative"},
+        {nail.FE_Unosnost, "80", false, "a usual capacity"},
+    });
+  }
+  auto* face = Enter<TSubForm_Vovi_TvarKce>(w, kModeGeometrie);
+  ASSERT_NE(face, nullptr);
+  TVoviZ_Dlg_1TvarKce point(face);
+  point.InitDialog(1, 0.0, 0.0, 0);
+  point.show();
+  velt::test::ExpectTypedCases({
+      {point.FE_Y, "1E90", true, "no face is so high"},
+      {point.FE_Y, "-1", true, "above the top of the face"},
+      {point.FE_Y, "0", false, "the top of the face"},
+      {point.FE_X, "1E90", true, "no drawing reaches so far"},
+      {point.FE_X, "-1E90", true, "no drawing reaches so far"},
+      {point.FE_X, "0", false, "on the line of the top"},
+      {point.FE_X, "-1", false, "a face leaning back"},
+  });
 }
 
 TEST(VoviFaceFrame, AnOverhangAndAHorizontalFaceAreRefused) {
