@@ -52,7 +52,7 @@ TQL_Dlg_1VodaTlak::TQL_Dlg_1VodaTlak(TSubForm_Voda* AFrame, QWidget* Parent) : Q
     u->setGeometry(196, Top + 3, 40, 17);
     FormatFrom(Edit, u, Quantity);
     Edit->AttrRange()->SetMin(0);
-    Edit->AttrRange()->SetMax(1e99);
+    Edit->AttrRange()->SetMax(Quantity == ql_unit::kStress ? kPressureLimit : kMaxFieldLength);
     Edit->AttrRange()->SetAllowEmpty(false);
     Edit->SetExitChecks(ecFormat | ecRange);
   };
@@ -118,7 +118,7 @@ void TQL_Dlg_1VodaTlak::Setup(std::int32_t AMode, double Depth, double Pressure,
 void TQL_Dlg_1VodaTlak::SetDepthRange() {
   FE_Hloubka->AttrRange()->SetMin(0);
   if (Mode == 1) {
-    FE_Hloubka->AttrRange()->SetMax(1e39);
+    FE_Hloubka->AttrRange()->SetMax(kMaxFieldLength);
   } else if (Mode == 2) {
     const TQLRadaBodu& row = Row();
     if (row.GetCount() == 0) RaiseInternalError(kUnit, 17);

@@ -318,9 +318,9 @@ TSubForm_Voda::TSubForm_Voda(QWidget* Parent) : QWidget(Parent) {
   GB_ParametryHPV = new QGroupBox(QString::fromUtf8("Parametry hladiny podzemní vody"), this);
   GB_ParametryHPV->setGeometry(GB_HelpVoda->x() + GB_HelpVoda->width() + 12, 62, 330, 100);
   FE_HladinaZa = edit(GB_ParametryHPV, "FE_HladinaZa", "Hl. vody za konstr.      h\\_1\\N\\- :", 18,
-                      ql_unit::kMainLength, false, -1e99, 1e99, &IL_HladinaZa, &IL_U_HladinaZa);
+                      ql_unit::kMainLength, false, -kMaxFieldLength, kMaxFieldLength, &IL_HladinaZa, &IL_U_HladinaZa);
   FE_HladinaPred = edit(GB_ParametryHPV, "FE_HladinaPred", "Hl. vody před konstr.   h\\_2\\N\\- :", 42,
-                        ql_unit::kMainLength, false, -1e99, 1e99, &IL_HladinaPred, &IL_U_HladinaPred);
+                        ql_unit::kMainLength, false, -kMaxFieldLength, kMaxFieldLength, &IL_HladinaPred, &IL_U_HladinaPred);
   IL_HydrGrad = new QLabel(GB_ParametryHPV);
   IL_HydrGrad->setGeometry(8, 72, 300, 17);
 
@@ -377,10 +377,10 @@ TSubForm_Voda::TSubForm_Voda(QWidget* Parent) : QWidget(Parent) {
   GB_PorovyTlak = new QGroupBox(this);
   GB_PorovyTlak->setGeometry(GB_VodaTlak->x() + GB_VodaTlak->width() + 4, GB_ParametryHPV->y(), 340, 100);
   FE_HloubkaSaturaceZa = edit(GB_PorovyTlak, "FE_HloubkaSaturaceZa", "Hl. plného nasyc. za konstr.     h\\_1\\N\\- :",
-                              12, ql_unit::kMainLength, false, -1e99, 1e99, nullptr, nullptr);
+                              12, ql_unit::kMainLength, false, -kMaxFieldLength, kMaxFieldLength, nullptr, nullptr);
   FE_HloubkaSaturacePred =
       edit(GB_PorovyTlak, "FE_HloubkaSaturacePred", "Hl. plného nasyc. před konstr.  h\\_2\\N\\- :", 38,
-           ql_unit::kMainLength, false, -1e99, 1e99, nullptr, nullptr);
+           ql_unit::kMainLength, false, -kMaxFieldLength, kMaxFieldLength, nullptr, nullptr);
   FE_Delta_Gama = edit(GB_PorovyTlak, "FE_Delta_Gama", "Zmenšení objem. tíhy před konstr. \\Sd\\_g\\N\\- :", 64,
                        ql_unit::kUnitWeight, true, 0, 15, nullptr, nullptr);
 }

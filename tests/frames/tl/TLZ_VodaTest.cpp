@@ -12,6 +12,7 @@
 #include "RCGrid.h"
 #include "RCPshRad.h"
 #include "TLZ_Dlg_1Voda_Tlak.h"
+#include "TypedRange.h"
 #include "WRStream.h"
 #include "WallStage.h"
 
@@ -157,6 +158,44 @@ TEST(PorePressureDialog, AnExistingDepthAsksTheSideAndStornoAddsNothing) {
   f.panel.BB_PridatClick();
   EXPECT_EQ(f.W().PorTlakZa->GetCount(), 6);
   EXPECT_EQ(f.panel.CG_VodaTlak->Rows().Count(), 6);
+}
+
+// A level or a depth of saturation is measured from the top of the structure: 0 is water at the
+// top and a negative one water standing above it, but no structure is kilometres deep.
+TEST(WaterPanel, TheWaterLevelsAreDepthsAStructureHas) {
+  auto levels = [](TFloatEdit* e) {
+    return std::vector<velt::test::TTypedCase>{{e, "1e90", true, "no structure is that deep"},
+                                               {e, "0", false, "water at the top of the structure"},
+                                               {e, "-1", false, "water above the top of the structure"}};
+  };
+  Water levelsOnBothSides(TTLVoda::kProudeni);
+  levelsOnBothSides.panel.show();
+  for (TFloatEdit* e : {levelsOnBothSides.panel.FE_HladinaZa, levelsOnBothSides.panel.FE_HladinaPred})
+    velt::test::ExpectTypedCases(levels(e));
+  Water pores(TTLVoda::kPorovyTlak);
+  pores.panel.show();
+  for (TFloatEdit* e : {pores.panel.FE_HloubkaSaturaceZa, pores.panel.FE_HloubkaSaturacePred})
+    velt::test::ExpectTypedCases(levels(e));
+}
+
+TEST(PorePressureDialog, ADepthAndAPressureAreOnesAStructureMeets) {
+  Water f(TTLVoda::kPorovyTlak);
+  f.panel.TC_VodaTlak->setCurrentIndex(1);
+  f.Points(*f.W().PorTlakZa, {{0, 0}, {2, 20}, {4, 40}});
+  bool ran = false;
+  DialogHook hook([&ran](TQL_Dlg_1VodaTlak& d) {
+    ran = true;
+    d.show();
+    velt::test::ExpectTypedCases({{d.FE_Hloubka, "1e90", true, "no structure is that deep"},
+                                  {d.FE_Hloubka, "-1", true, "above the top"},
+                                  {d.FE_Hloubka, "1", false, "a depth in the structure"},
+                                  {d.FE_Tlak, "1e90", true, "no water presses so"},
+                                  {d.FE_Tlak, "0", false, "no pressure"},
+                                  {d.FE_Tlak, "-1", true, "a suction is not entered here"}});
+    d.done(QDialog::Rejected);
+  });
+  f.panel.BB_PridatClick();
+  EXPECT_TRUE(ran);
 }
 
 TEST(PorePressureDialog, OkPlusOnTheLastPointStoresButDoesNotMove) {
