@@ -1,6 +1,7 @@
 #include "TLZ_OdporNaLici.h"
 
 #include "FClasses.h"
+#include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "RCEdits.h"
@@ -171,7 +172,7 @@ TFloatRangeAttr* TLayer_OdporNaLici::GetDimensionRange(std::int32_t Item, std::i
     case 0:
       DimensionRange->SetMin(0);
       DimensionRange->SetIncludeMin(true);
-      DimensionRange->SetMax(1e99);
+      DimensionRange->SetMax(kMaxFieldLength);
       break;
     case 1:
       DimensionRange->SetMin(-45);
@@ -293,12 +294,13 @@ TSubForm_OdporNaLici::TSubForm_OdporNaLici(QWidget* Parent) : QWidget(Parent) {
   };
   GB_ParametryTerenu = new QGroupBox(QString::fromUtf8("Parametry terénu před konstrukcí"), this);
   GB_ParametryTerenu->setGeometry(358, 62, 300, 72);
-  FE_Mocnost = edit(GB_ParametryTerenu, "FE_Mocnost", "Mocnost          h :", 18, -1e99, 1e99, ql_unit::kMainLength);
+  FE_Mocnost = edit(GB_ParametryTerenu, "FE_Mocnost", "Mocnost          h :", 18, 0, kMaxFieldLength,
+                    ql_unit::kMainLength);
   FE_SklonTerenu =
       edit(GB_ParametryTerenu, "FE_SklonTerenu", "Sklon terénu    \\Sb\\N\\- :", 42, -45, 45, ql_unit::kAngle);
   GB_ParametryZeminy = new QGroupBox(QString::fromUtf8("Parametry zeminy"), this);
   GB_ParametryZeminy->setGeometry(358, 138, 300, 48);
-  FE_Delta = edit(GB_ParametryZeminy, "FE_Delta", "Třecí úhel (kce-zemina)  \\Sd\\N :", 18, -1e99, 1e99,
+  FE_Delta = edit(GB_ParametryZeminy, "FE_Delta", "Třecí úhel (kce-zemina)  \\Sd\\N :", 18, -90, 90,
                   ql_unit::kAngle);
   for (TFloatEdit* e : {FE_Mocnost, FE_SklonTerenu})
     e->OnChangedValue = [this](TCustomTextEdit*) {

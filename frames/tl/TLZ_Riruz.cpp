@@ -103,7 +103,7 @@ TLayer_Riruz::TLayer_Riruz(TPolyCollectionAdapter* Adapter)
     : TQelLayer(Adapter), Range(std::make_unique<TFloatRangeAttr>()), Settings(std::make_unique<TNastaveniRiruz>()) {
   Range->SetMin(0);
   Range->SetIncludeMin(false);
-  Range->SetMax(1e99);
+  Range->SetMax(kMaxFieldLength);
 }
 
 TLayer_Riruz::~TLayer_Riruz() {
@@ -321,7 +321,8 @@ TSubForm_Riruz::TSubForm_Riruz(QWidget* Parent) : QWidget(Parent) {
     FormatFrom(e, UnitLabel, Quantity);
     e->AttrRange()->SetMin(0);
     e->AttrRange()->SetIncludeMin(false);
-    e->AttrRange()->SetMax(1e99);
+    // A bank's length and height are a structure's dimensions; its slope keeps its own bound.
+    e->AttrRange()->SetMax(Quantity == ql_unit::kMainLength ? kMaxFieldLength : 1e99);
     e->AttrRange()->SetAllowEmpty(false);
     e->SetExitChecks(ecFormat | ecRange);
     e->OnChangedValue = [this](TCustomTextEdit*) {

@@ -7,6 +7,7 @@
 #include "FrameHost.h"
 #include "RCEdits.h"
 #include "RCPshRad.h"
+#include "TypedRange.h"
 #include "WRStream.h"
 #include "WallStage.h"
 
@@ -81,6 +82,19 @@ TEST(FrontFacePanel, ChoosingASoilMarksTheDocumentModified) {
   EXPECT_EQ(again.CX_SeznamZemin->currentIndex(), 1);
 }
 
+// The thickness of the soil in front is a layer's (not below 0, as its dimension on the drawing);
+// the friction between structure and soil is an angle of a quarter turn at most either way.
+TEST(FrontFacePanel, TheThicknessAndTheFrictionAreOnesASoilInFrontHas) {
+  Front f;
+  f.panel.show();
+  velt::test::ExpectTypedCases({{f.panel.FE_Mocnost, "1e90", true, "no layer is that thick"},
+                                {f.panel.FE_Mocnost, "0", false, "no soil in front"},
+                                {f.panel.FE_Mocnost, "-1", true, "no layer is thinner than none"},
+                                {f.panel.FE_Delta, "1e90", true, "no angle"},
+                                {f.panel.FE_Delta, "0", false, "a smooth face"},
+                                {f.panel.FE_Delta, "-1", false, "friction acting the other way"}});
+}
+
 TEST(FrontFaceLayer, RangesValuesAndVisibility) {
   Front f;
   TGDESchema schema;
@@ -92,7 +106,7 @@ TEST(FrontFaceLayer, RangesValuesAndVisibility) {
     double value;
     bool accepted;
   };
-  for (const Case c : {Case{0, -0.01, false}, Case{0, 0, true}, Case{1, -45, true}, Case{1, 45, true},
+  for (const Case c : {Case{0, -0.01, false}, Case{0, 0, true}, Case{0, 1e90, false}, Case{1, -45, true}, Case{1, 45, true},
                        Case{1, 45.01, false}, Case{1, -45.01, false}}) {
     TFloatRangeAttr* range = layer->GetDimensionRange(0, c.dimension);
     const bool inside = (c.value > range->Min() || (range->IncludeMin() && c.value == range->Min())) &&

@@ -8,6 +8,7 @@
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCPshRad.h"
+#include "TypedRange.h"
 #include "WRStream.h"
 #include "WallStage.h"
 
@@ -93,6 +94,16 @@ TEST(TerrainPanel, TypingTheLengthRecomputesAndTellsTheStage) {
   EXPECT_NEAR(f.T().S, 10, 0.005);
   EXPECT_NEAR(f.T().Beta, 5.71, 0.005);
   EXPECT_TRUE(f.doc.GetModified());
+}
+
+// A bank's length and height are dimensions of a structure: above 0 and no longer than a drawing.
+TEST(TerrainPanel, TheBanksLengthAndHeightAreOnesABankHas) {
+  Terrain f;
+  f.panel.show();
+  for (TFloatEdit* e : {f.panel.FE_DelkaNaspu, f.panel.FE_VyskaNaspu})
+    velt::test::ExpectTypedCases({{e, "1e90", true, "no bank is that long"},
+                                  {e, "0", true, "no bank"},
+                                  {e, "-1", true, "no bank"}});
 }
 
 TEST(TerrainPanel, EnablingFollowsTheTerrainType) {
