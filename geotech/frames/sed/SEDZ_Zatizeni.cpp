@@ -144,8 +144,10 @@ TSEDZ_Dlg_1_Zatizeni::TSEDZ_Dlg_1_Zatizeni(QWidget* Parent, std::int32_t AMode, 
     row.Edit = new TFloatEdit(GB_Parametry);
     row.Edit->setObjectName(QLatin1String(row.Name));
     FormatEditFromQuantity(row.Edit, row.Quantity);
-    row.Edit->AttrRange()->SetMin(-1e99);
-    row.Edit->AttrRange()->SetMax(1e99);
+    // Loads within what a foundation carries, forces and moments alike.
+    const double limit = row.Quantity == ql_unit::kMoment ? kMomentLimit : kForceLimit;
+    row.Edit->AttrRange()->SetMin(-limit);
+    row.Edit->AttrRange()->SetMax(limit);
     row.Edit->AttrRange()->SetAllowEmpty(false);
     grid->addWidget(new QLabel(Q(row.Label), GB_Parametry), line, 0);
     grid->addWidget(row.Edit, line, 1);
@@ -157,7 +159,7 @@ TSEDZ_Dlg_1_Zatizeni::TSEDZ_Dlg_1_Zatizeni(QWidget* Parent, std::int32_t AMode, 
   // The pile takes no tension: N from 0.
   if (pile) {
     FE_N->AttrRange()->SetMin(0);
-    FE_N->AttrRange()->SetMax(1e39);
+    FE_N->AttrRange()->SetMax(kForceLimit);
   }
   RB_Vypoctove = new QRadioButton(Q("&Výpočtové"), GB_Parametry);
   RB_Provozni = new QRadioButton(Q("P&rovozní"), GB_Parametry);

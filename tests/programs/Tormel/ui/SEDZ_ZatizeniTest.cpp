@@ -128,6 +128,15 @@ TEST(SedZatizeni, ThePileTakesNoTensionAndHasNoServiceLoads) {
     EXPECT_EQ(dialog.FE_N->PassesChecks(ecFormat | ecRange), footing);
     dialog.FE_N->setText(QStringLiteral("0"));
     EXPECT_TRUE(dialog.FE_N->PassesChecks(ecFormat | ecRange));
+    // No foundation carries a load of 1e90, a force or a moment; a moment may act either way.
+    for (TFloatEdit* e : {dialog.FE_N, dialog.FE_Mx, dialog.FE_My, dialog.FE_Hx, dialog.FE_Hy}) {
+      e->setText(QStringLiteral("1E90"));
+      EXPECT_FALSE(e->PassesChecks(ecFormat | ecRange)) << e->objectName().toStdString();
+    }
+    dialog.FE_Mx->setText(QStringLiteral("-1E90"));
+    EXPECT_FALSE(dialog.FE_Mx->PassesChecks(ecFormat | ecRange));
+    dialog.FE_Mx->setText(QStringLiteral("-1"));
+    EXPECT_TRUE(dialog.FE_Mx->PassesChecks(ecFormat | ecRange));
   }
 }
 
