@@ -177,9 +177,14 @@ TBrenzo_Dlg_1_Podepreni::TBrenzo_Dlg_1_Podepreni(TSubForm_PodepreniPage* APage)
   CB_VynucDefX = Check(GB_ParamPevnePodepreni, "CB_VynucDefX", "Def. X");
   CB_VynucDefZ = Check(GB_ParamPevnePodepreni, "CB_VynucDefZ", "Def. Z");
   CB_VynucDefOtoc = Check(GB_ParamPevnePodepreni, "CB_VynucDefOtoc", "Pootočení");
-  FE_VynucDefX = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefX", -1e99, 1e99);
-  FE_VynucDefZ = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefZ", -1e99, 1e99);
-  FE_VynucDefOtoc = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefOtoc", 0, 1e99);
+  // A support is pushed by at most a metre [mm] and turned by at most a full turn [rad]: beyond
+  // that a plane-strain model of small strains describes nothing.
+  constexpr double kMaxPrescribedDisplacement = 1000, kMaxPrescribedRotation = 2 * 3.14159265358979323846;
+  FE_VynucDefX = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefX", -kMaxPrescribedDisplacement,
+                           kMaxPrescribedDisplacement);
+  FE_VynucDefZ = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefZ", -kMaxPrescribedDisplacement,
+                           kMaxPrescribedDisplacement);
+  FE_VynucDefOtoc = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefOtoc", 0, kMaxPrescribedRotation);
   fixed->addWidget(CB_PosunPevnaX, 1, 1);
   fixed->addWidget(CB_VynucDefX, 1, 2);
   fixed->addWidget(FE_VynucDefX, 1, 3);
@@ -202,9 +207,11 @@ TBrenzo_Dlg_1_Podepreni::TBrenzo_Dlg_1_Podepreni(TSubForm_PodepreniPage* APage)
   CB_PruzinaX = Check(GB_ParamPruznePodepreni, "CB_PruzinaX", "X");
   CB_PruzinaZ = Check(GB_ParamPruznePodepreni, "CB_PruzinaZ", "Z");
   CB_PruzinaOtoc = Check(GB_ParamPruznePodepreni, "CB_PruzinaOtoc", "Y");
-  FE_PruzinaX = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaX", 0, 1e99);
-  FE_PruzinaZ = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaZ", 0, 1e99);
-  FE_PruzinaOtoc = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaOtoc", 0, 1e99);
+  // A stiffer spring than this is the fixed support the other group gives.
+  constexpr double kMaxSpring = 1e9;
+  FE_PruzinaX = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaX", 0, kMaxSpring);
+  FE_PruzinaZ = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaZ", 0, kMaxSpring);
+  FE_PruzinaOtoc = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaOtoc", 0, kMaxSpring);
   const QString spring = Bracketed(fem::TBrenzoQuantity::SpringStiffness);
   int r = 1;
   for (auto [box, edit, unit] : {std::tuple{CB_PruzinaX, FE_PruzinaX, spring}, std::tuple{CB_PruzinaZ, FE_PruzinaZ, spring},
