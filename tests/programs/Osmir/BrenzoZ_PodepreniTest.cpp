@@ -152,7 +152,7 @@ TEST(BrenzoSupports, AFixedSupportWritesItsPrescribedDisplacementsInOrder) {
   EXPECT_EQ(FixedSupportText(s), "");
 }
 
-TEST(BrenzoSupports, TheDialogRefusesSupportsThatHoldNothing) {
+TEST(BrenzoSupports, TheDialogRefusesSupportsThatHoldNothingAndValuesNoSupportHas) {
   struct Case {
     std::int32_t Type;
     bool X, Z, R, PX, PZ, PR, KX, KZ, KR;
@@ -186,6 +186,25 @@ TEST(BrenzoSupports, TheDialogRefusesSupportsThatHoldNothing) {
   PodepreniToRecords(line, record, nullptr, false, true, false, w.Doc());
   TBrenzo_Dlg_1_Podepreni dialog(w.Panel()->TS_Bodove);
   dialog.Setup(1, record, -1, line);
+  // A prescribed displacement is a push of millimetres, a rotation less than a turn, a spring short
+  // of the fixed support: a value of 1e90 in any of them is refused; 0 and a push either way are taken.
+  struct Typed {
+    TFloatEdit* Edit;
+    const char* Typed;
+    bool Taken;
+  };
+  const Typed typed[] = {{dialog.FE_VynucDefX, "1E90", false}, {dialog.FE_VynucDefX, "-1E90", false},
+                        {dialog.FE_VynucDefX, "-1", true},    {dialog.FE_VynucDefZ, "1E90", false},
+                        {dialog.FE_VynucDefZ, "0", true},     {dialog.FE_VynucDefOtoc, "1E90", false},
+                        {dialog.FE_VynucDefOtoc, "0.01", true}, {dialog.FE_PruzinaX, "1E90", false},
+                        {dialog.FE_PruzinaX, "5000", true},   {dialog.FE_PruzinaZ, "1E90", false},
+                        {dialog.FE_PruzinaOtoc, "1E90", false}};
+  for (const Typed& c : typed) {
+    const QString before = c.Edit->text();
+    c.Edit->setText(QString::fromLatin1(c.Typed));
+    EXPECT_EQ(c.Edit->PassesChecks(ecFormat | ecRange), c.Taken) << c.Edit->objectName().toStdString() << " " << c.Typed;
+    c.Edit->setText(before);
+  }
   dialog.CB_PosunPevnaX->click();
   dialog.CB_PosunPevnaZ->click();
   Messages answers;
@@ -193,34 +212,6 @@ TEST(BrenzoSupports, TheDialogRefusesSupportsThatHoldNothing) {
   ASSERT_EQ(answers.Texts.size(), 1u);
   EXPECT_EQ(answers.Texts[0], "Okrajová podmínka není správně zadána!\rOpravte zadání!");
   EXPECT_EQ(StageNo(*w.Doc(), 1)->Podepreni->GetCount(), 0);
-}
-
-// A prescribed displacement is a push of millimetres, a rotation less than a turn, a spring short of
-// the fixed support: a value of 1e90 in any of them is refused; 0 and a push either way are taken.
-TEST(BrenzoSupports, TheDialogsValuesAreOnesASupportHas) {
-  SupportWindow w(LayeredDocument(1, false));
-  w.Enter(kModeOkrajPodm);
-  ASSERT_NE(w.Panel(), nullptr);
-  IO_Linie_Rec line;
-  TParametryPodepreni record;
-  PodepreniToRecords(line, record, nullptr, false, true, false, w.Doc());
-  TBrenzo_Dlg_1_Podepreni dialog(w.Panel()->TS_Bodove);
-  dialog.Setup(1, record, -1, line);
-  struct Case {
-    TFloatEdit* Edit;
-    const char* Typed;
-    bool Taken;
-  };
-  const Case cases[] = {{dialog.FE_VynucDefX, "1E90", false}, {dialog.FE_VynucDefX, "-1E90", false},
-                        {dialog.FE_VynucDefX, "-1", true},    {dialog.FE_VynucDefZ, "1E90", false},
-                        {dialog.FE_VynucDefZ, "0", true},     {dialog.FE_VynucDefOtoc, "1E90", false},
-                        {dialog.FE_VynucDefOtoc, "0.01", true}, {dialog.FE_PruzinaX, "1E90", false},
-                        {dialog.FE_PruzinaX, "5000", true},   {dialog.FE_PruzinaZ, "1E90", false},
-                        {dialog.FE_PruzinaOtoc, "1E90", false}};
-  for (const Case& c : cases) {
-    c.Edit->setText(QString::fromLatin1(c.Typed));
-    EXPECT_EQ(c.Edit->PassesChecks(ecFormat | ecRange), c.Taken) << c.Edit->objectName().toStdString() << " " << c.Typed;
-  }
 }
 
 TEST(BrenzoSupports, APointSupportIsAddedToEveryStageAndASecondOneOnItsPointIsRefused) {

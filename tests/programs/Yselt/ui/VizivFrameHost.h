@@ -7,6 +7,8 @@
 // first on top takes the mouse), and KreslitZadani is set as the mode asks.
 
 #include "FrameHost.h"
+#include "KVMessage.h"
+#include "RCEdits.h"
 #include "Viziv_Base.h"
 
 namespace yselttest {
@@ -48,5 +50,17 @@ class TVizivFrameHost {
   void LeaveMode();
   QImage Image(velt::TSchemaView& View, const TXYRect& Rect);
 };
+
+// Whether a dimension edited on the canvas takes Text: the canvas's edit checks it against the
+// dimension's range as a field does (its refusal box answered unseen).
+inline bool CanvasTakes(const TFloatRangeAttr* Range, const char* Text) {
+  velt::SetMessageBoxAnswerer([](const velt::TMessageRequest& R) { return velt::DefaultMessageResult(R.buttons); });
+  TFloatEdit edit;
+  edit.AttrRange()->Assign(Range);
+  edit.setText(QString::fromLatin1(Text));
+  const bool taken = edit.PassesChecks(ecFormat | ecRange);
+  velt::SetMessageBoxAnswerer(nullptr);
+  return taken;
+}
 
 }  // namespace yselttest

@@ -203,16 +203,6 @@ TEST(VizivStupneZaklFrame, DeletingAsksForTheStepAndNoRestoresItsMarks) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(m.StepAt(i).Tloustka, left[i]) << i;
 }
 
-// Whether a dimension edited on the canvas takes Text: the canvas's edit checks it against the
-// dimension's range as a field does.
-bool CanvasTakes(const TFloatRangeAttr* Range, const char* Text) {
-  walltest::MessageLog log;
-  TFloatEdit edit;
-  edit.AttrRange()->Assign(Range);
-  edit.setText(QString::fromLatin1(Text));
-  return edit.PassesChecks(ecFormat | ecRange);
-}
-
 // A step's thickness and projections dragged on the canvas: within what its dialog takes (a
 // thickness of 0 stays the canvas's own, as before; a projection may be none).
 TEST(VizivStupneZaklFrame, TheCanvasKeepsAStepWithinWhatItsDialogTakes) {

@@ -49,16 +49,6 @@ bool Accepts(TFloatEdit* Edit, const char* Text) {
   return Edit->CheckValid();
 }
 
-// Whether a dimension edited on the canvas takes Text: the canvas's edit checks it against the
-// dimension's range as a field does.
-bool CanvasTakes(const TFloatRangeAttr* Range, const char* Text) {
-  walltest::MessageLog log;
-  TFloatEdit edit;
-  edit.AttrRange()->Assign(Range);
-  edit.setText(QString::fromLatin1(Text));
-  return edit.PassesChecks(ecFormat | ecRange);
-}
-
 // The bearing's place and height dragged on the canvas: within a structure's size (not 10 km), as
 // the panel's fields take them; 0 places the bearing at the front face or at the footing's top.
 TEST(VizivZatizeniFrame, TheCanvasKeepsTheBearingsPlaceWithinAStructure) {
