@@ -172,18 +172,7 @@ const std::vector<TMeaningfulValue> kSettlement = {
 #if defined(VELT_SWEEP_FEM)
 // What a window of the finite-element program needs for its life: the edition it runs as and the
 // frames' texts.
-struct TBrenzoEdition {
-  explicit TBrenzoEdition(std::int32_t Edition) {
-    ProgramVariant = Edition;
-    reporttest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()},
-                                   {&ZeminyTextBase, &ZeminyCzechTexts()},
-                                   {&StringCommonTextBase, &StringCommonCzechTexts()}});
-  }
-  ~TBrenzoEdition() {
-    ProgramVariant = 1;
-    reporttest::RemoveCzechTexts();
-  }
-};
+using TBrenzoEdition = brenzotest::EditionTexts;
 
 // The finite-element window of an edition over a model of two soil layers with its mesh, so that
 // the frames of the stages are open.

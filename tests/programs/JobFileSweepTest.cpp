@@ -147,18 +147,7 @@ void TerrainContent(TProgramWindow& W) {
 #elif defined(VELT_SWEEP_FEM)
 // What a window of the finite-element program needs for its life: the edition it runs as and the
 // frames' texts.
-struct TBrenzoEdition {
-  explicit TBrenzoEdition(std::int32_t Edition) {
-    ProgramVariant = Edition;
-    reporttest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()},
-                                   {&ZeminyTextBase, &ZeminyCzechTexts()},
-                                   {&StringCommonTextBase, &StringCommonCzechTexts()}});
-  }
-  ~TBrenzoEdition() {
-    ProgramVariant = 1;
-    reporttest::RemoveCzechTexts();
-  }
-};
+using TBrenzoEdition = brenzotest::EditionTexts;
 
 // The finite-element model of two soil layers with its mesh.
 void LayeredModelContent(TProgramWindow& W) {

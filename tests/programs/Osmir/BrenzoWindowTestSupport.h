@@ -102,6 +102,23 @@ inline int CanvasPixels(const TForm_Main& Form, const std::function<bool(const Q
   return n;
 }
 
+// The edition a window runs as and the frames' texts in place of the language modules, for the
+// life of the object.
+struct EditionTexts {
+  explicit EditionTexts(std::int32_t Edition) {
+    ProgramVariant = Edition;
+    reporttest::InstallCzechTexts({{&BrenzoBaseTextBase, &BrenzoBaseCzechTexts()},
+                                   {&ZeminyTextBase, &ZeminyCzechTexts()},
+                                   {&StringCommonTextBase, &StringCommonCzechTexts()}});
+  }
+  ~EditionTexts() {
+    ProgramVariant = 1;
+    reporttest::RemoveCzechTexts();
+  }
+  EditionTexts(const EditionTexts&) = delete;
+  EditionTexts& operator=(const EditionTexts&) = delete;
+};
+
 // The window of an edition, shown.
 struct Window {
   // File: the data file named on the command line.
