@@ -124,9 +124,9 @@ HRESULT PropertyName(std::int32_t kind, std::int32_t number, std::string* name) 
   if (!name) return com::E_POINTER;
   const char* text = nullptr;
   if (kind == kKindConcrete)
-    text = number == 35 ? "R\\_bd\\N" : number == 36 ? "R\\_btd\\N" : number == 0 ? "E\\_b\\N" : nullptr;
+    text = number == 35 ? "R\\_bd\\-" : number == 36 ? "R\\_btd\\-" : number == 0 ? "E\\_b\\-" : nullptr;
   if (kind == kKindReinforcement)
-    text = number == 32 ? "R\\_sd\\N" : number == 33 ? "R\\_scd\\N" : number == 34 ? "E\\_s\\N" : nullptr;
+    text = number == 32 ? "R\\_sd\\-" : number == 33 ? "R\\_scd\\-" : number == 34 ? "E\\_s\\-" : nullptr;
   if (!text) return com::E_INVALIDARG;
   *name = text;
   return com::S_OK;

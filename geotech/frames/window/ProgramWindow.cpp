@@ -21,6 +21,7 @@
 #include "QL_Base_2D.h"
 #include "QL_Rozhrani_2D.h"
 #include "QLZ_LayerUi.h"
+#include "QLZ_MaterialCatalogueDialogs.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QL_Clipboard.h"
@@ -181,6 +182,9 @@ bool TProgramWindow::ClipboardInColor = false;
 TProgramWindow::TProgramWindow(QWidget* Parent) : QMainWindow(Parent), Desktop(std::make_unique<TNastaveniDesktop>()) {
   setObjectName(QStringLiteral("Form_Main"));
   RegisterGDEEntryMachines();
+  // The material catalogue chooses and edits through its dialogs: every window has them, so that
+  // no frame's "Katalog" or "Vlastní" button depends on a frame that happened to install them.
+  InstallMaterialCatalogueDialogs();
   // A first start opens inside the screen (a 1024 x 768 one too); the frames' least sizes may
   // still widen it, and a placement kept from an earlier run replaces it.
   QSize size(1100, 760);

@@ -5,6 +5,7 @@
 #include "MP_Supp.h"
 #include "MaterialCatalogue.h"
 #include "QL_Units.h"
+#include "RCLabels.h"
 #include "RCEdits.h"
 #include "KVSysUtils.h"
 #include "ScopedFlag.h"
@@ -41,7 +42,8 @@ TSubForm_MP_Material::TSubForm_MP_Material(QWidget* Parent) : QWidget(Parent) {
   setWindowTitle(Q("Materiál"));
   setMinimumSize(714, 195);
   auto* layout = new QHBoxLayout(this);
-  const char* captions[] = {"Rbd :", "Rbtd :", "Eb :", "Rsd :", "Es :"};
+  // The symbols with their indices, as the materials name them where they do.
+  const char* captions[] = {"R\\_bd\\- :", "R\\_btd\\- :", "E\\_b\\- :", "R\\_sd\\- :", "E\\_s\\- :"};
   auto group = [&](bool Steel) {
     auto* box = new QGroupBox(Steel ? Q("Ocel") : Q("Beton"), this);
     auto* grid = new QGridLayout(box);
@@ -68,7 +70,8 @@ TSubForm_MP_Material::TSubForm_MP_Material(QWidget* Parent) : QWidget(Parent) {
     auto* vg = new QGridLayout(values);
     const std::size_t first = Steel ? 3 : 0, last = Steel ? 5 : 3;
     for (std::size_t i = first; i < last; ++i) {
-      LA_Caption[i] = new QLabel(Q(captions[i]), values);
+      LA_Caption[i] = new TIndexLabel(values);
+      LA_Caption[i]->SetCaption(Q(captions[i]));
       LA_Value[i] = new QLabel(values);
       LA_Value[i]->setObjectName(QStringLiteral("LA_Value%1").arg(i));
       vg->addWidget(LA_Caption[i], static_cast<int>(i - first), 0);
@@ -97,7 +100,7 @@ void TSubForm_MP_Material::ShowMaterials() {
     for (const auto& [label, number] : Rows) {
       std::string name;
       if (com::SUCCEEDED(names->GetPropertyName(number, &name)) && !name.empty())
-        LA_Caption[label]->setText(QString::fromStdString(name) + QStringLiteral(" :"));
+        LA_Caption[label]->SetCaption(QString::fromStdString(name) + QStringLiteral(" :"));
     }
   };
   captions(m.Beton.Get(), {{0, 35}, {1, 36}, {2, 0}});

@@ -13,6 +13,7 @@
 class QLabel;
 class QPushButton;
 class TFloatEdit;
+class TIndexLabel;
 class TMPBase;
 
 class TSubForm_MP_Material : public QWidget, public TQelFrame {
@@ -37,7 +38,7 @@ class TSubForm_MP_Material : public QWidget, public TQelFrame {
   QLabel* LA_BetonNazev;
   QLabel* LA_OcelNazev;
   // R_bd, R_btd, E_b; R_sd, E_s: the captions and the values.
-  std::array<QLabel*, 5> LA_Caption{};
+  std::array<TIndexLabel*, 5> LA_Caption{};
   std::array<QLabel*, 5> LA_Value{};
 };
 

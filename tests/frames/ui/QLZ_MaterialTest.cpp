@@ -126,9 +126,9 @@ TEST(MaterialFrame, RowsFollowTheStandard) {
   EXPECT_FALSE(h.frame.LA_Rbd->isHidden());
   EXPECT_EQ(h.frame.LA_Rbtd->y(), 40);
   EXPECT_EQ(h.frame.LA_Es2->y(), 60);
-  // The captions come from the materials.
-  EXPECT_EQ(h.frame.IL_Rbd_Nadpis->Caption(), QString::fromUtf8("R\\_bd\\N :"));
-  EXPECT_EQ(h.frame.IL_Es2_Nadpis->Caption(), QString::fromUtf8("E\\_s\\N :"));
+  // The captions come from the materials: the index lowered, the colon back on the line.
+  EXPECT_EQ(h.frame.IL_Rbd_Nadpis->Caption(), QString::fromUtf8("R\\_bd\\- :"));
+  EXPECT_EQ(h.frame.IL_Es2_Nadpis->Caption(), QString::fromUtf8("E\\_s\\- :"));
 }
 
 // Every row shown lies whole inside its group, and every group inside the frame's least size: the

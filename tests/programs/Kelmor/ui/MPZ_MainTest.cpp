@@ -3,10 +3,12 @@
 // the tube entered in its dialog, the section and root cases, and the ".qmp" data file.
 
 #include "KelmorWindow.h"
+#include "MaterialCatalogue.h"
 #include "MPZ_Geometrie.h"
 #include "MPZ_Vypocet.h"
 #include "MPZ_Zatizeni.h"
 #include "QLN_Radky.h"
+#include "RCLabels.h"
 #include "QLZ_Prirazeni_1D.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "PrurView.h"
@@ -18,12 +20,16 @@
 #include "WindowOutputCheck.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -321,6 +327,109 @@ TEST(MicropileInputFrames, MaterialsShowTheirValuesAndTheLoadItsForces) {
   z->FE_N->OnChangedValue(z->FE_N);
   EXPECT_EQ(w.Doc().GetZatizeni().N, -50.0);
   EXPECT_TRUE(w.Doc().GetModified());
+}
+
+// The user at a modal dialog of that title: Answer runs on it once it shows, and the test knows
+// whether it showed.
+class DialogAnswer {
+ public:
+  DialogAnswer(const char* Title, std::function<void(QDialog&)> Answer) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this, Title = QString::fromUtf8(Title), Answer] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || dialog->windowTitle() != Title) return;
+      timer_.stop();
+      Shown = true;
+      Answer(*dialog);
+    });
+    timer_.start();
+  }
+  bool Shown = false;
+
+ private:
+  QTimer timer_;
+};
+
+// The process's catalogue as a fresh start has it: no frame has given it its dialogs yet.
+struct FreshCatalogue {
+  FreshCatalogue() { velt::materials::SetCatalogueDialogs(nullptr, nullptr); }
+  ~FreshCatalogue() { velt::materials::SetCatalogueDialogs(nullptr, nullptr); }
+};
+
+TEST(MicropileMaterialFrame, TheCatalogueAndTheOwnMaterialReplaceTheConcreteAndTheSteel) {
+  FreshCatalogue fresh;
+  Window w;
+  MessageLog log;
+  auto* m = w.Enter<TSubForm_MP_Material>(kModeMaterial);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->LA_BetonNazev->text(), QStringLiteral("B 20"));
+  EXPECT_EQ(m->LA_OcelNazev->text(), QStringLiteral("S 235"));
+  {
+    // The concrete catalogue of the home standard lists B 15 to B 50; B 30 has R_bd 17 MPa and
+    // E_b 32 500 MPa (ČSN 73 1201 tables).
+    DialogAnswer answer("Katalog materiálů", [](QDialog& D) {
+      auto* list = D.findChild<QListWidget*>();
+      const QList<QListWidgetItem*> items = list->findItems(QStringLiteral("B 30"), Qt::MatchExactly);
+      ASSERT_EQ(items.size(), 1);
+      list->setCurrentItem(items[0]);
+      D.accept();
+    });
+    m->BT_BetonKatalog->click();
+    EXPECT_TRUE(answer.Shown) << "the concrete's catalogue opened no dialog";
+  }
+  EXPECT_EQ(m->LA_BetonNazev->text(), QStringLiteral("B 30"));
+  EXPECT_TRUE(m->LA_Value[0]->text().startsWith(QStringLiteral("17.00"))) << m->LA_Value[0]->text().toStdString();
+  EXPECT_TRUE(m->LA_Value[2]->text().startsWith(QStringLiteral("32500.00"))) << m->LA_Value[2]->text().toStdString();
+  EXPECT_TRUE(w.Doc().GetModified());
+  {
+    DialogAnswer answer("Vlastní materiál", [](QDialog& D) {
+      for (QLineEdit* e : D.findChildren<QLineEdit*>())
+        if (!qobject_cast<TFloatEdit*>(e)) e->setText(QStringLiteral("Trubka S 355"));
+      // The first value is the steel's design strength R_sd.
+      D.findChildren<TFloatEdit*>().front()->setText(QStringLiteral("300"));
+      for (QPushButton* b : D.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("OK")) b->click();
+    });
+    m->BT_OcelVlastni->click();
+    EXPECT_TRUE(answer.Shown) << "the steel's own material opened no dialog";
+  }
+  EXPECT_EQ(m->LA_OcelNazev->text(), QStringLiteral("Trubka S 355"));
+  EXPECT_TRUE(m->LA_Value[3]->text().startsWith(QStringLiteral("300.00"))) << m->LA_Value[3]->text().toStdString();
+  EXPECT_EQ(velt::materials::ValuesOf(w.Doc().GetMPMaterial().Ocel.Get()).tensile, 300.0);
+  // Storno leaves the material as it is.
+  w.Doc().SetModified(false);
+  {
+    DialogAnswer answer("Katalog materiálů", [](QDialog& D) { D.reject(); });
+    m->BT_OcelKatalog->click();
+    EXPECT_TRUE(answer.Shown) << "the steel's catalogue opened no dialog";
+  }
+  EXPECT_EQ(m->LA_OcelNazev->text(), QStringLiteral("Trubka S 355"));
+  EXPECT_FALSE(w.Doc().GetModified());
+}
+
+TEST(MicropileMaterialFrame, TheCharacteristicsReadWithTheirIndices) {
+  Window w;
+  auto* m = w.Enter<TSubForm_MP_Material>(kModeMaterial);
+  ASSERT_NE(m, nullptr);
+  for (const QLabel* label : m->findChildren<QLabel*>())
+    EXPECT_FALSE(label->text().contains(QLatin1Char('\\'))) << "raw markup shown: " << label->text().toStdString();
+  // Each caption reads its symbol on the line and its index below it, as the B 20 and the S 235 of
+  // a new job name them.
+  const struct {
+    const char* Symbol;
+    const char* Index;
+  } expected[] = {{"R", "bd"}, {"R", "btd"}, {"E", "b"}, {"R", "sd"}, {"E", "s"}};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    ASSERT_NE(m->LA_Caption[i], nullptr);
+    const std::vector<TIndexTextRun> runs = IndexTextRuns(m->LA_Caption[i]->Caption());
+    ASSERT_GE(runs.size(), 3u) << m->LA_Caption[i]->Caption().toStdString();
+    EXPECT_EQ(runs[0].Text, QString::fromUtf8(expected[i].Symbol));
+    EXPECT_EQ(runs[0].Level, 0);
+    EXPECT_EQ(runs[1].Text, QString::fromUtf8(expected[i].Index));
+    EXPECT_EQ(runs[1].Level, -1);
+    EXPECT_EQ(runs[2].Text, QStringLiteral(" :"));
+    EXPECT_EQ(runs[2].Level, 0);
+  }
 }
 
 TEST(MicropileSectionFrame, EnteringCreatesTheFirstCaseAndAChangeOfKRecomputes) {
