@@ -37,7 +37,6 @@
 #include "KVModule.h"
 #include "KVSysUtils.h"
 #include "QL_Base.h"
-#include "QLZ_MaterialCatalogueDialogs.h"
 #include "Orvand_Startup.h"
 #include "RCDesktop.h"
 #include "RCMinimize.h"
@@ -191,9 +190,6 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   InstallPlateReport();
   // The line dialog's beam steps and the section editors' choosers.
   InstallPlateBeamServices();
-  // The material catalogue's selection and own-material dialogs, which the macro-element's and the
-  // beam's material buttons open.
-  InstallMaterialCatalogueDialogs();
   AssignDialog = [this](std::int32_t Mode, std::int32_t Number) {
     if (Mode == 1) StycnikAssignDialog(Number, this);
     if (Mode == 2) LinieAssignDialog(Number, this);

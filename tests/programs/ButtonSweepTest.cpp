@@ -1,0 +1,488 @@
+// Every button of every frame of the program windows is pressed, as a user presses it: each mode's
+// frame is entered and each visible, enabled push or tool button in it clicked. A button either
+// acts or is disabled: the press opens a window (a dialog, a preview, a popup: the test closes it
+// again), changes something (the document's modified mark, the frame, the mode or the drawing) or
+// shows a message. A button that does none of these is a button that does nothing.
+//
+// VELT_BUTTON_PROGRAM runs one program only; VELT_BUTTON_LIST prints every button pressed and what
+// it did.
+
+#include "FileDialogs.h"
+#include "HangWatchdog.h"
+#include "KVMessage.h"
+#include "KVModule.h"
+#include "KVModuleInfo.h"
+#include "MaterialCatalogue.h"
+#include "ProgramWindow.h"
+#include "QL_Base.h"
+#include "QL_Base_1D.h"
+#include "RCGrid.h"
+#include "RCPrintDlg.h"
+#include "ReportUi.h"
+#include "VGLViewD.h"
+
+#if defined(VELT_SWEEP_FEM)
+#include "BrenzoWindowTestSupport.h"
+#elif defined(VELT_SWEEP_STAB)
+#include "Falvin_Main.h"
+#include "Stab_Base.h"
+#else
+#include "BelmorTestSupport.h"
+#include "CorvelTestSupport.h"
+#include "DUvuZ_Main.h"
+#include "DediraTestSupport.h"
+#include "DediraZ_Main.h"
+#include "DeviruZ_Main.h"
+#include "DiDodiZ_Main.h"
+#include "Dud2Z_Main.h"
+#include "DunmarTestSupport.h"
+#include "EkvorTestSupport.h"
+#include "GarnekTestSupport.h"
+#include "HestrovTestSupport.h"
+#include "IlvarTestSupport.h"
+#include "JorvekTestSupport.h"
+#include "KelmorTestSupport.h"
+#include "LorvinTestSupport.h"
+#include "MPZ_Main.h"
+#include "PileTestSupport.h"
+#include "RIvoZ_Main.h"
+#include "RodidZ_Main.h"
+#include "SelvanTestSupport.h"
+#include "UlvekTestSupport.h"
+#include "VAdaZ_Main.h"
+#include "VerizaZ_Main.h"
+#include "VizivZ_Main.h"
+#include "VoviZ_Main.h"
+#include "VudidZ_Main.h"
+#include "WermitTestSupport.h"
+#include "YseltTestSupport.h"
+#include "Zar1Z_Main.h"
+#include "ZaruroZ_Main.h"
+#include "ZarvokTestSupport.h"
+#include "ZiviraZ_Main.h"
+#include "ZirerZ_Main.h"
+#endif
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velt;
+
+struct TButtonWindow {
+  std::shared_ptr<void> Texts;
+  std::unique_ptr<TProgramWindow> Form;
+};
+
+// A program's window, and the content of a job (put into the shown window) that opens the modes a
+// new job keeps closed; none: the new job only.
+struct TButtonProgram {
+  const char* Launcher;
+  std::function<TButtonWindow()> Make;
+  std::function<void(TProgramWindow&)> Content = {};
+};
+
+template <class Form>
+Form& As(TProgramWindow& W) {
+  return dynamic_cast<Form&>(W);
+}
+
+// A job of the tests' own, read as the user opens it.
+[[maybe_unused]] std::function<void(TProgramWindow&)> JobFile(const char* Path) {
+  return [Path](TProgramWindow& W) {
+    EXPECT_TRUE(W.LoadFromFile(std::string(VELT_SOURCE_DIR "/") + Path)) << Path;
+  };
+}
+
+template <class Form, class Texts = int>
+std::function<TButtonWindow()> WindowOf(const char* Launcher, TModuleVersionInfo Info) {
+  return [Launcher, Info] {
+    SetModuleVersionInfo(Info);
+    SetCommandLineArgs({Launcher});
+    TButtonWindow w;
+    w.Texts = std::make_shared<Texts>();
+    w.Form = std::make_unique<Form>();
+    return w;
+  };
+}
+
+#if defined(VELT_SWEEP_FEM)
+// The finite-element window of an edition over a model of two soil layers with its mesh, so that
+// the frames of the stages are open.
+std::function<TButtonWindow()> BrenzoWindowOf(std::int32_t Edition) {
+  return [Edition] {
+    const bool tunnel = Edition == 2;
+    SetModuleVersionInfo({"VELT", tunnel ? "Vozev" : "Brenzo", tunnel ? "VELT Vozev" : "VELT Brenzo", "1.0.0.0"});
+    SetCommandLineArgs({tunnel ? "Kavrin" : "Osmir"});
+    TButtonWindow w;
+    w.Texts = std::make_shared<brenzotest::EditionTexts>(Edition);
+    auto form = std::make_unique<brenzo::TForm_Main>();
+    form->SetDocument(brenzotest::LayeredDocument(Edition, true));
+    w.Form = std::move(form);
+    return w;
+  };
+}
+
+const std::vector<TButtonProgram>& ButtonPrograms() {
+  static const std::vector<TButtonProgram> programs = {
+      {"Osmir", BrenzoWindowOf(1)},
+      {"Kavrin", BrenzoWindowOf(2), JobFile("tests/programs/Kavrin/data/kruhovy_vyrub.qtu")},
+  };
+  return programs;
+}
+#elif defined(VELT_SWEEP_STAB)
+// The slope-stability program's classes, which its module registers at its start.
+struct TStabClasses {
+  TStabClasses() { velt::stab::RegisterStabClasses(); }
+};
+
+const std::vector<TButtonProgram>& ButtonPrograms() {
+  static const std::vector<TButtonProgram> programs = {
+      {"Falvin", WindowOf<stab::TForm_Main, TStabClasses>("Falvin", {"VELT", "Roda", "VELT Roda", "1.0.0.0"}),
+       JobFile("tests/programs/Falvin/data/fuzz/job.qst")},
+  };
+  return programs;
+}
+#else
+struct TGarnekTexts {
+  TGarnekTexts() {
+    reporttexts::Install(garnektest::Units());
+    SetReportTextLookup(garnektest::CzechText);
+  }
+  ~TGarnekTexts() { SetReportTextLookup(nullptr); }
+};
+
+// A profile of one sand from the terrain down, so that the analyses of a program on a soil profile
+// open.
+void OneSoilContent(TProgramWindow& W) {
+  auto* doc = dynamic_cast<TQLBase1D*>(W.Document());
+  ASSERT_NE(doc, nullptr);
+  TQLZemina* soil = kelmortest::NewSoil("Písek", 30, 0, 18);
+  std::int32_t index = -1;
+  doc->SetZemina(index, soil);
+  auto* stage = dynamic_cast<TQLFaze1D*>(doc->GetAktFaze());
+  ASSERT_NE(stage, nullptr);
+  stage->GetRozhrani().GetRozhrani(stage->GetRozhrani().GetBaseIndex())->Zemina = soil;
+  doc->DataChanged();
+  W.ReinitializeWorld();
+}
+
+// The micropile of the worked example: the sand and its tube, so that both checks open.
+void MicropileContent(TProgramWindow& W) {
+  OneSoilContent(W);
+  As<mp::TForm_Main>(W).GetDocument()->GetGeometrie().Trubka = kelmortest::Tube108x16();
+  W.ReinitializeWorld();
+}
+
+// The settlement job: a level ground of one soil over a grid, a second stage with a strip load,
+// analysed.
+void SettlementContent(TProgramWindow& W) {
+  auto& form = As<deviru::TForm_Main>(W);
+  garnektest::MakeLevelGround(*form.GetDocument(), -50, 50, 10, 1, 10);
+  form.StageChanged();
+  form.TB_Faze_AddClick();
+  garnektest::AddStrip(*form.GetDocument()->GetAktDeviruFaze(), -20, 40, 100);
+  form.ModeClick(deviru::kModeVypocet);
+}
+
+// The reinforced slope: a slope of one soil, a reinforcement material and a layer of it.
+void ReinforcedSlopeContent(TProgramWindow& W) {
+  auto doc = hestrovtest::HomogeneousSlope();
+  doc->AddMaterial(hestrovtest::Material(55));
+  std::int32_t index = -1;
+  hestrovtest::Stage(*doc).AddVerizaa(hestrovtest::Layer(15, 30, 5, doc->GetMaterialy().GetItem(0)), index);
+  As<veriza::TForm_Main>(W).SetDocument(std::move(doc));
+}
+
+// The rock slope: a terrain rising to a crest and a slip surface of three blocks under it.
+void RockSlopeContent(TProgramWindow& W) {
+  auto doc = jorvektest::Document(0, 20, {{0, 0}, {10, 10}, {20, 10}});
+  jorvektest::SetSlipSurface(jorvektest::Stage(*doc), {{1, 1}, {10, 4}, {19, 10}});
+  As<didodi::TForm_Main>(W).SetDocument(std::move(doc));
+}
+
+const std::vector<TButtonProgram>& ButtonPrograms() {
+  static const std::vector<TButtonProgram> programs = {
+      {"Zarvok", WindowOf<footing::TForm_Main, zarvoktest::CzechTexts>("Zarvok", {"VELT", "Vudid", "VELT Vudid", "1.0.0.0"}),
+       OneSoilContent},
+      {"Corvel", WindowOf<duvu::TForm_Main, corveltest::CzechTexts>("Corvel", {"VELT", "DUvu", "VELT DUvu", "1.0.0.0"}),
+       OneSoilContent},
+      {"Belmor", WindowOf<rivo::TForm_Main, belmortest::CzechTexts>("Belmor", {"VELT", "RIvo", "VELT RIvo", "1.0.0.0"}),
+       OneSoilContent},
+      {"Ulvek", WindowOf<vovi::TForm_Main, ulvektest::CzechTexts>("Ulvek", {"VELT", "Vovi", "VELT Vovi", "1.0.0.0"}),
+       OneSoilContent},
+      {"Yselt", WindowOf<viziv::TForm_Main, yselttest::CzechTexts>("Yselt", {"VELT", "Vozav", "VELT Vozav", "1.0.0.0"}),
+       OneSoilContent},
+      {"Dunmar",
+       WindowOf<zaruro::TForm_Main, dunmartest::CzechTexts>("Dunmar", {"VELT", "Zaruro", "VELT Zaruro", "1.0.0.0"}),
+       OneSoilContent},
+      {"Ekvor", WindowOf<vada::TForm_Main, ekvortest::CzechTexts>("Ekvor", {"VELT", "VAda", "VELT VAda", "1.0.0.0"}),
+       OneSoilContent},
+      {"Wermit", WindowOf<wermit::TForm_Main, wermittest::Texts>("Wermit", {"VELT", "Wermit", "VELT Wermit", "1.0.0.0"}),
+       OneSoilContent},
+      {"Vandor",
+       WindowOf<dedira::TForm_Main, dediratest::CzechTexts>("Vandor", {"VELT", "Dedira", "VELT Dedira", "1.0.0.0"})},
+      {"Selvan",
+       WindowOf<selvan::TForm_Main, selvantest::CzechTexts>("Selvan", {"VELT", "Selvan", "VELT Selvan", "1.0.0.0"}),
+       OneSoilContent},
+      {"Lorvin", WindowOf<rodid::TForm_Main, lorvintest::CzechTexts>("Lorvin", {"VELT", "Rodid", "VELT Rodid", "1.0.0.0"}),
+       OneSoilContent},
+      {"Kelmor", WindowOf<mp::TForm_Main, kelmortest::CzechTexts>("Kelmor",
+                                                                   {"VELT", "Zurudedoder", "VELT Zurudedoder", "1.0.0.0"}),
+       MicropileContent},
+      {"Tormel", WindowOf<pilota::TForm_Main, piletest::CzechTexts>("Tormel", {"VELT", "Pilota", "VELT Pilota", "1.0.0.0"}),
+       OneSoilContent},
+      {"Hestrov", WindowOf<veriza::TForm_Main, hestrovtest::Texts>("Hestrov", {"VELT", "Veriza", "VELT Veriza", "1.0.0.0"}),
+       ReinforcedSlopeContent},
+      {"Jorvek", WindowOf<didodi::TForm_Main, jorvektest::Texts>("Jorvek", {"VELT", "DiDodi", "VELT DiDodi", "1.0.0.0"}),
+       RockSlopeContent},
+      {"Ilvar", WindowOf<zirer::TForm_Main, ilvartest::CzechTexts>("Ilvar", {"VELT", "Zirer", "VELT Zirer", "1.0.0.0"}),
+       OneSoilContent},
+      {"Garnek", WindowOf<deviru::TForm_Main, TGarnekTexts>("Garnek", {"VELT", "Deviru", "VELT Deviru", "1.0.0.0"}),
+       SettlementContent},
+  };
+  return programs;
+}
+#endif
+
+// What one press brought about. While it watches, every question is answered No (or Storno) and
+// every other message box with its default button, every file and print dialog is refused, and a
+// modal window or popup that shows is closed as soon as it shows (a dialog rejected): a user who
+// looks and cancels, so that the job keeps what the modes after this one need.
+class TPressWatch {
+ public:
+  TPressWatch() {
+    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
+      Messages.push_back(R.caption + "|" + R.text);
+      if (R.buttons & mbCancel) return static_cast<int>(mrCancel);
+      if (R.buttons & mbNo) return static_cast<int>(mrNo);
+      return DefaultMessageResult(R.buttons);
+    });
+    SetFileDialogAnswerer([this](TFileDialog& D) {
+      Windows.push_back("file dialog \"" + D.Title + "\"");
+      return false;
+    });
+    SetPrintDialogAnswerer([this](QDialog& D) {
+      Windows.push_back("print dialog \"" + D.windowTitle().toStdString() + "\"");
+      return false;
+    });
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) Before.insert(w);
+    closer_.setInterval(1);
+    QObject::connect(&closer_, &QTimer::timeout, [this] { CloseWhatShows(); });
+    closer_.start();
+  }
+  ~TPressWatch() {
+    closer_.stop();
+    SetPrintDialogAnswerer(nullptr);
+    SetFileDialogAnswerer(nullptr);
+    SetMessageBoxAnswerer(nullptr);
+  }
+  TPressWatch(const TPressWatch&) = delete;
+  TPressWatch& operator=(const TPressWatch&) = delete;
+
+  // The windows that showed without being modal (previews, tool windows), closed again.
+  void CloseNewWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && !Before.contains(w) && !w->inherits("QMenu") && !w->inherits("QToolTip") &&
+          !w->inherits("QTipLabel")) {
+        Windows.push_back(Describe(w));
+        w->close();
+      }
+  }
+
+  std::vector<std::string> Windows;
+  std::vector<std::string> Messages;
+
+ private:
+  static std::string Describe(QWidget* W) {
+    return std::string(W->metaObject()->className()) + " \"" + W->windowTitle().toStdString() + "\"";
+  }
+  void CloseWhatShows() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      Windows.push_back(Describe(popup));
+      popup->close();
+      return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    Windows.push_back(Describe(modal));
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
+  }
+
+  QSet<QWidget*> Before;
+  QTimer closer_;
+};
+
+// The buttons of a frame that a user presses: push and tool buttons, shown and enabled, not the
+// parts of other controls (a tab bar's scroll arrows, a combo box's, a grid's row and selection
+// buttons, which act on the grid's rows), nor the tool that is already the chosen one.
+std::vector<QAbstractButton*> ButtonsOf(QWidget* Frame) {
+  std::vector<QAbstractButton*> buttons;
+  for (QAbstractButton* b : Frame->findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) continue;
+    if (!b->isVisible() || !b->isEnabled() || b->objectName().startsWith(QLatin1String("qt_"))) continue;
+    if (b->isCheckable() && b->isChecked()) continue;
+    bool part = false;
+    for (QWidget* p = b->parentWidget(); p && p != Frame; p = p->parentWidget())
+      if (qobject_cast<QTabBar*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<TCellGridClient*>(p)) part = true;
+    if (!part) buttons.push_back(b);
+  }
+  return buttons;
+}
+
+// A button as the report names it: its caption, else its name or its tip.
+std::string ButtonName(const QAbstractButton* B) {
+  QString text = B->text();
+  text.remove(QLatin1Char('&'));
+  if (text.isEmpty()) text = B->toolTip();
+  return "\"" + text.toStdString() + "\" (" + B->objectName().toStdString() + ")";
+}
+
+QImage Picture(QWidget* W) { return W ? W->grab().toImage() : QImage(); }
+
+class ButtonSweep : public ::testing::TestWithParam<TButtonProgram> {
+ protected:
+  void SetUp() override {
+#if !defined(VELT_SWEEP_FEM)
+    // The finite-element window keeps the registry its environment made, which holds the mesh
+    // generator.
+    setenv("VELT_REGISTRY_DIR", registry_.filePath(QStringLiteral("registry")).toLocal8Bit().constData(), 1);
+#endif
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The report component's windows (the previews), as every program's start-up registers them.
+    report::RegisterReportUiClasses();
+    // Each program starts as its own process does: with a catalogue no frame of another program
+    // has given its dialogs.
+    materials::SetCatalogueDialogs(nullptr, nullptr);
+  }
+  void TearDown() override {
+    materials::SetCatalogueDialogs(nullptr, nullptr);
+    SetCommandLineArgs({});
+#if !defined(VELT_SWEEP_FEM)
+    unsetenv("VELT_REGISTRY_DIR");
+#endif
+  }
+  QTemporaryDir registry_;
+};
+
+// Presses every button of every frame of the program's window over its new job or over the content.
+void SweepButtons(const TButtonProgram& Program, bool WithContent) {
+  const bool list = std::getenv("VELT_BUTTON_LIST") != nullptr;
+  const std::string launcher = Program.Launcher + std::string(WithContent ? " (with content)" : "");
+  TButtonWindow w;
+  {
+    TPressWatch starting;
+    w = Program.Make();
+    w.Form->resize(1100, 700);
+    w.Form->show();
+    QApplication::processEvents();
+    if (WithContent) {
+      Program.Content(*w.Form);
+      QApplication::processEvents();
+    }
+  }
+  TProgramWindow& form = *w.Form;
+  // The modes whose buttons the user sees and may press.
+  const auto open = [&](std::int32_t Mode) {
+    const QToolButton* button = form.ModeButtons[static_cast<std::size_t>(Mode)];
+    return button && button->isVisible() && button->isEnabled();
+  };
+  std::vector<std::int32_t> modes;
+  for (std::int32_t mode = 0; mode < form.ModeCount(); ++mode)
+    if (open(mode)) modes.push_back(mode);
+  // The mode's frame is made again when the mode is entered again: its buttons are found anew.
+  const auto buttonsOf = [&](std::int32_t Mode) {
+    if (form.CurrentMode() != Mode) {
+      if (!open(Mode)) return std::vector<QAbstractButton*>{};
+      TPressWatch entering;
+      form.ModeButtons[static_cast<std::size_t>(Mode)]->click();
+      QApplication::processEvents();
+      entering.CloseNewWindows();
+      if (list && form.CurrentMode() != Mode)
+        std::printf("%s, %s: not entered%s\n", launcher.c_str(), form.ModeCaption(Mode).toStdString().c_str(),
+                    entering.Messages.empty() ? "" : (": " + entering.Messages.front()).c_str());
+    }
+    if (form.CurrentMode() != Mode || !form.CurrentFrame()) return std::vector<QAbstractButton*>{};
+    return ButtonsOf(form.CurrentFrame());
+  };
+  int pressed = 0;
+  for (const std::int32_t mode : modes) {
+    const std::string modeName = form.ModeCaption(mode).toStdString();
+    const std::size_t count = buttonsOf(mode).size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::vector<QAbstractButton*> buttons = buttonsOf(mode);
+      if (i >= buttons.size()) break;
+      QAbstractButton* button = buttons[i];
+      const std::string where = launcher + ", " + modeName + ", " + ButtonName(button);
+      TQLBase* document = form.Document();
+      if (document) document->SetModified(false);
+      QApplication::processEvents();
+      const QPointer<QWidget> frame = form.CurrentFrame();
+      const QImage framePicture = Picture(frame), canvasPicture = Picture(form.SchemaView);
+      const QString title = form.windowTitle();
+      TPressWatch watch;
+      button->click();
+      QApplication::processEvents();
+      watch.CloseNewWindows();
+      QApplication::processEvents();
+      ++pressed;
+      std::string changed;
+      if (form.Document() != document || (document && document->GetModified())) changed = "the document";
+      else if (form.CurrentMode() != mode || !frame || form.CurrentFrame() != frame) changed = "the mode";
+      else if (form.windowTitle() != title) changed = "the caption";
+      else if (Picture(frame) != framePicture) changed = "the frame";
+      else if (Picture(form.SchemaView) != canvasPicture) changed = "the drawing";
+      if (list)
+        std::printf("%s: %s%s%s\n", where.c_str(), watch.Windows.empty() ? "" : ("window " + watch.Windows[0] + "; ").c_str(),
+                    watch.Messages.empty() ? "" : ("message " + watch.Messages[0] + "; ").c_str(),
+                    changed.empty() ? "" : ("changed " + changed).c_str());
+      EXPECT_TRUE(!watch.Windows.empty() || !watch.Messages.empty() || !changed.empty())
+          << where << ": opens no window, changes nothing and shows no message";
+    }
+  }
+  EXPECT_GT(pressed, 0) << launcher << ": no button was pressed";
+}
+
+TEST_P(ButtonSweep, EveryEnabledButtonOfEveryFrameActs) {
+  const TButtonProgram& program = GetParam();
+  if (const char* only = std::getenv("VELT_BUTTON_PROGRAM"); only && program.Launcher != std::string(only))
+    GTEST_SKIP();
+  // A press that has not come back after ten minutes has hung (a window nobody closes, a loop): the
+  // process stops, naming the program, instead of holding the whole run to its limit.
+  const velt::test::HangWatchdog watchdog("the button sweep of " + std::string(program.Launcher),
+                                          std::chrono::minutes(10));
+  SweepButtons(program, false);
+  if (program.Content) SweepButtons(program, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ButtonSweep, ::testing::ValuesIn(ButtonPrograms()),
+                         [](const ::testing::TestParamInfo<TButtonProgram>& P) { return std::string(P.param.Launcher); });
+
+}  // namespace
