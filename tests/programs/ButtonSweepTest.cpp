@@ -23,6 +23,8 @@
 
 #if defined(VELT_SWEEP_FEM)
 #include "BrenzoWindowTestSupport.h"
+#elif defined(VELT_SWEEP_TERRAIN)
+#include "RudokEngineWindow.h"
 #elif defined(VELT_SWEEP_STAB)
 #include "Falvin_Main.h"
 #include "Stab_Base.h"
@@ -86,6 +88,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -150,6 +153,50 @@ const std::vector<TButtonProgram>& ButtonPrograms() {
   static const std::vector<TButtonProgram> programs = {
       {"Osmir", BrenzoWindowOf(1)},
       {"Kavrin", BrenzoWindowOf(2), JobFile("tests/programs/Kavrin/data/kruhovy_vyrub.qtu")},
+  };
+  return programs;
+}
+#elif defined(VELT_SWEEP_TERRAIN)
+// The terrain window over the built terrain engine, with what it needs for its life.
+TButtonWindow TerrainWindow() {
+  auto engine = std::make_shared<rudoktest::EngineWindow>();
+  TButtonWindow w;
+  w.Form = std::move(engine->Form);
+  w.Texts = engine;
+  return w;
+}
+
+// The terrain of 8 x 5 points, two boreholes and two layers, generated.
+void TerrainContent(TProgramWindow& W) {
+  auto& form = As<riruz::TForm_Main>(W);
+  TTRData& data = *form.Data;
+  data.PridejVrstvu();
+  std::int32_t n = 0;
+  const auto ground = [](double X, double Y) { return 300 + 0.1 * X - 0.05 * Y; };
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 5; ++j) {
+      auto* b = new TTRBodTerenu(&data);
+      b->Cislo = ++n;
+      const double x = -7 + 2 * i, y = -4 + 2 * j;
+      b->Bod = {x, y, ground(x, y)};
+      data.Body->Add(b);
+    }
+  for (auto [number, x, y] : {std::tuple{1, -3.0, -1.0}, std::tuple{2, 3.0, 1.0}}) {
+    auto* v = new TTRVrt(&data, data.PocetVrstev());
+    v->Cislo = number;
+    v->Nazev = "V" + std::to_string(number);
+    v->Bod = {x, y, ground(x, y)};
+    v->Hloubka = 10;
+    v->Mocnosti->SetValue(1, 3.0);
+    data.Vrty->Add(v);
+  }
+  form.SynchronizujVrstvy();
+  form.ZmenaDat(true);
+}
+
+const std::vector<TButtonProgram>& ButtonPrograms() {
+  static const std::vector<TButtonProgram> programs = {
+      {"Rudok", TerrainWindow, TerrainContent},
   };
   return programs;
 }
@@ -370,9 +417,9 @@ QImage Picture(QWidget* W) { return W ? W->grab().toImage() : QImage(); }
 class ButtonSweep : public ::testing::TestWithParam<TButtonProgram> {
  protected:
   void SetUp() override {
-#if !defined(VELT_SWEEP_FEM)
-    // The finite-element window keeps the registry its environment made, which holds the mesh
-    // generator.
+#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
+    // The finite-element and terrain windows keep the registry their environment or window made,
+    // which holds the mesh generator or the terrain engine.
     setenv("VELT_REGISTRY_DIR", registry_.filePath(QStringLiteral("registry")).toLocal8Bit().constData(), 1);
 #endif
     QApplication::setQuitOnLastWindowClosed(false);
@@ -385,7 +432,7 @@ class ButtonSweep : public ::testing::TestWithParam<TButtonProgram> {
   void TearDown() override {
     materials::SetCatalogueDialogs(nullptr, nullptr);
     SetCommandLineArgs({});
-#if !defined(VELT_SWEEP_FEM)
+#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
     unsetenv("VELT_REGISTRY_DIR");
 #endif
   }
