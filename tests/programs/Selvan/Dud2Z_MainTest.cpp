@@ -10,6 +10,8 @@
 #include "StabStandIn.h"
 
 #include "Dud2Z_Dlg_1Iterace.h"
+#include "Dud2Z_Dlg_1_Geometrie.h"
+#include "Dud2Z_Geometrie.h"
 #include "Dud2Z_Main.h"
 #include "Dud2Z_VnitrStab.h"
 #include "Dud2Z_Vypocet.h"
@@ -18,6 +20,7 @@
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
+#include "MaterialCatalogue.h"
 #include "ProfilDocs.h"
 #include "QLZ_Kotvy_2D.h"
 #include "QLZ_NastaveniKresby.h"
@@ -188,6 +191,50 @@ TEST(Dud2MainWindow, StagesOfferTheirModesAndTheToolbarKeepsItsRules) {
   EXPECT_EQ(w.Position(), 1);
   for (std::int32_t m : kFirstStageModes) EXPECT_TRUE(w.Button(m)->isEnabled()) << m;
   EXPECT_TRUE(w.Button(kModeModulKh)->isEnabled());
+}
+
+// The section dialog's "Katalog" and "Vlastní" open the catalogue's dialogs in a fresh program,
+// whose windows give the catalogue its dialogs before any frame could.
+TEST(Dud2MainWindow, TheSectionDialogsMaterialButtonsOpenTheCatalogueDialogs) {
+  materials::SetCatalogueDialogs(nullptr, nullptr);
+  Window w;
+  MessageLog log;
+  w.Button(kModeGeometrie)->click();
+  QApplication::processEvents();
+  auto* frame = dynamic_cast<TSubForm_Dud2_Geometrie*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  // The user presses the material's two buttons in turn, cancels each dialog they open and then
+  // the section's dialog.
+  std::vector<QString> opened;
+  int step = 0;
+  QTimer user;
+  user.setInterval(5);
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!modal) return;
+    if (!qobject_cast<TDud2Z_Dlg_1_Geometrie*>(modal)) {
+      opened.push_back(modal->windowTitle());
+      modal->reject();
+      return;
+    }
+    const char* const kinds[] = {"Katalog", "Uzivatel"};
+    if (step < 2) {
+      for (QPushButton* b : modal->findChildren<QPushButton*>())
+        if (b->isVisible() && b->objectName().contains(QLatin1String(kinds[step])) &&
+            !b->objectName().contains(QLatin1String("Prurez"))) {
+          QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+          break;
+        }
+      ++step;
+      return;
+    }
+    modal->reject();
+  });
+  user.start();
+  frame->BB_Editovat->click();
+  user.stop();
+  EXPECT_EQ(opened, (std::vector<QString>{QString::fromUtf8("Katalog materiálů"), QString::fromUtf8("Vlastní materiál")}));
+  materials::SetCatalogueDialogs(nullptr, nullptr);
 }
 
 TEST(Dud2MainWindow, TheAnalysisRefusesAComputedKhWithPlasticDeformationInTheFirstStage) {
