@@ -925,6 +925,12 @@ bool TQLRadaBodu::IsBendPoint(const TBodRady& Prev, const TBodRady& P, const TBo
 
 void TQLRadaBodu::MarkBreakPoints() {
   const std::int32_t last = GetLastIndex();
+  // A node the analysis doubles gives two points a rounding apart, a step too small to see: the
+  // two are one point, marked once, and not a step of the course.
+  const double unseen = 1e-5 * std::max(1.0, MaxAbsY());
+  auto doubled = [unseen](const TBodRady& A, const TBodRady& B) {
+    return SameX(A, B) && std::fabs(A.Y - B.Y) <= unseen;
+  };
   for (std::int32_t i = 1; i <= last; ++i) {
     TBodRady p = GetPoint(i);
     if (p.Y < kEps)
@@ -932,11 +938,17 @@ void TQLRadaBodu::MarkBreakPoints() {
     else
       p.Marks &= static_cast<std::uint8_t>(~kBodLowMark);
     p.Marks &= static_cast<std::uint8_t>(~kBodBreakMark);
-    if (i == 1 || i == last) {
+    if (i > 1 && doubled(GetPoint(i - 1), p)) {
+      PutPoint(i, p);
+      continue;
+    }
+    std::int32_t next = i + 1;
+    while (next <= last && doubled(GetPoint(next), p)) ++next;
+    if (i == 1 || next > last) {
       if (std::fabs(p.Y) > kEps) p.Marks |= kBodBreakMark;
     } else {
       bool peak = false;
-      if (IsBendPoint(GetPoint(i - 1), p, GetPoint(i + 1), peak)) {
+      if (IsBendPoint(GetPoint(i - 1), p, GetPoint(next), peak)) {
         p.Marks |= kBodBreakMark;
         if (peak)
           p.Marks &= static_cast<std::uint8_t>(~kBodLowMark);

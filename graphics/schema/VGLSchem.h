@@ -38,6 +38,9 @@ enum TLayerAttribute : std::uint16_t {
   laInfinite = 1 << 7,
   laAutoGetRect = 1 << 8,
   laAutoGetExtent = 1 << 9,
+  // Drawn to the view's area (diagrams side by side across it), not to fixed places of the world:
+  // the view draws the whole picture again whenever its area moves or changes size.
+  laFitsView = 1 << 10,
 };
 using TLayerAttributes = std::uint16_t;
 inline constexpr TLayerAttributes kDefaultLayerAttributes =

@@ -541,9 +541,22 @@ void TCustomStaticSchemaView::WorldMappingChanged(const TWorldUnitsSettings&) {
   DoWorldChanged(world_->GetSettings());
 }
 
+bool TCustomStaticSchemaView::ShowsLayerFittingView() {
+  TCustomStaticSchema* schema = Schema();
+  if (!schema) return false;
+  const std::int32_t layers = schema->GetLayerCount();
+  for (std::int32_t L = 0; L < layers; ++L)
+    if (HasAll(schema->GetLayerAttributes(L), laVisible | laFitsView)) return true;
+  return false;
+}
+
 void TCustomStaticSchemaView::WorldOriginMoved(const TWorldUnitsSettings& Old) {
   NotifySchema(snWorldSettingsChanged, this);
-  buffer_->Scroll(Old.Centre, world_->GetCentre());
+  // Moved pixels would carry a picture laid out to the former area along.
+  if (ShowsLayerFittingView())
+    buffer_->RefreshAll();
+  else
+    buffer_->Scroll(Old.Centre, world_->GetCentre());
   scroller_->SetupBar(0);
   scroller_->SetupBar(1);
   rulers_->UpdateRulerScale(0);
@@ -556,6 +569,7 @@ void TCustomStaticSchemaView::WorldDeviceChanged(const TWorldUnitsSettings& Old)
   if (!ready_ || !firstSizeDone_) return;
   if (ZoomMode == zmCenter) world_->MoveCentre(Old.Centre);
   else world_->FitWorldRect(Old.WorldRect, Old.AxisModeA, Old.AxisModeB, nullptr, nullptr);
+  if (ShowsLayerFittingView()) buffer_->RefreshAll();
 }
 
 void TCustomStaticSchemaView::DoBeginPaint(TDrawType DrawType) {

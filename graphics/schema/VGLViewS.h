@@ -184,6 +184,8 @@ class TCustomStaticSchemaView : public TSchemaControl, public TWorldOwner {
   virtual void WorldMappingChanged(const TWorldUnitsSettings& Old);
   virtual void WorldOriginMoved(const TWorldUnitsSettings& Old);
   virtual void WorldDeviceChanged(const TWorldUnitsSettings& Old);
+  // A shown layer draws to the view's area (laFitsView): a move or resize redraws the whole view.
+  bool ShowsLayerFittingView();
   virtual void DoBeginPaint(TDrawType DrawType);
   virtual void DoEndPaint(TDrawType DrawType);
   virtual void DoButtonClick(TSchemaButtonID ButtonID);

@@ -43,7 +43,9 @@ bool TVeltVglTisk_GL::IsLandscape() {
 }
 
 bool TVeltVglTisk_GL::Setup() {
-  if (!PrinterAvailable()) {
+  // Without an installed printer the print goes into a PDF file, as the drawings of the other
+  // programs do; only a printer that cannot be used at all stops it.
+  if (!Printer().isValid()) {
     AppMessageDlg("Chyba při komunikaci s tiskárnou !\nPravděpodobně není nastavena výchozí tiskárna.", mkError,
                   mbOK, 0, 0);
     return false;
@@ -64,7 +66,10 @@ bool TVeltVglTisk_GL::Setup() {
 bool TVeltVglTisk_GL::ExecuteDialog() {
   try {
     TVELTPrintDialog Dialog;
+    // The file a print to PDF went into stays the proposal, as for the other programs' drawings.
+    const QString File = Printer().outputFileName();
     Dialog.SetDefaults();
+    Printer().setOutputFileName(File);
     Dialog.Mode = pdmPrinterSettings;
     Dialog.CustomButtonText = QStringLiteral("Hlavička...");
     Dialog.OnCustomButtonClick = [this](QObject*) { EditHeader(); };

@@ -324,6 +324,11 @@ bool TTRPrirazeniZeminVystup::Vypis(velt::report::IVeltVystup* D) {
   return true;
 }
 
+namespace {
+// Between two coordinates of one line.
+constexpr const char* kApart = ", ";
+}  // namespace
+
 bool TTRVrtyVystup::Vypis(velt::report::IVeltVystup* D) {
   const TTRData& data = Terrain(Dokument);
   if (data.Vrty->GetCount() == 0) return true;
@@ -337,13 +342,14 @@ bool TTRVrtyVystup::Vypis(velt::report::IVeltVystup* D) {
     const auto* v = static_cast<const TTRVrt*>(data.Vrty->GetItem(i));
     ResetOutputStyle(D);
     WriteOutputHeading(D, Text(16) + std::to_string(i - data.Vrty->GetBaseIndex() + 1) + ": " + v->Nazev);
-    D->WriteLine((Text(17) + Length(v->Bod.X) + symbol + Text(18) + Length(v->Bod.Y) + symbol + Text(19) +
-                  Length(v->Bod.Z) + symbol)
+    // The coordinates on one line, each apart from the next.
+    D->WriteLine((Text(17) + Length(v->Bod.X) + symbol + kApart + Text(18) + Length(v->Bod.Y) + symbol + kApart +
+                  Text(19) + Length(v->Bod.Z) + symbol)
                      .c_str());
     if (data.GlobalniZadani) {
       const TXYZPt g = data.SouradnySystem->LokalniNaGlobalni({v->Bod.X, v->Bod.Y, 0});
       D->WriteLine((Text(20) + c + ":").c_str());
-      D->WriteLine((Text(17) + Length(g.X) + symbol + Text(18) + Length(g.Y) + symbol).c_str());
+      D->WriteLine((Text(17) + Length(g.X) + symbol + kApart + Text(18) + Length(g.Y) + symbol).c_str());
     }
     std::string water;
     if (data.HPV1) water += Text(21) + untrimmed(v->HPVVypoctova1) + symbol;

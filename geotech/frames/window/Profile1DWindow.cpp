@@ -138,14 +138,21 @@ void TProfileWindowBase::PrintGraphic(TColorConversions& Conversions, const TXYR
   }
   const double w = pair->Widen;
   const TXYRect margins{Margins.X1 + w, Margins.Y1 + w, Margins.X2 + w, Margins.Y2 + w};
+  if (pair->SecondAlone) {
+    PrintSchemaView(pair->SecondClient, &Conversions, UnitsRect(margins, unMM));
+    return;
+  }
   PrintSchemaViews(pair->FirstClient, pair->SecondClient, &Conversions, UnitsRect(margins, unMM), pair->FirstWeight,
                    pair->SecondWeight, pair->AutoLayout, pair->Stacked);
 }
 
 void TProfileWindowBase::CopyPicture(TColorConversions& Conversions) {
-  if (const std::optional<TViewPair> pair = OutputPair ? OutputPair() : std::nullopt)
-    CopySchemaViewsToClipboard(pair->First, pair->Second, &Conversions, pair->Stacked);
-  else
+  if (const std::optional<TViewPair> pair = OutputPair ? OutputPair() : std::nullopt) {
+    if (pair->SecondAlone)
+      CopySchemaViewToClipboard(pair->Second, &Conversions);
+    else
+      CopySchemaViewsToClipboard(pair->First, pair->Second, &Conversions, pair->Stacked);
+  } else
     TProgramWindow::CopyPicture(Conversions);
 }
 

@@ -125,6 +125,8 @@ class TProfileWindowBase : public TProgramWindow {
     bool AutoLayout = false;
     bool Stacked = false;
     double Widen = 0;
+    // The second view alone, with the widened margins: the mode shows that view only.
+    bool SecondAlone = false;
   };
   // The pair the output takes now; none (the canvas alone) without it or when it answers none.
   std::function<std::optional<TViewPair>()> OutputPair;

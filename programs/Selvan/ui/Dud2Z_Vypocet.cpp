@@ -290,7 +290,8 @@ double MaxAbs(const TQLRadaBodu* Row) { return Row && Row->GetCount() > 0 ? Row-
 TLayer_Vypocet::TLayer_Vypocet(TPolyCollectionAdapter* Adapter)
     : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniDud2_Vypocet>()) {
   (void)unitStarted;
-  SetAttributes(Attributes() & ~laAutoGetExtent);
+  // The scheme and the diagrams stand in columns across the view's area.
+  SetAttributes((Attributes() & ~laAutoGetExtent) | laFitsView);
 }
 
 TLayer_Vypocet::~TLayer_Vypocet() = default;
@@ -409,7 +410,7 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
 
 TLayer_Vypocet_Vystup::TLayer_Vypocet_Vystup(TPolyCollectionAdapter* Adapter)
     : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniDud2_Vypocet>()) {
-  SetAttributes(Attributes() & ~laAutoGetExtent);
+  SetAttributes((Attributes() & ~laAutoGetExtent) | laFitsView);
 }
 
 TLayer_Vypocet_Vystup::~TLayer_Vypocet_Vystup() = default;

@@ -122,13 +122,21 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   // The result view beside the input view; each view draws the layers of the mode shown in it.
   AddResultView();
   // The analyses with a graph print and copy both views, one above the other on a portrait page;
-  // the horizontal capacity gives its input view the larger share.
+  // the horizontal capacity gives its input view the larger share. The finite-element courses
+  // along the pile fill the window alone and go out alone; its other displays as the vertical
+  // capacity.
   OutputPair = [this]() -> std::optional<TViewPair> {
     const std::int32_t mode = CurrentMode();
-    if (mode != kModeSvislaUnos && mode != kModeVodorUnos) return std::nullopt;
-    const bool vertical = mode == kModeSvislaUnos;
-    return TViewPair{GDEClient, GDEClientVysledky, SchemaView, SchemaViewVysledky, vertical ? 1 : 5, vertical ? 1 : 2,
-                     true, vertical, 10};
+    if (mode != kModeSvislaUnos && mode != kModeVodorUnos && mode != kModeMKP) return std::nullopt;
+    const bool horizontal = mode == kModeVodorUnos;
+    TViewPair pair{GDEClient, GDEClientVysledky, SchemaView, SchemaViewVysledky, horizontal ? 5 : 1, horizontal ? 2 : 1,
+                   true, !horizontal, 10};
+    if (mode == kModeMKP) {
+      auto* frame = dynamic_cast<TSubForm_SvislaUnosMKP*>(CurrentFrame());
+      const TQL_MKP_Pilota_SvislaUnos* analysis = frame ? frame->CurrentAnalysis() : nullptr;
+      pair.SecondAlone = analysis && analysis->Zobrazeni == 1;
+    }
+    return pair;
   };
   GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
     if (!LayerShown(true, GDESchema->Layers().GetLayer(L))) A = A & ~(laVisible | laPrintable);

@@ -27,6 +27,7 @@
 #include "VizivZ_StupneZakl.h"
 #include "VizivZ_Zatizeni.h"
 
+#include <QCoreApplication>
 #include <QSplitter>
 
 #include <algorithm>
@@ -114,6 +115,9 @@ void TForm_Main::CreatePlanView() {
                                                                   LayerMaterial})
     layer->View = SchemaView;
   LayerGeometrieRez->View = SchemaView;
+  // A border around each drawing: what lies at the edge of its extent, the outline's top and the
+  // dimension under the footing, stays whole.
+  for (TSchemaView* view : {SchemaView, SchemaViewPudorys}) view->SetBorderSize(TXYRect{3, 3, 3, 3});
   ApplyPaperColor(CanvasViews(), GDESchema);
 }
 
@@ -287,7 +291,11 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   TForm_WallMain::ModeEntered(Mode);
   const bool refit = Mode == walls::kModeGeometrie || Mode == kModeKridla || Mode == kModeStupneZakl ||
                      Mode == kModeZatizeni || result;
-  if (refit) ReinitializeWorld();
+  if (!refit) return;
+  // The views take the places of the mode first (the plan shown or hidden, the frame's height):
+  // a world fitted to a view before that keeps the scale of a view that was not there.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  ReinitializeWorld();
 }
 
 void TForm_Main::ReinitializeWorld() {

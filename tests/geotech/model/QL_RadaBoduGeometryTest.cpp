@@ -203,6 +203,17 @@ TEST(PointRowGeometry, BreakPointMarks) {
                                            kBodBreakMark | kBodLowMark, kBodBreakMark, kBodBreakMark};
   for (std::size_t k = 0; k < expected.size(); ++k)
     EXPECT_EQ(row->GetPoint(static_cast<std::int32_t>(k) + 1).Marks, expected[k]) << "point " << k + 1;
+  // Doubled nodes of an analysis, a rounding apart, on a course that falls all the way: no step
+  // and no extreme there, only the non-zero end is significant; at the trough the pair counts once.
+  auto falling = Row({{0, 0, 1}, {0.99, -2.947235251, 1}, {0.99, -2.947234101, 1}, {1, -3.010678, 1},
+                      {1, -3.010677, 1}, {2, -4, 0}});
+  falling->MarkBreakPoints();
+  for (std::int32_t i = 1; i <= 5; ++i) EXPECT_FALSE(falling->GetPoint(i).Marks & kBodBreakMark) << "point " << i;
+  EXPECT_TRUE(falling->GetPoint(6).Marks & kBodBreakMark);
+  auto trough = Row({{0, 0, 1}, {1, -3, 1}, {1, -3 + 1e-6, 1}, {2, 0, 0}});
+  trough->MarkBreakPoints();
+  EXPECT_EQ(trough->GetPoint(2).Marks, kBodBreakMark | kBodLowMark);
+  EXPECT_FALSE(trough->GetPoint(3).Marks & kBodBreakMark);
 }
 
 TEST(PointRowGeometry, ClipToRangeInterpolatesTheCutEnds) {

@@ -7,6 +7,8 @@
 
 #include "FileDialogs.h"
 #include "KVMessage.h"
+#include "Orvand_Startup.h"
+#include "RCPrintDlg.h"
 #include "QL_FileSide.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
@@ -33,6 +35,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -177,6 +182,43 @@ TEST(RiruzMainWindow, ANewDocumentOpensInThePointsModeWithGenerationResultsAndVo
   EXPECT_FALSE(w.Data().ModelVygenerovan);
   EXPECT_FALSE(w.Enabled(kModeBodoveStavby));
   EXPECT_FALSE(w.Enabled(kModeGeneraceKubatur));
+}
+
+// Without a printer the scene's graphic print goes into a PDF file, as the other programs'
+// drawings do: no message that a printer is missing, a page in the file.
+TEST(RiruzMainWindow, TheGraphicPrintWithoutAPrinterWritesAPdfFile) {
+  struct TPrintModule {
+    TPrintModule() { OrvandStartupInit(); }
+    ~TPrintModule() { OrvandStartupExit(); }
+  } printModule;
+  Window w;
+  w.AddPoint(1, {0, 0, 100});
+  w.AddPoint(2, {10, 0, 101});
+  w.AddPoint(3, {0, 10, 102});
+  w.Form->ZmenaDat(false);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeBody);
+  const QString pdf = w.Dir.filePath(QStringLiteral("scena.pdf"));
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  w.Form->GrafickyTiskExecute();
+  SetPrintDialogAnswerer(nullptr);
+  printer.setOutputFileName(QString());
+  EXPECT_EQ(w.Messages.Texts, std::vector<std::string>{});
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_GT(bytes.size(), 1000);
+  file.close();
+  // The page carries the print administration's header and page number around the scene.
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  pdftotext.waitForFinished(60000);
+  EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(QStringLiteral("Strana 1")));
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/rudok_scena.pdf"));
 }
 
 TEST(RiruzMainWindow, EveryModeBringsItsFrameItsLayerAndItsViewFlags) {

@@ -32,6 +32,7 @@
 #include "VGLViewD.h"
 #include "WRStream.h"
 #include "gg_geom.h"
+#include "../WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -501,6 +502,40 @@ TEST(Dud2ResultLayers, SwitchingThePageLeavesNothingOfTheFormerPage) {
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) w.Form->grab().save(QString::fromLocal8Bit(keep) + "/selvan_sily.png");
   EXPECT_EQ(PixelsOfView(*w.Form->SchemaView, 0x1020F0), 0);
   EXPECT_GT(PixelsOfView(*w.Form->SchemaView, 0x20F010), 0);
+}
+
+// The page of the internal forces widens the main view over the hidden result view: what the view
+// shows then is its drawing from nothing, the scheme and the two diagrams, each once with its title.
+TEST(Dud2ResultLayers, TheInternalForcesShowEachDiagramOnceAsARepaintFromNothingDoes) {
+  Window w;
+  w.Sheeting();
+  w.Button(kModeVypocet)->click();
+  ASSERT_EQ(w.Stage().GetVypocet().Stav, 0);
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  QApplication::processEvents();
+  frame->RB_VnitrniSily->click();
+  QApplication::processEvents();
+  ASSERT_FALSE(w.Form->SchemaViewVysledky->isVisible());
+  EXPECT_EQ(velt::test::PixelsLeftBehind(*w.Form), 0);
+  // The view's own drawing, item by item as the view draws it.
+  const std::int32_t items = w.Form->LayerVypocet->GetItemCount();
+  ASSERT_EQ(items, 4);
+  TWorld& shown = *w.Form->SchemaView->GetWorld();
+  velt::test::ImageWorldOf<velt::test::TextPenWorld> iw(w.Form->SchemaView->width(), w.Form->SchemaView->height());
+  TRect device;
+  TXYRect margins;
+  shown.GetDeviceRect(device, margins);
+  iw.world->SetDeviceRect(device, margins);
+  iw.world->SetMapping(shown.GetCentre(), shown.GetScale(), shown.GetAxisModeA(), shown.GetAxisModeB());
+  for (std::int32_t i = 0; i < items; ++i) w.Form->LayerVypocet->ItemDraw(iw.world.get(), i, TXYRect{});
+  const std::vector<std::string>& texts = iw.world->texts;
+  for (const char* title : {"Geometrie konstrukce", "Ohybový moment", "Posouvající síla"})
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(title)), 1) << title;
+  // Frame switches back: the first page shows both views again, nothing of the forces left.
+  frame->RB_KhZirer->click();
+  QApplication::processEvents();
+  EXPECT_EQ(velt::test::PixelsLeftBehind(*w.Form), 0);
 }
 
 TEST(Dud2ResultLayers, TheColourSetsOfTheTwoSchemesAndTheirStream) {

@@ -165,7 +165,7 @@ TEST_F(TerrainReport, BoreholesAreHeadedByTheirPositionAndShowTheirWaterLevels) 
   TWritten w = Write(*d.VystupVrty);
   ASSERT_EQ(w.tables.size(), 3u);
   EXPECT_EQ(w.lines[0], "Vrt 1: V5");
-  EXPECT_EQ(w.lines[1], "X = 0.00mY = 0.00mZ = 0.00m");
+  EXPECT_EQ(w.lines[1], "X = 0.00m, Y = 0.00m, Z = 0.00m");
   EXPECT_EQ(w.lines[3], "Vrt 2: V7");  // no water-level line: both levels are off
   EXPECT_EQ(Cell(w.tables[0], 2, 1), "2.25 ");
   d.HPV2 = true;

@@ -11,6 +11,8 @@
 #include "TormelWindow.h"
 #include "VGLViewD.h"
 #include "HangWatchdog.h"
+#include "Orvand_Startup.h"
+#include "RCPrintDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +25,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +275,56 @@ TEST(PilotaSvislaUnosMKP, TheCoursesTakeTheWholeWidthAndLeavingTheModeShowsTheIn
   m.w.Button(kModeGeometrie)->click();
   EXPECT_TRUE(f.SchemaView->isVisible());
   EXPECT_FALSE(f.SchemaViewVysledky->isVisible());
+}
+
+// The graphic print into a PDF file, confirmed as the user confirms the print dialog: the text
+// pdftotext reads from its pages.
+std::string PrintedText(TForm_Main& Form, const QString& Pdf) {
+  QFile::remove(Pdf);
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Pdf);
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  Form.GrafickyTiskExecute();
+  SetPrintDialogAnswerer(nullptr);
+  printer.setOutputFileName(QString());
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {Pdf, QStringLiteral("-")});
+  pdftotext.waitForFinished(60000);
+  return QString::fromUtf8(pdftotext.readAllStandardOutput()).toStdString();
+}
+
+// The print holds what the display shows: the pile beside the load-settlement curve, the four
+// courses alone once they fill the window.
+TEST(PilotaSvislaUnosMKP, TheGraphicPrintHoldsTheDrawingsTheDisplayShows) {
+  struct TPrintModule {
+    TPrintModule() { OrvandStartupInit(); }
+    ~TPrintModule() { OrvandStartupExit(); }
+  } printModule;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("kresba.pdf"));
+  FiniteElements m;
+  ASSERT_NE(m.frame, nullptr);
+  ASSERT_TRUE(m.Analysis().Spocteno);
+  TForm_Main& f = *m.w.Form;
+  std::string text = PrintedText(f, pdf);
+  EXPECT_NE(text.find("Mezní zatěžovací křivka"), std::string::npos) << text;
+  EXPECT_NE(text.find("Q[kN]"), std::string::npos) << text;
+  // The input view: the pile under the finished terrain, whose label it carries.
+  EXPECT_NE(text.find("UT"), std::string::npos) << text;
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_mkp_krivka.pdf"));
+
+  m.frame->RB_PrubehyPoPilote->click();
+  QApplication::processEvents();
+  text = PrintedText(f, pdf);
+  for (const char* title : {"Normálová síla", "Relat. normálová síla", "Smyk na plášti", "Relat. smyk na plášti"})
+    EXPECT_NE(text.find(title), std::string::npos) << title << "\n" << text;
+  EXPECT_EQ(text.find("Mezní zatěžovací křivka"), std::string::npos) << text;
+  EXPECT_EQ(text.find("UT"), std::string::npos) << text;
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    QFile::copy(pdf, QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_mkp_prubehy.pdf"));
+  EXPECT_TRUE(m.log.Texts.empty()) << m.log.Texts.front();
 }
 
 TEST(PilotaSvislaUnosMKP, TheDetailsShowTheChosenTableInThePreview) {

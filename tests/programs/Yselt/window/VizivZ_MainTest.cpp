@@ -198,6 +198,47 @@ TEST(VizivMainWindow, EnteringAndLeavingTheResultModesLeavesNothingOfTheFormerDr
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
 }
 
+// Where a view draws the world points: their pixel box.
+QRect PixelBox(TSchemaView& View, const std::vector<TXYPt>& Points) {
+  QRect box;
+  for (const TXYPt& p : Points) {
+    const TPoint q = View.GetWorld()->WorldToPixel(p);
+    box |= QRect(q.X, q.Y, 1, 1);
+  }
+  return box;
+}
+
+// Each drawing fits the view it is shown in once the mode has laid the views out: the section in
+// the verification, which hides the plan, stands whole within a border, and the plan, shown again
+// by the geometry, fills its view instead of shrinking to the labels of its dimensions.
+TEST(VizivMainWindow, TheDrawingsFitTheirViewsAsTheModesLayThemOut) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  f.ModeButtons[kModeGeometrie]->click();
+  f.ModeButtons[kModePosouzeni]->click();
+  QApplication::processEvents();
+  ASSERT_EQ(f.CurrentMode(), kModePosouzeni) << (log.Texts.empty() ? "" : log.Texts[0]);
+  const TXYPtList& outline = w.Doc().GetAktVizivFaze()->GetKonstrukce().GetObrys();
+  std::vector<TXYPt> points;
+  for (std::int32_t i = outline.GetBaseIndex(); i <= outline.GetLastIndex(); ++i) points.push_back(outline.GetPoint(i));
+  const QRect section = PixelBox(*f.SchemaView, points);
+  const QRect inside = f.SchemaView->Viewer()->rect().adjusted(5, 5, -5, -5);
+  EXPECT_TRUE(inside.contains(section)) << section.top() << ".." << section.bottom() << " in " << inside.top() << ".."
+                                        << inside.bottom();
+
+  f.ModeButtons[kModeGeometrie]->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(f.SchemaViewPudorys->isVisible());
+  const TVizivPlanRect footing = VizivPlan(w.Doc().GetGeometrie()).Footing;
+  const QRect plan = PixelBox(*f.SchemaViewPudorys, {{footing.X1, footing.Y1}, {footing.X2, footing.Y2}});
+  const QRect view = f.SchemaViewPudorys->Viewer()->rect();
+  EXPECT_TRUE(view.contains(plan));
+  EXPECT_TRUE(plan.width() * 2 > view.width() || plan.height() * 2 > view.height())
+      << plan.width() << " x " << plan.height() << " in " << view.width() << " x " << view.height();
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
 TEST(VizivMainWindow, EachViewShowsTheLayersOfItsDrawing) {
   Window w;
   TForm_Main& f = *w.Form;
