@@ -87,3 +87,78 @@ std::optional<TXYPt> PlaceLabelOnEdge(const std::array<TXYPt, 3>& Triangle, int 
   if (!(std::hypot(b.X - a.X, b.Y - a.Y) >= Width + Height)) return std::nullopt;
   return TXYPt{(a.X + b.X) / 2, (a.Y + b.Y) / 2};
 }
+
+namespace {
+
+TXYRect Normalised(const TXYRect& R) {
+  return {std::min(R.X1, R.X2), std::min(R.Y1, R.Y2), std::max(R.X1, R.X2), std::max(R.Y1, R.Y2)};
+}
+
+// Interiors that meet; a relative tolerance keeps boxes that touch, up to rounding, apart.
+bool Cover(const TXYRect& A, const TXYRect& B) {
+  const double eps = 1e-9 * std::max({std::fabs(A.X2 - A.X1), std::fabs(A.Y2 - A.Y1), std::fabs(B.X2 - B.X1),
+                                      std::fabs(B.Y2 - B.Y1)});
+  return A.X1 < B.X2 - eps && B.X1 < A.X2 - eps && A.Y1 < B.Y2 - eps && B.Y1 < A.Y2 - eps;
+}
+
+}  // namespace
+
+TLabelSpace::TLabelSpace(double CellSize) : cell_(CellSize > 0 && std::isfinite(CellSize) ? CellSize : 1) {}
+
+std::int64_t TLabelSpace::Key(std::int64_t Column, std::int64_t Row) const {
+  return Column * 0x100000000LL + (Row & 0xFFFFFFFFLL);
+}
+
+bool TLabelSpace::Cells(const TXYRect& Box, std::vector<std::int64_t>& Keys) const {
+  Keys.clear();
+  // Far-off boxes (a label out of any sensible drawing) share the outermost buckets.
+  const auto index = [&](double V) {
+    return static_cast<std::int64_t>(std::clamp(std::floor(V / cell_), -1e9, 1e9));
+  };
+  const std::int64_t c1 = index(Box.X1), c2 = index(Box.X2), r1 = index(Box.Y1), r2 = index(Box.Y2);
+  // A box over more than a few hundred buckets is kept apart and checked against every box.
+  if ((c2 - c1 + 1) * (r2 - r1 + 1) > 256) return false;
+  for (std::int64_t c = c1; c <= c2; ++c)
+    for (std::int64_t r = r1; r <= r2; ++r) Keys.push_back(Key(c, r));
+  return true;
+}
+
+bool TLabelSpace::IsFree(const TXYRect& Box) const {
+  const TXYRect b = Normalised(Box);
+  for (const std::size_t i : large_)
+    if (Cover(b, boxes_[i])) return false;
+  std::vector<std::int64_t> keys;
+  if (!Cells(b, keys)) {
+    for (const TXYRect& taken : boxes_)
+      if (Cover(b, taken)) return false;
+    return true;
+  }
+  for (const std::int64_t key : keys) {
+    const auto it = cells_.find(key);
+    if (it == cells_.end()) continue;
+    for (const std::size_t i : it->second)
+      if (Cover(b, boxes_[i])) return false;
+  }
+  return true;
+}
+
+bool TLabelSpace::Take(const TXYRect& Box) {
+  if (!IsFree(Box)) return false;
+  const TXYRect b = Normalised(Box);
+  boxes_.push_back(b);
+  std::vector<std::int64_t> keys;
+  if (!Cells(b, keys)) large_.push_back(boxes_.size() - 1);
+  for (const std::int64_t key : keys) cells_[key].push_back(boxes_.size() - 1);
+  return true;
+}
+
+bool TLabelSpace::TakeAll(const std::vector<TXYRect>& Boxes) {
+  for (std::size_t i = 0; i < Boxes.size(); ++i) {
+    if (!IsFree(Boxes[i])) return false;
+    // The lines of one label do not cover each other either.
+    for (std::size_t j = 0; j < i; ++j)
+      if (Cover(Normalised(Boxes[i]), Normalised(Boxes[j]))) return false;
+  }
+  for (const TXYRect& b : Boxes) Take(b);
+  return true;
+}

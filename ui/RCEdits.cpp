@@ -313,6 +313,12 @@ bool TCustomTextEdit::PassesChecks(TExitChecks Checks) {
 bool TCustomTextEdit::CheckValid() {
   if (isHidden() || !isEnabled()) return true;
   if (PassesChecks(ecFormat | ecRange)) return true;
+  // Outside a dialog the data keep the value the field held when the user entered it: a refused
+  // value typed over it gives way to that value, as it does when the field is left, so that the
+  // field never shows a value the drawing and the results do not use.
+  if (!qobject_cast<const QDialog*>(window()) && window()->focusWidget() == this && !entryText_.isNull() &&
+      text() != entryText_)
+    setText(entryText_);
   // Show the page the edit lies on, then put the user into the edit.
   for (QWidget* w = this; w && w->parentWidget(); w = w->parentWidget()) {
     auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());

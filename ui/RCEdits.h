@@ -100,7 +100,9 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
 
   bool IsEmpty() const { return text().isEmpty(); }
   bool PassesChecks(TExitChecks Checks);
-  // Dialogs call it for each edit before they accept their input.
+  // Dialogs call it for each edit before they accept their input, a program window before it
+  // leaves the frame the edit lies in. A refused edit gets the focus; in a dialog it keeps the text
+  // to be mended, outside one the edit being typed in shows again the value it held on entry.
   bool CheckValid();
 
   std::function<QChar(TCustomTextEdit* Sender, QChar Key)> OnConvertChar;

@@ -75,4 +75,27 @@ TEST(HXLabel, EdgeLabelNeedsTheEdgeAsLongAsTheBoxIsWideAndTall) {
   EXPECT_FALSE(PlaceLabelOnEdge(kRight, 2, 2, 1.5));  // 3 long
 }
 
+// Labels taken in turn: one that covers a box taken before is left out (in any bucket, with its
+// corners in any order, however large), one that only touches is taken; a label of several lines
+// is taken whole or not at all, and not when its own lines cover each other.
+TEST(HXLabel, ASpaceTakesOnlyLabelsThatCoverNoneBefore) {
+  TLabelSpace space(1);
+  EXPECT_TRUE(space.Take({0, 0, 2, 1}));
+  EXPECT_FALSE(space.Take({1.5, 0.5, 3, 2}));   // across a bucket's edge
+  EXPECT_FALSE(space.Take({3, 2, 1.5, 0.5}));   // the same, its corners the other way round
+  EXPECT_TRUE(space.Take({2, 0, 4, 1}));        // touching on the right
+  EXPECT_TRUE(space.Take({0, 1, 2, 2}));        // touching from above
+  EXPECT_FALSE(space.Take({-500, -500, 500, 500}));  // a box over many buckets
+  EXPECT_TRUE(space.Take({100, 100, 900, 900}));
+  EXPECT_FALSE(space.IsFree({450, 450, 451, 451}));  // inside that large box
+  EXPECT_FALSE(space.TakeAll({{10, 10, 11, 11}, {0.5, 0.5, 1, 1}}));
+  EXPECT_TRUE(space.IsFree({10, 10, 11, 11}));   // nothing of a refused label is taken
+  EXPECT_FALSE(space.TakeAll({{10, 10, 11, 11}, {10.5, 10.5, 12, 12}}));
+  EXPECT_TRUE(space.TakeAll({{10, 10, 11, 11}, {10, 11, 11, 12}}));
+  EXPECT_FALSE(space.IsFree({10.2, 11.2, 10.8, 11.8}));
+  TLabelSpace unsized(0);  // a bucket size that is no size still keeps labels apart
+  EXPECT_TRUE(unsized.Take({0, 0, 1, 1}));
+  EXPECT_FALSE(unsized.Take({0.5, 0.5, 1.5, 1.5}));
+}
+
 }  // namespace

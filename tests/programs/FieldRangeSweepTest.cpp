@@ -1,10 +1,12 @@
 // A sweep of nonsense through every numeric field of every input frame of the program windows: each
 // mode's frame is entered and each visible edit in it is typed with 1e90, 0 and -1 and left, as a
-// user leaves it. A value is refused there with the warning that names the field; or, where the
-// field takes it, the value is one that means something for the field (an angle of 0, a coordinate
-// below the origin, an unloaded load), listed per program below with the reason; or every mode is
-// entered after it and one of them names the field in an input check. No value the program could
-// not have meant reaches a verdict unremarked.
+// user leaves it. A value is refused there with the warning that names the field, and refused again
+// when it is typed and another mode is asked for without leaving the field; either way the field
+// then shows the value in use, not the refused one. Or, where the field takes it, the value is one
+// that means something for the field (an angle of 0, a coordinate below the origin, an unloaded
+// load), listed per program below with the reason; or every mode is entered after it and one of
+// them names the field in an input check. No value the program could not have meant reaches a
+// verdict unremarked.
 //
 // VELT_RANGE_PROGRAM runs one program only.
 
@@ -63,6 +65,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -277,6 +280,18 @@ void TypeAndLeave(TFloatEdit* Edit, const QString& Text) {
   QCoreApplication::processEvents();
 }
 
+// The user types Text into the edit and, still in it, presses the button of mode Other, as a
+// tool button that takes no focus leaves the edit where it is.
+void TypeAndPressMode(TProgramWindow& Form, TFloatEdit* Edit, const QString& Text, std::int32_t Other) {
+  QApplication::setActiveWindow(Edit->window());
+  Edit->setFocus(Qt::OtherFocusReason);
+  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(Edit, &in);
+  Edit->setText(Text);
+  Form.ModeButtons[static_cast<std::size_t>(Other)]->click();
+  QCoreApplication::processEvents();
+}
+
 bool IsMeaningful(const TRangeProgram& Program, const std::string& Caption, double Value) {
   for (const TMeaningfulValue& m : Program.Meaningful)
     if (Caption == m.Caption && Value == m.Value) return true;
@@ -378,6 +393,21 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
         ++swept;
         if (boxes.Names("Chybná hodnota|" + caption + ": ")) {
           EXPECT_EQ(edit->text(), before) << where << ": the refused " << typed << " stayed in the field";
+          // Typed again and another mode asked for before the field is left: the frame stays,
+          // refusing the value in the same words, and the field shows the value in use.
+          const std::vector<std::int32_t> modes = EnabledModes(form);
+          const auto other = std::find_if(modes.begin(), modes.end(), [&](std::int32_t m) { return m != mode; });
+          if (other == modes.end()) continue;
+          TBoxes again;
+          TypeAndPressMode(form, edit, QString::fromLatin1(typed), *other);
+          EXPECT_EQ(form.CurrentMode(), mode) << where << ": left the mode holding the refused " << typed;
+          if (form.CurrentMode() != mode) continue;
+          EXPECT_TRUE(again.Names("Chybná hodnota|" + caption + ": "))
+              << where << ": " << typed << " not refused on leaving the mode";
+          EXPECT_EQ(edit->text(), before) << where << ": the refused " << typed
+                                          << " stayed in the field when the mode was kept";
+          edit->clearFocus();
+          QApplication::processEvents();
           continue;
         }
         if (IsMeaningful(program, caption, value)) {

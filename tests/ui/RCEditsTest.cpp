@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "KVMessage.h"
+#include "RCFormCheck.h"
 #include "RCLabels.h"
 
 #include <gtest/gtest.h>
@@ -434,6 +435,34 @@ TEST(EditsOutsideADialog, ADialogChecksTheRangeWhenItIsAccepted) {
   EXPECT_EQ(box.shown, std::vector<std::string>{
                            "Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <0.10, 100.00>."});
   EXPECT_TRUE(panel.edit->hasFocus());
+}
+
+// A frame checked before it is left (a tool button that takes no focus asked for another mode)
+// while the user is still in the field: the refused value gives way to the one the data hold, the
+// user stays in the field; a field not being typed in keeps its text.
+TEST(EditsOutsideADialog, AFrameCheckPutsTheValueInUseBackIntoTheField) {
+  Messages box;
+  FramePanel p;
+  p.Show();
+  p.Type("0");
+  EXPECT_FALSE(CheckControlsValid(&p.window));
+  EXPECT_EQ(box.shown, std::vector<std::string>{
+                           "Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <0.10, 100.00>."});
+  EXPECT_EQ(p.edit->text(), "3.00");
+  EXPECT_TRUE(p.edit->hasFocus());
+  EXPECT_EQ(p.changes, 0);
+  // Left now, the field has nothing to refuse and nothing changed.
+  QTest::keyClick(p.edit, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(p.edit->text(), "3.00");
+  EXPECT_EQ(p.changes, 0);
+  // A value out of range that the field holds without being typed in stays for the user to see.
+  box.shown.clear();
+  p.edit->SetValue(200);
+  EXPECT_FALSE(CheckControlsValid(&p.window));
+  EXPECT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(p.edit->text(), "200.00");
 }
 
 TEST(EditsOutsideADialog, TheCaptionIsTheLabelBeforeTheField) {

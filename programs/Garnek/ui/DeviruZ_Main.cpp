@@ -255,13 +255,9 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   const bool analysis = Mode == kModeVypocet;
   ST_Vypocet->setVisible(analysis);
   ActTiskUlozenychPohledu->setEnabled(analysis);
-  if (analysis) {
-    TW_Edit->hide();
-    // The edit window gives way to the mode's toolbar: the mode has no panel to bring back.
-    TP_Edit->hide();
-  }
-  else if (!TW_Edit->isVisible() && isVisible())
-    TW_Edit->show();
+  // The edit window holds the analysis panel with the stage's results as it holds every other
+  // mode's frame.
+  if (!TW_Edit->isVisible() && isVisible()) TW_Edit->show();
   UpdateLayers();
 }
 
@@ -309,7 +305,13 @@ void TForm_Main::StageFollowed() {
     nastaveni->setEnabled(false);
   }
   if (ModeItems[kModeNastaveni]) ModeItems[kModeNastaveni]->setEnabled(nastaveni->isEnabled());
-  if (CurrentMode() == kModeVypocet && !CheckAndCompute()) ModeButtons[kModePrirazeni]->click();
+  if (CurrentMode() != kModeVypocet) return;
+  if (!CheckAndCompute()) {
+    ModeButtons[kModePrirazeni]->click();
+    return;
+  }
+  // The panel was refreshed with the stage before the stage was computed.
+  if (auto* frame = dynamic_cast<TSubForm_DeviruVypocet*>(CurrentFrame())) frame->Refresh();
 }
 
 // --- Analysis toolbar and the drawing's view ----------------------------------------------------------

@@ -5,11 +5,13 @@
 #include "Dlg_Barvy.h"
 #include "FClasses.h"
 #include "GDESchem.h"
+#include "HXLabel.h"
 #include "KVNumber.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_RadaBodu.h"
 #include "QL_Units.h"
+#include "RichEdit98X.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
 #include "ScopedFlag.h"
@@ -122,11 +124,16 @@ std::unique_ptr<TQLRadaBodu> TLayer_DeviruVypocet::WithTerrainVertices(const TQL
 void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   if (!World || GetItemCount() == 0) return;
   const S& s = Deviru->GetNastaveniKresby();
-  World->SetTextHeight(TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM});
+  // The labels' font, size, direction and alignment, whatever the layers drawn before left behind:
+  // each label ends at its point, its bottom on the point's level.
+  TTextFont font = SharedTextFont(kNoteFont);
+  font.Height = TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM};
+  World->SetTextFont(font);
+  World->SetTextHeight(font.Height);
+  World->SetTextAngle(0);
+  World->SetTextAlign(TextAlign(2, 4));
   World->SetPenWidth(World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld});
   World->SetPenStyle(psSolid);
-  // Labels run along x whatever the layers drawn before left behind.
-  World->SetTextAngle(0);
   const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
   const std::int32_t last = GetItemCount() - 1;
   if (Item == 0) {
@@ -137,6 +144,7 @@ void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
     World->DotXY(XYPtToDisplay(TXYPt{extent.X2, extent.Y2}), true);
   } else if (Item == last) {
     DrawTrough(*World);
+    DrawLabels(*World);
   } else {
     DrawColumn(*World, Item);
   }
@@ -144,84 +152,141 @@ void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
 
 void TLayer_DeviruVypocet::DrawColumn(TWorld& World, std::int32_t Item) {
   const S& s = Deviru->GetNastaveniKresby();
+  if (!s.IsDrawn(S::KreslitZnackyBoduSite, Active())) return;
+  const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
+  const TSloupecSite& column = *stage.GetColumn(stage.GetColumns().GetBaseIndex() + Item - 1);
+  World.SetPenColor(s.Colour(S::BarvaZnackyBodu));
+  for (const TGridPoint& p : column.Points) DrawPlusMark(XYPtToDisplay(TXYPt{column.X, p.Z}), World);
+}
+
+std::vector<TLayer_DeviruVypocet::TLabelBlock> TLayer_DeviruVypocet::GridLabels() {
+  const S& s = Deviru->GetNastaveniKresby();
   const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
   const std::int32_t position = stage.Position();
   const TWRCollection& columns = stage.GetColumns();
-  const std::int32_t index = columns.GetBaseIndex() + Item - 1;
-  const TSloupecSite& column = *stage.GetColumn(index);
   const bool active = Active();
-  const double step = World.ToWorld(TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM});
-  struct TLine {
-    std::string Text;
-    std::int32_t Colour;
-  };
-  // The lines written at a grid point, one under the other: its coordinates, then its values.
-  const auto linesAt = [&](std::size_t k) {
-    std::vector<TLine> lines;
-    const TGridPoint& p = column.Points[k];
-    if (s.IsDrawn(S::KreslitSouradniceSite, active))
-      lines.push_back({"[" + QuantityText(ql_unit::kMainLength, column.X) + ";" +
-                           QuantityText(ql_unit::kMainLength, p.Z) + "]",
-                       s.Colour(S::BarvaSouradniceSite)});
-    if (k + 1 == column.Points.size() && s.IsDrawn(S::NekreslitPopisBoduNaTerenu, active)) return lines;
-    const auto add = [&](double V, S::TColour Colour) { lines.push_back({Value(V), s.Colour(Colour)}); };
-    if (s.IsDrawn(S::KreslitSigmaZ, active)) add(p.Sigma, S::BarvaSigmaZ);
-    if (s.IsDrawn(S::KreslitSigmaOr, active)) add(p.SigmaOr, S::BarvaSigmaOr);
-    if (s.IsDrawn(S::KreslitmSigmaOr, active)) add(p.SigmaStr, S::BarvamSigmaOr);
-    if (s.IsDrawn(S::KreslitSednutiVrstvyNadBodem, active) && (!s.CelkSednuti() || position < 3) && k > 0 &&
-        column.Points[k - 1].DS > 1e-6)
-      add(column.Points[k - 1].DS, S::BarvaSednutiVrstvyNadBodem);
-    if (position == 2 || (position > 2 && !s.CelkSednuti())) {
-      if (p.DSigma >= 0 && s.IsDrawn(S::KreslitdSVetsiNezNula, active) && p.DSigma > 1e-6)
-        add(p.DSigma, S::BarvadSVetsiNezNula);
-      if (p.DSigma < 0 && s.IsDrawn(S::KreslitdSMensiNezNula, active)) add(p.DSigma, S::BarvadSMensiNezNula);
-    }
-    return lines;
-  };
-  std::vector<std::vector<TLine>> lines(column.Points.size());
-  double widest = 0;
-  for (std::size_t k = 0; k < column.Points.size(); ++k) {
-    lines[k] = linesAt(k);
-    for (const TLine& line : lines[k]) widest = std::max(widest, World.TextWidth(line.Text + " "));
-  }
-  // The labels of a column are written only on every n-th column, n such that a block of them
-  // fits between two labelled columns; within a column from the terrain down, a point's block
-  // is written only below the block written last. A coarse zoom so shows fewer numbers, never
-  // numbers over numbers.
-  std::int32_t every = 1;
-  if (columns.GetCount() > 1 && widest > 0) {
-    const std::int32_t other = index < columns.GetLastIndex() ? index + 1 : index - 1;
-    const double dx = std::fabs(XYPtToDisplay(TXYPt{stage.GetColumn(other)->X, 0}).X -
-                                XYPtToDisplay(TXYPt{column.X, 0}).X);
-    every = dx > 1e-12 ? static_cast<std::int32_t>(std::ceil(widest / dx - 1e-9)) : columns.GetCount();
-    every = std::max<std::int32_t>(every, 1);
-  }
-  const bool labelled = (Item - 1) % every == 0;
-  std::vector<bool> written(column.Points.size(), false);
-  if (labelled) {
-    double free = std::numeric_limits<double>::infinity();
+  std::vector<TLabelBlock> blocks;
+  for (std::int32_t c = columns.GetBaseIndex(); c <= columns.GetLastIndex(); ++c) {
+    const TSloupecSite& column = *stage.GetColumn(c);
+    // From the terrain down, so that where blocks would meet the upper one is written.
     for (std::size_t k = column.Points.size(); k-- > 0;) {
-      if (lines[k].empty()) continue;
-      const double top = XYPtToDisplay(TXYPt{column.X, column.Points[k].Z}).Y;
-      if (top > free + 1e-9) continue;
-      written[k] = true;
-      free = top - step * static_cast<double>(lines[k].size());
+      TLabelBlock block;
+      block.Column = c - columns.GetBaseIndex();
+      const TGridPoint& p = column.Points[k];
+      block.At = XYPtToDisplay(TXYPt{column.X, p.Z});
+      if (s.IsDrawn(S::KreslitSouradniceSite, active))
+        block.Lines.push_back({"[" + QuantityText(ql_unit::kMainLength, column.X) + ";" +
+                                   QuantityText(ql_unit::kMainLength, p.Z) + "]",
+                               s.Colour(S::BarvaSouradniceSite)});
+      const bool terrain = k + 1 == column.Points.size();
+      if (!(terrain && s.IsDrawn(S::NekreslitPopisBoduNaTerenu, active))) {
+        const auto add = [&](double V, S::TColour Colour) { block.Lines.push_back({Value(V), s.Colour(Colour)}); };
+        if (s.IsDrawn(S::KreslitSigmaZ, active)) add(p.Sigma, S::BarvaSigmaZ);
+        if (s.IsDrawn(S::KreslitSigmaOr, active)) add(p.SigmaOr, S::BarvaSigmaOr);
+        if (s.IsDrawn(S::KreslitmSigmaOr, active)) add(p.SigmaStr, S::BarvamSigmaOr);
+        if (s.IsDrawn(S::KreslitSednutiVrstvyNadBodem, active) && (!s.CelkSednuti() || position < 3) && k > 0 &&
+            column.Points[k - 1].DS > 1e-6)
+          add(column.Points[k - 1].DS, S::BarvaSednutiVrstvyNadBodem);
+        if (position == 2 || (position > 2 && !s.CelkSednuti())) {
+          if (p.DSigma >= 0 && s.IsDrawn(S::KreslitdSVetsiNezNula, active) && p.DSigma > 1e-6)
+            add(p.DSigma, S::BarvadSVetsiNezNula);
+          if (p.DSigma < 0 && s.IsDrawn(S::KreslitdSMensiNezNula, active)) add(p.DSigma, S::BarvadSMensiNezNula);
+        }
+      }
+      if (!block.Lines.empty()) blocks.push_back(std::move(block));
     }
   }
-  for (std::size_t k = 0; k < column.Points.size(); ++k) {
-    const TXYPt at = XYPtToDisplay(TXYPt{column.X, column.Points[k].Z});
-    if (s.IsDrawn(S::KreslitZnackyBoduSite, active)) {
-      World.SetPenColor(s.Colour(S::BarvaZnackyBodu));
-      DrawPlusMark(at, World);
+  return blocks;
+}
+
+std::vector<TLayer_DeviruVypocet::TLabelBlock> TLayer_DeviruVypocet::TroughLabels() {
+  const S& s = Deviru->GetNastaveniKresby();
+  const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
+  const std::int32_t position = stage.Position();
+  std::vector<TLabelBlock> labels;
+  if (position <= 1) return labels;
+  const bool active = Active();
+  TDeviruFaze& mutableStage = const_cast<TDeviruFaze&>(stage);
+  const auto labelRow = [&](const TQLRadaBodu& Row, double Scale, TColor Colour, auto Text) {
+    for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
+      const TBodRady p = Row.GetPoint(i);
+      TLabelBlock label;
+      label.At = XYPtToDisplay(TXYPt{p.X, mutableStage.TerrainAt(p.X) - p.Y * Scale});
+      label.Angle = std::numbers::pi / 2;
+      label.Lines.push_back({" " + Text(p.Y), Colour});
+      labels.push_back(std::move(label));
     }
-    if (!written[k]) continue;
-    TXYPt label = at;
-    for (const TLine& line : lines[k]) {
+  };
+  if (s.IsDrawn(S::KreslitDeviruKotlina, active) && s.IsDrawn(S::KreslitHodnotySednuti, active)) {
+    auto row = WithTerrainVertices(s.CelkSednuti() ? stage.GetRadaSednutiCelkem() : stage.GetRadaSednuti(),
+                                   stage.GetTerrain());
+    labelRow(*row, s.NasobekZkresleni(), s.Colour(S::BarvaHodnotySednutiDeviruKotlina),
+             [](double V) { return Value(V); });
+  }
+  if (s.IsDrawn(S::KreslitDefZona, active) && (!s.CelkSednuti() || position < 3) &&
+      s.IsDrawn(S::KreslitHodnotyDefZona, active)) {
+    auto row = WithTerrainVertices(stage.GetRadaHloubkyZony(), stage.GetTerrain());
+    labelRow(*row, 1.0, s.Colour(S::BarvaHodnotyDefZona),
+             [](double V) { return QuantityText(ql_unit::kMainLength, V); });
+  }
+  return labels;
+}
+
+void TLayer_DeviruVypocet::DrawLabels(TWorld& World) {
+  const S& s = Deviru->GetNastaveniKresby();
+  const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
+  // Each line of a block under the one before, by the label size or, where the font's line is
+  // taller than that, by the line's height, so that a block's own lines never cover each other.
+  const double step = std::max(World.ToWorld(TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM}),
+                               std::fabs(World.TextHeight("0")));
+  const double angle = World.GetTextAngle();
+  // The boxes of the lines of a block as they would be written, one under the other.
+  const auto boxes = [&](const TLabelBlock& Block) {
+    World.SetTextAngle(Block.Angle);
+    std::vector<TXYRect> rects;
+    TXYPt at = Block.At;
+    for (const TLabelLine& line : Block.Lines) {
+      rects.push_back(World.TextRectXY(at, line.Text));
+      at.Y -= step;
+    }
+    return rects;
+  };
+  const auto write = [&](const TLabelBlock& Block) {
+    World.SetTextAngle(Block.Angle);
+    TXYPt at = Block.At;
+    for (const TLabelLine& line : Block.Lines) {
       World.SetTextFontColor(line.Colour);
-      World.TextOutXY(label, line.Text, false);
-      label.Y -= step;
+      World.TextOutXY(at, line.Text, false);
+      at.Y -= step;
     }
-  }
+  };
+  // Every label is written where it covers none written before: the settlement values of the
+  // trough and the zone's depths first, then the grid's numbers. A coarse zoom so shows fewer
+  // numbers, never numbers over numbers.
+  TLabelSpace space(4 * step);
+  for (const TLabelBlock& label : TroughLabels())
+    if (space.TakeAll(boxes(label))) write(label);
+  World.SetTextAngle(angle);
+  if (!s.Draw(S::Sit)) return;
+  const std::vector<TLabelBlock> blocks = GridLabels();
+  // The grid's numbers stand only on every n-th column, n such that the widest block fits between
+  // two labelled columns, so that the labelled columns keep one rhythm across the drawing.
+  double widest = 0;
+  for (const TLabelBlock& block : blocks)
+    for (const TLabelLine& line : block.Lines) widest = std::max(widest, World.TextWidth(line.Text + " "));
+  const TWRCollection& columns = stage.GetColumns();
+  double dx = std::numeric_limits<double>::infinity();
+  for (std::int32_t c = columns.GetBaseIndex(); c < columns.GetLastIndex(); ++c)
+    dx = std::min(dx, std::fabs(XYPtToDisplay(TXYPt{stage.GetColumn(c + 1)->X, 0}).X -
+                                XYPtToDisplay(TXYPt{stage.GetColumn(c)->X, 0}).X));
+  std::int32_t every = 1;
+  if (std::isfinite(dx) && widest > 0)
+    every = dx > 1e-12 ? static_cast<std::int32_t>(std::min<double>(std::ceil(widest / dx - 1e-9), columns.GetCount()))
+                       : columns.GetCount();
+  every = std::max<std::int32_t>(every, 1);
+  for (const TLabelBlock& block : blocks)
+    if (block.Column % every == 0 && space.TakeAll(boxes(block))) write(block);
+  World.SetTextAngle(angle);
 }
 
 void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
@@ -246,9 +311,6 @@ void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
     World.SetPenWidth(normal);
     return points;
   };
-  const double angle = World.GetTextAngle();
-  // An upright label is as wide as a line is high; a little more keeps neighbours apart.
-  const double labelRoom = 1.2 * World.ToWorld(TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM});
   if (s.IsDrawn(S::KreslitDeviruKotlina, active)) {
     auto row = WithTerrainVertices(s.CelkSednuti() ? stage.GetRadaSednutiCelkem() : stage.GetRadaSednuti(),
                                    stage.GetTerrain());
@@ -262,7 +324,7 @@ void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
                                             s.Colour(S::BarvaZnackyBoduDeviruKotlina));
     std::vector<TXYPt> shown;
     for (const TXYPt& p : points) shown.push_back(XYPtToDisplay(p));
-    // A coordinate text stands level, a value upright: each keeps its neighbours off its width.
+    // A coordinate text stands level: each keeps its neighbours off its width.
     double coordinates = 0;
     if (texts)
       for (const TXYPt& p : points)
@@ -274,35 +336,12 @@ void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
       if (symbols.PointParts != 0) DrawPointSymbolDefault(World, shown[k], false);
     }
     symbols = saved;
-    if (s.IsDrawn(S::KreslitHodnotySednuti, active)) {
-      World.SetTextFontColor(s.Colour(S::BarvaHodnotySednutiDeviruKotlina));
-      World.SetTextAngle(std::numbers::pi / 2);
-      const std::vector<bool> keep = Thinned(shown, labelRoom);
-      for (std::int32_t i = row->GetBaseIndex(); i <= row->GetLastIndex(); ++i) {
-        const std::size_t k = static_cast<std::size_t>(i - row->GetBaseIndex());
-        if (keep[k]) World.TextOutXY(shown[k], " " + Value(row->GetPoint(i).Y), false);
-      }
-      World.SetTextAngle(angle);
-    }
   }
   if (s.IsDrawn(S::KreslitDefZona, active) && (!s.CelkSednuti() || position < 3)) {
     auto row = WithTerrainVertices(stage.GetRadaHloubkyZony(), stage.GetTerrain());
     const std::vector<TXYPt> points = drawRow(*row, 1.0, S::BarvaDefZona);
     World.SetPenColor(s.Colour(S::BarvaDefZona));
     for (const TXYPt& p : points) DrawPlusMark(XYPtToDisplay(p), World);
-    if (s.IsDrawn(S::KreslitHodnotyDefZona, active)) {
-      World.SetTextFontColor(s.Colour(S::BarvaHodnotyDefZona));
-      World.SetTextAngle(std::numbers::pi / 2);
-      std::vector<TXYPt> shown;
-      for (const TXYPt& p : points) shown.push_back(XYPtToDisplay(p));
-      const std::vector<bool> keep = Thinned(shown, labelRoom);
-      for (std::int32_t i = row->GetBaseIndex(); i <= row->GetLastIndex(); ++i) {
-        const std::size_t k = static_cast<std::size_t>(i - row->GetBaseIndex());
-        if (keep[k])
-          World.TextOutXY(shown[k], " " + QuantityText(ql_unit::kMainLength, row->GetPoint(i).Y), false);
-      }
-      World.SetTextAngle(angle);
-    }
   }
 }
 
@@ -311,7 +350,9 @@ void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
 TSubForm_DeviruVypocet::TSubForm_DeviruVypocet(QWidget* Parent) : QWidget(Parent) {
   setWindowTitle(Q("Výpočet"));
   auto* layout = new QVBoxLayout(this);
-  layout->addStretch(1);
+  RE_Vysledky = new report::TRichEdit98X(this);
+  RE_Vysledky->setObjectName(QStringLiteral("RE_Vysledky"));
+  layout->addWidget(RE_Vysledky, 1);
 }
 
 void TSubForm_DeviruVypocet::SetDocument(TQLBase* ADocument) { SetData(dynamic_cast<TDeviruBase*>(ADocument)); }
@@ -320,7 +361,17 @@ void TSubForm_DeviruVypocet::SetData(TDeviruBase* ADocument) {
   velt::ScopedFlag updatingGuard(FUpdating);
   Document = ADocument;
   updatingGuard.Release();
+  Refresh();
   updateGeometry();
+}
+
+void TSubForm_DeviruVypocet::Refresh() {
+  RE_Vysledky->Clear();
+  // A stage not computed has no results to show, and showing them must not compute it: the window
+  // computes a stage only after its input check has passed.
+  if (TDeviruFaze* stage = Document ? Document->GetAktDeviruFaze() : nullptr; stage && stage->Spocteno)
+    stage->Compute(RE_Vysledky->GetVystup(), nullptr);
+  RE_Vysledky->Refresh();
 }
 
 // ---- Dialog -------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 #pragma once
-// The settlement program's analysis mode: the side frame (no controls of its own), the result
+// The settlement program's analysis mode: the side frame with the stage's results, the result
 // layer that draws the active stage's settlement trough, its deformation zone and, at every grid
 // point, the stresses and settlement contributions, and the dialog "Nastavení grafických výstupů"
 // that edits the document's result drawing settings. Main thread only.
@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -26,6 +27,10 @@ class TFloatEdit;
 class TIndexLabel;
 class TQLBase;
 class TQLRadaBodu;
+
+namespace velt::report {
+class TRichEdit98X;
+}
 
 class TNastaveniDeviruVypocet : public TQelNastaveni {
   VELT_CLASS(TNastaveniDeviruVypocet)
@@ -54,17 +59,41 @@ class TLayer_DeviruVypocet : public TQelLayer {
   std::unique_ptr<TNastaveniDeviruVypocet> Settings;
 
  private:
+  // A label of one or more lines written one under the other from At, in the world's display
+  // coordinates; Column is the grid column of a grid point's label.
+  struct TLabelLine {
+    std::string Text;
+    std::int32_t Colour;
+  };
+  struct TLabelBlock {
+    TXYPt At{};
+    double Angle = 0;
+    std::int32_t Column = 0;
+    std::vector<TLabelLine> Lines;
+  };
+  // The grid points' labels, column by column, each column from the terrain down.
+  std::vector<TLabelBlock> GridLabels();
+  // The upright values of the settlement trough and of the deformation zone.
+  std::vector<TLabelBlock> TroughLabels();
+  // The plus marks of a grid column.
   void DrawColumn(velt::TWorld& World, std::int32_t Column);
   void DrawTrough(velt::TWorld& World);
+  // Every label of the drawing, each where it covers none written before it.
+  void DrawLabels(velt::TWorld& World);
 };
 
+// The analysis mode's panel: the results of the active stage as its preview gives them (the
+// maximum settlement and deformation-zone depth, or the first stage's note), once it is computed.
 class TSubForm_DeviruVypocet : public QWidget, public TQelFrame {
   Q_OBJECT
  public:
   explicit TSubForm_DeviruVypocet(QWidget* Parent = nullptr);
   void SetDocument(TQLBase* Document) override;
   void SetData(TDeviruBase* Document);
+  // The results of the active stage written anew; empty while it is not computed.
+  void Refresh() override;
   TDeviruBase* Document = nullptr;
+  velt::report::TRichEdit98X* RE_Vysledky;
 
  private:
   bool FUpdating = false;

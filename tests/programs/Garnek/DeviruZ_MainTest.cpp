@@ -20,6 +20,7 @@
 #include "GraphicsTestUtil.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
+#include "KVNumber.h"
 #include "QLZ_Dlg_1Pritizeni.h"
 #include "QLZ_ListGrid.h"
 #include "QLZ_Pritizeni.h"
@@ -35,6 +36,7 @@
 #include "Orvand_Startup.h"
 #include "RCPrintDlg.h"
 #include "RCSettings.h"
+#include "RichEdit98X.h"
 #include "ReportUi.h"
 #include "VGLViewS.h"
 
@@ -760,7 +762,7 @@ TEST(DeviruMainWindow, TheGridsNumbersAreThinnedUntilNoneCoversAnother) {
   const auto draw = [&](double MillimetresPerMetre) {
     test::ImageWorldOf<LabelWorld> canvas(800, 800);
     canvas.world->SetMapping(TXYPt{0, -5}, MillimetresPerMetre, 1, 0);
-    for (std::int32_t item = 1; item <= columns; ++item) layer.ItemDraw(canvas.world.get(), item, TXYRect{});
+    for (std::int32_t item = 0; item < layer.GetItemCount(); ++item) layer.ItemDraw(canvas.world.get(), item, TXYRect{});
     return canvas.world->boxes;
   };
   const std::vector<LabelWorld::Box> coarse = draw(2);
@@ -773,6 +775,121 @@ TEST(DeviruMainWindow, TheGridsNumbersAreThinnedUntilNoneCoversAnother) {
   const std::vector<LabelWorld::Box> fine = draw(50);
   EXPECT_EQ(fine.size(), static_cast<std::size_t>(columns) * points * 2);
   EXPECT_EQ(Overlap(fine), "");
+}
+
+
+// A world that keeps the box of every text it writes, as the text stands (its alignment and angle).
+class TextBoxWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  struct Box {
+    TXYRect Rect;
+    std::string Text;
+  };
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    const TXYRect r = ResolveWorldRect(TextBounds(P, S));
+    boxes.push_back({{std::min(r.X1, r.X2), std::min(r.Y1, r.Y2), std::max(r.X1, r.X2), std::max(r.Y1, r.Y2)}, S});
+    TWorld::Text(P, S, Hit);
+  }
+  std::vector<Box> boxes;
+};
+
+// The first two texts whose boxes cover each other (boxes that only touch do not).
+std::string Covering(const std::vector<TextBoxWorld::Box>& Boxes) {
+  for (std::size_t i = 0; i < Boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < Boxes.size(); ++j) {
+      const TXYRect& a = Boxes[i].Rect;
+      const TXYRect& b = Boxes[j].Rect;
+      const double eps = 1e-9 * std::max(a.X2 - a.X1, a.Y2 - a.Y1);
+      if (a.X1 < b.X2 - eps && b.X1 < a.X2 - eps && a.Y1 < b.Y2 - eps && b.Y1 < a.Y2 - eps)
+        return "\"" + Boxes[i].Text + "\" and \"" + Boxes[j].Text + "\"";
+    }
+  return {};
+}
+
+// The texts the result layer writes through the window's schema at the view's own mapping, zoomed
+// by Zoom about the view's centre.
+std::vector<TextBoxWorld::Box> ResultTexts(TForm_Main& Form, double Zoom) {
+  TWorld& view = *Form.SchemaView->GetWorld();
+  TXYPt centre;
+  double scale = 0;
+  std::int32_t a = 0, b = 0;
+  view.GetCentreAndScale(centre, scale, a, b);
+  TRect device;
+  TXYRect margins;
+  view.GetDeviceRect(device, margins);
+  const TXYPt mm = view.GetMMPerPixel();
+  test::ImageWorldOf<TextBoxWorld> canvas(device.Right - device.Left, device.Bottom - device.Top,
+                                          static_cast<int>(std::lround(25.4 / mm.X)),
+                                          static_cast<int>(std::lround(25.4 / mm.Y)));
+  canvas.world->SetMapping(centre, scale * Zoom, a, b);
+  const std::int32_t layer = Form.LayerVypocet->GetIndex();
+  for (std::int32_t item = 0; item < Form.GDESchema->GetItemCount(layer); ++item)
+    Form.GDESchema->ItemDraw(canvas.world.get(), layer, item, canvas.world->GetWorldRect());
+  return canvas.world->boxes;
+}
+
+// A strip load over part of the terrain, analysed in the window: the result drawing's numbers
+// (the grid's stress changes in green and red, the trough's settlements upright) cover none of
+// each other at the view the analysis opens with, nor zoomed in on it; the trough's values and
+// the grid's numbers are both there.
+TEST(DeviruMainWindow, TheResultNumbersCoverNoneOfEachOtherAtAnyZoom) {
+  Window w;
+  MessageLog log;
+  w.Ground();
+  AddStrip(*w.AddStage(), -20, 40, 20);
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
+  w.Canvas();
+  const TDeviruFaze& stage = *w.Doc().GetAktDeviruFaze();
+  const std::string settlement = " " + FloatToStrWD(0, 2, true, stage.GetRadaSednuti().MaxAbsY());
+  for (const double zoom : {1.0, 3.0, 10.0}) {
+    const std::vector<TextBoxWorld::Box> texts = ResultTexts(*w.Form, zoom);
+    EXPECT_EQ(Covering(texts), "") << "zoom " << zoom;
+    std::size_t trough = 0;
+    for (const TextBoxWorld::Box& t : texts) trough += t.Text.front() == ' ';
+    EXPECT_GT(trough, 0u) << "zoom " << zoom;
+    EXPECT_GT(texts.size() - trough, 0u) << "zoom " << zoom;
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& T) { return T.Text == settlement; }))
+        << "zoom " << zoom << ": no " << settlement;
+  }
+}
+
+// The analysis mode shows the active stage's results beside the drawing as the report's summary
+// gives them. One soil of Eoed 10 MPa without structural strength, 10 m deep to the grid's bottom
+// under 60 kPa over the whole area, settles by s = σ·h/Eoed; its deformation zone reaches the
+// grid's bottom. The first stage shows that it is the state the settlement is taken from.
+TEST(DeviruMainWindow, TheAnalysisPanelShowsTheSettlementWorkedOutByHand) {
+  Window w;
+  MessageLog log;
+  w.Ground();
+  w.Doc().GetZeminy().GetZemina(w.Doc().GetZeminy().GetBaseIndex())->m = 0;
+  const double sigma = 60, h = 10, eoed = 10;
+  AddStrip(*w.AddStage(), 5, 1, sigma)->Typ = TQLPritizeni::kCeloplosne;
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
+  auto* panel = w.Form->CurrentFrame()->findChild<report::TRichEdit98X*>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  // The number after Caption on the panel's line that holds it.
+  const auto value = [&](const std::string& Caption) {
+    const std::string text = panel->toPlainText().toStdString();
+    const std::size_t at = text.find(Caption);
+    if (at == std::string::npos) return std::nan("");
+    return std::stod(text.substr(at + Caption.size()));
+  };
+  const double s = sigma * h / eoed;  // kPa · m / MPa = mm
+  EXPECT_NEAR(value("Maximální sednutí                 s max = "), s, 0.005) << panel->toPlainText().toStdString();
+  EXPECT_NEAR(value("Maximální hloubka deformační zóny h max = "), h, 0.005);
+  EXPECT_NE(panel->toPlainText().indexOf(QString::fromUtf8("Hloubka deformační zóny je větší")), -1);
+
+  w.Stage(1);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  panel = w.Form->CurrentFrame()->findChild<report::TRichEdit98X*>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_NE(panel->toPlainText().indexOf(QString::fromUtf8("První fáze budování je výchozím stavem,")), -1)
+      << panel->toPlainText().toStdString();
+  EXPECT_EQ(panel->toPlainText().indexOf(QString::fromUtf8("s max")), -1);
 }
 
 }  // namespace
