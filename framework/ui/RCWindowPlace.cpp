@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -35,7 +36,11 @@ QWidget* OwnerWindow(const QWidget* Window) {
     return owner;
   }
   QWidget* active = QApplication::activeWindow();
-  return active && active != Window ? active : nullptr;
+  if (active && active != Window) return active;
+  // Nothing active (the desktop gave the focus elsewhere): the program's main window.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != Window && w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+  return nullptr;
 }
 
 QRect AvailableScreenArea(const QWidget* Window) {

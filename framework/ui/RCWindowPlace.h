@@ -21,7 +21,8 @@ QRect RectOverOwner(const QSize& Size, const QRect& Owner, const QRect& Area);
 
 // The window that Window belongs to: the window of its parent widget, where a floating tool
 // window (a dock torn off its main window) stands for the window it floats from; without a
-// parent the application's active window (not Window itself). nullptr when there is none.
+// parent the application's active window (not Window itself), else a shown main window of the
+// program. nullptr when there is none.
 QWidget* OwnerWindow(const QWidget* Window);
 
 // The available area of the screen that Window opens on: its owner's screen, else its own, else

@@ -6,6 +6,7 @@
 #include "RCWindowPlace.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -40,17 +41,14 @@ TFormPlacement FormPlacementAtPoint(const QRect& Screen, QPoint Below, QPoint Ab
   return p;
 }
 
-void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height, int Width) {
-  if (!Form) return;
-  // A form laid out but never sized takes its layout's size only when it is shown: take it now,
-  // so that the placement reckons with the size it opens at.
-  if (!Form->isVisible() && !Form->testAttribute(Qt::WA_Resized)) Form->adjustSize();
-  // The form's outer size as it will stand on the screen, with the frame the window manager
-  // gives it (the owner's, before it is shown).
-  const QSize decoration = Form->isVisible() ? QSize(0, 0) : WindowDecoration(Form);
+namespace {
+
+void PlaceFormNow(QWidget* Form, QPoint Below, QPoint Above, int Height, int Width, QSize Decoration) {
   const QRect frame = Form->frameGeometry();
-  if (Height == 0) Height = frame.height() + decoration.height();
-  if (Width == 0) Width = frame.width() + decoration.width();
+  // Once the window has its frame, the frame counts as it is.
+  if (frame.size() != Form->size()) Decoration = QSize(0, 0);
+  if (Height == 0) Height = frame.height() + Decoration.height();
+  if (Width == 0) Width = frame.width() + Decoration.width();
   const QWidget* owner = OwnerWindow(Form);
   QScreen* screen = owner && owner->isVisible() ? QGuiApplication::screenAt(owner->frameGeometry().center()) : nullptr;
   if (!screen) screen = QGuiApplication::screenAt(Below);
@@ -60,6 +58,56 @@ void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height, int
   const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : QRect();
   const TFormPlacement p = FormPlacementAtPoint(area, Below, Above, Height, Width, over);
   Form->move(p.Left, p.Top);
+}
+
+constexpr const char* kPlaceAgainName = "PlaceAgainAtShow";
+
+// A form whose layout still grows when it is shown (controls shown or hidden by its set-up) is
+// placed again at the size it opens at, from the same points.
+class TPlaceAgainAtShow : public QObject {
+ public:
+  TPlaceAgainAtShow(QWidget* Form, QPoint Below, QPoint Above, int Height, int Width, QSize Decoration)
+      : QObject(Form), form_(Form), below_(Below), above_(Above), height_(Height), width_(Width),
+        decoration_(Decoration), size_(Form->size()) {
+    setObjectName(QLatin1String(kPlaceAgainName));
+    Form->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == form_ && Event->type() == QEvent::Show) {
+      form_->removeEventFilter(this);
+      if (form_->size() != size_) PlaceFormNow(form_, below_, above_, height_, width_, decoration_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* form_;
+  QPoint below_, above_;
+  int height_, width_;
+  QSize decoration_;
+  QSize size_;
+};
+
+}  // namespace
+
+void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height, int Width) {
+  if (!Form) return;
+  // A form laid out but never sized takes its layout's size only when it is shown: take it now,
+  // so that the placement reckons with the size it opens at.
+  if (!Form->isVisible() && !Form->testAttribute(Qt::WA_Resized)) Form->adjustSize();
+  // The form's outer size as it will stand on the screen, with the frame the window manager
+  // gives it (the owner's, before it is shown).
+  const QSize decoration = Form->isVisible() ? QSize(0, 0) : WindowDecoration(Form);
+  PlaceFormNow(Form, Below, Above, Height, Width, decoration);
+  if (!Form->isVisible() && Height == 0 && Width == 0) {
+    // A placement made again replaces the one before.
+    const QObjectList children = Form->children();
+    for (QObject* child : children)
+      if (child->objectName() == QLatin1String(kPlaceAgainName)) delete child;
+    new TPlaceAgainAtShow(Form, Below, Above, Height, Width, decoration);
+  }
 }
 
 void ShowStepDirections(QAbstractButton* Previous, QAbstractButton* Next) {
