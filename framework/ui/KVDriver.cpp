@@ -11,6 +11,7 @@
 #include "RCMsgBox.h"
 #include "RCStartupWindow.h"
 #include "RCWindow.h"
+#include "RCWindowPlace.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -99,6 +100,14 @@ int ShowModal(QWidget* Form) {
   Form->setProperty(kModalResultProperty, kModalResultNone);
   const Qt::WindowModality modality = Form->windowModality();
   Form->setWindowModality(Qt::ApplicationModal);
+  // Over the window it belongs to, inside the screen; one placed by its caller keeps its place
+  // as far as the screen allows.
+  if (!Form->isVisible()) {
+    if (Form->testAttribute(Qt::WA_Moved))
+      KeepInsideScreen(Form);
+    else
+      PlaceOverOwner(Form);
+  }
   Form->show();
   WaitWhileShown(Form);
   if (!form) return kModalResultNone;

@@ -1,5 +1,6 @@
 #include "QL_Form_GenProgress.h"
 
+#include "RCWindowPlace.h"
 #include "RtlConvert.h"
 
 #include <QApplication>
@@ -130,6 +131,8 @@ TForm_GenProgress* ShowGenProgress(const QString& Caption) {
   auto* Form = new TForm_GenProgress;
   Form->setWindowTitle(Caption);
   Form->CodedText = true;
+  // A window of its own, without a parent: over the window that started the work.
+  PlaceOverOwner(Form);
   Form->show();
   return Form;
 }

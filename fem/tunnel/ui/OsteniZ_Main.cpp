@@ -245,6 +245,8 @@ TForm_MainOsteni::TForm_MainOsteni(QWidget* Parent) : TProgramWindow(Parent) {
     if (FDocument) FDocument->SetModified(Modified);
   };
   hooks.NewModel = [this] { NewModel(); };
+  // The caption names the lining until it has a file: the designer's window is not the main one.
+  hooks.DisplayName = [this] { return GetDisplayName(); };
   hooks.WriteBody = [this](TStream& Stream) {
     WriteLiningFileBody(Stream, *FDocument, LiningName, ReferencePoint, *Desktop);
   };
@@ -289,10 +291,20 @@ TForm_MainOsteni::TForm_MainOsteni(QWidget* Parent) : TProgramWindow(Parent) {
   connect(ActImportDxf, &QAction::triggered, this, [this] { ImportDxfClick(); });
   connect(ActGenerator, &QAction::triggered, this, [this] { GeneratorClick(); });
   if (QMenu* soubor = menuBar()->findChild<QMenu*>(QStringLiteral("MI_Soubor"))) {
-    QMenu* exportMenu = soubor->addMenu(QString::fromUtf8("&Exportovat"));
+    // The DXF commands with the file commands, before the outputs and "Konec".
+    QAction* before = nullptr;
+    for (QAction* a : soubor->actions())
+      if (a->objectName() == QLatin1String("MI_Soubor_TextovyTisk") || a == ActTextovyTisk) {
+        before = a;
+        break;
+      }
+    auto* exportMenu = new QMenu(QString::fromUtf8("&Exportovat"), soubor);
     exportMenu->addAction(ActExportDxf);
-    QMenu* importMenu = soubor->addMenu(QString::fromUtf8("&Importovat"));
+    auto* importMenu = new QMenu(QString::fromUtf8("&Importovat"), soubor);
     importMenu->addAction(ActImportDxf);
+    soubor->insertMenu(before, exportMenu);
+    soubor->insertMenu(before, importMenu);
+    if (before) soubor->insertSeparator(before);
   }
   if (QMenu* data = menuBar()->findChild<QMenu*>(QStringLiteral("MI_Data"))) {
     data->addSeparator();
@@ -323,6 +335,8 @@ TForm_MainOsteni::TForm_MainOsteni(QWidget* Parent) : TProgramWindow(Parent) {
   GDEClient->SetGridShow(true);
 
 }
+
+void TForm_MainOsteni::AddSettingsMenus(QMenu& Nastaveni) { AddGridMenu(Nastaveni, true); }
 
 TForm_MainOsteni::~TForm_MainOsteni() {
   GDEClient->OnLocalInitializeWorld = nullptr;

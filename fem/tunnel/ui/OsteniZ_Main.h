@@ -153,6 +153,7 @@ class TForm_MainOsteni : public TProgramWindow {
   QWidget* CreateFrame(std::int32_t Mode, QWidget* Parent) override;
   void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) override;
   void AddDesktopPages(TSubForm_NastaveniKresby& Frame) override;
+  void AddSettingsMenus(QMenu& Nastaveni) override;
   void ModeEntered(std::int32_t Mode) override;
   void StartUp() override {}
   void closeEvent(QCloseEvent* Event) override;

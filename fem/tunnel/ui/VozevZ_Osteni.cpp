@@ -343,7 +343,7 @@ TSubForm_VozevOsteni::TSubForm_VozevOsteni(QWidget* Parent, std::int32_t FrameMo
   CG_Osteni = list_grid::CreateGrid(this, QStringLiteral("Č. ost."),
                                     {{QStringLiteral("Název"), QString(), 150, C::kText},
                                      {QStringLiteral("X ") + unit, QString(), 70, C::kFloat, ql_unit::kMainLength},
-                                     {QStringLiteral("Y ") + unit, QString(), 70, C::kFloat, ql_unit::kMainLength}},
+                                     {QStringLiteral("Z ") + unit, QString(), 70, C::kFloat, ql_unit::kMainLength}},
                                     std::move(events));
   list_grid::Widget(CG_Osteni)->setObjectName(QStringLiteral("CG_Osteni"));
   row->addWidget(list_grid::Widget(CG_Osteni), 1);

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TQLZ_Dlg_KresbaVypoctu::TQLZ_Dlg_KresbaVypoctu(QWidget* Parent) : QDialog(Parent) {
   setObjectName("QLZ_Dlg_KresbaVypoctu");
   setWindowTitle(QString::fromUtf8("Nastavení kresby výpočtu"));
@@ -150,7 +152,10 @@ void DrawOutputText(TWorld& World, const TXYRect& Area, report::IVeltStringList*
   World.SetTextAlign(TextAlign(0, 0));
   World.SetTextAngle(0);
   const TXYRect shown = World.GetDrawWorldRect();
-  const double available = std::abs(shown.X2 - shown.X1);
+  // The lines start at the area's corner, which may lie inside what the device shows: the room is
+  // what is left from there to the shown right edge, or the values' units are cut off.
+  const double left = std::clamp(Area.X1, std::min(shown.X1, shown.X2), std::max(shown.X1, shown.X2));
+  const double available = std::abs(shown.X2 - left);
   double widest = 0;
   do {
     --tenths;

@@ -53,7 +53,7 @@ struct TOutputTextColours {
 // Draws the lines of a verification's output on the canvas in a monospace font, each line led by
 // a space, from the area's first corner on, one line height further in world Y per line. The
 // font starts at 5.0 mm of paper and shrinks by 0.1 mm until the widest line fits the width the
-// device shows, but never below 2.0 mm: a line still too wide is then drawn as it is. A line in
+// device shows right of the area's first corner, but never below 2.0 mm: a line still too wide is then drawn as it is. A line in
 // the report's green (0x008000) takes the satisfactory colour, one in its red (0x0000FF) the
 // unsatisfactory one, every other the plain one; bold, italic and underline follow the line.
 void DrawOutputText(TWorld& World, const TXYRect& Area, report::IVeltStringList* Lines,

@@ -323,13 +323,15 @@ bool TQLFileSide::SaveLeftModified() {
   return Modified();
 }
 
-std::string TQLFileSide::GetFileTitle() const { return FileTitleOf(FFileName); }
+std::string TQLFileSide::GetFileTitle() const {
+  return FileTitleOf(FHooks.DisplayName ? FHooks.DisplayName() : FFileName);
+}
 
 void TQLFileSide::SetFileName(const std::string& Name) {
   if (DialogMode()) return;
   FFileName = Name;
   if (TQLBase* document = FHooks.Document()) document->JobName = std::filesystem::path(Name).stem().string();
-  FForm.setWindowTitle(QString::fromStdString(MainWindowCaption(FFileName)));
+  FForm.setWindowTitle(QString::fromStdString(MainWindowCaption(FHooks.DisplayName ? FHooks.DisplayName() : FFileName)));
   DocumentModifiedChanged();
 }
 

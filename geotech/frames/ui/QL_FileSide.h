@@ -139,6 +139,9 @@ struct TFileSideHooks {
   // Whether an opened data file's name becomes the window's file name (by default it does); a
   // file another edition wrote opens unnamed, so that it is saved as a new file of this one.
   std::function<bool(const std::string& Name)> KeepsName;
+  // Optional: the name the caption and the questions give the job (by default its file name,
+  // "nepojmenovaný" without one), for a window whose job has a name of its own until it is saved.
+  std::function<std::string()> DisplayName;
   // Optional, for a file that holds more between the document and the desktop settings.
   // StoreBeforeDesktop writes it; LoadBeforeDesktop reads it and answers whether the desktop
   // settings follow (a file without them presets every settings object, scheme 1). LoadFinished

@@ -3,8 +3,10 @@
 #include "ComUtils.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
+#include "RCWindowPlace.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -16,44 +18,96 @@
 
 namespace velt {
 
-TFormPlacement FormPlacementAtPoint(const QRect& Screen, QPoint Below, QPoint Above, int Height, int Width) {
+TFormPlacement FormPlacementAtPoint(const QRect& Screen, QPoint Below, QPoint Above, int Height, int Width,
+                                    const QRect& Owner) {
   TFormPlacement p;
-  // Integer division truncates toward zero, also for a form wider than the screen.
-  p.Left = Screen.left() + (Screen.width() - Width) / 2;
-  if (Below.y() + Height <= Screen.top() + Screen.height()) {
+  // A dialog opens over its owner: below or above the table only as far as the owner reaches on
+  // the screen. An owner off the screen, or none, leaves the screen alone.
+  const QRect overlap = Owner.isValid() ? Owner.intersected(Screen) : QRect();
+  const QRect room = overlap.isEmpty() ? Screen : overlap;
+  // Integer division truncates toward zero, also for a form wider than the room.
+  p.Left = room.left() + (room.width() - Width) / 2;
+  if (Below.y() + Height <= room.top() + room.height()) {
     p.Top = Below.y();
-  } else if (Above.y() - Height >= Screen.top()) {
+  } else if (Above.y() - Height >= room.top()) {
     p.Top = Above.y() - Height;
   } else {
     p.Centred = true;
-    // A form taller than the screen keeps its title bar on the screen.
-    p.Top = Screen.top() + std::max(0, (Screen.height() - Height) / 2);
+    p.Top = room.top() + (room.height() - Height) / 2;
   }
+  // In any case inside the screen; a form larger than the screen keeps its title bar on it.
+  p.Left = std::max(Screen.left(), std::min(p.Left, Screen.left() + Screen.width() - Width));
+  p.Top = std::max(Screen.top(), std::min(p.Top, Screen.top() + Screen.height() - Height));
   return p;
 }
+
+namespace {
+
+void PlaceFormNow(QWidget* Form, QPoint Below, QPoint Above, int Height, int Width, QSize Decoration) {
+  const QRect frame = Form->frameGeometry();
+  // Once the window has its frame, the frame counts as it is.
+  if (frame.size() != Form->size()) Decoration = QSize(0, 0);
+  if (Height == 0) Height = frame.height() + Decoration.height();
+  if (Width == 0) Width = frame.width() + Decoration.width();
+  const QWidget* owner = OwnerWindow(Form);
+  QScreen* screen = owner && owner->isVisible() ? QGuiApplication::screenAt(owner->frameGeometry().center()) : nullptr;
+  if (!screen) screen = QGuiApplication::screenAt(Below);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  // Inside the screen's available area: a form never opens under a panel of the desktop.
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 0, 0);
+  const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : QRect();
+  const TFormPlacement p = FormPlacementAtPoint(area, Below, Above, Height, Width, over);
+  Form->move(p.Left, p.Top);
+}
+
+constexpr const char* kPlaceAgainName = "PlaceAgainAtShow";
+
+// A form whose layout still grows when it is shown (controls shown or hidden by its set-up) is
+// placed again at the size it opens at, from the same points.
+class TPlaceAgainAtShow : public QObject {
+ public:
+  TPlaceAgainAtShow(QWidget* Form, QPoint Below, QPoint Above, int Height, int Width, QSize Decoration)
+      : QObject(Form), form_(Form), below_(Below), above_(Above), height_(Height), width_(Width),
+        decoration_(Decoration), size_(Form->size()) {
+    setObjectName(QLatin1String(kPlaceAgainName));
+    Form->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == form_ && Event->type() == QEvent::Show) {
+      form_->removeEventFilter(this);
+      if (form_->size() != size_) PlaceFormNow(form_, below_, above_, height_, width_, decoration_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* form_;
+  QPoint below_, above_;
+  int height_, width_;
+  QSize decoration_;
+  QSize size_;
+};
+
+}  // namespace
 
 void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height, int Width) {
   if (!Form) return;
   // A form laid out but never sized takes its layout's size only when it is shown: take it now,
   // so that the placement reckons with the size it opens at.
   if (!Form->isVisible() && !Form->testAttribute(Qt::WA_Resized)) Form->adjustSize();
-  // Before the form is shown its frame is its own geometry; after, the frame counts as the
-  // form's outer size, as the caller sees it on the screen.
-  const QRect frame = Form->frameGeometry();
-  // A form not shown yet has no frame of the window manager's: it will get the one its owner
-  // window has, title bar and borders, and all of it must fit.
-  QSize decoration(0, 0);
-  const QWidget* owner = Form->parentWidget() ? Form->parentWidget()->window() : nullptr;
-  if (!Form->isVisible() && owner && owner->isVisible())
-    decoration = owner->frameGeometry().size() - owner->geometry().size();
-  if (Height == 0) Height = frame.height() + decoration.height();
-  if (Width == 0) Width = frame.width() + decoration.width();
-  QScreen* screen = QGuiApplication::screenAt(Below);
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  // Inside the screen's available area: a form never opens under a panel of the desktop.
-  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 0, 0);
-  const TFormPlacement p = FormPlacementAtPoint(area, Below, Above, Height, Width);
-  Form->move(p.Left, p.Top);
+  // The form's outer size as it will stand on the screen, with the frame the window manager
+  // gives it (the owner's, before it is shown).
+  const QSize decoration = Form->isVisible() ? QSize(0, 0) : WindowDecoration(Form);
+  PlaceFormNow(Form, Below, Above, Height, Width, decoration);
+  if (!Form->isVisible() && Height == 0 && Width == 0) {
+    // A placement made again replaces the one before.
+    const QObjectList children = Form->children();
+    for (QObject* child : children)
+      if (child->objectName() == QLatin1String(kPlaceAgainName)) delete child;
+    new TPlaceAgainAtShow(Form, Below, Above, Height, Width, decoration);
+  }
 }
 
 void ShowStepDirections(QAbstractButton* Previous, QAbstractButton* Next) {

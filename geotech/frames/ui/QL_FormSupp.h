@@ -32,19 +32,24 @@ inline constexpr double kMaxFieldUnitWeight = 100;
 struct TFormPlacement {
   int Left = 0;
   int Top = 0;
-  bool Centred = false;  // neither below nor above fitted: centred on the screen
+  bool Centred = false;  // neither below nor above fitted: centred over the owner (or the screen)
 };
 
-// The placement of a form of the given outer size on a screen: below the lower point when the
-// form fits between it and the screen's bottom (an exact fit counts), else with its bottom edge on
-// the upper point when it fits above, else centred on the screen. Horizontally the form is
-// always centred on the screen, whatever the points' X.
-TFormPlacement FormPlacementAtPoint(const QRect& Screen, QPoint Below, QPoint Above, int Height, int Width);
+// The placement of a form of the given outer size on a screen, over its owner's frame Owner (an
+// invalid rectangle for none): below the lower point when the form fits between it and the
+// bottom of the owner's part of the screen (an exact fit counts), else with its bottom edge on
+// the upper point when it fits above within that part, else centred on it. Horizontally the form
+// is centred over the owner, whatever the points' X. Without an owner on the screen, the screen
+// stands for it. The form always ends inside the screen; one larger than the screen keeps its
+// top-left corner (its title bar) on it.
+TFormPlacement FormPlacementAtPoint(const QRect& Screen, QPoint Below, QPoint Above, int Height, int Width,
+                                    const QRect& Owner = QRect());
 
 // Places a form that is not yet shown below Below, else above Above, else centred (screen
-// coordinates). A Height or Width of 0 stands for the form's own. The one-item dialogs pass the
-// bottom-left and the top-left corner of the table they edit, so they open directly under the
-// table, or directly over it when the screen is too short.
+// coordinates), over the window it belongs to (OwnerWindow) and inside the available area of
+// that window's screen. A Height or Width of 0 stands for the form's own. The one-item dialogs
+// pass the bottom-left and the top-left corner of the table they edit, so they open directly
+// under the table, or directly over it when the window is too short.
 void PlaceFormAtPoint(QWidget* Form, QPoint Below, QPoint Above, int Height = 0, int Width = 0);
 
 // The two "OK +" buttons of a one-item dialog carry the same caption; the arrow each shows beside

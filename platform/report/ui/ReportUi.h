@@ -108,6 +108,8 @@ class ReportPageView : public QAbstractScrollArea {
   const ReportPages* Pages() const { return pages_.get(); }
   // The picture of one page as the view shows it.
   QImage PageImage(int index) const;
+  // A page's size on the screen, in pixels.
+  QSize PagePixels() const;
 
   static constexpr int kLayoutDpi = 1200;
 
@@ -117,7 +119,6 @@ class ReportPageView : public QAbstractScrollArea {
 
  private:
   double Scale() const;
-  QSize PagePixels() const;
   void UpdateScrollBars();
 
   QImage device_;  // measures the layout: a pixel at print resolution
@@ -141,7 +142,13 @@ class VystupPreviewWindow : public QDialog {
   void Copy();
   void PageSetup();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  // Widens the window to a whole page's width and keeps it within the screen's available area.
+  void FitToScreen();
+
   com::ComPtr<IVeltVystup> document_;
   ReportPageView* view_;
 };

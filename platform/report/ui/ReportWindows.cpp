@@ -18,7 +18,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QGuiApplication>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -164,6 +168,32 @@ VystupPreviewWindow::VystupPreviewWindow(ComPtr<IVeltVystup> document, const QSt
   layout->addWidget(view_);
   resize(880, 900);
   Refresh();
+}
+
+void VystupPreviewWindow::showEvent(QShowEvent* event) {
+  // Sized before the dialog places itself, so that it is centred at the size it opens at.
+  if (!event->spontaneous()) FitToScreen();
+  QDialog::showEvent(event);
+}
+
+void VystupPreviewWindow::FitToScreen() {
+  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  QScreen* shown = owner && owner->isVisible() ? owner->screen() : screen();
+  if (!shown) shown = QGuiApplication::primaryScreen();
+  if (!shown) return;
+  const QRect area = shown->availableGeometry();
+  // The window manager's frame: the owner's until this window has its own.
+  QSize decoration = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+  if (!isVisible() && owner && owner->isVisible()) decoration = owner->frameGeometry().size() - owner->size();
+  decoration = decoration.expandedTo(QSize(0, 0));
+  // A page is read across whole: room for its width, the gaps at its sides, the view's frame and
+  // its vertical scroll bar, and the window's margins.
+  const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+  const int page = view_->PagePixels().width() + 2 * kPageGap + 2 * view_->frameWidth() +
+                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_) + margins.left() + margins.right();
+  QSize wanted(std::max(width(), page), height());
+  wanted = wanted.boundedTo((area.size() - decoration).expandedTo(QSize(1, 1))).expandedTo(minimumSizeHint());
+  if (wanted != size()) resize(wanted);
 }
 
 void VystupPreviewWindow::Refresh() {

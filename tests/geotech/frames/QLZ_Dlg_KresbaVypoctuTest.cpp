@@ -150,6 +150,21 @@ TEST(DrawOutputText, StopsShrinkingAtTwoMillimetresAndDrawsALineTooWide) {
   EXPECT_GT(right, 390);
 }
 
+// The lines begin at the area's corner, here 15 mm into a view 40 mm wide: a line that would fit
+// the whole width but not the 25 mm right of the corner shrinks until its end (its unit) shows.
+TEST(DrawOutputText, ShrinksToTheRoomRightOfTheAreasCorner) {
+  Canvas canvas;
+  canvas.Draw(Lines({{"Ufd = 899 [kN]", 0, 0}}).Get(), TXYRect{150, 10, 400, 300});
+  EXPECT_LT(canvas.picture.world->GetTextFont().Height.Value, 5.0);
+  const QImage image = canvas.picture.Snapshot();
+  int right = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) right = std::max(right, x);
+  EXPECT_GT(right, 150);
+  EXPECT_LT(right, 396) << "the line's end is cut off at the view's edge";
+}
+
 TEST(DrawOutputText, ColoursLinesByVerdictAndStepsDownFromTheFirstCorner) {
   Canvas canvas;
   // Short lines fit the width the device shows at the first height tried, 5.0 mm, however narrow

@@ -36,7 +36,7 @@ TEST(PlaceFormAtPoint, BelowExactFitAboveCentred) {
       {"room neither below nor above: centred", 469, 299, 300, 200, 412, 234, true},
       {"odd width: (1024 - 201) / 2 = 411.5 truncates", 400, 200, 300, 201, 411, 400, false},
       {"wider by 1: -1 / 2 truncates toward zero", 400, 200, 300, 1025, 0, 400, false},
-      {"wider by 3: -3 / 2 truncates toward zero", 400, 200, 300, 1027, -1, 400, false},
+      {"wider by 3: kept on the screen by its left edge", 400, 200, 300, 1027, 0, 400, false},
       {"taller than the screen: title bar kept on it", 100, 700, 800, 200, 412, 0, true},
   };
   for (const Case& c : cases) {
@@ -45,6 +45,43 @@ TEST(PlaceFormAtPoint, BelowExactFitAboveCentred) {
     EXPECT_EQ(p.Left, c.left) << c.what;
     EXPECT_EQ(p.Top, c.top) << c.what;
     EXPECT_EQ(p.Centred, c.centred) << c.what;
+  }
+}
+
+// A dialog opens over its owner: on a 1600 x 1000 screen a main window of 1024 x 768 at (50, 30)
+// (bottom edge at 797) holds a table whose foot is near the window's; the dialog must not hang
+// below the window, where the screen would still have room.
+TEST(PlaceFormAtPoint, OpensOverItsOwnerAndInsideTheScreen) {
+  const QRect screen(0, 0, 1600, 1000);
+  const QRect owner(50, 30, 1024, 768);
+  struct Case {
+    const char* what;
+    QRect owner;
+    int below_y, above_y, height, width;
+    int left, top;
+    bool centred;
+  };
+  const Case cases[] = {
+      {"room below inside the owner", owner, 400, 300, 300, 400, 362, 400, false},
+      {"exact fit below the owner's bottom (498 + 300 = 798)", owner, 498, 300, 300, 400, 362, 498, false},
+      {"room on the screen below, not in the owner: above", owner, 700, 600, 250, 400, 362, 350, false},
+      {"room neither below nor above in the owner: centred over it", owner, 700, 200, 300, 400, 362, 264, true},
+      {"an owner partly off the screen: its part on the screen counts", QRect(1200, 500, 1024, 768), 950, 900, 300, 400,
+       1200, 600, false},
+      {"taller than the owner: centred on it, inside the screen", QRect(50, 600, 600, 300), 700, 650, 500, 400, 150, 500,
+       true},
+      {"no owner: the screen stands for it", QRect(), 700, 600, 250, 400, 600, 700, false},
+      {"an owner wholly off the screen: the screen stands for it", QRect(1700, 0, 500, 500), 700, 600, 250, 400, 600,
+       700, false},
+  };
+  for (const Case& c : cases) {
+    const TFormPlacement p =
+        FormPlacementAtPoint(screen, QPoint(900, c.below_y), QPoint(5, c.above_y), c.height, c.width, c.owner);
+    EXPECT_EQ(p.Left, c.left) << c.what;
+    EXPECT_EQ(p.Top, c.top) << c.what;
+    EXPECT_EQ(p.Centred, c.centred) << c.what;
+    const QRect placed(p.Left, p.Top, c.width, c.height);
+    EXPECT_TRUE(screen.contains(placed)) << c.what;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "SampleReport.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMimeData>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
@@ -681,6 +683,36 @@ TEST(VystupPreview, ShowsThePagesOfThePrint) {
   EXPECT_EQ(shown.count("Posun"), pages);
   for (const char* word : {"Před tabulkou", "v0", "v399"}) EXPECT_TRUE(shown.contains(word)) << word;
   EXPECT_TRUE(shown.contains(QStringLiteral("Strana %1 / %1").arg(pages)));
+}
+
+// A preview opens inside the screen's available area, however tall its default or the caller's
+// size, and as wide as a page where the screen has the room: a caller's narrow width would cut the
+// page's right part off.
+TEST(VystupPreview, OpensInsideTheScreenAndAsWideAsAPage) {
+  App();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const int width : {0, 400}) {
+    auto preview = CoVeltVystupPreview::Create();
+    ComPtr<IVeltVystup> output;
+    ASSERT_EQ(preview->GetVystup(output.Put()), S_OK);
+    output->WriteLine("σz : 124.00 kPa");
+    QRect frame;
+    int viewport = 0, page = 0;
+    QTimer::singleShot(0, [&] {
+      auto* window = qobject_cast<VystupPreviewWindow*>(QApplication::activeModalWidget());
+      if (!window) return;
+      frame = window->frameGeometry();
+      viewport = window->View()->viewport()->width();
+      page = window->View()->PagePixels().width();
+      window->accept();
+    });
+    preview->Show("Výpočet", width, 0);
+    ASSERT_TRUE(frame.isValid()) << width;
+    EXPECT_TRUE(area.contains(frame)) << width << ": " << frame.width() << "x" << frame.height() << " at (" << frame.x()
+                                      << ", " << frame.y() << ") on " << area.width() << "x" << area.height();
+    // The whole page across, or the whole screen's width for it.
+    EXPECT_TRUE(viewport >= page || frame.width() >= area.width() - 4) << width << ": " << viewport << " < " << page;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "RCEdits.h"
 
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QPushButton>
 
@@ -275,6 +277,51 @@ TEST(VozevLinings, ANewShapeIsNumberedAfterThoseThereAndTheDesignerOpensOnDefaul
   EXPECT_EQ(frame->FocusedRow(), 2);
   BarvaPozadi = 0;
   ColorSleepZadavani = 0xC0C0C0;
+}
+
+// The placement table heads the reference point's coordinates as the placement dialog names them.
+TEST(VozevLinings, ThePlacementTableHeadsTheCoordinatesXAndZ) {
+  LiningWindow w(kModeVlozOsteni);
+  w.Tunnel()->AddLiningShape(-1, VaultShape(w.Doc()));
+  TSubForm_VozevOsteni* frame = w.Open();
+  ASSERT_NE(frame, nullptr);
+  QStringList headers;
+  for (int c = 0; c < velt::list_grid::ColumnCount(frame->CG_Osteni); ++c)
+    headers << velt::list_grid::Header(frame->CG_Osteni, c, 0);
+  EXPECT_TRUE(headers.contains(QStringLiteral("X [m]"))) << headers.join('|').toStdString();
+  EXPECT_TRUE(headers.contains(QStringLiteral("Z [m]"))) << headers.join('|').toStdString();
+  EXPECT_FALSE(headers.contains(QStringLiteral("Y [m]"))) << headers.join('|').toStdString();
+}
+
+// The designer is a window of its own: its caption names the lining it draws (not the tunnel
+// job's file), its "Soubor" holds the DXF commands before the outputs and "Konec", and
+// "Nastavení" the grid commands.
+TEST(VozevLinings, TheDesignerWindowNamesTheLiningAndHasItsOwnMenus) {
+  LiningWindow w(kModeOsteni);
+  TSubForm_VozevOsteni* frame = w.Open();
+  ASSERT_NE(frame, nullptr);
+  QString caption;
+  QStringList soubor, zadavani;
+  frame->DesignerRunner = [&](velt::tunnel::TForm_MainOsteni& D) {
+    caption = D.windowTitle();
+    for (QMenu* menu : D.menuBar()->findChildren<QMenu*>()) {
+      const QString title = menu->title().remove(QLatin1Char('&'));
+      if (title == QStringLiteral("Soubor") && soubor.isEmpty())
+        for (QAction* a : menu->actions())
+          if (!a->isSeparator()) soubor << a->text().remove(QLatin1Char('&'));
+      if (title == QString::fromUtf8("Zadávání"))
+        for (QAction* a : menu->actions()) zadavani << a->text().remove(QLatin1Char('&'));
+    }
+    return velt::kModalResultCancel;
+  };
+  frame->BB_Pridat->click();
+  EXPECT_TRUE(caption.endsWith(QString::fromUtf8("[Ostění čís. 1]"))) << caption.toStdString();
+  const auto at = [&](const char* Text) { return soubor.indexOf(QString::fromUtf8(Text)); };
+  ASSERT_GE(at("Exportovat"), 0) << soubor.join('|').toStdString();
+  EXPECT_LT(at("Exportovat"), at("Textový tisk...")) << soubor.join('|').toStdString();
+  EXPECT_LT(at("Importovat"), at("Konec")) << soubor.join('|').toStdString();
+  EXPECT_EQ(zadavani, (QStringList{QString::fromUtf8("Zobrazit mřížku"), QString::fromUtf8("Zarovnávat do mřížky"),
+                                   QString::fromUtf8("Mřížka...")}));
 }
 
 TEST(VozevLinings, CancellingTheDesignerKeepsTheShapeAndTheDrawingValues) {

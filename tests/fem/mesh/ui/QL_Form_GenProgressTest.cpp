@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +71,21 @@ TEST_F(GenProgress, FormShowsTextAndBar) {
   EXPECT_EQ(S->ChangeText("    x    0    0    0    0"), velt::com::E_FAIL);
   EXPECT_EQ(S->ProgressTo(12), velt::com::S_OK);
   EXPECT_EQ(F->Bar()->value(), 12);
+}
+
+// The progress window has no parent: it opens over the window that started the work (the active
+// one), inside the screen, not in the screen's corner over that window's menu.
+TEST_F(GenProgress, OpensOverTheActiveWindowInsideTheScreen) {
+  QWidget owner;
+  owner.setGeometry(420, 100, 360, 300);
+  owner.show();
+  owner.activateWindow();
+  QApplication::setActiveWindow(&owner);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &owner);
+  std::unique_ptr<TForm_GenProgress> F(ShowGenProgress("Zápis vstupů pro výpočet"));
+  QApplication::processEvents();
+  const QRect frame = F->frameGeometry();
+  EXPECT_TRUE(owner.frameGeometry().contains(frame)) << frame.x() << ", " << frame.y();
+  EXPECT_TRUE(F->screen()->availableGeometry().contains(frame));
 }
