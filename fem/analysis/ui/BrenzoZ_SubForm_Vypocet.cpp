@@ -690,7 +690,8 @@ bool TSubForm_Vypocet::Tisk(QPrinter& Printer) {
         velt::TDrawWorld world(&canvas, nullptr, velt::TDeviceParams{0, Printer.resolution(), Printer.resolution()});
         world.SetDeviceRect(TRect{scaleRect.left(), scaleRect.top(), scaleRect.right(), scaleRect.bottom()}, TXYRect{});
         InitLegendWorld(world, k->Plosne);
-        DrawLegend(*scale, world, k->Plosne, 0x808080, nullptr, false, false, nullptr, 10, 100, 5);
+        DrawLegend(*scale, world, k->Plosne, 0x808080, nullptr, false, false,
+                   [this](double V) { return HodnotaText(V); }, 10, 100, 5);
       }
     }
     const velt::fem::TQMKData* mesh = Dokument ? Dokument->SitData.get() : nullptr;

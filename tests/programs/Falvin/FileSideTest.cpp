@@ -566,7 +566,6 @@ TEST_F(FileSide, TheFileDialogsStartInTheLastJobsFolderElseInTheDocuments) {
 
   Chosen = {(jobs / "uloha.qst").string()};
   Form->SaveAsExecute();
-  Form->FileSide->NewExecute();
   Form->FileSide->OpenExecute();
   EXPECT_EQ(Dialogs.back().StartDir(), jobs.string());
 

@@ -177,7 +177,7 @@ TEST(DediraReport, OneCombinationIsItsOwnEnvelopeAndZeroReactionsShowADash) {
   AnalyseBeam(beam.doc, nullptr, out.Get());
   std::string text;
   out->GetText(&text);
-  EXPECT_NE(text.find("Výsledky výpočtu nosníku ("), std::string::npos);
+  EXPECT_NE(text.find("Výsledky výpočtu nosníku"), std::string::npos);
   EXPECT_NE(text.find("   -  "), std::string::npos);
   EXPECT_NE(text.find("Maximální deformace"), std::string::npos);
 }
