@@ -329,6 +329,9 @@ TEST_F(Files, TheReportTreesStageFolderIsTickedAsItsStages) {
       std::string text;
       report::BuildReport(static_cast<report::IReportItem*>(w.Doc()))->GetText(&text);
       EXPECT_NE(text.find("Fáze budování číslo 1"), std::string::npos) << text;
+      // A job without a name has no empty brackets in its headings.
+      ASSERT_TRUE(w.Doc()->JobName.empty());
+      EXPECT_EQ(text.find("(Akce - )"), std::string::npos) << text;
     }
   }
 }
