@@ -1,6 +1,7 @@
 #pragma once
-// A report heading that names the job in brackets after its opening text ("Zemní tlaky (" and
-// the job's name): without a name the brackets are left out, "Zemní tlaky" alone.
+// A report heading that names the job in brackets after its opening text ("Zemní tlaky (" or
+// "Výpočet tunelu: (Akce - " and the job's name): without a name the open bracket and what
+// stands in it are left out, "Zemní tlaky" or "Výpočet tunelu:" alone.
 
 #include <string>
 
@@ -8,7 +9,8 @@ namespace velt {
 
 inline std::string JobTitle(std::string Opening, const std::string& JobName) {
   if (!JobName.empty()) return Opening + JobName + ")";
-  if (!Opening.empty() && Opening.back() == '(') Opening.pop_back();
+  const std::string::size_type open = Opening.rfind('(');
+  if (open != std::string::npos && Opening.find(')', open) == std::string::npos) Opening.erase(open);
   while (!Opening.empty() && Opening.back() == ' ') Opening.pop_back();
   return Opening;
 }

@@ -1,6 +1,8 @@
 #include "FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <filesystem>
@@ -14,6 +16,16 @@ namespace {
 TFileDialogAnswerer& Answerer() {
   static TFileDialogAnswerer answerer;
   return answerer;
+}
+
+std::string& LastJobFolder() {
+  static std::string folder;
+  return folder;
+}
+
+bool IsFolder(const std::string& Path) {
+  std::error_code ec;
+  return !Path.empty() && std::filesystem::is_directory(Path, ec);
 }
 
 std::vector<std::string> SplitBars(const std::string& Text) {
@@ -38,6 +50,19 @@ void AddDefaultExt(TFileDialog& Dialog) {
 }  // namespace
 
 void SetFileDialogAnswerer(TFileDialogAnswerer Value) { Answerer() = std::move(Value); }
+
+void SetLastJobFolder(const std::string& Folder) { LastJobFolder() = Folder; }
+
+std::string TFileDialog::StartDir() const {
+  if (!InitialDir.empty()) return InitialDir;
+  const std::filesystem::path file(FileName);
+  if (file.is_absolute() && IsFolder(file.parent_path().string())) return file.parent_path().string();
+  if (IsFolder(LastJobFolder())) return LastJobFolder();
+  const std::string documents =
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+  if (IsFolder(documents)) return documents;
+  return QDir::homePath().toStdString();
+}
 
 std::string FileDialogFilter(const std::string& Filter) {
   if (Filter.empty()) return {};
@@ -67,7 +92,7 @@ bool TFileDialog::Execute(QWidget* Parent) {
     dialog.setFileMode(Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(QString::fromStdString(FileDialogFilter(Filter)));
     if (!DefaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(DefaultExt));
-    if (!InitialDir.empty()) dialog.setDirectory(QString::fromStdString(InitialDir));
+    dialog.setDirectory(QString::fromStdString(StartDir()));
     if (!FileName.empty()) dialog.selectFile(QString::fromStdString(FileName));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
       FileName = dialog.selectedFiles().first().toStdString();

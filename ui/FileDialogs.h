@@ -20,6 +20,10 @@ struct TFileDialog {
   std::string DefaultExt;  // without the dot; added to a chosen name that has no extension
   std::string InitialDir;
   std::string FileName;
+  // The folder the dialog opens in: InitialDir, else the folder of a FileName with a path, else
+  // the last job's folder, else the user's documents folder (never the folder the program was
+  // started from).
+  std::string StartDir() const;
   // Shows the dialog (asking before a save overwrites a file); true when confirmed, with FileName
   // the chosen file.
   bool Execute(QWidget* Parent);
@@ -28,6 +32,10 @@ struct TFileDialog {
 // Answers in place of the user: true to confirm with the FileName it leaves in the dialog.
 using TFileDialogAnswerer = std::function<bool(TFileDialog& Dialog)>;
 void SetFileDialogAnswerer(TFileDialogAnswerer Answerer);
+
+// The folder of the job opened or saved last (the recent-files list tells it at start and after
+// every opening or saving).
+void SetLastJobFolder(const std::string& Folder);
 
 // The filter in the form the file dialogs of the platform take ("Soubory (*.a);;Jiné (*.b)").
 std::string FileDialogFilter(const std::string& Filter);

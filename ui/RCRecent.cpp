@@ -1,5 +1,7 @@
 #include "RCRecent.h"
 
+#include "FileDialogs.h"
+
 #include "RCHooks.h"
 
 #include <QAction>
@@ -177,6 +179,7 @@ void TCustomRecentFiles::AddFile(const std::string& FileName) {
   BuildMenu(true);
   const std::string folder = FolderPart(FileName);
   if (folder.empty()) return;  // a bare name has no folder to remember
+  velt::SetLastJobFolder(folder);
   folders_.AddItem(folder);
   BuildMenu(false);
 }
@@ -260,6 +263,9 @@ void TCustomRecentFiles::Loaded() {
   }
   files_.Truncate();
   folders_.Truncate();
+  // The file dialogs start where the last job lies.
+  if (files_.Count() > 0 && !FolderPart(files_.Items.front()).empty())
+    velt::SetLastJobFolder(FolderPart(files_.Items.front()));
   BuildMenu(true);
   BuildMenu(false);
 }

@@ -1,17 +1,18 @@
 #include "TL_WallProgram.h"
 
 #include "ComUtils.h"
+#include "gg_geom.h"
 #include "HXOPoly.h"
+#include "JobTitle.h"
 #include "MemVystup.h"
 #include "OutputStyles.h"
+#include "QL_NumSupp.h"
+#include "QL_Vystup_Supp.h"
 #include "QL_Zeminy.h"
 #include "StreamAdapter.h"
 #include "TL_Vrstva.h"
 #include "TL_ZedInc.h"
 #include "WRStream.h"
-#include "QL_NumSupp.h"
-#include "QL_Vystup_Supp.h"
-#include "gg_geom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +110,7 @@ void TTLWallFaze::PrepareOutput() {
   TTLPosouzeniList& checks = GetVerificationList();
   for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
     TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
-    record.Vystup = velt::tl::NewRecordOutput(FormatNumber(StageText(3), i), 8, FormatNumber(StageText(4) + job + ")", i));
+    record.Vystup = velt::tl::NewRecordOutput(FormatNumber(StageText(3), i), 8, FormatNumber(velt::JobTitle(StageText(4), job), i));
     ComputeEarthPressure(i, record.Vystup.Get());
   }
   TTLDimenzaceList& designs = GetDesignList();
@@ -191,7 +192,7 @@ velt::com::HRESULT TTLWallFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::
   return velt::ReportGuard([&] {
     if (!Doc) return;
     TQLBase* base = TQLFaze::GetBase();
-    WriteOutputTitle(Doc, StageText(2) + (base ? base->JobName : std::string()) + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(StageText(2), base ? base->JobName : std::string()));
     Doc->WriteLine("");
     if (base) base->WriteProjectInfo(Doc);
   });

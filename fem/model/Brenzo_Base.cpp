@@ -1,12 +1,13 @@
 #include "Brenzo_Base.h"
 
 #include "HXOblouk.h"
+#include "JobTitle.h"
 #include "KVSysUtils.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
-#include "WRStrRes.h"
 #include "WRStream.h"
+#include "WRStrRes.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -884,7 +885,7 @@ velt::com::HRESULT TBrenzoBase::QueryInterface(const velt::com::IID& iid, void**
 velt::com::HRESULT TBrenzoBase::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
   if (!Doc) return velt::com::S_OK;
   return velt::ReportGuard([&] {
-    WriteOutputTitle(Doc, OutText(2) + JobName + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(OutText(2), JobName));
     Doc->WriteLine("");
     WriteProjectInfo(Doc);
     Doc->WriteLine("");

@@ -1,9 +1,9 @@
 // The finite-element construction stage: its parts, stream, copy and report-tree node, its solver
 // work files and the summary of its last analysis.
-
 #include "Brenzo_Base.h"
 
 #include "Brenzo_ReportSupp.h"
+#include "JobTitle.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
@@ -639,7 +639,7 @@ velt::com::HRESULT TBrenzoFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::
   if (!Doc) return velt::com::S_OK;
   return velt::ReportGuard([&] {
     const TBrenzoBase* base = GetBrenzoBase();
-    WriteOutputTitle(Doc, WithInt(OutText(1), GetIndex()) + (base ? base->JobName : std::string()) + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(WithInt(OutText(1), GetIndex()), base ? base->JobName : std::string()));
   });
 }
 

@@ -1,8 +1,9 @@
 #include "Vozev_Base.h"
 
 #include "Brenzo_Supp2.h"
-#include "KVMessage.h"
 #include "Brenzo_Vysledky.h"
+#include "JobTitle.h"
+#include "KVMessage.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
@@ -592,7 +593,7 @@ velt::com::HRESULT TVozevFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::i
   if (!Doc) return velt::com::S_OK;
   return velt::ReportGuard([&] {
     const TBrenzoBase* base = GetBrenzoBase();
-    const std::string format = OutText(2) + (base ? base->JobName : std::string()) + ")";
+    const std::string format = velt::JobTitle(OutText(2), base ? base->JobName : std::string());
     const std::size_t at = format.find("%d");
     std::string heading = format;
     if (at != std::string::npos) heading.replace(at, 2, std::to_string(GetIndex()));
@@ -912,7 +913,7 @@ void TVozevBase::BeforeLastPhaseDeleted() {
 velt::com::HRESULT TVozevBase::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
   if (!Doc) return velt::com::S_OK;
   return velt::ReportGuard([&] {
-    WriteOutputTitle(Doc, OutText(4) + JobName + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(OutText(4), JobName));
     Doc->WriteLine("");
     WriteProjectInfo(Doc);
     Doc->WriteLine("");

@@ -1,13 +1,14 @@
 #include "QL_Base.h"
 
 #include "ComUtils.h"
+#include "JobTitle.h"
 #include "OutputStyles.h"
 #include "QL_Norma.h"
 #include "QL_ProfilConnect.h"
 #include "ScopedFlag.h"
 #include "String_Common.h"
-#include "WRStrRes.h"
 #include "WRStream.h"
+#include "WRStrRes.h"
 
 #include <array>
 
@@ -219,7 +220,7 @@ void TQLFaze::SetModified(bool Flag) {
 std::int32_t TQLFaze::GetFazeIndex() const { return Base ? Base->GetFazeList().IndexOf(this) : -1; }
 
 void TQLFaze::WriteJobHeading(velt::report::IVeltVystup* Doc, const std::string& Title) const {
-  WriteOutputTitle(Doc, Title + (Base ? Base->JobName : std::string()) + ")");
+  WriteOutputTitle(Doc, velt::JobTitle(Title, Base ? Base->JobName : std::string()));
   velt::com::OleCheck(Doc->WriteLine(""));
   if (Base) Base->WriteProjectInfo(Doc);
 }

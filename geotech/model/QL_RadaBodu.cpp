@@ -1538,7 +1538,7 @@ void TQLRadaBoduList::GetAllRegions(std::vector<std::unique_ptr<velt::THXPolygon
 const std::vector<std::string>& RadaBoduCzechTexts() {
   static const std::vector<std::string> texts = {
       "Bod ",
-      "Hloubka",
+      "Souř. Z",  // the points' height: the rows lie in the x-z plane of the section
       "Souř. X",
       "čís.",
       "  [m]  ",

@@ -453,8 +453,12 @@ bool TDlg_DS_1Linie::TestTopology(bool Focus) {
   const std::int32_t b = IE_StycKonec->Value();
   TDSStycnik* start = model && !IsUnsetInt(a) ? model->NodeByNumber(a) : nullptr;
   TDSStycnik* end = model && !IsUnsetInt(b) ? model->NodeByNumber(b) : nullptr;
-  if (!start) return fail(WithNumber("Styčník číslo %d neexistuje!", a), IE_StycZacatek);
-  if (!end) return fail(WithNumber("Styčník číslo %d neexistuje!", b), IE_StycKonec);
+  // An empty node edit (a fresh dialog) has no number to name.
+  const auto missing = [](std::int32_t Number) {
+    return IsUnsetInt(Number) ? std::string("Styčník není zadán!") : WithNumber("Styčník číslo %d neexistuje!", Number);
+  };
+  if (!start) return fail(missing(a), IE_StycZacatek);
+  if (!end) return fail(missing(b), IE_StycKonec);
   if (a == b || SameXYPoint(start->Point, end->Point))
     return fail("Linie začíná a končí ve stejném bodě.", IE_StycKonec);
   if (kind == kLineArc) {

@@ -3,12 +3,13 @@
 #include "ComUtils.h"
 #include "Dedira_Vypocet.h"
 #include "FZatStavCommon.h"
+#include "JobTitle.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
-#include "WRStrRes.h"
 #include "WRStream.h"
+#include "WRStrRes.h"
 
 #include <cmath>
 
@@ -230,7 +231,7 @@ velt::com::HRESULT TDediraFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::
   if (!Doc) return velt::com::S_OK;
   return velt::ReportGuard([&] {
     TDediraBase* d = GetDediraBase();
-    WriteOutputTitle(Doc, DediraBaseText(2) + (d ? d->JobName : std::string()) + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(DediraBaseText(2), d ? d->JobName : std::string()));
     if (d) d->WriteProjectInfo(Doc);
   });
 }

@@ -2,11 +2,12 @@
 
 #include "Dedira_Base.h"
 #include "FZatStav.h"
+#include "JobTitle.h"
 #include "OutputStyles.h"
 #include "QL_PrubehTabulka.h"
 #include "String_Common.h"
-#include "WRStrRes.h"
 #include "WRStream.h"
+#include "WRStrRes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,7 +252,7 @@ void WriteReactionEnvelopeTable(const TDediraBase& Document, velt::report::IVelt
 }
 
 void WriteAnalysisReport(TDediraBase& Document, velt::report::IVeltVystup* Graphic, velt::report::IVeltVystup* Out) {
-  const std::string title = BaseText(28) + Document.JobName + ")";
+  const std::string title = velt::JobTitle(BaseText(28), Document.JobName);
   if (!Document.VypocetOK) {
     if (Out) {
       WriteOutputTitle(Out, title);

@@ -522,7 +522,15 @@ void TDlg_1Vrt::BB_PridejClick() {
     return;
   }
   velt::ScopedFlag fillingGuard(Filling);
-  IE_CisloVrtu->SetValue(NextFreeNumber(*Data.Vrty, cislo));
+  const std::int32_t dalsi = NextFreeNumber(*Data.Vrty, cislo);
+  IE_CisloVrtu->SetValue(dalsi);
+  // A proposed name ("Vrt číslo" and a number) goes with the number; a name the user typed stays
+  // for the next borehole.
+  const QString proposed = QStringLiteral("Vrt číslo ");
+  const QString name = TE_Nazev->text();
+  bool numbered = false;
+  if (name.startsWith(proposed)) name.mid(proposed.size()).toInt(&numbered);
+  if (numbered) TE_Nazev->setText(proposed + QString::number(dalsi));
   for (TFloatEdit* e : {FE_X, FE_Y, FE_Z, FE_GX, FE_GY}) e->clear();
   CG_Vrstvy->Cells()->RefreshAll();
   fillingGuard.Release();

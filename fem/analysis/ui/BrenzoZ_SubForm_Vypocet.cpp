@@ -640,7 +640,11 @@ double TSubForm_Vypocet::Velicina(std::int32_t Uzel) const {
 }
 
 std::string TSubForm_Vypocet::HodnotaText(double Hodnota) const {
-  return FormatValue(QuantityFormatKind(SelectedQuantity()), Hodnota);
+  std::string text = FormatValue(QuantityFormatKind(SelectedQuantity()), Hodnota);
+  // The scale's ends and levels: a value that is zero in the places shown (round-off of a zero
+  // result) is written without a sign.
+  if (!text.empty() && text.front() == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+  return text;
 }
 
 bool TSubForm_Vypocet::KreslitVsechnyPrvky() const { return CB_KreslitVsechnyPrvkySite->isChecked(); }
@@ -656,8 +660,7 @@ std::vector<std::string> TSubForm_Vypocet::LegendLines() const {
   const std::string unit = "[" + FormatUnit(format) + "]";
   const std::vector<std::string>& texts = BrenzoTiskCzechTexts();
   return {texts[0] + name,
-          Substitute(texts[1], {name, FormatValue(format, VelicinaHodnoty.Min), unit,
-                                FormatValue(format, VelicinaHodnoty.Max), unit})};
+          Substitute(texts[1], {name, HodnotaText(VelicinaHodnoty.Min), unit, HodnotaText(VelicinaHodnoty.Max), unit})};
 }
 
 bool TSubForm_Vypocet::Tisk(QPrinter& Printer) {
@@ -690,7 +693,8 @@ bool TSubForm_Vypocet::Tisk(QPrinter& Printer) {
         velt::TDrawWorld world(&canvas, nullptr, velt::TDeviceParams{0, Printer.resolution(), Printer.resolution()});
         world.SetDeviceRect(TRect{scaleRect.left(), scaleRect.top(), scaleRect.right(), scaleRect.bottom()}, TXYRect{});
         InitLegendWorld(world, k->Plosne);
-        DrawLegend(*scale, world, k->Plosne, 0x808080, nullptr, false, false, nullptr, 10, 100, 5);
+        DrawLegend(*scale, world, k->Plosne, 0x808080, nullptr, false, false,
+                   [this](double V) { return HodnotaText(V); }, 10, 100, 5);
       }
     }
     const velt::fem::TQMKData* mesh = Dokument ? Dokument->SitData.get() : nullptr;

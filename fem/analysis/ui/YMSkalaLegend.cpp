@@ -19,9 +19,9 @@ constexpr double kTextLeft = kBoxLeft + kBoxWidth + 2.0;
 constexpr double kTextMm = 2.5;  // texts keep their paper size however large the panel is
 constexpr double kTopRoom = 4.0;
 
-std::string LevelText(double V, TFloatFormatAttr* Format) {
+std::string LevelText(double V, const std::function<std::string(double)>& ValueText) {
   if (V == 0) V = 0;  // a level computed as -0 is written "0", not "-0"
-  if (Format) return FormatFloatByAttr(Format, true, V);
+  if (ValueText) return ValueText(V);
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%g", V);
   return buffer;
@@ -32,7 +32,8 @@ std::string LevelText(double V, TFloatFormatAttr* Format) {
 // Boxes and texts all count to the item's bounds and extent, so that a view fitted to the legend's
 // extent shows the whole legend as large as it fits.
 void DrawLegend(const TSkalaBarev& Scale, TWorld& World, std::int32_t DrawKind, std::int32_t PenColour,
-                const TTextFont* Font, bool ShowMaximum, bool ShowMinimum, TFloatFormatAttr* Format,
+                const TTextFont* Font, bool ShowMaximum, bool ShowMinimum,
+                const std::function<std::string(double)>& ValueText,
                 std::int32_t LabelStep, double TotalLength, double ItemLength) {
   const TSkalaLegend legend = Scale.LegendLayout(DrawKind, ShowMaximum, ShowMinimum, LabelStep, TotalLength, ItemLength);
   if (legend.Boxes.empty() && legend.Labels.empty()) return;
@@ -62,7 +63,7 @@ void DrawLegend(const TSkalaBarev& Scale, TWorld& World, std::int32_t DrawKind, 
   World.SetPenStyle(psSolid);
   World.SetBrushStyle(bsClear);
   for (const TSkalaLegendLabel& l : legend.Labels)
-    World.TextOutXY(TXYPt{kTextLeft, far - l.Position}, LevelText(Scale.Level(l.Level), Format), true);
+    World.TextOutXY(TXYPt{kTextLeft, far - l.Position}, LevelText(Scale.Level(l.Level), ValueText), true);
 }
 
 void InitLegendWorld(TWorld& World, std::int32_t DrawKind) {

@@ -3,9 +3,9 @@
 // printout and an exported picture look the same.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
-class TFloatFormatAttr;
 class TSkalaBarev;
 
 namespace velt {
@@ -15,11 +15,12 @@ struct TTextFont;
 
 // Draws the scale's legend for a draw kind (0 none, 1 smooth transition, 2 iso-areas, 3
 // iso-lines) from world (0, 0) downwards, the highest level at the top and the lowest at the
-// bottom: boxes along the length in the scale's colours, the level values written beside them in
-// Format (plain when nullptr), the extreme boxes "Abs. min." and "Abs. max." beyond the last level
+// bottom: boxes along the length in the scale's colours, the level values written beside them by
+// ValueText (the quantity's number format; plain when empty), the extreme boxes "Abs. min." and "Abs. max." beyond the last level
 // (above it) when asked. Lengths are in world units of the legend world.
 void DrawLegend(const TSkalaBarev& Scale, velt::TWorld& World, std::int32_t DrawKind, std::int32_t PenColour,
-                const velt::TTextFont* Font, bool ShowMaximum, bool ShowMinimum, TFloatFormatAttr* Format,
+                const velt::TTextFont* Font, bool ShowMaximum, bool ShowMinimum,
+                const std::function<std::string(double)>& ValueText,
                 std::int32_t LabelStep, double TotalLength, double ItemLength);
 
 // The legend view's world: a fixed extent that holds a legend of total length 100 with its texts,

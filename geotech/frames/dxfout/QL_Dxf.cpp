@@ -2,6 +2,7 @@
 
 #include "DXFWriter.h"
 #include "FClasses.h"
+#include "FileDialogs.h"
 #include "KVMessage.h"
 #include "QL_Base_2D.h"
 #include "QL_Kotvy.h"
@@ -35,6 +36,7 @@ std::string AskForFile() {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("dxf"));
   dialog.setNameFilter(QStringLiteral("Soubory DXF (*.dxf)"));
+  dialog.setDirectory(QString::fromStdString(TFileDialog().StartDir()));
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? std::string() : files.first().toStdString();

@@ -205,7 +205,16 @@ void TSubForm_Zeminy::RefreshInfo() {
   LA_FiValue->setText(QString::fromStdString(QuantityText(kAngle, z.fi)));
   LA_cValue->setText(QString::fromStdString(QuantityText(kStress, z.c)));
   LA_GamaValue->setText(QString::fromStdString(QuantityText(kUnitWeight, z.gama)));
-  LA_EdefValue->setText(QString::fromStdString(QuantityText(kModulus, z.Edef)));
+  // The finite-element soils have the modulus of their material model in this row: Edef only in
+  // the modified elastic model, the bulk modulus K in Cam clay, the modulus E in the others.
+  if (set_ == velt::zemina_sets::FiniteElements()) {
+    const char* caption = z.MaterModel == 4 ? "E\\_def\\- :" : z.MaterModel == 3 ? "K :" : "E :";
+    const double modulus = z.MaterModel == 4 ? z.Edef : z.MaterModel == 3 ? z.ObjemovyModulK : z.E_Pruznosti;
+    LA_Edef->SetCaption(QString::fromUtf8(caption));
+    LA_EdefValue->setText(QString::fromStdString(QuantityText(kModulus, modulus)));
+  } else {
+    LA_EdefValue->setText(QString::fromStdString(QuantityText(kModulus, z.Edef)));
+  }
   LA_NyValue->setText(QString::fromStdString(QuantityText(kRatio2, z.ny)));
   // Shown, not stored: painting the box must not change the soil.
   LA_GamaSuValue->setText(QString::fromStdString(QuantityText(kUnitWeight, z.CalcGamaSu())));

@@ -71,7 +71,9 @@ class Faces {
     face.italic = style.italic;
     face.underline = underline;
     face.font = QFont(family);
-    face.font.setPointSizeF(style.size > 0 ? style.size : 10);
+    // The fixed-width face runs wider than the text's: a little smaller, an 80-column table line
+    // fits the text width of an upright A4 page whole, where it would wrap and lose its columns.
+    face.font.setPointSizeF((style.size > 0 ? style.size : 10) * (mono ? kMonoScale : 1.0));
     face.font.setBold(bold);
     face.font.setItalic(style.italic);
     face.font.setUnderline(underline);

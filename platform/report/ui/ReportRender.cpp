@@ -31,7 +31,13 @@ using namespace detail;
 bool detail::AlignedWithBlanks(const Line& line) {
   for (const Run& run : line.runs)
     if (run.text.find("  ") != std::string::npos) return true;
-  return false;
+  // The rules of such a table ("-----") span its columns only in the same face.
+  std::size_t rule = 0;
+  for (const Run& run : line.runs) {
+    if (run.text.find_first_not_of("-=") != std::string::npos) return false;
+    rule += run.text.size();
+  }
+  return rule >= 8;
 }
 
 namespace {

@@ -18,6 +18,7 @@ namespace velt::report::detail {
 
 inline constexpr const char* kFont = "DejaVu Sans";
 inline constexpr const char* kMonoFont = "DejaVu Sans Mono";
+inline constexpr double kMonoScale = 0.95;
 
 // Lines aligned with runs of blanks (the fixed-width tables of some writers) keep their columns
 // only in a fixed-width face.

@@ -169,6 +169,7 @@ class ReportTreeDialog : public QDialog {
 
   ReportTreeNode root_;
   QTreeWidget* tree_;
+  bool following_ = false;  // the boxes are being set to follow a change
 };
 
 // Builds the report of a tree (what is ticked) into a new memory output.

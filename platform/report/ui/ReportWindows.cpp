@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace velt::report {
 
@@ -239,12 +240,67 @@ void VystupPreviewWindow::PageSetup() {
 // ---------------------------------------------------------------------------------------------
 // Report tree dialog
 
+namespace {
+
+bool HasTick(const QTreeWidgetItem* item) { return item->data(0, Qt::CheckStateRole).isValid(); }
+
+// The tick an item stands for: its own box, or for an item without one what its children hold.
+std::optional<Qt::CheckState> TickOf(const QTreeWidgetItem* item);
+
+// What the children hold together: all ticked, none ticked or partly; nothing when no child has
+// a tick.
+std::optional<Qt::CheckState> ChildrenTick(const QTreeWidgetItem* item) {
+  bool ticked = false, unticked = false;
+  for (int i = 0; i < item->childCount(); ++i) {
+    const std::optional<Qt::CheckState> tick = TickOf(item->child(i));
+    if (!tick) continue;
+    if (*tick == Qt::PartiallyChecked) return Qt::PartiallyChecked;
+    (*tick == Qt::Checked ? ticked : unticked) = true;
+  }
+  if (ticked && unticked) return Qt::PartiallyChecked;
+  if (ticked) return Qt::Checked;
+  if (unticked) return Qt::Unchecked;
+  return std::nullopt;
+}
+
+std::optional<Qt::CheckState> TickOf(const QTreeWidgetItem* item) {
+  if (HasTick(item)) return item->checkState(0);
+  return ChildrenTick(item);
+}
+
+// A parent's box follows its children, from the leaves up.
+void FollowChildren(QTreeWidgetItem* item) {
+  for (int i = 0; i < item->childCount(); ++i) FollowChildren(item->child(i));
+  if (!HasTick(item)) return;
+  if (const std::optional<Qt::CheckState> tick = ChildrenTick(item)) item->setCheckState(0, *tick);
+}
+
+// A ticked or unticked parent ticks or unticks everything under it.
+void TickBelow(QTreeWidgetItem* item, Qt::CheckState state) {
+  for (int i = 0; i < item->childCount(); ++i) {
+    QTreeWidgetItem* child = item->child(i);
+    if (HasTick(child)) child->setCheckState(0, state);
+    TickBelow(child, state);
+  }
+}
+
+}  // namespace
+
 ReportTreeDialog::ReportTreeDialog(IUnknown* root, QWidget* parent)
     : QDialog(parent), root_(ReadReportTree(root)), tree_(new QTreeWidget(this)) {
   setWindowTitle(QStringLiteral("Textový výstup"));
   tree_->setHeaderHidden(true);
   tree_->setColumnCount(1);
   for (auto& child : root_.children) Fill(nullptr, child);
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) FollowChildren(tree_->topLevelItem(i));
+  connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+    if (following_ || column != 0 || !HasTick(item)) return;
+    following_ = true;
+    const Qt::CheckState state = item->checkState(0);
+    if (state != Qt::PartiallyChecked) TickBelow(item, state);
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) FollowChildren(tree_->topLevelItem(i));
+    following_ = false;
+  });
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QStringLiteral("&Náhled..."), QDialogButtonBox::AcceptRole);
   buttons->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
@@ -265,7 +321,8 @@ void ReportTreeDialog::Fill(QTreeWidgetItem* parent, ReportTreeNode& node) {
 }
 
 void ReportTreeDialog::Store(QTreeWidgetItem* item, ReportTreeNode& node) {
-  if (node.has_flag) node.printed = item->checkState(0) == Qt::Checked;
+  // A partly ticked parent writes itself and its ticked children.
+  if (node.has_flag) node.printed = item->checkState(0) != Qt::Unchecked;
   for (int i = 0; i < item->childCount() && static_cast<std::size_t>(i) < node.children.size(); ++i)
     Store(item->child(i), node.children[static_cast<std::size_t>(i)]);
 }

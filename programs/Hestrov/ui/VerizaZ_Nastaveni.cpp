@@ -92,6 +92,9 @@ TSubForm_VerizaNastaveni::TSubForm_VerizaNastaveni(QWidget* Parent) : QWidget(Pa
   row->addWidget(CB_Tangenta);
   row->addWidget(label, 1);
   grid->addLayout(row, 2, 0, 1, 4);
+  // The room the group has over its rows goes below them: a stretched row would stand the box in
+  // its middle and the caption at its top, apart.
+  grid->setRowStretch(3, 1);
   GroupControls.push_back(label);
   layout->addWidget(GB_Soucinitele, 1);
 

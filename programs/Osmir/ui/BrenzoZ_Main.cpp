@@ -833,7 +833,9 @@ void TForm_Main::CreateResultToolbar() {
     auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame());
     const std::int32_t choice = ScaleChoice();
     if (!frame || choice < 1 || choice > 3 || !frame->Skala(choice)) return;
-    DrawLegend(*frame->Skala(choice), *World, choice, 0x808080, nullptr, false, false, nullptr, 10, 100.0, 5.0);
+    // The levels in the quantity's number format, as the limits beside the legend.
+    DrawLegend(*frame->Skala(choice), *World, choice, 0x808080, nullptr, false, false,
+               [frame](double V) { return frame->HodnotaText(V); }, 10, 100.0, 5.0);
   };
   StaticSchemaSkala->OnInitializeWorld = [this](TCustomStaticSchema*, TWorld* World) {
     InitLegendWorld(*World, ScaleChoice());

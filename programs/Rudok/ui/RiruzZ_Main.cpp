@@ -64,6 +64,9 @@ namespace {
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
+constexpr char kVrtyBezRozhrani[] =
+    "Vrty se zadávají až po přidání rozhraní pod terénem v Základních datech.";
+
 // The design size of each mode's frame (0 where the mode has none of its own); the frame host
 // keeps the largest of them.
 constexpr std::array<std::int32_t, kModeCount> kFrameHeights{165, 169, 0,   0,   154, 154, 154, 187,
@@ -935,7 +938,13 @@ void TForm_Main::AktualizujOvladani() {
     if (ModeButtons[Mode]) ModeButtons[Mode]->setEnabled(On);
     if (ModeItems[Mode]) ModeItems[Mode]->setEnabled(On);
   };
-  enable(kModeVrty, Data->PocetVrstev() != 1);
+  // Boreholes give the thicknesses of the layers under the terrain: with the terrain surface alone
+  // there is nothing to enter, and the disabled button says why.
+  const bool vrty = Data->PocetVrstev() != 1;
+  enable(kModeVrty, vrty);
+  const QString whyNot = vrty ? QString() : Q(kVrtyBezRozhrani);
+  if (ModeButtons[kModeVrty]) ModeButtons[kModeVrty]->setToolTip(whyNot);
+  if (ModeItems[kModeVrty]) ModeItems[kModeVrty]->setStatusTip(whyNot);
   enable(kModeGenerace, Data->Body->GetCount() > 0 || Data->Vrty->GetCount() > 0);
   enable(kModeGeneraceKubatur, KubaturyData->Body->GetCount() > 0);
   // The mode buttons of the other tool window are up.

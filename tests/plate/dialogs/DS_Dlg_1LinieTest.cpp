@@ -71,6 +71,8 @@ TEST_F(LineDialog, NewLinesTakeTheSmallestFreeNumbersOneAfterAnother) {
   EXPECT_TRUE(d.BT_OK->isHidden());
   EXPECT_FALSE(d.BT_Pridej->isHidden());
   EXPECT_EQ(d.IE_Cislo->Value(), 1);
+  // A fresh dialog has no node to name yet.
+  EXPECT_EQ(d.LA_Chyba->text().toStdString(), "Styčník není zadán!");
   d.IE_StycZacatek->SetValue(1);
   d.IE_StycKonec->SetValue(2);
   d.AddClick();

@@ -290,6 +290,56 @@ TEST(VystupDokument, TheTicksOfTheTreeDialogChooseTheSections) {
   EXPECT_EQ(result, 0);
 }
 
+// A folder's box follows its children: ticked, unticked or partly, whatever its own flag was;
+// ticking it ticks what is under it, and a partly ticked folder writes itself and its ticked
+// children.
+TEST(VystupDokument, AFoldersTickFollowsItsChildren) {
+  App();
+  ComPtr<Node> root(new Node("Dokument"));
+  ComPtr<Node> stages(new Node("Fáze budování"));
+  stages->printed = false;  // a folder created unticked over ticked stages
+  ComPtr<Node> first(new Node("Fáze 1")), second(new Node("Fáze 2")), results(new Node("Výsledky"));
+  auto unknown = [](Node* n) { return ComPtr<IUnknown>(static_cast<IReportItem*>(n)); };
+  root->children = {unknown(stages.Get())};
+  stages->children = {unknown(first.Get()), unknown(second.Get())};
+  second->children = {unknown(results.Get())};
+  const auto report = [&] {
+    std::string text;
+    BuildReport(static_cast<IReportItem*>(root.Get()))->GetText(&text);
+    return text;
+  };
+
+  {
+    ReportTreeDialog dialog(static_cast<IReportItem*>(root.Get()));
+    QTreeWidgetItem* folder = dialog.Tree()->topLevelItem(0);
+    EXPECT_EQ(folder->checkState(0), Qt::Checked);
+    dialog.StoreTicks();
+    EXPECT_EQ(report(), "Dokument\nFáze budování\nFáze 1\nFáze 2\nVýsledky\n");
+  }
+  {
+    ReportTreeDialog dialog(static_cast<IReportItem*>(root.Get()));
+    QTreeWidgetItem* folder = dialog.Tree()->topLevelItem(0);
+    QTreeWidgetItem* stage2 = folder->child(1);
+    stage2->child(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(stage2->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(folder->checkState(0), Qt::PartiallyChecked);
+    dialog.StoreTicks();
+    EXPECT_EQ(report(), "Dokument\nFáze budování\nFáze 1\n");
+
+    folder->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(stage2->checkState(0), Qt::Checked);
+    EXPECT_EQ(stage2->child(0)->checkState(0), Qt::Checked);
+    folder->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(folder->child(0)->checkState(0), Qt::Unchecked);
+    dialog.StoreTicks();
+    EXPECT_EQ(report(), "Dokument\n");
+  }
+  {
+    ReportTreeDialog dialog(static_cast<IReportItem*>(root.Get()));
+    EXPECT_EQ(dialog.Tree()->topLevelItem(0)->checkState(0), Qt::Unchecked);
+  }
+}
+
 TEST(PrintAdminUi, PageDecorationIsDrawnWhenTheGraphicPrintStartsAPage) {
   App();
   auto admin = CoVeltPrintAdmin::Create();

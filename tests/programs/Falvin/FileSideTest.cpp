@@ -548,6 +548,40 @@ TEST_F(FileSide, RecentFilesAreKeptUnderTheProgramsNameAndReopenFromTheMenu) {
   EXPECT_TRUE(Form->FileSide->MI_Soubor_Slozky->actions()[0]->text().endsWith(QString::fromStdString(dir_.string())));
 }
 
+// A file dialog starts in the last job's folder, or in the user's documents, never in the folder
+// the program was started from.
+TEST_F(FileSide, TheFileDialogsStartInTheLastJobsFolderElseInTheDocuments) {
+  const fs::path home = dir_ / "home", documents = home / "Documents", jobs = dir_ / "ulohy";
+  fs::create_directories(documents);
+  fs::create_directories(jobs);
+  const std::string oldHome = getenv("HOME") ? getenv("HOME") : "";
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+  SetLastJobFolder("");
+  Open();
+  UseSection();
+  Form->SaveAsExecute();
+  ASSERT_EQ(Dialogs.size(), 1u);
+  EXPECT_EQ(Dialogs.back().StartDir(), documents.string());
+
+  Chosen = {(jobs / "uloha.qst").string()};
+  Form->SaveAsExecute();
+  Form->FileSide->OpenExecute();
+  EXPECT_EQ(Dialogs.back().StartDir(), jobs.string());
+
+  // The next run starts where the last job of the recent files lies.
+  Form.reset();
+  SetLastJobFolder("");
+  Open();
+  UseSection();
+  Form->SaveAsExecute();
+  EXPECT_EQ(Dialogs.back().StartDir(), jobs.string());
+  Form.reset();
+  SetLastJobFolder("");
+  unsetenv("XDG_CONFIG_HOME");
+  setenv("HOME", oldHome.c_str(), 1);
+}
+
 TEST_F(FileSide, TheWindowsPlaceIsKeptFromOneRunToTheNext) {
   Open();
   Form->setGeometry(140, 90, 1010, 720);

@@ -12,6 +12,7 @@
 #include "RtlStreams.h"
 
 #include <QProcess>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -295,6 +296,44 @@ QString PdfText(const QString& Path) {
   process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Path, QStringLiteral("-")});
   process.waitForFinished(60000);
   return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// "Textový tisk" of both editions: the stage folder, created unticked over its ticked stages,
+// shows what its stages hold, and the report taken with the ticks as they come holds the stages.
+TEST_F(Files, TheReportTreesStageFolderIsTickedAsItsStages) {
+  for (std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE(edition);
+    Window w(edition);
+    w.Take(LayeredDocument(edition, true));
+    FillResults(*w.Doc());
+    std::int16_t printed = -1;
+    ASSERT_EQ(w.Doc()->GetStages().GetPrinted(&printed), velt::com::S_OK);
+    ASSERT_EQ(printed, 0);
+    Qt::CheckState folder = Qt::Unchecked, stage = Qt::Unchecked;
+    // The report document's tree dialog over the tree the command hands on, accepted as it opens.
+    w.Form->OnShowOutput = [&](report::IReportItem* Root) {
+      report::ReportTreeDialog dialog(Root);
+      ASSERT_EQ(dialog.Tree()->topLevelItemCount(), 2);
+      QTreeWidgetItem* stages = dialog.Tree()->topLevelItem(1);
+      folder = stages->checkState(0);
+      if (stages->childCount() > 0) stage = stages->child(0)->checkState(0);
+      dialog.StoreTicks();
+    };
+    w.Form->TextovyTiskExecute();
+    // Ticked but for the stability results, which the stage does not have.
+    EXPECT_EQ(stage, Qt::PartiallyChecked);
+    EXPECT_EQ(folder, Qt::PartiallyChecked);
+    ASSERT_EQ(w.Doc()->GetStages().GetPrinted(&printed), velt::com::S_OK);
+    EXPECT_NE(printed, 0) << "the folder's tick as shown is handed back";
+    if (edition == 1) {
+      std::string text;
+      report::BuildReport(static_cast<report::IReportItem*>(w.Doc()))->GetText(&text);
+      EXPECT_NE(text.find("Fáze budování číslo 1"), std::string::npos) << text;
+      // A job without a name has no empty brackets in its headings.
+      ASSERT_TRUE(w.Doc()->JobName.empty());
+      EXPECT_EQ(text.find("(Akce - )"), std::string::npos) << text;
+    }
+  }
 }
 
 TEST_F(Files, TheTextReportPrintedToPdfHoldsTheProjectHeading) {

@@ -145,6 +145,9 @@ TEST(RiruzMainWindow, ANewDocumentOpensInThePointsModeWithGenerationResultsAndVo
   for (std::int32_t mode : {kModeGenerace, kModeVrty, kModeBodoveStavby, kModeLinioveStavby, kModeSpousteni,
                             kModeKubaturyBody, kModeKubaturyHrany, kModeKubaturyStavby, kModeGeneraceKubatur})
     EXPECT_FALSE(w.Button(mode)->isEnabled()) << mode;
+  // The disabled "Vrty" says why, on the button and in the menu.
+  EXPECT_TRUE(w.Button(kModeVrty)->toolTip().contains(QString::fromUtf8("rozhraní"))) << w.Button(kModeVrty)->toolTip().toStdString();
+  EXPECT_EQ(w.Form->ModeItems[kModeVrty]->statusTip(), w.Button(kModeVrty)->toolTip());
   for (std::int32_t mode : {kModeDesktop, kModeZakladniData, kModeZeminy, kModePrirazeni, kModeBody, kModeHrany,
                             kModeStavby})
     EXPECT_TRUE(w.Enabled(mode)) << mode;
@@ -343,6 +346,7 @@ TEST(RiruzMainWindow, ThePointsPanelWorksOnTheDocumentAndTellsTheWindowAndTheSce
   // Boreholes are entered once the terrain has a second surface.
   w.Data().SetPocetVrstev(2);
   w.Form->AktualizujOvladani();
+  EXPECT_TRUE(w.Button(kModeVrty)->toolTip().isEmpty());
   w.Button(kModeVrty)->click();
   auto* boreholes = dynamic_cast<TSubForm_Vrty*>(w.Form->CurrentFrame());
   ASSERT_NE(boreholes, nullptr);

@@ -177,9 +177,31 @@ TEST(DediraReport, OneCombinationIsItsOwnEnvelopeAndZeroReactionsShowADash) {
   AnalyseBeam(beam.doc, nullptr, out.Get());
   std::string text;
   out->GetText(&text);
-  EXPECT_NE(text.find("Výsledky výpočtu nosníku ("), std::string::npos);
+  EXPECT_NE(text.find("Výsledky výpočtu nosníku"), std::string::npos);
   EXPECT_NE(text.find("   -  "), std::string::npos);
   EXPECT_NE(text.find("Maximální deformace"), std::string::npos);
+}
+
+// The report's headings name the job in brackets, and leave the brackets out when it has none.
+TEST(DediraReport, TheHeadingsOfAnUnnamedJobHaveNoEmptyBrackets) {
+  Beam beam(10, 1, 0.4, 27000, 20, 0);
+  beam.Case();
+  beam.Combination(false, true);
+  const auto report = [&] {
+    std::string text, analysis;
+    auto out = velt::report::NewMemVystup();
+    EXPECT_EQ(beam.doc.GetDediraFaze()->WriteVypis(out.Get(), 0), velt::com::S_OK);
+    out->GetText(&text);
+    auto results = velt::report::NewMemVystup();
+    beam.doc.InvalidateResults();
+    AnalyseBeam(beam.doc, nullptr, results.Get());
+    results->GetText(&analysis);
+    return text.substr(0, text.find('\n')) + "|" + analysis.substr(0, analysis.find('\n'));
+  };
+  beam.doc.JobName = "";
+  EXPECT_EQ(report(), "Nosník na podloží|Výsledky výpočtu nosníku");
+  beam.doc.JobName = "Lávka";
+  EXPECT_EQ(report(), "Nosník na podloží (Lávka)|Výsledky výpočtu nosníku (Lávka)");
 }
 
 TEST(DediraReport, InputSectionsWriteTheirTables) {

@@ -536,6 +536,23 @@ TEST(VizivDesign, SlenderAndCompactToe) {
             << yselttest::Text(out.Get());
 }
 
+// The stage's report heading names the job in brackets, and leaves them out when it has none.
+TEST(VizivBase, TheStageHeadingOfAnUnnamedJobHasNoEmptyBrackets) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  TVizivFaze& stage = *doc.GetAktVizivFaze();
+  const auto heading = [&] {
+    velt::com::ComPtr<velt::report::IVeltMemVystup> out = velt::report::NewMemVystup();
+    EXPECT_EQ(stage.WriteVypis(out.Get(), 0), velt::com::S_OK);
+    const std::string text = yselttest::Text(out.Get());
+    return text.substr(0, text.find('\n'));
+  };
+  doc.JobName = "";
+  EXPECT_EQ(heading(), "Opěra mostu");
+  doc.JobName = "Most 12";
+  EXPECT_EQ(heading(), "Opěra mostu (Most 12)");
+}
+
 TEST(VizivGeometrie, ReportOfTheLengthsAndWings) {
   yselttest::CzechTexts texts;
   TVizivGeometrie g;

@@ -101,9 +101,16 @@ TEST_F(BoreholesPanel, ANewBoreholeCopiesThicknessesAndFromARealBoreholeDepthAnd
   EXPECT_EQ(added->Nazev, "Vrt číslo 5");
   EXPECT_EQ(data.PosledniCisla[2], 5);
   EXPECT_EQ(d->IE_CisloVrtu->Value(), 6);
+  EXPECT_EQ(d->TE_Nazev->text(), "Vrt číslo 6") << "the proposed name follows the number";
   EXPECT_TRUE(d->FE_X->text().isEmpty());
   EXPECT_DOUBLE_EQ(d->FE_Hloubka->Value(), 12);
   EXPECT_EQ(d->SchemaData().Mocnosti, (std::vector<double>{0, 0}));
+
+  d->TE_Nazev->setText(QStringLiteral("Sonda S1"));
+  Enter(*d, "6", "6", "99", "6");
+  d->BB_PridejClick();
+  EXPECT_EQ(Borehole(4)->Nazev, "Sonda S1");
+  EXPECT_EQ(d->TE_Nazev->text(), "Sonda S1") << "a typed name stays for the next borehole";
 }
 
 TEST_F(BoreholesPanel, TheChecksOfAnAddRunInOrder) {

@@ -230,6 +230,12 @@ TEST(VypocetFrame, PrintedPageHoldsTheLegendLines) {
   EXPECT_TRUE(text.contains("Veličina: Sigma Z Eff")) << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression("Sigma Z Eff: min: -40[.,]00\\[kPa\\]; max: -?0[.,]00\\[kPa\\]")))
       << text.toStdString();
+  // The scale's levels are written in the quantity's number format, as the limits are: two
+  // decimals, no raw exponents of a value that is zero but for round-off.
+  EXPECT_FALSE(text.contains(QRegularExpression("\\de-\\d"))) << text.toStdString();
+  EXPECT_GE(text.count(QRegularExpression("-?\\d+[.,]\\d\\d(?!\\[)")), 8) << text.toStdString();
+  EXPECT_EQ(f.frame.HodnotaText(3.23004e-11), "0.00");
+  EXPECT_EQ(f.frame.HodnotaText(-1.91364e-09), "0.00");
 }
 
 TEST(VypocetFrame, NodeValuesOutsideTheQuantityAreRefused) {

@@ -9,6 +9,7 @@
 #include "QLZ_Dlg_ZnackyZemin.h"
 #include "QL_Base.h"
 #include "QL_Units.h"
+#include "RCLabels.h"
 #include "RCPshRad.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
@@ -545,6 +546,32 @@ TEST_F(SoilPanel, InfoBoxShowsSubmergedWeightWithoutStoringIt) {
   EXPECT_TRUE(Shown(panel.LA_Ny));
   EXPECT_FALSE(Shown(panel.LA_Fi));
   EXPECT_FALSE(Shown(panel.LA_GamaSu));
+}
+
+// A finite-element soil's modulus row shows the modulus of its material model.
+TEST_F(SoilPanel, FiniteElementInfoShowsTheModulusOfTheMaterialModel) {
+  AddSoils({"Elastic", "Modified", "CamClay", "MohrCoulomb"});
+  const struct {
+    std::int32_t model;
+    const char* caption;
+    const char* value;
+  } cases[] = {{0, "E :", "10.00"}, {4, "E\\_def\\- :", "25.00"}, {3, "K :", "40.00"}, {1, "E :", "10.00"}};
+  for (int i = 0; i < 4; ++i) {
+    TQLZemina& z = *doc.GetZeminy().GetZemina(i + 1);
+    z.MaterModel = cases[i].model;
+    z.E_Pruznosti = 10;
+    z.Edef = 25;
+    z.ObjemovyModulK = 40;
+  }
+  panel.Setup(sets::FiniteElements(), false);
+  panel.SetBase(&doc);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(cases[i].model);
+    panel.CG_SeznamZemin->Cells()->SetFocusedRow(i);
+    panel.RefreshInfo();
+    EXPECT_EQ(panel.LA_Edef->Caption().toStdString(), cases[i].caption);
+    EXPECT_EQ(panel.LA_EdefValue->text().toStdString(), cases[i].value);
+  }
 }
 
 TEST_F(SoilPanel, PictureDoubleClickChangesTheColourAndTellsTheDocument) {

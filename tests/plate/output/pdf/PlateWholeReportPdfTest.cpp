@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,6 +95,21 @@ TEST(PlateWholeReport, AnAnalysedPlateReachesThePdf) {
   bool found = false;
   for (const auto& row : Rows(pdf)) found = found || row == node3;
   EXPECT_TRUE(found) << pdf.substr(0, 3000);
+
+  // The lines' table keeps its columns: its heading stands on one line and the rules around it
+  // reach as far as it does.
+  std::vector<std::string> lines;
+  std::istringstream text(pdf);
+  for (std::string line; std::getline(text, line);) lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+  const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("tvar") != std::string::npos && l.find("Fit[kNm/rad/m]") != std::string::npos;
+  });
+  ASSERT_NE(heading, lines.end()) << pdf.substr(0, 3000);
+  ASSERT_TRUE(heading != lines.begin() && heading + 1 != lines.end());
+  for (const std::string& rule : {*(heading - 2), *(heading + 1)}) {
+    EXPECT_EQ(rule.find_first_not_of("- "), std::string::npos) << rule;
+    EXPECT_GE(rule.size() + 2, heading->size()) << rule << "\n" << *heading;
+  }
 }
 
 }  // namespace

@@ -47,8 +47,12 @@ TEST_F(ResultReport, ResultTablesReachThePdf) {
         "Kontaktní napětí v bodech rastru od zatěžovacích stavů", "Zatěžovací stav č. 1: ZS1",
         "Kombinace č. 1: K1 - provozní"})
     EXPECT_NE(pdf.find(title), std::string::npos) << title;
-  // Node 2's row of the deformation node table (pdftotext widens the blanks between the columns).
-  const auto row = pdf.find("2.000                0.000               3.000M        0.500         2.000M");
+  // Node 2's row of the deformation node table (pdftotext sets the blanks between the columns as
+  // the face's width gives them: they are taken as one).
+  std::string words;
+  for (char c : pdf)
+    if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+  const auto row = words.find("2.000 0.000 3.000M 0.500 2.000M");
   EXPECT_NE(row, std::string::npos) << pdf;
   EXPECT_EQ(pdf.find("(No Index text"), std::string::npos);
 }

@@ -11,12 +11,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
@@ -248,6 +252,30 @@ TEST(ReinforcedSlopeSettingsFrame, ClassicalTheoryShowsUnitFactorsDisabledAndKee
   f.Frame->RB_MezniStavy->setChecked(true);
   EXPECT_EQ(f.Frame->FE_GamaC->text().trimmed(), QStringLiteral("2.00"));
   EXPECT_FALSE(f.Frame->CB_Tangenta->isChecked());
+}
+
+// Every check box of the frame shows its caption beside it, whole, in both methods.
+TEST(ReinforcedSlopeSettingsFrame, TheCheckBoxShowsItsCaption) {
+  SettingsFrame f;
+  f.Frame->SetDocument(f.Doc.get());
+  f.Frame->resize(900, 250);
+  f.Frame->show();
+  QApplication::processEvents();
+  for (QRadioButton* method : {f.Frame->RB_Klasicka, f.Frame->RB_MezniStavy}) {
+    method->setChecked(true);
+    QApplication::processEvents();
+    const QImage image = f.Frame->grab().toImage();
+    if (const char* keep = std::getenv("VELT_TEST_PNG_DIR"))
+      image.save(QDir(keep).filePath(method->objectName() + "_nastaveni.png"));
+    const QRect box = f.Frame->CB_Tangenta->geometry().translated(f.Frame->CB_Tangenta->parentWidget()->mapTo(f.Frame.get(), QPoint()));
+    // Ink to the right of the box, on its row: the caption.
+    const QColor paper = image.pixelColor(box.right() + 4, box.top());
+    int ink = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.right() + 2; x < std::min(image.width(), box.right() + 300); ++x)
+        ink += image.pixelColor(x, y) != paper;
+    EXPECT_GT(ink, 100) << method->objectName().toStdString();
+  }
 }
 
 TEST(ReinforcedSlopeSettingsFrame, FactorsOutsideHalfToThreeAreRefused) {
