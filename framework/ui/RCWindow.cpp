@@ -74,7 +74,9 @@ void FitWindowIntoScreen(QWidget* Window, const QMargins& Frame) {
   const QRect area = AvailableScreenArea(now);
   QRect fitted = FitRectIntoArea(now, area, Frame);
   // A window that cannot be made as small as the area keeps its least size, its top left inside.
-  fitted.setSize(fitted.size().expandedTo(Window->minimumSize()).boundedTo(Window->maximumSize()));
+  // (Its layout's least size counts before the layout has made it the window's.)
+  const QSize least = Window->minimumSize().expandedTo(Window->minimumSizeHint());
+  fitted.setSize(fitted.size().expandedTo(least).boundedTo(Window->maximumSize()));
   fitted = QRect(FitRectIntoArea(fitted, area, Frame).topLeft(), fitted.size());
   if (fitted != now) Window->setGeometry(fitted);
 }
