@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 
 #include "RCHooks.h"
+#include "RCWindow.h"
 
 #include <QAction>
 #include <QEvent>
@@ -345,6 +346,10 @@ void TCustomWindowPlacer::ApplyPlacement(const TWindowPlaceInfo& P) {
     form->setGeometry(P.Left, P.Top, size ? P.Width : form->width(), size ? P.Height : form->height());
   else if (size)
     form->setGeometry(form->x(), form->y(), P.Width, P.Height);
+  // A place kept from a larger screen, or from one no longer there, comes back inside the
+  // available area of the screen the window opens on; a place that fits stays as it was kept
+  // (the frame around it, not known before the window shows, is the window's to fit then).
+  if (position || size) velt::FitWindowIntoScreen(form, velt::WindowFrameMargins(form, false));
   if (target == Normal) form->setWindowState(form->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
   if (target == Maximized) form->setWindowState((form->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
   placement_ = GetPlacement();

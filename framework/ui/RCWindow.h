@@ -6,6 +6,8 @@
 
 #include "VeltIntf.h"
 
+#include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -47,6 +49,26 @@ class THiddenWindow : public TWindow {
  protected:
   Qt::WindowFlags GetCreateParams(QRect& geometry) override;
 };
+
+// --- Windows inside the screen
+//
+// A window opens, and is restored, within the available area of the screen it opens on (the
+// desktop's panels left out): a window larger than that area is cut to it, one that lies partly or
+// wholly off it is moved in, its title bar first.
+
+// What the window manager adds around Window's client area: the frame's margins once they are
+// known, else an allowance for a title bar and borders (with Allowance false, none).
+QMargins WindowFrameMargins(const QWidget* Window, bool Allowance = true);
+// The available area of the screen a window of the client rectangle Rect opens on: the screen
+// that holds Rect's centre, else the primary screen (an empty rectangle without any screen).
+QRect AvailableScreenArea(const QRect& Rect);
+// Rect, a window's client rectangle, cut and moved so that it lies, with Frame around it, inside
+// Area; where Area is too small even so, the top-left corner of the frame stays at Area's.
+QRect FitRectIntoArea(const QRect& Rect, const QRect& Area, const QMargins& Frame = {});
+// Gives a top-level Window (shown or about to be) a geometry that lies, with Frame around it,
+// within the available area of its screen: FitRectIntoArea, though never below its least size; a
+// maximized or full-screen window is left to the window manager.
+void FitWindowIntoScreen(QWidget* Window, const QMargins& Frame);
 
 // Installs the module's hidden application window (the window that stands for the module
 // towards the host) and removes it when the module unloads.

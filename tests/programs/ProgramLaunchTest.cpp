@@ -6,6 +6,8 @@
 #include "QLPrograms.h"
 #include "../support/ChildProcess.h"
 
+#include <QRectF>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -35,12 +38,12 @@ class Programs : public ::testing::Test {
 
   // Starts a program of bin/ with the test's environment; answers its process id.
   pid_t Start(const std::string& program, std::vector<std::string> args, const std::string& tag,
-              bool probe) {
-    std::map<std::string, std::string> env;
-    env["VELT_REGISTRY_DIR"] = (dir_ / "registry").string();
+              bool probe, const std::map<std::string, std::string>& more = {}) {
+    std::map<std::string, std::string> env = more;
+    if (!env.count("VELT_REGISTRY_DIR")) env["VELT_REGISTRY_DIR"] = (dir_ / "registry").string();
     env["VELT_MESSAGE_LOG"] = (dir_ / (tag + ".messages")).string();
     env["VELT_PROBE_TRACE"] = (dir_ / (tag + ".trace")).string();
-    env["QT_QPA_PLATFORM"] = "offscreen";
+    if (!env.count("QT_QPA_PLATFORM")) env["QT_QPA_PLATFORM"] = "offscreen";
     env["XDG_RUNTIME_DIR"] = dir_.string();
     // The terrain program writes its engine's configuration into the user's configuration folder.
     env["XDG_CONFIG_HOME"] = (dir_ / "config").string();
@@ -56,6 +59,17 @@ class Programs : public ::testing::Test {
 
   static int Wait(pid_t pid) { return velt::test::WaitChild(pid); }
 
+  // Registers every program module, and the modules they create objects of, in the test's registry.
+  int Register() {
+    std::vector<std::string> modules;
+    for (const auto& p : velt::Programs()) modules.push_back(std::string(VELT_BIN_DIR) + "/lib" + p.Launcher + "mod.so");
+    // The finite-element document's mesh has its generator created by class id.
+    modules.push_back(std::string(VELT_BIN_DIR) + "/libMeshvo.so");
+    // The plate model's solver likewise.
+    modules.push_back(std::string(VELT_BIN_DIR) + "/libPlatvik.so");
+    return Wait(Start("veltregsvr", modules, "register", false));
+  }
+
   fs::path dir_;
 };
 
@@ -70,14 +84,7 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
       {"Lorvin", "Rodid"},  {"Hestrov", "Veriza"}};
   const auto& programs = velt::Programs();
   ASSERT_EQ(programs.size(), titles.size());
-  std::vector<std::string> modules;
-  for (const auto& p : programs)
-    modules.push_back(std::string(VELT_BIN_DIR) + "/lib" + p.Launcher + "mod.so");
-  // The finite-element document's mesh has its generator created by class id.
-  modules.push_back(std::string(VELT_BIN_DIR) + "/libMeshvo.so");
-  // The plate model's solver likewise.
-  modules.push_back(std::string(VELT_BIN_DIR) + "/libPlatvik.so");
-  ASSERT_EQ(Wait(Start("veltregsvr", modules, "register", false)), 0);
+  ASSERT_EQ(Register(), 0);
 
   // Registering made the program-registry entries of the programs that take part.
   setenv("VELT_REGISTRY_DIR", (dir_ / "registry").c_str(), 1);
@@ -155,6 +162,90 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
     EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid) + "_" + std::to_string(geteuid())).c_str(), &s), 0);
+  }
+}
+
+
+// What the probe saw of one main window (VELT_PROBE_LAYOUT): its frame, the available area of its
+// screen and the buttons of its tool windows, each reachable or not, enabled or not.
+struct TSeenWindow {
+  QRectF Frame, Area;
+  std::map<std::string, std::pair<bool, bool>> Buttons;  // name: reachable, enabled
+};
+
+TSeenWindow SeenWindow(const fs::path& Trace) {
+  TSeenWindow seen;
+  auto rect = [](std::istringstream& in) {
+    double l = 0, t = 0, w = 0, h = 0;
+    in >> l >> t >> w >> h;
+    return QRectF(l, t, w, h);
+  };
+  for (const std::string& line : Lines(Trace)) {
+    std::istringstream in(line);
+    std::string word;
+    in >> word;
+    if (word == "frame") seen.Frame = rect(in);
+    if (word == "area") seen.Area = rect(in);
+    if (word == "button") {
+      std::string name;
+      int reachable = 0, enabled = 0;
+      in >> name >> reachable >> enabled;
+      seen.Buttons[name] = {reachable != 0, enabled != 0};
+    }
+  }
+  return seen;
+}
+
+// Every program's main window opened on a 1024 x 768 screen, from a first start and with the place
+// and size it was left at on a 1600 x 1000 screen (1500 x 950 at 50, 30), lies inside the screen's
+// available area, and every button of its mode panels can be seen whole and is enabled as it is on
+// the larger screen.
+TEST_F(Programs, EveryMainWindowOpensInsideASmallScreen) {
+  ASSERT_EQ(Register(), 0);
+  // The offscreen screens, of the sizes a user's desktops have.
+  auto screen = [this](const std::string& Name, int Width, int Height) {
+    const fs::path file = dir_ / (Name + ".json");
+    std::ofstream(file) << "{\"screens\": [{\"name\": \"" << Name << "\", \"x\": 0, \"y\": 0, \"width\": " << Width
+                        << ", \"height\": " << Height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}";
+    return "offscreen:configfile=" + file.string();
+  };
+  const std::string large = screen("large", 1600, 1000), small = screen("small", 1024, 768);
+  // The first start on the small screen keeps its registry apart from the runs that leave a place.
+  fs::copy(dir_ / "registry", dir_ / "first", fs::copy_options::recursive);
+  const auto& programs = velt::Programs();
+  // Runs every program at once with the probe and one more setting; answers where it saw each.
+  auto runAll = [&](const std::string& Run, std::map<std::string, std::string> Env) {
+    Env["VELT_PROBE_LAYOUT"] = "1";
+    std::map<std::string, pid_t> running;
+    for (const auto& p : programs) running[p.Launcher] = Start(p.Launcher, {"/NS"}, Run + p.Launcher, true, Env);
+    std::map<std::string, TSeenWindow> seen;
+    for (const auto& p : programs) {
+      EXPECT_EQ(Wait(running[p.Launcher]), 0) << Run << " " << p.Launcher;
+      seen[p.Launcher] = SeenWindow(dir_ / (Run + p.Launcher + ".trace"));
+    }
+    return seen;
+  };
+  const auto first = runAll("first", {{"QT_QPA_PLATFORM", small}, {"VELT_REGISTRY_DIR", (dir_ / "first").string()}});
+  // On the large screen the user leaves the window large; the program keeps that place.
+  const auto usual = runAll("large", {{"QT_QPA_PLATFORM", large}, {"VELT_PROBE_PLACE", "50,30,1500,950"}});
+  const auto restored = runAll("restored", {{"QT_QPA_PLATFORM", small}});
+  for (const auto& p : programs) {
+    SCOPED_TRACE(p.Launcher);
+    const TSeenWindow& reference = usual.at(p.Launcher);
+    ASSERT_FALSE(reference.Buttons.empty());
+    for (const auto& [run, seen] : {std::pair{"first start", &first.at(p.Launcher)},
+                                   std::pair{"restored", &restored.at(p.Launcher)}}) {
+      SCOPED_TRACE(run);
+      ASSERT_EQ(seen->Area, QRectF(0, 0, 1024, 768));
+      EXPECT_TRUE(seen->Area.contains(seen->Frame)) << seen->Frame.x() << ", " << seen->Frame.y() << " "
+                                                    << seen->Frame.width() << " x " << seen->Frame.height();
+      ASSERT_EQ(seen->Buttons.size(), reference.Buttons.size());
+      for (const auto& [name, state] : seen->Buttons) {
+        EXPECT_TRUE(state.first) << name << " cannot be reached";
+        ASSERT_TRUE(reference.Buttons.count(name)) << name;
+        EXPECT_EQ(state.second, reference.Buttons.at(name).second) << name;
+      }
+    }
   }
 }
 

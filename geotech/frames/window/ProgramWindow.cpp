@@ -33,6 +33,7 @@
 #include "RCHelpMenu.h"
 #include "VGLViewD.h"
 #include "RCSettings.h"
+#include "RCWindow.h"
 #include "VglTisk.h"
 #include "WRStrResMenu.h"
 #include "WRTranslMenu.h"
@@ -68,10 +69,6 @@
 namespace velt {
 
 namespace {
-
-// What a window manager adds around a window's client area (borders, the title bar), allowed for
-// before the window is shown and its frame is known.
-constexpr QSize kFrameAllowance(8, 32);
 
 constexpr char kUnit[] = "ProgramWindow";
 
@@ -173,6 +170,28 @@ class TFrameScroll final : public QScrollArea {
            QSize(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
   }
 };
+
+// A scrolled holder of a mode panel: never narrower than the panel's buttons, with room beside them
+// for the scroll bar while it shows; only its height gives way to a small screen.
+class TPanelScroll final : public QScrollArea {
+ public:
+  explicit TPanelScroll(QWidget* Parent) : QScrollArea(Parent) {
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
+  }
+  QSize sizeHint() const override {
+    QSize hint = QScrollArea::sizeHint();
+    if (widget()) hint.setWidth(std::max(widget()->sizeHint().width(), widget()->minimumSizeHint().width()) + Bar());
+    return hint;
+  }
+  QSize minimumSizeHint() const override {
+    QSize least = QScrollArea::minimumSizeHint();
+    if (widget()) least.setWidth(widget()->minimumSizeHint().width() + Bar());
+    return least;
+  }
+
+ private:
+  int Bar() const { return verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->sizeHint().width() : 0; }
+};
 }  // namespace
 
 bool TProgramWindow::ClipboardInColor = false;
@@ -189,7 +208,7 @@ TProgramWindow::TProgramWindow(QWidget* Parent) : QMainWindow(Parent), Desktop(s
   // still widen it, and a placement kept from an earlier run replaces it.
   QSize size(1100, 760);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
-    size = size.boundedTo(screen->availableGeometry().size() - kFrameAllowance);
+    size = size.boundedTo(screen->availableGeometry().marginsRemoved(WindowFrameMargins(this)).size());
   resize(size);
 
   // The print administration asks this window for the header texts of both print kinds.
@@ -329,17 +348,14 @@ void TProgramWindow::CreateModePanels() {
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
-    if (KeepsWithinScreen) {
-      // Panels of more buttons than the screen has room for scroll.
-      auto* scroll = new QScrollArea(dock);
-      scroll->setFrameShape(QFrame::NoFrame);
-      scroll->setWidgetResizable(true);
-      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      scroll->setWidget(widget);
-      dock->setWidget(scroll);
-    } else {
-      dock->setWidget(widget);
-    }
+    // Panels of more buttons than the screen has room for scroll: the window's least height
+    // stays within a small screen, every button within reach.
+    auto* scroll = new TPanelScroll(dock);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(widget);
+    dock->setWidget(scroll);
     ModeDocks.push_back(dock);
     layouts.push_back(layout);
     if (p == 0) ModePanel = widget;
@@ -571,6 +587,8 @@ void TProgramWindow::showEvent(QShowEvent* Event) {
   // At its first showing the window takes the size its parts ask for, as far as the screen allows.
   if (KeepsWithinScreen && !FShown) resize(size().expandedTo(sizeHint()));
   FitIntoScreen();
+  // Whatever place and size it was given, the window shows inside the screen it opens on.
+  FitWindowIntoScreen(this, WindowFrameMargins(this));
   if (!FShown) {
     FShown = true;
     FirstShow();

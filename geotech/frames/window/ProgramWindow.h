@@ -499,7 +499,7 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   void FitIntoScreen();
 
  public:
-  // The panel of buttons a mode dock holds (inside its scroll area with KeepsWithinScreen).
+  // The panel of buttons a mode dock holds (inside its scroll area).
   static QWidget* DockPanel(QDockWidget* Dock);
 
  protected:

@@ -531,9 +531,9 @@ void TForm_Main::CreateToolWindows() {
   TW_Riruz = ModeDocks.at(0);
   TW_Kubatury = ModeDocks.at(1);
   // The labels over the input and the result modes.
-  auto* riruz = static_cast<QVBoxLayout*>(TW_Riruz->widget()->layout());
-  riruz->insertWidget(0, new QLabel(Q("Zadávání"), TW_Riruz->widget()));
-  riruz->insertWidget(riruz->indexOf(ModeButtons[kModeBodoveStavby]), new QLabel(Q("Výsledky"), TW_Riruz->widget()));
+  auto* riruz = static_cast<QVBoxLayout*>(DockPanel(TW_Riruz)->layout());
+  riruz->insertWidget(0, new QLabel(Q("Zadávání"), DockPanel(TW_Riruz)));
+  riruz->insertWidget(riruz->indexOf(ModeButtons[kModeBodoveStavby]), new QLabel(Q("Výsledky"), DockPanel(TW_Riruz)));
 
   // Each group of entry tools two by two under the mode buttons.
   auto tools = [](QDockWidget* Dock, const std::vector<QToolButton*>& Buttons, std::int32_t At) {
@@ -543,9 +543,9 @@ void TForm_Main::CreateToolWindows() {
       Buttons[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
       grid->addWidget(Buttons[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
     }
-    static_cast<QVBoxLayout*>(Dock->widget()->layout())->insertLayout(At, grid);
+    static_cast<QVBoxLayout*>(DockPanel(Dock)->layout())->insertLayout(At, grid);
   };
-  QWidget* r = TW_Riruz->widget();
+  QWidget* r = DockPanel(TW_Riruz);
   TB_Pridat = EntryTool(r, "TB_Pridat", "Přidávání");
   TB_Editovat = EntryTool(r, "TB_Editovat", "Editace");
   TB_Mazat = EntryTool(r, "TB_Mazat", "Mazání");
@@ -555,7 +555,7 @@ void TForm_Main::CreateToolWindows() {
   TB_InfoStavby = EntryTool(r, "TB_InfoStavby", "Info o stavbě");
   tools(TW_Riruz, {TB_Pridat, TB_Editovat, TB_Mazat}, riruz->indexOf(BB_OK) - 1);
   tools(TW_Riruz, {TB_PridatStavbu, TB_EditovatStavbu, TB_OdstranitStavbu, TB_InfoStavby}, riruz->indexOf(BB_OK) - 1);
-  QWidget* k = TW_Kubatury->widget();
+  QWidget* k = DockPanel(TW_Kubatury);
   TB_KubaturyPridej = EntryTool(k, "TB_KubaturyPridej", "Přidávání");
   TB_KubaturyEdituj = EntryTool(k, "TB_KubaturyEdituj", "Editace");
   TB_KubaturyOdstran = EntryTool(k, "TB_KubaturyOdstran", "Mazání");

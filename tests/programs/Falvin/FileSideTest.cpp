@@ -30,6 +30,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
@@ -591,8 +592,17 @@ TEST_F(FileSide, TheWindowsPlaceIsKeptFromOneRunToTheNext) {
   EXPECT_EQ(reg.ReadInteger("Size.X").value_or(0), 1010);
   EXPECT_EQ(reg.ReadInteger("Size.Y").value_or(0), 720);
 
+  // The place comes back inside the screen: the test's screen, lower than the kept place reaches
+  // and narrower than the window can be made, has it moved up with its height whole, and as narrow
+  // as it goes at the screen's left edge.
   Open();
-  EXPECT_EQ(Form->geometry(), QRect(140, 90, 1010, 720));
+  const QRect area = Form->screen()->availableGeometry(), frame = Form->frameGeometry();
+  ASSERT_LT(area.bottom(), 90 + 720);
+  EXPECT_EQ(Form->height(), 720);
+  EXPECT_GE(frame.top(), area.top());
+  EXPECT_EQ(frame.bottom(), area.bottom());
+  EXPECT_EQ(frame.left(), area.left());
+  EXPECT_EQ(Form->width(), Form->minimumWidth());
 }
 
 // --- Dialog mode -------------------------------------------------------------------------------------
