@@ -17,6 +17,7 @@
 #include "BrenzoWholePathSupport.h"
 #include "BrenzoZ_Dlg_1DediraPrvek.h"
 #include "BrenzoZ_Dlg_1VolnaLinie.h"
+#include "BrenzoZ_Dlg_1ZahusLinie.h"
 #include "BrenzoZ_InputFrame.h"
 #include "BrenzoZ_Nastaveni.h"
 #include "Brenzo_DediraPrvky.h"
@@ -116,15 +117,16 @@ void AddCircle(TSubForm_BrenzoItems& Lines, TXYPt Centre) {
   EXPECT_TRUE(added);
 }
 
-// What the beam dialog's page "Topologie" offers.
+// What a line dialog's page "Topologie" offers as it opens: its sources, the one chosen, and the
+// free lines (once they are chosen).
 struct Offered {
   std::vector<QString> Sources;
   std::int32_t Chosen = -1;
   std::int32_t FreeLines = 0;
 };
 
-// "&Přidat" of a frame's beams: the lining's beam in the dialog on the free line Line, "&Přidej",
-// "&Storno". The own material is typed in its dialog, E in the third edit (the concrete keeps its
+// "&Přidat" of a frame's beams: the lining's beam in the dialog on the free line Line (-1: on the
+// line the dialog offers), "&Přidej", "&Storno". The own material is typed in its dialog, E in the third edit (the concrete keeps its
 // Poisson's ratio).
 Offered AddLiningBeam(TSubForm_BrenzoItems& Beams, std::int32_t Line) {
   Offered offered;
@@ -133,10 +135,12 @@ Offered AddLiningBeam(TSubForm_BrenzoItems& Beams, std::int32_t Line) {
     auto* d = static_cast<TBrenzo_Dlg_1_DediraPrvek*>(W);
     EXPECT_TRUE(d->PC_1->isTabVisible(d->PC_1->indexOf(d->TS_Topologie)));
     for (int i = 0; i < d->CX_Linie->count(); ++i) offered.Sources.push_back(d->CX_Linie->itemText(i));
-    d->CX_Linie->setCurrentIndex(0);
     offered.Chosen = d->CX_Linie->currentIndex();
+    if (Line >= 0) {
+      d->CX_Linie->setCurrentIndex(0);
+      lg::SetFocusedRow(d->CG_VolneLinie, Line);
+    }
     offered.FreeLines = lg::RowCount(d->CG_VolneLinie);
-    lg::SetFocusedRow(d->CG_VolneLinie, Line);
     d->CX_Typ->setCurrentIndex(TBrenzo_DediraPrvek::kObdelnik);
     Type(d->FE_H, "0.3");
     Type(d->FE_B, "1");
@@ -303,7 +307,7 @@ Lining ThroughTheDesigner() {
   auto* shapes = EnterMode<velt::tunnel::TSubForm_VozevOsteni>(job.Form, kModeOsteni);
   EXPECT_NE(shapes, nullptr) << job.LastMessage();
   if (!shapes) return {};
-  Offered offered;
+  Offered offered, densified;
   std::vector<std::string> refused;
   shapes->DesignerRunner = [&](velt::tunnel::TForm_MainOsteni& D) {
     D.show();
@@ -321,8 +325,18 @@ Lining ThroughTheDesigner() {
     EXPECT_EQ(D.GetDocument()->GetFaze(1)->Dediray->GetCount(), 0);
     D.ModeClick(velt::tunnel::kOsteniModeLinie);
     AddCircle(*static_cast<TSubForm_BrenzoItems*>(D.CurrentFrame()), TXYPt{0, 0});
+    // A densification line is offered the same line.
+    D.ModeClick(velt::tunnel::kOsteniModeZahusLinii);
+    WhenShown(Named("TBrenzo_Dlg_1_ZahusLinie"), [&](QWidget* W) {
+      auto* d = static_cast<TBrenzo_Dlg_1_ZahusLinie*>(W);
+      for (int i = 0; i < d->CX_Linie->count(); ++i) densified.Sources.push_back(d->CX_Linie->itemText(i));
+      densified.Chosen = d->CX_Linie->currentIndex();
+      densified.FreeLines = lg::RowCount(d->CG_VolneLinie);
+      Press(d->BB_Storno);
+    });
+    Press(static_cast<TSubForm_BrenzoItems*>(D.CurrentFrame())->BB_Pridat);
     D.ModeClick(velt::tunnel::kOsteniModeNosniky);
-    offered = AddLiningBeam(*static_cast<TSubForm_BrenzoItems*>(D.CurrentFrame()), 0);
+    offered = AddLiningBeam(*static_cast<TSubForm_BrenzoItems*>(D.CurrentFrame()), -1);
     return velt::kModalResultOK;
   };
   Press(shapes->BB_Pridat);
@@ -331,6 +345,9 @@ Lining ThroughTheDesigner() {
   EXPECT_EQ(offered.Sources, std::vector<QString>{QString::fromUtf8("volné linie")});
   EXPECT_EQ(offered.Chosen, 0);
   EXPECT_EQ(offered.FreeLines, 1);
+  EXPECT_EQ(densified.Sources, offered.Sources);
+  EXPECT_EQ(densified.Chosen, 0);
+  EXPECT_EQ(densified.FreeLines, 1);
   EXPECT_EQ(job.Doc->LiningShapes->GetCount(), 1);
 
   auto* placed = EnterMode<velt::tunnel::TSubForm_VozevOsteni>(job.Form, kModeVlozOsteni);
