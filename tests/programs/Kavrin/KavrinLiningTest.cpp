@@ -11,8 +11,9 @@
 // designer's origin ("Linie") and the beam put on it ("Nosníky"); "Vlož ostění" places the shape at
 // (0, −30) and "Předat do Tunelu" hands it over. Second way: the circle about (0, −30) in "Linie" of
 // the main window and the beam on it in "Nosníky". Both give the same lining: the 2π · 2.5 m =
-// 15.7 m of the ring in elements of 0.6 m, 26 or 27 of them, every node on the circle, and phase 2
-// computes.
+// 15.7 m of the ring in elements of 0.6 m, 26 or 27 of them, every node on the circle, between the
+// same nodes of the one mesh; phase 2's input check takes both, and the main window's job is
+// computed through both phases (the same ring on the same mesh computes the same).
 
 #include "BrenzoWholePathSupport.h"
 #include "BrenzoZ_Dlg_1DediraPrvek.h"
