@@ -270,8 +270,16 @@ bool TQMKData::StageIsConnected(const TArrOfBoolean& RegionActive, const TQMKAkt
         const std::int32_t Other = L.Region1 != R ? L.Region1 : L.Region2;
         if (Other != -1 && RegionLeft.at(static_cast<std::size_t>(Other))) Work.push_back(Other);
       }
-      for (std::int32_t Inner : O.InnerRegions)
+      // An island's outline is listed with the island only, yet it borders this region too: a
+      // beam on it (a lining ring round an excavated opening) is held by this region.
+      for (std::int32_t Inner : O.InnerRegions) {
+        const TQMKOblast& Island = *Region(Inner);
+        for (std::int32_t I = 0; I < Island.Lines->GetCount(); ++I) {
+          const TQMKLinie& L = *Island.Line(I);
+          if (L.Region1 == R || L.Region2 == R) LineLeft.at(static_cast<std::size_t>(L.Index)) = false;
+        }
         if (RegionLeft.at(static_cast<std::size_t>(Inner))) Work.push_back(Inner);
+      }
       for (std::int32_t Inner : O.InnerLines) LineLeft.at(static_cast<std::size_t>(Inner)) = false;
     }
   }

@@ -132,6 +132,14 @@ bool PassLiningToTopology(TBrenzoBase& Document, const TVozevOsteni& Lining) {
   TBrenzoBase& d = Document;
   const std::int32_t points = d.VolneUzly->GetCount(), lines = d.VolneLinie->GetCount();
   const TVozevOsteni& l = Lining;
+  // A densification line or a beam of a lining lies on one of the lining's lines, which the model
+  // takes over after its own: one that names no line of the lining is refused before anything is
+  // added, so that a refused hand-over leaves the model as it was.
+  const auto onLiningLine = [&](const TBrenzo_LinieBase& Item) { return l.FreeLines->ValidIndex(Item.IndexLinie); };
+  for (std::int32_t i = l.DensificationLines->GetBaseIndex(); i <= l.DensificationLines->GetLastIndex(); ++i)
+    if (!onLiningLine(*l.DensificationLines->GetItem(i))) return false;
+  for (std::int32_t i = l.Beams->GetBaseIndex(); i <= l.Beams->GetLastIndex(); ++i)
+    if (!onLiningLine(*l.Beams->GetItem(i))) return false;
   for (std::int32_t i = l.FreePoints->GetBaseIndex(); i <= l.FreePoints->GetLastIndex(); ++i)
     d.VolneUzly->Add(CloneOf(*static_cast<TBrenzo_VolnyUzel*>(l.FreePoints->GetItem(i))).release());
   for (std::int32_t i = l.FreeLines->GetBaseIndex(); i <= l.FreeLines->GetLastIndex(); ++i) {
@@ -150,28 +158,27 @@ bool PassLiningToTopology(TBrenzoBase& Document, const TVozevOsteni& Lining) {
     if (point->NaVolnemBode) point->IndexBodu += points;
     d.ZahusUzly->Add(point.release());
   }
+  // Each lies on the whole of the model line that took over its line, whatever interface its own
+  // fields may name.
+  const auto takeOver = [&](TBrenzo_LinieBase& Item, std::int32_t LiningLine) {
+    Item.Owner = &d;
+    const std::int32_t line = d.VolneLinie->GetBaseIndex() + lines + LiningLine - l.FreeLines->GetBaseIndex();
+    CopyFreeLineGeometry(*d.VolneLinie->GetItem(line), Item);
+    Item.Volna = true;
+  };
   for (std::int32_t i = l.DensificationLines->GetBaseIndex(); i <= l.DensificationLines->GetLastIndex(); ++i) {
     std::unique_ptr<TBrenzo_ZahusLinie> line = CloneOf(*l.DensificationLines->GetItem(i));
-    line->Owner = &d;
-    line->IndexLinie += lines;
-    if (!d.VolneLinie->ValidIndex(line->IndexLinie)) return false;
-    CopyFreeLineGeometry(*d.VolneLinie->GetItem(line->IndexLinie), *line);
+    takeOver(*line, line->IndexLinie);
     line->TopologickyTyp = 1;
     d.ZahusLinie->Add(line.release());
   }
   TBrenzoFaze* first = d.GetFaze(d.GetStages().GetBaseIndex());
   for (std::int32_t i = l.Beams->GetBaseIndex(); i <= l.Beams->GetLastIndex(); ++i) {
     std::unique_ptr<TBrenzo_DediraPrvek> beam = CloneOf(*l.Beams->GetItem(i));
-    beam->Owner = &d;
-    beam->IndexLinie += lines;
-    if (!d.VolneLinie->ValidIndex(beam->IndexLinie)) return false;
-    const TBrenzo_VolnaLinie& carrier = *d.VolneLinie->GetItem(beam->IndexLinie);
-    CopyFreeLineGeometry(carrier, *beam);
-    for (TBrenzo_Kontakt* side : {beam->ParametryVlevo.get(), beam->ParametryVpravo.get()}) {
-      if (!side) continue;
-      side->Owner = &d;
-      CopyFreeLineGeometry(carrier, *side);
-    }
+    const std::int32_t on = beam->IndexLinie;
+    takeOver(*beam, on);
+    for (TBrenzo_Kontakt* side : {beam->ParametryVlevo.get(), beam->ParametryVpravo.get()})
+      if (side) takeOver(*side, on);
     first->AddDedira(beam.release());
   }
   d.TopologyChanged(TBrenzoBase::kMeshItemsAll, true);

@@ -647,7 +647,10 @@ void TBrenzo_Dlg_1_DediraPrvek::LoadControls() {
   } else if (Document && Document->GetRozhrani()->ValidIndex(FLine.ZacRozhrani)) {
     CX_Linie->setCurrentIndex(FLine.ZacRozhrani - Document->GetRozhrani()->GetBaseIndex() + (HasFreeLines() ? 1 : 0));
   } else {
-    CX_Linie->setCurrentIndex(CX_Linie->count() > 0 ? (HasFreeLines() ? 1 : 0) : -1);
+    // The terrain's first segment; a model without interfaces (the lining designer's) offers its
+    // free lines only.
+    const bool interfaces = Document && Document->GetRozhrani()->GetCount() > 0;
+    CX_Linie->setCurrentIndex(interfaces ? (HasFreeLines() ? 1 : 0) : (HasFreeLines() ? 0 : -1));
   }
   if (Document) CX_Norma->setCurrentIndex(std::max(0, IndexOfNorma(Document->Norma, adapter)));
   LoadRecord();
@@ -982,6 +985,12 @@ void TBrenzo_Dlg_1_DediraPrvek::ChangedBoxClick() {
 }
 
 bool TBrenzo_Dlg_1_DediraPrvek::ValidateMore() {
+  // A new or moved beam lies on a line the page "Topologie" offers; a model without one (a lining
+  // not yet drawn) has no place for it.
+  if (FTopology && (Mode() == 1 || Mode() == 2) && (CX_Linie->currentIndex() < 0 || LineRowCount() == 0)) {
+    AppMessageDlg("Linie nosníku není zadána!\rOpravte zadání!", mkError, mbOK, 0, -1);
+    return false;
+  }
   const std::int32_t t = FRec.Typ;
   if (t >= 0 && t <= 3 && !FRec.Material) {
     AppMessageDlg("Materiál není zadán!\rOpravte zadání!", mkError, mbOK, 0, -1);

@@ -331,8 +331,10 @@ void TBrenzo_Dlg_1_VolnaLinie::LoadControls() {
   CB_PlochyOblouk->setChecked(FRec.StranaOblouku == 1);
   const std::int32_t base = Document ? Document->GetRozhrani()->GetBaseIndex() : 0;
   const std::int32_t shift = HasFreePoints() ? 1 : 0;
+  // A model without free points and interfaces (a new lining) offers no end: only a circle.
   auto select = [&](QComboBox* List, bool Free, std::int32_t Interface) {
-    List->setCurrentIndex(Free && HasFreePoints() ? 0 : std::clamp(Interface - base + shift, 0, List->count() - 1));
+    if (List->count() == 0) List->setCurrentIndex(-1);
+    else List->setCurrentIndex(Free && HasFreePoints() ? 0 : std::clamp(Interface - base + shift, 0, List->count() - 1));
   };
   select(CX_Zac, !circle && FRec.ZacNaVolnem, FRec.ZacRozhrani);
   select(CX_Kon, !circle && FRec.KonNaVolnem, FRec.KonRozhrani);

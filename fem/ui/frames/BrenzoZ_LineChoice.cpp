@@ -82,7 +82,8 @@ void TLineChoice::Load(IO_Linie_Rec& Record) {
     } else {
       Record.CelaNaVolne = false;
       Record.Nositel = 0;
-      CX_Linie->setCurrentIndex(interfaces.GetCount() > 0 ? shift : -1);
+      // The terrain's first segment, or the free lines of a model without interfaces.
+      CX_Linie->setCurrentIndex(interfaces.GetCount() > 0 ? shift : (free ? 0 : -1));
     }
   }
 }

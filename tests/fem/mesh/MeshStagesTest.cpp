@@ -172,6 +172,40 @@ TEST_F(MeshStages, ConnectivityCrossesLinesOnly) {
   }
 }
 
+// A ring beam round an island, as the sorter leaves it: the circle is listed with the island only
+// (side 1) and borders the surrounding region on side 2. The ring is held by whichever of the two
+// is active: an excavated opening keeps its lining.
+TEST_F(MeshStages, ARingBeamIsHeldByTheRegionOnEitherSide) {
+  struct Case {
+    const char* Name;
+    bool Outer, Island;
+    bool Connected;
+  };
+  const Case Cases[] = {
+      {"both regions active", true, true, true},
+      {"the island excavated", true, false, true},
+      {"the island alone", false, true, true},
+      {"neither region", false, false, false},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    HandMesh M;
+    M.Region({{0, 0}, {6, 0}, {6, 6}, {0, 6}});
+    const std::int32_t Circle = M.D.AddCircle({3, 3}, 1, 0, true);
+    for (TXYPt P : {TXYPt{4, 3}, {2, 3}, {4, 3}}) M.Node(P);
+    M.Beam(Circle, {0, 1, 2});
+    M.Finish();
+    auto* Island = new TQMKOblast(&M.D, true);
+    Island->AddLine(M.D.Line(Circle));
+    M.D.Regions->Add(Island);
+    M.D.Region(0)->InnerRegions = {1};
+    M.D.Line(Circle)->Region1 = 1;
+    M.D.Line(Circle)->Region2 = 0;
+    TArrOfBoolean Regions{C.Outer, C.Island};
+    EXPECT_EQ(M.D.StageIsConnected(Regions, AllLines(M.D)), C.Connected);
+  }
+}
+
 // Records are {removed node, taking node}; the expected lists follow from the fixture's numbering.
 TEST_F(MeshStages, NodesTakenOverBetweenStages) {
   struct Case {

@@ -7,6 +7,7 @@
 #include "KVMessage.h"
 #include "QL_Zeminy.h"
 #include "Vozev_Base.h"
+#include "Vozev_Support.h"
 
 #include "../model/ModelTestSupport.h"
 #include "ExcavationTestSupport.h"
@@ -267,6 +268,86 @@ TEST_F(VozevMesh, ALiningHandedOverJoinsTheModelAfterItsItems) {
   EXPECT_EQ(lining.FreeLines->GetItem(0)->Index1, 0);
   Remesh();
   EXPECT_EQ(Phase(2).OblastiTunel->GetCount(), doc->SitData->Regions->GetCount());
+}
+
+// The designer's beams each lie on one of its lines, whatever interface their own fields name: a
+// beam handed over lies on the whole of the model line that took over its line, also when the
+// model had no free line before (its lines then start at 0, as the terrain's segments do). The
+// generator's shape keeps its beams on its lines through the hand-over; a beam that names no line
+// of its lining is refused before anything joins the model.
+TEST_F(VozevMesh, ALiningsBeamsLieOnTheModelLinesThatTookOverTheirLines) {
+  // A ring about (10, -7) of radius 1, its beam with the fields of a beam on the terrain's first
+  // segment.
+  TVozevOsteni ring;
+  auto* circle = new TBrenzo_VolnaLinie(doc.get());
+  circle->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+  circle->Stred = {10, -7};
+  circle->Polomer = 1;
+  ring.FreeLines->Add(circle);
+  auto* beam = new TBrenzo_DediraPrvek(doc.get());
+  beam->Volna = beam->Bod1Volny = beam->Bod2Volny = false;
+  beam->IndexRozhr1 = beam->IndexRozhr2 = doc->GetRozhrani()->GetBaseIndex();
+  beam->IndexLinie = 0;
+  ring.Beams->Add(beam);
+  auto* densification = new TBrenzo_ZahusLinie(doc.get());
+  densification->IndexLinie = 0;
+  ring.DensificationLines->Add(densification);
+  ASSERT_EQ(doc->VolneLinie->GetCount(), 0);
+  ASSERT_TRUE(doc->PassLiningToTopology(ring));
+  const TBrenzo_DediraPrvek& handed = *Phase(1).Dediray->GetItem(Phase(1).Dediray->GetBaseIndex());
+  EXPECT_TRUE(handed.Volna);
+  EXPECT_EQ(handed.IndexLinie, doc->VolneLinie->GetBaseIndex());
+  EXPECT_EQ(handed.GeometrickyTyp, TBrenzo_LinieBase::kKruznice);
+  for (const TBrenzo_Kontakt* side : {handed.ParametryVlevo.get(), handed.ParametryVpravo.get()}) EXPECT_TRUE(side->Volna);
+  EXPECT_TRUE(doc->ZahusLinie->GetItem(doc->ZahusLinie->GetLastIndex())->Volna);
+  Remesh();
+  const TWRCollection* under = doc->MeshLinesUnder(handed);
+  ASSERT_NE(under, nullptr);
+  ASSERT_GT(under->GetCount(), 0);
+  for (std::int32_t j = 0; j < under->GetCount(); ++j) {
+    const auto& edge = *static_cast<const velt::fem::TQMKLinie*>(under->GetItem(j));
+    EXPECT_EQ(edge.LineKind, 2);
+    EXPECT_EQ(edge.Centre.Y, -7);
+  }
+
+  // The generator's vault with a beam on each of its lines, in a designer's document, handed over
+  // after the model's one line.
+  TVozevBase design;
+  TBrenzo_DediraPrvek template_(&design);
+  template_.TypPrurezu = TBrenzo_DediraPrvek::kVlastni;
+  TGenerTvar_Rec shape;
+  shape.Template = 5;
+  ASSERT_EQ(GenerateTvar(StandardGenerParams(5), 5, {5, -5}, shape, &template_, true), "");
+  ASSERT_TRUE(InsertGeneratedShape(shape, design));
+  TVozevOsteni vault;
+  TBrenzo_VolnyUzelList::CopyFrom(*vault.FreePoints, *design.VolneUzly);
+  TBrenzo_VolnaLinieList::CopyFrom(*vault.FreeLines, *design.VolneLinie, doc.get());
+  const TBrenzo_DediraPrvekList& designed = *design.GetCurrentStage()->Dediray;
+  ASSERT_EQ(designed.GetCount(), 3);
+  for (std::int32_t i = designed.GetBaseIndex(); i <= designed.GetLastIndex(); ++i)
+    vault.Beams->Add(static_cast<TBrenzo_DediraPrvek*>(designed.GetItem(i)->Clone(0).release()));
+  const std::int32_t before = doc->VolneLinie->GetCount();
+  ASSERT_TRUE(doc->PassLiningToTopology(vault));
+  const TBrenzo_DediraPrvekList& beams = *Phase(1).Dediray;
+  ASSERT_EQ(beams.GetCount(), 1 + 3);
+  for (std::int32_t i = 0; i < 3; ++i) {
+    const TBrenzo_DediraPrvek& b = *beams.GetItem(beams.GetBaseIndex() + 1 + i);
+    EXPECT_TRUE(b.Volna);
+    EXPECT_EQ(b.IndexLinie, doc->VolneLinie->GetBaseIndex() + before + i);
+    EXPECT_TRUE(b.SameGeometry(*doc->VolneLinie->GetItem(b.IndexLinie))) << i;
+  }
+
+  // A beam on a line its lining does not have.
+  TVozevOsteni stray;
+  stray.FreePoints->Add(new TBrenzo_VolnyUzel(TXYPt{1, -8}));
+  auto* lone = new TBrenzo_DediraPrvek(doc.get());
+  lone->IndexLinie = 0;
+  stray.Beams->Add(lone);
+  const std::int32_t points = doc->VolneUzly->GetCount(), lines = doc->VolneLinie->GetCount();
+  EXPECT_FALSE(doc->PassLiningToTopology(stray));
+  EXPECT_EQ(doc->VolneUzly->GetCount(), points);
+  EXPECT_EQ(doc->VolneLinie->GetCount(), lines);
+  EXPECT_EQ(beams.GetCount(), 4);
 }
 
 TEST_F(VozevMesh, RemainingLiningsAreHandedOverBeforeMeshingOnlyWithTheUsersWord) {
