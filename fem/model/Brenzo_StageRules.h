@@ -43,6 +43,7 @@ struct TStageItemKind<TBrenzo_DediraPrvek> {
   static void GeometryChanged(TBrenzoFaze& F, std::int32_t Index) { F.DediraChanged(Index); }
   static void StageChanged(TBrenzoFaze& F, std::int32_t Index, bool All) { F.DediraSitChanged(Index, All); }
   static void SetActive(TBrenzoFaze& F, TBrenzo_DediraPrvek& I, bool V, bool Force) { F.SetDediraActive(&I, V, Force); }
+  static bool Active(const TBrenzo_DediraPrvek& I) { return I.Aktivni; }
   static void TakeGeometryValues(const TBrenzo_DediraPrvek& Geometry, TBrenzo_DediraPrvek& StageItem);
   // Stage item I (row Row) was made of geometry row Geometry.
   static bool Derives(const TBrenzo_DediraPrvek& I, std::int32_t, std::int32_t Geometry) {
@@ -61,6 +62,7 @@ struct TStageItemKind<TBrenzo_Kontakt> {
   static void GeometryChanged(TBrenzoFaze& F, std::int32_t Index) { F.KontaktChanged(Index); }
   static void StageChanged(TBrenzoFaze& F, std::int32_t Index, bool All) { F.KontaktSitChanged(Index, All); }
   static void SetActive(TBrenzoFaze& F, TBrenzo_Kontakt& I, bool V, bool Force) { F.SetKontaktActive(&I, V, Force); }
+  static bool Active(const TBrenzo_Kontakt& I) { return I.Aktivni; }
   // The values only: the stage contact keeps its activity.
   static void TakeGeometryValues(const TBrenzo_Kontakt& Geometry, TBrenzo_Kontakt& StageItem) {
     CopyContactParameters(Geometry, StageItem);
@@ -85,6 +87,7 @@ struct TStageItemKind<TBrenzoPodepreniLinie> {
   static void SetActive(TBrenzoFaze& F, TBrenzoPodepreniLinie& I, bool V, bool Force) {
     F.SetPodepreniLinieActive(&I, V, Force);
   }
+  static bool Active(const TBrenzoPodepreniLinie& I) { return I.Parametry && I.Parametry->Aktivni; }
   // The parameters only: the piece keeps its activity.
   static void TakeGeometryValues(const TBrenzoPodepreniLinie& Geometry, TBrenzoPodepreniLinie& StageItem) {
     if (Geometry.Parametry && StageItem.Parametry) CopySupportValues(*StageItem.Parametry, *Geometry.Parametry);
@@ -107,6 +110,7 @@ struct TStageItemKind<TBrenzoPodepreni> {
   static void GeometryChanged(TBrenzoFaze& F, std::int32_t Index) { F.PodepreniChanged(Index, false); }
   static void StageChanged(TBrenzoFaze& F, std::int32_t Index, bool All) { F.PodepreniChanged(Index, All); }
   static void SetActive(TBrenzoFaze& F, TBrenzoPodepreni& I, bool V, bool Force) { F.SetPodepreniActive(&I, V, Force); }
+  static bool Active(const TBrenzoPodepreni& I) { return I.Aktivni; }
   static void TakeGeometryValues(const TBrenzoPodepreni& Geometry, TBrenzoPodepreni& StageItem) {
     CopySupportValues(StageItem, Geometry);
   }
@@ -247,11 +251,13 @@ bool HandDownGeometryEdit(TBrenzoBase& Doc, const std::vector<std::int32_t>& Row
 // forces the hand-down (All: every later copy, their marks dropped) or not (up to the first copy
 // with its own mark). Each row then takes the activity Active, carried into the later copies of
 // equal activity (every copy when forced), and with StoreValues the values (Store), its own mark
-// when MarkOwn, and the hand-down.
+// when MarkOwn, and the hand-down. CarriedInto, when given, receives the numbers of the later
+// stages whose activity of one of the rows changed with it, in order, each once: the user is told
+// that the edit did not stay in this stage.
 template <class Item>
 bool HandDownStageEdit(TBrenzoBase& Doc, TBrenzoFaze& Stage, const std::vector<std::int32_t>& Rows, bool Active,
                        bool StoreValues, bool MarkOwn, const std::function<TTransferChoice()>& Ask,
-                       const std::function<void(Item&)>& Store) {
+                       const std::function<void(Item&)>& Store, std::vector<std::int32_t>* CarriedInto = nullptr) {
   using Kind = TStageItemKind<Item>;
   bool force = false;
   if (StoreValues && LaterStagesMarked<Item>(Doc, Stage, Rows)) {
@@ -260,14 +266,29 @@ bool HandDownStageEdit(TBrenzoBase& Doc, TBrenzoFaze& Stage, const std::vector<s
     force = choice == TTransferChoice::All;
   }
   auto* list = Kind::Stage(Stage);
+  std::vector<bool> carried;
   for (std::int32_t row : Rows) {
     Item& item = *list->GetItem(row);
+    // The copies stand one a stage from the next stage on.
+    std::vector<bool> before;
+    for (const Item* c = item.Dalsi; c && c != &item; c = c->Dalsi) before.push_back(Kind::Active(*c));
     Kind::SetActive(Stage, item, Active, force);
+    std::size_t k = 0;
+    for (const Item* c = item.Dalsi; c && c != &item && k < before.size(); c = c->Dalsi, ++k)
+      if (Kind::Active(*c) != before[k]) {
+        if (carried.size() <= k) carried.resize(k + 1, false);
+        carried[k] = true;
+      }
     if (!StoreValues) continue;
     Store(item);
     if (force) ClearLaterMarks<Item>(Doc, Stage, row);
     if (MarkOwn) Kind::Mark(item, true);
     Kind::StageChanged(Stage, row, force);
+  }
+  if (CarriedInto) {
+    CarriedInto->clear();
+    for (std::size_t k = 0; k < carried.size(); ++k)
+      if (carried[k]) CarriedInto->push_back(Stage.GetIndex() + 1 + static_cast<std::int32_t>(k));
   }
   return true;
 }

@@ -55,6 +55,19 @@ namespace mat = velt::materials;
 
 namespace {
 
+// A beam's activity set in a stage goes on into the later stages that had the same activity: the
+// user is told which, as a beam of the usual sequence (absent before the excavation, present from
+// it on) is set stage by stage.
+void TellCarriedActivity(const std::vector<std::int32_t>& Stages) {
+  if (Stages.empty()) return;
+  std::string list;
+  for (std::int32_t s : Stages) list += (list.empty() ? "" : ", ") + std::to_string(s);
+  const bool one = Stages.size() == 1;
+  const std::string text = std::string("Změna aktivity nosníku byla přenesena i do ") + (one ? "fáze " : "fází ") +
+                           list + ".\r" + (one ? "V této fázi" : "V těchto fázích") + " ji lze změnit zvlášť.";
+  AppMessageDlg(text, mkInformation, mbOK, 0, -1);
+}
+
 std::int32_t MaterialKind(const com::ComPtr<com::IUnknown>& Material) {
   std::int32_t kind = -1;
   if (!Material) return kind;
@@ -1098,15 +1111,18 @@ bool TBrenzo_Dlg_1_DediraPrvek::AcceptStage() {
     stage->ItemsChanged();
   }
   const bool changeParams = Mode() == 2 || CB_ZmenitParametry->isChecked();
+  std::vector<std::int32_t> carried;
   const bool done = fem::HandDownStageEdit<TBrenzo_DediraPrvek>(
       *Document, *stage, rows, CB_Aktivita->isChecked(), changeParams, Mode() == 4, AskHandOver,
       [this](TBrenzo_DediraPrvek& Beam) {
         StoreItem(Beam, false);
         StoreWarmingItem(Beam);
-      });
+      },
+      &carried);
   for (std::int32_t r : rows)
     if (layer) layer->RefreshItem(r);
   if (Panel) Panel->RefreshCells();
+  TellCarriedActivity(carried);
   return done;
 }
 

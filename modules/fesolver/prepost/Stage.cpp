@@ -283,16 +283,13 @@ void AllocatePoreStresses() {
 }
 
 void InitElements() {
-  // Unloaded and excavated elements outside the stage carry their points too: their unloading
-  // comes from the stresses they held.
   for (Element* e : problem->elements) SetupElement(*e);
-  auto outside = [](Element& e) {
-    if (!(e.flags & kElementActive) && e.material && e.definition) SetupElement(e);
-  };
+  // The elements outside the stage carry their points too: the unloaded and excavated ones take
+  // their unloading from the stresses they held, and the restart file holds the points of every
+  // element of the mesh, so that an element that comes into a later stage (a lining set in after
+  // the geostatic stage) finds its own there, as the stage that left it out wrote them.
   for (Element& e : auxiliary->elements)
-    if (e.unloading) outside(e);
-  for (Excavation& excavation : auxiliary->excavations)
-    for (ExcavatedElement& removed : excavation.elements) outside(*GetElementByNumber(removed.number));
+    if (!(e.flags & kElementActive) && e.material && e.definition) SetupElement(e);
 }
 
 void CollectFreeElementLoads() {

@@ -205,6 +205,39 @@ TEST_F(StageRules, DeactivationReachesLaterStagesOfEqualActivity) {
   EXPECT_EQ(marks(2), "0000");
 }
 
+TEST_F(StageRules, AStageEditNamesTheLaterStagesItsActivityReached) {
+  Build(4);
+  auto none = [](Beam&) {};
+  std::vector<std::int32_t> carried{9};
+  // The usual sequence of a lining: off in stage 1 goes on into every later stage, on again in
+  // stage 2 into stages 3 and 4; off before the excavation, on from it.
+  ASSERT_TRUE(
+      velt::fem::HandDownStageEdit<Beam>(*Doc, *Doc->GetFaze(1), {0}, false, true, false, nullptr, none, &carried));
+  EXPECT_EQ(active(0), "0000");
+  EXPECT_EQ(carried, (std::vector<std::int32_t>{2, 3, 4}));
+  ASSERT_TRUE(
+      velt::fem::HandDownStageEdit<Beam>(*Doc, *Doc->GetFaze(2), {0}, true, true, false, nullptr, none, &carried));
+  EXPECT_EQ(active(0), "0111");
+  EXPECT_EQ(carried, (std::vector<std::int32_t>{3, 4}));
+  // A later stage of another activity ends the walk: stage 1 on again stays in stage 1.
+  ASSERT_TRUE(
+      velt::fem::HandDownStageEdit<Beam>(*Doc, *Doc->GetFaze(1), {0}, true, true, false, nullptr, none, &carried));
+  EXPECT_EQ(active(0), "1111");
+  EXPECT_TRUE(carried.empty());
+  // Rows reaching different stages name each stage once, in order.
+  piece(3, 2).Aktivni = piece(4, 2).Aktivni = false;
+  ASSERT_TRUE(velt::fem::HandDownStageEdit<Beam>(*Doc, *Doc->GetFaze(1), {2, 1}, false, true, false, nullptr, none,
+                                                 &carried));
+  EXPECT_EQ(active(1), "0000");
+  EXPECT_EQ(active(2), "0000");
+  EXPECT_EQ(carried, (std::vector<std::int32_t>{2, 3, 4}));
+  // The last stage has nothing to carry into.
+  ASSERT_TRUE(
+      velt::fem::HandDownStageEdit<Beam>(*Doc, *Doc->GetFaze(4), {0}, false, true, false, nullptr, none, &carried));
+  EXPECT_EQ(active(0), "1110");
+  EXPECT_TRUE(carried.empty());
+}
+
 TEST_F(StageRules, SelectedRowsWithTheirParametersAreMarkedInTheStage) {
   Build(3);
   piece(3, 2).Zmena = true;

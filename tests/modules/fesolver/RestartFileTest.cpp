@@ -159,6 +159,43 @@ TEST_F(RestartFiles, FilesCutShortTooLongOrDamagedAreRefused) {
   }
 }
 
+// An element left out of one stage and taken into the next (a lining set in after the geostatic
+// stage), or the other way round: the file holds every element's points either way, and the
+// element comes in with the fresh state the stage without it wrote, or keeps its own.
+TEST_F(RestartFiles, AnElementOutsideOneStageAndInsideTheNextFindsItsOwnPoints) {
+  std::string one = kStage;
+  one.replace(one.find("active elements=[1-2]"), 21, "active elements=[1]");
+  struct Case {
+    const char* what;
+    const std::string& before;
+    const std::string& after;
+    std::vector<double> second;  // element 2's stress in the stage after
+  } cases[] = {{"comes in", one, kStage, {0, 0, 0, 0}}, {"goes out", kStage, one, {-20, -40, 0, -10}}};
+  for (const Case& c : cases) {
+    Stage(c.before);
+    for (Element* e : problem->elements) {
+      const double k = e->number;
+      e->int_points.at(0).stress = {-10 * k, -20 * k, 0, -5 * k};
+    }
+    const std::string bytes = Restart();
+    Stage(c.after);
+    std::size_t pos = 0;
+    ByteReader in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), pos);
+    ASSERT_NO_THROW(ReadRestartHead(in)) << c.what << Log().Errors();
+    ASSERT_NO_THROW(ReadRestartMesh(in)) << c.what << Log().Errors();
+    EXPECT_EQ(GetElementByNumber(1)->int_points.at(0).stress, (std::vector<double>{-10, -20, 0, -5})) << c.what;
+    ASSERT_EQ(GetElementByNumber(2)->int_points.size(), 1u) << c.what;
+    EXPECT_EQ(GetElementByNumber(2)->int_points[0].stress, c.second) << c.what;
+    // And what this stage leaves reads into the stage before again.
+    const std::string again = Restart();
+    Stage(c.before);
+    pos = 0;
+    ByteReader back(reinterpret_cast<const std::uint8_t*>(again.data()), again.size(), pos);
+    ASSERT_NO_THROW(ReadRestartHead(back)) << c.what << Log().Errors();
+    EXPECT_NO_THROW(ReadRestartMesh(back)) << c.what << Log().Errors();
+  }
+}
+
 TEST_F(RestartFiles, ARunRefusesARestartFileThatDoesNotFitItsMesh) {
   Stage();
   SetState();

@@ -613,6 +613,43 @@ TEST(BrenzoBeams, StageEditAsksWhenALaterStageChangedTheBeamAndHandsOnAsAnswered
   }
 }
 
+// The beam off in stage 1 of 3 goes off in stages 2 and 3 too, and the dialog says so; on again in
+// stage 2 it goes on in stage 3 as well and says that; the frame of each stage shows its own.
+TEST(BrenzoBeams, AnActivitySetInAStageNamesTheLaterStagesThatTookIt) {
+  BeamWindow w(BeamDocument(1, true));
+  w.Stages(3, 1);
+  auto stageBeam = [&](int S) { return w.Doc()->GetFaze(S)->DediraySit->GetItem(0); };
+  auto setActive = [&](int Stage, bool Active) {
+    w.Doc()->SetCurrentStage(w.Doc()->GetFaze(Stage));
+    w.Enter(kModeDediraPrvkyFaze);
+    EXPECT_EQ(w.Text(0, 0), stageBeam(Stage)->Aktivni ? QStringLiteral("ANO") : QStringLiteral("NE"));
+    IO_DediraPrvek_Rec record;
+    IO_Linie_Rec line;
+    DediraPrvekToRecord(record, line, stageBeam(Stage), true, true, w.Doc());
+    TBrenzo_Dlg_1_DediraPrvek dialog(w.Panel());
+    dialog.Setup(2, line, 0, record);
+    if (dialog.CB_Aktivita->isChecked() != Active) dialog.CB_Aktivita->click();
+    Messages answers(mrOk);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(w.Text(0, 0), Active ? QStringLiteral("ANO") : QStringLiteral("NE"));
+    return answers.Texts;
+  };
+  EXPECT_EQ(setActive(1, false), std::vector<std::string>{"Změna aktivity nosníku byla přenesena i do fází 2, 3.\r"
+                                                          "V těchto fázích ji lze změnit zvlášť."});
+  EXPECT_EQ(setActive(2, true), std::vector<std::string>{"Změna aktivity nosníku byla přenesena i do fáze 3.\r"
+                                                         "V této fázi ji lze změnit zvlášť."});
+  // The last stage and an activity left as it was carry nothing, and say nothing.
+  EXPECT_TRUE(setActive(3, true).empty());
+  EXPECT_TRUE(setActive(1, false).empty());
+  for (int s : {1, 2, 3}) EXPECT_EQ(stageBeam(s)->Aktivni, s > 1) << s;
+  for (int s : {1, 2, 3}) {
+    w.Doc()->SetCurrentStage(w.Doc()->GetFaze(s));
+    w.Enter(kModeDediraPrvkyFaze);
+    EXPECT_EQ(w.Text(0, 0), s > 1 ? QStringLiteral("ANO") : QStringLiteral("NE")) << s;
+  }
+}
+
 TEST(BrenzoBeams, MovingABeamWithAMeshAsksFirstAndTheNewBeamStartsFromTheLastOne) {
   BeamWindow w(BeamDocument(1, true));
   w.Enter(kModeDediraPrvky);

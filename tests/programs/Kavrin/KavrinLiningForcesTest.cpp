@@ -1,0 +1,373 @@
+// The tunnel program's lining in the usual sequence of stages, as a user sets it in the stage
+// beams' frame: absent from the geostatic stage 1 (setting it off there says that stage 2 took it
+// along), present from the excavation in stage 2 on; its forces in stage 2 against the closed form
+// of a thin elastic ring bonded to an elastic ground and installed before the excavation's relief.
+//
+// The job: ground x -25 … 25 m, terrain z 0, 60 m deep; one elastic soil γ = 20 kN/m³,
+// E = 100 MPa, ν = 0.3 whose geostatic stress takes K0 = 0.5 (the K0 procedure in stage 1); the
+// lining a beam 1.0 m × 0.3 m of its own concrete Eb = 34 500 MPa on a free circle of radius
+// R = 2.5 m round (0, -30), without self-weight and without contacts; mesh 0.6 m; in stage 2 the
+// region inside the ring is not active.
+//
+// The closed form. A beam without contact elements shares its nodes with the ground: the ring and
+// the ground move together in both directions (no slip). The ring is set stress-free into the
+// ground under σv = p = γ H = 600 kPa, σh = K0 p, and the excavation takes off the core's
+// tractions on the ring: the ring carries σ0·e_r of the initial stress together with the ground's
+// reaction to the displacement it shares. With θ from the springline, the relief has the
+// all-round part m = p (1 + K0)/2 and the ovalling part s = p (1 - K0)/2 (σrr0 = -m + s cos 2θ,
+// σrθ0 = -s sin 2θ, tension positive). Per mode:
+// - all round: the ground outside a hole answers σrr = -2μ u/R, the ring N = EA u/R, so
+//   N0 = -m R / (1 + 2μR/EA);
+// - ovalling: the ground's decaying field of Michell's terms A r⁻² and B r⁰ cos 2θ gives at R, with
+//   a = A/R⁴ and b = B/R²: σrr = -6a - 4b, σrθ = -6a - 2b, 2μ w = R (2a + (4 - 4ν) b),
+//   2μ v = R (2a + (4ν - 2) b) for w = W cos 2θ, v = V sin 2θ; the thin ring (EA, EI) under
+//   q_r = Q_r cos 2θ, q_θ = Q_θ sin 2θ takes EA (2V + W)/R² + 8 EI (V + 2W)/R⁴ = Q_r and
+//   2 EA (2V + W)/R² + 4 EI (V + 2W)/R⁴ = Q_θ, loaded by Q_r = s - 6a - 4b, Q_θ = -s - 6a - 2b;
+//   then N2 = EA (2V + W)/R and M2 = 2 EI (V + 2W)/R² (N = N0 + N2 cos 2θ, M = M2 cos 2θ).
+// In the relative stiffnesses of the relative-stiffness solutions, C = E R (1 - νs²)/(Es A (1 - ν²))
+// = 0.0265 and F = E R³ (1 - νs²)/(Es I (1 - ν²)) = 22.1 (νs = 0: the beam takes Eb A and Eb I):
+// N0 = -1104.5 kN/m, N2 = -313.2 kN/m, M2 = 172.0 kNm/m. The thrusts agree with the published
+// no-slip solution's (0.003 %, 0.2 %), and the same ring with a sliding joint (shear-free: Q_θ = 0
+// into the ring, σrθ = 0 on the ground) gives that solution's full-slip moment to 0.1 %; the full-
+// slip forces differ from the bonded ones beyond the tolerances below (M2 202, N2 -81), so the
+// comparison tells which interface the beam makes.
+//
+// The nodes. The ring is a polygon of straight elements, each a span between two nodes under the
+// ground's pressure q = |N0|/R: every node carries besides the ring's moment the span's fixed-end
+// moment q L²/12 (L the chord, 13.4 kNm/m for 26 elements), as a polygon of that many sides does.
+// The nodes are equally spaced: the ring's modes come out of the nodal values by their discrete
+// Fourier sums, the all-round moment the polygon's, cos 2θ the ovalling; the depth's share of the
+// stress (±8 % over the ring) and the core's weight that comes off with it load the modes sin θ and
+// sin 3θ only, which vanish at the springline, cancel in the mean of crown and invert, and drop
+// out of the sums.
+//
+// The tolerances. The ground's edges stand 10 R beside the ring and 12 R below it, the terrain
+// 12 R above: the ovalling field's displacements decay as R/r, and a ground held at 10 R is
+// stiffer for the ring by about 3.5 % (a Lamé ring held at 10 R: (1 + 2.5 (R/b)²)/(1 - (R/b)²)),
+// which lowers M2 by about 2 % (dM2/M2 ≈ -0.65 dμ/μ); the six-node triangles of 0.6 m round a
+// ring of 2.5 m and its 26 straight elements give the ground's reaction to about 1 % in the
+// all-round mode and a few per cent in the ovalling one (a mesh of 0.4 m moves N0 by 0.4 %, M2
+// by 1 %, N2 by 0.6 %). The ovalling moment is compared within 5 % of M2, at the nodes too; the
+// all-round thrust, which the ring carries almost alone (its hoop stiffness is 54 times the
+// ground's, 2μR/EA = 0.019), within 3 %, the ovalling thrust within 6 %, the polygon's moment
+// within 15 %.
+
+#include "BrenzoWholePathSupport.h"
+#include "BrenzoZ_DediraPrvky.h"
+#include "BrenzoZ_Dlg_1DediraPrvek.h"
+#include "BrenzoZ_Nastaveni.h"
+#include "BrenzoZ_SubForm_Vypocet.h"
+#include "Brenzo_DediraPrvky.h"
+#include "Brenzo_LineRecords.h"
+#include "Brenzo_Oblasti.h"
+#include "Brenzo_Prurez.h"
+#include "Brenzo_Sit.h"
+#include "Brenzo_VolneLinie.h"
+#include "MaterialCatalogue.h"
+#include "QLZ_ListGrid.h"
+#include "QL_Zeminy.h"
+#include "Vozev_Base.h"
+#include "../DialogTestUtil.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace brenzotest;
+using velt::test::Named;
+using velt::test::WhenShown;
+
+constexpr double kX = 25;            // the ground's half width [m]
+constexpr double kHeight = 60;       // its depth [m]
+constexpr double kE = 100;           // MPa
+constexpr double kNu = 0.3;
+constexpr double kUnitWeight = 20;   // kN/m³
+constexpr double kK0 = 0.5;
+constexpr double kCentreZ = -30;     // m
+constexpr double kR = 2.5;           // m
+constexpr double kEb = 34500;        // MPa
+constexpr double kB = 1.0, kH = 0.3; // m
+constexpr double kMesh = 0.6;        // m
+
+// The tunnel edition reads the stages of its files as tunnel phases, as its module sets at start.
+struct TunnelPhases {
+  TunnelPhases() { velt::fem::SetTunnelStageClass(TVozevFaze::StaticClass()); }
+  ~TunnelPhases() { velt::fem::SetTunnelStageClass(nullptr); }
+};
+
+// The thin ring bonded to the ground after the relief (the header's closed form) [kN/m, kNm/m]:
+// N = N0 + N2 cos 2θ, M = M2 cos 2θ, θ from the springline, compression negative.
+struct RingForces {
+  double N0 = 0, N2 = 0, M2 = 0;
+};
+
+RingForces BondedRing() {
+  const double p = kUnitWeight * -kCentreZ;                    // kPa
+  const double m = p * (1 + kK0) / 2, s = p * (1 - kK0) / 2;
+  const double mu = kE * 1000 / (2 * (1 + kNu));              // kPa
+  const double EA = kEb * 1000 * kB * kH, EI = kEb * 1000 * kB * kH * kH * kH / 12;
+  RingForces f;
+  f.N0 = -m * kR / (1 + 2 * mu * kR / EA);
+  // The ring's displacements and its two equations for the ground's coefficients (a, b).
+  const auto w = [&](double a, double b) { return kR * (2 * a + (4 - 4 * kNu) * b) / (2 * mu); };
+  const auto v = [&](double a, double b) { return kR * (2 * a + (4 * kNu - 2) * b) / (2 * mu); };
+  const auto radial = [&](double a, double b) {
+    const double W = w(a, b), V = v(a, b);
+    return EA * (2 * V + W) / (kR * kR) + 8 * EI * (V + 2 * W) / std::pow(kR, 4) + 6 * a + 4 * b;
+  };
+  const auto tangential = [&](double a, double b) {
+    const double W = w(a, b), V = v(a, b);
+    return 2 * EA * (2 * V + W) / (kR * kR) + 4 * EI * (V + 2 * W) / std::pow(kR, 4) + 6 * a + 2 * b;
+  };
+  // Both are linear in (a, b): Cramer's rule on their columns.
+  const double r1 = radial(1, 0), r2 = radial(0, 1), t1 = tangential(1, 0), t2 = tangential(0, 1);
+  const double det = r1 * t2 - r2 * t1;
+  const double a = (s * t2 - r2 * -s) / det, b = (r1 * -s - s * t1) / det;
+  const double W = w(a, b), V = v(a, b);
+  f.N2 = EA * (2 * V + W) / kR;
+  f.M2 = 2 * EI * (V + 2 * W) / (kR * kR);
+  return f;
+}
+
+// The job by the document's own calls, in the window's document: the ground, the circle and the
+// lining beam on it, two stages, the K0 procedure in the first.
+void EnterTheJob(TVozevBase& Doc) {
+  Doc.SetWorldRange(-kX, kX);
+  Doc.GetRozhrani()->XMin = Doc.XMin;
+  Doc.GetRozhrani()->XMax = Doc.XMax;
+  auto* soil = new TQLZemina();
+  soil->Nazev = "Zemina";
+  soil->MaterModel = 0;
+  soil->E_Pruznosti = soil->Edef = kE;
+  soil->ny = kNu;
+  soil->gama = soil->gama_sat = kUnitWeight;
+  soil->KoProVypocetGeostatNapjatosti = true;
+  soil->SoucBocnihoTlakuKo = kK0;
+  std::int32_t index = -1;
+  Doc.SetZemina(index, soil);
+  Doc.HloubkaPod = kHeight;
+  AddInterface(Doc, 0, soil);
+  Doc.ProfilChanged();
+  ASSERT_EQ(Doc.YMin, -kHeight);
+
+  auto* circle = new TBrenzo_VolnaLinie(&Doc);
+  circle->SetDefaults();
+  circle->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+  circle->Stred = TXYPt{0, kCentreZ};
+  circle->Polomer = kR;
+  std::int32_t line = -1;
+  Doc.AddVolnaLinie(line, circle, true);
+
+  auto* beam = new TBrenzo_DediraPrvek(&Doc);
+  CopyFreeLineGeometry(*circle, *beam);
+  beam->Volna = true;
+  beam->Aktivni = true;
+  beam->TypPrurezu = TBrenzo_DediraPrvek::kObdelnik;
+  beam->Sirka = kB;
+  beam->Vyska = kH;
+  beam->Prurez = RectangleSection(kB, kH);
+  velt::materials::OwnMaterialValues concrete;
+  concrete.name = "Ostění";
+  concrete.modulus = kEb;
+  concrete.shear = kEb / 2.4;
+  concrete.unit_weight = 25;
+  beam->Material = velt::materials::CreateOwnMaterial(concrete);
+  beam->VlastniTiha = false;
+  beam->KontaktVlevo = beam->KontaktVpravo = false;
+  Doc.GetVozevFaze(Doc.GetStages().GetBaseIndex())->AddDedira(beam);
+
+  Doc.SitData->Sit_Delka = kMesh;
+  Doc.TopologyChanged(true, true);
+  Doc.AddPhase();
+  Doc.GetVozevFaze(Doc.GetStages().GetBaseIndex())->GetNastaveni(0).GeostatickaStandardni = false;
+}
+
+// The region inside the ring: it holds the centre but not a point of the ground 1 m outside it.
+std::int32_t InnerRegion(const TBrenzoBase& Doc) {
+  for (std::int32_t r = 0; r < Doc.SitData->Regions->GetCount(); ++r)
+    if (Doc.SitData->PointInRegion(r, 0, kCentreZ) == 1 && Doc.SitData->PointInRegion(r, 0, kCentreZ + kR + 1) != 1)
+      return r;
+  return -1;
+}
+
+// The stage beams' frame of the current stage: its "Aktivní" column.
+std::vector<std::string> ActiveColumn(TSubForm_DediraPrvky& Frame) {
+  std::vector<std::string> cells;
+  for (std::int32_t r = 0; r < Frame.RowCount(); ++r)
+    cells.push_back(velt::list_grid::CellValue(Frame.Grid(), r, 0).Text.toStdString());
+  return cells;
+}
+
+// Every row of the frame selected and "Editovat vybr." with the activity ticked as Active.
+void SetActivityOfAll(TSubForm_DediraPrvky& Frame, bool Active) {
+  for (std::int32_t r = 0; r < Frame.RowCount(); ++r) velt::list_grid::SetSelected(Frame.Grid(), r, true);
+  velt::list_grid::SetFocusedRow(Frame.Grid(), 0);
+  Frame.UpdateButtons();
+  bool shown = false;
+  WhenShown(Named("TBrenzo_Dlg_1_DediraPrvek"), [&](QWidget* W) {
+    auto* dialog = static_cast<TBrenzo_Dlg_1_DediraPrvek*>(W);
+    shown = dialog->CB_Aktivita->isVisible() && dialog->CB_Aktivita->isEnabled();
+    if (dialog->CB_Aktivita->isChecked() != Active) Press(dialog->CB_Aktivita);
+    Press(dialog->BB_OK);
+  });
+  Press(Frame.BB_EditovatVybr);
+  EXPECT_TRUE(shown);
+}
+
+// The stage's lining forces by the nodes of its elements, the two elements' ends at a node averaged:
+// by angle about the centre from the springline, M and N. The solver gives the moment of an element
+// that points left (dx < 0) with its sign reversed; taken back, M is the ring's own, along it.
+std::map<double, std::pair<double, double>> NodeForces(const TBrenzoBase& Doc, const TBrenzoFaze& Stage) {
+  std::map<std::int32_t, std::vector<std::pair<double, double>>> at;
+  const auto& nodes = Doc.SitData->MeshNodes;
+  for (std::int32_t i = 0; i < Stage.DediraySit->GetCount(); ++i) {
+    const TDataVector& records = *Stage.DediraySit->GetItem(i)->Vysledky[0];
+    for (std::int32_t k = records.GetBaseIndex(); k <= records.GetLastIndex(); ++k) {
+      const auto* r = static_cast<const TBrenzoVysledekPrvku*>(records.GetItem(k));
+      const TXYPt& a = nodes[static_cast<std::size_t>(r->UzelZac)];
+      const TXYPt& b = nodes[static_cast<std::size_t>(r->UzelKon)];
+      const double dx = b.X - a.X, dy = b.Y - a.Y;
+      const double o = dx > 1e-12 || (std::fabs(dx) <= 1e-12 && dy >= 0) ? 1 : -1;
+      at[r->UzelZac].push_back({o * r->Zacatek[0], r->Zacatek[1]});
+      at[r->UzelKon].push_back({o * r->Konec[0], r->Konec[1]});
+    }
+  }
+  std::map<double, std::pair<double, double>> out;
+  for (const auto& [node, values] : at) {
+    const TXYPt& p = nodes[static_cast<std::size_t>(node)];
+    double theta = std::atan2(p.Y - kCentreZ, p.X);
+    if (theta < -1e-9) theta += 2 * std::numbers::pi;
+    double m = 0, n = 0;
+    for (const auto& [mv, nv] : values) m += mv, n += nv;
+    out[theta] = {m / values.size(), n / values.size()};
+  }
+  return out;
+}
+
+TEST(KavrinLiningForces, TheLiningAbsentInTheGeostaticStageAndPresentFromTheExcavationCarriesTheBondedRingsForces) {
+  TunnelPhases phases;
+  ProgramRunOf<2, TVozevBase> run;
+  ASSERT_TRUE(run.Registered);
+  TForm_Main& form = run.Form();
+  auto* doc = dynamic_cast<TVozevBase*>(form.GetDocument());
+  ASSERT_NE(doc, nullptr);
+  EnterTheJob(*doc);
+  const auto last = [&] { return run.Answers.Texts.empty() ? std::string() : run.Answers.Texts.back(); };
+
+  auto* generation = EnterMode<TSubForm_BrenzoNastaveni>(form, kModeGenerace);
+  ASSERT_NE(generation, nullptr);
+  Press(generation->BB_GenerujSit);
+  ASSERT_TRUE(doc->SitData->MeshValid) << last();
+  TBrenzoFaze& first = *doc->GetFaze(doc->GetStages().GetBaseIndex());
+  TBrenzoFaze& second = *doc->GetFaze(doc->GetStages().GetBaseIndex() + 1);
+  // The lining on its circle, one stage beam in each stage, active as entered.
+  ASSERT_EQ(first.DediraySit->GetCount(), 1);
+  ASSERT_EQ(second.DediraySit->GetCount(), 1);
+  const std::int32_t inner = InnerRegion(*doc);
+  ASSERT_GE(inner, 0);
+  second.Oblasti->GetItem(inner)->Aktivni = TBrenzo_Oblast::kNeaktivni;
+
+  // "FÁZE", stage 1's beams: the lining "ANO"; off, which stage 2 takes along, and the user is
+  // told so.
+  Press(form.TB_FazeBud);
+  auto* frame = EnterMode<TSubForm_DediraPrvky>(form, kModeDediraPrvkyFaze);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(ActiveColumn(*frame), std::vector<std::string>{"ANO"});
+  run.Answers.Texts.clear();
+  SetActivityOfAll(*frame, false);
+  ASSERT_EQ(run.Answers.Texts.size(), 1u);
+  EXPECT_EQ(run.Answers.Texts[0],
+            "Změna aktivity nosníku byla přenesena i do fáze 2.\rV této fázi ji lze změnit zvlášť.");
+  EXPECT_EQ(ActiveColumn(*frame), std::vector<std::string>{"NE"});
+  const auto compute = [&](TBrenzoFaze& Stage) {
+    ASSERT_EQ(doc->GetCurrentStage(), &Stage);
+    auto* analysis = EnterMode<TSubForm_Vypocet>(form, kModeVypocet);
+    ASSERT_NE(analysis, nullptr) << last();
+    run.Answers.Texts.clear();
+    Press(analysis->BB_Pocitej);
+    ASSERT_TRUE(Stage.Vysledky->IsComputed()) << last();
+  };
+  // "Výpočet" of stage 1 (the K0 procedure takes no active beam), which has no lining to bend.
+  compute(first);
+  EXPECT_TRUE(NodeForces(*doc, first).empty());
+
+  // Stage 2 shows the lining off as it took it; on again there, with no later stage to tell of;
+  // stage 1 keeps it off and its results.
+  PressStage(form, 2);
+  frame = EnterMode<TSubForm_DediraPrvky>(form, kModeDediraPrvkyFaze);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(ActiveColumn(*frame), std::vector<std::string>{"NE"});
+  run.Answers.Texts.clear();
+  SetActivityOfAll(*frame, true);
+  EXPECT_TRUE(run.Answers.Texts.empty()) << last();
+  EXPECT_EQ(ActiveColumn(*frame), std::vector<std::string>{"ANO"});
+  PressStage(form, 1);
+  frame = dynamic_cast<TSubForm_DediraPrvky*>(form.CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(ActiveColumn(*frame), std::vector<std::string>{"NE"});
+  EXPECT_TRUE(first.Vysledky->IsComputed());
+  PressStage(form, 2);
+  compute(second);
+
+  const std::map<double, std::pair<double, double>> forces = NodeForces(*doc, second);
+  // The circle in 26 to 27 beam elements of about 0.6 m, equally spaced from the springline
+  // (the circle starts there).
+  ASSERT_GE(forces.size(), 26u);
+  ASSERT_LE(forces.size(), 27u);
+  const double n = static_cast<double>(forces.size()), pi = std::numbers::pi, step = 2 * pi / n;
+  for (const auto& [theta, values] : forces)
+    EXPECT_NEAR(std::remainder(theta, step), 0, 1e-6) << theta;
+  const RingForces ring = BondedRing();
+  // Each straight element of the polygon carries the ground's pressure q = |N0|/R between its ends
+  // as a fixed-ended span: a moment q L²/12 at every node over the ring's own, L the chord.
+  const double chord = 2 * kR * std::sin(pi / n), polygon = std::fabs(ring.N0) / kR * chord * chord / 12;
+
+  // The modes of the nodal forces (the nodes equally spaced, the modes of the depth drop out).
+  double m0 = 0, m2 = 0, n0 = 0, n2 = 0;
+  for (const auto& [theta, values] : forces) {
+    m0 += values.first / n;
+    m2 += 2 * values.first * std::cos(2 * theta) / n;
+    n0 += values.second / n;
+    n2 += 2 * values.second * std::cos(2 * theta) / n;
+  }
+  EXPECT_NEAR(m2, ring.M2, 0.05 * ring.M2);
+  EXPECT_NEAR(n0, ring.N0, 0.03 * std::fabs(ring.N0));
+  EXPECT_NEAR(n2, ring.N2, 0.06 * std::fabs(ring.N2));
+  EXPECT_NEAR(m0, polygon, 0.15 * polygon);
+
+  // The springline (both sides) and the mean of crown and invert, each at its node: the node
+  // nearest the angle, with its angle and forces.
+  const auto at = [&](double Theta) {
+    const auto off = [&](double T) { return std::fabs(std::remainder(T - Theta, 2 * pi)); };
+    auto best = forces.begin();
+    for (auto it = forces.begin(); it != forces.end(); ++it)
+      if (off(it->first) < off(best->first)) best = it;
+    return *best;
+  };
+  const auto left = at(pi), right = at(0), crown = at(pi / 2), invert = at(3 * pi / 2);
+  const double springCos = (std::cos(2 * left.first) + std::cos(2 * right.first)) / 2;
+  const double springM = (left.second.first + right.second.first) / 2;
+  const double springN = (left.second.second + right.second.second) / 2;
+  const double topCos = (std::cos(2 * crown.first) + std::cos(2 * invert.first)) / 2;
+  const double topM = (crown.second.first + invert.second.first) / 2;
+  const double topN = (crown.second.second + invert.second.second) / 2;
+  EXPECT_NEAR(springM, ring.M2 * springCos + polygon, 0.05 * ring.M2);
+  EXPECT_NEAR(topM, ring.M2 * topCos + polygon, 0.05 * ring.M2);
+  EXPECT_NEAR(springN, ring.N0 + ring.N2 * springCos, 0.03 * std::fabs(ring.N0 + ring.N2));
+  EXPECT_NEAR(topN, ring.N0 + ring.N2 * topCos, 0.03 * std::fabs(ring.N0 + ring.N2 * topCos));
+  // Both sides of the springline alike; the invert, deeper, bends and presses more than the crown.
+  EXPECT_NEAR(left.second.first, right.second.first, 0.01 * ring.M2);
+  EXPECT_LT(invert.second.first, crown.second.first - 0.01 * ring.M2);
+  EXPECT_LT(invert.second.second, crown.second.second);
+}
+
+}  // namespace
