@@ -1,6 +1,7 @@
 #include "MP_Base.h"
 
 #include "HXMikrop.h"
+#include "JobTitle.h"
 #include "KVInitExit.h"
 #include "MemVystup.h"
 #include "MP_Supp.h"
@@ -482,7 +483,7 @@ velt::com::HRESULT TMPFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::int3
   return velt::ReportGuard([&] {
     if (!Doc) return;
     const TQLBase* document = TQLFaze::GetBase();
-    WriteOutputTitle(Doc, OutText(2) + (document ? document->JobName : std::string()) + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(OutText(2), document ? document->JobName : std::string()));
     Line(Doc, "");
     if (document) document->WriteProjectInfo(Doc);
   });

@@ -1,5 +1,6 @@
 #include "Rodid_Base.h"
 
+#include "JobTitle.h"
 #include "MemVystup.h"
 #include "OutputStyles.h"
 #include "QLZ_NastaveniKresby.h"
@@ -212,7 +213,7 @@ void TRodidFaze::PrepareOutput() {
   const std::string job = document ? document->JobName : std::string();
   for (std::int32_t j = 1; j <= Vypocty->GetCount(); ++j) {
     TRodidVypocet& a = *Vypocty->GetVypocet(Vypocty->GetBaseIndex() + j - 1);
-    a.Vystup = velt::tl::NewRecordOutput(FormatNumber(OutText(31), j), 52, FormatNumber(OutText(32), j) + job + ")");
+    a.Vystup = velt::tl::NewRecordOutput(FormatNumber(OutText(31), j), 52, velt::JobTitle(FormatNumber(OutText(32), j), job));
     ComputeVypocet(j, nullptr, a.Vystup.Get());
   }
 }

@@ -3,6 +3,7 @@
 // given or a computed and iterated subgrade modulus; and the stage results report.
 #include "Dud2_Base.h"
 
+#include "JobTitle.h"
 #include "OutputStyles.h"
 #include "QL_MKP.h"
 #include "QL_PrubehTabulka.h"
@@ -542,7 +543,7 @@ void TDud2Faze::WriteResults(velt::report::IVeltVystup* Summary, velt::report::I
   const TQLBase* base = TQLFaze::GetBase();
   const std::string job = base ? base->JobName : std::string();
   if (Report) {
-    WriteOutputTitle(Report, OutText(22) + std::to_string(GetFazeIndex()) + OutText(3) + job + ")");
+    WriteOutputTitle(Report, velt::JobTitle(OutText(22) + std::to_string(GetFazeIndex()) + OutText(3), job));
     Report->WriteLine("");
   }
   for (velt::report::IVeltVystup* out : {Summary, Report}) {

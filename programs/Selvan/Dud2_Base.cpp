@@ -1,5 +1,6 @@
 #include "Dud2_Base.h"
 
+#include "JobTitle.h"
 #include "KVSysUtils.h"
 #include "MemVystup.h"
 #include "OutputStyles.h"
@@ -413,8 +414,8 @@ velt::com::HRESULT TDud2Faze::WriteVypis(velt::report::IVeltVystup* Doc, std::in
   return velt::ReportGuard([&] {
     if (!Doc) return;
     const TQLBase* base = TQLFaze::GetBase();
-    WriteOutputTitle(Doc, OutText(2) + std::to_string(GetFazeIndex()) + OutText(3) +
-                              (base ? base->JobName : std::string()) + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(OutText(2) + std::to_string(GetFazeIndex()) + OutText(3),
+                                         base ? base->JobName : std::string()));
     Doc->WriteLine("");
   });
 }
@@ -716,7 +717,7 @@ velt::com::HRESULT TDud2Base::GetTitle(std::string* Title) {
 velt::com::HRESULT TDud2Base::WriteVypis(velt::report::IVeltVystup* Doc, std::int32_t) {
   return velt::ReportGuard([&] {
     if (!Doc) return;
-    WriteOutputTitle(Doc, OutText(48) + JobName + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(OutText(48), JobName));
     Doc->WriteLine("");
     WriteProjectInfo(Doc);
   });

@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "FClasses.h"
+#include "JobTitle.h"
 #include "KVSysUtils.h"
 #include "MemVystup.h"
 #include "OutputStyles.h"
@@ -191,7 +192,7 @@ void TPilotaFaze::PrepareOutput() {
     if (record.TypVypoctu >= 0 && record.TypVypoctu <= 2)
       record.Vystup->SetTitle(FormatNumber(OutText(3 + record.TypVypoctu), i).c_str());
     record.Vystup->SetKind(8);
-    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(6), i) + job + ")");
+    WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(6), i), job));
     velt::com::OleCheck(record.Vystup->WriteLine(""));
     ComputeSvislaUnos(i, nullptr, record.Vystup.Get());
   }
@@ -200,7 +201,7 @@ void TPilotaFaze::PrepareOutput() {
     record.Vystup = velt::report::NewMemVystup();
     record.Vystup->SetTitle(FormatNumber(OutText(7), i).c_str());
     record.Vystup->SetKind(8);
-    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(8), i) + job + ")");
+    WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(8), i), job));
     velt::com::OleCheck(record.Vystup->WriteLine(""));
     ComputeVodorUnos(i, nullptr, record.Vystup.Get());
   }
@@ -209,7 +210,7 @@ void TPilotaFaze::PrepareOutput() {
     record.Vystup = velt::report::NewMemVystup();
     record.Vystup->SetTitle(FormatNumber(OutText(205), i).c_str());
     record.Vystup->SetKind(8);
-    WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(206), i) + job + ")");
+    WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(206), i), job));
     velt::com::OleCheck(record.Vystup->WriteLine(""));
     ComputeSvislaUnosMKP(i, nullptr, record.Vystup.Get());
   }

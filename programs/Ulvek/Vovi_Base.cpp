@@ -1,6 +1,7 @@
 #include "Vovi_Base.h"
 
 #include "HXGeom2D.h"
+#include "JobTitle.h"
 #include "MemVystup.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
@@ -297,13 +298,13 @@ void TVoviFaze::PrepareOutput() {
   TTLPosouzeniList& checks = GetPosouzeni();
   for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
     TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
-    record.Vystup = velt::tl::NewRecordOutput(Format(OutText(3), i), 8, Format(OutText(4), i) + job + ")");
+    record.Vystup = velt::tl::NewRecordOutput(Format(OutText(3), i), 8, velt::JobTitle(Format(OutText(4), i), job));
     ComputeEarthPressure(i, nullptr, record.Vystup.Get());
   }
   for (std::int32_t j = 1; j <= VnitrStab->GetCount(); ++j) {
     TVoviVnitrStab& record = *VnitrStab->GetVnitrStab(VnitrStab->GetBaseIndex() + j - 1);
     const std::int32_t kind = std::clamp(record.TypVypoctu, 0, 2);
-    record.Vystup = velt::tl::NewRecordOutput(OutText(5 + kind), 11 + kind, OutText(8 + kind) + job + ")");
+    record.Vystup = velt::tl::NewRecordOutput(OutText(5 + kind), 11 + kind, velt::JobTitle(OutText(8 + kind), job));
     ComputeInternalStability(j, nullptr, record.Vystup.Get());
   }
   const TVoviList& nails = document->GetHrebiky();
@@ -312,7 +313,7 @@ void TVoviFaze::PrepareOutput() {
     record.HrebikCislo = std::clamp(record.HrebikCislo, 1, std::max(1, nails.GetCount()));
     const double head = nails.GetCount() > 0 ? nails.GetVovi(nails.GetBaseIndex() + record.HrebikCislo - 1)->Hlava.Y : 0;
     const std::int32_t title = record.SvislaVyztuz ? 11 : 12, heading = record.SvislaVyztuz ? 13 : 14;
-    record.Vystup = velt::tl::NewRecordOutput(Format(OutText(title), head), 9, Format(OutText(heading), head) + job + ")");
+    record.Vystup = velt::tl::NewRecordOutput(Format(OutText(title), head), 9, velt::JobTitle(Format(OutText(heading), head), job));
     ComputeFacing(k, nullptr, record.Vystup.Get());
   }
 }
@@ -385,7 +386,7 @@ velt::com::HRESULT TVoviFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::in
   return velt::ReportGuard([&] {
     if (!Doc) return;
     TQLBase* base = TQLFaze::GetBase();
-    WriteOutputTitle(Doc, OutText(2) + (base ? base->JobName : std::string()) + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(OutText(2), base ? base->JobName : std::string()));
     if (base) base->WriteProjectInfo(Doc);
   });
 }

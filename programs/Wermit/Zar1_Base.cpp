@@ -1,6 +1,7 @@
 #include "Zar1_Base.h"
 
 #include "FClasses.h"
+#include "JobTitle.h"
 #include "MemVystup.h"
 #include "OutputStyles.h"
 #include "QL_MKP.h"
@@ -468,9 +469,9 @@ void TZar1Faze::WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVy
   const TZar1Geometrie& g = document.GetGeometrie();
   const bool given = g.Kotvena && document.GetZadanyTlak().Zadany;
   const auto line = [Output](const std::string& Text) { velt::com::OleCheck(Output->WriteLine(Text.c_str())); };
-  const std::string job = document.JobName + ")";
+  const std::string& job = document.JobName;
   if (g.Kotvena) {
-    WriteOutputTitle(Output, OutText(Variant.VetknutaPata ? 3 : 4) + job);
+    WriteOutputTitle(Output, velt::JobTitle(OutText(Variant.VetknutaPata ? 3 : 4), job));
     line(OutText(5) + velt::FloatToFixedStr(4, 2, Variant.SoucinitelRedukce));
     if (!given) line(OutText(Variant.GetMinimDimenzTlak() ? 6 : 7));
     line("");
@@ -483,7 +484,7 @@ void TZar1Faze::WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVy
       return;
     }
   } else {
-    WriteOutputTitle(Output, OutText(23) + job);
+    WriteOutputTitle(Output, velt::JobTitle(OutText(23), job));
     line(OutText(24) + velt::FloatToFixedStr(4, 2, Variant.SoucinitelRedukce));
     line(OutText(Variant.GetMinimDimenzTlak() ? 6 : 7));
     if (GetVoda().Typ == 1) line(OutText(25) + velt::FloatToFixedStr(3, 2, Variant.Gradient));

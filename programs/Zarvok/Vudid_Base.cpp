@@ -1,6 +1,7 @@
 #include "Vudid_Base.h"
 
 #include "HXGeom2D.h"
+#include "JobTitle.h"
 #include "MemVystup.h"
 #include "OutputStyles.h"
 #include "QLZ_NastaveniKresby.h"
@@ -157,7 +158,7 @@ void TVudidFaze::PrepareOutput() {
       record.Vystup = velt::report::NewMemVystup();
       record.Vystup->SetTitle(FormatNumber(OutText(Title), i).c_str());
       record.Vystup->SetKind(8);
-      WriteOutputTitle(record.Vystup.Get(), FormatNumber(OutText(Heading), i) + document->JobName + ")");
+      WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(Heading), i), document->JobName));
       (this->*Compute)(i, nullptr, record.Vystup.Get());
     }
   };
@@ -220,7 +221,7 @@ velt::com::HRESULT TVudidFaze::WriteVypis(velt::report::IVeltVystup* Doc, std::i
   return velt::ReportGuard([&] {
     if (!Doc) return;
     const TQLBase* document = TQLFaze::GetBase();
-    WriteOutputTitle(Doc, OutText(2) + (document ? document->JobName : std::string()) + ")");
+    WriteOutputTitle(Doc, velt::JobTitle(OutText(2), document ? document->JobName : std::string()));
     Doc->WriteLine("");
     if (document) document->WriteProjectInfo(Doc);
   });

@@ -4,6 +4,10 @@
 // again), changes something (the document's modified mark, the frame, the mode or the drawing) or
 // shows a message. A button that does none of these is a button that does nothing.
 //
+// The windows run on a screen of 1024 x 768 where the test program gives them one (the sweeps of
+// the ordinary programs and of the finite-element window): every window that a press opens lies
+// inside the screen's available area, as a user of such a screen must be able to reach it whole.
+//
 // VELT_BUTTON_PROGRAM runs one program only; VELT_BUTTON_LIST prints every button pressed and what
 // it did.
 
@@ -74,6 +78,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -315,6 +320,17 @@ const std::vector<TButtonProgram>& ButtonPrograms() {
 }
 #endif
 
+// The test program gives its windows the small screen of 1024 x 768 (SmallScreenTestApp.cpp); on
+// another screen (the default offscreen one, a virtual display's) where windows lie is not checked.
+bool OnSmallScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen && screen->geometry().size() == QSize(1024, 768);
+}
+bool InsideScreen(const QRect& Place) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen && screen->availableGeometry().contains(Place);
+}
+
 // What one press brought about. While it watches, every question is answered No (or Storno) and
 // every other message box with its default button, every file and print dialog is refused, and a
 // modal window or popup that shows is closed as soon as it shows (a dialog rejected): a user who
@@ -356,27 +372,40 @@ class TPressWatch {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->isVisible() && !Before.contains(w) && !w->inherits("QMenu") && !w->inherits("QToolTip") &&
           !w->inherits("QTipLabel")) {
-        Windows.push_back(Describe(w));
+        Note(w);
         w->close();
       }
   }
 
   std::vector<std::string> Windows;
   std::vector<std::string> Messages;
+  std::vector<std::string> Outside;  // the windows that showed beyond the screen, with their place
 
  private:
   static std::string Describe(QWidget* W) {
     return std::string(W->metaObject()->className()) + " \"" + W->windowTitle().toStdString() + "\"";
   }
+  // Notes a window that is shown, and where it lies when that is beyond its screen's available area.
+  void Note(QWidget* W) {
+    Windows.push_back(Describe(W));
+    const QRect place = W->frameGeometry();
+    if (!OnSmallScreen() || InsideScreen(place)) return;
+    Outside.push_back(Describe(W) + QStringLiteral(" at %1, %2 size %3 x %4")
+                                        .arg(place.x())
+                                        .arg(place.y())
+                                        .arg(place.width())
+                                        .arg(place.height())
+                                        .toStdString());
+  }
   void CloseWhatShows() {
     if (QWidget* popup = QApplication::activePopupWidget()) {
-      Windows.push_back(Describe(popup));
+      Note(popup);
       popup->close();
       return;
     }
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) return;
-    Windows.push_back(Describe(modal));
+    Note(modal);
     if (auto* dialog = qobject_cast<QDialog*>(modal))
       dialog->reject();
     else
@@ -447,7 +476,8 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
   {
     TPressWatch starting;
     w = Program.Make();
-    w.Form->resize(1100, 700);
+    // As large as the small screen lets it be (a window of the default screen is larger).
+    w.Form->resize(OnSmallScreen() ? QSize(1024, 740) : QSize(1100, 700));
     w.Form->show();
     QApplication::processEvents();
     if (WithContent) {
@@ -512,6 +542,7 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
                     changed.empty() ? "" : ("changed " + changed).c_str());
       EXPECT_TRUE(!watch.Windows.empty() || !watch.Messages.empty() || !changed.empty())
           << where << ": opens no window, changes nothing and shows no message";
+      for (const std::string& outside : watch.Outside) ADD_FAILURE() << where << ": opens " << outside << ", beyond the screen";
     }
   }
   EXPECT_GT(pressed, 0) << launcher << ": no button was pressed";

@@ -10,6 +10,8 @@
 // VELT_SWEEP_KEEP names a folder that keeps the seed and the two saves of a job that saved to other
 // bytes.
 
+#include "MemVystup.h"
+#include "ReportDocument.h"
 #include "SweptPrograms.h"
 
 #include <QApplication>
@@ -99,6 +101,37 @@ TEST_P(JobFileSweep, DamagedJobsAreRefusedWithOneMessageOrRunWhole) {
     for (const std::string& failure : sweep.Failures) ADD_FAILURE() << failure;
   }
   EXPECT_GT(sweep.Opened, 0);
+}
+
+// A job without a name is printed without the brackets its name would stand in: no heading of its
+// text output reads "... ()".
+TEST_P(JobFileSweep, AnUnnamedJobsReportHasNoEmptyBrackets) {
+  const TSweepProgram& program = GetParam();
+  if (const char* only = std::getenv("VELT_SWEEP_PROGRAM"); only && program.Launcher != std::string(only))
+    GTEST_SKIP();
+  TSweepWindow w = program.Make();
+  w.Form->resize(1100, 700);
+  w.Form->show();
+  QApplication::processEvents();
+  if (program.Content) program.Content(*w.Form);
+  QApplication::processEvents();
+  // The terrain program's job is not a document of the profile programs': its headings name no job.
+  if (!w.Form->Document()) GTEST_SKIP() << program.Launcher << " has no job name";
+  w.Form->Document()->JobName.clear();
+  std::string text;
+  w.Form->OnShowOutput = [&](report::IReportItem* Root) {
+    auto report = report::BuildReport(Root);
+    text = report::RenderText(*report::BodyOf(report.Get()));
+  };
+  w.Form->TextovyTiskExecute();
+  w.Form->OnShowOutput = nullptr;
+  EXPECT_FALSE(text.empty()) << program.Launcher;
+  for (std::size_t at = text.find("()"); at != std::string::npos; at = text.find("()", at + 2)) {
+    const std::size_t from = text.rfind('\n', at), to = text.find('\n', at);
+    ADD_FAILURE() << program.Launcher << ": \""
+                  << text.substr(from == std::string::npos ? 0 : from + 1, to == std::string::npos ? std::string::npos : to - from - 1)
+                  << "\"";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, JobFileSweep, ::testing::ValuesIn(SweptPrograms()),
