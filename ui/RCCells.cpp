@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 int StyleOf(const QFont& f) {
@@ -451,6 +453,19 @@ void TCheckCell::UpdateEditorColors(TCells* Cells) {
 void TCheckCell::Paint(TCells* Cells, int row, int column, int State, const QRect& Rect) {
   TControlCell::Paint(Cells, row, column, State, Rect);
   QPainter* p = Cells->Canvas();
+  // A check that can be ticked where it stands shows its box, ticked or not: a blank cell does not
+  // tell the user that a tick belongs there.
+  if (Cells->Grid()->Mode() == cmTable && !(State & gsDisabled)) {
+    const int side = std::min({13, Rect.width() - 2, Rect.height() - 2});
+    if (side > 4) {
+      const QRect box(Rect.left() + (Rect.width() - side) / 2, Rect.top() + (Rect.height() - side) / 2, side - 1,
+                      side - 1);
+      p->save();
+      p->setBrush(Qt::NoBrush);
+      p->drawRect(box);
+      p->restore();
+    }
+  }
   DrawCheck(*p, Rect, p->pen().color(), false, Data()->isChecked(), false, p->font().bold());
 }
 

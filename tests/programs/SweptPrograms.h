@@ -41,6 +41,7 @@
 #include "VizivZ_Main.h"
 #include "VoviZ_Main.h"
 #include "VudidZ_Main.h"
+#include "WermitTestSupport.h"
 #include "YseltTestSupport.h"
 #include "Zar1Z_Main.h"
 #include "ZaruroZ_Main.h"
@@ -260,7 +261,7 @@ const std::vector<TSweepProgram>& SweptPrograms() {
        WindowOf<viziv::TForm_Main, yselttest::CzechTexts>("Yselt", {"VELT", "Vozav", "VELT Vozav", "1.0.0.0"})},
       {"Zarvok", "qpa",
        WindowOf<footing::TForm_Main, zarvoktest::CzechTexts>("Zarvok", {"VELT", "Vudid", "VELT Vudid", "1.0.0.0"})},
-      {"Wermit", "qp1", WindowOf<wermit::TForm_Main>("Wermit", {"VELT", "Wermit", "VELT Wermit", "1.0.0.0"})},
+      {"Wermit", "qp1", WindowOf<wermit::TForm_Main, wermittest::Texts>("Wermit", {"VELT", "Wermit", "VELT Wermit", "1.0.0.0"})},
       {"Garnek", "qpo", WindowOf<deviru::TForm_Main, TGarnekTexts>("Garnek", {"VELT", "Deviru", "VELT Deviru", "1.0.0.0"}),
        SettlementContent},
       {"Hestrov", "qvz",

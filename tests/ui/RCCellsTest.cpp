@@ -265,11 +265,27 @@ TEST(GridCells, PaintedValuesButtonsAndAlignment) {
   const QRect name = cells->TextRect(cells->CellRect(1, 0));
   EXPECT_TRUE(HasInk(img, QRect(name.right() - 8, name.top(), 8, name.height())));
   EXPECT_FALSE(HasInk(img, QRect(name.left(), name.top(), 8, name.height())));
-  // A disabled cell shows no button.
+  // An unticked check edited in place shows its box; the tick is drawn inside it when ticked.
+  const QRect check = cells->CellRect(0, 2);
+  const QRect inside = check.adjusted(check.width() / 2 - 2, check.height() / 2 - 2, -(check.width() / 2 - 2),
+                                      -(check.height() / 2 - 2));
+  ASSERT_FALSE(t.flags[0]);
+  EXPECT_TRUE(HasInk(img, check.adjusted(2, 2, -2, -2)));
+  EXPECT_FALSE(HasInk(img, inside));
+  t.flags[0] = true;
+  cells->InvalidateAll();
+  img = cells->grab().toImage();
+  EXPECT_TRUE(HasInk(img, inside));
+  // A disabled cell shows no button and no box.
+  t.flags[0] = false;
   t.disabledColumn = 1;
   cells->InvalidateAll();
   img = cells->grab().toImage();
   EXPECT_FALSE(HasInk(img, button));
+  t.disabledColumn = 2;
+  cells->InvalidateAll();
+  img = cells->grab().toImage();
+  EXPECT_FALSE(HasInk(img, check.adjusted(1, 1, -1, -1)));
 
   // Drop-down cells paint the chosen item only; passwords are masked; labels show captions.
   TCellGrid grid;

@@ -163,12 +163,19 @@ namespace {
 // the screen has room, and scrolls the rest.
 class TFrameScroll final : public QScrollArea {
  public:
-  using QScrollArea::QScrollArea;
+  // Designed: the height the edit window is made for (that of the program's largest frame).
+  TFrameScroll(QWidget* Parent, const std::int32_t* Designed) : QScrollArea(Parent), Designed(Designed) {}
   QSize sizeHint() const override {
     if (!widget()) return QScrollArea::sizeHint();
-    return widget()->sizeHint().expandedTo(widget()->minimumSize()) +
-           QSize(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
+    const QSize bars(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
+    QSize hint = widget()->sizeHint().expandedTo(widget()->minimumSize()) + bars;
+    // A frame whose controls ask for more than that scrolls: the drawing above keeps its room.
+    if (Designed && *Designed > 0) hint.setHeight(std::min(hint.height(), *Designed + bars.height()));
+    return hint;
   }
+
+ private:
+  const std::int32_t* Designed;
 };
 
 // A scrolled holder of a mode panel: never narrower than the panel's buttons, with room beside them
@@ -272,9 +279,10 @@ void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks H
   if (!FrameWidths.empty()) FrameWidth = *std::max_element(FrameWidths.begin(), FrameWidths.end());
   if (!FrameHeights.empty()) FrameHeight = *std::max_element(FrameHeights.begin(), FrameHeights.end());
   if (KeepsWithinScreen) {
-    // A frame taller or wider than the edit window scrolls in it instead of growing the window;
-    // the edit window asks for the frame's whole size, which it gets where there is room.
-    FrameScroll = new TFrameScroll(TW_Edit->widget());
+    // A frame taller or wider than the edit window scrolls in it instead of growing the window
+    // and leaving the drawing no room; the edit window asks for the frame's whole width and the
+    // height of the largest frame.
+    FrameScroll = new TFrameScroll(TW_Edit->widget(), &FrameHeight);
     FrameScroll->setObjectName(QStringLiteral("SB_Editace"));
     FrameScroll->setFrameShape(QFrame::NoFrame);
     FrameScroll->setWidgetResizable(true);

@@ -26,6 +26,9 @@ namespace velt {
 
 namespace {
 
+// The height on the paper of the numbers the section's scale writes below its foot, in millimetres.
+constexpr double kScaleLabelsMM = 12;
+
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
 
 bool Contains(const std::vector<std::int32_t>& Modes, std::int32_t Mode) {
@@ -290,7 +293,11 @@ TXYRect TSectionWindow::SectionStart() const {
 }
 
 void TSectionWindow::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
-  FitViewWorld(World, AdminProcessing, SectionStart(), 0, SchemaView);
+  const TXYRect start = SectionStart();
+  FitViewWorld(World, AdminProcessing, start, 0, SchemaView);
+  // The section's limits write their scale's labels below their foot: the fit leaves them room
+  // there, or a new job's first view shows the scale without its numbers.
+  if (World->Tag() == 0) World->FitWorldRectMargin(start, TXYRect{0, -kScaleLabelsMM, 0, 0}, 0, 0, nullptr, nullptr);
 }
 
 std::int32_t TSectionWindow::PomocnyItemCount() const { return Document() ? 3 : 0; }

@@ -114,7 +114,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
 
 TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   // The file side reads only this program's documents. The edit window holds the largest frame of
-  // the modes 1 to 10.
+  // the modes 1 to 10; the vertical capacity's frame asks for more height than a small screen
+  // leaves beside the drawing and the results, and scrolls in the edit window.
+  KeepsWithinScreen = true;
   CreateProfile1DWindow(WindowKind(),
                       DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> { return ReadConvertedFile(Name); }),
                       {525, 525, 525, 675, 290, 714, 335, 864, 335, 335}, {142, 142, 200, 135, 160, 195, 100, 264, 100, 100});

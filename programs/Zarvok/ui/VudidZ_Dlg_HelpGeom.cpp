@@ -1,10 +1,14 @@
 #include "VudidZ_Dlg_HelpGeom.h"
 
+#include "RCWindowPlace.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -151,7 +155,10 @@ class TTypePicture : public QWidget {
 TVudid_Dlg_HelpGeom::TVudid_Dlg_HelpGeom(QWidget* Parent) : QDialog(Parent) {
   setWindowTitle(QString::fromUtf8("Nápověda geometrie"));
   auto* outer = new QVBoxLayout(this);
-  auto* grid = new QGridLayout;
+  // The seven pictures stand in a pane that scrolls where the screen is shorter than they are.
+  auto* pictures = new QWidget;
+  auto* grid = new QGridLayout(pictures);
+  grid->setContentsMargins(0, 0, 0, 0);
   const std::array<std::pair<const char*, TShape>, 7> types{{
       {"Centrická patka", TShape::Centric},
       {"Excentrická patka", TShape::Eccentric},
@@ -162,19 +169,31 @@ TVudid_Dlg_HelpGeom::TVudid_Dlg_HelpGeom(QWidget* Parent) : QDialog(Parent) {
       {"Kruhová patka stupňovitá", TShape::SteppedCircle},
   }};
   for (std::size_t i = 0; i < types.size(); ++i) {
-    auto* box = new QGroupBox(QString::fromUtf8(types[i].first), this);
+    auto* box = new QGroupBox(QString::fromUtf8(types[i].first), pictures);
     auto* layout = new QHBoxLayout(box);
     layout->addWidget(new TTypePicture(types[i].second, box));
     grid->addWidget(box, static_cast<int>(i / 2), static_cast<int>(i % 2));
     GB_Typy[i] = box;
   }
-  outer->addLayout(grid);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("SB_Typy"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(pictures);
+  outer->addWidget(scroll);
   BB_Zavri = new QPushButton(QString::fromUtf8("&Zavři"), this);
   connect(BB_Zavri, &QPushButton::clicked, this, &QDialog::reject);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(BB_Zavri);
   outer->addLayout(buttons);
+  // As large as the pictures ask, as far as the screen lets it be.
+  const QMargins margins = outer->contentsMargins();
+  resize(pictures->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + margins.left() +
+             margins.right(),
+         pictures->sizeHint().height() + outer->spacing() + BB_Zavri->sizeHint().height() + margins.top() +
+             margins.bottom());
+  velt::PlaceOverOwner(this);
 }
 
 bool ShowHelpGeomDialog(TVudidBase* Document, QWidget* Parent) {

@@ -118,6 +118,23 @@ TEST(VerizaMainWindow, ModesNeedTheTerrainAndTheReinforcementsAMaterial) {
   }
 }
 
+// A new job's first view holds the section's limits whole with the numbers of their scale, which
+// stand below the limits' foot (z = -15 m of the empty section): the view reaches at least 10 mm
+// of the paper below it.
+TEST(VerizaMainWindow, ANewJobsFirstViewShowsTheScaleBelowTheSection) {
+  Window w;
+  TForm_Main& f = *w.Form;
+  f.resize(1024, 740);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  f.ReinitializeWorld();
+  const TWorld* world = f.SchemaView->GetWorld();
+  const TXYRect shown = world->GetWorldRect();
+  EXPECT_LT(std::min(shown.Y1, shown.Y2), -15.0 - world->MMToWorld(10.0));
+  EXPECT_GE(std::max(shown.Y1, shown.Y2), 15.0 - 1e-9);
+  EXPECT_LT(std::min(shown.X1, shown.X2), -15.0);
+  EXPECT_GT(std::max(shown.X1, shown.X2), 15.0);
+}
+
 TEST(VerizaMainWindow, TheDataFileKeepsItsEightChunksAndANewerVersionIsRefused) {
   QTemporaryDir dir;
   auto doc = hestrovtest::HomogeneousSlope();
