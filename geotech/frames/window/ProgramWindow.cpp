@@ -195,6 +195,12 @@ class TPanelScroll final : public QScrollArea {
     if (widget()) least.setWidth(widget()->minimumSizeHint().width() + Bar());
     return least;
   }
+  // The panel's buttons and captions are laid out after the holder first asked for its width: the
+  // holder asks again whenever they are, or the dock keeps a width too narrow for them.
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == widget() && Event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(Watched, Event);
+  }
 
  private:
   int Bar() const { return verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->sizeHint().width() : 0; }
