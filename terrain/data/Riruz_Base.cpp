@@ -2,6 +2,7 @@
 
 #include "Com.h"
 #include "ComUtils.h"
+#include "JobTitle.h"
 #include "MemVystup.h"
 #include "StreamAdapter.h"
 #include "RtlConvert.h"
@@ -1474,7 +1475,7 @@ TVeltObject* TTRData::GetVystup(std::int32_t Index) const {
 }
 
 void TTRData::Vypis(velt::report::IVeltVystup* Document) {
-  WriteOutputTitle(Document, velt::ReportText(RiruzBaseTextBase + 1) + ProjectText + ")");
+  WriteOutputTitle(Document, velt::JobTitle(velt::ReportText(RiruzBaseTextBase + 1), ProjectText));
   Document->WriteLine(nullptr);
   WriteProjectInfo(Document);
 }

@@ -60,14 +60,25 @@ class JobFileSweep : public ::testing::TestWithParam<TSweepProgram> {
   QTemporaryDir registry_, dir_;
 };
 
-TEST_P(JobFileSweep, DamagedJobsAreRefusedWithOneMessageOrRunWhole) {
-  const TSweepProgram& program = GetParam();
-  if (const char* only = std::getenv("VELT_SWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
-  TSweepWindow w = program.Make();
+// Whether VELT_SWEEP_PROGRAM names another program than this one.
+bool AnotherProgramIsSwept(const TSweepProgram& Program) {
+  const char* only = std::getenv("VELT_SWEEP_PROGRAM");
+  return only && Program.Launcher != std::string(only);
+}
+
+// The program's window, shown.
+TSweepWindow Shown(const TSweepProgram& Program) {
+  TSweepWindow w = Program.Make();
   w.Form->resize(1100, 700);
   w.Form->show();
   QApplication::processEvents();
+  return w;
+}
+
+TEST_P(JobFileSweep, DamagedJobsAreRefusedWithOneMessageOrRunWhole) {
+  const TSweepProgram& program = GetParam();
+  if (AnotherProgramIsSwept(program)) GTEST_SKIP();
+  TSweepWindow w = Shown(program);
   const fs::path dir = dir_.path().toStdString();
   if (program.Content) {
     TMessageCollector messages;
@@ -107,12 +118,8 @@ TEST_P(JobFileSweep, DamagedJobsAreRefusedWithOneMessageOrRunWhole) {
 // text output reads "... ()".
 TEST_P(JobFileSweep, AnUnnamedJobsReportHasNoEmptyBrackets) {
   const TSweepProgram& program = GetParam();
-  if (const char* only = std::getenv("VELT_SWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
-  TSweepWindow w = program.Make();
-  w.Form->resize(1100, 700);
-  w.Form->show();
-  QApplication::processEvents();
+  if (AnotherProgramIsSwept(program)) GTEST_SKIP();
+  TSweepWindow w = Shown(program);
   if (program.Content) program.Content(*w.Form);
   QApplication::processEvents();
   // The terrain program's job is not a document of the profile programs': its headings name no job.
