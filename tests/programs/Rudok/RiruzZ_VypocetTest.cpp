@@ -143,6 +143,114 @@ TEST(RiruzEngineRoad, GenerationSavesFirstAndTheSurfacesAndContoursShow) {
   EXPECT_EQ(std::filesystem::last_write_time(file), saved);  // not saved this time
 }
 
+// The green pixels of the scene's canvas after two drawings, in the view the window has.
+int GreenPixels(TForm_Main& Form) {
+  Form.Schema3DView->Render();
+  Form.Schema3DView->Render();
+  const QImage& canvas = Form.Schema3DView->Canvas();
+  int green = 0;
+  for (int y = 0; y < canvas.height(); y += 2)
+    for (int x = 0; x < canvas.width(); x += 2) {
+      const QColor c = canvas.pixelColor(x, y);
+      if (c.green() > c.red() + 60 && c.green() > c.blue() + 60) ++green;
+    }
+  return green;
+}
+
+// A job generated and saved shows its surface when it is opened again, before any new generation:
+// a new document first, so that neither the model in memory nor the engine files of the working
+// folder survive from the run, only what the file holds. The generation frame saved the job before
+// the run; the model is saved when the new document asks about the changes.
+TEST(RiruzEngineRoad, AReopenedGeneratedJobShowsItsSurfaceAtOnce) {
+  EngineWindow w;
+  ASSERT_EQ(w.Halts, 0) << (w.Messages.empty() ? "" : w.Messages.front());
+  w.FillDocument(Ground);
+  const std::string file = (w.Dir.path() + "/znovu.qtr").toStdString();
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    D.FileName = file;
+    return true;
+  });
+  w.ModeFrame<TSubForm_Generace>(kModeGenerace)->BB_GenerujClick();
+  ASSERT_TRUE(w.Data().ModelVygenerovan) << (w.Messages.empty() ? "" : w.Messages.front());
+  EXPECT_TRUE(w.Data().GetModified());  // the file holds the data without their model yet
+  const auto generated = w.Data().Trojuhelniky;
+  ASSERT_FALSE(generated.empty());
+  ASSERT_EQ(generated[0].size(), 2u * 42 - 22 - 2);
+  ASSERT_GT(GreenPixels(*w.Form), 500);
+
+  w.Messages.clear();
+  w.Form->FileSide->NewExecute();  // "save the changes?" answered with its first button, yes
+  ASSERT_EQ(w.Messages.size(), 1u);
+  EXPECT_NE(w.Messages[0].find("znovu"), std::string::npos) << w.Messages[0];
+  ASSERT_TRUE(w.Data().Trojuhelniky.empty());
+  EXPECT_LT(GreenPixels(*w.Form), 50);  // nothing green without a model
+
+  w.Messages.clear();
+  w.Form->FileSide->OpenExecute();  // the dialog answers with the file
+  QApplication::processEvents();
+  EXPECT_TRUE(w.Messages.empty()) << w.Messages.front();
+  ASSERT_EQ(w.Data().Body->GetCount(), 40);
+  EXPECT_TRUE(w.Data().ModelVygenerovan);
+  EXPECT_TRUE(w.Form->ModelGenerated());
+  EXPECT_FALSE(w.Data().GetModified());
+  // The surfaces as generated, with their grids and contours.
+  ASSERT_EQ(w.Data().Trojuhelniky.size(), generated.size());
+  for (std::size_t i = 0; i < generated.size(); ++i)
+    EXPECT_EQ(w.Data().Trojuhelniky[i].size(), generated[i].size()) << i;
+  EXPECT_FALSE(w.Data().SitRozhrani.empty());
+  EXPECT_FALSE(w.Data().Vrstevnice.empty());
+  // The results' mode, which shows the model, not the entry.
+  EXPECT_EQ(w.Form->CurrentMode(), kModeBodoveStavby);
+  EXPECT_FALSE(w.Form->Flags.ZadavaniTerenu);
+  EXPECT_TRUE(w.Form->ModeButtons[kModeBodoveStavby]->isEnabled());
+  EXPECT_TRUE(w.Form->TB_Trojuhelniky->isEnabled());
+  // The engine's model came back into the working folder: its height at the grid point (1, 0) is
+  // the ground's 100 + 0.3 * 1 + 0.1 * 0^2.
+  const THeightResult h = HeightFromModel(TempDir(), TModel::Teren, 1, 0);
+  EXPECT_EQ(h.Outcome, THeightOutcome::Ok);
+  EXPECT_NEAR(h.Z, 100.3, 1e-6);
+  // And the scene draws it as it did after the run.
+  EXPECT_GT(GreenPixels(*w.Form), 500);
+}
+
+// The same job opened by a new start of the program, named on its command line as the launcher
+// hands it: the window's first drawing already shows the surface.
+TEST(RiruzEngineRoad, AGeneratedJobOpenedAtStartShowsItsSurface) {
+  QTemporaryDir keep;  // the job outlives the first window's folder
+  ASSERT_TRUE(keep.isValid());
+  const std::string file = (keep.path() + "/start.qtr").toStdString();
+  std::size_t triangles = 0;
+  {
+    EngineWindow w;
+    ASSERT_EQ(w.Halts, 0) << (w.Messages.empty() ? "" : w.Messages.front());
+    w.FillDocument(Ground);
+    SetFileDialogAnswerer([&](TFileDialog& D) {
+      D.FileName = file;
+      return true;
+    });
+    w.ModeFrame<TSubForm_Generace>(kModeGenerace)->BB_GenerujClick();
+    ASSERT_TRUE(w.Data().ModelVygenerovan) << (w.Messages.empty() ? "" : w.Messages.front());
+    w.Form->FileSide->SaveExecute();
+    ASSERT_FALSE(w.Data().GetModified());
+    triangles = w.Data().Trojuhelniky.at(0).size();
+  }
+  EngineWindow w({}, true, file);
+  ASSERT_TRUE(w.Started);
+  ASSERT_TRUE(w.Form);
+  // The world is set up once the window has its size.
+  QApplication::processEvents();
+  EXPECT_TRUE(w.Messages.empty()) << w.Messages.front();
+  ASSERT_EQ(w.Data().Body->GetCount(), 40);
+  EXPECT_TRUE(w.Data().ModelVygenerovan);
+  EXPECT_TRUE(w.Form->ModelGenerated());
+  ASSERT_FALSE(w.Data().Trojuhelniky.empty());
+  EXPECT_EQ(w.Data().Trojuhelniky[0].size(), triangles);
+  EXPECT_EQ(w.Form->CurrentMode(), kModeBodoveStavby);
+  EXPECT_FALSE(w.Form->Flags.ZadavaniTerenu);
+  EXPECT_EQ(HeightFromModel(TempDir(), TModel::Teren, 1, 0).Outcome, THeightOutcome::Ok);
+  EXPECT_GT(GreenPixels(*w.Form), 500);
+}
+
 TEST(RiruzEngineRoad, TextReportVolumesAndALaunchedStructure) {
   EngineWindow w;
   ASSERT_EQ(w.Halts, 0);

@@ -50,8 +50,10 @@ class TLaunchedDriver final : public TRiruzDriver {};
 
 struct EngineWindow {
   // Register, when given, adds entries to the program registry before the window reads it;
-  // ThroughDriver has the driver's Initialize make the window.
-  explicit EngineWindow(const std::function<void()>& Register = {}, bool ThroughDriver = false)
+  // ThroughDriver has the driver's Initialize make the window; File, when given, stands on the
+  // program's command line, as a job opened from the file manager.
+  explicit EngineWindow(const std::function<void()>& Register = {}, bool ThroughDriver = false,
+                        const std::string& File = {})
       : Registry(std::filesystem::path(Dir.path().toStdString()) / "registry") {
     setenv("TMPDIR", Dir.path().toLocal8Bit().constData(), 1);
     setenv("XDG_CONFIG_HOME", (Dir.path() + "/config").toLocal8Bit().constData(), 1);
@@ -74,7 +76,10 @@ struct EngineWindow {
     if (Register) Register();
     NactiProgramy();
     SetModuleVersionInfo({"VELT", "Vuver", "VELT Vuver", "1.0.0.0"});
-    SetCommandLineArgs({"Rudok"});
+    if (File.empty())
+      SetCommandLineArgs({"Rudok"});
+    else
+      SetCommandLineArgs({"Rudok", File});
     if (ThroughDriver) {
       // What the program's module declares before a launcher gets its driver.
       TNastaveniCommon::UseTerrainLayout(true);
