@@ -15,6 +15,7 @@
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_Profil_2D.h"
 #include "RCEdits.h"
+#include "RichEdit98X.h"
 #include "VGLViewD.h"
 #include "YMSkala.h"
 
@@ -474,6 +475,67 @@ TEST(BrenzoMainWindow, TheColourScaleShowsTheLimitsOfTheStagesResults) {
   // VELT_SCREENSHOT_DIR keeps the window for a look by eye.
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/osmir_vypocet.png"));
+}
+
+// The summary beside the results is always the shown stage's own: switching to a stage that has
+// not been computed while the analysis shows says so, and leaves nothing of the stage before.
+TEST(BrenzoMainWindow, TheResultSummaryFollowsTheStageShown) {
+  Window w;
+  w.Take(LayeredDocument(1, true));
+  Messages answers;
+  w.Form->TB_FazeBud->click();
+  w.Form->TB_Faze_Add->click();
+  TBrenzoBase& doc = *w.Doc();
+  const std::int32_t base = doc.GetStages().GetBaseIndex();
+  ASSERT_EQ(doc.GetStages().GetCount(), 2);
+  ASSERT_EQ(doc.GetCurrentStage(), doc.GetFaze(base));
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+  const auto frame = [&] {
+    auto* f = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    EXPECT_NE(f, nullptr);
+    return f;
+  };
+  const auto summary = [&] { return frame()->RE_Vysledky->document()->toPlainText().toStdString(); };
+  const auto pressStage = [&](int N) {
+    QToolButton* found = nullptr;
+    for (QToolButton* b : w.Form->TP_Faze->findChildren<QToolButton*>())
+      if (b->text() == QStringLiteral("[%1]").arg(N)) found = b;
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(found->isEnabled()) << N;
+    found->click();
+    QApplication::processEvents();
+  };
+  const std::string notComputed = "Není spočteno!";
+  const std::string clean = "Výpočet proběhl bez chyb";
+  EXPECT_NE(summary().find(notComputed), std::string::npos) << summary();
+
+  // Stage 1 computed to three quarters of its load, as a run leaves it.
+  FillResults(doc);
+  doc.GetFaze(base)->DataVypocet->DosazeneZatizeni = 0.75;
+  frame()->Obnovit();
+  w.Form->RebuildStages();
+  const std::string first = summary();
+  EXPECT_NE(first.find(clean + ". Bylo dosaženo 75.00 % maximálního zatížení."), std::string::npos) << first;
+  EXPECT_EQ(first.find(notComputed), std::string::npos) << first;
+  EXPECT_TRUE(w.Form->TP_ZobrazeniVysledku->isEnabled());
+
+  pressStage(2);
+  ASSERT_EQ(doc.GetCurrentStage(), doc.GetFaze(base + 1));
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  const std::string second = summary();
+  EXPECT_NE(second.find(notComputed), std::string::npos) << second;
+  EXPECT_EQ(second.find(clean), std::string::npos) << second;
+  EXPECT_EQ(second.find("75.00"), std::string::npos) << second;
+  EXPECT_FALSE(w.Form->TP_ZobrazeniVysledku->isEnabled());
+  EXPECT_FALSE(frame()->BB_Podrobne->isEnabled());
+  EXPECT_FALSE(frame()->VysledkyVypocteny());
+
+  pressStage(1);
+  ASSERT_EQ(doc.GetCurrentStage(), doc.GetFaze(base));
+  EXPECT_NE(summary().find("75.00 %"), std::string::npos) << summary();
+  EXPECT_TRUE(w.Form->TP_ZobrazeniVysledku->isEnabled());
+  EXPECT_TRUE(frame()->VysledkyVypocteny());
 }
 
 TEST(BrenzoMainWindow, TheDeformationFactorIsStoredInThousandths) {
