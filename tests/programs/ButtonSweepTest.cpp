@@ -17,6 +17,7 @@
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "MaterialCatalogue.h"
+#include "Orvand_Startup.h"
 #include "ProgramWindow.h"
 #include "QL_Base.h"
 #include "QL_Base_1D.h"
@@ -75,6 +76,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -558,6 +562,86 @@ TEST_P(ButtonSweep, EveryEnabledButtonOfEveryFrameActs) {
                                           std::chrono::minutes(10));
   SweepButtons(program, false);
   if (program.Content) SweepButtons(program, true);
+}
+
+// The commands of the window's menus that may be given in a sweep: not the end of the program, not
+// the help (which hands a page to the desktop's browser), not the recent files.
+bool SweptCommand(const QAction* Action, const QMenu* Menu) {
+  if (!Action || Action->isSeparator() || Action->menu() || !Action->isEnabled() || !Action->isVisible()) return false;
+  const QString name = Action->objectName(), menu = Menu ? Menu->objectName() : QString();
+  return !name.contains(QStringLiteral("Konec")) && !name.contains(QStringLiteral("Napoveda")) &&
+         !menu.contains(QStringLiteral("Napoveda")) && !menu.contains(QStringLiteral("ZnovuOtevrit")) &&
+         !Action->text().contains(QStringLiteral("Konec")) && !Action->text().contains(QStringLiteral("Nápov"));
+}
+
+// Every command of the window's menus, each menu as it shows (its items enabled as it sets them).
+std::vector<std::pair<QMenu*, QAction*>> MenuCommands(QWidget& Form) {
+  std::vector<std::pair<QMenu*, QAction*>> found;
+  const std::function<void(QMenu*)> walk = [&](QMenu* Menu) {
+    emit Menu->aboutToShow();
+    for (QAction* a : Menu->actions()) {
+      if (a->menu()) walk(a->menu());
+      else if (SweptCommand(a, Menu)) found.emplace_back(Menu, a);
+    }
+  };
+  if (auto* window = qobject_cast<QMainWindow*>(&Form))
+    for (QAction* a : window->menuBar()->actions())
+      if (a->menu() && a->isVisible()) walk(a->menu());
+  return found;
+}
+
+// Gives every command of every menu of the program's window, over its new job or over the content:
+// on a small screen every window a command opens lies inside it.
+void SweepMenus(const TButtonProgram& Program, bool WithContent) {
+  // The print administration, as a program's start makes it: the print commands and the print
+  // set-up dialogs open their windows.
+  struct TPrintAdmin {
+    TPrintAdmin() { OrvandStartupInit(); }
+    ~TPrintAdmin() { OrvandStartupExit(); }
+  } admin;
+  const std::string launcher = Program.Launcher + std::string(WithContent ? " (with content)" : "");
+  TButtonWindow w;
+  {
+    TPressWatch starting;
+    w = Program.Make();
+    w.Form->resize(OnSmallScreen() ? QSize(1024, 740) : QSize(1100, 700));
+    w.Form->show();
+    QApplication::processEvents();
+    if (WithContent) {
+      Program.Content(*w.Form);
+      QApplication::processEvents();
+    }
+  }
+  const std::size_t count = MenuCommands(*w.Form).size();
+  EXPECT_GT(count, 0u) << launcher;
+  for (std::size_t i = 0; i < count; ++i) {
+    // A command may change the menus (a new job, another mode): they are read again each time.
+    const auto commands = MenuCommands(*w.Form);
+    if (i >= commands.size()) break;
+    QAction* command = commands[i].second;
+    const std::string where = launcher + ", menu \"" + commands[i].first->title().remove('&').toStdString() + "\", \"" +
+                              command->text().remove('&').toStdString() + "\"";
+    TPressWatch watch;
+    command->trigger();
+    QApplication::processEvents();
+    watch.CloseNewWindows();
+    QApplication::processEvents();
+    if (std::getenv("VELT_BUTTON_LIST"))
+      std::printf("%s: %s%s\n", where.c_str(), watch.Windows.empty() ? "" : ("window " + watch.Windows[0]).c_str(),
+                  watch.Messages.empty() ? "" : ("; message " + watch.Messages[0]).c_str());
+    for (const std::string& outside : watch.Outside) ADD_FAILURE() << where << ": opens " << outside << ", beyond the screen";
+  }
+}
+
+TEST_P(ButtonSweep, EveryWindowAMenuCommandOpensFitsTheScreen) {
+  const TButtonProgram& program = GetParam();
+  if (const char* only = std::getenv("VELT_BUTTON_PROGRAM"); only && program.Launcher != std::string(only))
+    GTEST_SKIP();
+  if (!OnSmallScreen()) GTEST_SKIP() << "the windows' places are looked at on the small screen only";
+  const velt::test::HangWatchdog watchdog("the menu sweep of " + std::string(program.Launcher),
+                                          std::chrono::minutes(10));
+  SweepMenus(program, false);
+  if (program.Content) SweepMenus(program, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ButtonSweep, ::testing::ValuesIn(ButtonPrograms()),
