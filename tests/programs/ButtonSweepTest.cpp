@@ -7,9 +7,11 @@
 // The windows run on a screen of 1024 x 768 where the test program gives them one (the sweeps of
 // the ordinary programs and of the finite-element window): every window that a press opens lies
 // inside the screen's available area, as a user of such a screen must be able to reach it whole.
+// On that screen every command of the window's menus is given too (but the end, the help and the
+// recent files), and every window it opens must lie inside the screen as well.
 //
-// VELT_BUTTON_PROGRAM runs one program only; VELT_BUTTON_LIST prints every button pressed and what
-// it did.
+// VELT_BUTTON_PROGRAM runs one program only; VELT_BUTTON_LIST prints every button pressed or
+// command given and what it did.
 
 #include "FileDialogs.h"
 #include "HangWatchdog.h"
