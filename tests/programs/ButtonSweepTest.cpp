@@ -28,47 +28,9 @@
 #include "ReportUi.h"
 #include "VGLViewD.h"
 
-#if defined(VELT_SWEEP_FEM)
-#include "BrenzoWindowTestSupport.h"
-#elif defined(VELT_SWEEP_TERRAIN)
-#include "RudokEngineWindow.h"
-#elif defined(VELT_SWEEP_STAB)
-#include "Falvin_Main.h"
-#include "Stab_Base.h"
-#else
-#include "BelmorTestSupport.h"
-#include "CorvelTestSupport.h"
-#include "DUvuZ_Main.h"
-#include "DediraTestSupport.h"
-#include "DediraZ_Main.h"
-#include "DeviruZ_Main.h"
-#include "DiDodiZ_Main.h"
-#include "Dud2Z_Main.h"
-#include "DunmarTestSupport.h"
-#include "EkvorTestSupport.h"
-#include "GarnekTestSupport.h"
-#include "HestrovTestSupport.h"
+#include "SweptPrograms.h"
+#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN) && !defined(VELT_SWEEP_STAB)
 #include "IlvarTestSupport.h"
-#include "JorvekTestSupport.h"
-#include "KelmorTestSupport.h"
-#include "LorvinTestSupport.h"
-#include "MPZ_Main.h"
-#include "PileTestSupport.h"
-#include "RIvoZ_Main.h"
-#include "RodidZ_Main.h"
-#include "SelvanTestSupport.h"
-#include "UlvekTestSupport.h"
-#include "VAdaZ_Main.h"
-#include "VerizaZ_Main.h"
-#include "VizivZ_Main.h"
-#include "VoviZ_Main.h"
-#include "VudidZ_Main.h"
-#include "WermitTestSupport.h"
-#include "YseltTestSupport.h"
-#include "Zar1Z_Main.h"
-#include "ZaruroZ_Main.h"
-#include "ZarvokTestSupport.h"
-#include "ZiviraZ_Main.h"
 #include "ZirerZ_Main.h"
 #endif
 
@@ -106,10 +68,7 @@ namespace {
 
 using namespace velt;
 
-struct TButtonWindow {
-  std::shared_ptr<void> Texts;
-  std::unique_ptr<TProgramWindow> Form;
-};
+using TButtonWindow = TSweepWindow;
 
 // A program's window, and the content of a job (put into the shown window) that opens the modes a
 // new job keeps closed; none: the new job only.
@@ -119,11 +78,6 @@ struct TButtonProgram {
   std::function<void(TProgramWindow&)> Content = {};
 };
 
-template <class Form>
-Form& As(TProgramWindow& W) {
-  return dynamic_cast<Form&>(W);
-}
-
 // A job of the tests' own, read as the user opens it.
 [[maybe_unused]] std::function<void(TProgramWindow&)> JobFile(const char* Path) {
   return [Path](TProgramWindow& W) {
@@ -131,80 +85,25 @@ Form& As(TProgramWindow& W) {
   };
 }
 
-template <class Form, class Texts = int>
-std::function<TButtonWindow()> WindowOf(const char* Launcher, TModuleVersionInfo Info) {
-  return [Launcher, Info] {
-    SetModuleVersionInfo(Info);
-    SetCommandLineArgs({Launcher});
-    TButtonWindow w;
-    w.Texts = std::make_shared<Texts>();
-    w.Form = std::make_unique<Form>();
-    return w;
-  };
-}
-
 #if defined(VELT_SWEEP_FEM)
 // The finite-element window of an edition over a model of two soil layers with its mesh, so that
 // the frames of the stages are open.
-std::function<TButtonWindow()> BrenzoWindowOf(std::int32_t Edition) {
+std::function<TButtonWindow()> LayeredBrenzoWindowOf(std::int32_t Edition) {
   return [Edition] {
-    const bool tunnel = Edition == 2;
-    SetModuleVersionInfo({"VELT", tunnel ? "Vozev" : "Brenzo", tunnel ? "VELT Vozev" : "VELT Brenzo", "1.0.0.0"});
-    SetCommandLineArgs({tunnel ? "Kavrin" : "Osmir"});
-    TButtonWindow w;
-    w.Texts = std::make_shared<brenzotest::EditionTexts>(Edition);
-    auto form = std::make_unique<brenzo::TForm_Main>();
-    form->SetDocument(brenzotest::LayeredDocument(Edition, true));
-    w.Form = std::move(form);
+    TButtonWindow w = BrenzoWindowOf(Edition)();
+    As<brenzo::TForm_Main>(*w.Form).SetDocument(brenzotest::LayeredDocument(Edition, true));
     return w;
   };
 }
 
 const std::vector<TButtonProgram>& ButtonPrograms() {
   static const std::vector<TButtonProgram> programs = {
-      {"Osmir", BrenzoWindowOf(1)},
-      {"Kavrin", BrenzoWindowOf(2), JobFile("tests/programs/Kavrin/data/kruhovy_vyrub.qtu")},
+      {"Osmir", LayeredBrenzoWindowOf(1)},
+      {"Kavrin", LayeredBrenzoWindowOf(2), JobFile("tests/programs/Kavrin/data/kruhovy_vyrub.qtu")},
   };
   return programs;
 }
 #elif defined(VELT_SWEEP_TERRAIN)
-// The terrain window over the built terrain engine, with what it needs for its life.
-TButtonWindow TerrainWindow() {
-  auto engine = std::make_shared<rudoktest::EngineWindow>();
-  TButtonWindow w;
-  w.Form = std::move(engine->Form);
-  w.Texts = engine;
-  return w;
-}
-
-// The terrain of 8 x 5 points, two boreholes and two layers, generated.
-void TerrainContent(TProgramWindow& W) {
-  auto& form = As<riruz::TForm_Main>(W);
-  TTRData& data = *form.Data;
-  data.PridejVrstvu();
-  std::int32_t n = 0;
-  const auto ground = [](double X, double Y) { return 300 + 0.1 * X - 0.05 * Y; };
-  for (int i = 0; i < 8; ++i)
-    for (int j = 0; j < 5; ++j) {
-      auto* b = new TTRBodTerenu(&data);
-      b->Cislo = ++n;
-      const double x = -7 + 2 * i, y = -4 + 2 * j;
-      b->Bod = {x, y, ground(x, y)};
-      data.Body->Add(b);
-    }
-  for (auto [number, x, y] : {std::tuple{1, -3.0, -1.0}, std::tuple{2, 3.0, 1.0}}) {
-    auto* v = new TTRVrt(&data, data.PocetVrstev());
-    v->Cislo = number;
-    v->Nazev = "V" + std::to_string(number);
-    v->Bod = {x, y, ground(x, y)};
-    v->Hloubka = 10;
-    v->Mocnosti->SetValue(1, 3.0);
-    data.Vrty->Add(v);
-  }
-  form.SynchronizujVrstvy();
-  form.ZmenaDat(true);
-}
-
 const std::vector<TButtonProgram>& ButtonPrograms() {
   static const std::vector<TButtonProgram> programs = {
       {"Rudok", TerrainWindow, TerrainContent},
@@ -225,14 +124,6 @@ const std::vector<TButtonProgram>& ButtonPrograms() {
   return programs;
 }
 #else
-struct TGarnekTexts {
-  TGarnekTexts() {
-    reporttexts::Install(garnektest::Units());
-    SetReportTextLookup(garnektest::CzechText);
-  }
-  ~TGarnekTexts() { SetReportTextLookup(nullptr); }
-};
-
 // A profile of one sand from the terrain down, so that the analyses of a program on a soil profile
 // open.
 void OneSoilContent(TProgramWindow& W) {
@@ -253,33 +144,6 @@ void MicropileContent(TProgramWindow& W) {
   OneSoilContent(W);
   As<mp::TForm_Main>(W).GetDocument()->GetGeometrie().Trubka = kelmortest::Tube108x16();
   W.ReinitializeWorld();
-}
-
-// The settlement job: a level ground of one soil over a grid, a second stage with a strip load,
-// analysed.
-void SettlementContent(TProgramWindow& W) {
-  auto& form = As<deviru::TForm_Main>(W);
-  garnektest::MakeLevelGround(*form.GetDocument(), -50, 50, 10, 1, 10);
-  form.StageChanged();
-  form.TB_Faze_AddClick();
-  garnektest::AddStrip(*form.GetDocument()->GetAktDeviruFaze(), -20, 40, 100);
-  form.ModeClick(deviru::kModeVypocet);
-}
-
-// The reinforced slope: a slope of one soil, a reinforcement material and a layer of it.
-void ReinforcedSlopeContent(TProgramWindow& W) {
-  auto doc = hestrovtest::HomogeneousSlope();
-  doc->AddMaterial(hestrovtest::Material(55));
-  std::int32_t index = -1;
-  hestrovtest::Stage(*doc).AddVerizaa(hestrovtest::Layer(15, 30, 5, doc->GetMaterialy().GetItem(0)), index);
-  As<veriza::TForm_Main>(W).SetDocument(std::move(doc));
-}
-
-// The rock slope: a terrain rising to a crest and a slip surface of three blocks under it.
-void RockSlopeContent(TProgramWindow& W) {
-  auto doc = jorvektest::Document(0, 20, {{0, 0}, {10, 10}, {20, 10}});
-  jorvektest::SetSlipSurface(jorvektest::Stage(*doc), {{1, 1}, {10, 4}, {19, 10}});
-  As<didodi::TForm_Main>(W).SetDocument(std::move(doc));
 }
 
 const std::vector<TButtonProgram>& ButtonPrograms() {

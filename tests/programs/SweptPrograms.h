@@ -2,7 +2,9 @@
 // The table of programs whose windows the sweeps through every program drive: each program's
 // window as its tests make it, with what its start-up would have installed, and the content of a
 // job worth sweeping where its new job is empty. Built three ways: the finite-element editions
-// (VELT_SWEEP_FEM), the terrain program (VELT_SWEEP_TERRAIN), or all the others.
+// (VELT_SWEEP_FEM), the terrain program (VELT_SWEEP_TERRAIN), the slope-stability program alone
+// (VELT_SWEEP_STAB: its frames carry the sheeting program's names; no job sweep of its own), or
+// all the others.
 
 #include "JobFileRun.h"
 #include "KVMessage.h"
@@ -13,6 +15,9 @@
 #include "BrenzoWindowTestSupport.h"
 #elif defined(VELT_SWEEP_TERRAIN)
 #include "RudokEngineWindow.h"
+#elif defined(VELT_SWEEP_STAB)
+#include "Falvin_Main.h"
+#include "Stab_Base.h"
 #else
 #include "BelmorTestSupport.h"
 #include "CorvelTestSupport.h"
@@ -162,6 +167,7 @@ std::function<TSweepWindow()> BrenzoWindowOf(std::int32_t Edition) {
   };
 }
 
+#elif defined(VELT_SWEEP_STAB)
 #else
 struct TGarnekTexts {
   TGarnekTexts() {
@@ -228,13 +234,15 @@ void RockSlopeContent(TProgramWindow& W) {
 
 #endif
 
-const std::vector<TSweepProgram>& SweptPrograms() {
+// The programs a job sweep goes through (none in the slope-stability build).
+[[maybe_unused]] const std::vector<TSweepProgram>& SweptPrograms() {
   static const std::vector<TSweepProgram> programs = {
 #if defined(VELT_SWEEP_TERRAIN)
       {"Rudok", "qtr", TerrainWindow, TerrainContent},
 #elif defined(VELT_SWEEP_FEM)
       {"Osmir", "qmk", BrenzoWindowOf(1), LayeredModelContent},
       {"Kavrin", "qtu", BrenzoWindowOf(2), TunnelContent},
+#elif defined(VELT_SWEEP_STAB)
 #else
       {"Pelvar", "fds", WindowOf<plate::TForm_Main>("Pelvar", {"VELT", "Pelvar", "VELT Pelvar", "1.0.0.0"})},
       {"Vandor", "qno",
