@@ -338,23 +338,27 @@ class ButtonSweep : public ::testing::TestWithParam<TButtonProgram> {
   QTemporaryDir registry_;
 };
 
+// The program's window shown over its new job or over the content, whatever its start shows
+// closed again.
+TButtonWindow ShownWindow(const TButtonProgram& Program, bool WithContent) {
+  TPressWatch starting;
+  TButtonWindow w = Program.Make();
+  // As large as the small screen lets it be (a window of the default screen is larger).
+  w.Form->resize(OnSmallScreen() ? QSize(1024, 740) : QSize(1100, 700));
+  w.Form->show();
+  QApplication::processEvents();
+  if (WithContent) {
+    Program.Content(*w.Form);
+    QApplication::processEvents();
+  }
+  return w;
+}
+
 // Presses every button of every frame of the program's window over its new job or over the content.
 void SweepButtons(const TButtonProgram& Program, bool WithContent) {
   const bool list = std::getenv("VELT_BUTTON_LIST") != nullptr;
   const std::string launcher = Program.Launcher + std::string(WithContent ? " (with content)" : "");
-  TButtonWindow w;
-  {
-    TPressWatch starting;
-    w = Program.Make();
-    // As large as the small screen lets it be (a window of the default screen is larger).
-    w.Form->resize(OnSmallScreen() ? QSize(1024, 740) : QSize(1100, 700));
-    w.Form->show();
-    QApplication::processEvents();
-    if (WithContent) {
-      Program.Content(*w.Form);
-      QApplication::processEvents();
-    }
-  }
+  TButtonWindow w = ShownWindow(Program, WithContent);
   TProgramWindow& form = *w.Form;
   // The modes whose buttons the user sees and may press.
   const auto open = [&](std::int32_t Mode) {
@@ -466,18 +470,7 @@ void SweepMenus(const TButtonProgram& Program, bool WithContent) {
     ~TPrintAdmin() { OrvandStartupExit(); }
   } admin;
   const std::string launcher = Program.Launcher + std::string(WithContent ? " (with content)" : "");
-  TButtonWindow w;
-  {
-    TPressWatch starting;
-    w = Program.Make();
-    w.Form->resize(OnSmallScreen() ? QSize(1024, 740) : QSize(1100, 700));
-    w.Form->show();
-    QApplication::processEvents();
-    if (WithContent) {
-      Program.Content(*w.Form);
-      QApplication::processEvents();
-    }
-  }
+  TButtonWindow w = ShownWindow(Program, WithContent);
   const std::size_t count = MenuCommands(*w.Form).size();
   EXPECT_GT(count, 0u) << launcher;
   for (std::size_t i = 0; i < count; ++i) {
