@@ -313,15 +313,10 @@ std::string ButtonName(const QAbstractButton* B) {
 
 QImage Picture(QWidget* W) { return W ? W->grab().toImage() : QImage(); }
 
-class ButtonSweep : public ::testing::TestWithParam<TButtonProgram> {
+class ButtonSweep : public TProgramSweep<TButtonProgram> {
  protected:
   void SetUp() override {
-#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
-    // The finite-element and terrain windows keep the registry their environment or window made,
-    // which holds the mesh generator or the terrain engine.
-    setenv("VELT_REGISTRY_DIR", registry_.filePath(QStringLiteral("registry")).toLocal8Bit().constData(), 1);
-#endif
-    QApplication::setQuitOnLastWindowClosed(false);
+    TProgramSweep::SetUp();
     // The report component's windows (the previews), as every program's start-up registers them.
     report::RegisterReportUiClasses();
     // Each program starts as its own process does: with a catalogue no frame of another program
@@ -330,12 +325,8 @@ class ButtonSweep : public ::testing::TestWithParam<TButtonProgram> {
   }
   void TearDown() override {
     materials::SetCatalogueDialogs(nullptr, nullptr);
-    SetCommandLineArgs({});
-#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
-    unsetenv("VELT_REGISTRY_DIR");
-#endif
+    TProgramSweep::TearDown();
   }
-  QTemporaryDir registry_;
 };
 
 // The program's window shown over its new job or over the content, whatever its start shows

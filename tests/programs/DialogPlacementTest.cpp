@@ -137,22 +137,7 @@ int CheckAddDialogs(TProgramWindow& W, const QRect& Area, const std::string& Whe
   return opened;
 }
 
-class DialogPlacement : public ::testing::TestWithParam<TSweepProgram> {
- protected:
-  void SetUp() override {
-#if !defined(VELT_SWEEP_FEM)
-    setenv("VELT_REGISTRY_DIR", registry_.filePath(QStringLiteral("registry")).toLocal8Bit().constData(), 1);
-#endif
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
-  void TearDown() override {
-    SetCommandLineArgs({});
-#if !defined(VELT_SWEEP_FEM)
-    unsetenv("VELT_REGISTRY_DIR");
-#endif
-  }
-  QTemporaryDir registry_;
-};
+using DialogPlacement = TProgramSweep<TSweepProgram>;
 
 TEST_P(DialogPlacement, EveryAddDialogOpensOverItsWindowInsideTheScreen) {
   const TSweepProgram& program = GetParam();

@@ -41,23 +41,9 @@ bool Pending(const std::string& Launcher) {
   return std::find(pending.begin(), pending.end(), Launcher) != pending.end();
 }
 
-class JobFileSweep : public ::testing::TestWithParam<TSweepProgram> {
+class JobFileSweep : public TProgramSweep<TSweepProgram> {
  protected:
-  void SetUp() override {
-#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
-    // The finite-element and terrain windows keep the registry their environment or window made,
-    // which holds the mesh generator or the terrain engine.
-    setenv("VELT_REGISTRY_DIR", registry_.filePath(QStringLiteral("registry")).toLocal8Bit().constData(), 1);
-#endif
-    QApplication::setQuitOnLastWindowClosed(false);
-  }
-  void TearDown() override {
-    SetCommandLineArgs({});
-#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
-    unsetenv("VELT_REGISTRY_DIR");
-#endif
-  }
-  QTemporaryDir registry_, dir_;
+  QTemporaryDir dir_;
 };
 
 // Whether VELT_SWEEP_PROGRAM names another program than this one.

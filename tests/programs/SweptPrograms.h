@@ -56,9 +56,11 @@
 #endif
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,6 +84,28 @@ struct TSweepProgram {
   std::function<TSweepWindow()> Make;
   // Puts the seed job's content into the shown window; none: the window's new job is the seed.
   std::function<void(TProgramWindow&)> Content = {};
+};
+
+// A sweep over the programs: each runs with a registry of its own and its command line cleared
+// afterwards; the windows stay when the last one closes.
+template <class Program>
+class TProgramSweep : public ::testing::TestWithParam<Program> {
+ protected:
+  void SetUp() override {
+#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
+    // The finite-element and terrain windows keep the registry their environment or window made,
+    // which holds the mesh generator or the terrain engine.
+    setenv("VELT_REGISTRY_DIR", registry_.filePath(QStringLiteral("registry")).toLocal8Bit().constData(), 1);
+#endif
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+  void TearDown() override {
+    SetCommandLineArgs({});
+#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
+    unsetenv("VELT_REGISTRY_DIR");
+#endif
+  }
+  QTemporaryDir registry_;
 };
 
 template <class Form>
