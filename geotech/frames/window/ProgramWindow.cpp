@@ -973,11 +973,11 @@ void TProgramWindow::ActivateLayers(const std::vector<TQelLayer*>& Layers) {
 void TProgramWindow::RefreshSchema() { GDESchema->Refresh(); }
 
 void TProgramWindow::FitViewWorld(TWorld* World, bool& AdminProcessing, const TXYRect& Start, std::int32_t Axes,
-                                  TSchemaView* View) {
+                                  TSchemaView* View, const TXYRect& Margins) {
   GDESchema->SetWorldReferenceScale(World);
   const std::int32_t kind = World->Tag();
   if (kind == 0) {
-    World->FitWorldRect(Start, Axes, 0, nullptr, nullptr);
+    World->FitWorldRectMargin(Start, Margins, Axes, 0, nullptr, nullptr);
     AdminProcessing = false;
   } else if (kind >= 1 && kind <= 3) {
     World->FitWorldRect(View->GetWorld()->GetWorldRect(), Axes, 0, nullptr, nullptr);

@@ -311,7 +311,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   void RefreshSchema();
   // A view's world on its initialisation: the screen's (tag 0) is fitted to Start, a print's or
   // a picture's (tags 1 to 3) to what View shows; Axes as the world's fitting takes them.
-  void FitViewWorld(TWorld* World, bool& AdminProcessing, const TXYRect& Start, std::int32_t Axes, TSchemaView* View);
+  // Margins: the room in millimetres on the paper that the screen's fit keeps beside Start (a
+  // negative Y1 below it).
+  void FitViewWorld(TWorld* World, bool& AdminProcessing, const TXYRect& Start, std::int32_t Axes, TSchemaView* View,
+                    const TXYRect& Margins = {});
   // A second view of the schema right of the canvas's, a splitter between them, with a client of
   // its own on the administrator. Both worlds start as FitViewWorld fits them to Start (the
   // canvas's with Axes, the second's with SecondAxes); each view draws the layers Shown lets pass

@@ -293,11 +293,9 @@ TXYRect TSectionWindow::SectionStart() const {
 }
 
 void TSectionWindow::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
-  const TXYRect start = SectionStart();
-  FitViewWorld(World, AdminProcessing, start, 0, SchemaView);
   // The section's limits write their scale's labels below their foot: the fit leaves them room
   // there, or a new job's first view shows the scale without its numbers.
-  if (World->Tag() == 0) World->FitWorldRectMargin(start, TXYRect{0, -kScaleLabelsMM, 0, 0}, 0, 0, nullptr, nullptr);
+  FitViewWorld(World, AdminProcessing, SectionStart(), 0, SchemaView, TXYRect{0, -kScaleLabelsMM, 0, 0});
 }
 
 std::int32_t TSectionWindow::PomocnyItemCount() const { return Document() ? 3 : 0; }
