@@ -1,5 +1,7 @@
 #include "FileDialogs.h"
 
+#include "ReportUi.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -51,7 +53,11 @@ void AddDefaultExt(TFileDialog& Dialog) {
 
 void SetFileDialogAnswerer(TFileDialogAnswerer Value) { Answerer() = std::move(Value); }
 
-void SetLastJobFolder(const std::string& Folder) { LastJobFolder() = Folder; }
+void SetLastJobFolder(const std::string& Folder) {
+  LastJobFolder() = Folder;
+  // The report's save dialogs start where these do.
+  report::SetSaveFolderSource([] { return QString::fromStdString(TFileDialog().StartDir()); });
+}
 
 std::string TFileDialog::StartDir() const {
   if (!InitialDir.empty()) return InitialDir;

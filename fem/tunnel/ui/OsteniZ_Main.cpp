@@ -9,6 +9,7 @@
 #include "BrenzoZ_ZahusLinie.h"
 #include "BrenzoZ_ZahusUzlu.h"
 #include "Brenzo_LayerBody.h"
+#include "FileDialogs.h"
 #include "GDEAdmin.h"
 #include "GDELSnap.h"
 #include "GDESchem.h"
@@ -636,7 +637,8 @@ void TForm_MainOsteni::ExportDxfClick() {
   if (AskDxfFileName) {
     name = AskDxfFileName(true);
   } else {
-    QString chosen = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("Soubory DXF(*.dxf)"));
+    QString chosen = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(TFileDialog().StartDir()),
+                                                  QStringLiteral("Soubory DXF(*.dxf)"));
     if (!chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".dxf");
     name = chosen.toStdString();
   }
@@ -656,7 +658,9 @@ void TForm_MainOsteni::ImportDxfClick() {
   if (AskDxfFileName) {
     name = AskDxfFileName(false);
   } else {
-    name = QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Soubory DXF(*.dxf)")).toStdString();
+    name = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(TFileDialog().StartDir()),
+                                        QStringLiteral("Soubory DXF(*.dxf)"))
+               .toStdString();
   }
   if (!name.empty()) ImportDxfFile(name);
   ReinitializeWorld();

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <map>
+#include <functional>
 #include <memory>
 
 class QPaintDevice;
@@ -171,6 +172,12 @@ class ReportTreeDialog : public QDialog {
   QTreeWidget* tree_;
   bool following_ = false;  // the boxes are being set to follow a change
 };
+
+// The folder the report's save dialogs open in: what the source gives (the program's file dialogs
+// install one: the last job's folder), else the user's documents folder (the home folder where
+// there is none), never the folder the program was started from.
+void SetSaveFolderSource(std::function<QString()> Source);
+QString SaveFolder();
 
 // Builds the report of a tree (what is ticked) into a new memory output.
 com::ComPtr<IVeltMemVystup> BuildReport(IUnknown* root);

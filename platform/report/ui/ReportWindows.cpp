@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QGuiApplication>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -215,10 +217,26 @@ void VystupPreviewWindow::Print() {
                           QStringLiteral("Chyba při komunikaci s tiskárnou !"));
 }
 
+std::function<QString()>& SaveFolderSourceSlot() {
+  static std::function<QString()> source;
+  return source;
+}
+
+void SetSaveFolderSource(std::function<QString()> Source) { SaveFolderSourceSlot() = std::move(Source); }
+
+QString SaveFolder() {
+  if (const auto& source = SaveFolderSourceSlot()) {
+    const QString folder = source();
+    if (!folder.isEmpty()) return folder;
+  }
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 void VystupPreviewWindow::SavePdf() {
   Body* body = BodyOf(document_.Get());
   if (!body) return;
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit do PDF"), QString(),
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit do PDF"), SaveFolder(),
                                               QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");

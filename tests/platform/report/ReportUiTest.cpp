@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -763,6 +766,35 @@ TEST(VystupPreview, OpensInsideTheScreenAndAsWideAsAPage) {
     // The whole page across, or the whole screen's width for it.
     EXPECT_TRUE(viewport >= page || frame.width() >= area.width() - 4) << width << ": " << viewport << " < " << page;
   }
+}
+
+// The PDF's save dialog opens in the folder the program's file dialogs give (the last job's), and
+// in the user's documents folder (or home) without one: never in the folder the program was
+// started from.
+TEST(VystupPreview, ThePdfDialogStartsInTheSaveFolder) {
+  App();
+  auto doc = CoVeltMemVystup::Create();
+  doc->WriteLine("Posouzení");
+  VystupPreviewWindow window(ComPtr<IVeltVystup>(doc.Get()), "Posouzení");
+  const auto startsIn = [&] {
+    QString folder;
+    QTimer::singleShot(0, [&] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+      }
+    });
+    window.SavePdf();
+    return folder;
+  };
+  QTemporaryDir jobs;
+  SetSaveFolderSource([&] { return jobs.path(); });
+  EXPECT_EQ(startsIn(), QDir(jobs.path()).absolutePath());
+  SetSaveFolderSource(nullptr);
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QDir(documents).exists()) documents = QDir::homePath();
+  EXPECT_EQ(SaveFolder(), documents);
+  EXPECT_EQ(startsIn(), QDir(documents).absolutePath());
 }
 
 }  // namespace
