@@ -373,8 +373,12 @@ void WriteJointCheck(velt::report::IVeltVystup* Output, const std::function<std:
                      bool Satisfied) {
   const std::string unit = Text(Texts[3]);
   WriteOutputSubheading(Output, Text(Texts[0]));
-  Output->WriteLine((Text(Texts[1]) + velt::FloatToFixedStr(7, 2, Values.Resistance) + unit).c_str());
-  Output->WriteLine((Text(Texts[2]) + velt::FloatToFixedStr(7, 2, Values.Action) + unit).c_str());
+  // By limit states the verdict compares the action with the resistance as they are printed: a
+  // failure shows the decimals at which the action exceeds it.
+  const std::int32_t d =
+      Classical || Satisfied ? 2 : velt::ComparisonDecimals(std::max(Values.Action, 0.0), Values.Resistance, true);
+  Output->WriteLine((Text(Texts[1]) + velt::FloatToFixedStr(7, d, Values.Resistance) + unit).c_str());
+  Output->WriteLine((Text(Texts[2]) + velt::FloatToFixedStr(7, d, Values.Action) + unit).c_str());
   if (Classical) {
     Output->WriteLine("");
     Output->WriteLine((Text(Texts[4]) + velt::FactorComparison(Values.Factor, Values.Required, Satisfied)).c_str());

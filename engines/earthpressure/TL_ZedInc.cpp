@@ -44,22 +44,18 @@ struct CheckReport {
   std::array<bool, 4> ok;
 };
 
+// The decimals an action and its capacity are printed with next to a verdict: two, or as many
+// as it takes for a failure to print above its capacity (a pass may print equal to it), so that
+// the verdict is true of the printed values.
+std::int32_t Decimals(double Action, double Capacity, bool Satisfied) {
+  return Satisfied ? 2 : velt::ComparisonDecimals(Action, Capacity, true);
+}
+
 void WriteVerdict(velt::report::IVeltVystup* Doc, const std::string& Text, bool Satisfied) {
   velt::SetVerdictText(Doc, Text, Satisfied);
 }
 
 void Line(velt::report::IVeltVystup* Doc, const std::string& Text) { Doc->WriteLine(Text.c_str()); }
-
-// A check that was not made, in the blue of "NEPOSOUZENO" on the frames, in the place where the
-// verdict of a check made stands.
-void WriteNotChecked(velt::report::IVeltVystup* Doc, const std::string& Text) {
-  velt::com::OleCheck(Doc->SetParagraph(false));
-  velt::com::OleCheck(Doc->SetFontSize(velt::ScaledOutputSize(10)));
-  velt::com::OleCheck(Doc->SetTextColor(velt::kVerdictBlue));
-  velt::com::OleCheck(Doc->SetBold(false));
-  velt::com::OleCheck(Doc->WriteLine(Text.c_str()));
-  ResetOutputStyle(Doc);
-}
 
 void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
   using TTL = TTLPosouzeni;
@@ -84,8 +80,9 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
     Line(Doc, "");
     Line(Doc, OutText(19) + velt::FactorComparison(R.fs_kl, R.fs_kl_req, R.ok[TTL::cPreklopeni]));
   } else {
-    Line(Doc, OutText(16) + factor + Str(R.mvzd, 7, 2) + " = " + Str(kResistanceFactor * R.mvzd, 7, 2) + OutText(17));
-    Line(Doc, OutText(20) + Str(R.mkl, 7, 2) + OutText(17));
+    const std::int32_t d = Decimals(std::max(0.0, R.mkl), kResistanceFactor * R.mvzd, R.ok[TTL::cPreklopeni]);
+    Line(Doc, OutText(16) + factor + Str(R.mvzd, 7, d) + " = " + Str(kResistanceFactor * R.mvzd, 7, d) + OutText(17));
+    Line(Doc, OutText(20) + Str(R.mkl, 7, d) + OutText(17));
   }
   WriteVerdict(Doc, OutText(21), R.ok[TTL::cPreklopeni]);
   Line(Doc, "");
@@ -98,8 +95,9 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
       Line(Doc, "");
       Line(Doc, OutText(19) + velt::FactorComparison(R.fs_pos, R.fs_pos_req, R.ok[TTL::cPosunuti]));
     } else {
-      Line(Doc, OutText(26) + factor + Str(R.hvzd, 7, 2) + " = " + Str(kResistanceFactor * R.hvzd, 7, 2) + OutText(24));
-      Line(Doc, OutText(27) + Str(R.hpos, 7, 2) + OutText(24));
+      const std::int32_t d = Decimals(std::max(0.0, R.hpos), kResistanceFactor * R.hvzd, R.ok[TTL::cPosunuti]);
+      Line(Doc, OutText(26) + factor + Str(R.hvzd, 7, d) + " = " + Str(kResistanceFactor * R.hvzd, 7, d) + OutText(24));
+      Line(Doc, OutText(27) + Str(R.hpos, 7, d) + OutText(24));
     }
     WriteVerdict(Doc, OutText(28), R.ok[TTL::cPosunuti]);
     Line(Doc, "");
@@ -113,16 +111,18 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
   Line(Doc, "");
 
   WriteOutputSubheading(Doc, OutText(35));
-  Line(Doc, OutText(36) + Str(100.0 * R.e, 6, 2) + OutText(37));
-  Line(Doc, OutText(38) + Str(100.0 * R.e_dov, 6, 2) + OutText(39));
+  const std::int32_t de = Decimals(100.0 * R.e, 100.0 * R.e_dov, R.ok[TTL::cExcentricita]);
+  Line(Doc, OutText(36) + Str(100.0 * R.e, 6, de) + OutText(37));
+  Line(Doc, OutText(38) + Str(100.0 * R.e_dov, 6, de) + OutText(39));
   WriteVerdict(Doc, OutText(40), R.ok[TTL::cExcentricita]);
   Line(Doc, "");
-  Line(Doc, OutText(41) + Str(R.sigma, 6, 2) + OutText(6));
+  const std::int32_t ds = R.bearing_checked ? Decimals(R.sigma, R.rd, R.ok[TTL::cUnosnost]) : 2;
+  Line(Doc, OutText(41) + Str(R.sigma, 6, ds) + OutText(6));
   if (R.bearing_checked) {
-    Line(Doc, OutText(42) + Str(R.rd, 6, 2) + OutText(6));
+    Line(Doc, OutText(42) + Str(R.rd, 6, ds) + OutText(6));
     WriteVerdict(Doc, OutText(43), R.ok[TTL::cUnosnost]);
   } else {
-    WriteNotChecked(Doc, OutText(43) + OutText(46));
+    velt::SetNotCheckedText(Doc, OutText(43) + OutText(46));
   }
   Line(Doc, "");
 
@@ -133,7 +133,7 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
   for (int i = 0; i < 4; ++i)
     if (!R.ok[i] && (i != TTL::cUnosnost || R.bearing_checked)) failed = true;
   if (!failed && !R.bearing_checked)
-    WriteNotChecked(Doc, overall + OutText(47));
+    velt::SetNotCheckedText(Doc, overall + OutText(47));
   else
     WriteVerdict(Doc, overall, !failed);
   Line(Doc, "");
@@ -147,7 +147,8 @@ void WriteInputs(velt::report::IVeltVystup* Doc, const TTLPosouzeni& Record, boo
     Line(Doc, OutText(7) + Str(Record.GamaMpsi, 7, 2));
     Line(Doc, OutText(8) + Str(Record.GamaMa, 7, 2));
   }
-  Line(Doc, OutText(9) + Str(Record.Rd, 7, 2) + OutText(6));
+  // A capacity of zero is one never entered, and the bearing check is not made against it.
+  Line(Doc, OutText(9) + (Record.Rd > 0 ? Str(Record.Rd, 7, 2) + OutText(6) : OutText(51)));
   Line(Doc, "");
 }
 
@@ -207,6 +208,7 @@ const std::vector<std::string>& ZedIncCzechTexts() {
       "Síly na 1 m délky opěry L = ",
       " m přepočteny na 1 m délky základu Lf = ",
       " m: součinitel L / Lf = ",
+      " nezadána",
   };
   return texts;
 }

@@ -1,6 +1,7 @@
 #include "QL_Vystup_Supp.h"
 
 #include "OutputStyles.h"
+#include "QL_Comparison.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
 
@@ -35,6 +36,15 @@ void SetVerdictText(report::IVeltVystup* Doc, const std::string& Text, bool Sati
   ResetOutputStyle(Doc);
 }
 
+void SetNotCheckedText(report::IVeltVystup* Doc, const std::string& Text) {
+  com::OleCheck(Doc->SetParagraph(false));
+  com::OleCheck(Doc->SetFontSize(ScaledOutputSize(10)));
+  com::OleCheck(Doc->SetTextColor(kVerdictBlue));
+  com::OleCheck(Doc->SetBold(false));
+  com::OleCheck(Doc->WriteLine(Text.c_str()));
+  ResetOutputStyle(Doc);
+}
+
 void ShowVerdict(bool Satisfied, TLabelText& Verdict, TLabelText& Percent, double U) {
   if (U < -0.01) {
     Verdict = {"NEPOSOUZENO", kVerdictBlue};
@@ -46,8 +56,11 @@ void ShowVerdict(bool Satisfied, TLabelText& Verdict, TLabelText& Percent, doubl
   if (U < -0.00001) {
     Percent.Text.clear();
   } else {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "(%0.1f%%)", U);
+    // A failure that rounds to 100.0 % shows the decimals at which it passes 100, so that no
+    // "NEVYHOVUJE (100.0%)" stands beside a check that a utilisation of 100 % would pass.
+    const std::int32_t decimals = Satisfied ? 1 : ComparisonDecimals(U, 100.0, true, 1);
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "(%0.*f%%)", decimals, U);
     Percent.Text = buffer;
   }
 }

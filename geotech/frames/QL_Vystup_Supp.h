@@ -29,9 +29,13 @@ struct TLabelText {
 // Writes Text followed by " VYHOVUJE" (green) or " NEVYHOVUJE" (red) as one line, then restores
 // the normal style.
 void SetVerdictText(report::IVeltVystup* Doc, const std::string& Text, bool Satisfied);
+// Writes Text in the blue of "NEPOSOUZENO" as one line in the place of a verdict: a check that
+// was not made, neither passed nor failed; then restores the normal style.
+void SetNotCheckedText(report::IVeltVystup* Doc, const std::string& Text);
 
 // Verdict and percentage of a check of utilisation U [%]: a negative U (below -0.01) means not
-// verified; the percentage shows from -0.00001 up as "(87.5%)".
+// verified; the percentage shows from -0.00001 up as "(87.5%)", a failure that one decimal would
+// print as 100.0 with the decimals at which it exceeds 100 ("(100.01%)").
 void ShowVerdict(bool Satisfied, TLabelText& Verdict, TLabelText& Percent, double U);
 void ShowNotComputed(TLabelText& Verdict, TLabelText& Percent);
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace velt {
@@ -217,32 +216,6 @@ std::string FloatToFixedStr(std::int32_t Width, std::int32_t Decimals, double Va
   if (text.find('-') != std::string::npos && text.find_first_of("123456789") == std::string::npos)
     std::snprintf(buffer, sizeof buffer, "%*.*f", Width, Decimals, 0.0);
   return buffer;
-}
-
-namespace {
-
-// A double holds about 17 significant digits; more decimals print nothing new.
-constexpr std::int32_t kMostComparisonDecimals = 17;
-
-double Printed(double Value, std::int32_t Decimals) {
-  return std::strtod(FloatToFixedStr(0, Decimals, Value).c_str(), nullptr);
-}
-
-}  // namespace
-
-std::int32_t ComparisonDecimals(double Value, double Limit, bool ValueAbove, std::int32_t Decimals) {
-  // Rounding keeps order, so the first count at which the two print apart shows their true order;
-  // a later count could tie again, which is why the search stops at the first.
-  for (std::int32_t d = Decimals; d <= kMostComparisonDecimals; ++d) {
-    const double a = Printed(Value, d), b = Printed(Limit, d);
-    if (a != b) return (a > b) == ValueAbove ? d : Decimals;
-  }
-  return Decimals;
-}
-
-std::string PrintedComparisonSign(double A, double B, std::int32_t Decimals) {
-  const double a = Printed(A, Decimals), b = Printed(B, Decimals);
-  return a > b ? " > " : a < b ? " < " : " = ";
 }
 
 std::string FactorComparison(double Factor, double Required, bool Satisfied, std::int32_t FactorWidth,

@@ -11,6 +11,7 @@
 
 #include "GeomFramework.h"
 #include "HXOPoly.h"
+#include "QL_Comparison.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,13 +46,6 @@ std::unique_ptr<TXYPtList> SumPolylines(const TXYPtList& List1, const TXYPtList&
 // The larger (Upper) or smaller y at the vertices of both lists; errors ("gg_geom", 4..6).
 std::unique_ptr<TXYPtList> EnvelopePolylines(const TXYPtList& List1, const TXYPtList& List2, bool Upper);
 std::string FloatToFixedStr(std::int32_t Width, std::int32_t Decimals, double Value);
-// A computed value against its limit in a report: the decimals, Decimals at least, at which the
-// two print apart in the order the verdict gives them (Value above Limit when ValueAbove), so that
-// a sign taken from the verdict is true of what is printed; Decimals itself where no count up to
-// the precision of a double does so (the two are equal, or the verdict's tolerance counts them so).
-std::int32_t ComparisonDecimals(double Value, double Limit, bool ValueAbove, std::int32_t Decimals = 2);
-// " > ", " < " or " = " between A and B as they print with Decimals decimals.
-std::string PrintedComparisonSign(double A, double B, std::int32_t Decimals);
 // "1.52 > 1.50": a safety factor against the required one next to the verdict Satisfied (the
 // factor reaches the required one). Two decimals, or more where two would tie or stand against
 // the verdict (up to six for a pass, as many as it takes for a failure); the sign is always true

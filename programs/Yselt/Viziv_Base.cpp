@@ -581,11 +581,13 @@ void TVizivFaze::CheckSection(TVizivDimenzace& r, velt::report::IVeltVystup* Out
 
   const bool wing = r.Misto >= TVizivDimenzace::kKridlo;
   if (wing && g.TypKridla == TVizivGeometrie::kBezKridel) {
+    // No wing to check: the check is not made, which the frame shows as "NEPOSOUZENO".
     if (o) {
-      WriteOutputWarning(o, OutText(96));
+      velt::SetNotCheckedText(o, OutText(96));
       o->WriteLine("");
     }
     r.UnosnostOK = false;
+    r.VyuzitiUnosnost = kVizivNotChecked;
   } else if (czech) {
     const std::int32_t steel = m.TypOceli;
     if (r.Misto == TVizivDimenzace::kVystupek) {
@@ -623,10 +625,15 @@ void TVizivFaze::CheckSection(TVizivDimenzace& r, velt::report::IVeltVystup* Out
     }
   }
   if (czech && o) {
+    // A check not made leaves the section neither passed nor failed, unless another check failed.
+    const bool notMade = r.VyuzitiUnosnost < 0;
+    const bool failed = (!r.UnosnostOK && !notMade) || !r.DaridovuvOK;
     if (r.UnosnostOK && r.DaridovuvOK)
       WriteOutputSatisfied(o, OutText(97));
-    else
+    else if (failed)
       WriteOutputWarning(o, OutText(98));
+    else
+      velt::SetNotCheckedText(o, OutText(110));
     o->SetTextColor(velt::kOutputBlack);
   }
   line("");

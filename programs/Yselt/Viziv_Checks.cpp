@@ -1,6 +1,7 @@
 #include "Viziv_Checks.h"
 
 #include "OutputStyles.h"
+#include "QL_Vystup_Supp.h"
 #include "Ql_Beton_IRC.h"
 #include "Viziv_Base.h"
 #include "Viziv_Proc.h"
@@ -35,6 +36,17 @@ void Fail(velt::report::IVeltVystup* Doc, bool& Ok, double& Utilisation, std::in
   Failure(Doc, T(B));
   Ok = false;
   Utilisation = 1000;
+}
+
+// Not made: the two lines that say why, in the blue of "NEPOSOUZENO"; the check neither passes
+// nor fails, and its utilisation reads as not verified.
+void NotMade(velt::report::IVeltVystup* Doc, bool& Ok, double& Utilisation, std::int32_t A, std::int32_t B) {
+  if (Doc) {
+    velt::SetNotCheckedText(Doc, T(A));
+    velt::SetNotCheckedText(Doc, T(B));
+  }
+  Ok = false;
+  Utilisation = kVizivNotChecked;
 }
 
 // |Value| against Allowed: passes only below it; the utilisation keeps the largest ratio.
@@ -73,7 +85,7 @@ void VizivCheckPlainConcrete(velt::report::IVeltVystup* Doc, TVizivDimenzace& R,
   bool& ok = R.UnosnostOK;
   double& u = R.VyuzitiUnosnost;
   TOldConcrete c;
-  if (!OldConcreteValues(Grade, R.SoucDovNamah, c)) return Fail(Doc, ok, u, 28, 29);
+  if (!OldConcreteValues(Grade, R.SoucDovNamah, c)) return NotMade(Doc, ok, u, 28, 29);
   const double a = kB * H, w = kB * H * H / 6;
   const double N = R.N, M = R.M;
   if (!R.VznikTrhlin) {
@@ -140,14 +152,14 @@ void VizivCheckReinforcedConcrete(velt::report::IVeltVystup* Doc, TVizivDimenzac
   bool& ok = R.UnosnostOK;
   double& u = R.VyuzitiUnosnost;
   TOldConcrete2 c;
-  if (!OldConcreteValues2(Grade, R.SoucDovNamah, c)) return Fail(Doc, ok, u, 37, 55);
+  if (!OldConcreteValues2(Grade, R.SoucDovNamah, c)) return NotMade(Doc, ok, u, 37, 55);
   TOldSteel s;
-  if (!OldSteelValues(Grade, SteelType, R.ProfilVyztuze, R.SoucDovNamah, s)) return Fail(Doc, ok, u, 37, 38);
+  if (!OldSteelValues(Grade, SteelType, R.ProfilVyztuze, R.SoucDovNamah, s)) return NotMade(Doc, ok, u, 37, 38);
   const double as = R.PocetVlozek * std::numbers::pi * std::pow(R.ProfilVyztuze / 1000, 2) / 4;
   const double a = kB * H;
   const double N = R.N, M = R.M;
   const double sigma_n = std::fabs(N) / a / 1000;
-  if (as < 1e-6) return Fail(Doc, ok, u, 39, 40);
+  if (as < 1e-6) return NotMade(Doc, ok, u, 39, 40);
   const double d = H - (R.ProfilVyztuze / 2000 + R.Kryti / 1000);
   const double x0 = ModularRatioPureBendingAxis(kN, as, kB, d);
   double sigma1 = 0;
@@ -205,11 +217,11 @@ void VizivCheckToe(velt::report::IVeltVystup* Doc, TVizivDimenzace& R, double H,
     double allowed = 0;
     if (R.Vyztuzeni) {
       TOldConcrete2 c;
-      if (!OldConcreteValues2(Grade, R.SoucDovNamah, c)) return Fail(Doc, ok, u, 37, 55);
+      if (!OldConcreteValues2(Grade, R.SoucDovNamah, c)) return NotMade(Doc, ok, u, 37, 55);
       allowed = c.D6;
     } else {
       TOldConcrete c;
-      if (!OldConcreteValues(Grade, R.SoucDovNamah, c)) return Fail(Doc, ok, u, 37, 29);
+      if (!OldConcreteValues(Grade, R.SoucDovNamah, c)) return NotMade(Doc, ok, u, 37, 29);
       allowed = c.C4;
     }
     if (Doc) WriteOutputSubheading(Doc, T(57));

@@ -3,7 +3,10 @@
 // plain concrete, the stability of a plain joint, reinforced concrete by the modular-ratio
 // method (n = 15) and the foundation's front projection. Each works on a design record, writes
 // its lines into the report (may be nil) and updates the record's flags and utilisations: a value
-// passes only below its allowed value; a check that cannot be performed fails with 1000 %.
+// passes only below its allowed value; a section the loads put beyond the method (a resultant
+// outside it, a section or joint in tension) fails with 1000 %, while a check whose inputs leave
+// it no tables (a concrete class or steel outside them) or no reinforcement is not made: it neither
+// passes nor fails, and its utilisation is kVizivNotChecked.
 //
 // Sections are 1 m long; h the section height [m]; the record's N is negative in compression.
 
@@ -11,6 +14,9 @@
 #include "VeltVystup.h"
 
 #include <cstdint>
+
+// The utilisation of a check that was not made; the frame shows it as "NEPOSOUZENO".
+inline constexpr double kVizivNotChecked = -1.0;
 
 // The reinforcement ratio limits [%] of a steel type.
 void VizivReinforcementLimits(std::int32_t SteelType, double& MuMin, double& MuMax);

@@ -115,6 +115,7 @@ const std::vector<std::string>& VizivBaseCzechTexts() {
       " m: tlak působí na délce ",                                // 107
       " m (bez křídel), součinitel ",                             // 108 with wings
       " m (délka opěry pro zatížení zeminou), součinitel ",       // 109 without
+      "Průřez NEPOSOUZENO - posouzení nelze provést",             // 110 a check not made
   };
   return texts;
 }

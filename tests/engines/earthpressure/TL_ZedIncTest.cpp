@@ -4,6 +4,7 @@
 
 #include "ComUtils.h"
 #include "QL_Zeminy.h"
+#include "VerdictReadBack.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,13 @@ TEST_F(TLZedInc, ABearingCapacityNeverEnteredIsACheckNotMade) {
                            ""}));
   for (const std::string& line : lines) EXPECT_EQ(line.find("NEVYHOVUJE"), std::string::npos) << line;
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Únosnost základové půdy          Rd    =   0.00 kPa"), 0);
+  // The report's inputs say it was not entered instead of printing a capacity of 0.
+  auto report = velt::report::CoVeltMemVystup::Create();
+  velt::tl::VerifyWall(wall.forces, wall.outline, {2, 1.5, 1.5}, nullptr, record, nullptr, report.Get());
+  const Strings inputs = tltest::Lines(report.Get());
+  EXPECT_NE(std::find(inputs.begin(), inputs.end(), "Výpočtová únosnost základové půdy  Rd       = nezadána"),
+            inputs.end());
+  for (const std::string& line : inputs) EXPECT_EQ(line.find("Rd       =   0.00"), std::string::npos) << line;
   EXPECT_EQ(tltest::StyleOf(checks.Get(), tail[1])->colour, 0xFF0000u);
   EXPECT_EQ(tltest::StyleOf(checks.Get(), tail[3])->colour, 0xFF0000u);
 
@@ -249,6 +257,113 @@ TEST_F(TLZedInc, ASafetyFactorIsComparedAsPrinted) {
     const Strings lines = tltest::Lines(checks.Get());
     EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
   }
+}
+
+namespace {
+
+// A check report read back as printed: every sign true of the numbers beside it, and every
+// verdict true of the action and the capacity printed above it (the last lines before the verdict
+// that start with their captions), or of the safety factor printed above it.
+void ExpectChecksTrueAsPrinted(const Strings& Lines) {
+  struct Check {
+    const char *verdict, *action, *capacity;
+  };
+  const Check checks[] = {
+      {"Zeď na překlopení", "Moment klopící    Mkl                =", "Moment vzdorující Mvzd = 0.9*"},
+      {"Zeď na posunutí", "Vodor. síla posunující Hpos", "Vodor. síla vzdorující Hvzd  = 0.9*"},
+      {"Excentricita normálové síly", "Excentricita normálové síly      e     =", "Maximální dovolená excentricita"},
+      {"Únosnost základové půdy", "Napětí v základové spáře         Sigma =", "Únosnost základové půdy          Rd    ="},
+  };
+  auto starts = [](const std::string& Line, const char* Caption) { return Line.rfind(Caption, 0) == 0; };
+  int verdicts = 0;
+  for (std::size_t i = 0; i < Lines.size(); ++i) {
+    velt::test::ExpectSignsTrue(Lines[i]);
+    for (const Check& c : checks) {
+      const bool pass = Lines[i] == std::string(c.verdict) + " VYHOVUJE";
+      if (!pass && Lines[i] != std::string(c.verdict) + " NEVYHOVUJE") continue;
+      ++verdicts;
+      std::optional<double> action, capacity, factor, required;
+      for (std::size_t j = i; j-- > 0 && !(action && capacity) && !factor;) {
+        if (!action && starts(Lines[j], c.action)) action = velt::test::LastNumberOf(Lines[j]);
+        if (!capacity && starts(Lines[j], c.capacity)) capacity = velt::test::LastNumberOf(Lines[j]);
+        if (starts(Lines[j], "Stupeň bezpečnosti = ")) {
+          const std::vector<double> n = velt::test::NumbersOf(Lines[j]);
+          ASSERT_EQ(n.size(), 2u) << Lines[j];
+          factor = n[0], required = n[1];
+        }
+      }
+      if (factor) {
+        // A factor passes when it reaches the required one.
+        if (pass)
+          EXPECT_GE(*factor, *required) << Lines[i];
+        else
+          EXPECT_LE(*factor, *required) << Lines[i];
+      } else {
+        ASSERT_TRUE(action && capacity) << "no values above " << Lines[i];
+        velt::test::ExpectVerdictTrue(std::max(0.0, *action), *capacity, pass, Lines[i]);
+      }
+    }
+  }
+  EXPECT_GE(verdicts, 3);
+}
+
+}  // namespace
+
+TEST_F(TLZedInc, EveryVerdictIsTrueOfTheValuesPrintedBesideIt) {
+  // A block 2 m wide whose weight W stands at X from its toe, pushed by H 1 m above its base, on
+  // a base with psi = 0 and the adhesion a (user values): by hand Mkl = H, Mvzd = W X,
+  // e = |W (1 - X) + H| / W (about the base centre), b' = 2 - 2 e,
+  // Sigma = W / b', Hvzd = a b' (/ 1.4 by limit states), e,dov = 0.33 · 2 = 0.66 m.
+  struct Case {
+    const char* what;
+    std::int32_t mode;
+    double w, x, h, a, rd;
+  };
+  const double sigma = 39.113;  // the bearing tie: W = 2 Sigma centred, against Rd = 39.11
+  for (const Case& c : {
+           Case{"bearing tie", 2, 2 * sigma, 1.0, 0.0, 10.0, 39.11},
+           Case{"bearing tie by safety factors", 1, 2 * sigma, 1.0, 0.0, 10.0, 39.11},
+           Case{"bearing met exactly", 2, 2 * sigma, 1.0, 0.0, 10.0, sigma},
+           Case{"bearing just met", 2, 2 * sigma, 1.0, 0.0, 10.0, 39.114},
+           // e = 1 - X = 0.66004 m against 0.66 m
+           Case{"eccentricity tie", 2, 100.0, 1.0 - 0.66004, 0.0, 10.0, 1000.0},
+           // Mkl = 90.004 against 0.9 · 100 · 1 = 90
+           Case{"overturning tie", 2, 100.0, 1.0, 90.004, 1000.0, 1000.0},
+           // Hpos = 10.0004 against 0.9 · (a / 1.4) · b' with a chosen for 10: a = 10 · 1.4 / 0.9 / b'
+           Case{"sliding tie", 2, 100.0, 1.0, 10.0004, 0.0, 1000.0},
+       }) {
+    SCOPED_TRACE(c.what);
+    TTLSpoctenaSilaList forces;
+    forces.Add(Force("W", 0.0, c.w, c.x, -1.0, 2.0));
+    forces.Add(Force("H", -c.h, 0.0, 2.0, -1.0, 2.0));
+    TXYPtList outline;
+    for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}, TXYPt{0, 2}}) outline.Add(p);
+    TTLPosouzeni record;
+    record.UzivHodnoty = true;
+    record.Psi = 0;
+    const double e = std::fabs(c.w * (1 - c.x) + c.h) / c.w, b_eff = 2 - 2 * e;
+    record.A = std::string(c.what) == "sliding tie" ? 10.0 * 1.4 / 0.9 / b_eff : c.a;
+    record.Rd = c.rd;
+    auto checks = velt::report::CoVeltMemVystupChecks::Create();
+    velt::tl::VerifyWall(forces, outline, {c.mode, 1.5, 1.5}, nullptr, record, checks.Get(), nullptr);
+    ExpectRel(record.Vysledky[TTL::vE], e, "e");
+    ExpectRel(record.Vysledky[TTL::vSigma], c.w / b_eff, "Sigma");
+    ExpectChecksTrueAsPrinted(tltest::Lines(checks.Get()));
+  }
+  // The tie of the bearing as the report prints it: 39.113 kPa against 39.110 kPa, failing.
+  TTLSpoctenaSilaList forces;
+  forces.Add(Force("W", 0.0, 2 * sigma, 1.0, -1.0, 2.0));
+  TXYPtList outline;
+  for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}, TXYPt{0, 2}}) outline.Add(p);
+  TTLPosouzeni record;
+  record.Rd = 39.11;
+  auto checks = velt::report::CoVeltMemVystupChecks::Create();
+  velt::tl::VerifyWall(forces, outline, {2, 1.5, 1.5}, nullptr, record, checks.Get(), nullptr);
+  EXPECT_FALSE(record.Vyhovuje[TTL::cUnosnost]);
+  const Strings lines = tltest::Lines(checks.Get());
+  EXPECT_EQ(Strings(lines.end() - 6, lines.end() - 3),
+            (Strings{"Napětí v základové spáře         Sigma = 39.113 kPa",
+                     "Únosnost základové půdy          Rd    = 39.110 kPa", "Únosnost základové půdy NEVYHOVUJE"}));
 }
 
 TEST_F(TLZedInc, SingularBasesGiveDefinedResults) {

@@ -102,6 +102,20 @@ TEST(VerdictHelpers, ShowVerdict) {
   EXPECT_EQ(verdict.Text, "NEVYHOVUJE");
   EXPECT_EQ(verdict.Colour, kVerdictRed);
   EXPECT_EQ(percent.Text, "(87.5%)");
+  // A failure just over 100 % shows the decimal at which it is over, as the pressure of 39.113 kPa
+  // against 39.11 kPa does (100.0077 %); a pass that rounds to 100.0 % stays at one decimal.
+  struct Case {
+    bool satisfied;
+    double u;
+    const char* text;
+  };
+  for (const Case& c : {Case{false, 39.113 / 39.11 * 100, "(100.01%)"}, Case{false, 100.04, "(100.04%)"},
+                        Case{false, 100.00002, "(100.00002%)"}, Case{false, 100.06, "(100.1%)"},
+                        Case{true, 99.96, "(100.0%)"}, Case{true, 100.000005, "(100.0%)"},
+                        Case{false, 1000, "(1000.0%)"}}) {
+    ShowVerdict(c.satisfied, verdict, percent, c.u);
+    EXPECT_EQ(percent.Text, c.text) << c.u;
+  }
   ShowNotComputed(verdict, percent);
   EXPECT_EQ(verdict.Text, "Nepočítám");
   EXPECT_EQ(verdict.Colour, kVerdictRed);

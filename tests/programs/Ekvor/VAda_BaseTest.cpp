@@ -219,6 +219,28 @@ TEST(PZedFaze, AJointFactorThatTiesAtTwoDecimalsIsPrintedWithTheDecimalThatDecid
   EXPECT_EQ(text.find("3.55 > 3.55"), std::string::npos) << text;
 }
 
+TEST(PZedFaze, AJointByLimitStatesThatTiesAtTwoDecimalsIsPrintedWithTheDecimalThatDecides) {
+  // By limit states the top joint resists with Mvzd = 20 0.5 = 10 kNm/m against the earth
+  // pressure's 3 kN/m at 1/3 m (see the hand statics above), taken k = 10.0004 times: it turns
+  // the block with Mkl = 10.0004 kNm/m, which two decimals would print as 10.00 against 10.00.
+  Document d;
+  auto* r = new TPZedDimenzace;
+  d.stage().GetDimenzace().Add(r);
+  d.doc.GetNastaveni().Metoda = TTLNastaveni::kMetodaCSN;
+  d.stage().VerifyJoint(1, nullptr, nullptr);
+  const TTLSpoctenaSilaList& forces = d.stage().GetSpocteneSily();
+  for (std::int32_t i = 1; i <= forces.GetCount(); ++i)
+    if (forces.GetSila(forces.GetBaseIndex() + i - 1)->Fx != 0) r->GetKoeficienty().SetValue(i, 10.0004);
+  auto out = velt::report::NewMemVystup();
+  d.stage().VerifyJoint(1, out.Get(), nullptr);
+  EXPECT_FALSE(r->Vyhovuje[1]);
+  std::string text;
+  out->GetText(&text);
+  EXPECT_NE(text.find("Vzdorující moment   Mvzd = 10.0000 kNm/m"), std::string::npos) << text;
+  EXPECT_NE(text.find("Klopící moment      Mkl  = 10.0004 kNm/m"), std::string::npos) << text;
+  EXPECT_NE(text.find("Spára na překlopení NEVYHOVUJE"), std::string::npos) << text;
+}
+
 TEST(PZedFaze, DeletingBlocksSendsJointsBackToTheFirstAndStoresRoundTrip) {
   Document d({{1, 1}, {1, 1}, {1, 1}});
   auto* r = new TPZedDimenzace;

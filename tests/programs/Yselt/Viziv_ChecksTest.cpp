@@ -134,10 +134,13 @@ TEST(AllowableStress, PlainJointAndToeChecks) {
   VizivCheckPlainConcrete(nullptr, *r, 1.0, 250);
   EXPECT_FALSE(r->UnosnostOK);
   EXPECT_EQ(r->VyuzitiUnosnost, 1000);
-  // Grade outside the plain-concrete table.
+  // Grade outside the plain-concrete table: the check is not made, and says why.
   r = Section(0, -10);
-  VizivCheckPlainConcrete(nullptr, *r, 1.0, 300);
-  EXPECT_EQ(r->VyuzitiUnosnost, 1000);
+  velt::com::ComPtr<velt::report::IVeltMemVystup> why = velt::report::NewMemVystup();
+  VizivCheckPlainConcrete(why.Get(), *r, 1.0, 300);
+  EXPECT_FALSE(r->UnosnostOK);
+  EXPECT_EQ(r->VyuzitiUnosnost, kVizivNotChecked);
+  EXPECT_EQ(yselttest::Text(why.Get()), "Třída betonu mimo rozsah tabulek prostého betonu,\nprůřez nelze posoudit.\n");
 
   // A joint under tension fails without ratio lines; a sliding ratio equal to 1.5 fails.
   r = Section(0, 5, 10);
@@ -176,18 +179,24 @@ TEST(AllowableStress, PlainJointAndToeChecks) {
 
 TEST(AllowableStress, ReinforcedRefusals) {
   yselttest::CzechTexts texts;
+  // A steel that needs a better concrete, a class outside the tables and a section without bars
+  // leave the check not made; a section in tension fails it outright.
   struct Case {
     double grade;
     std::int32_t steel, bars;
     double n;
-    bool fails_outright;
+    double utilisation;  // 0 for a check made that does not fail outright
   };
-  for (const Case c : {Case{250, 6, 5, 0, false}, Case{249, 6, 5, 0, true}, Case{169, 0, 5, 0, true},
-                       Case{250, 0, 0, 0, true}, Case{250, 0, 5, 20, true}}) {
+  for (const Case c : {Case{250, 6, 5, 0, 0}, Case{249, 6, 5, 0, kVizivNotChecked}, Case{169, 0, 5, 0, kVizivNotChecked},
+                       Case{250, 0, 0, 0, kVizivNotChecked}, Case{250, 0, 5, 20, 1000}}) {
     auto r = Section(100, c.n);
     r->PocetVlozek = c.bars;
     VizivCheckReinforcedConcrete(nullptr, *r, 1.0, c.grade, c.steel);
-    EXPECT_EQ(r->VyuzitiUnosnost == 1000, c.fails_outright) << c.grade << " " << c.steel << " " << c.bars;
+    if (c.utilisation == 0)
+      EXPECT_GE(r->VyuzitiUnosnost, 0) << c.grade << " " << c.steel << " " << c.bars;
+    else
+      EXPECT_EQ(r->VyuzitiUnosnost, c.utilisation) << c.grade << " " << c.steel << " " << c.bars;
+    if (c.utilisation != 0) EXPECT_FALSE(r->UnosnostOK);
   }
   // A fully compressed section: N -2000, M 50 stays compressed at both edges.
   auto r = Section(50, -2000);

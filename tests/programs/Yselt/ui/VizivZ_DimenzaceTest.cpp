@@ -4,6 +4,7 @@
 #include "YseltTestSupport.h"
 
 #include "Ql_Material.h"
+#include "Viziv_Checks.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
 
@@ -79,6 +80,42 @@ TEST(VizivDimenzaceFrame, FirstRecordIsTheStemInTheConstructionStateAndDeletingI
   EXPECT_TRUE(f.FE_Kryti->text().isEmpty());
   EXPECT_TRUE(f.FE_Hloubka->text().isEmpty());
   EXPECT_EQ(m.layer->GetItemCount(), 0);
+}
+
+TEST(VizivDimenzaceFrame, ACheckTheTablesCannotMakeReadsAsNotMadeWithItsReason) {
+  // The stem with the default concrete: class 80 lies outside the tables of reinforced concrete,
+  // so the capacity is not checked at all, neither passed nor failed.
+  DesignMode m;
+  TSubForm_Viziv_Dimenzace& f = m.Open();
+  ASSERT_EQ(m.Records().GetCount(), 1);
+  ASSERT_EQ(m.host.Document.GetVizivMaterial().TridaBetonu2, 80);
+  EXPECT_EQ(f.LA_Unosnost_2->text(), Q("NEPOSOUZENO"));
+  EXPECT_TRUE(f.LA_Unosnost_3->text().isEmpty()) << f.LA_Unosnost_3->text().toStdString();
+  auto out = velt::report::NewMemVystup();
+  m.host.Document.GetAktVizivFaze()->Design(1, out.Get(), nullptr);
+  const std::string text = Text(out.Get());
+  EXPECT_NE(text.find("Posouzení nelze provést:\ntřída betonu mimo rozsah tabulek železobetonu."), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Průřez NEPOSOUZENO - posouzení nelze provést"), std::string::npos) << text;
+  EXPECT_EQ(text.find("nevyhovuje"), std::string::npos) << text;
+  EXPECT_EQ(text.find("NEVYHOVUJE"), std::string::npos) << text;
+
+  // A class inside the tables checks the section again, with its percentage.
+  m.host.Document.GetVizivMaterial().TridaBetonu = m.host.Document.GetVizivMaterial().TridaBetonu2 = 250;
+  f.ShowResults(1);
+  EXPECT_NE(f.LA_Unosnost_2->text(), Q("NEPOSOUZENO"));
+  EXPECT_FALSE(f.LA_Unosnost_3->text().isEmpty());
+
+  // A wing of an abutment without wings is no check made either.
+  m.host.Document.GetGeometrie().TypKridla = TVizivGeometrie::kBezKridel;
+  TVizivDimenzace& wing = *new TVizivDimenzace;
+  wing.Misto = TVizivDimenzace::kKridlo;
+  m.Records().Add(&wing);
+  auto wingOut = velt::report::NewMemVystup();
+  m.host.Document.GetAktVizivFaze()->Design(m.Records().GetCount(), wingOut.Get(), nullptr);
+  EXPECT_FALSE(wing.UnosnostOK);
+  EXPECT_EQ(wing.VyuzitiUnosnost, kVizivNotChecked);
+  EXPECT_NE(Text(wingOut.Get()).find("Opěra nemá křídla, křídlo nelze posoudit."), std::string::npos);
 }
 
 TEST(VizivDimenzaceFrame, PlacesOfferedFollowTheStateTheToeAndTheWings) {
