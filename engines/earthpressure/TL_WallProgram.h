@@ -15,8 +15,10 @@
 #include "WRSystem.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,8 +97,10 @@ class TTLWallBase : public TTLBase, public TQLReportItem, public velt::report::I
   // when the shape makes a wall, else the refusal naming the dimension to mend.
   virtual std::string CheckShape() const { return {}; }
   // The shape dimension the user changed last, by the name the shape's check gives it (empty
-  // when none); not stored. The check names it first when putting it back alone mends the shape.
+  // when none), and its value before that change (NaN when unknown); not stored. The check names
+  // it first when putting it back alone, to that value or to its default, mends the shape.
   std::string ChangedDimension;
+  double ChangedDimensionWas = std::numeric_limits<double>::quiet_NaN();
 
   // The document's node: four children of the active stage (the stage, its verification and
   // design records, its first stability task).
@@ -209,21 +213,27 @@ bool SoundOutline(const TXYPtList& Outline);
 
 // The check of a shape record as a whole. Build (record, outline) makes the record's outline and
 // answers false when it cannot. Empty when the outline is sound; otherwise the refusal names the
-// field called Changed (the one the user changed last) when its value in Defaults (the defaults
-// of the record's type) makes a sound outline, else the first of Fields whose value in Defaults
-// does, else the first whose value in Defaults changes the outline at all.
+// field called Changed (the one the user changed last) when its value before the change
+// (ChangedWas, when known) or its value in Defaults (the defaults of the record's type) makes a
+// sound outline, else the first of Fields whose value in Defaults does, else the first whose value
+// in Defaults changes the outline at all.
 template <class TRecord, class TBuild>
 std::string CheckShape(const TRecord& Record, const TRecord& Defaults, const std::vector<TShapeField<TRecord>>& Fields,
-                       TBuild Build, const std::string& Changed = {}) {
+                       TBuild Build, const std::string& Changed = {},
+                       double ChangedWas = std::numeric_limits<double>::quiet_NaN()) {
   TXYPtList outline;
   const bool built = Build(Record, outline);
   if (built && SoundOutline(outline)) return {};
   for (const TShapeField<TRecord>& f : Fields) {
-    if (Changed != f.Name || Record.*f.Value == Defaults.*f.Value) continue;
-    TRecord trial = Record;
-    trial.*f.Value = Defaults.*f.Value;
-    TXYPtList other;
-    if (Build(trial, other) && SoundOutline(other)) return ShapeRefusal(f.Name);
+    if (Changed != f.Name) continue;
+    // A change back to the type's default can break the shape as well as a change away from it.
+    for (const double back : {ChangedWas, Defaults.*f.Value}) {
+      if (!std::isfinite(back) || Record.*f.Value == back) continue;
+      TRecord trial = Record;
+      trial.*f.Value = back;
+      TXYPtList other;
+      if (Build(trial, other) && SoundOutline(other)) return ShapeRefusal(f.Name);
+    }
   }
   const char* changing = nullptr;
   for (const TShapeField<TRecord>& f : Fields) {

@@ -276,4 +276,4 @@ void TTZedBase::StructureChanged() {
 
 std::string TTZedBase::DocumentTitle() const { return OutText(31); }
 
-std::string TTZedBase::CheckShape() const { return RIvoTvarCheck(TvarZdi, ChangedDimension); }
+std::string TTZedBase::CheckShape() const { return RIvoTvarCheck(TvarZdi, ChangedDimension, ChangedDimensionWas); }

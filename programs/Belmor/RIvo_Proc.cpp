@@ -144,7 +144,7 @@ bool RIvoTvarTryOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline) {
   return BuildOutline(Tvar, Outline, Tvar.k4);
 }
 
-std::string RIvoTvarCheck(const TTZedTvarZdi& Tvar, const std::string& Changed) {
+std::string RIvoTvarCheck(const TTZedTvarZdi& Tvar, const std::string& Changed, double ChangedWas) {
   if (!ValidType(Tvar.Typ)) return {};
   TTZedTvarZdi defaults;
   RIvoTvarReset(defaults);
@@ -157,7 +157,7 @@ std::string RIvoTvarCheck(const TTZedTvarZdi& Tvar, const std::string& Changed) 
   return velt::tl::CheckShape(Tvar, defaults, fields, [](const TTZedTvarZdi& t, TXYPtList& outline) {
     double k4 = t.k4;
     return BuildOutline(t, outline, k4);
-  }, Changed);
+  }, Changed, ChangedWas);
 }
 
 void RIvoTvarLoad(TStream& Stream, TTZedTvarZdi& Tvar) {

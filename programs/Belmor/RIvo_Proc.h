@@ -9,6 +9,7 @@
 #include "KVTypes.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 class TStream;
@@ -48,7 +49,8 @@ bool RIvoTvarTryOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline);
 // itself, else the refusal (Czech) naming the dimension to mend. A type outside 1..9 is left to
 // the outline's internal error. Changed names the dimension the user changed last ("s3"), which
 // the refusal names when putting it back alone mends the shape.
-std::string RIvoTvarCheck(const TTZedTvarZdi& Tvar, const std::string& Changed = {});
+std::string RIvoTvarCheck(const TTZedTvarZdi& Tvar, const std::string& Changed = {},
+                          double ChangedWas = std::numeric_limits<double>::quiet_NaN());
 // The record's stream form: int16 version, the twelve reals, int32 type. Reading zeroes the
 // record first and accepts any version; a type outside 1..9 is a read error.
 void RIvoTvarLoad(TStream& Stream, TTZedTvarZdi& Tvar);

@@ -281,4 +281,4 @@ void TUZedBase::StructureChanged() {
 
 std::string TUZedBase::DocumentTitle() const { return OutText(23); }
 
-std::string TUZedBase::CheckShape() const { return DUvuTvarCheck(TvarZdi, ChangedDimension); }
+std::string TUZedBase::CheckShape() const { return DUvuTvarCheck(TvarZdi, ChangedDimension, ChangedDimensionWas); }

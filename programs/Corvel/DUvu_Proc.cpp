@@ -150,7 +150,7 @@ void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline) {
   Tvar.Drik = drik;
 }
 
-std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar, const std::string& Changed) {
+std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar, const std::string& Changed, double ChangedWas) {
   if (!ValidType(Tvar.Typ)) return {};
   if (!(Tvar.xx >= kMinBaseThickness)) {
     char text[160];
@@ -173,7 +173,7 @@ std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar, const std::string& Changed) 
     TUZedTvarZdi copy = t;
     DUvuTvarToOutline(copy, outline);
     return true;
-  }, Changed);
+  }, Changed, ChangedWas);
 }
 
 void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar) {

@@ -9,6 +9,7 @@
 #include "KVTypes.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 class TStream;
@@ -46,7 +47,8 @@ void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline);
 // refusal (Czech) naming the dimension to mend. A type outside 1..10 is left to the outline's
 // internal error. Changed names the dimension the user changed last ("v1"), which the refusal
 // names when putting it back alone mends the shape.
-std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar, const std::string& Changed = {});
+std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar, const std::string& Changed = {},
+                          double ChangedWas = std::numeric_limits<double>::quiet_NaN());
 // The stream form: int16 version, the thirteen reals, int32 type. Reading clears the record
 // first and accepts any version; a type outside 1..10 is a read error.
 void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar);

@@ -820,5 +820,5 @@ velt::com::HRESULT TVizivBase::GetItem(std::int32_t Index, velt::com::IUnknown**
 std::string TVizivBase::DocumentTitle() const { return OutText(100); }
 
 std::string TVizivBase::CheckShape() const {
-  return Geometrie ? VizivSectionCheck(Geometrie->Rez, ChangedDimension) : std::string();
+  return Geometrie ? VizivSectionCheck(Geometrie->Rez, ChangedDimension, ChangedDimensionWas) : std::string();
 }

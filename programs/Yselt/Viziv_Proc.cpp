@@ -77,7 +77,7 @@ void VizivSectionPolygon(const TVizivRez& r, TXYPtList& Outline) {
     Outline.Add(p);
 }
 
-std::string VizivSectionCheck(const TVizivRez& Rez, const std::string& Changed) {
+std::string VizivSectionCheck(const TVizivRez& Rez, const std::string& Changed, double ChangedWas) {
   if (Rez.TypOpery < 1 || Rez.TypOpery > 4) return {};
   TVizivRez defaults;
   defaults.TypOpery = Rez.TypOpery;
@@ -90,7 +90,7 @@ std::string VizivSectionCheck(const TVizivRez& Rez, const std::string& Changed) 
   return velt::tl::CheckShape(Rez, defaults, fields, [](const TVizivRez& r, TXYPtList& outline) {
     VizivSectionPolygon(r, outline);
     return true;
-  }, Changed);
+  }, Changed, ChangedWas);
 }
 
 std::unique_ptr<velt::THXPolygon> VizivWingPolygon(const TXYPtList& Outline, const TVizivGeometrie& g, bool Left) {

@@ -11,6 +11,7 @@
 #include "KVTypes.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ void VizivSectionPolygon(const TVizivRez& Rez, TXYPtList& Outline);
 // refusal (Czech) naming the dimension to mend. A type outside 1..4 is left to the outline's
 // internal error. Changed names the dimension the user changed last ("k11"), which the refusal
 // names when putting it back alone mends the shape.
-std::string VizivSectionCheck(const TVizivRez& Rez, const std::string& Changed = {});
+std::string VizivSectionCheck(const TVizivRez& Rez, const std::string& Changed = {},
+                              double ChangedWas = std::numeric_limits<double>::quiet_NaN());
 // The side view of one wing (left, or the right one for the asymmetric types) against the
 // section outline; empty for wing type 4.
 std::unique_ptr<velt::THXPolygon> VizivWingPolygon(const TXYPtList& Outline, const TVizivGeometrie& Geometry,

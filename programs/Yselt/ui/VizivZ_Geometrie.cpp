@@ -163,9 +163,13 @@ void TLayer_Viziv_Geometrie_Rez::SetDimensionValue(std::int32_t Item, std::int32
   if (Index >= static_cast<std::int32_t>(dims.size()) || dims[static_cast<std::size_t>(Index)].Field < 0) return;
   Invalidate();
   if (Pudorys) Pudorys->Invalidate();
+  const double was = Field(dims[static_cast<std::size_t>(Index)].Field);
   Field(dims[static_cast<std::size_t>(Index)].Field) = Value;
   // The section's check names this dimension first, should the change leave no abutment.
-  if (Frame) Document->ChangedDimension = Frame->FieldName(dims[static_cast<std::size_t>(Index)].Field);
+  if (Frame) {
+    Document->ChangedDimension = Frame->FieldName(dims[static_cast<std::size_t>(Index)].Field);
+    Document->ChangedDimensionWas = was;
+  }
   // The panel shows the value and applies it as if typed; without it the structure notice alone.
   if (Frame && Frame->Document == Document)
     static_cast<TSubForm_Viziv_Geometrie*>(Frame)->Reload();

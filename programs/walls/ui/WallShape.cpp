@@ -215,9 +215,13 @@ void TLayer_WallTvar::SetDimensionValue(std::int32_t Item, std::int32_t Index, d
   if (Item != 0 || !Document) return;
   const std::vector<TWallDimension> dims = Dimensions(Outline());
   if (Index < 0 || Index >= static_cast<std::int32_t>(dims.size()) || dims[Index].Field < 0) return;
+  const double was = Field(dims[Index].Field);
   Field(dims[Index].Field) = Value;
   // The shape's check names this dimension first, should the change leave no wall.
-  if (Frame) Document->ChangedDimension = Frame->FieldName(dims[Index].Field);
+  if (Frame) {
+    Document->ChangedDimension = Frame->FieldName(dims[Index].Field);
+    Document->ChangedDimensionWas = was;
+  }
   ShapeChanged();
   if (Frame && Frame->isVisible()) Frame->SetupForType(false);
   Invalidate();
@@ -388,10 +392,12 @@ void TSubForm_WallTvar::TypeClick() {
 void TSubForm_WallTvar::FieldChanged(std::int32_t Index) {
   if (Updating || !Document) return;
   velt::ScopedFlag updatingGuard(Updating);
+  const double was = Field(Index);
   StoreValues();
   CorrectField(Index);
   // The shape's check names this dimension first, should the change leave no wall.
   Document->ChangedDimension = FieldName(Index);
+  Document->ChangedDimensionWas = was;
   if (Layer) Layer->ShapeChanged();
   ShowValues();
   SetLimits();

@@ -405,6 +405,41 @@ TEST(RIvoMainWindow, TheRefusalOfAShapeNamesTheDimensionJustChanged) {
   EXPECT_EQ(log.Texts[0], "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3.");
 }
 
+// Shape 4 with its default dimensions but s1 0 and s3 0 is a wall; s3 typed back to its default 4
+// makes none. The refusal names s3, the dimension changed, and not s1, which differs from its
+// default as well.
+TEST(RIvoMainWindow, TheRefusalNamesTheDimensionChangedBackToItsDefault) {
+  Window w;
+  MessageLog log;
+  auto* shape = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);
+  ASSERT_NE(shape, nullptr);
+  shape->TypeButtons[3]->click();
+  TTZedTvarZdi& t = w.Doc().TvarZdi;
+  ASSERT_EQ(t.Typ, 4);
+  TTZedTvarZdi defaults;
+  RIvoTvarReset(defaults);
+  RIvoTvarSetType(4, defaults);
+  const double TTZedTvarZdi::*fields[] = {&TTZedTvarZdi::k1, &TTZedTvarZdi::k2, &TTZedTvarZdi::k3,
+                                          &TTZedTvarZdi::k4, &TTZedTvarZdi::k5, &TTZedTvarZdi::k6,
+                                          &TTZedTvarZdi::k7, &TTZedTvarZdi::k8, &TTZedTvarZdi::k9,
+                                          &TTZedTvarZdi::s1, &TTZedTvarZdi::s2, &TTZedTvarZdi::s3};
+  for (int field = 0; field < 12; ++field) {
+    shape->Edits[field]->SetValue(field == 9 || field == 11 ? 0.0 : defaults.*fields[field]);
+    shape->FieldChanged(field);
+  }
+  ASSERT_EQ(t.s1, 0.0);
+  ASSERT_EQ(t.s3, 0.0);
+  ASSERT_EQ(RIvoTvarCheck(t), "");
+  ASSERT_EQ(defaults.s3, 4.0);
+  shape->Edits[11]->SetValue(4.0);
+  shape->FieldChanged(11);
+  ASSERT_EQ(t.s3, 4.0);
+  ASSERT_NE(RIvoTvarCheck(t), "");
+  w.Form->ModeButtons[kModePosouzeni]->click();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3.");
+}
+
 TEST(RIvoMainWindow, OldDataComeThroughTheConverterIntoAQtzDocument) {
   QTemporaryDir dir;
   const fs::path root = dir.path().toStdString();

@@ -139,6 +139,20 @@ TEST(RIvoProc, AShapeThatMakesNoWallIsRefusedNamingItsDimension) {
     t.*c.field = c.value;
     EXPECT_EQ(RIvoTvarCheck(t), c.message);
   }
+  // Type 4 with s1 = 0 and s3 = 0 makes a wall; s3 changed from 0 back to its default 4 makes
+  // none. The refusal names s3, the dimension the user changed, though s1 differs from its
+  // default too: putting s3 back to the 0 it had mends the shape.
+  {
+    TTZedTvarZdi t = Defaults(4);
+    ASSERT_EQ(t.s3, 4.0);
+    t.s1 = 0;
+    t.s3 = 0;
+    ASSERT_EQ(RIvoTvarCheck(t), "");
+    t.s3 = 4;
+    ASSERT_NE(RIvoTvarCheck(t), "");
+    EXPECT_EQ(RIvoTvarCheck(t, "s3", 0.0),
+              "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3.");
+  }
   // The outline of a shape that cannot be built stays as it was.
   TTZedTvarZdi t = Defaults();
   TXYPtList outline;
