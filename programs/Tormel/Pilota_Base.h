@@ -112,8 +112,12 @@ class TPilotaFaze : public TSedFaze, public TQLReportItem, public velt::report::
   // document is only read). Its design load is the caller's.
   void AnalyseSvislaUnosMKP(TQL_MKP_Pilota_SvislaUnos& R, TPilotaMKPProgress* Progress = nullptr);
   // The record's report: all three tables (Full) or the one of its display choice; internal error
-  // 11 of "Pilota_Base" for another choice.
+  // 11 of "Pilota_Base" for another choice. A record whose analysis failed or was stopped gets the
+  // message of its result code instead.
   void WriteMKPResults(std::int32_t Index, velt::report::IVeltVystup* Output, bool Full);
+  // What the result code of R says: that the analysis was stopped, or why it failed and what the
+  // user can change for it to succeed, followed by the code; empty for a success.
+  std::string MKPResultMessage(const TQL_MKP_Pilota_SvislaUnos& R) const;
 
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
   velt::com::ULONG AddRef() override { return TSedFaze::AddRef(); }

@@ -29,9 +29,14 @@ using velt::report::IVeltVystup;
 
 std::string B(std::int32_t N) { return velt::ReportText(PilotaBaseTextBase + N); }
 
-// The result code of a record whose inputs lie outside their ranges.
+// The result codes of a failed analysis: the iteration limit or the solve budget spent, the
+// solver's failure, and inputs outside their ranges.
+constexpr std::int32_t kMKPIterace = 405;
+constexpr std::int32_t kMKPSelhani = 406;
 constexpr std::int32_t kMKPNespravneZadani = 407;
 constexpr std::int64_t kMKPSolveBudget = 1000000;
+// The most elements the model of the pile in the ground may have.
+constexpr double kMKPMostElements = 2000;
 
 // The five soil values of a sample.
 struct TSoil {
@@ -204,16 +209,16 @@ bool SecantIteration(TPileModel& M, double Load, double Scale, std::int32_t Incr
       return false;
     }
     if (solves >= 100) {
-      M.Error = 405;
+      M.Error = kMKPIterace;
       return false;
     }
     M.SolveBudget -= M.Nodes();
     if (M.SolveBudget < 0) {
-      M.Error = 405;
+      M.Error = kMKPIterace;
       return false;
     }
     if (!Solve(M, Load, U)) {
-      M.Error = 406;
+      M.Error = kMKPSelhani;
       return false;
     }
     bool changed = false;
@@ -277,7 +282,7 @@ void TPilotaFaze::AnalyseSvislaUnosMKP(TQL_MKP_Pilota_SvislaUnos& r, TPilotaMKPP
     // may hold anything, and the analysis of a billion increments would never end.
     const double elements = d > 0 && r.Pomer_l_d > 0 ? D / (d * r.Pomer_l_d) : 0.0;
     if (!(inc >= 1 && inc <= 1000 && r.Pomer_l_d > 1 && r.Pomer_l_d <= 3 && smax >= 1 && smax <= 100 && d > 0 &&
-          db > 0 && D > 0 && L >= D && elements <= 2000)) {
+          db > 0 && D > 0 && L >= D && elements <= kMKPMostElements)) {
       r.Vysledek = kMKPNespravneZadani;
       r.Spocteno = false;
       return;
@@ -303,7 +308,7 @@ void TPilotaFaze::AnalyseSvislaUnosMKP(TQL_MKP_Pilota_SvislaUnos& r, TPilotaMKPP
     // many solves within the budget can only end with the budget spent: it ends so at once,
     // instead of after the minutes those solves of a model of thousands of nodes take.
     if (static_cast<std::int64_t>(inc) + 2 > M.SolveBudget / M.Nodes()) {
-      r.Vysledek = 405;
+      r.Vysledek = kMKPIterace;
       r.Spocteno = false;
       return;
     }
@@ -531,12 +536,46 @@ void Table2(IVeltVystup* O, const std::string& First, const std::string& Second,
 
 }  // namespace
 
+std::string TPilotaFaze::MKPResultMessage(const TQL_MKP_Pilota_SvislaUnos& R) const {
+  if (R.Vysledek == 0) return {};
+  if (R.Vysledek == kMKPPreruseno) return "Výpočet byl přerušen (Storno).";
+  const std::string code = " (" + std::to_string(R.Vysledek) + ")";
+  const TPilotaBase* document = GetPilotaBase();
+  const TPilotaGeometrie* g = document ? &document->GetGeometrie() : nullptr;
+  char text[600];
+  switch (R.Vysledek) {
+    case kMKPIterace:
+      return B(78) + code +
+             " Zmenšete maximální deformaci nebo změňte rozměry piloty: větší průměr či kratší pilota dá modelu méně "
+             "prvků.";
+    case kMKPSelhani: return "Výpočet soustavy metodou konečných prvků se nezdařil" + code + ".";
+    case kMKPNespravneZadani: {
+      const double d = g ? g->PrumerZivira : 0.0, D = g ? g->DelkaZivira - g->Vysazeni : 0.0, ratio = R.Pomer_l_d;
+      // The elements of length d l/d along the pile in the ground: the one range a pile may
+      // leave with inputs that are each within their own.
+      if (d > 0 && D > 0 && ratio > 1 && ratio <= 3 && D / (d * ratio) > kMKPMostElements) {
+        std::snprintf(text, sizeof text,
+                      "Pilota délky %.2f m v zemině a průměru %.3f m by měla %.0f prvků, výpočet jich připouští "
+                      "nejvýše %.0f: zvětšete průměr piloty alespoň na %.3f m nebo zkraťte její délku v zemině "
+                      "nejvýše na %.2f m.",
+                      D, d, std::round(D / (d * ratio)), kMKPMostElements,
+                      std::ceil(D / (kMKPMostElements * ratio) * 1000) / 1000,
+                      std::floor(kMKPMostElements * ratio * d * 100) / 100);
+        return text + code;
+      }
+      return "Zadání výpočtu je mimo přípustný rozsah: maximální deformace 1 až 100 mm, počet přírůstků zatížení 1 až "
+             "1000, poměr l/d nad 1 do 3, kladné průměry piloty a délka v zemině nejvýše celá délka piloty" + code + ".";
+    }
+    default: return B(78) + code;
+  }
+}
+
 void TPilotaFaze::WriteMKPResults(std::int32_t Index, IVeltVystup* Output, bool Full) {
   using velt::com::OleCheck;
   auto& r = static_cast<TQL_MKP_Pilota_SvislaUnos&>(*MKPSvislaUnos->At(Index - 1));
   const std::string force = Unit(kForce, "kN"), length = Unit(kLength, "m"), stress = Unit(kStress, "kPa");
   if (r.Vysledek != 0) {
-    WriteOutputWarning(Output, B(78) + " (" + std::to_string(r.Vysledek) + ")");
+    WriteOutputWarning(Output, MKPResultMessage(r));
     OleCheck(Output->WriteLine(""));
     return;
   }

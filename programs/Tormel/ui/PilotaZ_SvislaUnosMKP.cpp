@@ -134,7 +134,8 @@ TNastaveniPilota_SvislaUnosMKP& TLayer_SvislaUnosMKP::MKPSettings() const {
 
 std::int32_t TLayer_SvislaUnosMKP::GetItemCount() {
   const TQL_MKP_Pilota_SvislaUnos* analysis = MKPFrame ? MKPFrame->CurrentAnalysis() : nullptr;
-  return Document && analysis && analysis->Spocteno ? 1 : 0;
+  // A stopped analysis leaves the pile drawn as it was.
+  return Document && analysis && (analysis->Spocteno || MKPFrame->ShowsStopped()) ? 1 : 0;
 }
 
 // --- TLayer_SvislaUnosMKP_Vystup ------------------------------------------------------------------
@@ -150,14 +151,16 @@ std::int32_t TLayer_SvislaUnosMKP_Vystup::GetItemCount() {
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
   const TQL_MKP_Pilota_SvislaUnos* analysis = Frame ? Frame->CurrentAnalysis() : nullptr;
   if (!stage || stage->GetMKPSvislaUnos().GetCount() == 0 || !analysis) return 0;
-  // A failed analysis shows its message.
-  return analysis->Spocteno || analysis->Vysledek != 0 ? 1 : 0;
+  // A failed or stopped analysis shows its message.
+  return analysis->Spocteno || analysis->Vysledek != 0 || Frame->ShowsStopped() ? 1 : 0;
 }
 
 void TLayer_SvislaUnosMKP_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
   const TQL_MKP_Pilota_SvislaUnos* analysis = Frame ? Frame->CurrentAnalysis() : nullptr;
   if (!World || !analysis || !Document) return;
-  if (analysis->Vysledek != 0) {
+  // A stopped analysis says so above the results it kept, if any; a failed one shows its message.
+  const bool stopped = Frame->ShowsStopped();
+  if ((stopped && !Frame->ShowsKeptResults()) || (!stopped && analysis->Vysledek != 0)) {
     DrawOutputText(*World, World->GetWorldRect(), Lines.Get());
     TQelLayer::ItemDraw(World, Item, UpdateRect);
     return;
@@ -168,6 +171,7 @@ void TLayer_SvislaUnosMKP_Vystup::ItemDraw(TWorld* World, std::int32_t Item, con
     case 2: DrawCurve(*World, analysis->GetSmykDeformace(), true, *analysis); break;
     default: RaiseInternalError(kUnit, 8);
   }
+  if (stopped) DrawOutputText(*World, World->GetWorldRect(), Lines.Get());
   TQelLayer::ItemDraw(World, Item, UpdateRect);
 }
 
@@ -532,9 +536,17 @@ void TSubForm_SvislaUnosMKP::Recompute() {
     // A stopped analysis leaves the record as it was, and is not run again until an input changes.
     if (analysis->Spocteno || (analysis != Stopped && ComputeUnderProgress()))
       stage->ComputeSvislaUnosMKP(CurrentNumber(), nullptr, nullptr);
-    // A failed analysis shows its code's text in the result view.
-    if (analysis->Vysledek != 0 && VystupLayer && VystupLayer->Lines)
-      stage->WriteMKPResults(CurrentNumber(), VystupLayer->Lines.As<report::IVeltVystup>().Get(), false);
+    if (VystupLayer && VystupLayer->Lines) {
+      auto* lines = VystupLayer->Lines.As<report::IVeltVystup>().Get();
+      if (ShowsStopped()) {
+        // Said as what it is, never as a failure, with the earlier results it keeps.
+        lines->WriteLine("Výpočet byl přerušen (Storno).");
+        if (ShowsKeptResults()) lines->WriteLine("Zobrazen je výsledek předchozího výpočtu, který zadání již neodpovídá.");
+      } else if (analysis->Vysledek != 0) {
+        // A failed analysis shows its code's text in the result view.
+        stage->WriteMKPResults(CurrentNumber(), lines, false);
+      }
+    }
     if (ResultView) ResultView->SetBorderSize(TXYRect{10, 10, 10, 10});
   }
   if (Layer) Layer->Invalidate();
@@ -558,6 +570,15 @@ class TMKPProgressWindow : public TQLDlg_PrubehVypoctu, public TPilotaMKPProgres
 };
 
 }  // namespace
+
+bool TSubForm_SvislaUnosMKP::ShowsStopped() const {
+  const TQL_MKP_Pilota_SvislaUnos* analysis = CurrentAnalysis();
+  return analysis && analysis == Stopped;
+}
+
+bool TSubForm_SvislaUnosMKP::ShowsKeptResults() const {
+  return ShowsStopped() && Stopped->Vysledek == 0 && Stopped->GetZatezKrivka().GetCount() > 1;
+}
 
 bool TSubForm_SvislaUnosMKP::ComputeUnderProgress() {
   TQL_MKP_Pilota_SvislaUnos* analysis = CurrentAnalysis();

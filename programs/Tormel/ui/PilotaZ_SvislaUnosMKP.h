@@ -129,6 +129,10 @@ class TSubForm_SvislaUnosMKP : public QWidget, public TQelFrame {
   // The record whose analysis the user stopped: it keeps its last results and is not analysed
   // again until one of its inputs changes.
   const TQL_MKP_Pilota_SvislaUnos* Stopped = nullptr;
+  // Whether the analysis shown is one the user stopped, and whether it keeps the results of an
+  // earlier analysis to draw (no longer valid for its inputs).
+  bool ShowsStopped() const;
+  bool ShowsKeptResults() const;
 
   QTabBar* TC_Posouzeni;
   QPushButton* BB_Posouzeni_Add;

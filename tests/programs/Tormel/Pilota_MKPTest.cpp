@@ -220,6 +220,53 @@ TEST(PileFiniteElements, InputsOutsideTheirRangesAreRefused) {
   }
 }
 
+// A failed or stopped analysis says what happened, and a failure what the user can change: never
+// an iteration limit for a pile of too many elements or for a stop.
+TEST(PileFiniteElements, AFailureSaysWhatToChangeAndAStopSaysItWasStopped) {
+  // A pile of 100 m in the ground and 0.01 m across in elements of 2.5 diameters would have
+  // 100 / (0.01 2.5) = 4000 of them against the 2000 the analysis allows: 2000 elements take
+  // a diameter of 100 / (2000 2.5) = 0.02 m, or a length of 2000 2.5 0.01 = 50 m.
+  piletest::CzechTexts texts;
+  FePile p(30, 5);
+  TPilotaGeometrie& g = p.doc.GetGeometrie();
+  g.DelkaZivira = 100;
+  g.PrumerZivira = g.PrumerVPate = 0.01;
+  g.Vysazeni = 0;
+  ASSERT_EQ(p.record->Pomer_l_d, 2.5);
+  p.stage().ComputeSvislaUnosMKP(1, nullptr, nullptr);
+  EXPECT_EQ(p.record->Vysledek, 407);
+  EXPECT_FALSE(p.record->Spocteno);
+  const std::string tooMany =
+      "Pilota délky 100.00 m v zemině a průměru 0.010 m by měla 4000 prvků, výpočet jich připouští nejvýše 2000: "
+      "zvětšete průměr piloty alespoň na 0.020 m nebo zkraťte její délku v zemině nejvýše na 50.00 m. (407)";
+  EXPECT_EQ(p.stage().MKPResultMessage(*p.record), tooMany);
+  auto out = velt::report::NewMemVystup();
+  p.stage().WriteMKPResults(1, out.Get(), false);
+  const std::string text = piletest::PlainText(out.Get());
+  EXPECT_NE(text.find(tooMany), std::string::npos) << text;
+  EXPECT_EQ(text.find("iterací"), std::string::npos) << text;
+  // The diameter the message names is enough: the analysis starts (and is stopped at once).
+  struct Stopping : TPilotaMKPProgress {
+    void Start(std::int32_t) override {}
+    void Step(const std::string&, std::int32_t) override {}
+    bool Stopped() override { return true; }
+  } stop;
+  g.PrumerZivira = g.PrumerVPate = 0.02;
+  p.stage().AnalyseSvislaUnosMKP(*p.record, &stop);
+  EXPECT_EQ(p.record->Vysledek, TPilotaFaze::kMKPPreruseno);
+
+  // The other codes.
+  p.record->Vysledek = TPilotaFaze::kMKPPreruseno;
+  EXPECT_EQ(p.stage().MKPResultMessage(*p.record), "Výpočet byl přerušen (Storno).");
+  p.record->Vysledek = 405;
+  EXPECT_NE(p.stage().MKPResultMessage(*p.record).find("Zmenšete maximální deformaci"), std::string::npos);
+  p.record->Vysledek = 407;
+  p.record->MaxDeformace = 0.5;
+  EXPECT_NE(p.stage().MKPResultMessage(*p.record).find("maximální deformace 1 až 100 mm"), std::string::npos);
+  p.record->Vysledek = 0;
+  EXPECT_EQ(p.stage().MKPResultMessage(*p.record), "");
+}
+
 // The largest model the record's ranges allow (a 10 m pile of 5 mm in elements of 1.01 diameters,
 // nearly two thousand nodes) with a thousand increments needs more solves than the analysis may
 // spend: it ends with the iteration's code at once, without one solve of the model.

@@ -121,6 +121,13 @@ TEST(PilotaSvislaUnosMKP, SwitchingTheDisplayRecomputesNothingAndTheInputsRecomp
   EXPECT_TRUE(m.log.Texts.empty()) << m.log.Texts.front();
 }
 
+// What the result view says of the analysis shown.
+std::string ShownText(FiniteElements& M) {
+  std::string text;
+  M.w.Form->LayerSvislaUnosMKPVystup->Lines.As<report::IVeltVystup>()->GetText(&text);
+  return text;
+}
+
 // What the progress window showed while the window's event loop went on, and its "Storno".
 struct ProgressSeen {
   enum TLeave { kToTheEnd, kStorno, kReject };
@@ -198,6 +205,17 @@ TEST(PilotaSvislaUnosMKP, TheAnalysisRunsUnderItsProgressWindowAndStornoKeepsThe
     EXPECT_EQ(kept.X, last.X);
     EXPECT_EQ(kept.Y, last.Y);
     EXPECT_EQ(m.Analysis().Prubehy[0].Zatizeni.size(), 40u);
+    // The views say it was stopped, never that it failed, and draw the pile and the curve kept.
+    const std::string shown = ShownText(m);
+    EXPECT_NE(shown.find("Výpočet byl přerušen (Storno)."), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Zobrazen je výsledek předchozího výpočtu"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("iterací"), std::string::npos) << shown;
+    TForm_Main& f = *m.w.Form;
+    EXPECT_EQ(f.LayerSvislaUnosMKP->GetItemCount(), 1);
+    EXPECT_EQ(f.LayerSvislaUnosMKPVystup->GetItemCount(), 1);
+    QApplication::processEvents();
+    const TColor curve = f.LayerSvislaUnosMKPVystup->Settings->Barvy[TNastaveniPilota_SvislaUnos::kBarvaKrivka];
+    EXPECT_GT(PixelsOf(f.SchemaViewVysledky, curve), 50);
   }
   // The next change computes again, to the end.
   Type(m.frame->FE_HloubkaMaxDef, 28);
@@ -372,6 +390,30 @@ TEST(PilotaSvislaUnosMKP, AFailedAnalysisShowsItsCodesTextAndDeletingTheLastClea
   EXPECT_TRUE(m.frame->FE_KoefPlastTreni->text().isEmpty());
   EXPECT_FALSE(m.frame->GB_Zobrazeni->isEnabled());
   EXPECT_EQ(m.w.Form->LayerSvislaUnosMKPVystup->GetItemCount(), 0);
+}
+
+// A failed analysis (inputs outside their ranges) mended and analysed again, stopped with Storno:
+// the views say it was stopped, not the earlier failure's code, and draw no result.
+TEST(PilotaSvislaUnosMKP, AStoppedAnalysisAfterAFailedOneSaysItWasStopped) {
+  const velt::test::HangWatchdog watchdog("the stopped pile analysis after a failed one");
+  FiniteElements m;
+  ASSERT_NE(m.frame, nullptr);
+  m.Analysis().PocetPrirZat = 0;
+  m.Analysis().Spocteno = false;
+  m.frame->Recompute();
+  ASSERT_EQ(m.Analysis().Vysledek, 407);
+  m.Analysis().PocetPrirZat = 40;
+  ProgressSeen seen(ProgressSeen::kStorno);
+  Type(m.frame->FE_HloubkaMaxDef, 30);
+  EXPECT_TRUE(seen.stopped);
+  EXPECT_FALSE(m.Analysis().Spocteno);
+  const std::string shown = ShownText(m);
+  EXPECT_NE(shown.find("Výpočet byl přerušen (Storno)."), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("(407)"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("iterací"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("předchozího"), std::string::npos) << shown;
+  EXPECT_EQ(m.w.Form->LayerSvislaUnosMKPVystup->GetItemCount(), 1);
+  EXPECT_TRUE(m.log.Texts.empty()) << m.log.Texts.front();
 }
 
 TEST(PilotaSvislaUnosMKP, VersionZeroSettingsGetTheScalesAndTheCoursesDefaults) {
