@@ -628,8 +628,9 @@ bool BetonDesignReinforcement(std::int32_t Norma, IUnknown* Beton, IUnknown* Oce
     MinimumGoverns = false;
     return false;
   }
-  MinimumGoverns = as / d < l.RhoMin;
-  if (MinimumGoverns) as = d * l.RhoMin;
+  // The minimum ratio is of the whole section, B wide, as the check of the bars reads it.
+  MinimumGoverns = as / (B * d) < l.RhoMin;
+  if (MinimumGoverns) as = B * d * l.RhoMin;
   Area = as * 1e6;
   return true;
 }

@@ -43,6 +43,7 @@ void TVudid_Dimenzace::SetDefaults() {
   util_x = util_y = 0;
   util_p = -1;
   Nelze_x = Nelze_y = false;
+  Prevyztuzeno_x = Prevyztuzeno_y = false;
   VysledekP = kNeposouzeno;
   if (Checks) Checks->Clear();
 }

@@ -54,10 +54,15 @@ class TVudid_Dimenzace : public TVudidZaznam {
   double v_Rc = 0, V_s = 0, v_R = 0, u = 0, v_Ed = 0, N = 0, F = 0;
   double v_max = 0;
   // Not stored: the verdicts and utilisations [%] of the last computation (punching -1 when not
-  // assessed), whether a section could not carry its moment at all, and the punching code.
+  // assessed), whether a section could not carry its moment at all, whether the bars given, though
+  // no less than the area needed, are too many for the section (its ratio above the maximum or
+  // its compressed zone beyond the limit depth), and the punching code. The verdict of a direction
+  // is its area line's: the area needed against the area given, failing at 1000 % for a section
+  // that cannot carry its moment or that the bars over-reinforce.
   bool ok_x = false, ok_y = false, ok_p = false;
   double util_x = 0, util_y = 0, util_p = -1;
   bool Nelze_x = false, Nelze_y = false;
+  bool Prevyztuzeno_x = false, Prevyztuzeno_y = false;
   double M_x = 0, M_y = 0, M_vx = 0, M_vy = 0;  // design moments at the column and at the step [kNm]
   std::int32_t VysledekP = kNeposouzeno;
 

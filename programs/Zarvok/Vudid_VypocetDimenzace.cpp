@@ -248,15 +248,17 @@ void TVudidFaze::VypocetDimenzace(std::int32_t Index, velt::report::IVeltVystup*
   struct Direction {
     bool rigid;
     double Mslab, Mcol, n, fi, cover, width;
-    double* Areq;
-    bool *ok, *cannot;
+    double *Areq, *Aprov;
+    bool *ok, *cannot, *over;
     double* util;
   };
-  const Direction dirs[2] = {
-      {rigidX, stepped ? Mvx : Mx, Mx, R.n_x, R.fi_x, R.kryti_x, g.y, &R.Areq_x, &R.ok_x, &R.Nelze_x, &R.util_x},
-      {rigidY, stepped ? Mvy : My, My, R.n_y, R.fi_y, R.kryti_y, g.x, &R.Areq_y, &R.ok_y, &R.Nelze_y, &R.util_y}};
+  const Direction dirs[2] = {{rigidX, stepped ? Mvx : Mx, Mx, R.n_x, R.fi_x, R.kryti_x, g.y, &R.Areq_x, &R.Aprov_x,
+                              &R.ok_x, &R.Nelze_x, &R.Prevyztuzeno_x, &R.util_x},
+                             {rigidY, stepped ? Mvy : My, My, R.n_y, R.fi_y, R.kryti_y, g.x, &R.Areq_y, &R.Aprov_y,
+                              &R.ok_y, &R.Nelze_y, &R.Prevyztuzeno_y, &R.util_y}};
   for (const Direction& dir : dirs) {
     *dir.cannot = noArea;
+    *dir.over = false;
     *dir.Areq = noArea ? 0.0 : design(dir.Mslab, dir.cover, dir.fi, g.t, dir.width, *dir.cannot);
     if (stepped && !dir.rigid && !noArea)
       *dir.Areq = std::max(*dir.Areq, design(dir.Mcol, dir.cover, dir.fi, g.t + g.tv, dir.width, *dir.cannot));
@@ -269,16 +271,28 @@ void TVudidFaze::VypocetDimenzace(std::int32_t Index, velt::report::IVeltVystup*
     }
     velt::TCheckResult check;
     BetonCheckReinforcement(norma, beton, ocel, nullptr, check, dir.Mslab, dir.n, dir.cover, dir.fi, g.t, dir.width);
-    *dir.util = std::max(check.Vyuziti[0], check.Vyuziti[1]);
-    *dir.ok = check.Vyhovuje[0] && check.Vyhovuje[1];
+    bool checked = check.Vyhovuje[0] && check.Vyhovuje[1];
     if (stepped) {
       velt::TCheckResult column;
       BetonCheckReinforcement(norma, beton, ocel, nullptr, column, dir.Mcol, dir.n, dir.cover, dir.fi, g.t + g.tv,
                               dir.width);
-      *dir.util = std::max({*dir.util, column.Vyuziti[0], column.Vyuziti[1]});
-      *dir.ok = *dir.ok && column.Vyhovuje[0] && column.Vyhovuje[1];
+      checked = checked && column.Vyhovuje[0] && column.Vyhovuje[1];
     }
-    if (*dir.cannot) *dir.ok = false;
+    // The verdict and its percentage are those of the area line beside them: the area needed (for
+    // the moment, no less than the minimum) against the area given. A section that cannot carry
+    // its moment, or whose bars pass the area but fail the check of the section (too many for it),
+    // fails at 1000 % with the line saying why.
+    if (*dir.cannot) {
+      *dir.ok = false;
+      *dir.util = 1000;
+      continue;
+    }
+    velt::UtilisationPercent(*dir.util, *dir.ok, *dir.Areq, *dir.Aprov);
+    if (*dir.ok && !checked) {
+      *dir.over = true;
+      *dir.ok = false;
+      *dir.util = 1000;
+    }
   }
 
   double vEd = 0;

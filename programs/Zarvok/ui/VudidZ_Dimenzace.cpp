@@ -333,13 +333,19 @@ TSubForm_Vudid_Dimenzace::TSubForm_Vudid_Dimenzace(QWidget* Parent) : QWidget(Pa
   LA_Podel_Y_1 = new QLabel(Q("PODÉL. VE SMĚRU Y :"), verdicts);
   LA_Podel_Y_2 = new QLabel(verdicts), LA_Podel_Y_3 = new QLabel(verdicts);
   LA_Protlak_2 = new QLabel(verdicts), LA_Protlak_3 = new QLabel(verdicts);
-  vg->addWidget(new QLabel(Q("PODÉL. VE SMĚRU X :"), verdicts), 0, 0);
+  auto* captionX = new QLabel(Q("PODÉL. VE SMĚRU X :"), verdicts);
+  auto* captionP = new QLabel(Q("PROTLAČENÍ :"), verdicts);
+  // The captions say which direction a verdict is of: where the screen leaves the group too narrow
+  // for them on one line they go on two, never cut before the direction.
+  for (QLabel* caption : {captionX, LA_Podel_Y_1}) caption->setWordWrap(true);
+  captionP->setMinimumWidth(captionP->sizeHint().width());
+  vg->addWidget(captionX, 0, 0);
   vg->addWidget(LA_Podel_X_2, 0, 1);
   vg->addWidget(LA_Podel_X_3, 0, 2);
   vg->addWidget(LA_Podel_Y_1, 1, 0);
   vg->addWidget(LA_Podel_Y_2, 1, 1);
   vg->addWidget(LA_Podel_Y_3, 1, 2);
-  vg->addWidget(new QLabel(Q("PROTLAČENÍ :"), verdicts), 2, 0);
+  vg->addWidget(captionP, 2, 0);
   vg->addWidget(LA_Protlak_2, 2, 1);
   vg->addWidget(LA_Protlak_3, 2, 2);
   body->addWidget(verdicts);
@@ -462,11 +468,19 @@ void TSubForm_Vudid_Dimenzace::RefreshResults() {
     ShowVerdict(r->ok_x, LA_Podel_X_2, LA_Podel_X_3, r->util_x);
     ShowVerdict(r->ok_y, LA_Podel_Y_2, LA_Podel_Y_3, r->util_y);
     ShowVerdict(r->ok_p, LA_Protlak_2, LA_Protlak_3, r->util_p);
-    for (auto [label, req, prov] : {std::tuple{ilx, r->Areq_x, r->Aprov_x}, std::tuple{ily, r->Areq_y, r->Aprov_y}}) {
+    for (const bool y : {false, true}) {
+      TIndexLabel* label = y ? ily : ilx;
       bool enough = false;
-      label->SetCaption(QString::fromStdString(ReinforcementText(req, prov, "mm\\^2\\-", enough)));
+      std::string text = ReinforcementText(y ? r->Areq_y : r->Areq_x, y ? r->Aprov_y : r->Aprov_x, "mm\\^2\\-", enough);
+      // The line says what its verdict beside it is of: a section that no bars let carry its
+      // moment has no area to give, and bars that make the area pass may be too many for it.
+      if (y ? r->Nelze_y : r->Nelze_x)
+        text = "A\\_nut\\-: průřez nepřenese moment ani s jakoukoli výztuží";
+      else if (y ? r->Prevyztuzeno_y : r->Prevyztuzeno_x)
+        text += ", průřez převyztužen";
+      label->SetCaption(QString::fromStdString(text));
       QPalette palette = label->palette();
-      palette.setColor(QPalette::WindowText, enough ? QColor(0, 128, 0) : QColor(255, 0, 0));
+      palette.setColor(QPalette::WindowText, (y ? r->ok_y : r->ok_x) ? QColor(0, 128, 0) : QColor(255, 0, 0));
       label->setPalette(palette);
     }
   }

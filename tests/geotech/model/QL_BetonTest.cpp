@@ -677,6 +677,16 @@ TEST(BetonDesignReinforcement, MinimumAndTooLargeMoments) {
                                        minimum));
   EXPECT_TRUE(minimum);
   EXPECT_NEAR(area, 0.0015 * (kH - 0.036) * 1e6, 1e-9);
+  // The minimum is of the whole width: a section 2.5 m wide needs 2.5 times the area of one 1 m
+  // wide, the ratio the check of the bars reads as the area over the width times the depth.
+  ASSERT_TRUE(BetonDesignReinforcement(1, Concrete(30, 2.9).Get(), Steel(500, 500).Get(), 1, kCover, 12, kH, 2.5, area,
+                                       minimum));
+  EXPECT_TRUE(minimum);
+  EXPECT_NEAR(area, 0.0015 * (kH - 0.036) * 2.5 * 1e6, 1e-9);
+  velt::TCheckResult check;
+  const double bars = area / (std::numbers::pi * 12 * 12 / 4);  // the minimum area in bars of 12 mm
+  BetonCheckReinforcement(1, Concrete(30, 2.9).Get(), Steel(500, 500).Get(), nullptr, check, 1, bars, kCover, 12, kH, 2.5);
+  EXPECT_NEAR(check.Vyuziti[1], 100.0, 1e-9);
 
   // More than the compressed zone can carry (m > 0.5 fc b d² αh): no area.
   area = 123;

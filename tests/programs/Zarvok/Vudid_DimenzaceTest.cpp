@@ -280,6 +280,53 @@ TEST(VypocetDimenzace, ASectionThatCannotCarryItsMomentSaysSo) {
   EXPECT_FALSE(q.ok_y);
 }
 
+// The verdict of a direction and its percentage are those of its area line: the area needed
+// against the area given, the area needed no less than the minimum of the whole width.
+TEST(VypocetDimenzace, TheVerdictIsTheAreaLinesCheck) {
+  // The home standard's minimum is Rbtd / (3 Rsd) = 0.9 / 1125 = 0.08 % of the full height over
+  // the whole width: 0.0008 2 0.8 = 1280 mm2 under a footing 2 m wide and 0.8 m thick (not rigid:
+  // 0.8 + 0.15 0.4 = 0.86 > 0.8), against four bars of 16 mm, 4 pi 64 = 804.25 mm2.
+  Footing f(2, 0.4, 0.8);
+  f.AddLoad(100);
+  TVudid_Dimenzace& r = f.AddDesign();
+  f.stage().VypocetDimenzace(1, nullptr, nullptr);
+  const double minimum = 0.9 / (3 * 375) * 2 * 0.8 * 1e6, given = 4 * pi * 64;
+  EXPECT_NEAR(r.Areq_x, minimum, 1e-6);
+  EXPECT_NEAR(r.Areq_y, minimum, 1e-6);
+  EXPECT_FALSE(r.ok_x);
+  EXPECT_NEAR(r.util_x, minimum / given * 100, 1e-9);
+  // Bars enough for the minimum pass at the same ratio.
+  r.n_x = 7;  // 7 pi 64 = 1407.4 mm2
+  f.stage().VypocetDimenzace(1, nullptr, nullptr);
+  EXPECT_TRUE(r.ok_x);
+  EXPECT_NEAR(r.util_x, minimum / (7 * pi * 64) * 100, 1e-9);
+
+  // The moment governs in a thin footing under a large load: the area that carries it by the
+  // home standard's block (alpha_h = 1 - 20 / (1000 t + 50), d = t - 0.008 - 0.040) against the
+  // area given.
+  Footing g(2, 0.4, 0.5);
+  g.AddLoad(1500);
+  TVudid_Dimenzace& q = g.AddDesign();
+  g.stage().VypocetDimenzace(1, nullptr, nullptr);
+  const double d = 0.5 - 0.008 - 0.040, alpha = 1 - 20 / (1000 * 0.5 + 50), m = q.M_x / 1000;
+  const double x = d - std::sqrt(d * d - m / 0.5 / 2 / Rbd / alpha), needed = 2 * Rbd * x / Rsd * 1e6;
+  ASSERT_GT(needed, 0.0008 * 2 * 0.5 * 1e6);
+  EXPECT_NEAR(q.Areq_x, needed, 1e-6);
+  EXPECT_FALSE(q.ok_x);
+  EXPECT_NEAR(q.util_x, needed / given * 100, 1e-9);
+  EXPECT_FALSE(q.Prevyztuzeno_x);
+
+  // Bars past the maximum ratio pass the area but not the section: the line's verdict fails and
+  // says why.
+  q.n_x = 200;
+  q.fi_x = 32;
+  g.stage().VypocetDimenzace(1, nullptr, nullptr);
+  EXPECT_LT(q.Areq_x, q.Aprov_x);
+  EXPECT_TRUE(q.Prevyztuzeno_x);
+  EXPECT_FALSE(q.ok_x);
+  EXPECT_EQ(q.util_x, 1000);
+}
+
 TEST(TVudid_Dimenzace, AVersionZeroRecordGetsTwiceTheConcreteResistance) {
   TVudid_Dimenzace r;
   r.v_Rc = 123.5;

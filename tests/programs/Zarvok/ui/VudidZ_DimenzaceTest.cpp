@@ -3,6 +3,7 @@
 // off, the area comparison, the drawn views and the drawing settings.
 
 #include "RCEdits.h"
+#include "MaterialCatalogue.h"
 #include "RCLabels.h"
 #include "VudidN_Dimenzace.h"
 #include "VudidZ_Dimenzace.h"
@@ -143,6 +144,50 @@ TEST(VudidDimenzaceFrame, EqualAreasSufficeAndTextsTakeTheirValues) {
   EXPECT_NE(tied.find("804.24 mm > A\\_zad\\- = 804.20 mm"), std::string::npos) << tied;
   EXPECT_EQ(FillText("%1 x profil %2", "4", "16"), "4 x profil 16");
   EXPECT_EQ(FillText("bez", "4"), "bez");
+}
+
+// On a 1024 x 768 screen the verdicts' captions stand whole and say their direction; each area
+// line agrees with the verdict beside it, also for a concrete without strength, whose sections
+// carry no moment at all.
+TEST(VudidDimenzaceFrame, EachAreaLineAgreesWithItsVerdictAndTheCaptionsSayTheirDirection) {
+  Design t;
+  t.w.AddLoad(900, true, "ZS2");
+  t.w.Form->resize(1024, 768);
+  TSubForm_Vudid_Dimenzace* f = t.Enter();
+  ASSERT_NE(f, nullptr);
+  QApplication::processEvents();
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    t.w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/zarvok_dimenzace.png"));
+  QStringList captions;
+  for (QLabel* l : f->findChildren<QLabel*>()) {
+    if (!l->text().startsWith(QString::fromUtf8("PODÉL.")) || !l->isVisibleTo(f)) continue;
+    captions << l->text();
+    // Whole: on one line as wide as it needs, or on the lines its width takes, none cut.
+    const int height = l->width() >= l->sizeHint().width() ? l->sizeHint().height() : l->heightForWidth(l->width());
+    EXPECT_LE(height, l->height()) << l->text().toStdString();
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(QString::fromUtf8("SMĚRU X :")))
+        << l->text().toStdString();
+  }
+  ASSERT_EQ(captions.size(), 2);
+  EXPECT_TRUE(captions[0].contains(QLatin1Char('X')) != captions[1].contains(QLatin1Char('X')));
+  EXPECT_TRUE(captions[0].contains(QLatin1Char('Y')) != captions[1].contains(QLatin1Char('Y')));
+  auto red = [](TIndexLabel* L) { return L->palette().color(QPalette::WindowText) == QColor(255, 0, 0); };
+  const TVudid_Dimenzace& r = *f->CurrentRecord();
+  // The line's areas and the verdict's percentage are one check: A_nut / A_zad.
+  EXPECT_NEAR(r.util_x, r.Areq_x / r.Aprov_x * 100, 1e-9);
+  EXPECT_EQ(red(f->IL_Podel_X_Vyztuzeni), !r.ok_x);
+
+  // A concrete without compressive strength: no bars let the section carry its moment.
+  velt::materials::OwnMaterialValues concrete = velt::materials::ValuesOf(t.w.Doc().GetMaterial().Beton.Get());
+  concrete.compressive = 0;
+  t.w.Doc().GetMaterial().Beton = velt::materials::CreateOwnMaterial(concrete);
+  f->RefreshResults();
+  EXPECT_EQ(f->LA_Podel_X_2->text(), QString::fromUtf8("NEVYHOVUJE"));
+  EXPECT_TRUE(red(f->IL_Podel_X_Vyztuzeni));
+  EXPECT_TRUE(f->IL_Podel_X_Vyztuzeni->Caption().contains(QString::fromUtf8("nepřenese moment")))
+      << f->IL_Podel_X_Vyztuzeni->Caption().toStdString();
+  EXPECT_FALSE(f->IL_Podel_X_Vyztuzeni->Caption().contains(QStringLiteral(" < ")));
+  EXPECT_TRUE(t.log.Texts.empty()) << t.log.Texts.front();
 }
 
 TEST(VudidDimenzaceFrame, TheSectionDrawsTheFourViews) {
