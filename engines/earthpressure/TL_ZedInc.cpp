@@ -25,8 +25,6 @@ constexpr double kAllowedEccentricity = 0.33;
 constexpr double kNoBearing = 10000.0;
 // A safety factor where nothing acts.
 constexpr double kNoAction = 1000.0;
-// The utilisation of a check not made; the frames show it as "NEPOSOUZENO".
-constexpr double kNotChecked = -1.0;
 
 double Radians(double Degrees) { return Degrees * std::numbers::pi / 180.0; }
 
@@ -326,7 +324,7 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   if (bearing_checked) {
     check(TTL::cUnosnost, sigma, Record.Rd);
   } else {
-    Record.Vyuziti[TTL::cUnosnost] = kNotChecked;
+    Record.Vyuziti[TTL::cUnosnost] = velt::kUtilisationNotChecked;
     Record.Vyhovuje[TTL::cUnosnost] = false;
   }
 

@@ -397,17 +397,6 @@ void TSubForm_Vypocet_Posouzeni::SelectVerification(std::int32_t Number) {
   }
 }
 
-namespace {
-
-// A verdict without a percentage ("NEPOSOUZENO", "Nepočítám") takes the percentage's room too:
-// "NEPOSOUZENO" is wider than the verdict column.
-void FitVerdict(QLabel* Verdict, QLabel* Percent) {
-  const int right = Percent->text().isEmpty() ? Percent->geometry().right() : Percent->x() - 3;
-  Verdict->setGeometry(Verdict->x(), Verdict->y(), right - Verdict->x() + 1, Verdict->height());
-}
-
-}  // namespace
-
 void TSubForm_Vypocet_Posouzeni::ShowResults(std::int32_t Number) {
   TTLFaze* stage = Stage();
   TTLPosouzeniList* records = Records();
@@ -425,7 +414,6 @@ void TSubForm_Vypocet_Posouzeni::ShowResults(std::int32_t Number) {
     for (int i = 0; i < 4; ++i) ShowVerdict(r.Vyhovuje[i], labels[i][0], labels[i][1], r.Vyuziti[i]);
     if (LayerSpocteneSily) LayerSpocteneSily->SetForces(&stage->GetSpocteneSily(), r.Koeficienty.get());
   }
-  for (auto& pair : labels) FitVerdict(pair[0], pair[1]);
   if (LayerSpocteneSily) LayerSpocteneSily->Refresh();
 }
 

@@ -37,6 +37,8 @@ void SetNotCheckedText(report::IVeltVystup* Doc, const std::string& Text);
 // verified; the percentage shows from -0.00001 up as "(87.5%)", a failure that one decimal would
 // print as 100.0 with the decimals at which it exceeds 100 ("(100.01%)").
 void ShowVerdict(bool Satisfied, TLabelText& Verdict, TLabelText& Percent, double U);
+// The utilisation of a check that was not made, which ShowVerdict shows as "NEPOSOUZENO".
+inline constexpr double kUtilisationNotChecked = -1.0;
 void ShowNotComputed(TLabelText& Verdict, TLabelText& Percent);
 
 // Adds the mark "*" before the first "]" of a caption (at its start without one) when Modified,

@@ -144,6 +144,11 @@ void TTZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* Firs
     r.NRd = BetonPlainCompression(document.Norma, concrete, 1.0, state.Width, r.N, r.M);
     velt::UtilisationPercent(r.VyuzitiTlakOhyb, r.VyhovujeTlakOhyb, r.N, r.NRd);
   }
+  // The toe of a wall without one is no check made: the report says so, the frame "NEPOSOUZENO".
+  if (r.Misto == TTZedDimenzace::kVystupek && !state.Toe) {
+    r.VyuzitiSmyk = r.VyuzitiTlakOhyb = velt::kUtilisationNotChecked;
+    r.VyhovujeSmyk = r.VyhovujeTlakOhyb = false;
+  }
 
   if (First) WriteSectionReport(First, state);
   if (Second) {

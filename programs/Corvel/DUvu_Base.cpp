@@ -3,6 +3,7 @@
 #include "MemVystup.h"
 #include "OutputStyles.h"
 #include "QL_Beton.h"
+#include "QL_Vystup_Supp.h"
 #include "QL_NumSupp.h"
 #include "String_Common.h"
 #include "QL_Vrstva_1D.h"
@@ -170,6 +171,11 @@ void TUZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* View
   r.VyhovujeOhyb = result.Vyhovuje[0];
   r.VyuzitiZasady = result.Vyuziti[1];
   r.VyhovujeZasady = result.Vyhovuje[1];
+  // The toe of a wall without one is no check made: the report says so, the frame "NEPOSOUZENO".
+  if (r.Misto == TUZedDimenzace::kVystupek && !state.Toe) {
+    r.VyuzitiOhyb = r.VyuzitiZasady = velt::kUtilisationNotChecked;
+    r.VyhovujeOhyb = r.VyhovujeZasady = false;
+  }
 
   if (Viewer) WriteSectionReport(Viewer, state);
   if (Output) {

@@ -587,7 +587,7 @@ void TVizivFaze::CheckSection(TVizivDimenzace& r, velt::report::IVeltVystup* Out
       o->WriteLine("");
     }
     r.UnosnostOK = false;
-    r.VyuzitiUnosnost = kVizivNotChecked;
+    r.VyuzitiUnosnost = velt::kUtilisationNotChecked;
   } else if (czech) {
     const std::int32_t steel = m.TypOceli;
     if (r.Misto == TVizivDimenzace::kVystupek) {

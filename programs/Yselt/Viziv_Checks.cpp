@@ -46,7 +46,7 @@ void NotMade(velt::report::IVeltVystup* Doc, bool& Ok, double& Utilisation, std:
     velt::SetNotCheckedText(Doc, T(B));
   }
   Ok = false;
-  Utilisation = kVizivNotChecked;
+  Utilisation = velt::kUtilisationNotChecked;
 }
 
 // |Value| against Allowed: passes only below it; the utilisation keeps the largest ratio.

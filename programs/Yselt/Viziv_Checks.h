@@ -6,7 +6,7 @@
 // passes only below its allowed value; a section the loads put beyond the method (a resultant
 // outside it, a section or joint in tension) fails with 1000 %, while a check whose inputs leave
 // it no tables (a concrete class or steel outside them) or no reinforcement is not made: it neither
-// passes nor fails, and its utilisation is kVizivNotChecked.
+// passes nor fails, and its utilisation is velt::kUtilisationNotChecked.
 //
 // Sections are 1 m long; h the section height [m]; the record's N is negative in compression.
 
@@ -14,9 +14,6 @@
 #include "VeltVystup.h"
 
 #include <cstdint>
-
-// The utilisation of a check that was not made; the frame shows it as "NEPOSOUZENO".
-inline constexpr double kVizivNotChecked = -1.0;
 
 // The reinforcement ratio limits [%] of a steel type.
 void VizivReinforcementLimits(std::int32_t SteelType, double& MuMin, double& MuMax);

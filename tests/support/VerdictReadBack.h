@@ -31,10 +31,13 @@ inline std::optional<double> LastNumberOf(const std::string& Line) {
 }
 
 // Every comparison of two printed numbers in Line, a unit word allowed after the first
-// ("1.23 MPa  <  2.00 MPa"), is true of them. An "=" counts only in a line without "*", where it
+// ("1.23 MPa  <  2.00 MPa"), is true of them; a comparison whose second number follows a word
+// ("0.12 m  <  h/2 = 0.50 m") is not read. An "=" counts only in a line without "*", where it
 // is no product written out ("0.9* 192.00 = 172.80"). Answers how many comparisons it read.
 inline int ExpectSignsTrue(const std::string& Line) {
-  static const std::regex comparison(R"(([-+]?\d+(?:\.\d+)?)(?:\s*[^\s\d<>=]+)?\s*(>=|<=|>|<|=)\s*([-+]?\d+(?:\.\d+)?))");
+  // A number standing on its own (not the 2 of "h/2"), then its sign and the other number.
+  static const std::regex comparison(
+      R"((?:^|[\s(:;,])([-+]?\d+(?:\.\d+)?)(?:\s*[^\s\d<>=]+)?\s*(>=|<=|>|<|=)\s*([-+]?\d+(?:\.\d+)?))");
   const bool products = Line.find('*') != std::string::npos;
   int read = 0;
   for (auto it = std::sregex_iterator(Line.begin(), Line.end(), comparison); it != std::sregex_iterator(); ++it) {

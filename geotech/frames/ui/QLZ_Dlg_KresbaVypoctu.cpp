@@ -73,6 +73,21 @@ void Apply(QLabel* Label, const TLabelText& Text) {
   Label->setPalette(palette);
 }
 
+// A verdict without a percentage ("NEPOSOUZENO", "Nepočítám") takes the percentage's room too where
+// the frame places the two labels itself: "NEPOSOUZENO" is wider than many a verdict column. A layout
+// that holds the labels sizes them by their texts.
+bool InALayout(QWidget* W) {
+  QWidget* parent = W->parentWidget();
+  return parent && parent->layout() && parent->layout()->indexOf(W) >= 0;
+}
+
+void FitVerdict(QLabel* Verdict, QLabel* Percent) {
+  if (!Percent || Verdict->parentWidget() != Percent->parentWidget() || InALayout(Verdict) || InALayout(Percent))
+    return;
+  const int right = Percent->text().isEmpty() ? Percent->geometry().right() : Percent->x() - 3;
+  Verdict->setGeometry(Verdict->x(), Verdict->y(), right - Verdict->x() + 1, Verdict->height());
+}
+
 }  // namespace
 
 void ShowVerdict(bool Satisfied, QLabel* Verdict, QLabel* Percent, double U) {
@@ -80,6 +95,7 @@ void ShowVerdict(bool Satisfied, QLabel* Verdict, QLabel* Percent, double U) {
   ShowVerdict(Satisfied, verdict, percent, U);
   Apply(Verdict, verdict);
   if (Percent) Percent->setText(QString::fromStdString(percent.Text));
+  FitVerdict(Verdict, Percent);
 }
 
 void ShowNotComputed(QLabel* Verdict, QLabel* Percent) {
@@ -87,6 +103,7 @@ void ShowNotComputed(QLabel* Verdict, QLabel* Percent) {
   ShowNotComputed(verdict, percent);
   Apply(Verdict, verdict);
   if (Percent) Percent->clear();
+  FitVerdict(Verdict, Percent);
 }
 
 namespace {

@@ -6,6 +6,9 @@
 #include "BelmorTestSupport.h"
 #include "ByteFixture.h"
 #include "FClasses.h"
+#include "MemVystup.h"
+#include "QL_Vystup_Supp.h"
+#include "RIvo_Proc.h"
 #include "RtlStreams.h"
 #include "TL_Vrstva.h"
 #include "WRStream.h"
@@ -444,3 +447,27 @@ TEST(TZedBase, AnInterfacesSoilBeyondTheListIsAReadError) {
 }
 
 }  // namespace
+
+TEST(TZedFaze, TheToeOfAWallWithoutOneIsNoCheckMade) {
+  // The first type whose shape has no toe in front of the stem.
+  Document d;
+  std::int32_t type = 0;
+  for (std::int32_t t = 1; t <= kRIvoTypeCount && type == 0; ++t) {
+    RIvoTvarSetType(t, d.doc.TvarZdi);
+    d.doc.StructureChanged();
+    double a = 0, h = 0;
+    TXYPt root, base;
+    if (!d.stage().GetKonstrukce().FindToe(a, root, base, h)) type = t;
+  }
+  ASSERT_NE(type, 0);
+  TTZedDimenzace& r = d.AddDesign(TTZedDimenzace::kVystupek);
+  auto out = velt::report::NewMemVystup();
+  d.stage().CheckSection(1, out.Get(), nullptr);
+  std::string text;
+  out->GetText(&text);
+  EXPECT_NE(text.find("Zeď nemá přední výstupek, výstupek nelze posoudit."), std::string::npos) << text;
+  EXPECT_EQ(r.VyuzitiSmyk, velt::kUtilisationNotChecked);
+  EXPECT_EQ(r.VyuzitiTlakOhyb, velt::kUtilisationNotChecked);
+  EXPECT_FALSE(r.VyhovujeSmyk);
+  EXPECT_FALSE(r.VyhovujeTlakOhyb);
+}

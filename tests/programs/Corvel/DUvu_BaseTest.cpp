@@ -7,6 +7,9 @@
 #include "CorvelTestSupport.h"
 #include "FClasses.h"
 #include "QL_Vrstva_1D.h"
+#include "DUvu_Proc.h"
+#include "MemVystup.h"
+#include "QL_Vystup_Supp.h"
 #include "RtlStreams.h"
 #include "TL_Vrstva.h"
 #include "WRStream.h"
@@ -253,3 +256,23 @@ TEST(UZedFaze, ReportPreparationFillsEveryRecord) {
 }
 
 }  // namespace
+
+TEST(UZedFaze, TheToeOfAWallWithoutOneIsNoCheckMade) {
+  // No toe projection: the stem's front face runs down to the base's front edge.
+  Document d;
+  d.doc.TvarZdi.v1 = 0;
+  d.doc.StructureChanged();
+  double a = 0, h = 0;
+  TXYPt root, base;
+  ASSERT_FALSE(d.stage().GetKonstrukce().FindToe(a, root, base, h));
+  TUZedDimenzace& r = d.AddDesign(TUZedDimenzace::kVystupek);
+  auto out = velt::report::NewMemVystup();
+  d.stage().CheckSection(1, out.Get(), nullptr);
+  std::string text;
+  out->GetText(&text);
+  EXPECT_NE(text.find("Zeď nemá přední výstupek, výstupek nelze posoudit."), std::string::npos) << text;
+  EXPECT_EQ(r.VyuzitiOhyb, velt::kUtilisationNotChecked);
+  EXPECT_EQ(r.VyuzitiZasady, velt::kUtilisationNotChecked);
+  EXPECT_FALSE(r.VyhovujeOhyb);
+  EXPECT_FALSE(r.VyhovujeZasady);
+}

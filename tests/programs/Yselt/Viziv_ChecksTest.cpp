@@ -8,6 +8,8 @@
 #include "MemVystup.h"
 #include "QL_Beton.h"
 #include "QL_Norma.h"
+#include "QL_Vystup_Supp.h"
+#include "VerdictReadBack.h"
 #include "YseltTestSupport.h"
 #include "gg_geom.h"
 
@@ -18,6 +20,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -139,7 +142,7 @@ TEST(AllowableStress, PlainJointAndToeChecks) {
   velt::com::ComPtr<velt::report::IVeltMemVystup> why = velt::report::NewMemVystup();
   VizivCheckPlainConcrete(why.Get(), *r, 1.0, 300);
   EXPECT_FALSE(r->UnosnostOK);
-  EXPECT_EQ(r->VyuzitiUnosnost, kVizivNotChecked);
+  EXPECT_EQ(r->VyuzitiUnosnost, velt::kUtilisationNotChecked);
   EXPECT_EQ(yselttest::Text(why.Get()), "Třída betonu mimo rozsah tabulek prostého betonu,\nprůřez nelze posoudit.\n");
 
   // A joint under tension fails without ratio lines; a sliding ratio equal to 1.5 fails.
@@ -187,8 +190,8 @@ TEST(AllowableStress, ReinforcedRefusals) {
     double n;
     double utilisation;  // 0 for a check made that does not fail outright
   };
-  for (const Case c : {Case{250, 6, 5, 0, 0}, Case{249, 6, 5, 0, kVizivNotChecked}, Case{169, 0, 5, 0, kVizivNotChecked},
-                       Case{250, 0, 0, 0, kVizivNotChecked}, Case{250, 0, 5, 20, 1000}}) {
+  for (const Case c : {Case{250, 6, 5, 0, 0}, Case{249, 6, 5, 0, velt::kUtilisationNotChecked}, Case{169, 0, 5, 0, velt::kUtilisationNotChecked},
+                       Case{250, 0, 0, 0, velt::kUtilisationNotChecked}, Case{250, 0, 5, 20, 1000}}) {
     auto r = Section(100, c.n);
     r->PocetVlozek = c.bars;
     VizivCheckReinforcedConcrete(nullptr, *r, 1.0, c.grade, c.steel);
@@ -205,6 +208,51 @@ TEST(AllowableStress, ReinforcedRefusals) {
   velt::com::ComPtr<velt::report::IVeltMemVystup> out = velt::report::NewMemVystup();
   VizivCheckReinforcedConcrete(out.Get(), *r, 1.0, 250, 0);
   EXPECT_NE(yselttest::Text(out.Get()).find("celý průřez tlačen"), std::string::npos);
+}
+
+// Every comparison the allowable-stress checks print is true of its printed values, for sections
+// whose stresses and ratios come within a hair of their limits on either side. By hand, on 1 m of
+// a section 1 m high (grade 250, allowed 4.5 MPa in compression and 0.7 MPa in tension): the
+// edges carry N / A -+ 6 M / h^2 = (-1000 -+ 6 M) kPa; a plain joint's sliding ratio 0.5 |N| / Q
+// against 1.5 and its turning ratio 0.5 h / e (e = M / |N|) against 1.35.
+TEST(AllowableStress, EveryComparisonIsTrueAsPrinted) {
+  yselttest::CzechTexts texts;
+  struct Case {
+    double m, n, q;
+    bool cracks, reinforced;
+  };
+  const double edge = (4500 - 1000) / 6.0;  // M at which the compressed edge reaches 4.5 MPa
+  std::vector<Case> cases;
+  for (double k : {1 - 2e-6, 1 - 2e-4, 1.0, 1 + 2e-6}) {
+    cases.push_back({edge * k, -1000, 0, false, false});
+    cases.push_back({(1700 - 1000) / 6.0 * k, -1000, 0, false, false});  // the tensioned edge at 0.7 MPa
+    cases.push_back({100, -1000, 1000 * 0.5 / 1.5 / k, false, false});   // sliding ratio at 1.5
+    cases.push_back({1000 * 0.5 / 1.35 / k, -1000, 10, false, false});    // turning ratio at 1.35
+    cases.push_back({edge * k, -1000, 0, true, false});
+    cases.push_back({300 * k, -500, 0, false, true});
+  }
+  int read = 0;
+  for (const Case& c : cases) {
+    auto r = Section(c.m, c.n, c.q);
+    r->VznikTrhlin = c.cracks;
+    auto out = velt::report::NewMemVystup();
+    if (c.reinforced) {
+      r->PocetVlozek = 5;
+      r->ProfilVyztuze = 20;
+      r->Kryti = 30;
+      VizivCheckReinforcedConcrete(out.Get(), *r, 1.0, 250, 0);
+    } else {
+      VizivCheckPlainConcrete(out.Get(), *r, 1.0, 250);
+      VizivCheckJointStability(out.Get(), *r, 1.0);
+    }
+    const std::string text = yselttest::Text(out.Get());
+    std::size_t from = 0;
+    for (std::size_t at = text.find('\n'); at != std::string::npos; from = at + 1, at = text.find('\n', from)) {
+      SCOPED_TRACE(text);
+      read += velt::test::ExpectSignsTrue(text.substr(from, at - from));
+    }
+  }
+  EXPECT_GE(read, static_cast<int>(cases.size()));
 }
 
 TEST(RoadBridge, AllowableStressRowsAndLimits) {

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -201,6 +202,19 @@ void ExpectBearingCheckedWhenEntered(TFrame& Frame, double Sigma) {
     EXPECT_EQ(Frame.LA_ZaklPuda_2->text(), QString::fromUtf8(verdict)) << rd;
     EXPECT_EQ(Frame.LA_ZaklPuda_3->text(), QString::asprintf("(%0.1f%%)", Sigma / entered * 100)) << rd;
   }
+  // A capacity just below the pressure fails, and its percentage reads above 100 as printed: the
+  // pressure less a thousandth of a kPa, which the edit's two decimals round down, against the
+  // pressure (39.113 against 39.11 is 100.008 %, never "(100.0%)").
+  const double below = std::floor((Sigma - 0.001) * 100) / 100;
+  Frame.FE_Rd->SetValue(below);
+  Frame.FE_Rd->OnChangedValue(Frame.FE_Rd);
+  const double entered = Frame.FE_Rd->Value();
+  ASSERT_LT(entered, Sigma);
+  EXPECT_EQ(Frame.LA_ZaklPuda_2->text(), QString::fromUtf8("NEVYHOVUJE")) << entered;
+  QString percent = Frame.LA_ZaklPuda_3->text();
+  percent.remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('%'));
+  EXPECT_GT(percent.toDouble(), 100.0) << Frame.LA_ZaklPuda_3->text().toStdString();
+  EXPECT_NEAR(percent.toDouble(), Sigma / entered * 100, 0.051) << Frame.LA_ZaklPuda_3->text().toStdString();
 }
 
 inline std::string FileText(const std::filesystem::path& File) {

@@ -4,10 +4,12 @@
 #include "YseltTestSupport.h"
 
 #include "Ql_Material.h"
+#include "QL_Vystup_Supp.h"
 #include "Viziv_Checks.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -91,6 +93,8 @@ TEST(VizivDimenzaceFrame, ACheckTheTablesCannotMakeReadsAsNotMadeWithItsReason) 
   ASSERT_EQ(m.host.Document.GetVizivMaterial().TridaBetonu2, 80);
   EXPECT_EQ(f.LA_Unosnost_2->text(), Q("NEPOSOUZENO"));
   EXPECT_TRUE(f.LA_Unosnost_3->text().isEmpty()) << f.LA_Unosnost_3->text().toStdString();
+  QApplication::processEvents();
+  EXPECT_GE(f.LA_Unosnost_2->width(), f.LA_Unosnost_2->sizeHint().width());
   auto out = velt::report::NewMemVystup();
   m.host.Document.GetAktVizivFaze()->Design(1, out.Get(), nullptr);
   const std::string text = Text(out.Get());
@@ -114,7 +118,7 @@ TEST(VizivDimenzaceFrame, ACheckTheTablesCannotMakeReadsAsNotMadeWithItsReason) 
   auto wingOut = velt::report::NewMemVystup();
   m.host.Document.GetAktVizivFaze()->Design(m.Records().GetCount(), wingOut.Get(), nullptr);
   EXPECT_FALSE(wing.UnosnostOK);
-  EXPECT_EQ(wing.VyuzitiUnosnost, kVizivNotChecked);
+  EXPECT_EQ(wing.VyuzitiUnosnost, velt::kUtilisationNotChecked);
   EXPECT_NE(Text(wingOut.Get()).find("Opěra nemá křídla, křídlo nelze posoudit."), std::string::npos);
 }
 

@@ -450,9 +450,10 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   ASSERT_NE(design, nullptr);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) Form.grab().save(QString::fromLocal8Bit(keep) + "/yselt_dimenzace.png");
   EXPECT_EQ(design->CX_Misto->currentText(), Q("Dřík zdi"));
-  const QString verdict = design->LA_Unosnost_2->text().trimmed();
-  EXPECT_TRUE(verdict == Q("VYHOVUJE") || verdict == Q("NEVYHOVUJE")) << verdict.toStdString();
-  EXPECT_FALSE(design->LA_Unosnost_3->text().isEmpty());
+  // The default concrete class lies outside the tables: the stem's capacity is not checked, and
+  // says so instead of failing at 1000 %.
+  EXPECT_EQ(design->LA_Unosnost_2->text().trimmed(), Q("NEPOSOUZENO"));
+  EXPECT_TRUE(design->LA_Unosnost_3->text().isEmpty()) << design->LA_Unosnost_3->text().toStdString();
 
   const QString text = walltest::PrintedReport(Form, Dir / "vystup.pdf");
   ASSERT_FALSE(text.isEmpty());
