@@ -32,8 +32,9 @@ inline std::optional<double> LastNumberOf(const std::string& Line) {
 
 // Every comparison of two printed numbers in Line, a unit word allowed after the first
 // ("1.23 MPa  <  2.00 MPa"), is true of them; a comparison whose second number follows a word
-// ("0.12 m  <  h/2 = 0.50 m") is not read. An "=" counts only in a line without "*", where it
-// is no product written out ("0.9* 192.00 = 172.80"). Answers how many comparisons it read.
+// ("0.12 m  <  h/2 = 0.50 m") is not read. An "=" counts only in a line without "*" and after a
+// number no operator joins to the text before it, where it is no arithmetic written out
+// ("0.9* 192.00 = 172.80", "5.00 / 5.00 = 1.000"). Answers how many comparisons it read.
 inline int ExpectSignsTrue(const std::string& Line) {
   // A number standing on its own (not the 2 of "h/2"), then its sign and the other number.
   static const std::regex comparison(
@@ -42,7 +43,12 @@ inline int ExpectSignsTrue(const std::string& Line) {
   int read = 0;
   for (auto it = std::sregex_iterator(Line.begin(), Line.end(), comparison); it != std::sregex_iterator(); ++it) {
     const std::string sign = (*it)[2];
-    if (sign == "=" && products) continue;
+    // An "=" after a number that an operator joins to what stands before it gives the result of
+    // arithmetic written out ("5.00 / 5.00 = 1.000"), no comparison.
+    std::size_t before = static_cast<std::size_t>(it->position(1));
+    while (before > 0 && Line[before - 1] == ' ') --before;
+    const bool operand = before > 0 && std::string("*/+-x").find(Line[before - 1]) != std::string::npos;
+    if (sign == "=" && (products || operand)) continue;
     const double a = std::strtod((*it)[1].str().c_str(), nullptr), b = std::strtod((*it)[3].str().c_str(), nullptr);
     const bool holds = sign == ">"    ? a > b
                        : sign == "<"  ? a < b

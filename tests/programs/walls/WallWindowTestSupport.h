@@ -14,6 +14,7 @@
 #include "KVTypes.h"
 #include "VGLBuffer.h"
 #include "VGLViewD.h"
+#include "VerdictReadBack.h"
 #include "GDESchem.h"
 
 #include <QCoreApplication>
@@ -169,11 +170,20 @@ QString PrintedReport(TForm& Form, const std::filesystem::path& Pdf) {
   return pages >= 1 ? PdfText(pdf) : QString();
 }
 
+// Every comparison of a printed report is true of its printed values, line by line.
+inline void ExpectSignsTrueAsPrinted(const QString& Report) {
+  for (const QString& line : Report.split(QLatin1Char('\n'))) velt::test::ExpectSignsTrue(line.simplified().toStdString());
+}
+
 // A printed report of verifications without a bearing capacity: the bearing check is reported
 // as not made and never as failed, and each overall line names it unless another check failed
-// (Overall is "ZEĎ" or "OPĚRA"). The report's lines are read with their spacing collapsed.
+// (Overall is "ZEĎ" or "OPĚRA"); the inputs say the capacity was not entered, and every sign of
+// the report is true as printed. The report's lines are read with their spacing collapsed.
 inline void ExpectBearingNotChecked(const QString& Report, const char* Overall, bool AnotherCheckFailed) {
+  ExpectSignsTrueAsPrinted(Report);
   const QString text = Report.simplified();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Výpočtová únosnost základové půdy Rd = nezadána"))) << Report.toStdString();
+  EXPECT_FALSE(text.contains(QString::fromUtf8("Rd = 0.00 kPa"))) << Report.toStdString();
   const QString overall = QString::fromUtf8("Celkové posouzení - ") + QString::fromUtf8(Overall);
   EXPECT_TRUE(text.contains(
       QString::fromUtf8("Únosnost základové půdy NEPOSOUZENO - výpočtová únosnost základové půdy Rd nebyla zadána")))
