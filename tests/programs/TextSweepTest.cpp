@@ -1,11 +1,15 @@
 // Every text a program's window shows and prints writes its Czech words with their accents: the
 // window's caption, its menus, tool windows and tool bars, the frame of every mode as the user
-// enters it (with the windows entering it opens), and the text output of its job. Built with each
-// of the sweeps' tables, so that every program of the suite is read.
+// enters it (with the windows entering it opens), the windows the frames' buttons open and the
+// text output of its job. Built with each of the sweeps' tables, so that every program of the
+// suite is read.
 
+#include "FileDialogs.h"
+#include "HangWatchdog.h"
 #include "MemVystup.h"
 #include "RCGrid.h"
 #include "RCLabels.h"
+#include "RCPrintDlg.h"
 #include "ReportDocument.h"
 #include "SweptPrograms.h"
 #if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN) && !defined(VELT_SWEEP_STAB)
@@ -29,12 +33,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -189,6 +196,111 @@ TEST_P(TextSweep, EveryTextOfTheWindowAndItsReportWritesItsCzechWordsWithAccents
   for (const QString& line : QString::fromStdString(text).split(QLatin1Char('\n')))
     reader.ReadText(std::string(program.Launcher) + ", the text output", line);
   closer.stop();
+  for (const std::string& found : reader.Found) ADD_FAILURE() << found;
+}
+
+// The buttons of a frame a user presses: push and tool buttons, shown and enabled, not the parts of
+// other controls (a tab bar's arrows, a combo box's, a grid's row buttons).
+std::vector<QAbstractButton*> PressedButtons(QWidget* Frame) {
+  std::vector<QAbstractButton*> buttons;
+  for (QAbstractButton* b : Frame->findChildren<QAbstractButton*>()) {
+    if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QToolButton*>(b)) continue;
+    if (!b->isVisible() || !b->isEnabled() || b->objectName().startsWith(QLatin1String("qt_"))) continue;
+    if (b->isCheckable() && b->isChecked()) continue;
+    bool part = false;
+    for (QWidget* p = b->parentWidget(); p && p != Frame; p = p->parentWidget())
+      if (qobject_cast<QTabBar*>(p) || qobject_cast<QComboBox*>(p) || qobject_cast<TCustomCellGrid*>(p)) part = true;
+    if (!part) buttons.push_back(b);
+  }
+  return buttons;
+}
+
+// Every window a button of a frame opens (a dialog, a preview, a tool window) writes its Czech
+// words with their accents. Each question is answered No (or Storno), every file and print dialog
+// refused and every window read and closed again: a user who looks and cancels.
+TEST_P(TextSweep, EveryWindowAButtonOfAFrameOpensWritesItsCzechWordsWithAccents) {
+  const TTextProgram& program = GetParam();
+  const velt::test::HangWatchdog watchdog("the text sweep of " + std::string(program.Launcher),
+                                          std::chrono::minutes(10));
+  TTextReader reader;
+  std::string where = program.Launcher;
+  SetMessageBoxAnswerer([&](const TMessageRequest& R) {
+    reader.ReadText(where + ", a message", QString::fromStdString(R.caption + "\n" + R.text));
+    if (R.buttons & mbCancel) return static_cast<int>(mrCancel);
+    if (R.buttons & mbNo) return static_cast<int>(mrNo);
+    return DefaultMessageResult(R.buttons);
+  });
+  SetFileDialogAnswerer([&](TFileDialog& D) {
+    reader.ReadText(where + ", a file dialog", QString::fromStdString(D.Title));
+    return false;
+  });
+  SetPrintDialogAnswerer([&](QDialog& D) {
+    reader.Read(&D, where + ", a print dialog");
+    return false;
+  });
+  QTimer closer;
+  closer.setInterval(1);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      reader.Read(popup, where);
+      popup->close();
+      return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    reader.Read(modal, where);
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+  });
+  closer.start();
+  TSweepWindow w = program.Make();
+  TProgramWindow& form = *w.Form;
+  form.resize(1100, 700);
+  form.show();
+  QApplication::processEvents();
+  if (program.Content) {
+    program.Content(form);
+    QApplication::processEvents();
+  }
+  int pressed = 0;
+  for (std::int32_t mode = 0; mode < form.ModeCount(); ++mode) {
+    const auto enter = [&] {
+      QToolButton* button = form.ModeButtons[static_cast<std::size_t>(mode)];
+      if (form.CurrentMode() != mode && button && button->isVisible() && button->isEnabled()) {
+        button->click();
+        QApplication::processEvents();
+      }
+      return form.CurrentMode() == mode && form.CurrentFrame() ? PressedButtons(form.CurrentFrame())
+                                                               : std::vector<QAbstractButton*>{};
+    };
+    const std::size_t count = enter().size();
+    for (std::size_t i = 0; i < count; ++i) {
+      // A press may make the frame again: its buttons are found anew.
+      const std::vector<QAbstractButton*> buttons = enter();
+      if (i >= buttons.size()) break;
+      QSet<QWidget*> before;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) before.insert(top);
+      QString caption = buttons[i]->text();
+      if (caption.isEmpty()) caption = buttons[i]->toolTip();
+      where = std::string(program.Launcher) + ", " + form.ModeCaption(mode).toStdString() + ", \"" +
+              caption.remove(QLatin1Char('&')).toStdString() + "\"";
+      buttons[i]->click();
+      QApplication::processEvents();
+      ++pressed;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !before.contains(top) && !top->inherits("QMenu") && !top->inherits("QTipLabel")) {
+          reader.Read(top, where);
+          top->close();
+        }
+      QApplication::processEvents();
+    }
+  }
+  closer.stop();
+  SetPrintDialogAnswerer(nullptr);
+  SetFileDialogAnswerer(nullptr);
+  SetMessageBoxAnswerer(nullptr);
+  if (form.Document()) EXPECT_GT(pressed, 0) << program.Launcher << ": no button was pressed";
   for (const std::string& found : reader.Found) ADD_FAILURE() << found;
 }
 
