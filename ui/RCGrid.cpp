@@ -648,11 +648,20 @@ void TCellGridClient::DrawHeaderText(const QRect& Rect, int Style, const QString
                                      TTextAlign Align) {
   if (!canvas_ || Rect.isEmpty()) return;
   canvas_->save();
-  canvas_->setClipRect(Rect, Qt::IntersectClip);
+  // The text may reach into the cell's indents above and below it: the accents over its capitals
+  // ("Č", "Ú", "Ž") stand above the text's rectangle in a header row of the usual height.
+  const int v = Appereance().IndentVertical();
+  canvas_->setClipRect(Rect.adjusted(0, -v, 0, v), Qt::IntersectClip);
   QRect r = Rect;
   const unsigned flags = (Align == taCenter ? DT_CENTER : Align == taRight ? DT_RIGHT : DT_LEFT) |
                          DT_VCENTER;
-  DrawIndexText(*canvas_, Text, r, QColor(), Appereance().HeaderFonts(Style), flags);
+  // A caption without a subscript is centred on its own lines, not on the room a subscript would
+  // take below them, which would lift its accents out of the row.
+  TIndexFonts fonts = Appereance().HeaderFonts(Style);
+  const std::vector<TIndexTextRun> runs = IndexTextRuns(Text);
+  if (std::none_of(runs.begin(), runs.end(), [](const TIndexTextRun& Run) { return Run.Level < 0; }))
+    fonts.SubscriptShift = 0;
+  DrawIndexText(*canvas_, Text, r, QColor(), fonts, flags);
   canvas_->restore();
 }
 

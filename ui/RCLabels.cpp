@@ -123,6 +123,17 @@ std::vector<TIndexTextRun> IndexTextRuns(const QString& Text) {
   return runs;
 }
 
+QString IndexTextHtml(const QString& Text) {
+  QString html;
+  for (const TIndexTextRun& run : IndexTextRuns(Text)) {
+    const QString text = (run.Symbol ? SymbolFontText(run.Text) : run.Text).toHtmlEscaped();
+    html += run.Level > 0 ? QStringLiteral("<sup>%1</sup>").arg(text)
+            : run.Level < 0 ? QStringLiteral("<sub>%1</sub>").arg(text)
+                            : text;
+  }
+  return html;
+}
+
 QString SymbolFontText(const QString& Text) {
   QString out(Text);
   for (QChar& c : out) {

@@ -51,6 +51,10 @@ struct TIndexTextRun {
 };
 std::vector<TIndexTextRun> IndexTextRuns(const QString& Text);
 
+// The markup as the rich text of a plain label ("R\_d\-" gives "R<sub>d</sub>"): raised runs in
+// <sup>, lowered ones in <sub>, symbol-font runs as SymbolFontText, every character escaped.
+QString IndexTextHtml(const QString& Text);
+
 // Draws Text into Rect, or with DT_CALCRECT only sets Rect's right and bottom to its extent.
 // Color applies to all text; an invalid colour keeps each font's own colour (the painter's pen
 // colour). The painter's font is the same after the call.

@@ -22,11 +22,11 @@ const char kSlopeMessage[] =
     "Pokračuji ve výpočtu s dosazením beta = fi.";
 const char kRangeMessage[] =
     "V zadání došlo k překročení povolených hodnot dat.\rVýpočet bude dále pokračovat tak, že se \r"
-    "za nevyhovující hodnotu dosadí nejblizší přípustná\rhodnota a výpočet proběhne s touto hodnotou.\r"
+    "za nevyhovující hodnotu dosadí nejbližší přípustná\rhodnota a výpočet proběhne s touto hodnotou.\r"
     "Ve výstupním protokolu se pak objeví u oddílu\rmezivýsledky-zirer u změněné vrstvy poznámka "
     "\"UPRAVENO\".\r\r"
     "Dovolená rozmezí vstupních parametrů [stup.] :\rtyp výpočtu       alfa           fi          beta    \r"
-    "aktivni tlak   <-80,80>    <0,60>   <-fi,fi>  \rpasivní tlak   <-20,30>    <0,45>   <  0,fi>  \r"
+    "aktivní tlak   <-80,80>    <0,60>   <-fi,fi>  \rpasivní tlak   <-20,30>    <0,45>   <  0,fi>  \r"
     "                   <-fi,fi>                       \rtlak v klidu   <  0,80>    <0,60>   <  0,fi>  ";
 
 double Lerp(double X0, double X1, double X, double Y0, double Y1) {

@@ -201,7 +201,7 @@ const std::vector<std::string>& VyslednyTlakCzechTexts() {
       "Při stanovení tlaku bylo uvažováno vytvoření zemního klínu.",
       "Celkový vodorovný tlak působící na konstrukci = ",
       " kN/m",
-      "Půsöbiště vodorovné složky je v hloubce       = ",
+      "Působiště vodorovné složky je v hloubce       = ",
       " m",
       "Celkový svislý tlak působící na konstrukci    = ",
       "Vzdál. těžiště svislé složky od vršku konstr. = ",

@@ -424,7 +424,7 @@ std::string TBrenzo_LinieBase::DebugText() const {
   t += "IndexRozhr1: " + std::to_string(IndexRozhr1) + " IndexRozhr2: " + std::to_string(IndexRozhr2) +
        " Index1: " + std::to_string(Index1) + " Index2: " + std::to_string(Index2) + cr;
   t += "IndexLinie : " + std::to_string(IndexLinie) + cr;
-  t += "Stred (X,Z): " + xz(Stred);
+  t += "Střed (X,Z): " + xz(Stred);
   if (!velt::fem::IsUndefinedFloat(Polomer)) t += " Poloměr: " + Fixed(Polomer);
   t += " Kladný smysl: " + yesNo(KladnySmysl) + cr;
   t += "KorigTopo: " + yesNo(KorigTopo) + " IndexParent: " + std::to_string(IndexParent) + cr;

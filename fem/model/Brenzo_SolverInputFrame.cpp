@@ -76,7 +76,7 @@ void TSolverInputWriter::Write() {
       {-1, nullptr, "freeelementsets", &TSolverInputWriter::FreeElementSets},
       {35, "Typy hran...", "facetypes", &TSolverInputWriter::FaceTypes},
       {40, "Typy prvků...", "elemtypes", &TSolverInputWriter::ElemTypes},
-      {45, "Typy materialů...", "materialtypes", &TSolverInputWriter::MaterialTypes},
+      {45, "Typy materiálů...", "materialtypes", &TSolverInputWriter::MaterialTypes},
       {50, "Typy okrajových podmínek...", "constrainttypes", &TSolverInputWriter::ConstraintTypes},
       {-2, "Materiály...", "materials", &TSolverInputWriter::Materials},
       {60, "Okrajové podmínky...", "constraints", &TSolverInputWriter::Constraints},

@@ -176,7 +176,7 @@ void ReportUnplacedLoad(velt::errorlist::IVeltErrorList* Errors, std::int32_t Ki
   std::string title;
   switch (SourceKind) {
     case 1: title = NumberText("Odtěžované přítíž. č. %s", Number); break;
-    case 2: title = NumberText("Přítížení č. %s", Number); break;
+    case 2: title = NumberText("Přitížení č. %s", Number); break;
     case 3: title = NumberText("Přitížení od kotvy č. %s", Number); break;
     case 4: title = "Přitížení od vody"; break;
     default: RaiseInternalError(kBrenzoSupportUnit, 29);

@@ -543,7 +543,7 @@ std::string TVozevFaze::CheckExcavations() const {
         case 1:
           return "Exkavace číslo " + n(s) + " obsahuje exkavaci číslo " + n(e) + "!";
         case 2:
-          return "Exkavace číslo " + n(s) + " a " + n(e) + " se křízí!";
+          return "Exkavace číslo " + n(s) + " a " + n(e) + " se kříží!";
         case 3:
         case 4:
           return "Exkavace číslo " + n(e) + " obsahuje exkavaci číslo " + n(s) + "!";

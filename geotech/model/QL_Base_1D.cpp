@@ -78,7 +78,7 @@ void TQLFaze1D::CheckData(std::string& Text) {
   for (std::int32_t i = Rozhrani->GetBaseIndex(); i <= Rozhrani->GetLastIndex(); ++i) {
     if (Rozhrani->GetRozhrani(i)->Zemina) continue;
     char text[96];
-    std::snprintf(text, sizeof text, "Do rozhrani %d není přiřazena žádná zemina", static_cast<int>(i));
+    std::snprintf(text, sizeof text, "Do rozhraní %d není přiřazena žádná zemina", static_cast<int>(i));
     Text = text;
   }
 }

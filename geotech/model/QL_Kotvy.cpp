@@ -245,7 +245,7 @@ const std::vector<std::string>& KotvyCzechTexts() {
       " [kN]  ",
       "Hloubka",
       "  [m]  ",
-      "Pruměr ",
+      "Průměr ",
       "Mod.pruž.",
       "Síla  ",
       "Nová kotva",

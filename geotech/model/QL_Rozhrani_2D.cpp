@@ -386,7 +386,7 @@ velt::com::HRESULT TQLRozhrani2DList::GetTitle(std::string* Title) {
 // from them.
 const std::vector<std::string>& Rozhrani2DCzechTexts() {
   static const std::vector<std::string> texts = {
-      "Rozhrani",
+      "Rozhraní",
       "Přiřazená zemina: ",
       "Souřadnice terénu: ",
       "Rozhraní vrstev čís.",

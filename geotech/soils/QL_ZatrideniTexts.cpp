@@ -41,7 +41,7 @@ const std::vector<std::string>& ZatrideniCzechTexts() {
       "Značka",  // 35
       "Jednotka",  // 36
       "Hodnota",  // 37
-      "Poissonovo čislo",  // 38
+      "Poissonovo číslo",  // 38
       "ny",  // 39
       "Součinitel",  // 40
       "beta",  // 41

@@ -29,7 +29,7 @@ inline constexpr std::int32_t kZaruroFileVersion = 1;
 
 // Input texts of the wall.
 inline constexpr char kZaruroNoMaterial[] = "V bloku číslo %d není přiřazen materiál\rOpravte zadání!";
-inline constexpr char kZaruroTooFewBlocks[] = "Minimální počet bloků pro posouzeni jsou dva.\rOpravte zadání!";
+inline constexpr char kZaruroTooFewBlocks[] = "Minimální počet bloků pro posouzení jsou dva.\rOpravte zadání!";
 
 class TZaruroBase;
 

@@ -269,10 +269,10 @@ const std::vector<std::string>& PilotaVypoctySvIncCzechTexts() {
               {37, " [MPa]"},
               {38, "     a    "},
               {39, "     b     "},
-              {40, "Regresni součinitel e ="},
-              {41, "Regresni součinitel f ="},
+              {40, "Regresní součinitel e ="},
+              {41, "Regresní součinitel f ="},
               {43, "Výpočet mezní zatěžovací křivky zivira - mezivýsledky:"},
-              {44, "Mezní síla na plášťi zivira               Qsu  ="},
+              {44, "Mezní síla na plášti zivira               Qsu  ="},
               {45, " kN"},
               {46, "Velikost napětí na patě při Qsu           q0   ="},
               {47, "Průměrné plášťové tření                   qs   ="},
@@ -280,7 +280,7 @@ const std::vector<std::string>& PilotaVypoctySvIncCzechTexts() {
               {49, " MPa"},
               {50, "Součinitel přenosu zatížení do paty       Beta ="},
               {51, "Příčinkové součinitele sedání :"},
-              {52, "Základni - závislý na poměru l/d            I1 = "},
+              {52, "Základní - závislý na poměru l/d            I1 = "},
               {53, "Součinitel vlivu tuhosti zivira             Rk = "},
               {54, "Součinitel vlivu nestlačitelné vrstvy       Rh = "},
               {55, "Body mezní zatěžovací křivky"},
@@ -305,8 +305,8 @@ const std::vector<std::string>& PilotaGeometrieCzechTexts() {
       "Geometrie zivira:",                   // 2 heading
       "Délka zivira                   =",    // 3
       " m",                                  // 4
-      "Šírka zivira                   =",    // 5
-      "Šírka zivira v patě            =",    // 6
+      "Šířka zivira                   =",    // 5
+      "Šířka zivira v patě            =",    // 6
       "Hloubka upraveného terénu      =",    // 7
       "Vysazení zivira nad upr. terén =",    // 8
   };

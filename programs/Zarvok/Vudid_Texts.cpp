@@ -157,7 +157,7 @@ const std::vector<std::string>& VudidBaseCzechTexts() {
       {143, "Základová patka"},
       {147, "Napětí v základové spáře  σ = "},
       {148, " kPa "},
-      {149, " kPa = R_d"},
+      {149, " kPa = R\\_d\\-"},
       {150, "pás je přesto počítán na 1 m délky."},
       {151, "poměrná výstřednost e = "},
       {152, " (dovoleno nejvýše 0,333)."},

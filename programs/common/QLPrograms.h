@@ -40,8 +40,10 @@ enum TOutsideUnits : std::uint32_t {
 
 struct TProgramInfo {
   const char* Launcher;     // "Belmor"; the module is lib<Launcher>mod.so
-  const char* Title;        // the program's title (the module's internal name)
-  const char* ProductName;  // the module's product name
+  // The module's internal name and product name: the program's title, its questions and its file
+  // messages name it by them, so they are the launcher's name, the name the user starts it by.
+  const char* Title;        // "Belmor"
+  const char* ProductName;  // "VELT Belmor"
   const char* DriverClass;  // "TVeltRIvo4"
   const char* DriverClsid;  // the launcher's class id
   TDriverFamily Family;

@@ -46,7 +46,7 @@ TDlg_TR_PracOkno::TDlg_TR_PracOkno(QWidget* Parent) : QDialog(Parent) {
     grid->addWidget(new QLabel(QStringLiteral("[m]"), meze), row, column + 2);
   }
   layout->addWidget(meze);
-  auto* okraj = new QGroupBox(QStringLiteral("Aktivni okraj při generaci"), this);
+  auto* okraj = new QGroupBox(QStringLiteral("Aktivní okraj při generaci"), this);
   auto* row = new QHBoxLayout(okraj);
   FE_Okraj = Edit(okraj, "FE_Okraj", 0, 50);
   FE_Okraj->SetExitChecks(ecFormat | ecRange);

@@ -83,21 +83,18 @@ class Launcher : public ::testing::Test {
 };
 
 TEST_F(Launcher, EveryLauncherWithoutItsModuleShowsOneBoxWithItsCaption) {
-  const std::map<std::string, std::string> captions = {
-      {"Vandor", "Dedira"}, {"Jorvek", "DiDodi"}, {"Corvel", "DUvu"},   {"Zarvok", "Vudid"},
-      {"Osmir", "Brenzo"},  {"Rudok", "Riruz"},   {"Dunmar", "Zaruro"}, {"Falvin", "Roda"},
-      {"Ilvar", "Zirer"},   {"Selvan", "Dud2"},   {"Pelvar", "Vavov"},  {"Belmor", "RIvo"},
-      {"Ulvek", "Vovi"},    {"Garnek", "Deviru"}, {"Ekvor", "VAda"},    {"Tormel", "Zivira"},
-      {"Yselt", "Vozav"},   {"Kelmor", "Zurudedoder"}, {"Kavrin", "Vozev"},
-      {"Wermit", "Zar1"},   {"Lorvin", "Rodid"},  {"Hestrov", "Veriza"}};
-  ASSERT_EQ(captions.size(), 22u);
-  for (const auto& [launcher, caption] : captions) {
+  // The box is captioned with the launcher's name, the name the user started the program by.
+  const std::vector<std::string> launchers = {"Vandor", "Jorvek", "Corvel", "Zarvok", "Osmir",  "Rudok",
+                                              "Dunmar", "Falvin", "Ilvar",  "Selvan", "Pelvar", "Belmor",
+                                              "Ulvek",  "Garnek", "Ekvor",  "Tormel", "Yselt",  "Kelmor",
+                                              "Kavrin", "Wermit", "Lorvin", "Hestrov"};
+  for (const std::string& launcher : launchers) {
     SCOPED_TRACE(launcher);
     // Arguments are the module's business; the launcher ignores them.
     Outcome out = Run(launcher, {"/NS", "file.dat"});
     EXPECT_EQ(out.exit_code, 0);
     EXPECT_EQ(out.messages,
-              std::vector<std::string>{caption + "\tError in instalation - please reinstall !"});
+              std::vector<std::string>{launcher + "\tError in instalation - please reinstall !"});
     EXPECT_FALSE(SharedBlockLeft(out.pid));
   }
 }
@@ -304,7 +301,7 @@ TEST_F(Launcher, UnregisteredModuleIsNoLongerFound) {
   Outcome out = Run("Vandor", {});
   EXPECT_EQ(out.exit_code, 0);
   EXPECT_EQ(out.messages,
-            std::vector<std::string>{"Dedira\tError in instalation - please reinstall !"});
+            std::vector<std::string>{"Vandor\tError in instalation - please reinstall !"});
   EXPECT_TRUE(out.trace.empty());
 }
 

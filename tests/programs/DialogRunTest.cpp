@@ -47,8 +47,8 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
   const fs::path report = dir / "patka.out";
   ASSERT_TRUE(PublishApplicationObject());
   VeltApplication()->SetLanguage("cs");
-  VeltApplication()->SetTitle("RIvo");
-  VeltApplication()->SetProductText("VELT RIvo");
+  VeltApplication()->SetTitle("Belmor");
+  VeltApplication()->SetProductText("VELT Belmor");
   VeltApplication()->SetRunMode(0);  // the calling program has started: modules start at once
   com::CoInitialize();
   {
@@ -66,7 +66,7 @@ TEST(DialogRun, AnotherProgramRunsAsADialogOnFilesAndTheCallerTakesThemBack) {
     ASSERT_EQ(driver->SetString(2, "Opěrná zeď OZ1"), com::S_OK);
     std::string caption;
     driver->GetCaption(&caption);
-    EXPECT_EQ(caption, "RIvo - Vudid [Opěrná zeď OZ1]");
+    EXPECT_EQ(caption, "Belmor - Zarvok [Opěrná zeď OZ1]");
     // The called module found its report texts: the index fits its units and Czech is offered.
     std::int32_t clients = 0;
     VeltApplication()->GetClientCount(&clients);

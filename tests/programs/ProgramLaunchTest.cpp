@@ -74,16 +74,15 @@ class Programs : public ::testing::Test {
 };
 
 TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
-  // The program titles, which the launchers also show as the caption of their error box.
-  const std::map<std::string, std::string> titles = {
-      {"Vandor", "Dedira"}, {"Jorvek", "DiDodi"},      {"Corvel", "DUvu"},   {"Zarvok", "Vudid"},
-      {"Osmir", "Brenzo"},  {"Rudok", "Vuver"},        {"Dunmar", "Zaruro"}, {"Falvin", "Roda"},
-      {"Ilvar", "Zirer"},   {"Selvan", "Dud2"},        {"Pelvar", "Vavov"},  {"Belmor", "RIvo"},
-      {"Ulvek", "Vovi"},    {"Garnek", "Deviru"},      {"Ekvor", "VAda"},    {"Tormel", "Zivira"},
-      {"Yselt", "Vozav"},   {"Kelmor", "Zurudedoder"}, {"Kavrin", "Vozev"},  {"Wermit", "Zar1"},
-      {"Lorvin", "Rodid"},  {"Hestrov", "Veriza"}};
+  // Every program names itself by the name it is started by: in its caption, in the question
+  // before it ends and in the program registry, where the other programs list it.
+  const std::vector<std::string> launchers = {"Vandor", "Jorvek", "Corvel", "Zarvok", "Osmir",  "Rudok",
+                                              "Dunmar", "Falvin", "Ilvar",  "Selvan", "Pelvar", "Belmor",
+                                              "Ulvek",  "Garnek", "Ekvor",  "Tormel", "Yselt",  "Kelmor",
+                                              "Kavrin", "Wermit", "Lorvin", "Hestrov"};
   const auto& programs = velt::Programs();
-  ASSERT_EQ(programs.size(), titles.size());
+  ASSERT_EQ(programs.size(), launchers.size());
+  for (std::size_t i = 0; i < launchers.size(); ++i) EXPECT_EQ(programs[i].Launcher, launchers[i]);
   ASSERT_EQ(Register(), 0);
 
   // Registering made the program-registry entries of the programs that take part.
@@ -93,12 +92,12 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
     for (const auto& p : velt::GetRegisteredPrograms(category, {0}, {})) found.insert(p->AppName);
     return found;
   };
-  EXPECT_EQ(names(0), (std::set<std::string>{"Roda"}));
+  EXPECT_EQ(names(0), (std::set<std::string>{"Falvin"}));
   EXPECT_EQ(names(2),
-            (std::set<std::string>{"Dud2", "Zivira", "Vovi", "Zar1", "Vozav", "Vudid", "RIvo",
-                                   "DUvu", "Zaruro", "VAda", "Zirer", "Zurudedoder"}));
-  EXPECT_EQ(names(3), (std::set<std::string>{"Vozev", "Brenzo", "Dedira", "Roda", "Deviru",
-                                             "Veriza", "DiDodi"}));
+            (std::set<std::string>{"Selvan", "Tormel", "Ulvek", "Wermit", "Yselt", "Zarvok", "Belmor",
+                                   "Corvel", "Dunmar", "Ekvor", "Ilvar", "Kelmor"}));
+  EXPECT_EQ(names(3), (std::set<std::string>{"Kavrin", "Osmir", "Vandor", "Falvin", "Garnek",
+                                             "Hestrov", "Jorvek"}));
   unsetenv("VELT_REGISTRY_DIR");
 
   std::map<std::string, pid_t> running;
@@ -107,58 +106,12 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
     SCOPED_TRACE(p.Launcher);
     const pid_t pid = running[p.Launcher];
     EXPECT_EQ(Wait(pid), 0);
-    // A program with a main window of its own names its product, its title and its file.
+    // The main window names the product, the program and the file; it asks before the program ends.
     const std::string launcher = p.Launcher;
-    const std::string caption = launcher == "Falvin"  ? "VELT Roda - Roda [nepojmenovaný]"
-                                : launcher == "Ilvar" ? "VELT Zirer - Zirer [nepojmenovaný]"
-                                : launcher == "Osmir" ? "VELT Brenzo - Brenzo [nepojmenovaný]"
-                                : launcher == "Ulvek" ? "VELT Vovi - Vovi [nepojmenovaný]"
-                                : launcher == "Wermit" ? "VELT Zar1 - Zar1 [nepojmenovaný]"
-                                : launcher == "Kavrin" ? "VELT Vozev - Vozev [nepojmenovaný]"
-                                : launcher == "Vandor" ? "VELT Dedira - Dedira [nepojmenovaný]"
-                                : launcher == "Belmor" ? "VELT RIvo - RIvo [nepojmenovaný]"
-                                : launcher == "Corvel" ? "VELT DUvu - DUvu [nepojmenovaný]"
-                                : launcher == "Tormel" ? "VELT Zivira - Zivira [nepojmenovaný]"
-                                : launcher == "Jorvek" ? "VELT DiDodi - DiDodi [nepojmenovaný]"
-                                : launcher == "Garnek" ? "VELT Deviru - Deviru [nepojmenovaný]"
-                                : launcher == "Lorvin" ? "VELT Rodid - Rodid [nepojmenovaný]"
-                                : launcher == "Zarvok" ? "VELT Vudid - Vudid [nepojmenovaný]"
-                                : launcher == "Selvan" ? "VELT Dud2 - Dud2 [nepojmenovaný]"
-                                : launcher == "Yselt" ? "VELT Vozav - Vozav [nepojmenovaný]"
-                                : launcher == "Dunmar" ? "VELT Zaruro - Zaruro [nepojmenovaný]"
-                                : launcher == "Ekvor" ? "VELT VAda - VAda [nepojmenovaný]"
-                                : launcher == "Kelmor" ? "VELT Zurudedoder - Zurudedoder [nepojmenovaný]"
-                                : launcher == "Hestrov" ? "VELT Veriza - Veriza [nepojmenovaný]"
-                                : launcher == "Rudok" ? "VELT Vuver - Vuver [nepojmenovaný]"
-                                : launcher == "Pelvar" ? "VELT Vavov - Vavov [nepojmenovaný]"
-                                                       : titles.at(p.Launcher);
+    const std::string caption = "VELT " + launcher + " - " + launcher + " [nepojmenovaný]";
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
               std::vector<std::string>{"main " + caption});
-    // The windows of their own ask before the program ends; the others close at once.
-    const std::vector<std::string> messages =
-        launcher == "Falvin"  ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Roda?"}
-        : launcher == "Ilvar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zirer?"}
-        : launcher == "Osmir" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Brenzo?"}
-        : launcher == "Ulvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vovi?"}
-        : launcher == "Wermit" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zar1?"}
-        : launcher == "Kavrin" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vozev?"}
-        : launcher == "Vandor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Dedira?"}
-        : launcher == "Belmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program RIvo?"}
-        : launcher == "Corvel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DUvu?"}
-        : launcher == "Tormel" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zivira?"}
-        : launcher == "Jorvek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program DiDodi?"}
-        : launcher == "Garnek" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Deviru?"}
-        : launcher == "Lorvin" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Rodid?"}
-        : launcher == "Zarvok" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vudid?"}
-        : launcher == "Selvan" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Dud2?"}
-        : launcher == "Yselt" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vozav?"}
-        : launcher == "Dunmar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zaruro?"}
-        : launcher == "Ekvor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program VAda?"}
-        : launcher == "Kelmor" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Zurudedoder?"}
-        : launcher == "Hestrov" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Veriza?"}
-        : launcher == "Rudok" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vuver?"}
-        : launcher == "Pelvar" ? std::vector<std::string>{"Potvrzení\tOpravdu ukončit program Vavov?"}
-                               : std::vector<std::string>{};
+    const std::vector<std::string> messages = {"Potvrzení\tOpravdu ukončit program " + launcher + "?"};
     EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".messages")), messages);
     struct stat s {};
     EXPECT_NE(::stat(("/dev/shm/SHM" + std::to_string(pid) + "_" + std::to_string(geteuid())).c_str(), &s), 0);

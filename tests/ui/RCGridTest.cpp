@@ -530,3 +530,34 @@ TEST(CellGridLifetime, AGridDestroyedWithAnOpenEditTellsItsFormNothing) {
   EXPECT_EQ(events, 0);
   delete going;
 }
+
+// The accents over the capitals of a header caption show, in the grid's own header rows and in its
+// row-caption column, with or without a subscript in the caption: "Č. bloku" is not drawn as
+// "C. bloku", nor "Únosnost" as "Unosnost".
+TEST(CellGridBars, HeaderCaptionsShowTheAccentsOverTheirCapitals) {
+  const auto header = [](const QString& Caption) {
+    TCellGrid grid;
+    grid.SetBorderStyle(bsNone);
+    grid.resize(54 + 200, 120);
+    grid.Appereance().SetHeaderRowCount(2);
+    TColumn* column = grid.Columns().Add();
+    column->SetWidth(150);
+    column->Header().Row0()->SetCaption(Caption);
+    column->Header().Row1()->SetCaption(Caption);
+    grid.Description().Row1()->SetCaption(Caption);
+    grid.show();
+    QApplication::processEvents();
+    std::pair images{grid.HeaderBar()->grab().toImage(), grid.CornerBar()->grab().toImage()};
+    // Hidden while whole: a shown grid that goes with its focus would hear of it half destroyed.
+    grid.hide();
+    return images;
+  };
+  for (const auto& [accented, plain] : {std::pair{"Č. bloku", "C. bloku"}, std::pair{"Únosnost", "Unosnost"},
+                                        std::pair{"Životnost", "Zivotnost"}, std::pair{"Č\\_d\\-", "C\\_d\\-"}}) {
+    SCOPED_TRACE(accented);
+    const auto [columns, corner] = header(QString::fromUtf8(accented));
+    const auto [plainColumns, plainCorner] = header(QString::fromUtf8(plain));
+    EXPECT_NE(columns, plainColumns);
+    EXPECT_NE(corner, plainCorner);
+  }
+}

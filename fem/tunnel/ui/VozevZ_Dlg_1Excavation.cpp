@@ -139,7 +139,7 @@ TVozev_Dlg_1_Excavation::TVozev_Dlg_1_Excavation(TSubForm_BrenzoItems* APanel, T
   TS_ParametryExcavation = new QWidget(PC_Parametry);
   TS_ParametryExcavation->setObjectName(QStringLiteral("TS_ParametryExcavation"));
   auto* grid = new QGridLayout(TS_ParametryExcavation);
-  grid->addWidget(new QLabel(QStringLiteral("Nazev :"), TS_ParametryExcavation), 0, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Název :"), TS_ParametryExcavation), 0, 0);
   TE_Nazev = new TTextEdit(TS_ParametryExcavation);
   TE_Nazev->setObjectName(QStringLiteral("TE_Nazev"));
   TE_Nazev->AttrFormat()->SetPlaces(30);

@@ -120,7 +120,7 @@ TBrenzo_Dlg_1_Pritizeni::TBrenzo_Dlg_1_Pritizeni(TSubForm_BrenzoItems* APanel)
   GB_Parametry = new QGroupBox(QStringLiteral("Parametry přitížení"), this);
   GB_Parametry->setObjectName(QStringLiteral("GB_Parametry"));
   auto* grid = new QGridLayout(GB_Parametry);
-  grid->addWidget(new QLabel(QStringLiteral("Nazev :"), GB_Parametry), 0, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Název :"), GB_Parametry), 0, 0);
   E_Nazev = new QLineEdit(GB_Parametry);
   E_Nazev->setObjectName(QStringLiteral("E_Nazev"));
   grid->addWidget(E_Nazev, 0, 1, 1, 2);
@@ -144,7 +144,7 @@ TBrenzo_Dlg_1_Pritizeni::TBrenzo_Dlg_1_Pritizeni(TSubForm_BrenzoItems* APanel)
   FE_Sklon->AttrRange()->SetMax(360);
   layout->addWidget(GB_Parametry);
 
-  GB_Umisteni = new QGroupBox(QStringLiteral("UmÍstění přitížení"), this);
+  GB_Umisteni = new QGroupBox(QStringLiteral("Umístění přitížení"), this);
   GB_Umisteni->setObjectName(QStringLiteral("GB_Umisteni"));
   auto* place = new QHBoxLayout(GB_Umisteni);
   CB_ChytatNa = new QCheckBox(QStringLiteral("chytat na : "), GB_Umisteni);

@@ -82,7 +82,7 @@ TSurchargeRefusal CheckSurcharge(const TSurchargeInput& In) {
   if (In.OnInterface && (In.X1 < In.InterfaceFirstX || (!point && In.X2 > In.InterfaceLastX)))
     return {Refused("Přitížení zadáno mimo rozhraní!"), false};
   if (point) return {};
-  if (In.X2 < In.X1) return {Refused("Umístění přitížení není spravně zadáno!"), false};
+  if (In.X2 < In.X1) return {Refused("Umístění přitížení není správně zadáno!"), false};
   const double length = In.OnInterface ? std::fabs(In.X2 - In.X1) : std::hypot(In.X2 - In.X1, In.Z2 - In.Z1);
   if (!(length > 1e-6)) return {Refused("Je zadána nulová délka přitížení."), false};
   return {};

@@ -204,7 +204,7 @@ TQL_Dlg_1_Pritizeni::TQL_Dlg_1_Pritizeni(QWidget* Parent) : QDialog(Parent) {
   outer->addWidget(GB_Typ);
   GB_Parametry = new QGroupBox(QStringLiteral("Parametry přitížení"), this);
   auto* grid = new QGridLayout(GB_Parametry);
-  L_Nazev = new QLabel(QStringLiteral("Nazev :"), GB_Parametry);
+  L_Nazev = new QLabel(QStringLiteral("Název :"), GB_Parametry);
   E_Nazev = new QLineEdit(GB_Parametry);
   E_Nazev->setMaxLength(18);
   grid->addWidget(L_Nazev, 0, 0);

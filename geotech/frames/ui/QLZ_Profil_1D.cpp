@@ -541,7 +541,7 @@ TQL_Dlg_1D_Bod::TQL_Dlg_1D_Bod(TSubForm_Profil1D* AFrame, std::int32_t AMode, do
   if (DlgMode == 1)
     setWindowTitle(QStringLiteral("Nové rozhraní"));
   else if (DlgMode == 2)
-    setWindowTitle(QStringLiteral("Editace rozhrani"));
+    setWindowTitle(QStringLiteral("Editace rozhraní"));
   else
     RaiseInternalError(kDlgUnit, 1);
   setFixedWidth(240);

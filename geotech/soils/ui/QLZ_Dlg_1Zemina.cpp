@@ -300,7 +300,7 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   FE_delta_a = entry(10, 2);
   AddRow(g, FE_delta_a, "Třecí úhel aktivní               \\Sd\\_\\Na", "[\\S°\\N]", kAngle);
   FE_delta_p = entry(11, 2);
-  AddRow(g, FE_delta_p, "Třecí úhel pasivni               \\Sd\\_\\Np", "[\\S°\\N]", kAngle);
+  AddRow(g, FE_delta_p, "Třecí úhel pasivní               \\Sd\\_\\Np", "[\\S°\\N]", kAngle);
   FE_gama = entry(12, 2);
   AddRow(g, FE_gama, "Objemová tíha zeminy        \\Sg", "[kN/m\\^3\\-]", kUnitWeight);
   FE_m = entry(15, 2);

@@ -52,8 +52,8 @@ std::string SolverResultMessage(std::int32_t Code) {
     case -1: return "Chyba nemůže nastat";
     case -2: return "Chyba při čtení dat";
     case -3: return "Chybné fyzikální vlastnosti materiálu";
-    case -4: return "Chyba pri výpočtu pravých stran";
-    case -5: return "Chyba pri výpočtu matice tuhosti nosníku";
+    case -4: return "Chyba při výpočtu pravých stran";
+    case -5: return "Chyba při výpočtu matice tuhosti nosníku";
     case -6:
       return "Singulární matice soustavy - zkuste změnit síť konečných prvků na čistě trojúhelníkovou (Obecná "
              "data)";

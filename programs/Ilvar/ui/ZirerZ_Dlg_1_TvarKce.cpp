@@ -34,7 +34,7 @@ QString LengthUnitCaption() { return QString::fromStdString(tl::BracketedUnit(tl
 }  // namespace
 
 TZirerZ_Dlg_1TvarKce::TZirerZ_Dlg_1TvarKce(TSubForm_Zirer_TvarKce* APanel)
-    : TQLZ_Dlg_1Bod(APanel, {QStringLiteral("TZirerZ_Dlg_1TvarKce"), QStringLiteral("Zadaní geometrie kontrukce"),
+    : TQLZ_Dlg_1Bod(APanel, {QStringLiteral("TZirerZ_Dlg_1TvarKce"), QStringLiteral("Zadání geometrie kontrukce"),
                              QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(), LengthUnitCaption(), true,
                              [](TFloatEdit* Y, TFloatEdit* X) {
                                for (TFloatEdit* e : {Y, X}) {

@@ -271,7 +271,7 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   CB_PrubehySilne = NewCheck(GB_Kresba, "CB_PrubehySilne", "&Průběhy silně");
   CB_Profil = NewCheck(GB_Kresba, "CB_Profil", "Pro&fil");
   CB_KotyGeometrie = NewCheck(GB_Kresba, "CB_KotyGeometrie", "Kóty - geometrie");
-  CB_KotyKotlina = NewCheck(GB_Kresba, "CB_KotyKotlina", "Koty - kotlina");
+  CB_KotyKotlina = NewCheck(GB_Kresba, "CB_KotyKotlina", "Kóty - kotlina");
   RB_PopisMaly = new QRadioButton(Q("Popis - &malý"), GB_Kresba);
   RB_PopisStredni = new QRadioButton(Q("Popis - &střední"), GB_Kresba);
   RB_PopisVelky = new QRadioButton(Q("Popis - &velký"), GB_Kresba);

@@ -29,7 +29,7 @@ QString LengthUnitCaption() { return QString::fromStdString(tl::BracketedUnit(tl
 }  // namespace
 
 TVoviZ_Dlg_1TvarKce::TVoviZ_Dlg_1TvarKce(TSubForm_Vovi_TvarKce* APanel)
-    : TQLZ_Dlg_1Bod(APanel, {QStringLiteral("TVoviZ_Dlg_1TvarKce"), QStringLiteral("Zadaní geometrie kontrukce"),
+    : TQLZ_Dlg_1Bod(APanel, {QStringLiteral("TVoviZ_Dlg_1TvarKce"), QStringLiteral("Zadání geometrie kontrukce"),
                              QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(), LengthUnitCaption(), false,
                              [](TFloatEdit* Y, TFloatEdit* X) {
                                for (TFloatEdit* e : {Y, X}) {

@@ -104,7 +104,7 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
     e->AttrRange()->SetAllowEmpty(false);
     return e;
   };
-  grid->addWidget(new QLabel(Q("Nazev :"), group), 0, 0);
+  grid->addWidget(new QLabel(Q("Název :"), group), 0, 0);
   TE_Nazev = new TTextEdit(group);
   TE_Nazev->setObjectName(QStringLiteral("TE_Nazev"));
   TE_Nazev->setMaxLength(18);

@@ -439,7 +439,7 @@ TDedira_Dlg_1_ReakcePodl::TDedira_Dlg_1_ReakcePodl(TSubForm_ReakcePodl* AFrame, 
   const TCourse& course = CourseOf(band);
   setWindowTitle(Mode == 1 ? QStringLiteral("Nové napětí") : QStringLiteral("Editace napětí"));
   auto* layout = new QVBoxLayout(this);
-  auto* group = new QGroupBox(QStringLiteral("Zadaní reakce podloží"), this);
+  auto* group = new QGroupBox(QStringLiteral("Zadání reakce podloží"), this);
   layout->addWidget(group);
   auto* grid = new QGridLayout(group);
   auto edit = [group](const char* Name, double Min, double Max) {

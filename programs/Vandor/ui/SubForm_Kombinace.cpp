@@ -696,7 +696,7 @@ void TSubForm_KombiTabulka::accept() {
   std::set<std::int32_t> numbers;
   for (const TRecord& r : Records)
     if (!numbers.insert(r.Number).second) {
-      Error("Číslo kombinace: " + std::to_string(r.Number) + " se v seznamu kombínací vyskytuje vícekrát!");
+      Error("Číslo kombinace: " + std::to_string(r.Number) + " se v seznamu kombinací vyskytuje vícekrát!");
       return;
     }
   const TFZatStavList& cases = *List->ZatStavy;

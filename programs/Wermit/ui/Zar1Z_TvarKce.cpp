@@ -180,7 +180,7 @@ TSubForm_Zar1_TvarKce::TSubForm_Zar1_TvarKce(QWidget* Parent) : QWidget(Parent) 
   } rows[] = {{"Úhel vnitřního tření            \\Sf\\-\\N", FE_Fi, IL_U_Fi},
               {"Objemová tíha zeminy        \\Sg", FE_gama, IL_U_gama},
               {"Třecí úhel aktivní               \\Sd\\_\\Na", FE_delta_a, IL_U_delta_a},
-              {"Třecí úhel pasivni               \\Sd\\_\\Np", FE_delta_p, IL_U_delta_p}};
+              {"Třecí úhel pasivní               \\Sd\\_\\Np", FE_delta_p, IL_U_delta_p}};
   int r = 0;
   for (const auto& row : rows) {
     auto* label = new TIndexLabel(GB_Zemina);

@@ -48,7 +48,7 @@ TSubForm_NastaveniVudid_SterkPolstarRez::TSubForm_NastaveniVudid_SterkPolstarRez
   GB_SterkPolstar->setGeometry(4, 4, width() - 8, 100);
   Row(GB_SterkPolstar, "Štěrkopískový polštář :", 20, nullptr, CB_KreslitSterkPolstar, &BB_BarvaSterkPolstar);
   Row(GB_SterkPolstar, "Kóty :", 46, &L_Koty, CB_KreslitKoty, &BB_BarvaKoty);
-  Row(GB_SterkPolstar, "Výplň stěrk. polštáře :", 72, &L_Vypln, CB_KresliVyplnSterkPolstar, nullptr);
+  Row(GB_SterkPolstar, "Výplň štěrk. polštáře :", 72, &L_Vypln, CB_KresliVyplnSterkPolstar, nullptr);
   for (QCheckBox* box : {CB_KreslitSterkPolstar, CB_KreslitKoty, CB_KresliVyplnSterkPolstar})
     connect(box, &QCheckBox::clicked, this, [this] { Clicked(); });
   connect(BB_BarvaSterkPolstar, &QPushButton::clicked, this, [this] {

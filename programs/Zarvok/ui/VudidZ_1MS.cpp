@@ -281,7 +281,7 @@ TSubForm_Vudid_1MS::TSubForm_Vudid_1MS(QWidget* Parent) : QWidget(Parent) {
   for (QGroupBox* g : {GB_Unosnost, GB_SmykPlocha, GB_ZemniOdpor}) options->addWidget(g);
   left->addLayout(options);
 
-  GB_Prumerne = new QGroupBox(Q("Prumerne charakteristiky zeminy"), this);
+  GB_Prumerne = new QGroupBox(Q("Průměrné charakteristiky zeminy"), this);
   auto* avg = new QGridLayout(GB_Prumerne);
   // A soil weighs something and no more than a soil can; its friction angle lies below 90 deg
   // (0 for a clay undrained) and its cohesion within what a soil has.

@@ -317,7 +317,7 @@ TSubForm_Vudid_Dimenzace::TSubForm_Vudid_Dimenzace(QWidget* Parent) : QWidget(Pa
   const std::array<std::tuple<const char*, TFloatEdit*, std::string>, 3> rows{
       {{"Počet ohybů :", FE_Smyk_PocetOhybu, ""},
        {"Profil ohybu :", FE_Smyk_ProfilOhybu, mm},
-       {"Uhel sklonu ohybu :", FE_Smyk_UhelSklonuOhybu, deg}}};
+       {"Úhel sklonu ohybu :", FE_Smyk_UhelSklonuOhybu, deg}}};
   int line = 0;
   for (const auto& [caption, edit, unit] : rows) {
     sg->addWidget(new QLabel(Q(caption), GB_Smyk), line, 0);

@@ -104,6 +104,8 @@ TVudidZ_Dlg_Navrh_Rozmeru::TVudidZ_Dlg_Navrh_Rozmeru(QWidget* Parent) : QDialog(
   grid->addWidget(new QLabel(QStringLiteral("[%1]").arg(force), design), 3, 5);
   IL_Posouzeni = new QLabel(design);
   IL_Posouzeni->setAlignment(Qt::AlignCenter);
+  // The check names R_d with its subscript, as the label of its field does.
+  IL_Posouzeni->setTextFormat(Qt::RichText);
   grid->addWidget(IL_Posouzeni, 4, 0, 1, 6);
   outer->addWidget(design);
 
@@ -168,7 +170,7 @@ void TVudidZ_Dlg_Navrh_Rozmeru::RunDesign() {
     IL_G_2->setText(fixed(design.G));
     IL_Z_2->setText(fixed(design.Z));
     IL_Posouzeni->setStyleSheet(QStringLiteral("color: #008000; font-weight: bold;"));
-    IL_Posouzeni->setText(QString::fromStdString(design.Text));
+    IL_Posouzeni->setText(IndexTextHtml(QString::fromStdString(design.Text)));
   } else {
     for (QLabel* l : {IL_x_2, IL_y_2, IL_dx_2, IL_dy_2, IL_G_2, IL_Z_2}) l->clear();
     IL_Posouzeni->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));

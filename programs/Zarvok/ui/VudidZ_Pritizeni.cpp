@@ -314,9 +314,12 @@ TVudidZ_Dlg_1_SedPritizeni::TVudidZ_Dlg_1_SedPritizeni(QWidget* Parent) : QDialo
   GB_Parametry = new QGroupBox(Q("Parametry přitížení"), this);
   row->addWidget(GB_Parametry);
   auto* geometry = new QGroupBox(Q("Geometrie"), this);
-  auto* sketch = new QLabel(Q("    y\n    ↑   ┌──ex──┐\n    │   │  ×   │ ez\n    │   └──────┘\n    └──────→ x\n"
-                              "  × střed (x_s, y_s), α natočení"),
-                            geometry);
+  // The centre's coordinates with their subscripts, as the labels of their fields show them.
+  auto* sketch = new QLabel(geometry);
+  sketch->setTextFormat(Qt::RichText);
+  sketch->setText(QStringLiteral("<pre>") +
+                  Q("    y\n    ↑   ┌──ex──┐\n    │   │  ×   │ ez\n    │   └──────┘\n    └──────→ x\n").toHtmlEscaped() +
+                  IndexTextHtml(Q("  × střed (x\\_s\\-, y\\_s\\-), α natočení")) + QStringLiteral("</pre>"));
   sketch->setFont(QFont(QStringLiteral("Monospace")));
   (new QVBoxLayout(geometry))->addWidget(sketch);
   row->addWidget(geometry);

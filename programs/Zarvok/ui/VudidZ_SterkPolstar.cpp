@@ -222,7 +222,7 @@ void TLayer_Vudid_SterkPolstar_Rez::SetDimensionValue(std::int32_t, std::int32_t
 // ---- Side panel --------------------------------------------------------------------------------
 
 TSubForm_Vudid_SterkPolstar::TSubForm_Vudid_SterkPolstar(QWidget* Parent) : QWidget(Parent) {
-  setWindowTitle(QString::fromUtf8("Stěrkopískový polštář"));
+  setWindowTitle(QString::fromUtf8("Štěrkopískový polštář"));
   setMinimumSize(370, 135);
   auto* outer = new QVBoxLayout(this);
   CB_ZadatSterkPolstar = new QCheckBox(QString::fromUtf8("&Zadat štěrkopískový polštář"), this);

@@ -140,7 +140,7 @@ TEST(TLBase, InputCheckOfTheFrontResistance) {
   stage.GetRozhrani().GetRozhrani(0)->Zemina = nullptr;
   odpor.Zemina = nullptr;
   doc->CheckData(text);
-  EXPECT_EQ(text, "Do rozhrani 0 není přiřazena žádná zemina");
+  EXPECT_EQ(text, "Do rozhraní 0 není přiřazena žádná zemina");
 }
 
 TEST(TLBase, LayersCarryTheStructureFrictionAngles) {

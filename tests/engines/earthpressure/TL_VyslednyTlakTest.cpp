@@ -176,7 +176,7 @@ TEST_F(TLTlakInc, ResultSectionsWithTheirNotes) {
                      "Při stanovení tlaku bylo uvažováno vytvoření zemního klínu.",
                      "",
                      "Celkový vodorovný tlak působící na konstrukci = 65.00 kN/m",
-                     "Půsöbiště vodorovné složky je v hloubce       =  2.69 m",
+                     "Působiště vodorovné složky je v hloubce       =  2.69 m",
                      "Celkový svislý tlak působící na konstrukci    =  2.00 kN/m",
                      "Vzdál. těžiště svislé složky od vršku konstr. =  2.00 m",
                      "",

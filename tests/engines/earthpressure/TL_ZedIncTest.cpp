@@ -511,7 +511,7 @@ TEST_F(TLZedInc, CheckReportByLimitStates) {
   auto report = velt::report::CoVeltMemVystup::Create();
   velt::tl::VerifyWall(wall.forces, wall.outline, {2, 1.5, 1.5}, nullptr, record, checks.Get(), report.Get());
   const Strings expected{
-      "Posouzeni celé zdi:", "",
+      "Posouzení celé zdi:", "",
       "Posouzení na překlopení:",
       "Moment vzdorující Mvzd = 0.9* 192.00 =  172.80 kNm/m",
       "Moment klopící    Mkl                =   64.00 kNm/m",
@@ -536,7 +536,7 @@ TEST_F(TLZedInc, CheckReportByLimitStates) {
   const auto* verdict = tltest::StyleOf(checks.Get(), "Celkové posouzení - ZEĎ VYHOVUJE");
   ASSERT_TRUE(verdict);
   EXPECT_EQ(verdict->colour, 0x008000u);
-  EXPECT_EQ(tltest::StyleOf(checks.Get(), "Posouzeni celé zdi:")->colour, 0xFF0000u);
+  EXPECT_EQ(tltest::StyleOf(checks.Get(), "Posouzení celé zdi:")->colour, 0xFF0000u);
 
   Strings section{"## Výsledné posouzení", "Vstupní údaje pro posouzení:",
                   "Úhel tření konstrukce-zemina       psi      =  30.00 stup.",
@@ -558,7 +558,7 @@ TEST_F(TLZedInc, CheckReportBySafetyFactorsAndOfAnAbutment) {
   velt::tl::VerifyWall(wall.forces, wall.outline, {1, 1.5, 2.5}, nullptr, record, checks.Get(), nullptr);
   const Strings lines = tltest::Lines(checks.Get());
   const Strings head(lines.begin(), lines.begin() + 14);
-  EXPECT_EQ(head, (Strings{"Posouzeni celé zdi:", "", "Posouzení na překlopení:",
+  EXPECT_EQ(head, (Strings{"Posouzení celé zdi:", "", "Posouzení na překlopení:",
                            "Moment vzdorující Mvzd =  192.00 kNm/m", "Moment klopící    Mkl  =   64.00 kNm/m", "",
                            "Stupeň bezpečnosti = 3.00 > 1.50", "Zeď na překlopení VYHOVUJE", "",
                            "Posouzení na posunutí:", "Vodorovná síla vzdorující Hvzd  =  117.52 kN/m",
@@ -581,7 +581,7 @@ TEST_F(TLZedInc, CheckReportBySafetyFactorsAndOfAnAbutment) {
   EXPECT_TRUE(abutment.Vyhovuje[TTL::cPosunuti]);
   EXPECT_EQ(abutment.Vyuziti[TTL::cPosunuti], 0.0);
   const Strings a = tltest::Lines(abutment_checks.Get());
-  EXPECT_EQ(Strings(a.begin(), a.begin() + 4), (Strings{"Posouzeni mostní opěry:", "Šířka fiktivního základu opěry = 2.00 m",
+  EXPECT_EQ(Strings(a.begin(), a.begin() + 4), (Strings{"Posouzení mostní opěry:", "Šířka fiktivního základu opěry = 2.00 m",
                                                          "Posouzení na posunutí nebylo provedeno.", ""}));
   EXPECT_EQ(std::count(a.begin(), a.end(), "Posouzení na posunutí:"), 0);
   EXPECT_NE(std::find(a.begin(), a.end(), "Pozn.: Reakce mostu uvažovány jako normové (bez výpočtových součinitelů)."), a.end());
@@ -641,7 +641,7 @@ TEST_F(TLZedInc, StageVerifiesWithItsDocumentsSettingsAndItsHook) {
   EXPECT_EQ(record.Vyuziti[TTL::cPosunuti], 0.0);
   const Strings lines = tltest::Lines(checks.Get());
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "Posouzeni mostní opěry:");
+  EXPECT_EQ(lines[0], "Posouzení mostní opěry:");
   EXPECT_EQ(lines[1], "Šířka fiktivního základu opěry = 3.00 m");
   EXPECT_EQ(lines[2], "Posouzení na posunutí nebylo provedeno.");
 }

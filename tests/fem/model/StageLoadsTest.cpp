@@ -272,7 +272,7 @@ TEST_F(StageLoads, LoadsOffTheMeshAreReportedNeverLostSilently) {
   EXPECT_NEAR(unplaced[0].Fy, -50, 1e-9);
   const std::vector<std::string> first = Messages(Stage(1));
   ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(first[0].rfind("Přítížení č. 1 není umístěno na aktivní prvky (náhr. břemeno x=", 0), 0u) << first[0];
+  EXPECT_EQ(first[0].rfind("Přitížení č. 1 není umístěno na aktivní prvky (náhr. břemeno x=", 0), 0u) << first[0];
 
   doc.AddFaze();
   Stage(2).DeletePritizeni(1);

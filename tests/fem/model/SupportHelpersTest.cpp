@@ -205,7 +205,7 @@ TEST(SupportHelpers, UnplacedLoadWarningsAndQuantityLists) {
   ASSERT_EQ(errors.Entries.size(), 2u);
   EXPECT_EQ(errors.Entries[0].first, 2);
   EXPECT_EQ(errors.Entries[0].second,
-            u"Přítížení č. 3 není umístěno na aktivní prvky (náhr. břemeno x=1.50m;y=-2.00m;Fx=10.00kN;Fy=0.25kN)!");
+            u"Přitížení č. 3 není umístěno na aktivní prvky (náhr. břemeno x=1.50m;y=-2.00m;Fx=10.00kN;Fy=0.25kN)!");
   EXPECT_EQ(errors.Entries[1].second.substr(0, 17), u"Přitížení od vody");
   EXPECT_THROW(ReportUnplacedLoad(&errors, 2, 1, 5, 0, 0, 0, 0), EVeltException);
 

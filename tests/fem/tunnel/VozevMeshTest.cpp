@@ -165,7 +165,7 @@ TEST_F(VozevMesh, ExcavationsThatAreNotOneOutlineOrOverlap) {
   EXPECT_EQ(Check(1), "Exkavace číslo 2 obsahuje exkavaci číslo 1!");
   Phase(1).Excavations->GetItem(0)->Outline =
       std::make_unique<velt::THXPolygon>(std::initializer_list<TXYPt>{{5, -1.5}, {6, -1.5}, {6, -2.5}, {5, -2.5}});
-  EXPECT_EQ(Check(1), "Exkavace číslo 1 a 2 se křízí!");
+  EXPECT_EQ(Check(1), "Exkavace číslo 1 a 2 se kříží!");
 }
 
 TEST_F(VozevMesh, PointAndLineMonitorsAreEvaluatedFromTheResults) {

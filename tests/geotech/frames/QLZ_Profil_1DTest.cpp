@@ -122,7 +122,7 @@ TEST(Profil1D, EditingKeepsBetweenTheNeighboursAndTheDeepestBelow200) {
   Panel f({0, 2, 5});
   f.frame->SetFocusedRow(2);
   OnNextDialog<TQL_Dlg_1D_Bod>([](TQL_Dlg_1D_Bod* d) {
-    EXPECT_EQ(d->windowTitle(), QStringLiteral("Editace rozhrani"));
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Editace rozhraní"));
     MessageLog quiet;
     for (double bad : {200.0, 2.0, 1.0}) {
       d->FE_Y->SetValue(bad);

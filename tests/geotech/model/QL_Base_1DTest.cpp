@@ -175,10 +175,10 @@ TEST(QLBase1D, CheckDataNamesTheLastInterfaceWithoutSoil) {
   SetProfile(*doc, {{0, 1}, {1, 0}, {2, 2}, {3, 0}});
   std::string text;
   doc->CheckData(text);
-  EXPECT_EQ(text, "Do rozhrani 3 není přiřazena žádná zemina");
+  EXPECT_EQ(text, "Do rozhraní 3 není přiřazena žádná zemina");
   SetProfile(*doc, {{0, 0}, {2, 2}});
   doc->CheckData(text);
-  EXPECT_EQ(text, "Do rozhrani 0 není přiřazena žádná zemina");
+  EXPECT_EQ(text, "Do rozhraní 0 není přiřazena žádná zemina");
   SetProfile(*doc, {{0, 1}, {2, 2}});
   doc->CheckData(text);
   EXPECT_EQ(text, "");

@@ -392,7 +392,7 @@ TEST(ZaruroMainWindow, TheDesignOfOneBlockIsRefusedByTheInputCheck) {
   w.Form->ModeButtons[kModeGeometrie]->click();
   w.Form->ModeButtons[kModeDimenzace]->click();
   ASSERT_EQ(log.Texts.size(), 1u);
-  EXPECT_EQ(log.Texts[0], "Minimální počet bloků pro posouzeni jsou dva.\rOpravte zadání!");
+  EXPECT_EQ(log.Texts[0], "Minimální počet bloků pro posouzení jsou dva.\rOpravte zadání!");
   EXPECT_EQ(w.Form->CurrentMode(), kModeGeometrie);
 }
 

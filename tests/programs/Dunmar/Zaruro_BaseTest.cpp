@@ -74,7 +74,7 @@ TEST(ZaruroBase, InputChecks) {
   d.doc.GetBloky().AtClear(2);
   d.doc.StructureChanged();
   d.doc.CheckData(text);
-  EXPECT_EQ(text, "Minimální počet bloků pro posouzeni jsou dva.\rOpravte zadání!");
+  EXPECT_EQ(text, "Minimální počet bloků pro posouzení jsou dva.\rOpravte zadání!");
 }
 
 TEST(ZaruroFaze, OwnWeightWithAndWithoutUplift) {

@@ -1,6 +1,6 @@
 // The overall-stability hand-over between a wall program and the slope-stability program. This
 // test process stands in for the wall program (a retaining-wall document of its own, the host
-// titled "RIvo"):
+// titled "Belmor"):
 // - RunSlopeStability against a stand-in driver registered in this process under the program's
 //   pair id, which plays the slope-stability program's answers exactly;
 // - the slope-stability program's own driver, created by class id from its registered module,
@@ -78,8 +78,8 @@ class HandOver : public ::testing::Test {
     setenv("VELT_MESSAGE_LOG", (dir_ / "messages").c_str(), 1);
     ASSERT_TRUE(PublishApplicationObject());
     VeltApplication()->SetLanguage("cs");
-    VeltApplication()->SetTitle("RIvo");
-    VeltApplication()->SetProductText("VELT RIvo");
+    VeltApplication()->SetTitle("Belmor");
+    VeltApplication()->SetProductText("VELT Belmor");
     VeltApplication()->SetRunMode(0);
     com::CoInitialize();
     reporttest::InstallCzechTexts({{&Zirer2StabTextBase, &Zirer2StabCzechTexts()}});
@@ -323,7 +323,7 @@ TEST_F(HandOver, DriverByStreamWritesTheEditedDocumentBackOnlyOnOk) {
     EXPECT_EQ(back.GetPosition(), back.GetSize());
   }
   // Storno asked before the window closed without handing the data back; OK asked nothing.
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Varování\tOpravdu skončit bez předání dat do programu RIvo?"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Varování\tOpravdu skončit bez předání dat do programu Belmor?"}));
 }
 
 TEST_F(HandOver, DriverByStreamAnswersAnUnreadableStreamAsNotChanged) {
@@ -385,7 +385,7 @@ TEST_F(HandOver, DriverShowsALoadedDocumentAndHandsNothingBack) {
   }
   EXPECT_EQ(com::MemoryStreamBytes(stream.Get()), before);
   // Only Storno asked before the window closed without handing the data back.
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"Varování\tOpravdu skončit bez předání dat do programu RIvo?"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Varování\tOpravdu skončit bez předání dat do programu Belmor?"}));
   EXPECT_EQ(driver->FinishDialog(), com::S_OK);
 
   // Without a window nothing is shown and a document has nowhere to go.
@@ -417,7 +417,7 @@ TEST_F(HandOver, DriverByFilesSavesTheDataFileAndWritesTheReport) {
     EXPECT_EQ(driver->SetString(3, "x"), com::E_UNEXPECTED);
     std::string caption;
     driver->GetCaption(&caption);
-    EXPECT_EQ(caption, "RIvo - Roda [Zeď Z1]");
+    EXPECT_EQ(caption, "Belmor - Falvin [Zeď Z1]");
     WhenShown(Named("Form_Main"), [](QWidget* w) { Click(w, "BB_OK"); });
     std::int16_t changed = 0;
     EXPECT_EQ(driver->ExecuteDialog(nullptr, &changed), com::S_OK);

@@ -235,7 +235,7 @@ TEST(PileModel, TheReportTreeShowsTheStageAndItsRecordLists) {
   p.doc.GetGeometrie().WriteVypis(out.Get(), 0);
   const std::string text = PlainText(out.Get());
   for (const char* line : {"Geometrie zivira:", "Délka zivira                   =  8.00 m",
-                           "Šírka zivira v patě            =  1.30 m", "Vysazení zivira nad upr. terén =  1.00 m"})
+                           "Šířka zivira v patě            =  1.30 m", "Vysazení zivira nad upr. terén =  1.00 m"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 

@@ -177,7 +177,7 @@ TEST(DediraCombinations, TheDecisiveCombinationFollowsEditsDeletionsAndTheTable)
     // Two equal numbers are refused; a load case no longer considered is not stored.
     table.Records[0].Number = 3;
     table.accept();
-    EXPECT_EQ(log.Texts.back(), "Číslo kombinace: 3 se v seznamu kombínací vyskytuje vícekrát!");
+    EXPECT_EQ(log.Texts.back(), "Číslo kombinace: 3 se v seznamu kombinací vyskytuje vícekrát!");
     EXPECT_EQ(w.List().GetCount(), 3);
     table.Records[0].Number = 1;
     table.Records[2].Items[1].Considered = false;

@@ -53,7 +53,7 @@ TEST(VudidBase, TheThreeChecksInTheirOrder) {
   Document f;
   Top(f)->Zemina = nullptr;
   f.doc.GetSterkPolstar().Zadano = true;
-  EXPECT_EQ(Check(f.doc).rfind("Do rozhrani ", 0), 0u);
+  EXPECT_EQ(Check(f.doc).rfind("Do rozhraní ", 0), 0u);
   Top(f)->Zemina = f.soil(1);
   EXPECT_EQ(Check(f.doc), "Není zadáno žádné zatížení!");
   f.AddLoad(500);

@@ -88,7 +88,7 @@ TEST(SurchargeCheck, RefusalsInTheirOrder) {
   r = CheckSurcharge(on);
   EXPECT_EQ(r.Text, "Přitížení zadáno mimo rozhraní!" + fix);
   EXPECT_FALSE(r.FocusQ1);
-  EXPECT_EQ(CheckSurcharge(Strip(6, 5)).Text, "Umístění přitížení není spravně zadáno!" + fix);
+  EXPECT_EQ(CheckSurcharge(Strip(6, 5)).Text, "Umístění přitížení není správně zadáno!" + fix);
   on.X2 = 2;
   EXPECT_EQ(CheckSurcharge(on).Text, "Je zadána nulová délka přitížení." + fix);
   // Off the interface the length runs along the heights too.

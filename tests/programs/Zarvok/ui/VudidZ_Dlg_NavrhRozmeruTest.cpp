@@ -56,13 +56,14 @@ TEST(VudidSizeDesignDialog, OkKeepsTheDesignWithItsPressureAndStornoPutsTheGeome
 
   // R_d 30 entered: the design works with 50 kPa and shows it; OK keeps it (3.2 m, see the
   // design's own tests).
-  QString shown, check, colour;
+  QString shown, check, colour, verdict;
   OnNextDialog<TVudidZ_Dlg_Navrh_Rozmeru>([&](TVudidZ_Dlg_Navrh_Rozmeru* d) {
     d->FE_Rd->SetValue(30);
     d->FE_Rd->OnChangedValue(d->FE_Rd);
     shown = d->FE_Rd->text();
     check = d->IL_x_2->text();
     colour = d->IL_Posouzeni->styleSheet();
+    verdict = d->IL_Posouzeni->text();
     if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
       d->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/zarvok_navrh.png"));
     d->BB_OK->click();
@@ -71,6 +72,8 @@ TEST(VudidSizeDesignDialog, OkKeepsTheDesignWithItsPressureAndStornoPutsTheGeome
   EXPECT_EQ(shown.trimmed(), QStringLiteral("50.00"));
   EXPECT_EQ(check, QStringLiteral("3.20"));
   EXPECT_TRUE(colour.contains(QStringLiteral("#008000")));
+  // The check names R_d with its index lowered, as the label of its field does.
+  EXPECT_TRUE(verdict.endsWith(QStringLiteral(" kPa = R<sub>d</sub>"))) << verdict.toStdString();
   EXPECT_DOUBLE_EQ(w.Geo().Rd, 50);
   EXPECT_FALSE(w.Geo().RdPocitat);
   EXPECT_NEAR(w.Geo().x, 3.2, 1e-9);

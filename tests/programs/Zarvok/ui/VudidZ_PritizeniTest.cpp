@@ -11,8 +11,11 @@
 #include "WRStream.h"
 #include "ZarvokWindow.h"
 
+#include "../../../support/UnaccentedWords.h"
+
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -77,6 +80,9 @@ TEST(VudidPritizeni, TheFirstSurchargeIsNumberOneAndAZeroMagnitudeIsRefused) {
   s.OnDialog([](TVudidZ_Dlg_1_SedPritizeni& D) {
     EXPECT_EQ(D.windowTitle(), QString::fromUtf8("Nové přitížení"));
     EXPECT_FALSE(D.BB_OK->isVisibleTo(&D));
+    // The picture names the centre with lowered indices, as the labels of its fields do.
+    for (const QLabel* label : D.findChildren<QLabel*>())
+      EXPECT_TRUE(velt::test::UnaccentedWords(label->text()).isEmpty()) << label->text().toStdString();
     D.BB_Pridej->click();  // q 0
     D.FE_x->SetValue(1.5);
     D.FE_ex->SetValue(2);
