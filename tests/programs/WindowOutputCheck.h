@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPrinter>
+#include <QProcess>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,43 @@ inline std::vector<std::int32_t> PrintEveryModeThenRepaint(TProgramWindow& Form,
   printer.setOutputFileName(QString());
   std::filesystem::remove(pdf);
   return unprinted;
+}
+
+// The graphic print of the window's current mode as the paper shows it: printed into a PDF of
+// Dir, confirmed in the print dialog, and drawn at Dpi (a TPrintAdministration must exist). The
+// files are removed; a print that wrote nothing gives an empty image.
+inline QImage PrintedPage(TProgramWindow& Form, const std::filesystem::path& Dir, int Dpi = 60) {
+  const std::filesystem::path pdf = Dir / "kresba.pdf", png = Dir / "kresba";
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  Form.GrafickyTiskExecute();
+  QCoreApplication::processEvents();
+  SetPrintDialogAnswerer(nullptr);
+  printer.setOutputFileName(QString());
+  QImage page;
+  if (std::filesystem::exists(pdf)) {
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-singlefile"),
+                       QString::fromStdString(pdf.string()), QString::fromStdString(png.string())});
+    page.load(QString::fromStdString(png.string() + ".png"));
+  }
+  std::filesystem::remove(pdf);
+  std::filesystem::remove(png.string() + ".png");
+  return page;
+}
+
+// Pixels of Image within Tolerance of Colour (0x00BBGGRR) in each of red, green and blue.
+inline int PixelsNear(const QImage& Image, std::int32_t Colour, int Tolerance = 24) {
+  const int r = Colour & 0xFF, g = (Colour >> 8) & 0xFF, b = (Colour >> 16) & 0xFF;
+  int n = 0;
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x) {
+      const QRgb p = Image.pixel(x, y);
+      n += std::abs(qRed(p) - r) <= Tolerance && std::abs(qGreen(p) - g) <= Tolerance && std::abs(qBlue(p) - b) <= Tolerance;
+    }
+  return n;
 }
 
 inline void TickWholeTree(report::ReportTreeNode& Node) {

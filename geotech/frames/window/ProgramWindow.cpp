@@ -1082,13 +1082,17 @@ void TProgramWindow::PrintGraphic(TColorConversions& Conversions, const TXYRect&
 
 void TProgramWindow::GrafickyTiskExecute() {
   const TXYRect margins = GraphicMargins();
-  if (OnPrintGraphic) {
-    OnPrintGraphic(margins);
-  } else {
-    // The paper's colour prints white, and white in its place.
-    TColorConversions conversions;
-    MakeColorConversion(BarvaPozadi, conversions);
-    PrintGraphic(conversions, margins);
+  {
+    // The paper is white: the colours left at the dark paper's defaults would be hard to read.
+    const velt::TWhitePaperColours onWhite(Desktop.get());
+    if (OnPrintGraphic) {
+      OnPrintGraphic(margins);
+    } else {
+      // The paper's colour prints white, and white in its place.
+      TColorConversions conversions;
+      MakeColorConversion(BarvaPozadi, conversions);
+      PrintGraphic(conversions, margins);
+    }
   }
   RefreshSchema();
 }

@@ -170,6 +170,22 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
   EXPECT_GT(Pixels(result, colours.BarvaTlak), 10);
   EXPECT_GT(Pixels(result, colours.BarvaDeformace), 10);
 
+  // Printed on white, the captions and scales left at the dark paper's cyan and yellow take the
+  // white paper's navy and black (the dotted offsets carried over keep their fixed yellow); the
+  // colours the user chose print as chosen, and the screen keeps its own afterwards.
+  {
+    const QImage page = PrintedPage(Form, Dir);
+    ASSERT_FALSE(page.isNull());
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      page.save(QString::fromLocal8Bit(keep) + QStringLiteral("/selvan_tisk_vypocet.png"));
+    EXPECT_EQ(PixelsNear(page, 0xFFFF00), 0);
+    EXPECT_GT(PixelsNear(page, 0x800000), 0);
+    EXPECT_GT(PixelsNear(page, colours.BarvaTlak), 0);
+    EXPECT_EQ(colours.BarvaPopisyKonstrukce, 0x00FFFF);
+    EXPECT_EQ(colours.BarvaTlak, 0x1020F0);
+    EXPECT_EQ(BarvaPozadi, 0x000000);
+  }
+
   // The text output: the stages' results with the largest moment.
   const QString pdf = QString::fromStdString((Dir / "vystup.pdf").string());
   int pages = 0;
