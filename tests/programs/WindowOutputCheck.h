@@ -101,19 +101,24 @@ inline std::vector<std::int32_t> PrintEveryModeThenRepaint(TProgramWindow& Form,
   return unprinted;
 }
 
-// The graphic print of the window's current mode as the paper shows it: printed into a PDF of
-// Dir, confirmed in the print dialog, and drawn at Dpi (a TPrintAdministration must exist). The
-// files are removed; a print that wrote nothing gives an empty image.
-inline QImage PrintedPage(TProgramWindow& Form, const std::filesystem::path& Dir, int Dpi = 60) {
-  const std::filesystem::path pdf = Dir / "kresba.pdf", png = Dir / "kresba";
+// The graphic print of the window's current mode into the PDF Pdf, confirmed in the print dialog
+// (a TPrintAdministration must exist).
+inline void PrintToPdf(TProgramWindow& Form, const std::filesystem::path& Pdf) {
   QPrinter& printer = CurrentPrinter();
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  printer.setOutputFileName(QString::fromStdString(Pdf.string()));
   SetPrintDialogAnswerer([](QDialog&) { return true; });
   Form.GrafickyTiskExecute();
   QCoreApplication::processEvents();
   SetPrintDialogAnswerer(nullptr);
   printer.setOutputFileName(QString());
+}
+
+// That print as the paper shows it, drawn at Dpi; the files in Dir are removed, and a print that
+// wrote nothing gives an empty image.
+inline QImage PrintedPage(TProgramWindow& Form, const std::filesystem::path& Dir, int Dpi = 60) {
+  const std::filesystem::path pdf = Dir / "kresba.pdf", png = Dir / "kresba";
+  PrintToPdf(Form, pdf);
   QImage page;
   if (std::filesystem::exists(pdf)) {
     QProcess::execute(QStringLiteral("pdftoppm"),
@@ -124,6 +129,17 @@ inline QImage PrintedPage(TProgramWindow& Form, const std::filesystem::path& Dir
   std::filesystem::remove(pdf);
   std::filesystem::remove(png.string() + ".png");
   return page;
+}
+
+// That print's text as pdftotext reads it; the PDF in Dir is removed.
+inline QString PrintedText(TProgramWindow& Form, const std::filesystem::path& Dir) {
+  const std::filesystem::path pdf = Dir / "kresba.pdf";
+  PrintToPdf(Form, pdf);
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  process.waitForFinished(60000);
+  std::filesystem::remove(pdf);
+  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // Pixels of Image within Tolerance of Colour (0x00BBGGRR) in each of red, green and blue.
