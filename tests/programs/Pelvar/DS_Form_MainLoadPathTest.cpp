@@ -250,12 +250,11 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
     TCellGrid* grid = d->CG_Kombinace_Coef;
     const double coefs[] = {1.35, 1.5};
     for (int row = 0; row < 2; ++row) {
-      ClickCell(grid, row, 2);  // the cell's box takes the focus and Space ticks it
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      ClickCell(grid, row, 2);  // a click on the box ticks it
       ClickCell(grid, row, 3);
       Retype(QApplication::focusWidget(), QString::number(coefs[row]));
     }
-    ClickCell(grid, 0, 2);  // leaving the coefficient keeps it
+    ClickCell(grid, 0, 3);  // leaving the coefficient keeps it
     Press(d->BB_AddClose_Add);
     Press(d->BB_AddClose_Close);
   });
