@@ -807,13 +807,15 @@ bool TProgramWindow::SelectFrame(QWidget* Frame, std::int32_t Mode) {
   } else {
     TW_Edit->widget()->layout()->addWidget(Frame);
   }
-  Frame->show();
+  // The panel names the mode and its button is down before the frame shows: a frame that
+  // computes as it shows (under a progress window) stands under its own name meanwhile.
   const QString caption = Frame->windowTitle().isEmpty() ? ModeCaption(Mode) : Frame->windowTitle();
   TW_Edit->setWindowTitle(Q("Editace") + QStringLiteral(" - ") + caption);
   TB_Editace->setText(caption);
   TB_Editace->setMinimumWidth(8 * caption.size());
   FCurrentMode = Mode;
   PressModeButton(Mode);
+  Frame->show();
   ModeEntered(Mode);
   return true;
 }
