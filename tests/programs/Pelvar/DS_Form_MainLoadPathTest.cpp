@@ -357,3 +357,32 @@ TEST_F(PlateLoadPath, AFreeAreaLoadOutlineClickedOnTheDrawingReachesItsDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a screen of 1024 x 768 (the window filling it, or less the desktop's panel and the window's
+// frame) the table window of the macro-element loads shows the entered load's row under its two
+// header lines, as "&Editovat" being enabled promises.
+class PlateLoadPathOnSmallScreens : public PlateLoadPath, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlateLoadPathOnSmallScreens, TheMacroElementLoadTableShowsItsRow) {
+  velt::plate::test::ResizeAndSettle(*Window, 1024, GetParam());
+  BuildSquare();
+  if (HasFatalFailure()) return;
+  AddLoadCases();
+  if (HasFatalFailure()) return;
+  AddMacroLoad();
+  ASSERT_EQ(Case(1)->MacroLoads->GetCount(), 1);
+  QApplication::processEvents();
+  TDS_SubForm_ZatBase* table = LoadTable();
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->LoadCount(), 1);
+  EXPECT_TRUE(table->BB_Editovat->isEnabled());
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    Window->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/pelvar_zatizeni_makroprvku.png"));
+  EXPECT_GE(table->Grid->Cells()->FullShown(), 1) << "the grid is " << table->Grid->height() << " pixels high";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, PlateLoadPathOnSmallScreens, ::testing::Values(768, 720));
+
+}  // namespace
