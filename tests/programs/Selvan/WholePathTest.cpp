@@ -14,6 +14,7 @@
 #include "DialogTestUtil.h"
 #include "Dud2Z_Vypocet.h"
 #include "GDESchem.h"
+#include "GDETools.h"
 #include "KVApplication.h"
 #include "KVMessage.h"
 #include "KVModule.h"
@@ -184,6 +185,17 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
     EXPECT_EQ(colours.BarvaPopisyKonstrukce, 0x00FFFF);
     EXPECT_EQ(colours.BarvaTlak, 0x1020F0);
     EXPECT_EQ(BarvaPozadi, 0x000000);
+  }
+
+  // The results keep the zoom toolbar of the input modes, its zoom buttons at hand for the views.
+  for (std::int32_t mode : {kModeVnitrStab, kModeVypocet}) {
+    SCOPED_TRACE(mode);
+    Form.ModeButtons[mode]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Form.CurrentMode(), mode);
+    EXPECT_TRUE(Form.ToolbarZoomMove->isVisible());
+    EXPECT_TRUE(Form.MI_Zobrazeni->isEnabled());
+    EXPECT_TRUE(Form.MI_Zobrazeni->isChecked());
   }
 
   // The text output: the stages' results with the largest moment.
