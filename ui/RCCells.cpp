@@ -469,6 +469,26 @@ void TCheckCell::Paint(TCells* Cells, int row, int column, int State, const QRec
   DrawCheck(*p, Rect, p->pen().color(), false, Data()->isChecked(), false, p->font().bold());
 }
 
+void TCheckCell::ClickedIn(TCells* Cells, const QPoint&) {
+  auto* box = static_cast<TCustomCheck*>(Editor());
+  if (!box || !box->isEnabled()) return;
+  // The edit begins with the click: an editor that kept the focus hears no focus coming in.
+  if (!Editing() && Grid()) {
+    BeginEdit();
+    UpdateEditorColors(Cells);
+    UpdateEditorBounds(Cells);
+  }
+  box->toggle();
+}
+
+void TCheckCell::StoreEditor(TCells* Cells) {
+  QWidget* e = Editor();
+  if (Editing() && e && e->parentWidget())
+    CopyControl(DataControl(), e);
+  else
+    TControlCell::StoreEditor(Cells);
+}
+
 void TCheckCell::SaveUndo() { UndoChecked = static_cast<TCustomCheck*>(Editor())->isChecked(); }
 void TCheckCell::RestoreUndo() { static_cast<TCustomCheck*>(Editor())->setChecked(UndoChecked); }
 

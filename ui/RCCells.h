@@ -221,6 +221,11 @@ class TCheckCell : public TControlCell {
   void SetChecked(bool Value) { Data()->setChecked(Value); }
 
   void Paint(TCells* Cells, int Row, int Column, int State, const QRect& Rect) override;
+  // A click on the box ticks it or clears it, as a click on any check box does.
+  void ClickedIn(TCells* Cells, const QPoint& Pos) override;
+  // A box being edited is read wherever it stands: a tick made before the editor is laid over its
+  // cell counts.
+  void StoreEditor(TCells* Cells) override;
   void UpdateEditorColors(TCells* Cells) override;
   void SaveUndo() override;
   void RestoreUndo() override;

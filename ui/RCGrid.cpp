@@ -1110,7 +1110,11 @@ void TCells::mousePressEvent(QMouseEvent* event) {
     Grid()->LClick();
   } else {
     const QPoint cell = CellAt(pos);
-    if (CanEnter(cell.y(), cell.x())) SetCurrentCell(cell.y(), cell.x(), true);
+    if (CanEnter(cell.y(), cell.x())) {
+      SetCurrentCell(cell.y(), cell.x(), true);
+      if (currentRow_ == cell.y() && currentColumn_ == cell.x())
+        if (TCell* entered = Columns().Items(currentColumn_)->Cell()) entered->ClickedIn(this, pos);
+    }
   }
 }
 

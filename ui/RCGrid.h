@@ -98,6 +98,9 @@ class TCell : public QObject {
   virtual bool HasEditor() const;
   virtual bool EditorFocused() const;
   virtual void FocusEditor();
+  // The mouse entered the cell with a click at Pos (the cells' coordinates): a cell whose click
+  // is its edit (a tick) makes it here.
+  virtual void ClickedIn(TCells* /*Cells*/, const QPoint& /*Pos*/) {}
 
  private:
   friend class TColumn;

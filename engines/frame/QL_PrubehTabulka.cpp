@@ -56,14 +56,21 @@ void WriteCourseTable(const TQLRadaBodu& First, const TQLRadaBodu* Second, const
   std::vector<const TQLRadaBodu*> rows{&First};
   for (const TQLRadaBodu* r : {Second, Third, Fourth, Fifth, Sixth})
     if (r) rows.push_back(r);
-  // Every position of the further rows gets a line, on its side of a step.
+  // Every position of the further rows gets a line, on its side of a step. A position that is no
+  // step of its row is one line whatever the side flags say: a depth of the first row that lost
+  // its step's other side at an end keeps the flag of the side left.
   for (std::size_t k = 1; k < rows.size(); ++k)
     for (std::int32_t i = rows[k]->GetBaseIndex(); i <= rows[k]->GetLastIndex(); ++i) {
       const TBodRady p = rows[k]->GetPoint(i);
+      const auto at = [&](std::int32_t n) {
+        return n >= rows[k]->GetBaseIndex() && n <= rows[k]->GetLastIndex() &&
+               std::fabs(rows[k]->GetPoint(n).X - p.X) < kEps;
+      };
+      const bool step = at(i - 1) || at(i + 1);
       bool present = false;
       for (std::int32_t j = copy->GetBaseIndex(); j <= copy->GetLastIndex() && !present; ++j) {
         const TBodRady q = copy->GetPoint(j);
-        present = std::fabs(q.X - p.X) < kEps && q.First == p.First;
+        present = std::fabs(q.X - p.X) < kEps && (q.First == p.First || !step);
       }
       if (!present) copy->Add(&p);
     }

@@ -295,3 +295,126 @@ void TNastaveniDesktop::LoadFromStream(TStream& Stream) {
 void TNastaveniDesktop::NotifyAll(std::int32_t Scheme) {
   for (std::int32_t i = 0; i < Items.GetCount(); ++i) GetItem(i)->Reset(Scheme);
 }
+
+// --- TWhitePaperColours ----------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::uint8_t> SettingsBytes(const TQelNastaveni& Item) {
+  TMemoryStream stream;
+  Item.SaveSettings(stream);
+  const auto* bytes = static_cast<const std::uint8_t*>(stream.Memory());
+  return {bytes, bytes + stream.GetSize()};
+}
+
+void LoadSettingsBytes(TQelNastaveni& Item, const std::vector<std::uint8_t>& Bytes) {
+  TMemoryStream stream;
+  stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+  stream.SetPosition(0);
+  Item.LoadSettings(stream);
+}
+
+// Current with the white paper's defaults where it holds the dark paper's. The bytes in which the
+// two defaults differ fall into groups no more than three bytes apart (the bytes of one colour
+// never lie further apart). A group is a run of colours: int32 values whose high byte is 0 in both
+// defaults. Where that places the run's colours in one way only, each colour takes White's value
+// when Current holds it as Dark has it; otherwise the group does so as a whole. A colour is never
+// taken in part.
+std::vector<std::uint8_t> OnWhite(const std::vector<std::uint8_t>& Current, const std::vector<std::uint8_t>& Dark,
+                                  const std::vector<std::uint8_t>& White) {
+  std::vector<std::uint8_t> result = Current;
+  const std::size_t size = Current.size();
+  if (Dark.size() != size || White.size() != size) return result;
+  const auto at_default = [&](std::size_t From, std::size_t To) {
+    for (std::size_t k = From; k < To; ++k)
+      if (Dark[k] != White[k] && Current[k] != Dark[k]) return false;
+    return true;
+  };
+  const auto take = [&](std::size_t From, std::size_t To) {
+    for (std::size_t k = From; k < To; ++k) result[k] = White[k];
+  };
+  std::size_t i = 0;
+  while (i < size) {
+    if (Dark[i] == White[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t last = i;
+    for (std::size_t j = i + 1; j < size && j - last < 4; ++j)
+      if (Dark[j] != White[j]) last = j;
+    // The placings of the run's colours: the start of the colour that holds its first byte.
+    std::vector<std::size_t> starts;
+    for (std::size_t back = 0; back < 4 && back <= i; ++back) {
+      const std::size_t from = i - back;
+      bool fits = true;
+      for (std::size_t top = from + 3; fits && top < last + 4; top += 4)
+        fits = top < size && Dark[top] == 0 && White[top] == 0;
+      if (fits) starts.push_back(from);
+    }
+    if (starts.size() == 1) {
+      for (std::size_t from = starts[0]; from <= last; from += 4)
+        if (at_default(from, from + 4)) take(from, from + 4);
+    } else if (at_default(i, last + 1)) {
+      take(i, last + 1);
+    }
+    i = last + 1;
+  }
+  return result;
+}
+
+}  // namespace
+
+velt::TWhitePaperColours::TWhitePaperColours(TNastaveniDesktop* Desktop)
+    : paper_(BarvaPozadi),
+      sleep_(ColorSleepZadavani),
+      other_(ColorTextVystupuOther),
+      green_(ColorTextVystupuGreen),
+      red_(ColorTextVystupuRed),
+      stretch_(KonstantaRoztazeni),
+      exaggeration_(HeightExaggeration()) {
+  for (std::int32_t i = 0; Desktop && i < Desktop->Items.GetCount(); ++i) {
+    TQelNastaveni* item = Desktop->GetItem(i);
+    if (!item || std::any_of(saved_.begin(), saved_.end(), [&](const TSaved& s) { return s.Item == item; }))
+      continue;
+    const std::vector<std::uint8_t> current = SettingsBytes(*item);
+    saved_.push_back(TSaved{item, current});
+    try {
+      item->Reset(1);
+      const std::vector<std::uint8_t> dark = SettingsBytes(*item);
+      item->Reset(2);
+      const std::vector<std::uint8_t> white = SettingsBytes(*item);
+      LoadSettingsBytes(*item, OnWhite(current, dark, white));
+    } catch (const std::exception&) {
+      // A setting that refuses the mix prints as the user has it.
+      try {
+        LoadSettingsBytes(*item, current);
+      } catch (const std::exception&) {
+      }
+    }
+  }
+  // Resetting a layer's settings may reset the drawing-wide ones: they are the user's again, and
+  // those left at the dark paper's values take the white paper's.
+  KonstantaRoztazeni = stretch_;
+  SetHeightExaggeration(exaggeration_);
+  BarvaPozadi = paper_ == kBlack ? kWhite : paper_;
+  ColorSleepZadavani = sleep_ == kSilver ? kGrey : sleep_;
+  ColorTextVystupuOther = other_ == kWhite ? kBlack : other_;
+  ColorTextVystupuGreen = green_ == kLime ? kGreen : green_;
+  ColorTextVystupuRed = red_;
+}
+
+velt::TWhitePaperColours::~TWhitePaperColours() {
+  for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+    try {
+      LoadSettingsBytes(*it->Item, it->Bytes);
+    } catch (const std::exception&) {
+    }
+  }
+  BarvaPozadi = paper_;
+  ColorSleepZadavani = sleep_;
+  ColorTextVystupuOther = other_;
+  ColorTextVystupuGreen = green_;
+  ColorTextVystupuRed = red_;
+  KonstantaRoztazeni = stretch_;
+  SetHeightExaggeration(exaggeration_);
+}

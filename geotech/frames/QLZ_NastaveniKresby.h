@@ -12,6 +12,7 @@
 #include "WRSystem.h"
 
 #include <cstdint>
+#include <vector>
 
 using TColor = std::int32_t;
 
@@ -116,3 +117,29 @@ class TNastaveniDesktop : public TVeltObject {
   // Reset (Scheme) of every object, first to last.
   void NotifyAll(std::int32_t Scheme);
 };
+
+namespace velt {
+// For the span of a drawing printed on white paper: every setting that still holds the dark
+// paper's default takes the white paper's default of the same setting (what "Standardní nast. 2"
+// would give it), the drawing-wide colours included; what the user chose stays. Everything is
+// given back when the object goes, also when printing raises. A setting is taken as a group of
+// the bytes of its object's stored form in which the two defaults differ, so a colour is changed
+// whole or not at all.
+class TWhitePaperColours {
+ public:
+  explicit TWhitePaperColours(TNastaveniDesktop* Desktop);
+  ~TWhitePaperColours();
+  TWhitePaperColours(const TWhitePaperColours&) = delete;
+  TWhitePaperColours& operator=(const TWhitePaperColours&) = delete;
+
+ private:
+  struct TSaved {
+    TQelNastaveni* Item;
+    std::vector<std::uint8_t> Bytes;
+  };
+  std::vector<TSaved> saved_;
+  TColor paper_, sleep_, other_, green_, red_;
+  std::int16_t stretch_;
+  double exaggeration_;
+};
+}  // namespace velt

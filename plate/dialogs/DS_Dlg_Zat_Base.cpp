@@ -251,9 +251,16 @@ TDS_SubForm_ZatBase::TDS_SubForm_ZatBase(QWidget* Parent, std::int32_t Kind, con
   setWindowFlags(Qt::Widget);
   setWindowTitle(Caption);
   GB_InfoVyber->hide();
+  // A table window holds the panel in a band of the desktop: narrow margins keep the room for the
+  // grid's rows.
+  if (QLayout* outer = layout()) {
+    outer->setContentsMargins(4, 2, 4, 2);
+    outer->setSpacing(4);
+  }
   GB_Velikost = new QGroupBox(QStringLiteral("Velikost"), this);
   GB_Velikost->setObjectName(QStringLiteral("GB_Velikost"));
   auto* gl = new QVBoxLayout(GB_Velikost);
+  gl->setContentsMargins(4, 2, 4, 2);
   Grid = new TCellGrid(GB_Velikost);
   Grid->setObjectName(QStringLiteral("CG_Zatizeni"));
   Grid->SetMode(cmListbox);

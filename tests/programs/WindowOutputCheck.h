@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPrinter>
+#include <QProcess>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,59 @@ inline std::vector<std::int32_t> PrintEveryModeThenRepaint(TProgramWindow& Form,
   printer.setOutputFileName(QString());
   std::filesystem::remove(pdf);
   return unprinted;
+}
+
+// The graphic print of the window's current mode into the PDF Pdf, confirmed in the print dialog
+// (a TPrintAdministration must exist).
+inline void PrintToPdf(TProgramWindow& Form, const std::filesystem::path& Pdf) {
+  QPrinter& printer = CurrentPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(Pdf.string()));
+  SetPrintDialogAnswerer([](QDialog&) { return true; });
+  Form.GrafickyTiskExecute();
+  QCoreApplication::processEvents();
+  SetPrintDialogAnswerer(nullptr);
+  printer.setOutputFileName(QString());
+}
+
+// That print as the paper shows it, drawn at Dpi; the files in Dir are removed, and a print that
+// wrote nothing gives an empty image.
+inline QImage PrintedPage(TProgramWindow& Form, const std::filesystem::path& Dir, int Dpi = 60) {
+  const std::filesystem::path pdf = Dir / "kresba.pdf", png = Dir / "kresba";
+  PrintToPdf(Form, pdf);
+  QImage page;
+  if (std::filesystem::exists(pdf)) {
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-singlefile"),
+                       QString::fromStdString(pdf.string()), QString::fromStdString(png.string())});
+    page.load(QString::fromStdString(png.string() + ".png"));
+  }
+  std::filesystem::remove(pdf);
+  std::filesystem::remove(png.string() + ".png");
+  return page;
+}
+
+// That print's text as pdftotext reads it; the PDF in Dir is removed.
+inline QString PrintedText(TProgramWindow& Form, const std::filesystem::path& Dir) {
+  const std::filesystem::path pdf = Dir / "kresba.pdf";
+  PrintToPdf(Form, pdf);
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  process.waitForFinished(60000);
+  std::filesystem::remove(pdf);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Pixels of Image within Tolerance of Colour (0x00BBGGRR) in each of red, green and blue.
+inline int PixelsNear(const QImage& Image, std::int32_t Colour, int Tolerance = 24) {
+  const int r = Colour & 0xFF, g = (Colour >> 8) & 0xFF, b = (Colour >> 16) & 0xFF;
+  int n = 0;
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x) {
+      const QRgb p = Image.pixel(x, y);
+      n += std::abs(qRed(p) - r) <= Tolerance && std::abs(qGreen(p) - g) <= Tolerance && std::abs(qBlue(p) - b) <= Tolerance;
+    }
+  return n;
 }
 
 inline void TickWholeTree(report::ReportTreeNode& Node) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -328,3 +330,28 @@ TEST(GridCells, CharCaseAndUndo) {
   t.Key(Qt::Key_Return);
   EXPECT_EQ(t.names[0], "VRSTVA 1");
 }
+
+namespace {
+
+// A click on a check cell ticks it and a second click clears it, each reported at once and
+// written when the edit ends; a click on another row's box ticks that one.
+TEST(GridCells, AClickOnACheckCellTicksIt) {
+  Table t(20);
+  t.ClickCell(3, 2);
+  EXPECT_TRUE(t.flag.Checked());
+  const Log first = t.Take();
+  EXPECT_NE(std::find(first.begin(), first.end(), "Changed 3,2"), first.end());
+  t.ClickCell(3, 2);
+  EXPECT_FALSE(t.flag.Checked());
+  t.ClickCell(3, 2);
+  ASSERT_TRUE(t.flag.Checked());
+  t.ClickCell(5, 2);
+  EXPECT_TRUE(t.flags[3]);
+  EXPECT_TRUE(t.flag.Checked());
+  t.ClickCell(6, 1);
+  EXPECT_TRUE(t.flags[5]);
+  EXPECT_FALSE(t.flags[4]);
+  EXPECT_FALSE(t.flags[6]);
+}
+
+}  // namespace

@@ -710,7 +710,9 @@ com::HRESULT TQLMainCommands::GetPrintText(std::int32_t Kind, std::int32_t, std:
   return com::Guarded([&] {
     TQLBase* document = FileSide->Document();
     if (Kind == 0)
-      *Text = GetFileTitle();
+      // The page heads with the job's file as the user named it; the folders it lies in are
+      // no part of that name.
+      *Text = std::filesystem::path(GetFileTitle()).filename().string();
     else if (Kind == 1 && document)
       *Text = document->ProjectText;
     else

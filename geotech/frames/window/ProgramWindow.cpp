@@ -807,13 +807,15 @@ bool TProgramWindow::SelectFrame(QWidget* Frame, std::int32_t Mode) {
   } else {
     TW_Edit->widget()->layout()->addWidget(Frame);
   }
-  Frame->show();
+  // The panel names the mode and its button is down before the frame shows: a frame that
+  // computes as it shows (under a progress window) stands under its own name meanwhile.
   const QString caption = Frame->windowTitle().isEmpty() ? ModeCaption(Mode) : Frame->windowTitle();
   TW_Edit->setWindowTitle(Q("Editace") + QStringLiteral(" - ") + caption);
   TB_Editace->setText(caption);
   TB_Editace->setMinimumWidth(8 * caption.size());
   FCurrentMode = Mode;
   PressModeButton(Mode);
+  Frame->show();
   ModeEntered(Mode);
   return true;
 }
@@ -1082,13 +1084,17 @@ void TProgramWindow::PrintGraphic(TColorConversions& Conversions, const TXYRect&
 
 void TProgramWindow::GrafickyTiskExecute() {
   const TXYRect margins = GraphicMargins();
-  if (OnPrintGraphic) {
-    OnPrintGraphic(margins);
-  } else {
-    // The paper's colour prints white, and white in its place.
-    TColorConversions conversions;
-    MakeColorConversion(BarvaPozadi, conversions);
-    PrintGraphic(conversions, margins);
+  {
+    // The paper is white: the colours left at the dark paper's defaults would be hard to read.
+    const velt::TWhitePaperColours onWhite(Desktop.get());
+    if (OnPrintGraphic) {
+      OnPrintGraphic(margins);
+    } else {
+      // The paper's colour prints white, and white in its place.
+      TColorConversions conversions;
+      MakeColorConversion(BarvaPozadi, conversions);
+      PrintGraphic(conversions, margins);
+    }
   }
   RefreshSchema();
 }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <variant>
 
 namespace velt::report {
@@ -188,6 +189,10 @@ class TableBox {
   int HeaderRows() const { return header_rows_; }
   double Height(std::size_t row) const { return rows_[row].height; }
   double HeaderHeight() const { return header_height_; }
+  // The rows that head the table: its header, or, where the writer marked none, the rows at its
+  // top in the colour of its first row, when that is not the black of the values, up to the first
+  // row in another (the captions and units written in the heading colour over the values).
+  std::size_t LeadRows() const { return lead_rows_; }
   // Where a row may break at most `room` below `from` (both from the row's top) without cutting
   // one of its lines: the top of the first line from `from` on that goes below, in any cell
   // (infinity when the rest of the row fits).
@@ -225,6 +230,7 @@ class TableBox {
   double rule_ = 0;
   double header_height_ = 0;
   int header_rows_ = 0;
+  std::size_t lead_rows_ = 0;
   bool flow_ = false;  // the report's lines: blanks kept, rows broken between lines
 };
 
@@ -269,6 +275,21 @@ TableBox::TableBox(const Table& table, Faces& faces, QPaintDevice& device, doubl
     NoteTexts(box);
     if (box.header) header_height_ += box.height;
     rows_.push_back(box);
+  }
+  lead_rows_ = static_cast<std::size_t>(header_rows_);
+  if (lead_rows_ == 0) {
+    // A row's colour: that of its first run with text.
+    auto colour = [&](const Row& row) -> std::optional<std::uint32_t> {
+      for (const auto& cell : row.cells)
+        for (const Line& line : cell.lines)
+          for (const Run& run : line.runs)
+            if (!run.text.empty()) return run.style.colour;
+      return std::nullopt;
+    };
+    const std::optional<std::uint32_t> top = table.rows.empty() ? std::nullopt : colour(table.rows[0]);
+    std::size_t r = 0;
+    while (top && *top != 0 && r < table.rows.size() && colour(table.rows[r]) == top) ++r;
+    if (r < table.rows.size()) lead_rows_ = r;
   }
 }
 
@@ -689,9 +710,13 @@ void ReportPages::Layout::AddRows(std::unique_ptr<TableBox> rows) {
   const auto header = static_cast<std::size_t>(box.HeaderRows());
   const double header_height = box.HeaderHeight();
   y += gap;
-  // The header stays with the table's first row.
-  const double first = header < box.Rows() ? box.Height(header) : 0;
-  if (header > 0 && y > 0 && y + header_height + first > height) NewPage();
+  // The rows heading the table stay with its first row: a page that holds them but not the row
+  // after them leaves them to the next.
+  const std::size_t lead = box.LeadRows();
+  double lead_height = 0;
+  for (std::size_t r = 0; r < lead; ++r) lead_height += box.Height(r);
+  const double first = lead < box.Rows() ? box.Height(lead) : 0;
+  if (lead > 0 && y > 0 && y + lead_height + first > height) NewPage();
   auto start_page = [&](std::size_t from_row) {
     if (header > 0) {
       Add(TablePart{index, 0, header, y});

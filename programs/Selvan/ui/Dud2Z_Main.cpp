@@ -92,7 +92,6 @@ TProgramWindowKind TForm_Main::WindowKind() {
     Frame.ResultView = SchemaViewVysledky;
     Frame.DialogAnchor = TW_Edit;
     Frame.OnResultView = [this](bool Shown) { SchemaViewVysledky->setVisible(Shown); };
-    Frame.OnZoomToolbar = [this](bool Shown) { ShowDrawingTools(Shown); };
     Frame.OnStageComputed = [this] { UpdateStageButtons(); };
   });
   vypocet.Connect = [this](QWidget* Frame) {

@@ -870,7 +870,6 @@ void TSubForm_Vypocet::showEvent(QShowEvent* Event) {
   updatingGuard.Release();
   AnalysisLayout();
   Compute();
-  if (OnZoomToolbar) OnZoomToolbar(false);
 }
 
 void TSubForm_Vypocet::hideEvent(QHideEvent* Event) {
@@ -881,7 +880,6 @@ void TSubForm_Vypocet::hideEvent(QHideEvent* Event) {
   }
   savedWorld_ = false;
   ClearResultRows();
-  if (OnZoomToolbar) OnZoomToolbar(true);
   QWidget::hideEvent(Event);
 }
 

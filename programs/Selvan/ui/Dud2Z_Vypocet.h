@@ -129,10 +129,9 @@ class TSubForm_Vypocet : public QWidget, public TQelFrame {
   velt::TSchemaView* MainView = nullptr;
   velt::TSchemaView* ResultView = nullptr;
   // What the main window does for the frame: shows the result view beside the main view (with half
-  // the width) or hides it; hides or shows its zoom toolbar; the next stage's button after a
-  // computed stage; the control the iteration dialog stands over.
+  // the width) or hides it; the next stage's button after a computed stage; the control the
+  // iteration dialog stands over.
   std::function<void(bool Shown)> OnResultView;
-  std::function<void(bool Shown)> OnZoomToolbar;
   std::function<void()> OnStageComputed;
   QWidget* DialogAnchor = nullptr;
   // The preview of the detailed results; a seam for tests, which show none.

@@ -595,6 +595,6 @@ void TSubForm_Vudid_1MS::showEvent(QShowEvent* Event) {
     FillTabs();
     ShowRecord(1);
   } else {
-    BB_Posouzeni_AddClick();
+    AddFirstVudidRecord(Document, [this] { BB_Posouzeni_AddClick(); });
   }
 }

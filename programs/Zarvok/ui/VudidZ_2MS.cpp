@@ -362,6 +362,6 @@ void TSubForm_Vudid_2MS::showEvent(QShowEvent* Event) {
     EnableControls({Bar.Tabs, Bar.Add});
     // Adding the first check is the user's own action: the frame listens to it.
     updatingGuard.Release();
-    BB_Posouzeni_AddClick();
+    AddFirstVudidRecord(Document, [this] { BB_Posouzeni_AddClick(); });
   }
 }

@@ -558,6 +558,6 @@ void TSubForm_Vudid_Dimenzace::showEvent(QShowEvent* Event) {
     LoadRecordList();
     ShowRecord(1);
   } else {
-    BB_Posouzeni_AddClick();
+    AddFirstVudidRecord(Document, [this] { BB_Posouzeni_AddClick(); });
   }
 }

@@ -1,6 +1,7 @@
 #include "VudidZ_Posouzeni.h"
 
 #include "FClasses.h"
+#include "QL_Base.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "VGLWorld.h"
 #include "Vudid_Zaznam.h"
@@ -38,6 +39,12 @@ QHBoxLayout* CreateVudidRecordBar(QWidget* Frame, TVudidRecordBar& Bar) {
   bar->addWidget(Bar.Tabs, 1);
   bar->addWidget(Bar.Details);
   return bar;
+}
+
+void AddFirstVudidRecord(TQLBase* Document, const std::function<void()>& Add) {
+  const bool modified = Document && Document->GetModified();
+  Add();
+  if (Document && !modified) Document->SetModified(false);
 }
 
 void ClearVudidTabs(QTabBar* Tabs) {

@@ -16,6 +16,7 @@ class QHBoxLayout;
 class QPushButton;
 class QTabBar;
 class QWidget;
+class TQLBase;
 class TSedFaze;
 class TVeltObject;
 class TVudidZaznamList;
@@ -33,6 +34,10 @@ QHBoxLayout* CreateVudidRecordBar(QWidget* Frame, TVudidRecordBar& Bar);
 void ClearVudidTabs(QTabBar* Tabs);
 // One tab "[n]" per record; "&Odstranit" enabled with records, else "&Přidat" takes the focus.
 void FillVudidTabs(const TVudidRecordBar& Bar, std::int32_t Count);
+
+// Adds (through Add) the first record that entering a mode without records makes for the user to
+// look at: it is made from the job as it stands, so the job counts as changed no more than it did.
+void AddFirstVudidRecord(TQLBase* Document, const std::function<void()>& Add);
 
 // The record of the tab shown (list base index + tab), nil without tabs or beyond the list.
 TVeltObject* TabRecord(const QTabBar* Tabs, const TVudidZaznamList* List);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 namespace {
 
 void Fill(TQLRadaBodu& R, std::initializer_list<std::pair<double, double>> Points) {
@@ -149,6 +152,39 @@ TEST(CourseTable, StepsGiveTwoLinesAndShortRowsDashes) {
   EXPECT_EQ(minusOne, 1) << text;
   EXPECT_EQ(dashes, 2) << text;   // x = 4 lies beyond the moment row; the step's far side has
                                   // no depth point of its flag
+}
+
+// A depth of the first row whose step lost its other side at the row's end, met by a plain point
+// of another row, is one line: the entered subgrade rows of a beam, a pressure row starting at
+// the top with a step.
+TEST(CourseTable, AnEndDepthMetByAPlainPointIsOneLine) {
+  TQLRadaBodu first, second;
+  for (const TBodRady& p : {MakeBodRady(true, 0, 5.0), MakeBodRady(false, 0, 7.0), MakeBodRady(true, 4, 8.0),
+                            MakeBodRady(true, 10, 9.0), MakeBodRady(false, 10, 10.0)})
+    first.Add(&p);
+  for (const TBodRady& p : {MakeBodRady(true, 0, 1.0), MakeBodRady(false, 10, 3.0)}) second.Add(&p);
+  auto doc = velt::report::CoVeltMemVystup::Create();
+  std::array<std::string, 16> h{};
+  h[0] = "x";
+  h[1] = "C1";
+  h[2] = "C2";
+  WriteCourseTable(first, &second, nullptr, doc.Get(), false, h, nullptr, nullptr, nullptr);
+  std::string text;
+  doc->GetText(&text);
+  // The lines by their depth, the first word of each.
+  std::map<std::string, std::vector<std::string>> lines;
+  for (const std::string& l : Lines(text)) {
+    std::istringstream words(l);
+    std::string depth, value;
+    words >> depth;
+    std::vector<std::string> values;
+    while (words >> value) values.push_back(value);
+    lines[depth].push_back(values.empty() ? "" : values[0] + " " + (values.size() > 1 ? values[1] : ""));
+  }
+  // The lines keep the values of the sides left: 7 and 1 at the top, 9 and 3 at the foot.
+  EXPECT_EQ(lines["0.00"], std::vector<std::string>{"7.00 1.00"}) << text;
+  EXPECT_EQ(lines["4.00"].size(), 1u) << text;
+  EXPECT_EQ(lines["10.00"], std::vector<std::string>{"9.00 3.00"}) << text;
 }
 
 }  // namespace

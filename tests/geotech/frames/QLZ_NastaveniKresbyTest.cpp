@@ -411,3 +411,106 @@ TEST_F(TerrainCommon, PresetsKeepTheLabelColourWhateverTheNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layer's settings as the programs lay them out: a version, a switch pair, four colours in a
+// row of which one is the same in both schemes, a pen width and a last colour.
+class TNastaveniVrstvy : public TQelNastaveni {
+  VELT_CLASS(TNastaveniVrstvy)
+  using TQelNastaveni::Reset;
+  TNastaveniVrstvy() { Reset(1); }
+  void Reset(std::int32_t Scheme) override {
+    const bool dark = Scheme == 1;
+    Kreslit = {true, false};
+    Konstrukce = dark ? 0xFFFF00 : 0x800000;
+    Popisy = dark ? 0x00FFFF : 0x000000;
+    Voda = 0x000080;
+    Kota = dark ? 0x00FF00 : 0x008000;
+    Tloustka = 0.5;
+    Nadpis = dark ? 0xFFFFFF : 0x800000;
+  }
+  void SaveSettings(TStream& Stream) const override {
+    WriteInteger(Stream, 1);
+    WriteDrawFlags(Stream, Kreslit);
+    for (TColor c : {Konstrukce, Popisy, Voda, Kota}) WriteInteger(Stream, c);
+    WriteReal(Stream, Tloustka);
+    WriteInteger(Stream, Nadpis);
+  }
+  void LoadSettings(TStream& Stream) override {
+    ReadInteger(Stream);
+    Kreslit = ReadDrawFlags(Stream);
+    for (TColor* c : {&Konstrukce, &Popisy, &Voda, &Kota}) *c = ReadInteger(Stream);
+    Tloustka = ReadReal(Stream);
+    Nadpis = ReadInteger(Stream);
+  }
+  TDrawFlags Kreslit;
+  TColor Konstrukce = 0, Popisy = 0, Voda = 0, Kota = 0, Nadpis = 0;
+  double Tloustka = 0;
+};
+VELT_DEFINE_CLASS(TNastaveniVrstvy, TQelNastaveni)
+
+// For a print on white paper every colour left at the dark paper's default takes the white
+// paper's, each colour on its own and whole; what the user chose stays, and everything is the
+// user's again afterwards.
+TEST(WhitePaperColours, TheDarkDefaultsTakeTheWhiteOnesForTheSpanOfAPrint) {
+  TNastaveniCommon common;
+  TNastaveniVrstvy layer, changed;
+  // The user's choices: one colour of the row (sharing bytes with its default), a switch, a
+  // pen width, the scale step of the common settings and the height exaggeration.
+  changed.Popisy = 0x00FF12;
+  changed.Kreslit = {false, true};
+  changed.Tloustka = 0.8;
+  common.KrokMeritka = 25;
+  velt::SetHeightExaggeration(2.0);
+  TNastaveniDesktop desktop;
+  desktop.Add(&common);
+  desktop.Add(&layer);
+  desktop.Add(&changed);
+  desktop.Add(&layer);
+  TNastaveniVrstvy white;
+  white.Reset(2);
+  {
+    const velt::TWhitePaperColours onWhite(&desktop);
+    EXPECT_EQ(BarvaPozadi, kWhite);
+    EXPECT_EQ(ColorSleepZadavani, 0x808080);
+    EXPECT_EQ(ColorTextVystupuOther, 0x000000);
+    EXPECT_EQ(common.BarvaMeritka, 0xFF0000);
+    EXPECT_EQ(common.BarvaSrovRovina, 0xFF00FF);
+    EXPECT_EQ(common.KrokMeritka, 25);
+    EXPECT_EQ(velt::HeightExaggeration(), 2.0);
+    for (const TNastaveniVrstvy* l : {&layer, &changed}) {
+      EXPECT_EQ(l->Konstrukce, white.Konstrukce);
+      EXPECT_EQ(l->Voda, 0x000080);
+      EXPECT_EQ(l->Kota, white.Kota);
+      EXPECT_EQ(l->Nadpis, white.Nadpis);
+    }
+    EXPECT_EQ(layer.Popisy, white.Popisy);
+    EXPECT_EQ(changed.Popisy, 0x00FF12);
+    EXPECT_EQ(changed.Kreslit, (TDrawFlags{false, true}));
+    EXPECT_EQ(changed.Tloustka, 0.8);
+  }
+  EXPECT_EQ(BarvaPozadi, 0x000000);
+  EXPECT_EQ(ColorSleepZadavani, kSilver);
+  EXPECT_EQ(ColorTextVystupuOther, kWhite);
+  EXPECT_EQ(common.BarvaMeritka, 0x00FFFF);
+  EXPECT_EQ(common.KrokMeritka, 25);
+  EXPECT_EQ(velt::HeightExaggeration(), 2.0);
+  EXPECT_EQ(layer.Konstrukce, 0xFFFF00);
+  EXPECT_EQ(layer.Popisy, 0x00FFFF);
+  EXPECT_EQ(changed.Popisy, 0x00FF12);
+  EXPECT_EQ(changed.Nadpis, 0xFFFFFF);
+  EXPECT_EQ(changed.Kreslit, (TDrawFlags{false, true}));
+  // A paper the user coloured is white for the print too; the drawing-wide colours the user
+  // chose stay.
+  BarvaPozadi = 0x400000, ColorSleepZadavani = 0x123456;
+  {
+    const velt::TWhitePaperColours onWhite(&desktop);
+    EXPECT_EQ(BarvaPozadi, 0x400000);
+    EXPECT_EQ(ColorSleepZadavani, 0x123456);
+    EXPECT_EQ(layer.Popisy, white.Popisy);
+  }
+  common.Reset(1);
+}
+
+}  // namespace

@@ -68,14 +68,11 @@ class Combinations : public PlateModelTest<> {
     Grid->OnDataWrite(Grid, Row, Column, Cell);
     Grid->OnDataChanged(Grid, Row, Column, Cell);
   }
-  // A click in the middle of a cell of a shown grid, then Space on what took the focus: the way a
-  // user ticks a check cell.
-  static void ClickAndSpace(TCellGrid* Grid, int Row, int Column) {
+  // A click in the middle of a cell of a shown grid: the way a user ticks a check cell.
+  static void ClickTick(TCellGrid* Grid, int Row, int Column) {
     TCells* cells = Grid->Cells();
     const QRect r = cells->CellRect(Row, Column).translated(-cells->ScrollX(), 0);
     QTest::mouseClick(cells, Qt::LeftButton, {}, r.center());
-    QApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QApplication::processEvents();
   }
   static void Type(TCellGrid* Grid, TFloatEditCell* Cell, int Row, int Column, double Value) {
@@ -297,7 +294,7 @@ TEST_F(Combinations, ATickedLoadCaseStartsAtOneNotAtItsOwnCoefficient) {
   dialog->show();
   dialog->activateWindow();
   QApplication::processEvents();
-  ClickAndSpace(dialog->CG_Kombinace_Coef, 0, 2);
+  ClickTick(dialog->CG_Kombinace_Coef, 0, 2);
   ASSERT_TRUE(dialog->Entries[0].Used);
   EXPECT_EQ(dialog->Entries[0].Coef, 1.0);
   EXPECT_FALSE(dialog->Entries[1].Used);
@@ -311,7 +308,7 @@ TEST_F(Combinations, ATickedLoadCaseStartsAtOneNotAtItsOwnCoefficient) {
   matrix.show();
   matrix.activateWindow();
   QApplication::processEvents();
-  ClickAndSpace(matrix.CG_Values, 0, 5);  // the used column of load case 2
+  ClickTick(matrix.CG_Values, 0, 5);  // the used column of load case 2
   ASSERT_TRUE(matrix.Coefs[0][1].Used);
   EXPECT_EQ(matrix.Coefs[0][1].Coef, 1.0);
   matrix.BB_OKCancel_OKClicked();

@@ -663,6 +663,49 @@ TEST(ReportPdf, TableColumnsKeepTheirAlignmentAndWrapInsideTheirWidth) {
   EXPECT_GT(numbers[1][0].top, last[0].bottom - 1);
 }
 
+// A table's caption and unit rows, written in the heading colour without a marked header, never
+// end a page whose next page starts the table's values: wherever the text before it ends, the
+// captions stand on the page of the first value row.
+TEST(ReportPdf, TheCaptionRowsOfATableStayWithItsFirstRow) {
+  App();
+  constexpr std::int32_t kBlue = 0xFF0000;
+  for (int filler = 40; filler <= 70; ++filler) {
+    SCOPED_TRACE(filler);
+    auto doc = CoVeltMemVystup::Create();
+    for (int i = 0; i < filler; ++i) doc->WriteLine(("Řádek výplně " + std::to_string(i)).c_str());
+    doc->BeginTable(0, 0, 1, 1);
+    doc->SetColumnCount(3);
+    for (int c = 0; c < 3; ++c) doc->SetColumn(c, "12345678", AlignRight, 0);
+    for (const std::vector<std::string>& heading : {std::vector<std::string>{"Číslo", "Hloubka", "Délka"},
+                                                    std::vector<std::string>{"hřebíku", "[m]", "[m]"}}) {
+      doc->BeginRow();
+      for (const std::string& text : heading) {
+        doc->BeginCell();
+        doc->SetTextColor(kBlue);
+        doc->WriteText(text.c_str());
+        doc->EndCell();
+      }
+      doc->EndRow();
+    }
+    doc->SetTextColor(0);
+    for (int r = 1; r <= 3; ++r) WriteCells(doc.Get(), {"n" + std::to_string(r), "1.50", "6.00"});
+    doc->EndTable();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("captions.pdf");
+    ASSERT_GE(WriteReportPdf(*BodyOf(doc.Get()), path, nullptr, "Hřebíky"), 1);
+    int captions = 0, units = 0, first = 0, count = 0;
+    for (const Word& w : PdfWords(path)) {
+      if (w.text == QStringLiteral("Hloubka")) captions = w.page, ++count;
+      if (w.text == QString::fromUtf8("hřebíku")) units = w.page;
+      if (w.text == QStringLiteral("n1")) first = w.page;
+    }
+    EXPECT_EQ(count, 1);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(captions, first);
+    EXPECT_EQ(units, first);
+  }
+}
+
 // A row of more lines than a page holds goes on over the next pages under the repeated header,
 // each of its lines once and in order, and the rows after it follow.
 TEST(ReportPdf, ARowTallerThanAPageGoesOnOverTheNextPages) {

@@ -250,12 +250,11 @@ TEST_F(PlateLoadPath, APlateLoadedByMouseShowsItsLoadsAndKeepsThemInTheFile) {
     TCellGrid* grid = d->CG_Kombinace_Coef;
     const double coefs[] = {1.35, 1.5};
     for (int row = 0; row < 2; ++row) {
-      ClickCell(grid, row, 2);  // the cell's box takes the focus and Space ticks it
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+      ClickCell(grid, row, 2);  // a click on the box ticks it
       ClickCell(grid, row, 3);
       Retype(QApplication::focusWidget(), QString::number(coefs[row]));
     }
-    ClickCell(grid, 0, 2);  // leaving the coefficient keeps it
+    ClickCell(grid, 0, 3);  // leaving the coefficient keeps it
     Press(d->BB_AddClose_Add);
     Press(d->BB_AddClose_Close);
   });
@@ -356,5 +355,34 @@ TEST_F(PlateLoadPath, AFreeAreaLoadOutlineClickedOnTheDrawingReachesItsDialog) {
   EXPECT_TRUE(Messages.empty()) << Messages.front();
   EXPECT_NE(Window->GDEAdmin->EntryLinieKind(), lkPoly);
 }
+
+}  // namespace
+
+namespace {
+
+// On a screen of 1024 x 768 (the window filling it, or less the desktop's panel and the window's
+// frame) the table window of the macro-element loads shows the entered load's row under its two
+// header lines, as "&Editovat" being enabled promises.
+class PlateLoadPathOnSmallScreens : public PlateLoadPath, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlateLoadPathOnSmallScreens, TheMacroElementLoadTableShowsItsRow) {
+  velt::plate::test::ResizeAndSettle(*Window, 1024, GetParam());
+  BuildSquare();
+  if (HasFatalFailure()) return;
+  AddLoadCases();
+  if (HasFatalFailure()) return;
+  AddMacroLoad();
+  ASSERT_EQ(Case(1)->MacroLoads->GetCount(), 1);
+  QApplication::processEvents();
+  TDS_SubForm_ZatBase* table = LoadTable();
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->LoadCount(), 1);
+  EXPECT_TRUE(table->BB_Editovat->isEnabled());
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    Window->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/pelvar_zatizeni_makroprvku.png"));
+  EXPECT_GE(table->Grid->Cells()->FullShown(), 1) << "the grid is " << table->Grid->height() << " pixels high";
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, PlateLoadPathOnSmallScreens, ::testing::Values(768, 720));
 
 }  // namespace

@@ -146,11 +146,10 @@ class TUser : public TPlateUser {
       TCellGrid* grid = d->CG_Kombinace_Coef;
       for (int row = 0; row < 2; ++row) {
         pt::ClickCell(grid, row, 2);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         pt::ClickCell(grid, row, 3);
         pt::Retype(QApplication::focusWidget(), QStringLiteral("1"));
       }
-      pt::ClickCell(grid, 0, 2);
+      pt::ClickCell(grid, 0, 3);
       pt::Press(d->BB_AddClose_Add);
       pt::Press(d->BB_AddClose_Close);
     });

@@ -326,9 +326,10 @@ TEST(Dud2AnalysisFrame, EnteringAnalysesTheStageAndTheNextStageOpens) {
   EXPECT_EQ(ResultsText(*frame), std::vector<std::string>{"Výpočet proběhl v pořádku."});
   EXPECT_TRUE(w.Form->StageButtons()[1]->isEnabled());
   EXPECT_FALSE(frame->BB_NovyVypocet->isVisibleTo(frame));
-  // The first page shows the result view beside the canvas, without the zoom toolbar.
+  // The first page shows the result view beside the canvas, under the zoom toolbar of the input
+  // modes.
   EXPECT_TRUE(w.Form->SchemaViewVysledky->isVisibleTo(w.Form.get()));
-  EXPECT_TRUE(w.Form->ToolbarZoomMove->isHidden());
+  EXPECT_FALSE(w.Form->ToolbarZoomMove->isHidden());
   EXPECT_EQ(w.Form->LayerVypocet->GetItemCount(), 2);
   frame->RB_VnitrniSily->click();
   EXPECT_EQ(w.Stage().GetVypocet().Stranka, 1);
@@ -341,7 +342,7 @@ TEST(Dud2AnalysisFrame, EnteringAnalysesTheStageAndTheNextStageOpens) {
   EXPECT_TRUE(w.Doc().GetModified());
   EXPECT_TRUE(w.Stage().GetVypocet().GetKresba(TDud2_Vypocet::kNekreslitHodnoty));
   EXPECT_EQ(w.Stage().GetVypocet().PocetIteraci, iterations);
-  // Leaving the mode gives the zoom toolbar back.
+  // Leaving the mode keeps the zoom toolbar.
   w.Button(kModeHloubeni)->click();
   EXPECT_FALSE(w.Form->ToolbarZoomMove->isHidden());
   EXPECT_FALSE(w.Form->SchemaViewVysledky->isVisibleTo(w.Form.get()));

@@ -14,6 +14,7 @@
 #include "DialogTestUtil.h"
 #include "Dud2Z_Vypocet.h"
 #include "GDESchem.h"
+#include "GDETools.h"
 #include "KVApplication.h"
 #include "KVMessage.h"
 #include "KVModule.h"
@@ -169,6 +170,33 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen&
   }
   EXPECT_GT(Pixels(result, colours.BarvaTlak), 10);
   EXPECT_GT(Pixels(result, colours.BarvaDeformace), 10);
+
+  // Printed on white, the captions and scales left at the dark paper's cyan and yellow take the
+  // white paper's navy and black (the dotted offsets carried over keep their fixed yellow); the
+  // colours the user chose print as chosen, and the screen keeps its own afterwards.
+  {
+    const QImage page = PrintedPage(Form, Dir);
+    ASSERT_FALSE(page.isNull());
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      page.save(QString::fromLocal8Bit(keep) + QStringLiteral("/selvan_tisk_vypocet.png"));
+    EXPECT_EQ(PixelsNear(page, 0xFFFF00), 0);
+    EXPECT_GT(PixelsNear(page, 0x800000), 0);
+    EXPECT_GT(PixelsNear(page, colours.BarvaTlak), 0);
+    EXPECT_EQ(colours.BarvaPopisyKonstrukce, 0x00FFFF);
+    EXPECT_EQ(colours.BarvaTlak, 0x1020F0);
+    EXPECT_EQ(BarvaPozadi, 0x000000);
+  }
+
+  // The results keep the zoom toolbar of the input modes, its zoom buttons at hand for the views.
+  for (std::int32_t mode : {kModeVnitrStab, kModeVypocet}) {
+    SCOPED_TRACE(mode);
+    Form.ModeButtons[mode]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Form.CurrentMode(), mode);
+    EXPECT_TRUE(Form.ToolbarZoomMove->isVisible());
+    EXPECT_TRUE(Form.MI_Zobrazeni->isEnabled());
+    EXPECT_TRUE(Form.MI_Zobrazeni->isChecked());
+  }
 
   // The text output: the stages' results with the largest moment.
   const QString pdf = QString::fromStdString((Dir / "vystup.pdf").string());

@@ -195,8 +195,42 @@ TEST(DediraCombinations, TheDecisiveCombinationFollowsEditsDeletionsAndTheTable)
   EXPECT_EQ(f.CX_KombinaceC1C2->count(), 2);
 }
 
-// "Tabulka" as the user meets it: every pair of columns in view, a tick taken off by a click and
-// Space (its coefficient then not to be entered), the other coefficient typed and OK pressed at
+// The new combination's load cases as the user ticks them: one click on a box ticks it and a
+// second clears it, the box staying in view; "Přidej" adds the combination and keeps the
+// dialog open with the ticks for the next one, so a second press adds a second combination of
+// the same load cases, not an empty one.
+TEST(DediraCombinations, AClickTicksALoadCaseAndASecondAddKeepsTheTicks) {
+  CombinationWindow w;
+  MessageLog log;
+  ASSERT_NE(w.Frame, nullptr);
+  TDlg_1Kombi dialog(w.Frame->List);
+  dialog.Setup(1, -1);
+  dialog.show();
+  QApplication::processEvents();
+  TCellGrid& grid = *dialog.CG_ZatStavy;
+  velt::test::ClickCell(grid, 1, 0);
+  EXPECT_TRUE(dialog.Items[1].Considered);
+  velt::test::ClickCell(grid, 0, 0);
+  EXPECT_TRUE(dialog.Items[0].Considered);
+  velt::test::ClickCell(grid, 0, 0);
+  EXPECT_FALSE(dialog.Items[0].Considered);
+  velt::test::ClickCell(grid, 0, 0);
+  ASSERT_TRUE(dialog.Items[0].Considered);
+  EXPECT_TRUE(dialog.Items[1].Considered);
+  dialog.BB_Pridej->click();
+  ASSERT_EQ(w.List().GetCount(), 1);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Nová kombinace"));
+  dialog.BB_Pridej->click();
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  ASSERT_EQ(w.List().GetCount(), 2);
+  EXPECT_EQ(w.At(0).GetCount(), 2);
+  EXPECT_EQ(w.At(1).GetCount(), 2);
+  EXPECT_EQ(w.At(1).Name, "Kombinace 2");
+}
+
+// "Tabulka" as the user meets it: every pair of columns in view, a tick taken off by a click (and
+// Space putting it back and taking it off again) (its coefficient then not to be entered), the other coefficient typed and OK pressed at
 // once: both are stored, and the table closes with its edit open without touching what is gone.
 TEST(DediraCombinations, TheTableTakesClicksAndTypedCoefficients) {
   CombinationWindow w;
@@ -214,6 +248,9 @@ TEST(DediraCombinations, TheTableTakesClicksAndTypedCoefficients) {
     EXPECT_EQ(cells.FullShown(), 1);
     EXPECT_LE(cells.TotalWidth(), cells.ClientWidth());
     velt::test::ClickCell(grid, 0, 0);
+    EXPECT_FALSE(table->Records[0].Items[0].Considered);
+    velt::test::KeyToFocus(Qt::Key_Space);
+    EXPECT_TRUE(table->Records[0].Items[0].Considered);
     velt::test::KeyToFocus(Qt::Key_Space);
     EXPECT_FALSE(table->Records[0].Items[0].Considered);
     EXPECT_FALSE(cells.CanEnter(0, 1));

@@ -339,7 +339,6 @@ void CombineTheForce(TForm_Main& Form) {
       dialog->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vandor_kombinace.png"));
     dialog->BB_Pridej->click();
     ClickCell(grid, 1, 0);
-    KeyToFocus(Qt::Key_Space);
     EXPECT_TRUE(dialog->Items[1].Considered);
     KeyToFocus(Qt::Key_Return);
     EXPECT_EQ(grid.Cells()->CurrentRow(), 1);

@@ -243,6 +243,16 @@ TEST(VerizaMainWindow, TheAnalysisModeComputesCulmannsWedgeAndAFullyAnchoredLaye
   SetFileDialogAnswerer(nullptr);
   EXPECT_TRUE(std::filesystem::exists(typed + ".qvz"));
   EXPECT_FALSE(std::filesystem::exists(typed));
+  // The graphic print heads its page with the job's name, as every program does, not with the
+  // folders the file lies in: in the analysis mode and in an input mode.
+  for (std::int32_t mode : {kModeVypocet, kModeRozhrani}) {
+    SCOPED_TRACE(mode);
+    w.Form->ModeClick(mode);
+    QApplication::processEvents();
+    const QString printed = velt::test::PrintedText(*w.Form, dir.path().toStdString());
+    EXPECT_TRUE(printed.contains(QStringLiteral("svah.qvz"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(dir.path())) << printed.toStdString();
+  }
 }
 
 // "Zadat" for a circle starts the arc entry on the canvas: the status bar says what the three

@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QDockWidget>
 #include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 #include <QScreen>
 #include <QGuiApplication>
@@ -293,6 +295,41 @@ TEST(PilotaSvislaUnosMKP, TheCoursesTakeTheWholeWidthAndLeavingTheModeShowsTheIn
   m.w.Button(kModeGeometrie)->click();
   EXPECT_TRUE(f.SchemaView->isVisible());
   EXPECT_FALSE(f.SchemaViewVysledky->isVisible());
+}
+
+// The mode entered with the mouse: while its analysis runs under the progress window the edit
+// panel already names the mode and shows its frame, and once the run is over one click on
+// another Data button switches to that mode.
+TEST(PilotaSvislaUnosMKP, AfterTheRunOneClickOnADataButtonSwitches) {
+  Window w;
+  MessageLog log;
+  w.Form->resize(1400, 900);
+  w.AssignClay();
+  w.AddLoad(1000, "ZS1");
+  w.Button(kModeGeometrie)->click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Form->CurrentMode(), kModeGeometrie);
+  QString during;
+  bool frameShown = false;
+  QTimer::singleShot(0, [&] {
+    if (!dynamic_cast<TQLDlg_PrubehVypoctu*>(QApplication::activeModalWidget())) return;
+    during = w.Form->TW_Edit->windowTitle();
+    frameShown = dynamic_cast<TSubForm_SvislaUnosMKP*>(w.Form->CurrentFrame()) != nullptr;
+  });
+  QTest::mouseClick(w.Button(kModeMKP), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(w.Form->CurrentMode(), kModeMKP);
+  ASSERT_TRUE(w.Stage().GetMKPSvislaUnos().GetCount() > 0);
+  EXPECT_FALSE(during.isEmpty());
+  EXPECT_FALSE(during.contains(QString::fromUtf8("Geometrie"))) << during.toStdString();
+  EXPECT_EQ(during, w.Form->TW_Edit->windowTitle());
+  EXPECT_TRUE(frameShown);
+  QTest::mouseClick(w.Button(kModeGeometrie), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(w.Form->CurrentMode(), kModeGeometrie);
+  EXPECT_TRUE(w.Button(kModeGeometrie)->isChecked());
+  EXPECT_FALSE(w.Button(kModeMKP)->isChecked());
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 // The graphic print into a PDF file, confirmed as the user confirms the print dialog: the text

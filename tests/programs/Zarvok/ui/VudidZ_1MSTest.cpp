@@ -320,6 +320,40 @@ TEST(Vudid1MSFrame, TheJobWithEveryRecordSavesReopensAndSavesToTheSameBytes) {
   EXPECT_TRUE(first == second);
 }
 
+// A reopened job without records is looked at: the bearing capacity, the design and the
+// settlement each make and show their first record, yet the job is no more changed than it was
+// and opening it again asks nothing; a change the user makes afterwards still counts.
+TEST(Vudid1MSFrame, LookingAtTheRecordsOfAReopenedJobChangesNothing) {
+  QTemporaryDir dir;
+  const std::string file = dir.filePath(QStringLiteral("patka.qpa")).toStdString();
+  {
+    Clay c;
+    c.w.AddLoad(400, false, "Provoz");
+    ASSERT_TRUE(c.w.Form->SaveToFile(file));
+  }
+  Window w;
+  MessageLog log;
+  w.Form->OpenAnyFile(file);
+  ASSERT_TRUE(log.Texts.empty()) << log.Texts.front();
+  ASSERT_FALSE(w.Doc().GetModified());
+  for (std::int32_t mode : {kMode1MS, kModeGeometrie, kModeDimenzace, kMode2MS, kMode1MS, kModeGeometrie}) {
+    SCOPED_TRACE(mode);
+    w.Button(mode)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(w.Form->CurrentMode(), mode);
+    EXPECT_FALSE(w.Doc().GetModified());
+  }
+  EXPECT_EQ(w.Stage().Get1MS().GetCount(), 1);
+  EXPECT_EQ(w.Stage().GetDimenzace().GetCount(), 1);
+  w.Form->OpenAnyFile(file);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  w.Button(kMode1MS)->click();
+  auto* frame = dynamic_cast<TSubForm_Vudid_1MS*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  frame->BB_Posouzeni_AddClick();
+  EXPECT_TRUE(w.Doc().GetModified());
+}
+
 TEST(Vudid1MSFrame, TheSettingsStreamBackAndTheDetailGoesWithTheFill) {
   TNastaveniVudid_1MS s;
   s.Reset(2);
