@@ -363,7 +363,7 @@ void TBrenzo_DediraPrvek::CompleteResults(std::int32_t Kind) {
   if (v->GetCount() > 2) {
     auto* last = static_cast<TBrenzoVysledekPrvku*>(v->GetItem(v->GetLastIndex()));
     auto* first = static_cast<TBrenzoVysledekPrvku*>(v->GetItem(v->GetBaseIndex()));
-    if (last->UzelKon == first->UzelZac) average(last, first);
+    if (last->UzelKon == first->UzelZac && first->UzelZac != first->UzelKon) average(last, first);
   }
 }
 
