@@ -534,6 +534,9 @@ class TBrenzoBase : public TQLBase2D,
   // Full drops the topology too; either way all results go and the document is modified.
   void ClearMesh(bool Full);
   void ClearMeshData(bool Full);
+  // Every reference of the interfaces' segments and of the line items to the topology lines
+  // dropped, before those lines are freed.
+  void ForgetMeshLines();
   virtual void ClearFazeMeshItems(std::int32_t Flags);
   // Sorts and corrects the topology unless it is already; answers the sorted flag.
   bool SortTopology(velt::sorter2d::I2DSortProgress* Progress);

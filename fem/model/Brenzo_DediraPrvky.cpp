@@ -351,14 +351,50 @@ void TBrenzo_DediraPrvek::CompleteResults(std::int32_t Kind) {
   if (Kind != 0 && Kind != 1) RaiseInternalError(kDediraPrvkyUnit, 5);
   TDataVector* v = Vysledky[Kind].get();
   if (!v) return;
-  for (std::int32_t i = v->GetBaseIndex(); i < v->GetLastIndex(); ++i) {
-    auto* a = static_cast<TBrenzoVysledekPrvku*>(v->GetItem(i));
-    auto* b = static_cast<TBrenzoVysledekPrvku*>(v->GetItem(i + 1));
+  const auto average = [](TBrenzoVysledekPrvku* A, TBrenzoVysledekPrvku* B) {
     for (int slot : kAveraged) {
-      const double mean = (a->Konec[slot] + b->Zacatek[slot]) / 2;
-      a->Konec[slot] = b->Zacatek[slot] = mean;
+      const double mean = (A->Konec[slot] + B->Zacatek[slot]) / 2;
+      A->Konec[slot] = B->Zacatek[slot] = mean;
     }
+  };
+  for (std::int32_t i = v->GetBaseIndex(); i < v->GetLastIndex(); ++i)
+    average(static_cast<TBrenzoVysledekPrvku*>(v->GetItem(i)), static_cast<TBrenzoVysledekPrvku*>(v->GetItem(i + 1)));
+  // A ring's last element ends where its first starts: that node is a joint like the others.
+  if (v->GetCount() > 2) {
+    auto* last = static_cast<TBrenzoVysledekPrvku*>(v->GetItem(v->GetLastIndex()));
+    auto* first = static_cast<TBrenzoVysledekPrvku*>(v->GetItem(v->GetBaseIndex()));
+    if (last->UzelKon == first->UzelZac && first->UzelZac != first->UzelKon) average(last, first);
   }
+}
+
+int ElementSense(const TXYPt& A, const TXYPt& B) {
+  // The solver's own rule on the same coordinates.
+  const double dx = B.X - A.X, dy = B.Y - A.Y;
+  return dx > 0 || (dx == 0 && dy >= 0) ? 1 : -1;
+}
+
+namespace {
+bool HasNode(const std::vector<TXYPt>& Nodes, std::int32_t N) {
+  return N >= 0 && static_cast<std::size_t>(N) < Nodes.size();
+}
+}  // namespace
+
+int BeamSense(const TDataVector* Records, const std::vector<TXYPt>& Nodes) {
+  if (!Records || Records->GetCount() == 0) return 1;
+  const auto* r = static_cast<const TBrenzoVysledekPrvku*>(Records->GetItem(Records->GetBaseIndex()));
+  if (!HasNode(Nodes, r->UzelZac) || !HasNode(Nodes, r->UzelKon)) return 1;
+  return ElementSense(Nodes[static_cast<std::size_t>(r->UzelZac)], Nodes[static_cast<std::size_t>(r->UzelKon)]);
+}
+
+TBeamForces BeamForcesAt(const TBrenzoVysledekPrvku& R, bool End, std::int32_t Kind, int Sense,
+                         const std::vector<TXYPt>& Nodes) {
+  const double* v = (End ? R.Konec : R.Zacatek) + Kind * 5;
+  int element = 1;
+  if (HasNode(Nodes, R.UzelZac) && HasNode(Nodes, R.UzelKon))
+    element = ElementSense(Nodes[static_cast<std::size_t>(R.UzelZac)], Nodes[static_cast<std::size_t>(R.UzelKon)]);
+  // The solver's M times the element's sense is the moment along the element (M > 0 stretching
+  // its right-hand face), and its Q is dM/ds of that one: both then take the first element's sign.
+  return TBeamForces{Sense * element * v[0], v[1], Sense * v[2]};
 }
 
 void TBrenzo_DediraPrvek::ClearBeamResults(std::int32_t Kind) {

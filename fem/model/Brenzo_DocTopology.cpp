@@ -172,10 +172,37 @@ bool TBrenzoBase::TopologyChanged(std::int32_t ClearItems, bool Rebuild) {
 }
 
 void TBrenzoBase::ClearMeshData(bool Full) {
-  if (Full)
+  if (Full) {
+    ForgetMeshLines();
     SitData->ClearData();
-  else
+  } else {
     SitData->ClearMesh();
+  }
+}
+
+void TBrenzoBase::ForgetMeshLines() {
+  // The interfaces' segments and the line items keep the topology lines they lie on; those lines
+  // go with the data, so nothing may point at them afterwards (the next mesh finds them again).
+  // A segment's collection is shared by the clones of its interface: it is emptied in place.
+  for (std::int32_t i = RozhraniEx->GetBaseIndex(); i <= RozhraniEx->GetLastIndex(); ++i) {
+    const TBrenzoRozhraniEx& row = *RozhraniEx->GetItem(i);
+    for (std::int32_t k = 0; k < row.SegmentCount(); ++k) row.Segment(k).Clear();
+  }
+  const auto forget = [](TBrenzo_LinieBaseList& List) {
+    for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i)
+      if (TBrenzo_LinieBase* item = List.GetItem(i); item->KorigUseky) item->KorigUseky->Clear();
+  };
+  forget(*VolneLinie);
+  forget(*ZahusLinie);
+  ForEachStage(*this, [&](TBrenzoFaze& stage) {
+    for (TBrenzo_LinieBaseList* list : {static_cast<TBrenzo_LinieBaseList*>(stage.Dediray.get()),
+                                        static_cast<TBrenzo_LinieBaseList*>(stage.Kontakty.get()),
+                                        static_cast<TBrenzo_LinieBaseList*>(stage.PodepreniLinie.get()),
+                                        static_cast<TBrenzo_LinieBaseList*>(stage.DediraySit.get()),
+                                        static_cast<TBrenzo_LinieBaseList*>(stage.KontaktySit.get()),
+                                        static_cast<TBrenzo_LinieBaseList*>(stage.PodepreniLinieSit.get())})
+      if (list) forget(*list);
+  });
 }
 
 void TBrenzoBase::ClearMesh(bool Full) {

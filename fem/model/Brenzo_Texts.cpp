@@ -199,7 +199,7 @@ const std::vector<std::string>& KontaktyCzechTexts() {
 
 const std::vector<std::string>& VystupyCzechTexts() {
   static const std::vector<std::string> texts = [] {
-    std::vector<std::string> t(140);
+    std::vector<std::string> t(143);
     auto set = [&](std::int32_t k, const char* text) { t[static_cast<std::size_t>(k - 1)] = text; };
     set(1, "Topologie");
     set(2, "Rozhraní");
@@ -328,6 +328,9 @@ const std::vector<std::string>& VystupyCzechTexts() {
     set(138, "Delta2 - deformace oproti předchozí fázi");
     set(139, "N      - hodnota není k dispozici (např. monitor není aktivní)");
     set(140, "Monitory");
+    set(141, "Norm. síla   ");
+    set(142, "M > 0 táhne pravou stranu nosníku (pohled od jeho začátku ke konci), Q = dM/ds, N > 0 tah.");
+    set(143, "M > 0 táhne levou stranu nosníku (pohled od jeho začátku ke konci), Q = dM/ds, N > 0 tah.");
     return t;
   }();
   return texts;

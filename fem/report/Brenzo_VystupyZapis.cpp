@@ -303,19 +303,26 @@ void WriteDediray(Out& O, TBrenzoFaze& F) {
     if (!beam.Aktivni) return;
     if (ValidSide(F, beam, 1) || ValidSide(F, beam, 0)) anyContact = true;
     O.Heading(T(55) + std::to_string(b + 1));
-    O.Table(Numbers({"1234", "12345", "12345678901", "12345678901", "12345678901", "12345678901"}));
-    O.Header({T(56), T(45), T(57), "", T(58), T(59)},
-             {"", T(52), T(60) + LenUnit() + " ", T(61) + LenUnit() + " ", MomentUnit() + " ", ForceUnit() + " "});
+    // One convention along the whole beam, stated with its table.
+    const std::vector<TXYPt>& nodes = doc.SitData->MeshNodes;
+    const int sense = BeamSense(beam.Vysledky[0].get(), nodes);
+    O.Line(T(BeamMomentSide(sense) == 0 ? 142 : 143));
+    O.Table(Numbers({"1234", "12345", "12345678901", "12345678901", "12345678901", "12345678901", "12345678901"}));
+    O.Header({T(56), T(45), T(57), "", T(58), T(141), T(59)},
+             {"", T(52), T(60) + LenUnit() + " ", T(61) + LenUnit() + " ", MomentUnit() + " ", ForceUnit() + " ",
+              ForceUnit() + " "});
     const std::int32_t n = RecordCount(beam.Vysledky[0]);
     for (std::int32_t r = 0; r < n; ++r) {
       const TBrenzoVysledekPrvku& e = *Record(beam.Vysledky[0].get(), r);
       const TXYPt& p = MeshNode(doc, e.UzelZac);
+      const TBeamForces a = BeamForcesAt(e, false, 0, sense, nodes);
       O.Row(kBlack, {std::to_string(r + 1) + " ", std::to_string(e.UzelZac + 1) + " ", Len(p.X) + " ", Len(p.Y) + " ",
-                     Force(e.Zacatek[0]) + " ", Force(e.Zacatek[2]) + " "});
+                     Force(a.M) + " ", Force(a.N) + " ", Force(a.Q) + " "});
       if (r == n - 1) {
         const TXYPt& q = MeshNode(doc, e.UzelKon);
+        const TBeamForces z = BeamForcesAt(e, true, 0, sense, nodes);
         O.Row(kBlack, {std::to_string(r + 2) + " ", std::to_string(e.UzelKon + 1) + " ", Len(q.X) + " ",
-                       Len(q.Y) + " ", Force(e.Konec[0]) + " ", Force(e.Konec[2]) + " "});
+                       Len(q.Y) + " ", Force(z.M) + " ", Force(z.N) + " ", Force(z.Q) + " "});
       }
     }
     O.EndTable();

@@ -134,7 +134,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_BRENZOZ_KOTVY_PAS", 1, "", "", {}},
       {"OBI_TUNELZ_MONITORY_PAS", 1, "", "", {}},
       {"OBI_VOZEV_BASE_PAS", 4, "VozevBaseTextBase", "VozevBaseTextBase", {{0, &VozevBaseCzechTexts}}},
-      {"OBI_BRENZO_VYSTUPY_PAS", 140, "VystupyTextBase", "VystupyTextBase", {{0, &VystupyCzechTexts}}},
+      {"OBI_BRENZO_VYSTUPY_PAS", static_cast<std::int32_t>(VystupyCzechTexts().size()), "VystupyTextBase", "VystupyTextBase", {{0, &VystupyCzechTexts}}},
       {"OBI_BRENZO_ROZHRANIEX_PAS", 1, "RozhraniExTextBase", "RozhraniExTextBase", {{0, &RozhraniExCzechTexts}}},
       {"OBI_BRENZO_BASE_PAS", 49, "BrenzoBaseTextBase", "BrenzoBaseTextBase", {{0, &BrenzoBaseCzechTexts}}},
       {"OBI_BRENZO_PODEPRENI_PAS", 37, "PodepreniTextBase", "PodepreniTextBase", {{0, &PodepreniCzechTexts}}},

@@ -78,6 +78,14 @@ std::string LoadText(double V) {
 std::string ForceText(double V) {
   return velt::fem::QuantityText(velt::fem::TBrenzoQuantity::Force, V) + velt::fem::QuantityUnit(velt::fem::TBrenzoQuantity::Force);
 }
+// A diagram's value in the unit the stage's report prints it in: internal forces per metre run,
+// contact stresses as surcharges are.
+std::string DiagramValueText(std::int32_t Quantity, double V) {
+  const std::string value = velt::fem::QuantityText(velt::fem::TBrenzoQuantity::Force, V);
+  if (Quantity == 1) return value + "kNm/m";
+  if (Quantity <= 3) return value + "kN/m";
+  return value + velt::fem::QuantityUnit(velt::fem::TBrenzoQuantity::Surcharge);
+}
 
 // The styles outlive the C++ statics: at the process's end the module's unload notification runs
 // the unit's exit, which frees them, after the statics are gone.
@@ -434,13 +442,13 @@ TDiagramStyle DiagramStyleFromSettings(const TBrenzoNastaveniKresby& S) {
 }
 
 void DrawElementDiagram(TWorld& W, const TXYPt& A, const TXYPt& B, std::int32_t Quantity, double Va, double Vb,
-                        double Scale, double Max, const TDiagramStyle& Style) {
+                        double Scale, double Max, const TDiagramStyle& Style, int Sense) {
   if (Quantity < 1 || Quantity > 5) RaiseInternalError(kBrenzoSupportUnit, 38);
   const TXYPt a = ExaggeratedPoint(A), b = ExaggeratedPoint(B);
   const TXYPt u = UnitVectorOfAngle(PtAngle(a, b));
   // Diagrams of forces stand on one side however the element runs.
   const double sign = (u.X > 1e-6 || (std::fabs(u.X) <= 1e-6 && u.Y > 0)) ? 1 : -1;
-  if (Quantity <= 3) Scale *= sign;
+  if (Quantity <= 3) Scale *= Sense != 0 ? Sense : sign;
   if (std::fabs(Max) < 1e-6) return;
   double ha = Va * Scale / Max, hb = Vb * Scale / Max;
   if (std::fabs(ha) <= 1e-5) ha = 0;
@@ -453,8 +461,19 @@ void DrawElementDiagram(TWorld& W, const TXYPt& A, const TXYPt& B, std::int32_t 
   W.SetPenWidth(Mm(Style.Thick ? 0.8 : 0.1));
   W.SetTextFont(SharedTextFont(kNoteFont));
   W.SetTextHeight(Mm(Style.LabelSize));
-  const std::string la = Style.ShowValues ? " " + ForceText(Va) : "", lb = Style.ShowValues ? " " + ForceText(Vb) : "";
-  DrawOrdinates(W, a, b, ha, hb, la, lb, Style);
+  DrawOrdinates(W, a, b, ha, hb, "", "", Style);
+  if (!Style.ShowValues) return;
+  // The values at the free ends of the end ordinates (the ordinates are drawn without the arrow
+  // heads that would carry them), a millimetre beyond, on the element's left for a positive one.
+  const TXYPt left{-u.Y, u.X};
+  const auto label = [&](const TXYPt& At, double H, double V) {
+    if (H == 0) return;
+    const double reach = H + (H > 0 ? 1 : -1);
+    W.Text(AddWorldPts(WorldPt(At), PaperPt(TXYPt{left.X * reach, left.Y * reach}, unMM)), " " + DiagramValueText(Quantity, V),
+           true);
+  };
+  label(a, ha, Va);
+  label(b, hb, Vb);
 }
 
 void DrawLineResultDiagram(TWorld& W, const TBrenzo_LinieBase& Line, std::int32_t Quantity, std::int32_t Set,
@@ -469,12 +488,20 @@ void DrawLineResultDiagram(TWorld& W, const TBrenzo_LinieBase& Line, std::int32_
   const auto node = [&](std::int32_t N) { return N >= 0 && static_cast<std::size_t>(N) < mesh->MeshNodes.size(); };
   // Each result set keeps its quantities in its own block of the record.
   const std::int32_t slot = Set * 5 + Quantity - 1;
+  // A beam's internal forces along the beam, as its report table prints them.
+  const int sense = Quantity <= 3 ? BeamSense(v, mesh->MeshNodes) : 0;
+  const auto along = [&](const TBrenzoVysledekPrvku& R, bool End) {
+    const TBeamForces f = BeamForcesAt(R, End, Set, sense, mesh->MeshNodes);
+    return Quantity == 1 ? f.M : Quantity == 2 ? f.N : f.Q;
+  };
   for (std::int32_t i = v->GetBaseIndex(); i <= v->GetLastIndex(); ++i) {
     const auto* r = static_cast<const TBrenzoVysledekPrvku*>(v->GetItem(i));
     if (!node(r->UzelZac) || !node(r->UzelKon)) continue;
+    const double va = Quantity <= 3 ? along(*r, false) : r->Zacatek[slot];
+    const double vb = Quantity <= 3 ? along(*r, true) : r->Konec[slot];
     DrawElementDiagram(W, mesh->MeshNodes[static_cast<std::size_t>(r->UzelZac)],
-                       mesh->MeshNodes[static_cast<std::size_t>(r->UzelKon)], Quantity, r->Zacatek[slot],
-                       r->Konec[slot], Scale, Max, Style);
+                       mesh->MeshNodes[static_cast<std::size_t>(r->UzelKon)], Quantity, va, vb, Scale, Max, Style,
+                       sense);
   }
 }
 

@@ -646,7 +646,14 @@ void TSubForm_DediraPrvky::ExecuteNew(std::int32_t FromRow) {
   if (Regime != 0 && Regime != 3) return;
   IO_Linie_Rec line;
   IO_DediraPrvek_Rec record;
-  DediraPrvekToRecord(record, line, BeamLayer() ? BeamLayer()->Beam(FromRow) : nullptr, false, true, Document);
+  const TBrenzo_DediraPrvek* from = BeamLayer() ? BeamLayer()->Beam(FromRow) : nullptr;
+  DediraPrvekToRecord(record, line, from, false, true, Document);
+  // Without a beam to take the placement from, a model with free lines offers the one drawn last
+  // (a lining's circle), not the terrain.
+  if (!from && Document && Document->VolneLinie && Document->VolneLinie->GetCount() > 0) {
+    LineToRecord(*Document->VolneLinie, Document->VolneLinie->GetLastIndex(), line);
+    line.CelaNaVolne = true;
+  }
   ExecuteNewDediraPrvek(record, line, this);
 }
 

@@ -266,6 +266,22 @@ TEST(DediraPrvek, ResultCompletionAveragesNAndQAtTheJoints) {
   EXPECT_EQ(rec(1).Zacatek[0], 101);
   EXPECT_EQ(rec(1).Konec[6], 0);       // the other kind's slots stay 0
 
+  // A ring's elements (nodes 1-2, 2-3, 3-1): where the last ends the first starts, a joint too.
+  auto ring = Beam(doc);
+  for (int i = 0; i < 3; ++i) {
+    r[i].UzelZac = i;
+    r[i].UzelKon = (i + 1) % 3;
+    ring->Vysledky[0]->Add(&r[i]);
+  }
+  ring->CompleteResults(0);
+  const auto of = [&](int i) { return *static_cast<TBrenzoVysledekPrvku*>(ring->Vysledky[0]->GetItem(i)); };
+  EXPECT_EQ(of(0).Zacatek[1], 12);     // (0 + 24) / 2
+  EXPECT_EQ(of(2).Konec[1], 12);
+  EXPECT_EQ(of(0).Zacatek[2], -2);     // (0 + −4) / 2
+  EXPECT_EQ(of(2).Konec[2], -2);
+  EXPECT_EQ(of(0).Konec[1], 7);
+  EXPECT_EQ(of(0).Zacatek[0], 100);
+
   TBrenzo_DediraPrvekList list;
   EXPECT_ANY_THROW(list.CompleteResults(b.get(), 2));
   EXPECT_ANY_THROW(b->CompleteResults(-1));

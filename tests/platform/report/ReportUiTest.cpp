@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -22,6 +23,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -841,3 +843,92 @@ TEST(VystupPreview, ThePdfDialogStartsInTheSaveFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A report section of a computed job's size: a node table over about 1600 pages.
+class LongTable final : public velt::com::ComObject<LongTable, IReportItem, IProvideVypis> {
+ public:
+  explicit LongTable(int Rows) : rows_(Rows) {}
+  HRESULT GetPrinted(std::int16_t* p) override {
+    *p = -1;
+    return S_OK;
+  }
+  HRESULT SetPrinted(std::int16_t) override { return S_OK; }
+  HRESULT GetSubCount(std::int32_t* k) override {
+    *k = 0;
+    return S_OK;
+  }
+  HRESULT GetTitle(std::string* t) override {
+    *t = "Výsledky masív";
+    return S_OK;
+  }
+  HRESULT WriteVypis(IVeltVystup* doc, std::int32_t) override {
+    doc->WriteLine("Výsledky výpočtu masívu");
+    doc->BeginTable(0, 0, 1, 1);
+    doc->SetColumnCount(3);
+    doc->SetColumn(0, "12345", AlignRight, 0);
+    doc->SetColumn(1, "1234567", AlignRight, 0);
+    doc->SetColumn(2, "1234567", AlignRight, 0);
+    WriteCells(doc, {"Uzel", "X", "Z"});
+    doc->EndHeader();
+    for (int i = 1; i <= rows_; ++i) WriteCells(doc, {std::to_string(i), "-25.00", "-60.00"});
+    doc->EndTable();
+    return S_OK;
+  }
+
+ private:
+  int rows_;
+};
+
+}  // namespace
+
+// The text print of a long report: its sections' tree closed by a close request of the window
+// system (the title bar's close, which comes to the window as a close event), and "Náhled..." with
+// the preview closed the same way as soon as it is shown; each time the command returns and the
+// next one runs. A watchdog ends a window that stays.
+TEST(VystupDokument, ACloseRequestEndsEachWindowOfALongReportsPrint) {
+  App();
+  ComPtr<LongTable> root(new LongTable(80000));
+  for (const bool preview : {false, true}) {
+    SCOPED_TRACE(preview ? "the preview closed" : "the tree closed");
+    QWidget* requested = nullptr;
+    bool stayed = false;
+    int pages = 0;
+    QElapsedTimer since;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      if (preview && qobject_cast<ReportTreeDialog*>(modal)) {
+        static_cast<QDialog*>(modal)->accept();
+        return;
+      }
+      if (!requested) {
+        if (auto* shown = qobject_cast<VystupPreviewWindow*>(modal)) pages = shown->View()->PageCount();
+        QCoreApplication::postEvent(modal->windowHandle(), new QCloseEvent);
+        requested = modal;
+        since.start();
+      } else if (since.elapsed() > 120000) {
+        stayed = true;
+        static_cast<QDialog*>(modal)->accept();
+      }
+    });
+    poll.start();
+    auto document = CoVeltVystupDokument::Create();
+    std::int32_t result = -1;
+    EXPECT_EQ(document->ShowVystupy(static_cast<IReportItem*>(root.Get()), &result), S_OK);
+    poll.stop();
+    EXPECT_NE(requested, nullptr);
+    EXPECT_FALSE(stayed);
+    EXPECT_EQ(result, preview ? 1 : 0);
+    if (preview) EXPECT_GT(pages, 1500);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The program takes the next command: its event loop runs a queued call.
+    bool next = false;
+    QTimer::singleShot(0, [&] { next = true; });
+    QApplication::processEvents();
+    EXPECT_TRUE(next);
+  }
+}

@@ -51,6 +51,19 @@
 // all-round thrust, which the ring carries almost alone (its hoop stiffness is 54 times the
 // ground's, 2μR/EA = 0.019), within 3 %, the ovalling thrust within 6 %, the polygon's moment
 // within 15 %.
+//
+// The printed table. The report prints each beam's forces in one convention along the beam: M > 0
+// stretches the face its legend names (left or right, seen from the beam's start), Q = dM/ds with
+// s from the start, N > 0 tension. The circle starts at the springline and runs anticlockwise, so
+// the left face is the inner one; the closed form's M > 0 stretches the outer face (at the
+// springline, where the ring squeezed from above bends tighter), so the table prints
+// M = -(M2 cos 2θ + the polygon's moment) and Q = dM/ds = 2 M2 sin 2θ / R. At every node the
+// depth's modes sin θ and sin 3θ come on top of the modes compared above: they bend the ring by a
+// few per cent of M2 (the invert bends 4 % of M2 more than the crown) and press it by up to the
+// depth's 8 % of the stress; the every-node checks take 10 % of M2 for the moment, 10 % of the
+// ovalling shear 2 M2 / R for the shear (the sin 3θ mode's derivative is thrice its share) and
+// 8 % of |N0| over the modes' tolerances for the thrust. The shear's ovalling mode is compared
+// within 5 % of the moment's printed change along the ring, -2 m2 / R.
 
 #include "BrenzoWholePathSupport.h"
 #include "BrenzoZ_DediraPrvky.h"
@@ -66,6 +79,7 @@
 #include "MaterialCatalogue.h"
 #include "QLZ_ListGrid.h"
 #include "QL_Zeminy.h"
+#include "ReportDocument.h"
 #include "Vozev_Base.h"
 #include "../DialogTestUtil.h"
 
@@ -77,6 +91,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -253,6 +268,56 @@ std::map<double, std::pair<double, double>> NodeForces(const TBrenzoBase& Doc, c
   return out;
 }
 
+// The beam table of the stage's report as the text print gives it: the legend line under the
+// beam's heading and its rows (node, x, z, M, N, Q).
+struct PrintedRow {
+  std::int32_t Node = 0;
+  double X = 0, Z = 0, M = 0, N = 0, Q = 0;
+};
+struct PrintedBeam {
+  std::string Legend, Header;
+  std::vector<PrintedRow> Rows;
+};
+
+PrintedBeam PrintedBeamTable(TForm_Main& Form, TBrenzoBase& Doc) {
+  std::string text;
+  Form.OnShowOutput = [&](velt::report::IReportItem* Root) {
+    auto report = velt::report::BuildReport(Root);
+    text = velt::report::RenderText(*velt::report::BodyOf(report.Get()));
+  };
+  velt::fem::InstallBrenzoReport();
+  const std::vector<std::string> missing = companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Kavrinmod");
+  EXPECT_TRUE(missing.empty()) << missing.front();
+  {
+    velt::report::ReportTreeNode tree = velt::report::ReadReportTree(static_cast<velt::report::IReportItem*>(&Doc));
+    TickAll(tree, {"Výsledky masív"});
+    velt::report::StoreReportTreeFlags(tree);
+  }
+  Form.TextovyTiskExecute();
+  Form.OnShowOutput = nullptr;
+  PrintedBeam beam;
+  // Stage 2's beam table: the last "Výsledky výpočtu nosníků" of the report.
+  const std::size_t at = text.rfind("Výsledky výpočtu nosníků");
+  EXPECT_NE(at, std::string::npos) << text.substr(0, 3000);
+  if (at == std::string::npos) return beam;
+  std::istringstream lines(text.substr(at));
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line)) {
+    if (line.find("M > 0") != std::string::npos) beam.Legend = line;
+    if (line.find("Moment") != std::string::npos) beam.Header = line;
+    std::istringstream cells(line);
+    std::vector<double> v;
+    for (double x = 0; cells >> x;) v.push_back(x);
+    if (v.size() == 7 && cells.eof()) {
+      beam.Rows.push_back({static_cast<std::int32_t>(v[1]), v[2], v[3], v[4], v[5], v[6]});
+    } else if (!beam.Rows.empty()) {
+      break;
+    }
+  }
+  return beam;
+}
+
 TEST(KavrinLiningForces, TheLiningAbsentInTheGeostaticStageAndPresentFromTheExcavationCarriesTheBondedRingsForces) {
   TunnelPhases phases;
   ProgramRunOf<2, TVozevBase> run;
@@ -368,6 +433,46 @@ TEST(KavrinLiningForces, TheLiningAbsentInTheGeostaticStageAndPresentFromTheExca
   EXPECT_NEAR(left.second.first, right.second.first, 0.01 * ring.M2);
   EXPECT_LT(invert.second.first, crown.second.first - 0.01 * ring.M2);
   EXPECT_LT(invert.second.second, crown.second.second);
+
+  // The text print's beam table of stage 2: M, N and Q at every node of the ring, one row a node
+  // and the closing node's two rows the same.
+  const PrintedBeam printed = PrintedBeamTable(form, *doc);
+  EXPECT_EQ(printed.Legend,
+            "M > 0 táhne levou stranu nosníku (pohled od jeho začátku ke konci), Q = dM/ds, N > 0 tah.");
+  EXPECT_NE(printed.Header.find("Norm. síla"), std::string::npos) << printed.Header;
+  ASSERT_EQ(printed.Rows.size(), forces.size() + 1);
+  const PrintedRow& opening = printed.Rows.front();
+  const PrintedRow& closing = printed.Rows.back();
+  EXPECT_EQ(opening.Node, closing.Node);
+  EXPECT_DOUBLE_EQ(opening.M, closing.M);
+  EXPECT_DOUBLE_EQ(opening.N, closing.N);
+  EXPECT_DOUBLE_EQ(opening.Q, closing.Q);
+  // Anticlockwise from the springline: the legend's left face is the inner one.
+  const auto angle = [&](const PrintedRow& R) {
+    double t = std::atan2(R.Z - kCentreZ, R.X);
+    return t < -1e-6 ? t + 2 * pi : t;
+  };
+  EXPECT_NEAR(angle(opening), 0, 1e-3);
+  EXPECT_NEAR(angle(printed.Rows[1]), step, 1e-2);
+  const double shear = 2 * ring.M2 / kR;
+  double pm2 = 0, pq2 = 0, pn0 = 0, pn2 = 0;
+  for (std::size_t i = 0; i + 1 < printed.Rows.size(); ++i) {
+    const PrintedRow& row = printed.Rows[i];
+    const double theta = angle(row);
+    SCOPED_TRACE("node " + std::to_string(row.Node) + " at " + std::to_string(theta));
+    EXPECT_NEAR(row.M, -(ring.M2 * std::cos(2 * theta) + polygon), 0.05 * ring.M2 + 0.15 * polygon + 0.10 * ring.M2);
+    EXPECT_NEAR(row.N, ring.N0 + ring.N2 * std::cos(2 * theta),
+                0.03 * std::fabs(ring.N0) + 0.06 * std::fabs(ring.N2) + 0.08 * std::fabs(ring.N0));
+    EXPECT_NEAR(row.Q, shear * std::sin(2 * theta), 0.05 * shear + 0.10 * shear);
+    pm2 += 2 * row.M * std::cos(2 * theta) / n;
+    pq2 += 2 * row.Q * std::sin(2 * theta) / n;
+    pn0 += row.N / n;
+    pn2 += 2 * row.N * std::cos(2 * theta) / n;
+  }
+  EXPECT_NEAR(pm2, -ring.M2, 0.05 * ring.M2);
+  EXPECT_NEAR(pn0, ring.N0, 0.03 * std::fabs(ring.N0));
+  EXPECT_NEAR(pn2, ring.N2, 0.06 * std::fabs(ring.N2));
+  EXPECT_NEAR(pq2, -2 * pm2 / kR, 0.05 * std::fabs(2 * pm2 / kR));
 }
 
 }  // namespace

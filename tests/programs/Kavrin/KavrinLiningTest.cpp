@@ -391,9 +391,99 @@ Lining ThroughTheMainWindow() {
   const Offered offered = AddLiningBeam(*beams, 0);
   EXPECT_EQ(offered.Sources, (std::vector<QString>{QString::fromUtf8("volné linie"),
                                                    QString::fromUtf8("rozhraní číslo 0 (terén)")}));
+  // The model's one free line, the circle just drawn, is what the page opens on.
+  EXPECT_EQ(offered.Chosen, 0);
   EXPECT_EQ(offered.FreeLines, 1);
   EXPECT_EQ(job.Phase(1).Dediray->GetCount(), 1);
   return job.MeshAndStages(true);
+}
+
+// "Odstranit" of a frame's first row, answered yes.
+void DeleteFirstRow(TSubForm_BrenzoItems& Frame) {
+  ASSERT_GT(Frame.RowCount(), 0);
+  lg::SetFocusedRow(Frame.Grid(), 0);
+  Frame.UpdateButtons();
+  Press(Frame.BB_Odstranit);
+}
+
+// The computed lining job entered again as a user redraws it: "TOPO" → "Nosníky" → "Odstranit",
+// "Linie" → "Odstranit" the circle, "Linie" → "Přidat" the same circle, "Nosníky" → "Přidat" on it
+// (the page opening on the new circle, the only free line). The beam lies on the new circle, and
+// the job is meshed, computed through both phases and saved.
+TEST(KavrinLining, ALiningsBeamAndCircleRemovedAndEnteredAgainOnAComputedJobComputeAndSave) {
+  Job job;
+  auto* lines = EnterMode<TSubForm_BrenzoItems>(job.Form, kModeVolneLinie);
+  ASSERT_NE(lines, nullptr) << job.LastMessage();
+  AddCircle(*lines, TXYPt{0, kCentreZ});
+  auto* beams = EnterMode<TSubForm_BrenzoItems>(job.Form, kModeDediraPrvky);
+  ASSERT_NE(beams, nullptr);
+  AddLiningBeam(*beams, -1);
+  ASSERT_EQ(job.Phase(1).Dediray->GetCount(), 1);
+  ExpectTheRing(job.MeshAndStages(true));
+
+  Press(job.Form.TB_Topologie);
+  beams = EnterMode<TSubForm_BrenzoItems>(job.Form, kModeDediraPrvky);
+  ASSERT_NE(beams, nullptr) << job.LastMessage();
+  DeleteFirstRow(*beams);
+  EXPECT_EQ(job.Phase(1).Dediray->GetCount(), 0) << job.LastMessage();
+  EXPECT_EQ(job.Phase(2).Dediray->GetCount(), 0);
+  lines = EnterMode<TSubForm_BrenzoItems>(job.Form, kModeVolneLinie);
+  ASSERT_NE(lines, nullptr) << job.LastMessage();
+  DeleteFirstRow(*lines);
+  EXPECT_EQ(job.Doc->VolneLinie->GetCount(), 0) << job.LastMessage();
+  AddCircle(*lines, TXYPt{0, kCentreZ});
+  ASSERT_EQ(job.Doc->VolneLinie->GetCount(), 1);
+  beams = EnterMode<TSubForm_BrenzoItems>(job.Form, kModeDediraPrvky);
+  ASSERT_NE(beams, nullptr);
+  job.Run.Answers.Texts.clear();
+  // The dialog opens, the terrain is looked at (where the page used to open) and left.
+  bool opened = false;
+  WhenShown(Named("TBrenzo_Dlg_1_DediraPrvek"), [&](QWidget* W) {
+    auto* d = static_cast<TBrenzo_Dlg_1_DediraPrvek*>(W);
+    opened = true;
+    d->CX_Linie->setCurrentIndex(1);
+    QApplication::processEvents();
+    Press(d->BB_Storno);
+  });
+  Press(beams->BB_Pridat);
+  EXPECT_TRUE(opened);
+  const Offered offered = AddLiningBeam(*beams, -1);
+  EXPECT_EQ(offered.Chosen, 0);
+  EXPECT_EQ(job.Run.Answers.Texts, std::vector<std::string>{});
+  ASSERT_EQ(job.Phase(1).Dediray->GetCount(), 1);
+  const TBrenzo_DediraPrvek& beam = *job.Phase(1).Dediray->GetItem(job.Phase(1).Dediray->GetBaseIndex());
+  EXPECT_TRUE(beam.Volna);
+  EXPECT_EQ(beam.GeometrickyTyp, TBrenzo_LinieBase::kKruznice);
+  EXPECT_EQ(beam.IndexLinie, job.Doc->VolneLinie->GetBaseIndex());
+  EXPECT_EQ(job.Phase(2).Dediray->GetCount(), 1);
+
+  auto* generation = EnterMode<TSubForm_BrenzoNastaveni>(job.Form, kModeGenerace);
+  ASSERT_NE(generation, nullptr) << job.LastMessage();
+  Press(generation->BB_GenerujSit);
+  ASSERT_TRUE(job.Doc->SitData->MeshValid) << job.LastMessage();
+  std::int32_t inside = -1;
+  for (std::int32_t r = 0; r < job.Doc->SitData->Regions->GetCount(); ++r)
+    if (job.Doc->SitData->PointInRegion(r, 0, kCentreZ) == 1 &&
+        job.Doc->SitData->PointInRegion(r, 0, kCentreZ + 2 * kRadius) != 1)
+      inside = r;
+  ASSERT_GE(inside, 0);
+  job.Phase(2).Oblasti->GetItem(job.Phase(2).Oblasti->GetBaseIndex() + inside)->Aktivni = TBrenzo_Oblast::kNeaktivni;
+  Press(job.Form.TB_FazeBud);
+  for (std::int32_t n = 1; n <= 2; ++n) {
+    PressStage(job.Form, n);
+    auto* analysis = EnterMode<TSubForm_Vypocet>(job.Form, kModeVypocet);
+    ASSERT_NE(analysis, nullptr) << job.LastMessage();
+    Press(analysis->BB_Pocitej);
+    EXPECT_TRUE(job.Phase(n).Vysledky->IsComputed()) << "phase " << n << ": " << job.LastMessage();
+  }
+  const Lining again = LiningOf(*job.Doc, job.Phase(2));
+  ExpectTheRing(Lining{again.ActiveBeams, again.Elements, again.NodesOffTheRing, again.NodesOnTheTerrain,
+                       again.Results, again.MMin, again.MMax, again.A, again.I, again.E, again.Weight, {}, ""});
+  EXPECT_EQ(again.Results, again.Elements);
+  const std::string file = job.Run.Dir.filePath("lining.qtu").toStdString();
+  EXPECT_TRUE(job.Form.SaveToFile(file));
+  EXPECT_TRUE(job.Form.LoadFromFile(file));
+  EXPECT_TRUE(job.Form.GetDocument()->GetFaze(1)->Vysledky->IsComputed());
 }
 
 TEST(KavrinLining, TheDesignersLiningAndOneOnAMainWindowCircleAreTheSameRingRoundTheOpening) {
