@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -38,6 +39,42 @@ namespace velt::report {
 
 using com::ComPtr;
 using com::E_POINTER;
+
+namespace {
+
+// Ends a report window's loop when the window is hidden other than by being minimised.
+class TGoneWatcher final : public QObject {
+ public:
+  TGoneWatcher(QDialog* Window, QEventLoop* Loop) : window_(Window), loop_(Loop) {
+    Window->installEventFilter(this);
+  }
+  ~TGoneWatcher() override { window_->removeEventFilter(this); }
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == window_ && Event->type() == QEvent::Hide && !window_->isMinimized()) loop_->quit();
+    return false;
+  }
+
+ private:
+  QDialog* window_;
+  QEventLoop* loop_;
+};
+
+// Runs a report window modally until it is gone, whichever way it goes: its buttons, Esc, the
+// window system's close request, or its native window hidden or destroyed from outside. The last
+// ends no QDialog::exec, which would keep the program waiting on a window nobody can see.
+int RunWindow(QDialog& Window) {
+  Window.setWindowModality(Qt::ApplicationModal);
+  Window.setResult(0);
+  QEventLoop loop;
+  TGoneWatcher watcher(&Window, &loop);
+  QObject::connect(&Window, &QDialog::finished, &loop, &QEventLoop::quit);
+  Window.show();
+  // A window closed while it was being shown has nothing left to wait for.
+  if (Window.isVisible()) loop.exec(QEventLoop::DialogExec);
+  return Window.result();
+}
+
+}  // namespace
 using com::S_OK;
 
 namespace {
@@ -211,7 +248,7 @@ void VystupPreviewWindow::Print() {
   if (!body) return;
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (RunWindow(dialog) != QDialog::Accepted) return;
   if (PrintReport(*body, printer, WindowPrintAdmin(), windowTitle()) == 0)
     QMessageBox::critical(this, windowTitle(),
                           QStringLiteral("Chyba při komunikaci s tiskárnou !"));
@@ -377,7 +414,7 @@ class VystupPreview final : public com::ComObject<VystupPreview, IVeltVystupPrev
       window.resize(std::max(width, 200), std::max(height, 150));
     else if (width > 0)
       window.resize(std::max(width, 200), window.height());
-    window.exec();
+    RunWindow(window);
     return S_OK;
   }
 
@@ -401,7 +438,7 @@ class VystupDokument final : public com::ComObject<VystupDokument, IVystupDokume
  private:
   static bool Run(IUnknown* root, QWidget* parent) {
     ReportTreeDialog dialog(root, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (RunWindow(dialog) != QDialog::Accepted) return false;
     dialog.StoreTicks();
     ComPtr<IVeltMemVystup> report = BuildReport(root);
     std::string title;
@@ -409,7 +446,7 @@ class VystupDokument final : public com::ComObject<VystupDokument, IVystupDokume
     VystupPreviewWindow preview(ComPtr<IVeltVystup>(report.Get()),
                                 title.empty() ? QStringLiteral("Textový výstup") : Utf8(title),
                                 parent);
-    preview.exec();
+    RunWindow(preview);
     return true;
   }
 };
@@ -502,7 +539,7 @@ class UiHooks final : public PrintAdminHooks {
   }
   bool EditSetup(IVeltPrintAdmin* admin, std::int32_t kind, std::int32_t mode, void* window) override {
     PageSetupDialog dialog(admin, kind, mode, static_cast<QWidget*>(window));
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (RunWindow(dialog) != QDialog::Accepted) return false;
     dialog.Store();
     return true;
   }

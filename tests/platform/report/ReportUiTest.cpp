@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 using namespace velt::report;
 using velt::com::ComPtr;
 using velt::com::S_OK;
@@ -883,15 +886,27 @@ class LongTable final : public velt::com::ComObject<LongTable, IReportItem, IPro
 
 }  // namespace
 
-// The text print of a long report: its sections' tree closed by a close request of the window
-// system (the title bar's close, which comes to the window as a close event), and "Náhled..." with
-// the preview closed the same way as soon as it is shown; each time the command returns and the
-// next one runs. A watchdog ends a window that stays.
+// The text print of a long report: its sections' tree, and after "Náhled..." the preview, taken
+// away by the window system as soon as it is shown: by a close request (the title bar's close,
+// which comes to the window as a close event), and by its native window hidden or destroyed
+// from outside, which no close event announces. Each time the command returns and the next one
+// runs. A watchdog ends a window that stays.
 TEST(VystupDokument, ACloseRequestEndsEachWindowOfALongReportsPrint) {
   App();
   ComPtr<LongTable> root(new LongTable(80000));
-  for (const bool preview : {false, true}) {
-    SCOPED_TRACE(preview ? "the preview closed" : "the tree closed");
+  enum class Gone { CloseRequest, Hidden, Destroyed };
+  struct Case {
+    bool preview;
+    Gone gone;
+    const char* name;
+  };
+  for (const Case& c : {Case{false, Gone::CloseRequest, "the tree closed"},
+                        Case{true, Gone::CloseRequest, "the preview closed"},
+                        Case{false, Gone::Hidden, "the tree's window hidden"},
+                        Case{true, Gone::Hidden, "the preview's window hidden"},
+                        Case{true, Gone::Destroyed, "the preview's window destroyed"}}) {
+    const bool preview = c.preview;
+    SCOPED_TRACE(c.name);
     QWidget* requested = nullptr;
     bool stayed = false;
     int pages = 0;
@@ -899,6 +914,18 @@ TEST(VystupDokument, ACloseRequestEndsEachWindowOfALongReportsPrint) {
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+      // A window gone from the screen is no active modal widget any more, but may still hold the
+      // program in its loop.
+      if (requested && since.elapsed() > 120000) {
+        if (stayed) {
+          // Accepted and still holding: no way out is left but ending the test.
+          std::fprintf(stderr, "A report window gone from the screen still holds the program.\n");
+          std::_Exit(1);
+        }
+        static_cast<QDialog*>(requested)->accept();
+        stayed = true;
+        return;
+      }
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal) return;
       if (preview && qobject_cast<ReportTreeDialog*>(modal)) {
@@ -907,12 +934,13 @@ TEST(VystupDokument, ACloseRequestEndsEachWindowOfALongReportsPrint) {
       }
       if (!requested) {
         if (auto* shown = qobject_cast<VystupPreviewWindow*>(modal)) pages = shown->View()->PageCount();
-        QCoreApplication::postEvent(modal->windowHandle(), new QCloseEvent);
+        switch (c.gone) {
+          case Gone::CloseRequest: QCoreApplication::postEvent(modal->windowHandle(), new QCloseEvent); break;
+          case Gone::Hidden: modal->windowHandle()->hide(); break;
+          case Gone::Destroyed: modal->windowHandle()->destroy(); break;
+        }
         requested = modal;
         since.start();
-      } else if (since.elapsed() > 120000) {
-        stayed = true;
-        static_cast<QDialog*>(modal)->accept();
       }
     });
     poll.start();
@@ -922,6 +950,7 @@ TEST(VystupDokument, ACloseRequestEndsEachWindowOfALongReportsPrint) {
     poll.stop();
     EXPECT_NE(requested, nullptr);
     EXPECT_FALSE(stayed);
+    // A tree taken away without its "Náhled..." shows no report.
     EXPECT_EQ(result, preview ? 1 : 0);
     if (preview) EXPECT_GT(pages, 1500);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
