@@ -6,6 +6,7 @@
 #include "QL_Base_1D.h"
 #include "QL_Base_2D.h"
 #include "QL_Import_Supp.h"
+#include "QL_RadaBodu.h"
 #include "QL_Rozhrani_1D.h"
 #include "QL_ZeminaRanges.h"
 #include "QL_Zeminy.h"
@@ -100,8 +101,13 @@ void ReadInterfaces2D(TReaderDataFile& File, std::int16_t Entry, TQLBase2D& Docu
   TDataEntry entry(File, Entry);
   if (!entry) return;
   TDataStream& s = *entry;
-  Document.XMin = s.ReadReal();
-  Document.XMax = s.ReadReal();
+  const double xmin = s.ReadReal();
+  const double xmax = s.ReadReal();
+  // Taken only as the document's reader would take them: a world it refuses would be saved into
+  // a job that no longer opens.
+  TQLBase2D::CheckWorldRange(xmin, xmax);
+  Document.XMin = xmin;
+  Document.XMax = xmax;
   TQLRozhrani2DList& base = Document.GetRozhrani();
   base.SetRange(Document.XMin, Document.XMax);
   const std::int32_t rows = s.ReadCount(4);
@@ -112,6 +118,7 @@ void ReadInterfaces2D(TReaderDataFile& File, std::int16_t Entry, TQLBase2D& Docu
       velt::TXYPt p;
       p.X = s.ReadReal();
       p.Y = s.ReadReal();
+      TQLRadaBodu::CheckPointIsNumber(p.X, p.Y);
       std::string msg;
       std::int32_t index = -1, err = 0;
       row->InsertPoint(p, 0, msg, index, err);
