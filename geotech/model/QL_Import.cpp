@@ -170,7 +170,11 @@ void ReadProfile1D(TReaderDataFile& File, TQLBase1D& Document) {
     else
       list.Add(item.release());
   }
-  Document.KotaTerenu = s.ReadReal();
+  const double kota = s.ReadReal();
+  // Taken only within what the job's reader takes: a value outside would be saved into a job
+  // that no longer opens.
+  if (!TQLBase1D::kKotaTerenuRange.Holds(kota)) throw EReadError("Chyba při čtení souboru!");
+  Document.KotaTerenu = kota;
 }
 
 std::unique_ptr<TReaderDataFile> OpenConvertedFile(const std::string& Name) {
