@@ -6,8 +6,8 @@
 #include "QL_Base_1D.h"
 #include "QL_Base_2D.h"
 #include "QL_Import_Supp.h"
-#include "QL_RadaBodu.h"
 #include "QL_Rozhrani_1D.h"
+#include "QL_Rozhrani_2D.h"
 #include "QL_ZeminaRanges.h"
 #include "QL_Zeminy.h"
 #include "WDataFil.h"
@@ -118,7 +118,9 @@ void ReadInterfaces2D(TReaderDataFile& File, std::int16_t Entry, TQLBase2D& Docu
       velt::TXYPt p;
       p.X = s.ReadReal();
       p.Y = s.ReadReal();
-      TQLRadaBodu::CheckPointIsNumber(p.X, p.Y);
+      // Taken as the interface's reader takes its points: one it refuses would be saved into a
+      // job that no longer opens.
+      TQLRozhrani2D::CheckPoint(p.X, p.Y);
       std::string msg;
       std::int32_t index = -1, err = 0;
       row->InsertPoint(p, 0, msg, index, err);

@@ -381,8 +381,8 @@ TEST(Import, VerticalProfileWithTerrainElevation) {
 }
 
 // A terrain elevation its field refuses (-1000 to 10 000 m) is refused as the job's reader refuses
-// it, and so is a world whose ends that reader refuses: an imported job would save to a file that
-// does not open.
+// it, and so are a world's ends and an interface point that the readers refuse: an imported job
+// would save to a file that does not open.
 TEST(Import, ATerrainElevationOrAWorldTheReaderRefusesIsRefused) {
   (void)registered;
   const double inf = std::numeric_limits<double>::infinity();
@@ -409,6 +409,18 @@ TEST(Import, ATerrainElevationOrAWorldTheReaderRefusesIsRefused) {
     EXPECT_THROW(ReadInterfaces2D(*f.reader, 10, *doc), EReadError);
     EXPECT_EQ(doc->XMin, 0);
     EXPECT_EQ(doc->XMax, 0);
+  }
+  // An interface point the interface's reader refuses: not a number, or beyond a length's limit.
+  for (const double y : {inf, 1e300}) {
+    SCOPED_TRACE(y);
+    Bytes interfaces;
+    convtest::ext(interfaces, 0);
+    convtest::ext(interfaces, 20);
+    interfaces.i32(1).i32(3);
+    for (double v : {0.0, 0.0, 10.0, y, 20.0, 0.0}) convtest::ext(interfaces, v);
+    Converted f(ConvertedFile().entry(10, interfaces));
+    auto doc = Document2D();
+    EXPECT_THROW(ReadInterfaces2D(*f.reader, 10, *doc), EReadError);
   }
 }
 
