@@ -43,6 +43,12 @@ bool SameName(std::string_view A, std::string_view B) {
          });
 }
 
+// The size between two edges. Edges stretched from a damaged layout may lie far apart; the size
+// must not overflow.
+std::int32_t Span(std::int32_t Lo, std::int32_t Hi) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{Hi} - Lo, INT32_MIN, INT32_MAX));
+}
+
 int StyleMetric(QStyle::PixelMetric Metric, int Fallback) {
   return qApp ? QApplication::style()->pixelMetric(Metric) : Fallback;
 }
@@ -190,11 +196,7 @@ void TDesktopItem::SetBounds(std::int32_t L, std::int32_t T, std::int32_t W, std
 }
 
 void TDesktopItem::SetEdges(std::int32_t L, std::int32_t T, std::int32_t R, std::int32_t B) {
-  // Edges stretched from a damaged layout may lie far apart; the size must not overflow.
-  auto span = [](std::int32_t lo, std::int32_t hi) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{hi} - lo, INT32_MIN, INT32_MAX));
-  };
-  SetBounds(L, T, span(L, R), span(T, B));
+  SetBounds(L, T, Span(L, R), Span(T, B));
 }
 
 // Puts the window, as a normal window, at the item's bounds; the window's own notifications are
@@ -457,6 +459,9 @@ TDesktop::TDesktop(QMdiArea* MdiClient, const TShortStorageInfoClass& Info, TAut
   if (mdi_client_) {
     last_width_ = mdi_client_->width();
     last_height_ = mdi_client_->height();
+    const TRect client = GetClientArea();
+    laid_out_width_ = client.Right - client.Left;
+    laid_out_height_ = client.Bottom - client.Top;
     mdi_client_->installEventFilter(this);
     connect(MdiClient, &QMdiArea::subWindowActivated, this, &TDesktop::SubWindowActivated);
     // The client area frees its child windows; the items let go of them first and stay.
@@ -604,12 +609,21 @@ TRect TDesktop::GetClientArea() const {
   return TRect{0, 0, size.width(), size.height()};
 }
 
-void TDesktop::FitToClient() {
-  const TRect client = GetClientArea();
+namespace {
+
+// An item's bounds when a layout is stretched onto a client area.
+struct TFittedBounds {
+  TDesktopItem* Item;
+  std::int32_t Left, Top, Width, Height;
+};
+
+// The layout of Items stretched onto Client: the union of the normal windows' bounds (enabled,
+// not maximized, bounds given) becomes the client area. Empty when nothing is to be stretched.
+std::vector<TFittedBounds> FittedToClient(const std::vector<TDesktopItem*>& Items, const TRect& Client) {
   std::vector<TDesktopItem*> candidates;
   bool have_union = false;
   std::int64_t ul = 0, ut = 0, ur = 0, ub = 0;
-  for (TDesktopItem* item : items_) {
+  for (TDesktopItem* item : Items) {
     if (!item->Enabled() || item->EffectiveState() == 2 || !item->BoundsGiven()) continue;
     candidates.push_back(item);
     const std::int64_t l = item->Left(), t = item->Top();
@@ -622,16 +636,30 @@ void TDesktop::FitToClient() {
       ul = std::min(ul, l), ut = std::min(ut, t), ur = std::max(ur, r), ub = std::max(ub, b);
     }
   }
-  if (candidates.empty() || !have_union || client.Right <= client.Left || client.Bottom <= client.Top) return;
-  const double sx = double(client.Right - client.Left) / double(ur - ul);
-  const double sy = double(client.Bottom - client.Top) / double(ub - ut);
-  const double ox = double(client.Left) - double(ul), oy = double(client.Top) - double(ut);
-  BeginUpdate();
+  if (candidates.empty() || !have_union || Client.Right <= Client.Left || Client.Bottom <= Client.Top) return {};
+  const double sx = double(Client.Right - Client.Left) / double(ur - ul);
+  const double sy = double(Client.Bottom - Client.Top) / double(ub - ut);
+  const double ox = double(Client.Left) - double(ul), oy = double(Client.Top) - double(ut);
+  std::vector<TFittedBounds> fitted;
   for (TDesktopItem* item : candidates) {
     const double l = item->Left(), t = item->Top();
-    item->SetEdges(Near((l + ox) * sx), Near((t + oy) * sy), Near((l + item->Width() + ox) * sx),
-                   Near((t + item->Height() + oy) * sy));
+    const std::int32_t left = Near((l + ox) * sx), top = Near((t + oy) * sy);
+    fitted.push_back({item, left, top, Span(left, Near((l + item->Width() + ox) * sx)),
+                      Span(top, Near((t + item->Height() + oy) * sy))});
   }
+  return fitted;
+}
+
+}  // namespace
+
+void TDesktop::FitToClient() {
+  const TRect client = GetClientArea();
+  laid_out_width_ = client.Right - client.Left;
+  laid_out_height_ = client.Bottom - client.Top;
+  const std::vector<TFittedBounds> fitted = FittedToClient(items_, client);
+  if (fitted.empty()) return;
+  BeginUpdate();
+  for (const TFittedBounds& f : fitted) f.Item->SetBounds(f.Left, f.Top, f.Width, f.Height);
   EndUpdate();
 }
 
@@ -669,8 +697,33 @@ void TDesktop::StoreFormStates() {
 
 void TDesktop::SaveToStream(TStream& Stream) {
   StoreFormStates();
+  // A shown layout not yet stretched onto its client area since the area changed size (the quiet
+  // time not over, or the size changed while resizing was locked) is stored as the stretch will
+  // lay it: reading a layout stretches it onto the client area, so the one stored as it stands
+  // would read back as another, and the job saved again would differ from the saving before. The
+  // windows themselves stay. A client area not on the screen has no size of its own yet.
+  std::vector<TFittedBounds> fitted;
+  if (visible_ && mdi_client_ && mdi_client_->isVisible()) {
+    const TRect client = GetClientArea();
+    if (client.Right - client.Left != laid_out_width_ || client.Bottom - client.Top != laid_out_height_)
+      fitted = FittedToClient(items_, client);
+  }
   WriteInteger(Stream, ItemCount());
-  for (TDesktopItem* item : items_) WriteObject(Stream, item, 0);
+  for (TDesktopItem* item : items_) {
+    const auto f = std::find_if(fitted.begin(), fitted.end(), [item](const TFittedBounds& B) { return B.Item == item; });
+    if (f == fitted.end()) {
+      WriteObject(Stream, item, 0);
+      continue;
+    }
+    const std::int32_t left = item->left_, top = item->top_, width = item->width_, height = item->height_;
+    item->left_ = f->Left, item->top_ = f->Top, item->width_ = f->Width, item->height_ = f->Height;
+    struct TPutBack {
+      TDesktopItem* Item;
+      std::int32_t Left, Top, Width, Height;
+      ~TPutBack() { Item->left_ = Left, Item->top_ = Top, Item->width_ = Width, Item->height_ = Height; }
+    } putBack{item, left, top, width, height};
+    WriteObject(Stream, item, 0);
+  }
 }
 
 void TDesktop::LoadFromStream(TStream& Stream) {

@@ -367,6 +367,8 @@ class TDesktop : public QObject {
   TAutoStore auto_store_;
   QTimer resize_timer_;
   int last_width_ = 0, last_height_ = 0;
+  // The client area the layout was last stretched onto (or the one it was made on).
+  int laid_out_width_ = 0, laid_out_height_ = 0;
   int resize_lock_ = 0;
   bool rescale_pending_ = false;
   int update_count_ = 0;

@@ -6,6 +6,7 @@
 #include "QL_Import_Supp.h"
 #include "QL_Kotvy.h"
 #include "QL_Pritizeni.h"
+#include "QL_RadaBodu.h"
 #include "QL_Rozhrani_2D.h"
 #include "QL_Voda_2D.h"
 #include "QL_Zeminy.h"
@@ -61,7 +62,13 @@ TXYPt ReadPoint(TDataStream& S) {
 std::unique_ptr<TQLRadaBodu> ReadRow(TDataStream& S) {
   auto row = std::make_unique<TQLRadaBodu>();
   const std::int32_t count = S.ReadCount(kPointBytes);
-  for (std::int32_t i = 0; i < count; ++i) InsertPoint(*row, ReadPoint(S));
+  for (std::int32_t i = 0; i < count; ++i) {
+    const TXYPt p = ReadPoint(S);
+    // Taken as the job's reader takes a row's points: a point that is not a number would be saved
+    // into a job that no longer opens.
+    TQLRadaBodu::CheckPointIsNumber(p.X, p.Y);
+    InsertPoint(*row, p);
+  }
   return row;
 }
 

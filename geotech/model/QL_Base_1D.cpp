@@ -192,7 +192,11 @@ TQLBase1D::~TQLBase1D() { Material.reset(); }
 void TQLBase1D::Load(TStream& Stream, std::int32_t Context) {
   TQLBase::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
-  KotaTerenu = ReadReal(Stream);
+  const double kota = ReadReal(Stream);
+  // An elevation its field would refuse is a damaged file: the job would open and then refuse
+  // its own value while it is used.
+  if (!kKotaTerenuRange.Holds(kota)) throw EReadError("Chyba při čtení souboru!");
+  KotaTerenu = kota;
   auto material = velt::ReadObjectAs<TQlMaterial>(Stream, Context);
   if (!material) throw EReadError("Stream read error: a document without its material");
   // The material says which program's structure it describes (the report and the material frame

@@ -13,6 +13,7 @@
 
 #include "QL_Base.h"
 #include "QL_Rozhrani_1D.h"
+#include "QL_Units.h"
 #include "QL_Vrstva_1D.h"
 #include "Ql_Material.h"
 #include "XYPoints.h"
@@ -138,6 +139,9 @@ class TQLBase1D : public TQLBase {
   std::unique_ptr<TQLZemina> ZeminaAtDepth(double Depth);
 
   double KotaTerenu = 0.0;  // elevation of the terrain (top of the profile) [m]
+  // The terrain elevation's range [m], as the profile frame enters it; the reader and the import
+  // of older data refuse a file that holds another.
+  static constexpr velt::TEntryRange kKotaTerenuRange{-1000, 10000};
 
  private:
   std::unique_ptr<TQlMaterial> Material;

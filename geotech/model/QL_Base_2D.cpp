@@ -627,16 +627,22 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
   }
   if (version >= 2) hloubka = ReadDouble(Stream);
   // The world's range and depth as their fields take them: what is drawn and computed over.
-  for (double v : {xmin, xmax, ymin, ymax, hloubka})
+  for (double v : {ymin, ymax, hloubka})
     if (!velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a world range of " + std::to_string(v));
-  // An unset world (both ends 0, as a document has it before its first interface) stays readable.
-  if (xmin > xmax) throw EReadError("Stream read error: an inverted world range");
+  CheckWorldRange(xmin, xmax);
   XMin = xmin;
   XMax = xmax;
   Rozhrani = std::move(rozhrani);
   YMin = ymin;
   YMax = ymax;
   HloubkaPod = hloubka;
+}
+
+void TQLBase2D::CheckWorldRange(double AXMin, double AXMax) {
+  for (double v : {AXMin, AXMax})
+    if (!velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a world range of " + std::to_string(v));
+  // An unset world (both ends 0, as a document has it before its first interface) stays readable.
+  if (AXMin > AXMax) throw EReadError("Stream read error: an inverted world range");
 }
 
 void TQLBase2D::Store(TStream& Stream, std::int32_t Context) const {

@@ -7,6 +7,7 @@
 #include "QL_Base_2D.h"
 #include "QL_Import_Supp.h"
 #include "QL_Rozhrani_1D.h"
+#include "QL_Rozhrani_2D.h"
 #include "QL_ZeminaRanges.h"
 #include "QL_Zeminy.h"
 #include "WDataFil.h"
@@ -100,8 +101,13 @@ void ReadInterfaces2D(TReaderDataFile& File, std::int16_t Entry, TQLBase2D& Docu
   TDataEntry entry(File, Entry);
   if (!entry) return;
   TDataStream& s = *entry;
-  Document.XMin = s.ReadReal();
-  Document.XMax = s.ReadReal();
+  const double xmin = s.ReadReal();
+  const double xmax = s.ReadReal();
+  // Taken only as the document's reader would take them: a world it refuses would be saved into
+  // a job that no longer opens.
+  TQLBase2D::CheckWorldRange(xmin, xmax);
+  Document.XMin = xmin;
+  Document.XMax = xmax;
   TQLRozhrani2DList& base = Document.GetRozhrani();
   base.SetRange(Document.XMin, Document.XMax);
   const std::int32_t rows = s.ReadCount(4);
@@ -112,6 +118,9 @@ void ReadInterfaces2D(TReaderDataFile& File, std::int16_t Entry, TQLBase2D& Docu
       velt::TXYPt p;
       p.X = s.ReadReal();
       p.Y = s.ReadReal();
+      // Taken as the interface's reader takes its points: one it refuses would be saved into a
+      // job that no longer opens.
+      TQLRozhrani2D::CheckPoint(p.X, p.Y);
       std::string msg;
       std::int32_t index = -1, err = 0;
       row->InsertPoint(p, 0, msg, index, err);
@@ -163,7 +172,11 @@ void ReadProfile1D(TReaderDataFile& File, TQLBase1D& Document) {
     else
       list.Add(item.release());
   }
-  Document.KotaTerenu = s.ReadReal();
+  const double kota = s.ReadReal();
+  // Taken only within what the job's reader takes: a value outside would be saved into a job
+  // that no longer opens.
+  if (!TQLBase1D::kKotaTerenuRange.Holds(kota)) throw EReadError("Chyba při čtení souboru!");
+  Document.KotaTerenu = kota;
 }
 
 std::unique_ptr<TReaderDataFile> OpenConvertedFile(const std::string& Name) {

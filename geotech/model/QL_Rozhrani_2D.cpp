@@ -52,14 +52,18 @@ void TQLRozhrani2D::Clear() {
   SetDefaults();
 }
 
+void TQLRozhrani2D::CheckPoint(double X, double Y) {
+  if (!velt::LengthWithinLimit(X) || !velt::LengthWithinLimit(Y))
+    throw EReadError("Stream read error: an interface point at " + std::to_string(X) + ", " + std::to_string(Y));
+}
+
 void TQLRozhrani2D::Load(TStream& Stream, std::int32_t Context) {
   TQLRadaBodu::Load(Stream, Context);
   // The points as the interface's table takes them: the world's range and every drawing and
   // analysis of the section are made from them.
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     const TBodRady p = GetPoint(i);
-    if (!velt::LengthWithinLimit(p.X) || !velt::LengthWithinLimit(p.Y))
-      throw EReadError("Stream read error: an interface point at " + std::to_string(p.X) + ", " + std::to_string(p.Y));
+    CheckPoint(p.X, p.Y);
   }
   const std::int32_t version = ReadVersion(Stream, 2);
   if (version == 0) {

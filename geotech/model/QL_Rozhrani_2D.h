@@ -40,6 +40,9 @@ class TQLRozhrani2D : public TQLRadaBodu {
 
   void Clear() override;
   void Load(TStream& Stream, std::int32_t Context) override;
+  // Refuses a point that the interface's reader would refuse (EReadError): one not a number or
+  // beyond a length's limit. The reader and the imports of older data check every point with it.
+  static void CheckPoint(double X, double Y);
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
 

@@ -66,6 +66,15 @@ inline constexpr double kMomentLimit = 1e6;
 inline bool LengthWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kLengthLimit; }
 inline bool PressureWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kPressureLimit; }
 
+// The range a field takes on entry, bounds included. The frames enter by it, and a reader or an
+// import of older data takes no value outside it, so that nothing is saved that the field showing
+// it would refuse.
+struct TEntryRange {
+  double Min, Max;
+  // Within the range; a value that is not a number is not.
+  constexpr bool Holds(double Value) const { return Value >= Min && Value <= Max; }
+};
+
 // The unit's INIT procedure: creates the 91 objects with their settings, sets the global
 // comparison tolerance from the main length's format and hands three objects to the material
 // catalogue. A failure to create an object raises com::ComError with the class factory's result.

@@ -7,6 +7,7 @@
 #include "QL_Import.h"
 #include "QL_Import_Supp.h"
 #include "QL_Pritizeni.h"
+#include "QL_RadaBodu.h"
 #include "QL_Rozhrani_2D.h"
 #include "QL_Voda_2D.h"
 #include "WDataFil.h"
@@ -124,6 +125,9 @@ void ReadHPVBody(TDataStream& Stream, std::int32_t Count, TQLRadaBodu& Row) {
     velt::TXYPt p;
     p.X = Stream.ReadReal();
     p.Y = Stream.ReadReal();
+    // Taken as the job's reader takes a row's points: a point that is not a number would be saved
+    // into a job that no longer opens.
+    TQLRadaBodu::CheckPointIsNumber(p.X, p.Y);
     std::string message;
     std::int32_t index = -1, error = 0;
     Row.InsertPoint(p, 0, message, index, error);

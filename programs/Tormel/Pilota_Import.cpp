@@ -4,6 +4,7 @@
 #include "Pilota_Base.h"
 #include "QL_Import.h"
 #include "QL_Import_Supp.h"
+#include "QL_RadaBodu.h"
 #include "RtlStreams.h"
 #include "Sed_Import.h"
 #include "WDataFil.h"
@@ -172,6 +173,9 @@ void ReadOldHorizontal(TReaderDataFile& File, TPilotaBase& Document) {
     for (std::int32_t i = 0; i < points; ++i) {
       const double value = S.ReadReal();
       const double depth = S.ReadReal();
+      // Taken as the job's reader takes a row's points: a point that is not a number would be
+      // saved into a job that no longer opens.
+      TQLRadaBodu::CheckPointIsNumber(depth, value);
       // A point at a depth the row holds goes after it as a step; one the row refuses is dropped.
       std::string message;
       std::int32_t index = -1, error = 0;

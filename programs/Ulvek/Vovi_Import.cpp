@@ -2,6 +2,7 @@
 
 #include "QL_Import.h"
 #include "QL_Import_Supp.h"
+#include "QL_RadaBodu.h"
 #include "QL_Zeminy.h"
 #include "TL_Import.h"
 #include "Vovi_Base.h"
@@ -41,6 +42,9 @@ void ReadVoviFace(TReaderDataFile& File, TVoviBase& Document) {
   for (std::int32_t i = 0; i < count; ++i) {
     const double x = s.ReadReal();
     const double z = std::fabs(s.ReadReal());
+    // Taken as the job's reader takes a row's points: a point that is not a number would be saved
+    // into a job that no longer opens.
+    TQLRadaBodu::CheckPointIsNumber(z, x);
     std::string message;
     std::int32_t index = -1, error = 0;
     face.InsertPoint(velt::TXYPt{z, x}, 0, message, index, error);

@@ -31,11 +31,7 @@ const std::vector<std::string>& Zar1PosouzeniCzechTexts();
 
 // The range a field of the wall or of its given pressure takes on entry, bounds included. The
 // frames enter by it, and the import of older data takes no value outside it.
-struct TZar1EntryRange {
-  double Min, Max;
-  // Within the range; a value that is not a number is not.
-  bool Holds(double Value) const { return Value >= Min && Value <= Max; }
-};
+using TZar1EntryRange = velt::TEntryRange;
 // The depth of the excavation (m): at most the longest dimension a field takes.
 inline constexpr TZar1EntryRange kZar1HloubkaJamyRange{0.01, 1000};
 inline constexpr TZar1EntryRange kZar1FiRange{1, 80};       // the soil's angle of friction (°)

@@ -442,6 +442,48 @@ TEST_F(DesktopTest, LiveResizeStretchesOnceAfterTheQuietTime) {
   EXPECT_EQ(a->Height(), desktop_->GetClientArea().Bottom);
 }
 
+// A layout not yet stretched onto a client area that changed size (here under the lock) is saved
+// as the stretch lays it, for reading stretches it: read back and saved again it gives the same
+// bytes. The windows stay where they were; a layout stretched onto its client area and one of a
+// client area that kept its size are saved as they stand.
+TEST_F(DesktopTest, ALayoutSavedBeforeItsStretchReadsBackToTheSameBytes) {
+  desktop_ = Make();
+  desktop_->Show();
+  const TRect client = desktop_->GetClientArea();
+  TDesktopItem* a = Add(*desktop_, "A");
+  TDesktopItem* b = Add(*desktop_, "B");
+  a->SetEdges(0, 0, client.Right / 2, client.Bottom);
+  b->SetEdges(client.Right / 2, 0, client.Right - 40, client.Bottom / 2);
+  auto saved = [&](TDesktop& D) {
+    TMemoryStream s;
+    D.SaveToStream(s);
+    return std::string(static_cast<const char*>(s.Memory()), static_cast<std::size_t>(s.GetSize()));
+  };
+  auto readBack = [&](const std::string& Bytes) {
+    TMemoryStream s;
+    s.WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+    s.SetPosition(0);
+    desktop_->LoadFromStream(s);
+  };
+  // Kept its size: stored as it stands, though it leaves room on the client area.
+  const std::string standing = saved(*desktop_);
+  EXPECT_EQ(b->Left() + b->Width(), client.Right - 40);
+
+  desktop_->LockResize();
+  area_->resize(600, 400);
+  QApplication::processEvents();
+  desktop_->UnlockResize();
+  const std::int32_t width = a->Width();
+  const std::string first = saved(*desktop_);
+  EXPECT_NE(first, standing);
+  EXPECT_EQ(a->Width(), width) << "a window moved at the save";
+  readBack(first);
+  const TRect now = desktop_->GetClientArea();
+  EXPECT_EQ(desktop_->Items(1)->Left() + desktop_->Items(1)->Width(), now.Right);
+  EXPECT_EQ(desktop_->Items(0)->Height(), now.Bottom);
+  EXPECT_EQ(saved(*desktop_), first);
+}
+
 TEST_F(DesktopTest, StretchLeavesMaximizedAndDisabledWindows) {
   desktop_ = Make();
   desktop_->Show();

@@ -150,8 +150,8 @@ TFloatRangeAttr* TLayer_Profil1D::GetDimensionRange(std::int32_t Item, std::int3
     return range_.get();
   }
   if (Item == 1) {
-    range_->SetMin(-1000);
-    range_->SetMax(10000);
+    range_->SetMin(TQLBase1D::kKotaTerenuRange.Min);
+    range_->SetMax(TQLBase1D::kKotaTerenuRange.Max);
     range_->SetIncludeMin(true);
     range_->SetIncludeMax(true);
     range_->SetIncludeZero(true);
@@ -295,8 +295,8 @@ TSubForm_Profil1D::TSubForm_Profil1D(QWidget* Parent) : QWidget(Parent) {
   kotaLabel->setBuddy(FE_KotaTerenu);
   FE_KotaTerenu->AttrFormat()->SetDecPlaces(2);
   LengthFormatInto(FE_KotaTerenu->AttrFormat());
-  FE_KotaTerenu->AttrRange()->SetMin(-1000);
-  FE_KotaTerenu->AttrRange()->SetMax(10000);
+  FE_KotaTerenu->AttrRange()->SetMin(TQLBase1D::kKotaTerenuRange.Min);
+  FE_KotaTerenu->AttrRange()->SetMax(TQLBase1D::kKotaTerenuRange.Max);
   kota->addWidget(FE_KotaTerenu);
   LA_U_KotaTerenu = new QLabel(QStringLiteral("[%1]").arg(LengthUnitName()), GB_KotaTerenu);
   kota->addWidget(LA_U_KotaTerenu);
@@ -507,7 +507,7 @@ void TSubForm_Profil1D::FE_KotaTerenuChanged() {
   if (Updating || !Document) return;
   bool valid = false;
   const double v = FE_KotaTerenu->TextToValue(FE_KotaTerenu->text(), &valid);
-  if (!valid || v < -1000 || v > 10000) return;
+  if (!valid || !TQLBase1D::kKotaTerenuRange.Holds(v)) return;
   Document->KotaTerenu = v;
   Document->SetModified(true);
   if (Layer) Layer->Refresh();
@@ -518,6 +518,15 @@ void TSubForm_Profil1D::BB_ZmenaVyskyTerenuClick() {
   bool raise = true;
   double value = 0;
   if (!ExecuteDlgZmenaVyskyTerenu(raise, value)) return;
+  // The change moves the surface level; one its field would refuse is refused here, for the job
+  // would not open again with it.
+  const velt::TEntryRange& range = TQLBase1D::kKotaTerenuRange;
+  if (!range.Holds(Document->KotaTerenu + (raise ? value : -value))) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Kóta povrchu: Hodnota musí být v rozsahu <%.2f, %.2f>.", range.Min, range.Max);
+    AppMessageDlg(text, mkError, mbOK, 0, -1);
+    return;
+  }
   Document->ChangeTerrainElevation(raise, value);
   SetDocument(Document);
   ShowStep();

@@ -102,6 +102,36 @@ TEST(StabImport, AWaterTableAndDataOfAnotherKind) {
   }
 }
 
+// A world or a water point that the document's reader refuses is refused by the import, with
+// nothing imported, so that no imported job saves to a file that does not open.
+TEST(StabImport, AWorldOrAWaterPointTheReaderRefusesIsRefused) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  auto water = [](std::initializer_list<double> XZ) {
+    Bytes b;
+    b.i32(1);
+    Points(b, XZ);
+    return b;
+  };
+  const struct {
+    const char* Name;
+    ConvertedFile File;
+  } cases[] = {{"svět obrácený", Base(20, 0)},
+               {"svět za mezí", Base(0, 1e300)},
+               {"hladina vody +inf", Base().entry(15, water({0, 8, 20, inf}))},
+               {"hladina vody NaN", Base().entry(15, water({nan, 8, 20, 4}))}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::unique_ptr<TStabBase> doc;
+    try {
+      Imported f(c.File);
+      doc = std::move(f.doc);
+      ADD_FAILURE() << "imported";
+    } catch (const EReadError&) {
+    }
+    EXPECT_FALSE(doc);
+  }
+}
+
 TEST(StabImport, FilesThatAreNoConvertedDataAnswerNoDocument) {
   convtest::TempDir dir("stabimport");
   EXPECT_EQ(ImportConvertedStabData((dir / "missing.dat").string()), nullptr);

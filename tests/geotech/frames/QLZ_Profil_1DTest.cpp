@@ -101,6 +101,22 @@ TEST(Profil1D, TerrainHeightChangeRaisesAndLowersTheProfile) {
   }
 }
 
+// A change that would carry the surface level beyond what its field takes (-1000 to 10 000 m) is
+// refused with the field's words and changes nothing: the job would no longer open.
+TEST(Profil1D, TerrainHeightChangeBeyondTheLevelsRangeIsRefused) {
+  Panel f({0, 3});
+  f.doc.KotaTerenu = 9999.5;
+  MessageLog log;
+  OnNextDialog<TQL_Dlg_ZmenaVyskyTerenu>([](TQL_Dlg_ZmenaVyskyTerenu* d) {
+    d->FE_Vyska->SetValue(1);
+    d->BB_OK->click();
+  });
+  f.frame->BB_ZmenaVyskyTerenuClick();
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Kóta povrchu: Hodnota musí být v rozsahu <-1000.00, 10000.00>."});
+  EXPECT_EQ(f.doc.Depths(), (Depths{0, 3}));
+  EXPECT_DOUBLE_EQ(f.doc.KotaTerenu, 9999.5);
+}
+
 TEST(Profil1D, AddingAtAnExistingDepthNamesTheInterface) {
   Panel f({0, 2});
   MessageLog log;

@@ -16,6 +16,9 @@
 
 #include <cstdlib>
 #include <functional>
+#include <limits>
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -375,6 +378,50 @@ TEST(Import, VerticalProfileWithTerrainElevation) {
   EXPECT_EQ(list.GetRozhrani(2)->Hloubka, 4.0);
   EXPECT_EQ(list.GetRozhrani(2)->Zemina, nullptr);
   EXPECT_EQ(doc->KotaTerenu, 310.5);
+}
+
+// A terrain elevation its field refuses (-1000 to 10 000 m) is refused as the job's reader refuses
+// it, and so are a world's ends and an interface point that the readers refuse: an imported job
+// would save to a file that does not open.
+TEST(Import, ATerrainElevationOrAWorldTheReaderRefusesIsRefused) {
+  (void)registered;
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const double kota : {25600.0, -1000.5, inf}) {
+    SCOPED_TRACE(kota);
+    auto doc = std::make_unique<TImpBase1D>();
+    doc->GetFazeList().Add(new TImpFaze1D(doc.get()));
+    doc->AktFaze = doc->GetFazeList().GetFaze(1);
+    doc->Clear();
+    Bytes soils;
+    soils.i32(0);
+    Converted f(ConvertedFile().entry(3, soils).entry(4, convtest::Profile1DEntry({{0, 0}}, kota)));
+    EXPECT_THROW(ReadProfile1D(*f.reader, *doc), EReadError);
+    EXPECT_EQ(doc->KotaTerenu, 100.0);
+  }
+  for (const auto& [xmin, xmax] : {std::pair{20.0, 0.0}, std::pair{0.0, inf}, std::pair{-1e6, 20.0}}) {
+    SCOPED_TRACE(std::to_string(xmin) + " " + std::to_string(xmax));
+    Bytes interfaces;
+    convtest::ext(interfaces, xmin);
+    convtest::ext(interfaces, xmax);
+    interfaces.i32(0);
+    Converted f(ConvertedFile().entry(10, interfaces));
+    auto doc = Document2D();
+    EXPECT_THROW(ReadInterfaces2D(*f.reader, 10, *doc), EReadError);
+    EXPECT_EQ(doc->XMin, 0);
+    EXPECT_EQ(doc->XMax, 0);
+  }
+  // An interface point the interface's reader refuses: not a number, or beyond a length's limit.
+  for (const double y : {inf, 1e300}) {
+    SCOPED_TRACE(y);
+    Bytes interfaces;
+    convtest::ext(interfaces, 0);
+    convtest::ext(interfaces, 20);
+    interfaces.i32(1).i32(3);
+    for (double v : {0.0, 0.0, 10.0, y, 20.0, 0.0}) convtest::ext(interfaces, v);
+    Converted f(ConvertedFile().entry(10, interfaces));
+    auto doc = Document2D();
+    EXPECT_THROW(ReadInterfaces2D(*f.reader, 10, *doc), EReadError);
+  }
 }
 
 TEST(Import, AbsentEntriesChangeNothing) {

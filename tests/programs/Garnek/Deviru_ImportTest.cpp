@@ -43,4 +43,43 @@ TEST(DeviruImport, ASurchargeTheReaderRefusesIsRefusedByTheImport) {
   }
 }
 
+// Older data whose water table holds a point beyond a double's range, or whose world's ends are
+// the wrong way round (the interfaces' import that the slope program shares): the import refuses
+// them, or gives a document that saves and opens again, never one whose saved job does not open.
+TEST(DeviruImport, AWaterPointOrAWorldTheReaderRefusesIsRefusedByTheImport) {
+  for (const char* name : {"settlement-import-water-table-point-inf.dat", "settlement-import-inverted-world-range.dat"}) {
+    SCOPED_TRACE(name);
+    std::unique_ptr<TDeviruBase> doc;
+    try {
+      doc = ImportConvertedDeviruData(std::string(VELT_FIXTURES_DIR) + "/" + name);
+    } catch (const EReadError&) {
+      continue;
+    }
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(*doc)));
+  }
+  // The same by hand: a water point that is not a number, a world inverted or beyond a length.
+  convtest::TempDir dir("deviruimport");
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* Name;
+    double WaterX, WaterY, XMin, XMax;
+  } cases[] = {{"voda +inf", 0, inf, 0, 20},  {"voda NaN", nan, -1, 0, 20},     {"svět obrácený", 0, -1, 20, 0},
+               {"svět -inf", 0, -1, -inf, 20}, {"svět za mezí", 0, -1, 0, 1e300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    convtest::ConvertedFile file = garnektest::OldSettlementData();
+    Bytes water;
+    water.i32(2);
+    for (double v : {c.WaterX, c.WaterY, 20.0, -1.0}) convtest::ext(water, v);
+    Bytes interfaces;
+    convtest::ext(interfaces, c.XMin);
+    convtest::ext(interfaces, c.XMax);
+    interfaces.i32(1).i32(2);
+    for (double v : {0.0, 0.0, 20.0, 0.0}) convtest::ext(interfaces, v);
+    file.entry(49, water).entry(46, interfaces);
+    EXPECT_THROW(ImportConvertedDeviruData(file.write(dir / "old.dat")), EReadError);
+  }
+}
+
 }  // namespace

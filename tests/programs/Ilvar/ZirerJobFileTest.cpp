@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,6 +141,16 @@ TEST(ZirerJobFile, DamagedJobsAreRefusedWithTheSystemsMessageOrRunWhole) {
   for (const std::string& failure : sweep.Failures) ADD_FAILURE() << failure;
   // Some damages fall on values the program takes as they are.
   EXPECT_GT(sweep.Opened, 0);
+}
+
+// A flipped byte made the surface level 25 600 m, which its field refuses (-1000 to 10 000 m): the
+// file is refused on opening with the file side's one sentence, not opened to refuse its own value
+// while it is used.
+TEST(ZirerJobFile, ASurfaceLevelItsFieldRefusesIsRefusedOnOpening) {
+  Window w;
+  TMessageCollector messages;
+  EXPECT_FALSE(w.Form->LoadFromFile(std::string(VELT_FIXTURES_DIR) + "/earth-pressure-surface-level-25600.qtl"));
+  EXPECT_EQ(messages.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,24 @@ TEST(ZirerImport, MissingBlockOrDamagedCountChangesNothing) {
   ASSERT_TRUE(bad);
   EXPECT_THROW(ReadTvarKceBlock(*bad, d.doc), EReadError);
   EXPECT_EQ(Shape(d.doc), (std::vector<Row>{{0, 0, 1}, {5, 0, 1}}));
+}
+
+// A shape point that is not a number is refused as the job's reader refuses it: the imported job
+// would save to a file that does not open.
+TEST(ZirerImport, AShapePointThatIsNotANumberIsRefused) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (const auto& point : {std::pair{0.3, inf}, std::pair{nan, 6.0}}) {
+    SCOPED_TRACE(std::to_string(point.first) + " " + std::to_string(point.second));
+    ilvartest::Document d;
+    convtest::TempDir dir("zirerimport");
+    std::int16_t version = 0;
+    ConvertedFile file;
+    file.count = 20;
+    file.entry(17, ShapeEntry({{0, 0}, point}));
+    auto reader = TReaderDataFile::Open(file.write(dir / "conv.dat"), version, kConvertedFileId);
+    ASSERT_TRUE(reader);
+    EXPECT_THROW(ReadTvarKceBlock(*reader, d.doc), EReadError);
+  }
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -791,6 +792,40 @@ TEST_F(PlateWindow, SaveOpenSaveGivesTheSameBytesWithTheWindows) {
     WriteBytes(seeds / "whole-file", std::string(1, '\x13') + bytes);
     WriteBytes(seeds / "block-only", std::string(1, '\x0B') + bytes.substr(start));
   }
+}
+
+// A job whose windows were laid out on another screen: its layout is stretched onto this one
+// when it opens. The window then changes size while the desktop may not follow (as while the mode
+// changes its tool bars), and is saved before its layout is stretched again: what is saved opens
+// to the layout saved, so that the reopened job saves to the same bytes, and again after that.
+TEST_F(PlateWindow, AJobFromAnotherScreenSavedTwiceIsTheSameFile) {
+  TForm_Main& w = Open();
+  Settle();
+  ASSERT_TRUE(w.OpenFile(std::string(VELT_FIXTURES_DIR) + "/plate-second-save-differs.fds"));
+  Settle();
+  w.DesktopPre->LockResize();
+  w.resize(900, 650);
+  QApplication::processEvents();
+  w.DesktopPre->UnlockResize();
+  std::vector<std::string> saves;
+  for (const char* name : {"a.fds", "b.fds", "c.fds"}) {
+    ASSERT_TRUE(w.SaveToFile(Path(name).string()));
+    saves.push_back(Bytes(Path(name)));
+    ASSERT_TRUE(w.OpenFile(Path(name).string()));
+    Settle();
+  }
+  EXPECT_EQ(saves[0], saves[1]);
+  EXPECT_EQ(saves[1], saves[2]);
+  // The windows stand as the file says, on the whole client area.
+  const TRect client = w.DesktopPre->GetClientArea();
+  std::int32_t right = 0, bottom = 0;
+  for (std::int32_t i = 0; i < w.DesktopPre->ItemCount(); ++i) {
+    const TDesktopItem& item = *w.DesktopPre->Items(i);
+    right = std::max(right, item.Left() + item.Width());
+    bottom = std::max(bottom, item.Top() + item.Height());
+  }
+  EXPECT_EQ(right, client.Right);
+  EXPECT_EQ(bottom, client.Bottom);
 }
 
 TEST_F(PlateWindow, RefusedFilesKeepTheModelAndSayWhy) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -199,6 +200,21 @@ TEST(PileImport, EntriesThatDoNotFitTheirBlockEndTheImport) {
     convtest::ConvertedFile file = piletest::WholeJob();
     file.entry(c.Entry, c.Data);
     EXPECT_THROW(im.Read(file), Exception);
+  }
+}
+
+// A Kh point that is not a number is refused as the job's reader refuses it: the imported job
+// would save to a file that does not open.
+TEST(PileImport, AKhPointThatIsNotANumberIsRefused) {
+  for (const double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    for (const bool depth : {false, true}) {
+      SCOPED_TRACE(std::to_string(bad) + (depth ? " hloubka" : " Kh"));
+      Import im;
+      convtest::ConvertedFile file = piletest::WholeJob();
+      const std::pair<double, double> point = depth ? std::pair{20000.0, bad} : std::pair{bad, 6.0};
+      file.entry(32, piletest::KhEntry(1, {{0, 1}, point, {40000, 10}}, {{0, 0, 0, false}}));
+      EXPECT_THROW(im.Read(file), EReadError);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,6 +144,20 @@ TEST(VoviImport, ACountBeyondTheEntrysBytesIsRefused) {
     EXPECT_THROW(ReadInto(d, file, ReadVoviBlocks), Exception);
     EXPECT_EQ(Face(d.doc), before);
     EXPECT_EQ(d.nails().GetCount(), 3);
+  }
+}
+
+// A face point that is not a number is refused as the job's reader refuses it: the imported job
+// would save to a file that does not open.
+TEST(VoviImport, AFacePointThatIsNotANumberIsRefused) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (const auto& point : {std::pair{0.4, inf}, std::pair{nan, -6.0}}) {
+    SCOPED_TRACE(std::to_string(point.first) + " " + std::to_string(point.second));
+    ulvektest::Document d;
+    ConvertedFile file;
+    file.count = 42;
+    file.entry(36, ulvektest::FaceEntry({{0, 0}, point}));
+    EXPECT_THROW(ReadInto(d, file, ReadVoviFace), EReadError);
   }
 }
 
