@@ -73,6 +73,9 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
   const bool concrete = Values.kind == mat::kKindConcrete;
   TFloatEdit* tensile = edit(concrete ? "Rbtd [MPa] :" : "Rsd [MPa] :", Values.tensile, kMaxMaterialStrength);
   TFloatEdit* compressive = edit(concrete ? "Rbd [MPa] :" : "Rscd [MPa] :", Values.compressive, kMaxMaterialStrength);
+  // A structural steel computes with its design strength alone: its compressive strength may be
+  // left at 0, as the catalogue's steels have it.
+  if (Values.kind == mat::kKindSteel) compressive->AttrRange()->SetIncludeMin(true);
   TFloatEdit* modulus = edit(concrete ? "Eb [MPa] :" : "Es [MPa] :", Values.modulus, kMaxMaterialModulus);
   // A reinforcing steel's characteristic yield strength, empty when not given (the steel then
   // answers its design strength). It stands behind the design strength shown with it: a new design

@@ -244,3 +244,19 @@ TEST_F(OwnMaterialDialog, APoissonsRatioOutsideItsRangeOrANullModulusIsRefusedNa
 }
 
 }  // namespace
+
+namespace {
+
+// A structural steel of the catalogue tells no compressive strength (0): its dialog confirms as it
+// opens, while a concrete's or a reinforcement's strength of 0 is refused (above).
+TEST_F(OwnMaterialDialog, AStructuralSteelConfirmsWithoutACompressiveStrength) {
+  velt::com::ComPtr<velt::com::IUnknown> steel;
+  ASSERT_EQ(mat::GetMaterialEditor()->CreateMaterial(mat::kKindSteel, 101, steel.Put()), velt::com::S_OK);
+  ASSERT_EQ(mat::ValuesOf(steel.Get()).compressive, 0);
+  std::vector<std::string> messages;
+  EXPECT_TRUE(ConfirmOwn(steel, [](QDialog&) {}, messages));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(mat::ValuesOf(steel.Get()).tensile, 210);
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// The grid dialog takes a step of the grid only above 0, naming the field; a step and an origin
-// typed are what the schema's grid then holds.
+// The grid dialog takes no step of the grid below 0, naming the field: 0 is the step of no grid, a
+// new schema's.
 #include "Dlg_Grid_Snap.h"
 
 #include "RCEdits.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(GridSnapDialog, AStepOfTheGridIsAboveZero) {
+TEST(GridSnapDialog, AStepOfTheGridIsNeverBelowZero) {
   velt::TDlg_GridSnap dialog;
   dialog.FE_Pocatek_X->SetValue(0);
   dialog.FE_Pocatek_Y->SetValue(0);
@@ -20,9 +20,9 @@ TEST(GridSnapDialog, AStepOfTheGridIsAboveZero) {
   dialog.show();
   QApplication::processEvents();
   velt::test::ExpectTypedCases({
-      {dialog.FE_Velikost_X, "0", true, "a grid of no step"},
       {dialog.FE_Velikost_X, "-1", true, "a step is a length"},
-      {dialog.FE_Velikost_Y, "0", true, "a grid of no step"},
+      {dialog.FE_Velikost_Y, "-0.5", true, "a step is a length"},
+      {dialog.FE_Velikost_X, "0", false, "no grid"},
       {dialog.FE_Velikost_X, "1E90", true, "beyond every number"},
       {dialog.FE_Velikost_X, "0.5", false, "a fine grid"},
       {dialog.FE_Pocatek_X, "-1", false, "an origin left of the world's"},
