@@ -1,5 +1,7 @@
 #include "RCCells.h"
 
+#include "RCEditLimits.h"
+
 #include "ScopedFlag.h"
 
 #include <QCoreApplication>
@@ -421,6 +423,7 @@ void TFloatEditCell::CopyControl(QWidget* Dest, QWidget* Source) {
   auto* s = static_cast<TCustomFloatEdit*>(Source);
   d->AttrFormat()->Assign(s->AttrFormat());
   d->AttrRange()->Assign(s->AttrRange());
+  velt::SetEditLimit(d, velt::EditLimit(s));
 }
 
 // ---- TCheckCell ---------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "RCEdits.h"
 
+#include "RCEditLimits.h"
+
 #include "ComUtils.h"
 #include "KVMessage.h"
 #include "RCGlyphs.h"
@@ -7,7 +9,9 @@
 #include "ScopedFlag.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPointer>
 #include <QKeyEvent>
@@ -17,6 +21,7 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVariant>
 
 #include <charconv>
 #include <cstring>
@@ -96,6 +101,36 @@ QString FieldCaption(const QWidget* Field) {
     caption = caption.isEmpty() ? part : part + u' ' + caption;
   }
   return caption;
+}
+
+}  // namespace velt
+
+namespace velt {
+
+namespace {
+// The edit's limit is kept with the edit as a property, so that every edit has one without a
+// field of its own.
+constexpr char kLimitProperty[] = "veltQuantityLimit";
+
+// Whether Widget is the Storno button of the dialog Window (its reject button, or the button named
+// or captioned so): a press of it leaves the dialog unchanged, whatever its fields hold.
+bool IsStornoButton(const QWidget* Widget, const QWidget* Window) {
+  const auto* button = qobject_cast<const QAbstractButton*>(Widget);
+  if (!button || !Window || button->window() != Window || !qobject_cast<const QDialog*>(Window)) return false;
+  if (const auto* box = qobject_cast<const QDialogButtonBox*>(button->parentWidget()))
+    if (box->buttonRole(const_cast<QAbstractButton*>(button)) == QDialogButtonBox::RejectRole) return true;
+  QString text = button->text();
+  text.remove(u'&');
+  return button->objectName() == QLatin1String("BB_Storno") || text.trimmed() == QLatin1String("Storno");
+}
+
+}  // namespace
+
+void SetEditLimit(TCustomFloatEdit* Edit, double Limit) { Edit->setProperty(kLimitProperty, Limit); }
+
+double EditLimit(const TCustomFloatEdit* Edit) {
+  const QVariant limit = Edit->property(kLimitProperty);
+  return limit.isValid() ? limit.toDouble() : kAnyQuantityLimit;
 }
 
 }  // namespace velt
@@ -300,7 +335,11 @@ void TCustomTextEdit::SetEditButton(bool Value) {
 
 TExitChecks TCustomTextEdit::LeavingChecks() const {
   TExitChecks checks = exitChecks_;
-  if ((checks & ecFormat) && text() != entryText_ && !qobject_cast<const QDialog*>(window())) checks |= ecRange;
+  // A changed value handed on as the field is left (in a frame, or to a dialog's own display of
+  // what follows from it) is within its range: a refused value never reaches the data or the
+  // display. A dialog's other fields keep their ranges for its OK.
+  if ((checks & ecFormat) && text() != entryText_ && (!qobject_cast<const QDialog*>(window()) || OnChangedValue))
+    checks |= ecRange;
   return checks;
 }
 
@@ -313,12 +352,10 @@ bool TCustomTextEdit::PassesChecks(TExitChecks Checks) {
 bool TCustomTextEdit::CheckValid() {
   if (isHidden() || !isEnabled()) return true;
   if (PassesChecks(ecFormat | ecRange)) return true;
-  // Outside a dialog the data keep the value the field held when the user entered it: a refused
-  // value typed over it gives way to that value, as it does when the field is left, so that the
-  // field never shows a value the drawing and the results do not use.
-  if (!qobject_cast<const QDialog*>(window()) && window()->focusWidget() == this && !entryText_.isNull() &&
-      text() != entryText_)
-    setText(entryText_);
+  // The data keep the value the field held when the user entered it: a refused value typed over it
+  // gives way to that value, in a frame as in a dialog, as it does when the field is left, so that
+  // the field never shows a value the drawing, the results or the dialog's display do not use.
+  if (window()->focusWidget() == this && !entryText_.isNull() && text() != entryText_) setText(entryText_);
   // Show the page the edit lies on, then put the user into the edit.
   for (QWidget* w = this; w && w->parentWidget(); w = w->parentWidget()) {
     auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
@@ -420,6 +457,12 @@ void TCustomTextEdit::focusOutEvent(QFocusEvent* e) {
   update();
   if (velt::FocusLeavesWindow(this, e->reason()) || exiting_) return;
   velt::ScopedFlag exitingGuard(exiting_);
+  // Storno leaves a dialog as it was, whatever the field holds: what was typed goes unchecked and
+  // the field shows again the value it held.
+  if (!entryText_.isNull() && velt::IsStornoButton(QApplication::focusWidget(), window())) {
+    setText(entryText_);
+    return;
+  }
   bool refocus = false;
   if (PassesChecks(LeavingChecks())) {
     FormatValue();
@@ -655,17 +698,22 @@ bool TCustomFloatEdit::CheckRange() {
   setText(ValueToText(TextToValue(text())));
   const double v = TextToValue(text());
   const TFloatRangeAttr* r = AttrRange();
-  // The bounds are compared as the user sees them written.
-  const QString minText = ValueToText(r->Min()).left(32), maxText = ValueToText(r->Max()).left(32);
+  // The range within the limit of the entry's quantity (a bound the limit replaces is included);
+  // the bounds are compared as the user sees them written.
+  const double limit = velt::EditLimit(this);
+  const bool cutMin = r->Min() < -limit, cutMax = r->Max() > limit;
+  const double min = cutMin ? -limit : r->Min(), max = cutMax ? limit : r->Max();
+  const bool includeMin = cutMin || r->IncludeMin(), includeMax = cutMax || r->IncludeMax();
+  const QString minText = ValueToText(min).left(32), maxText = ValueToText(max).left(32);
   const double lo = TextToValue(minText), hi = TextToValue(maxText);
-  const bool valid = lo <= v && v <= hi && (r->IncludeMin() || v > lo) &&
-                     (r->IncludeMax() || v < hi) && (r->IncludeZero() || v != 0);
+  const bool valid = lo <= v && v <= hi && (includeMin || v > lo) && (includeMax || v < hi) &&
+                     (r->IncludeZero() || v != 0);
   if (valid) return true;
-  bool split = !r->IncludeZero() && r->Min() <= 0 && 0 <= r->Max();
-  bool left = r->IncludeMin(), right = r->IncludeMax();
-  if (split && (r->Min() == 0 || r->Max() == 0)) {
-    if (r->Min() == 0) left = false;
-    if (r->Max() == 0) right = false;
+  bool split = !r->IncludeZero() && min <= 0 && 0 <= max;
+  bool left = includeMin, right = includeMax;
+  if (split && (min == 0 || max == 0)) {
+    if (min == 0) left = false;
+    if (max == 0) right = false;
     split = false;
   }
   const QString lb = left ? "<" : "(", rb = right ? ">" : ")";

@@ -12,12 +12,12 @@
 // user's decimal separator, and both are accepted when the text is read back. A move of the focus
 // to another top-level window (a message box, a pop-up list) is not the end of an edit.
 //
-// A dialog takes its values only when it is accepted, after checking every edit; an edit outside
-// a dialog (in an input frame of a main window) hands each change to the data at once, so when it
-// checks anything on leaving it checks a changed text's range too: a refused value never reaches
-// the data, the edit takes the focus back, and the mouse click that moved the focus away is
-// discarded (so a button clicked with a refused value typed does not run). Every warning names
-// the field by the caption standing before the edit.
+// A dialog takes its values when it is accepted, after checking every edit; an edit that hands
+// each change on at once (in an input frame, or to a dialog's display) checks a changed text's
+// range on leaving when it checks anything: a refused value never reaches the data, the edit shows
+// the value in use and takes the focus back, and the click that moved the focus away is discarded
+// (a button clicked with a refused value typed does not run); a dialog's Storno checks nothing.
+// Every warning names the field by the caption before the edit, within its quantity's limit.
 
 #include "KVNumber.h"
 
@@ -101,8 +101,8 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   bool IsEmpty() const { return text().isEmpty(); }
   bool PassesChecks(TExitChecks Checks);
   // Dialogs call it for each edit before they accept their input, a program window before it
-  // leaves the frame the edit lies in. A refused edit gets the focus; in a dialog it keeps the text
-  // to be mended, outside one the edit being typed in shows again the value it held on entry.
+  // leaves the frame the edit lies in. A refused edit gets the focus; the edit being typed in shows
+  // again the value it held on entry, in a dialog as in a frame (RCEditLimits.h: the limit).
   bool CheckValid();
 
   std::function<QChar(TCustomTextEdit* Sender, QChar Key)> OnConvertChar;

@@ -3,6 +3,7 @@
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "QLZ_RadaBodu.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_RadaBodu.h"
 #include "QL_Units.h"
@@ -26,6 +27,7 @@ constexpr char kUnit[] = "TLZ_Dlg_1Voda_Tlak";
 TVodaTlakDialogHook g_hook;
 
 void FormatFrom(TFloatEdit* Edit, QLabel* UnitLabel, int Quantity) {
+  LimitEditToQuantity(Edit, Quantity);
   const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

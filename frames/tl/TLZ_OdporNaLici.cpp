@@ -1,6 +1,7 @@
 #include "TLZ_OdporNaLici.h"
 
 #include "FClasses.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
@@ -50,6 +51,7 @@ QImage Picture(const std::string& Name, QSize Size) {
 }
 
 void FormatFrom(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
+  LimitEditToQuantity(Edit, Quantity);
   const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

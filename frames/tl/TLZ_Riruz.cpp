@@ -3,6 +3,7 @@
 #include "FClasses.h"
 #include "HXGeom2D.h"
 #include "KVNumber.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -41,6 +42,7 @@ const char* const kSuffix[] = {"TERENROVNY", "TERENZALOMNAHORU", "TERENZALOMDOLU
 std::string DimensionText(int Quantity, double Value) { return tl::QuantityText(Quantity, Value); }
 
 void FormatFrom(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
+  LimitEditToQuantity(Edit, Quantity);
   const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

@@ -4,6 +4,7 @@
 #include "KVMessage.h"
 #include "KVNumber.h"
 #include "QLZ_GrSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_RadaBodu.h"
 #include "QL_Units.h"
@@ -53,6 +54,7 @@ std::string UnitName(int Quantity) {
 }
 
 void FormatFrom(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
+  LimitEditToQuantity(Edit, Quantity);
   const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
@@ -30,12 +31,13 @@ namespace {
 constexpr int kAngleQuantity = ql_unit::kAngle;
 constexpr int kFactorQuantity = ql_unit::kRatio2;
 
-// A quantity's number format into an edit, and "[unit]" into its label.
+// A quantity's number format and limit into an edit, and "[unit]" into its label.
 void FormatFrom(TFloatEdit* Edit, TIndexLabel* Unit, int Quantity) {
   if (const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
   }
+  LimitEditToQuantity(Edit, Quantity);
   if (Unit) Unit->SetCaption(QString::fromStdString(tl::BracketedUnit(Quantity)));
 }
 

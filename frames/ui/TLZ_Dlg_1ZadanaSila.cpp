@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -29,6 +30,7 @@ std::string NextName(TTLFaze* Stage) {
 }
 
 void SetUnit(TFloatEdit* Edit, TIndexLabel* Label, int Quantity) {
+  LimitEditToQuantity(Edit, Quantity);
   if (const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

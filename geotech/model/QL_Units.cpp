@@ -1,4 +1,5 @@
 #include "QL_Units.h"
+#include "QL_UnitLimits.h"
 
 #include "FConst.h"
 #include "KVInitExit.h"
@@ -8,8 +9,11 @@
 #include "QL_Zeminy.h"
 #include "gg_geom.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace velt {
 
@@ -218,6 +222,45 @@ void QLUnitsExit() {
   ReleaseRange(50, 87);
   ReleaseRange(88, 88);
   ReleaseRange(89, 90);
+}
+
+double QuantityLimit(int Quantity) {
+  // The edits' own limit, for a number no quantity of a structure reaches in any unit.
+  constexpr double kAnyQuantityLimit = 1e15;
+  if (Quantity < 0 || Quantity >= kQLUnitCount) return kAnyQuantityLimit;
+  const UnitRow& row = kRows[static_cast<std::size_t>(Quantity)];
+  std::int32_t choice = row.unit.value_or(0);
+  if (const auto q = QLUnit(Quantity)) q->GetUnit(&choice);
+  // The bound in the class's first unit, then how many of each unit choice make one of it.
+  double limit = kAnyQuantityLimit;
+  std::vector<double> per = {1};
+  switch (row.cls) {
+    case Q::K1: limit = 1e6; break;
+    case Q::L: limit = kLengthLimit, per = {1, 100, 1000}; break;
+    case Q::K2: limit = kLengthLimit * kLengthLimit, per = {1, 1e4, 1e6}; break;
+    case Q::K3:
+    case Q::K14: limit = kForceLimit, per = {1, 1e-3}; break;
+    case Q::K4: limit = 360, per = {1, M_PI / 180, 1000 * M_PI / 180}; break;
+    // kN/m3, MN/m3: a unit weight within what a steel weighs, with room; the other quantities of
+    // the class (reaction moduli) as the subgrade's.
+    case Q::K5: limit = Quantity == ql_unit::kUnitWeight ? 100 : 1e9, per = {1, 1e-3}; break;
+    // MPa, kPa: a stress or a preconsolidation pressure stays within the pressures a structure
+    // exerts; the moduli and the materials' strengths within what a steel has, with room.
+    case Q::K6:
+      limit = Quantity == ql_unit::kStress || Quantity == ql_unit::kPreconsolidation ? kPressureLimit / 1000 : 1e6;
+      per = {1, 1000};
+      break;
+    case Q::K7: limit = 1; break;
+    case Q::K8:
+    case Q::K13: limit = 1e6, per = {1, 1000}; break;
+    case Q::K9: limit = kMomentLimit / 1000, per = {1, 1000}; break;
+    case Q::K10: limit = 1e3, per = {1, 60, 3600, 86400, 100, 8.64e6, 1000, 8.64e7}; break;
+    case Q::K11:
+    case Q::K12: limit = kForceLimit, per = {1, 1e-3}; break;
+    case Q::K15: limit = 1e10, per = {1, 1e8, 1e12}; break;
+  }
+  if (choice < 0 || static_cast<std::size_t>(choice) >= per.size()) return kAnyQuantityLimit;
+  return std::min(limit * per[static_cast<std::size_t>(choice)], kAnyQuantityLimit);
 }
 
 std::string QuantityText(int Quantity, double Value) {

@@ -40,6 +40,8 @@ TDlg_GridSnap::TDlg_GridSnap(QWidget* Parent) : QDialog(Parent) {
   FE_Pocatek_Y = NewEdit(group, "FE_Pocatek_Y");
   FE_Velikost_X = NewEdit(group, "FE_Velikost_X");
   FE_Velikost_Y = NewEdit(group, "FE_Velikost_Y");
+  // A grid's step is a length, 0 where there is no grid (a new schema's): never below.
+  for (TFloatEdit* step : {FE_Velikost_X, FE_Velikost_Y}) step->AttrRange()->SetMin(0);
   auto row = [&](int Row, const char* Caption, TFloatEdit* X, TFloatEdit* Y) {
     grid->addWidget(new QLabel(QString::fromUtf8(Caption), group), Row, 0);
     grid->addWidget(new QLabel(QStringLiteral("X:"), group), Row, 1);

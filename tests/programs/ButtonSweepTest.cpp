@@ -10,8 +10,16 @@
 // On that screen every command of the window's menus is given too (but the end, the help and the
 // recent files), and every window it opens must lie inside the screen as well.
 //
+// Every dialog that a press or a command opens is a dialog the user types into: before it is closed,
+// 1e90, 0 and -1 are typed into each numeric field of it and the field left, and the dialog's fields
+// checked as its OK checks them. 1e90 is refused, naming the field, by every field; 0 and -1 are
+// refused naming the field, or taken where they mean something there (the check of what follows
+// from them is the dialog's or the analysis's). Whatever was typed, the dialog stays inside the
+// small screen with its OK and Storno buttons, and Storno pressed over a field holding 1e90 leaves
+// the dialog. Each kind of dialog (its class and caption) is typed into once a sweep.
+//
 // VELT_BUTTON_PROGRAM runs one program only; VELT_BUTTON_LIST prints every button pressed or
-// command given and what it did.
+// command given and what it did, and every dialog field typed into.
 
 #include "FileDialogs.h"
 #include "HangWatchdog.h"
@@ -23,6 +31,7 @@
 #include "ProgramWindow.h"
 #include "QL_Base.h"
 #include "QL_Base_1D.h"
+#include "RCEdits.h"
 #include "RCGrid.h"
 #include "RCPrintDlg.h"
 #include "ReportUi.h"
@@ -37,6 +46,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
@@ -49,6 +59,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -201,6 +212,113 @@ bool InsideScreen(const QRect& Place) {
   return screen && screen->availableGeometry().contains(Place);
 }
 
+// The dialogs typed into during one sweep of a program's window, and what was wrong with them.
+struct TDialogEntries {
+  QSet<QString> Swept;  // class and caption
+  std::vector<std::string> Faults;
+};
+
+bool InGrid(const QWidget* Edit) {
+  for (const QWidget* w = Edit->parentWidget(); w; w = w->parentWidget())
+    if (qobject_cast<const TCellGridClient*>(w)) return true;
+  return false;
+}
+
+// A dialog's OK and Storno buttons, as far as it has them.
+std::vector<QAbstractButton*> OkAndStorno(QDialog& D) {
+  std::vector<QAbstractButton*> found;
+  for (QAbstractButton* b : D.findChildren<QAbstractButton*>()) {
+    QString text = b->text();
+    text.remove(u'&');
+    text = text.trimmed();
+    if (b->isVisible() && (text == QLatin1String("OK") || text == QLatin1String("Storno"))) found.push_back(b);
+  }
+  return found;
+}
+
+// Types 1e90, 0 and -1 into each numeric field of the dialog and leaves it as the user does, then
+// presses Storno over a field holding 1e90 (see the header). Boxes shown meanwhile go to Boxes.
+void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string>& Boxes, TDialogEntries& Entries) {
+  const auto fits = [&](const std::string& When) {
+    if (!OnSmallScreen()) return;
+    const QRect place = D.frameGeometry();
+    if (!InsideScreen(place))
+      Entries.Faults.push_back(Name + When + QStringLiteral(": at %1, %2 size %3 x %4, beyond the screen")
+                                                 .arg(place.x())
+                                                 .arg(place.y())
+                                                 .arg(place.width())
+                                                 .arg(place.height())
+                                                 .toStdString());
+    for (QAbstractButton* b : OkAndStorno(D))
+      if (!InsideScreen(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+        Entries.Faults.push_back(Name + When + ": its button \"" + b->text().remove(u'&').toStdString() +
+                                 "\" lies beyond the screen");
+  };
+  fits("");
+  QList<QPointer<TCustomFloatEdit>> edits;
+  for (TCustomFloatEdit* e : D.findChildren<TCustomFloatEdit*>())
+    if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && !InGrid(e)) edits.push_back(e);
+  QApplication::setActiveWindow(&D);
+  const bool list = std::getenv("VELT_BUTTON_LIST") != nullptr;
+  for (const QPointer<TCustomFloatEdit>& edit : edits) {
+    if (!edit || !edit->isVisible() || !edit->isEnabled() || !D.isVisible()) continue;
+    const std::string caption = FieldCaption(edit).toStdString();
+    if (caption.empty()) {
+      Entries.Faults.push_back(Name + ": a field without a caption (" + edit->objectName().toStdString() + ")");
+      continue;
+    }
+    const QString before = edit->text();
+    for (const char* typed : {"1E90", "0", "-1"}) {
+      if (!edit || !edit->isVisible() || !edit->isEnabled() || !D.isVisible()) break;
+      const std::string where = Name + ", \"" + caption + "\", " + typed;
+      // A field refused before takes the focus back first.
+      QApplication::processEvents();
+      Boxes.clear();
+      edit->setFocus(Qt::OtherFocusReason);
+      QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+      QCoreApplication::sendEvent(edit, &in);
+      edit->setText(QString::fromLatin1(typed));
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QCoreApplication::sendEvent(edit, &out);
+      QApplication::processEvents();
+      // The dialog's OK checks each field as here.
+      if (Boxes.empty() && edit) edit->CheckValid();
+      fits(", \"" + caption + "\" holding " + typed);
+      // A field whose own value the dialog refuses (a new item's empty length) may say so as the
+      // focus passes it: only what names the field typed into counts for it.
+      bool named = false, unnamed = false;
+      std::string shown;
+      for (const std::string& b : Boxes) {
+        const bool own = b.rfind("Chybná hodnota|" + caption + ": ", 0) == 0;
+        named = named || own;
+        unnamed = unnamed || b.rfind("Chybná hodnota|", 0) != 0;
+        shown += "\n  " + b;
+      }
+      if (list) std::printf("%s: %s\n", where.c_str(), named ? "refused" : "taken");
+      if (unnamed && !named) Entries.Faults.push_back(where + ": refused without naming the field:" + shown);
+      if (!named && typed[0] == '1') Entries.Faults.push_back(where + ": taken" + shown);
+      if (edit) edit->setText(before);
+    }
+  }
+  // Storno leaves the dialog whatever the field it is pressed from holds.
+  QAbstractButton* storno = nullptr;
+  for (QAbstractButton* b : OkAndStorno(D))
+    if (b->text().remove(u'&').trimmed() == QLatin1String("Storno") && b->isEnabled()) storno = b;
+  TCustomFloatEdit* first = nullptr;
+  for (const QPointer<TCustomFloatEdit>& edit : edits)
+    if (!first && edit && edit->isVisible() && edit->isEnabled()) first = edit;
+  if (!storno || !first || !D.isVisible()) return;
+  Boxes.clear();
+  first->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  first->setText(QStringLiteral("1E90"));
+  QTest::mouseClick(storno, Qt::LeftButton);
+  QApplication::processEvents();
+  if (D.isVisible())
+    Entries.Faults.push_back(Name + ": Storno pressed from \"" + FieldCaption(first).toStdString() +
+                             "\" holding 1E90 does not leave the dialog" + (Boxes.empty() ? "" : ": " + Boxes.front()));
+}
+
 // What one press brought about. While it watches, every question is answered No (or Storno) and
 // every other message box with its default button, every file and print dialog is refused, and a
 // modal window or popup that shows is closed as soon as it shows (a dialog rejected): a user who
@@ -209,7 +327,7 @@ class TPressWatch {
  public:
   TPressWatch() {
     SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      Messages.push_back(R.caption + "|" + R.text);
+      (typing_ ? typed_ : Messages).push_back(R.caption + "|" + R.text);
       if (R.buttons & mbCancel) return static_cast<int>(mrCancel);
       if (R.buttons & mbNo) return static_cast<int>(mrNo);
       return DefaultMessageResult(R.buttons);
@@ -250,6 +368,8 @@ class TPressWatch {
   std::vector<std::string> Windows;
   std::vector<std::string> Messages;
   std::vector<std::string> Outside;  // the windows that showed beyond the screen, with their place
+  // Where the dialogs that show are typed into before they are closed; none: closed at once.
+  TDialogEntries* Entries = nullptr;
 
  private:
   static std::string Describe(QWidget* W) {
@@ -274,16 +394,29 @@ class TPressWatch {
       return;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return;
+    // The dialog being typed into stays; one that its fields open meanwhile is closed at once.
+    if (!modal || !modal->isVisible() || modal == typing_) return;
     Note(modal);
-    if (auto* dialog = qobject_cast<QDialog*>(modal))
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      const QString kind = QString::fromLatin1(dialog->metaObject()->className()) + u'|' + dialog->windowTitle();
+      if (Entries && !typing_ && !Entries->Swept.contains(kind)) {
+        Entries->Swept.insert(kind);
+        const QPointer<QDialog> alive = dialog;
+        typing_ = dialog;
+        TypeIntoDialog(*dialog, Describe(dialog), typed_, *Entries);
+        typing_ = nullptr;
+        if (!alive || !alive->isVisible()) return;
+      }
       dialog->reject();
-    else
+    } else {
       modal->close();
+    }
   }
 
   QSet<QWidget*> Before;
   QTimer closer_;
+  QPointer<QDialog> typing_;       // the dialog being typed into
+  std::vector<std::string> typed_;  // the boxes shown while a dialog is typed into
 };
 
 // The buttons of a frame that a user presses: push and tool buttons, shown and enabled, not the
@@ -351,6 +484,7 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
   const std::string launcher = Program.Launcher + std::string(WithContent ? " (with content)" : "");
   TButtonWindow w = ShownWindow(Program, WithContent);
   TProgramWindow& form = *w.Form;
+  TDialogEntries entries;
   // The modes whose buttons the user sees and may press.
   const auto open = [&](std::int32_t Mode) {
     const QToolButton* button = form.ModeButtons[static_cast<std::size_t>(Mode)];
@@ -364,6 +498,7 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
     if (form.CurrentMode() != Mode) {
       if (!open(Mode)) return std::vector<QAbstractButton*>{};
       TPressWatch entering;
+      entering.Entries = &entries;
       form.ModeButtons[static_cast<std::size_t>(Mode)]->click();
       QApplication::processEvents();
       entering.CloseNewWindows();
@@ -390,6 +525,7 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
       const QImage framePicture = Picture(frame), canvasPicture = Picture(form.SchemaView);
       const QString title = form.windowTitle();
       TPressWatch watch;
+      watch.Entries = &entries;
       button->click();
       QApplication::processEvents();
       watch.CloseNewWindows();
@@ -411,6 +547,7 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
     }
   }
   EXPECT_GT(pressed, 0) << launcher << ": no button was pressed";
+  for (const std::string& fault : entries.Faults) ADD_FAILURE() << launcher << ", " << fault;
 }
 
 TEST_P(ButtonSweep, EveryEnabledButtonOfEveryFrameActs) {
@@ -462,6 +599,7 @@ void SweepMenus(const TButtonProgram& Program, bool WithContent) {
   } admin;
   const std::string launcher = Program.Launcher + std::string(WithContent ? " (with content)" : "");
   TButtonWindow w = ShownWindow(Program, WithContent);
+  TDialogEntries entries;
   const std::size_t count = MenuCommands(*w.Form).size();
   EXPECT_GT(count, 0u) << launcher;
   for (std::size_t i = 0; i < count; ++i) {
@@ -472,6 +610,7 @@ void SweepMenus(const TButtonProgram& Program, bool WithContent) {
     const std::string where = launcher + ", menu \"" + commands[i].first->title().remove('&').toStdString() + "\", \"" +
                               command->text().remove('&').toStdString() + "\"";
     TPressWatch watch;
+    watch.Entries = &entries;
     command->trigger();
     QApplication::processEvents();
     watch.CloseNewWindows();
@@ -481,6 +620,7 @@ void SweepMenus(const TButtonProgram& Program, bool WithContent) {
                   watch.Messages.empty() ? "" : ("; message " + watch.Messages[0]).c_str());
     for (const std::string& outside : watch.Outside) ADD_FAILURE() << where << ": opens " << outside << ", beyond the screen";
   }
+  for (const std::string& fault : entries.Faults) ADD_FAILURE() << launcher << ", " << fault;
 }
 
 TEST_P(ButtonSweep, EveryWindowAMenuCommandOpensFitsTheScreen) {

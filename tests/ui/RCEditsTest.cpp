@@ -1,3 +1,4 @@
+#include "RCEditLimits.h"
 #include "RCEdits.h"
 
 #include "ComUtils.h"
@@ -417,12 +418,19 @@ TEST(EditsOutsideADialog, ARefusedValueNeverLeavesTheEditWhateverEndsTheEntry) {
   EXPECT_EQ(box.shown.size(), 1u);
 }
 
+// A dialog's field checks its range when the dialog is accepted; one whose change the dialog takes
+// at once (its own display of what follows) checks it as it is left, as a frame's does. Either way
+// the refused value gives way to the one in use, and Storno pressed from the field checks nothing.
 TEST(EditsOutsideADialog, ADialogChecksTheRangeWhenItIsAccepted) {
   Messages box;
   QDialog dialog;
   auto* layout = new QVBoxLayout(&dialog);
   FramePanel panel(&dialog);  // goes before the dialog
   layout->addWidget(&panel.window);
+  auto* storno = new QPushButton(QStringLiteral("Storno"), &dialog);
+  layout->addWidget(storno);
+  QObject::connect(storno, &QPushButton::clicked, &dialog, &QDialog::reject);
+  panel.edit->OnChangedValue = nullptr;
   dialog.show();
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 60000));
@@ -432,9 +440,77 @@ TEST(EditsOutsideADialog, ADialogChecksTheRangeWhenItIsAccepted) {
   EXPECT_EQ(panel.edit->text(), "0.00");
   // The check on accepting names the field too.
   EXPECT_FALSE(panel.edit->CheckValid());
-  EXPECT_EQ(box.shown, std::vector<std::string>{
-                           "Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <0.10, 100.00>."});
+  const std::vector<std::string> refused{"Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <0.10, 100.00>."};
+  EXPECT_EQ(box.shown, refused);
   EXPECT_TRUE(panel.edit->hasFocus());
+  // The field left for another and given its value again, as the user mends it.
+  const auto mend = [&panel] {
+    panel.next->setFocus();
+    QApplication::processEvents();
+    panel.edit->SetValue(3);
+  };
+  // Accepted from the field being typed in: the value in use comes back.
+  mend();
+  box.shown.clear();
+  panel.Type("0");
+  EXPECT_FALSE(panel.edit->CheckValid());
+  EXPECT_EQ(box.shown, refused);
+  EXPECT_EQ(panel.edit->text(), "3.00");
+
+  // A change taken at once: refused as the field is left, the value in use back.
+  int changes = 0;
+  panel.edit->OnChangedValue = [&changes](TCustomTextEdit*) { ++changes; };
+  mend();
+  box.shown.clear();
+  panel.Type("0");
+  QTest::keyClick(panel.edit, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(box.shown, refused);
+  EXPECT_EQ(panel.edit->text(), "3.00");
+  EXPECT_EQ(changes, 0);
+
+  // Storno from the field holding a refused value: no check, the dialog left as it was.
+  mend();
+  box.shown.clear();
+  panel.Type("0");
+  QTest::mouseClick(storno, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(box.shown.empty());
+  EXPECT_EQ(panel.edit->text(), "3.00");
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+// A field takes no number beyond the limit of its quantity, whatever its range, and names the
+// range within the limit; without a limit of its own none beyond 10^15.
+TEST(EditsOutsideADialog, AFieldTakesNoValueBeyondItsQuantitysLimit) {
+  Messages box;
+  FramePanel p;
+  p.edit->AttrRange()->SetMin(-1e99);
+  p.edit->AttrRange()->SetMax(1e99);
+  p.Show();
+  p.Type("1E90");
+  EXPECT_FALSE(p.edit->CheckValid());
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(box.shown[0].rfind("Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <", 0), 0u) << box.shown[0];
+  velt::SetEditLimit(p.edit, 1000);
+  box.shown.clear();
+  p.Type("1000.01");
+  EXPECT_FALSE(p.edit->CheckValid());
+  EXPECT_EQ(box.shown, std::vector<std::string>{
+                           "Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <-1000.00, 1000.00>."});
+  box.shown.clear();
+  p.Type("-1000");
+  EXPECT_TRUE(p.edit->CheckValid());
+  EXPECT_TRUE(box.shown.empty());
+  // A narrower range of the field stays.
+  p.edit->AttrRange()->SetMin(0.1);
+  p.edit->AttrRange()->SetIncludeMin(false);
+  p.Type("0.1");
+  EXPECT_FALSE(p.edit->CheckValid());
+  EXPECT_EQ(box.shown, std::vector<std::string>{
+                           "Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu (0.10, 1000.00>."});
 }
 
 // A frame checked before it is left (a tool button that takes no focus asked for another mode)

@@ -13,6 +13,7 @@
 #include "KVNumber.h"
 #include "MaterialCatalogue.h"
 #include "QLZ_GrSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
@@ -70,6 +71,7 @@ QString UnitLabel(int Quantity, const char* Fallback) {
 }
 
 void QuantityFormat(TFloatEdit* Edit, int Quantity) {
+  LimitEditToQuantity(Edit, Quantity);
   if (const auto unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

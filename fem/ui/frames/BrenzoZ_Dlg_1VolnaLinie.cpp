@@ -9,6 +9,7 @@
 #include "FConst.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_Rozhrani_2D.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -35,6 +36,7 @@ namespace {
 constexpr char kFreePoints[] = "volné body";
 
 void FormatEdit(TFloatEdit* Edit, int Quantity, double Min, double Max) {
+  LimitEditToQuantity(Edit, Quantity);
   if (const auto unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

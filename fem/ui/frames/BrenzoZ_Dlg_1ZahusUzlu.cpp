@@ -8,6 +8,7 @@
 #include "FClasses.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Rozhrani_2D.h"
 #include "QL_Units.h"
@@ -36,6 +37,7 @@ void PositiveLengthEdit(TFloatEdit* Edit, int Decimals) {
   Edit->AttrRange()->SetMin(0);
   Edit->AttrRange()->SetIncludeMin(false);
   Edit->AttrRange()->SetMax(1e99);
+  LimitEditToQuantity(Edit, ql_unit::kMainLength);
   Edit->AttrRange()->SetAllowEmpty(false);
   Edit->SetCapturedEnter(true);
 }

@@ -3,6 +3,7 @@
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -34,6 +35,7 @@ std::string UnitText(int Quantity) {
 }
 
 void Prepare(TFloatEdit* Edit, QLabel* UnitLabel, int Quantity, double Min, bool IncludeMin, double Max) {
+  LimitEditToQuantity(Edit, Quantity);
   if (const auto unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

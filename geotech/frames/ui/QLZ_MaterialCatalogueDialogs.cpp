@@ -42,6 +42,10 @@ bool ChooseDialog(const std::vector<mat::CatalogueEntry>& Items, std::size_t& Ch
   return true;
 }
 
+// The largest strength and modulus (MPa) an own material takes.
+constexpr double kMaxMaterialStrength = 1e4;
+constexpr double kMaxMaterialModulus = 1e6;
+
 // The Poisson's ratio of a material that tells none: 0.2 for a concrete, 0.3 for a steel.
 double DefaultPoisson(std::int32_t Kind) { return Kind == mat::kKindConcrete ? 0.2 : 0.3; }
 
@@ -51,28 +55,34 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
   auto* form = new QFormLayout(&dialog);
   auto* name = new QLineEdit(QString::fromStdString(Values.name), &dialog);
   form->addRow(QString::fromUtf8("Název :"), name);
-  auto edit = [&](const char* Caption, double Value, double Min) {
+  // Every value is a strength or a modulus a material has: above 0 (a concrete or a steel that
+  // bears nothing is no material) and within what any has, with room (a steel's modulus is
+  // 210000 MPa, a prestressing steel's strength under 2000 MPa).
+  auto edit = [&](const char* Caption, double Value, double Max) {
     auto* e = new TFloatEdit(&dialog);
     e->AttrFormat()->SetPlaces(11);
     e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(1e99);
+    e->AttrRange()->SetMin(0);
+    e->AttrRange()->SetIncludeMin(false);
+    e->AttrRange()->SetMax(Max);
     e->AttrRange()->SetAllowEmpty(false);
     e->SetValue(Value);
     form->addRow(QString::fromUtf8(Caption), e);
     return e;
   };
   const bool concrete = Values.kind == mat::kKindConcrete;
-  TFloatEdit* tensile = edit(concrete ? "Rbtd [MPa] :" : "Rsd [MPa] :", Values.tensile, 0);
-  TFloatEdit* compressive = edit(concrete ? "Rbd [MPa] :" : "Rscd [MPa] :", Values.compressive, 0);
-  TFloatEdit* modulus = edit(concrete ? "Eb [MPa] :" : "Es [MPa] :", Values.modulus, 0);
-  modulus->AttrRange()->SetIncludeMin(false);
+  TFloatEdit* tensile = edit(concrete ? "Rbtd [MPa] :" : "Rsd [MPa] :", Values.tensile, kMaxMaterialStrength);
+  TFloatEdit* compressive = edit(concrete ? "Rbd [MPa] :" : "Rscd [MPa] :", Values.compressive, kMaxMaterialStrength);
+  // A structural steel computes with its design strength alone: its compressive strength may be
+  // left at 0, as the catalogue's steels have it.
+  if (Values.kind == mat::kKindSteel) compressive->AttrRange()->SetIncludeMin(true);
+  TFloatEdit* modulus = edit(concrete ? "Eb [MPa] :" : "Es [MPa] :", Values.modulus, kMaxMaterialModulus);
   // A reinforcing steel's characteristic yield strength, empty when not given (the steel then
   // answers its design strength). It stands behind the design strength shown with it: a new design
   // strength empties a yield strength the user has not touched, so that no old one stays unseen.
   TFloatEdit* yield = nullptr;
   if (Values.kind == mat::kKindReinforcement) {
-    yield = edit("fy [MPa] :", Values.yield, 0);
+    yield = edit("fy [MPa] :", Values.yield, kMaxMaterialStrength);
     yield->AttrRange()->SetAllowEmpty(true);
     // A steel without one answers its design strength as its yield strength.
     if (!(Values.yield > 0) || Values.yield == Values.tensile) yield->setText(QString());
@@ -105,8 +115,9 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
     bool e = false, nu = false;
     const double E = QLocale::c().toDouble(modulus->text().trimmed().replace(u',', u'.'), &e);
     const double Nu = QLocale::c().toDouble(poisson->text().trimmed().replace(u',', u'.'), &nu);
-    shear->setText(e && nu && E > 0 && Nu >= 0 && Nu <= 0.5 ? QString::number(E / (2 * (1 + Nu)), 'f', 2)
-                                                           : QString::fromUtf8("—"));
+    // A modulus the field will refuse gives no G: the dialog keeps its width and its buttons.
+    const bool given = e && nu && E > 0 && E <= kMaxMaterialModulus && Nu >= 0 && Nu <= 0.5;
+    shear->setText(given ? QString::number(E / (2 * (1 + Nu)), 'f', 2) : QString::fromUtf8("—"));
   };
   showShear();
   QObject::connect(modulus, &QLineEdit::textChanged, shear, showShear);

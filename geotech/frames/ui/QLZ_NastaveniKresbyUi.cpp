@@ -5,6 +5,7 @@
 #include "KVNumber.h"
 #include "QLZ_GrSupp.h"
 #include "QL_Base.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
@@ -53,6 +54,7 @@ TColor ButtonColor(const QPushButton* Button) { return Button->property("Tag").t
 
 // A quantity's number format into an edit, and its unit into the label as "[unit]".
 void FormatFromQuantity(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
+  LimitEditToQuantity(Edit, Quantity);
   const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

@@ -146,7 +146,7 @@ TFloatRangeAttr* TLayer_Profil1D::GetDimensionRange(std::int32_t Item, std::int3
     if (stage && Index + 2 < stage->GetRozhrani().GetCount())
       range_->SetMax(std::fabs(Depth(*stage, Index + 2) - Depth(*stage, Index)));
     else
-      range_->SetMax(1e39);
+      range_->SetMax(kMaxFieldLength);
     return range_.get();
   }
   if (Item == 1) {
@@ -561,8 +561,11 @@ TQL_Dlg_1D_Bod::TQL_Dlg_1D_Bod(TSubForm_Profil1D* AFrame, std::int32_t AMode, do
   FE_Y = new TFloatEdit(group);
   LengthFormatInto(FE_Y->AttrFormat());
   FE_Y->AttrFormat()->SetDecPlaces(2);
+  // A new interface lies where an edited one may lie: above the depth of 200 that the deepest
+  // interface keeps, so that each interface added can be edited again.
   FE_Y->AttrRange()->SetMin(0);
-  FE_Y->AttrRange()->SetMax(1e99);
+  FE_Y->AttrRange()->SetMax(200);
+  FE_Y->AttrRange()->SetIncludeMax(false);
   FE_Y->SetValue(AValue);
   row->addWidget(FE_Y);
   LA_U_Y = new QLabel(QStringLiteral("[%1]").arg(LengthUnitName()), group);

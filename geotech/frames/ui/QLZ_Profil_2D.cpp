@@ -8,6 +8,7 @@
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_RadaBodu.h"
 #include "QL_Base_2D.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -829,6 +830,8 @@ TQLZ_Dlg_RozmerySveta::TQLZ_Dlg_RozmerySveta(QWidget* Parent) : QDialog(Parent) 
       com::ComPtr<format::IFloatFormatAttr> format;
       if (com::SUCCEEDED(q->GetFormat(format.Put())) && format) edits[i]->AttrFormat()->AssignFromIntf(format.Get());
     }
+    // The world's edges lie within a model's extent, as every point of it does.
+    LimitEditToQuantity(edits[i], ql_unit::kMainLength);
     grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), this), i, 0);
     grid->addWidget(edits[i], i, 1);
     grid->addWidget(new QLabel(unit, this), i, 2);

@@ -1,7 +1,10 @@
 #include "QL_FormSupp.h"
 
 #include "ComUtils.h"
+#include "QL_EditLimits.h"
+#include "QL_UnitLimits.h"
 #include "QL_Units.h"
+#include "RCEditLimits.h"
 #include "RCEdits.h"
 #include "RCWindowPlace.h"
 
@@ -189,6 +192,9 @@ void FormatEditFromQuantity(TFloatEdit* Edit, int Quantity) {
   }
   Edit->AttrFormat()->SetPlaces(11);
   Edit->AttrFormat()->SetDecPlaces(2);
+  LimitEditToQuantity(Edit, Quantity);
 }
+
+void LimitEditToQuantity(TCustomFloatEdit* Edit, int Quantity) { SetEditLimit(Edit, QuantityLimit(Quantity)); }
 
 }  // namespace velt

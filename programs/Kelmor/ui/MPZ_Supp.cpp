@@ -1,11 +1,13 @@
 #include "MPZ_Supp.h"
 
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 
 namespace velt::mp {
 
 void FormatEditByQuantity(TFloatEdit* Edit, int Quantity, int Decimals) {
+  LimitEditToQuantity(Edit, Quantity);
   if (const auto unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

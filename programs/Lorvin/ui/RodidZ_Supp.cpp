@@ -1,6 +1,7 @@
 #include "RodidZ_Supp.h"
 
 #include "ComPtr.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "VGLWorld.h"
@@ -26,6 +27,7 @@ TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, double Min, double M
 }
 
 void UseQuantityFormat(TFloatEdit* Edit, int Quantity) {
+  LimitEditToQuantity(Edit, Quantity);
   const auto unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

@@ -27,6 +27,8 @@ namespace {
 
 constexpr char kUnit[] = "PilotaZ_Geometrie";
 constexpr double kBasePenWidth = 0.1;  // mm
+// The longest pile and the widest shaft (m) the geometry takes.
+constexpr double kMaxPileLength = 100;
 
 const bool unitStarted = [] {
   RegisterPersistentClass(TNastaveniPilota_Geometrie::StaticClass());
@@ -202,12 +204,15 @@ double TLayer_Pilota_Geometrie::GetDimensionValue(std::int32_t, std::int32_t Ind
   }
 }
 
+// The ranges of the geometry frame's fields, for a drawing edited while another mode is shown: a
+// pile and its diameters within 100 m, its head standing out less than its length, the terrain
+// lowered within 1000 m.
 TFloatRangeAttr* TLayer_Pilota_Geometrie::GetDimensionRange(std::int32_t, std::int32_t Index) {
   const TPilotaGeometrie& g = Document->GetGeometrie();
   FRange->SetAllowEmpty(false);
   FRange->SetIncludeMin(true);
   FRange->SetIncludeMax(true);
-  FRange->SetMax(kMaxFieldLength);
+  FRange->SetMax(kMaxPileLength);
   switch (Index) {
     case 0:
       FRange->SetMin(std::max(g.Vysazeni, 0.1));
@@ -218,9 +223,19 @@ TFloatRangeAttr* TLayer_Pilota_Geometrie::GetDimensionRange(std::int32_t, std::i
       FRange->SetMax(g.DelkaZivira);
       FRange->SetIncludeMax(false);
       break;
-    default: FRange->SetMin(0.05); break;
+    case 2:
+      FRange->SetMin(0);
+      FRange->SetMax(kMaxFieldLength);
+      break;
+    default: FRange->SetMin(0.01); break;
   }
   return FRange.get();
+}
+
+void TLayer_Pilota_Geometrie::DimensionEditBegin(std::int32_t, std::int32_t Index) {
+  static const char* const captions[] = {"Délka zivira", "Vysazení zivira", "Hloubka upr. terénu", "Průměr zivira",
+                                         "Průměr v patě"};
+  Edit()->setAccessibleName(Index >= 0 && Index < 5 ? QString::fromUtf8(captions[Index]) : QString());
 }
 
 void TLayer_Pilota_Geometrie::SetDimensionValue(std::int32_t, std::int32_t Index, double Value) {
@@ -292,9 +307,9 @@ TSubForm_Pilota_Geometrie::TSubForm_Pilota_Geometrie(QWidget* Parent) : QWidget(
     bool IncludeMin, IncludeMax;
   };
   const Row rows[] = {
-      {FE_DelkaZivira, "FE_DelkaZivira", "Délka zivira :", 0.1, 100, false, true},
-      {FE_PrumerZivira, "FE_PrumerZivira", "Průměr zivira :", 0.01, 100, true, true},
-      {FE_PrumerVPate, "FE_PrumerVPate", "Průměr v patě :", 0.01, 100, true, true},
+      {FE_DelkaZivira, "FE_DelkaZivira", "Délka zivira :", 0.1, kMaxPileLength, false, true},
+      {FE_PrumerZivira, "FE_PrumerZivira", "Průměr zivira :", 0.01, kMaxPileLength, true, true},
+      {FE_PrumerVPate, "FE_PrumerVPate", "Průměr v patě :", 0.01, kMaxPileLength, true, true},
       {FE_Vysazeni, "FE_Vysazeni", "Vysazení zivira :", 0, 1000, true, false},
       {FE_hz, "FE_hz", "Hloubka upr. terénu :", 0, 1000, true, true},
   };

@@ -63,7 +63,8 @@ TQL_Dlg_1_Dimenzace::TQL_Dlg_1_Dimenzace(TSubForm_Dimenzace* AFrame)
   auto* bars = new QGroupBox(QString::fromUtf8("Vyztužení"), this);
   auto* bl = new QGridLayout(bars);
   FE_Profil = edit(bars, "FE_Profil", 4, 100);
-  FE_Pocet = edit(bars, "FE_Pocet", 2, 1e99);
+  // The bars of a section of the wall: no section holds a thousand.
+  FE_Pocet = edit(bars, "FE_Pocet", 2, 1000);
   FE_Kryti = edit(bars, "FE_Kryti", 10, kMaxFieldLength * 1000);
   const struct {
     const char* label;

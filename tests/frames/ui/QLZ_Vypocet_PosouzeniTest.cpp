@@ -12,6 +12,7 @@
 #include "RCGrid.h"
 #include "ReportUi.h"
 #include "TLZ_SpocteneSily.h"
+#include "TypedRange.h"
 #include "WallStage.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,32 @@ TEST(VypocetPosouzeni, ShowingAStageWithoutRecordsCreatesTheFirst) {
   v.frame.RebuildTabs();
   EXPECT_FALSE(v.frame.FE_Gama_Fi->isHidden());
   EXPECT_FALSE(v.frame.FE_Gama_c->isHidden());
+}
+
+// The verification's values are what a soil and its factors can be: a bearing capacity beyond any
+// pressure a soil takes, a friction angle beyond a full turn or a negative one are refused where
+// they are typed, naming the field, and the record and its verdict keep the value in use; 0 is
+// the bearing capacity not given, which leaves the base soil unchecked.
+TEST(VypocetPosouzeni, ValuesNoSoilHasAreRefusedNamingTheField) {
+  Verification v;
+  v.Show();
+  v.frame.CB_UpravitParametryZeminy->click();
+  QApplication::processEvents();
+  v.Enter(v.frame.FE_Rd, 200);
+  const QString verdict = v.Verdict(3), percent = v.Percent(3);
+  velt::test::ExpectTypedCases({
+      {v.frame.FE_Rd, "1E90", true, "no soil bears 1e90 kPa"},
+      {v.frame.FE_Rd, "1000001", true, "beyond the pressures of any structure"},
+      {v.frame.FE_Rd, "-1", true, "a soil bears no negative pressure"},
+      {v.frame.FE_Rd, "0", false, "not given: the base soil is not checked"},
+      {v.frame.FE_c, "1E90", true, "no soil has a cohesion of 1e90 kPa"},
+      {v.frame.FE_Fi, "1E90", true, "an angle within a full turn"},
+      {v.frame.FE_Fi, "-1", true, "a friction angle is positive"},
+  });
+  EXPECT_EQ(v.Records().GetPosouzeni(1)->Rd, 200);
+  EXPECT_EQ(v.frame.FE_Rd->Value(), 200);
+  EXPECT_EQ(v.Verdict(3), verdict);
+  EXPECT_EQ(v.Percent(3), percent);
 }
 
 TEST(VypocetPosouzeni, AddCopiesTheShownRecordAndDeleteSelectsItsNeighbour) {

@@ -200,7 +200,9 @@ TEST_F(OwnMaterialDialog, ANewModulusKeepsPoissonsRatioAndShowsTheShearModulusTh
 
 // A combination that is no material is refused at entry, naming its field: ν outside 0 to 0.5
 // (older data may hold E 45 000 with G 11 250 MPa, ν = 1.0, which opens as it is and is refused
-// until mended) and a modulus of 0.
+// until mended), a modulus of 0 or beyond what any material has, a strength of 0 or beyond any. A
+// modulus of 1e90 typed shows no G, so that the dialog keeps its width and its buttons on a small
+// screen.
 TEST_F(OwnMaterialDialog, APoissonsRatioOutsideItsRangeOrANullModulusIsRefusedNamingTheField) {
   mat::OwnMaterialValues old;
   old.kind = mat::kKindConcrete;
@@ -213,7 +215,9 @@ TEST_F(OwnMaterialDialog, APoissonsRatioOutsideItsRangeOrANullModulusIsRefusedNa
     const char* field;
     const char* text;
     const char* named;
-  } cases[] = {{nullptr, nullptr, "ν"}, {"FE_Poisson", "0.6", "ν"}, {"FE_Poisson", "-0.1", "ν"}, {"", "0", "Eb"}};
+  } cases[] = {{nullptr, nullptr, "ν"}, {"FE_Poisson", "0.6", "ν"}, {"FE_Poisson", "-0.1", "ν"}, {"2", "0", "Eb"},
+               {"2", "1E90", "Eb"},        {"2", "1000001", "Eb"},    {"1", "0", "Rbd"},          {"1", "-1", "Rbd"},
+               {"1", "1E90", "Rbd"},       {"0", "0", "Rbtd"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text ? c.text : "as stored");
     velt::com::ComPtr<velt::com::IUnknown> m = mat::CreateOwnMaterial(old);
@@ -226,13 +230,33 @@ TEST_F(OwnMaterialDialog, APoissonsRatioOutsideItsRangeOrANullModulusIsRefusedNa
             return;
           }
           Retype(Named(D, "FE_Poisson"), "0.2");
-          Retype(*c.field ? Named(D, c.field) : D.findChildren<TFloatEdit*>()[2], c.text);
+          const bool byIndex = c.field[0] >= '0' && c.field[0] <= '9';
+          Retype(byIndex ? D.findChildren<TFloatEdit*>()[c.field[0] - '0'] : Named(D, c.field), c.text);
+          EXPECT_NE(D.findChild<QLabel*>(QStringLiteral("LA_G"))->text().size(), 0);
+          EXPECT_LT(D.findChild<QLabel*>(QStringLiteral("LA_G"))->text().size(), 12);
+          EXPECT_LT(D.sizeHint().width(), 500);
         },
         messages));
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.front().rfind(c.named, 0), 0u) << messages.front();
     EXPECT_DOUBLE_EQ(mat::ValuesOf(m.Get()).shear, 11250);  // unchanged
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A structural steel of the catalogue tells no compressive strength (0): its dialog confirms as it
+// opens, while a concrete's or a reinforcement's strength of 0 is refused (above).
+TEST_F(OwnMaterialDialog, AStructuralSteelConfirmsWithoutACompressiveStrength) {
+  velt::com::ComPtr<velt::com::IUnknown> steel;
+  ASSERT_EQ(mat::GetMaterialEditor()->CreateMaterial(mat::kKindSteel, 101, steel.Put()), velt::com::S_OK);
+  ASSERT_EQ(mat::ValuesOf(steel.Get()).compressive, 0);
+  std::vector<std::string> messages;
+  EXPECT_TRUE(ConfirmOwn(steel, [](QDialog&) {}, messages));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(mat::ValuesOf(steel.Get()).tensile, 210);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "RtlStreams.h"
+#include "TypedRange.h"
 #include "WRStream.h"
 
 #include <QGroupBox>
@@ -164,6 +165,25 @@ TEST(Profil1D, EditingKeepsBetweenTheNeighboursAndTheDeepestBelow200) {
   EXPECT_EQ(f.doc.Depths(), (Depths{0, 2, 199.99}));
 }
 
+// A new interface lies where an edited one may: below the surface and above 200 m, the depth the
+// deepest interface keeps when it is edited. Beyond it the value is refused naming the field, and
+// the profile keeps its interfaces.
+TEST(Profil1D, ANewInterfaceLiesWhereAnEditedOneMay) {
+  Panel f({0, 2});
+  OnNextDialog<TQL_Dlg_1D_Bod>([](TQL_Dlg_1D_Bod* d) {
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Nové rozhraní"));
+    velt::test::ExpectTypedCases({
+        {d->FE_Y, "1E90", true, "no profile is that deep"},
+        {d->FE_Y, "200", true, "the deepest interface keeps above 200 m"},
+        {d->FE_Y, "-1", true, "above the surface"},
+        {d->FE_Y, "150", false, "a deep interface"},
+    });
+    d->BB_Storno->click();
+  });
+  f.frame->BB_PridatClick();
+  EXPECT_EQ(f.doc.Depths(), (Depths{0, 2}));
+}
+
 TEST(Profil1D, ThicknessTypedOnTheDrawingMovesOnlyTheLowerInterface) {
   Panel f({0, 2, 5, 9});
   EXPECT_EQ(f.layer->GetDimensionCount(0), 3);
@@ -174,7 +194,8 @@ TEST(Profil1D, ThicknessTypedOnTheDrawingMovesOnlyTheLowerInterface) {
   EXPECT_FALSE(range->IncludeMax());
   EXPECT_DOUBLE_EQ(range->Min(), 0);
   EXPECT_FALSE(range->IncludeMin());
-  EXPECT_DOUBLE_EQ(f.layer->GetDimensionRange(0, 2)->Max(), 1e39);
+  // The deepest layer's thickness within what any profile has.
+  EXPECT_DOUBLE_EQ(f.layer->GetDimensionRange(0, 2)->Max(), 1000);
   f.layer->SetDimensionValue(0, 1, 2);
   EXPECT_EQ(f.doc.Depths(), (Depths{0, 2, 4, 9}));
 

@@ -9,6 +9,7 @@
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "RtlStreams.h"
+#include "TypedRange.h"
 #include "WRStream.h"
 
 #include <QCheckBox>
@@ -184,6 +185,24 @@ TEST(Profil2D, WorldSizeDialogRefusesLimitsThatDoNotIncrease) {
   EXPECT_EQ(log.Texts.back(), "Maximální X musí být větší než minimální X!");
   dialog.FE_MaxX->SetValue(5.01);
   EXPECT_TRUE(dialog.CheckValues());
+}
+
+// The world's edges lie within a model's extent: an edge beyond every model is refused naming the
+// field, before a terrain spread over it could no longer be read back.
+TEST(Profil2D, WorldSizeDialogKeepsTheEdgesWithinAModel) {
+  TQLZ_Dlg_RozmerySveta dialog;
+  dialog.FE_MinX->SetValue(0);
+  dialog.FE_MaxX->SetValue(20);
+  dialog.FE_MinZ->SetValue(10);
+  dialog.show();
+  QApplication::processEvents();
+  velt::test::ExpectTypedCases({
+      {dialog.FE_MaxX, "1E90", true, "beyond every model"},
+      {dialog.FE_MaxX, "100001", true, "beyond 10^5 m"},
+      {dialog.FE_MinX, "-1E90", true, "beyond every model"},
+      {dialog.FE_MinX, "-100000", false, "a model's left edge far from the origin"},
+      {dialog.FE_MaxX, "100000", false, "a model's right edge far from the origin"},
+  });
 }
 
 TEST(Profil2D, RockSlopePageSpeaksOfTheTerrainAndHidesTheHatch) {

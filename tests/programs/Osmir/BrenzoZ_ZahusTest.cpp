@@ -220,7 +220,7 @@ TEST(BrenzoDensificationPoints, TheSelectedEditWritesRAndDIntoEverySelectedPoint
   EXPECT_FALSE(panel->BB_EditovatVybr->isEnabled());
   // Only the edit's own word on the refused 0, naming the field: the range excludes its lower bound.
   ASSERT_EQ(answers.Texts.size(), 1u);
-  EXPECT_EQ(answers.Texts[0], "Poloměr: Hodnota musí být v rozsahu (0.00, 1.0000E+99>.");
+  EXPECT_EQ(answers.Texts[0], "Poloměr: Hodnota musí být v rozsahu (0.00, 100000.00>.");
 }
 
 TEST(BrenzoDensificationPoints, AnEditOntoAnotherPointIsRefusedAndTheStandardKeepsThePoint) {

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -396,6 +397,34 @@ TEST_F(SoilDialog, StoredValuesAreRoundedAsShownAlsoFromHiddenRows) {
   EXPECT_DOUBLE_EQ(z.gama_su, 4.5);
   EXPECT_TRUE(doc.GetModified());
   EXPECT_EQ(doc.changed, (std::vector<std::int32_t>{1}));
+}
+
+// Storno leaves the dialog as it was, whatever a field holds: a friction angle the field refuses,
+// typed and left for Storno by a click, is not checked, and the soil keeps its own.
+TEST_F(SoilDialog, StornoLeavesWhateverAFieldHolds) {
+  AddSoils({"S1"});
+  TQLZemina& z = *doc.GetZeminy().GetZemina(1);
+  z.fi = 30;
+  auto dlg = Open(sets::EarthPressure(), TQL_Dlg_1_Zemina::kEdit, 1);
+  dlg->show();
+  dlg->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), 60000));
+  for (const char* typed : {"-5", "1E90"}) {
+    SCOPED_TRACE(typed);
+    QTest::mouseClick(dlg->FE_Fi, Qt::LeftButton);
+    dlg->FE_Fi->selectAll();
+    QTest::keyClicks(dlg->FE_Fi, QString::fromLatin1(typed));
+    QTest::mouseClick(dlg->BB_Storno, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(dlg->isHidden());
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    EXPECT_DOUBLE_EQ(z.fi, 30);
+    messages.clear();
+    dlg->show();
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), 60000));
+  }
 }
 
 TEST_F(SoilDialog, OkPlusStoresTellsTheDocumentAndMoves) {

@@ -11,6 +11,8 @@
 #include "SEDZ_Voda.h"
 #include "RtlStreams.h"
 #include "TormelWindow.h"
+#include "VGLViewD.h"
+#include "VKota.h"
 #include "WRStream.h"
 
 #include <QButtonGroup>
@@ -101,6 +103,42 @@ TEST(PilotaGeometrie, TheLengthNeverReachesTheHeadsProjection) {
   range = w.Form->LayerGeometrie->GetDimensionRange(0, 1);
   EXPECT_EQ(range->Max(), 8.0);
   EXPECT_FALSE(range->IncludeMax());
+}
+
+// A dimension typed on the drawing takes what its field takes and is refused in the field's
+// words: the pile's length beyond the 100 m of its field, or beyond every number, names the
+// length and its range, and the pile keeps its length; a length within it is taken.
+TEST(PilotaGeometrie, ADimensionTypedOnTheDrawingIsRefusedAsItsFieldRefusesIt) {
+  Window w;
+  MessageLog log;
+  TSubForm_Pilota_Geometrie* frame = GeometryFrame(w);
+  ASSERT_NE(frame, nullptr);
+  TLayer_Pilota_Geometrie* layer = w.Form->LayerGeometrie;
+  TSchemaView* view = w.Form->SchemaView;
+  const TPilotaGeometrie& g = w.Doc().GetGeometrie();
+  const double length = g.DelkaZivira;
+  // The length stays above the head's projection of 1 m, in the drawing's own decimals.
+  const std::string refused = "Délka zivira: Hodnota musí být v rozsahu (1.0, 100.0>.";
+  ASSERT_DOUBLE_EQ(g.Vysazeni, 1);
+  const struct {
+    const char* Typed;
+    double Kept;
+  } cases[] = {{"1E90", length}, {"500", length}, {"100.1", length}, {"50", 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    log.Texts.clear();
+    layer->Dimension()->SetWorld(view->GetWorld());
+    layer->DrawItemDimension(0, 0);
+    ASSERT_FALSE(layer->StartDimensionEdit(view, 0, layer->Dimension()->Geometry.TextCentre, Qt::LeftButton));
+    ASSERT_EQ(layer->EditIndex(), 0);
+    layer->Edit()->setText(QString::fromLatin1(c.Typed));
+    const bool taken = layer->CommitDimensionEdit(view);
+    layer->CloseDimensionEdit(view);
+    EXPECT_EQ(taken, c.Kept != length);
+    EXPECT_EQ(log.Texts, taken ? std::vector<std::string>{} : std::vector<std::string>{refused});
+    EXPECT_DOUBLE_EQ(g.DelkaZivira, c.Kept);
+    EXPECT_DOUBLE_EQ(frame->FE_DelkaZivira->Value(), c.Kept);
+  }
 }
 
 // The user clicks into the edit, types Text over what it holds and, with Leave, presses Tab.

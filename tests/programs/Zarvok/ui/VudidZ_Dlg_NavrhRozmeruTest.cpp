@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,6 @@ TEST(VudidSizeDesignDialog, AnEnteredBearingCapacityIsAPressureTheSoilTakes) {
   w.AddLoad(182, true);
   w.Geo().Rd = 200;
   w.Geo().RdPocitat = false;
-  std::vector<std::pair<std::string, std::vector<std::string>>> seen;
   OnNextDialog<TVudidZ_Dlg_Navrh_Rozmeru>([&](TVudidZ_Dlg_Navrh_Rozmeru* d) {
     const struct {
       const char* Typed;
@@ -157,22 +157,64 @@ TEST(VudidSizeDesignDialog, AnEnteredBearingCapacityIsAPressureTheSoilTakes) {
       else
         EXPECT_TRUE(shown.empty()) << c.Typed << ": " << c.Why;
     }
-    // OK keeps the dialog open over a refused value.
-    velt::test::TypeAndLeave(d->FE_Rd, QStringLiteral("-1"));
-    seen.emplace_back("OK", std::vector<std::string>{});
-    velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
-      seen.back().second.push_back(R.caption + "|" + R.text);
-      return velt::DefaultMessageResult(R.buttons);
-    });
-    d->BB_OK->click();
-    velt::SetMessageBoxAnswerer(nullptr);
-    EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(velt::test::RefusedNaming(seen.back().second, "Rd"));
-    velt::test::TypeAndLeave(d->FE_Rd, QStringLiteral("250"));
+    // A refused value gives way to the value in use: the field shows again the 250 the design
+    // shown works with, so that OK keeps what the dialog shows.
+    const QString design = d->IL_x_2->text();
+    EXPECT_FALSE(design.isEmpty());
+    for (const char* refused : {"0", "-1"}) {
+      const std::vector<std::string> shown = velt::test::TypeAndLeave(d->FE_Rd, QString::fromLatin1(refused));
+      EXPECT_TRUE(velt::test::RefusedNaming(shown, "Rd")) << refused;
+      EXPECT_EQ(d->FE_Rd->text().trimmed(), QStringLiteral("250.00")) << refused;
+      EXPECT_EQ(d->IL_x_2->text(), design) << refused;
+    }
     d->BB_OK->click();
   });
   w.frame->BB_NavrhRozmeru->click();
   EXPECT_DOUBLE_EQ(w.Geo().Rd, 250);
+}
+
+// Storno leaves the geometry as it was and OK keeps the value in use, whatever the user typed
+// into R_d before pressing either with the mouse: a refused R_d never holds the dialog.
+TEST(VudidSizeDesignDialog, ARefusedBearingCapacityNeverHoldsTheDialog) {
+  Designing w;
+  ASSERT_NE(w.frame, nullptr);
+  w.AddLoad(182, true);
+  w.Geo().Rd = 200;
+  w.Geo().RdPocitat = false;
+  const std::vector<std::uint8_t> original = zarvoktest::Written(w.Geo());
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Storno");
+    std::vector<std::string> shown;
+    bool closed = false;
+    OnNextDialog<TVudidZ_Dlg_Navrh_Rozmeru>([&](TVudidZ_Dlg_Navrh_Rozmeru* d) {
+      velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+        shown.push_back(R.caption + "|" + R.text);
+        return velt::DefaultMessageResult(R.buttons);
+      });
+      d->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(d, 60000));
+      QTest::mouseClick(d->FE_Rd, Qt::LeftButton);
+      d->FE_Rd->selectAll();
+      QTest::keyClicks(d->FE_Rd, QStringLiteral("0"));
+      QTest::mouseClick(ok ? d->BB_OK : d->BB_Storno, Qt::LeftButton);
+      QApplication::processEvents();
+      // OK pressed over the refused value: the value gives way, and OK pressed again keeps it.
+      if (ok && d->isVisible()) QTest::mouseClick(d->BB_OK, Qt::LeftButton);
+      QApplication::processEvents();
+      closed = !d->isVisible();
+      velt::SetMessageBoxAnswerer(nullptr);
+      if (!closed) d->reject();
+    });
+    w.frame->BB_NavrhRozmeru->click();
+    EXPECT_TRUE(closed);
+    if (ok) {
+      EXPECT_TRUE(velt::test::RefusedNaming(shown, "Rd"));
+      EXPECT_DOUBLE_EQ(w.Geo().Rd, 200);
+    } else {
+      EXPECT_TRUE(shown.empty()) << shown.front();
+      EXPECT_EQ(zarvoktest::Written(w.Geo()), original);
+    }
+  }
 }
 
 }  // namespace
