@@ -29,6 +29,9 @@
 #include "VGLClass.h"
 #include "VGLViewD.h"
 #include "WholePathSupport.h"
+#include "WindowOutputCheck.h"
+#include "FileDialogs.h"
+#include "RCPrintDlg.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_LayerUi.h"
 #include "RtlMathErrors.h"
@@ -42,7 +45,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -702,6 +707,56 @@ TEST(StabMainWindow, AResizeInTheAnalysisModeLeavesNoStaleDrawing) {
         redrawn.save(QString::fromLocal8Bit(keep) + QStringLiteral("/redrawn_%1.png").arg(size.width()));
       }
     }
+  }
+  velt::stab::ResetAnalysisConnection();
+}
+
+// A saved job opened again and then its analysis, whose frame leaves the canvas less height: the
+// view fits the section again, the terrain, the limits and the numbers of the scale whole inside
+// the canvas. The graphic print, with the result view beside the canvas, holds the whole terrain:
+// the scale's numbers from 0 to 40 at both of its ends.
+TEST(StabMainWindow, AReopenedJobsAnalysisShowsAndPrintsTheWholeSection) {
+  velt::stab::ConnectAnalysisMode();
+  for (const QSize size : {QSize(1024, 740), QSize(1500, 950)}) {
+    SCOPED_TRACE(size.width());
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("svah.qst")).toStdString();
+    velt::test::TPrintAdministration printing;
+    Window w;
+    MessageLog log;
+    auto doc = Document(0, 40);
+    TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
+    AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {40, 10}}, soil);
+    w.Form->SetDocument(std::move(doc));
+    ASSERT_TRUE(w.Form->SaveToFile(file));
+    w.Form->resize(size);
+    QApplication::processEvents();
+    SetFileDialogAnswerer([&](TFileDialog& D) {
+      D.FileName = file;
+      return true;
+    });
+    w.Form->OpenExecute();
+    SetFileDialogAnswerer(nullptr);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "falvin_opened"), "");
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_NE(dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame()), nullptr);
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "falvin_analysis"), "");
+
+    const QString pdf = dir.filePath(QStringLiteral("kresba.pdf"));
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    SetPrintDialogAnswerer([](QDialog&) { return true; });
+    w.Form->GrafickyTiskExecute();
+    SetPrintDialogAnswerer(nullptr);
+    printer.setOutputFileName(QString());
+    const QString text = velt::test::PdfText(pdf);
+    for (const char* label : {"0.00", "10.00", "20.00", "30.00", "40.00"})
+      EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|[^0-9.])") + QRegularExpression::escape(label))))
+          << label << "\n" << text.toStdString();
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
   }
   velt::stab::ResetAnalysisConnection();
 }

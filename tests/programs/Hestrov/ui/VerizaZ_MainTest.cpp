@@ -332,6 +332,39 @@ TEST(VerizaMainWindow, ACircleIsDrawnByThreeClicksARefusedOneSaysWhyAndEscEndsTh
   EXPECT_EQ(log.Texts.size(), 1u);
 }
 
+// A saved job opened and then its analysis: the analysis frame is taller than the interfaces' and
+// leaves the canvas less height, and the view fits the section again into what is left, the crest,
+// the limits and the numbers of the scale below them whole inside the canvas; on a small and on a
+// large screen.
+TEST(VerizaMainWindow, AnOpenedJobsAnalysisShowsTheWholeSectionAndItsScale) {
+  QTemporaryDir dir;
+  const std::string file = dir.filePath(QStringLiteral("svah.qvz")).toStdString();
+  {
+    Window w(hestrovtest::HomogeneousSlope());
+    ASSERT_TRUE(w.Form->SaveToFile(file));
+  }
+  for (const QSize size : {QSize(1024, 768), QSize(1500, 950)}) {
+    SCOPED_TRACE(size.width());
+    Window w;
+    TForm_Main& f = *w.Form;
+    f.resize(size);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    SetFileDialogAnswerer([&](TFileDialog& D) {
+      D.FileName = file;
+      return true;
+    });
+    f.OpenExecute();
+    SetFileDialogAnswerer(nullptr);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(f, "hestrov_opened"), "");
+    const int opened = f.SchemaView->height();
+    f.ModeClick(kModeVypocet);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_LT(f.SchemaView->height(), opened) << "the analysis frame is the taller one";
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(f, "hestrov_analysis"), "");
+  }
+}
+
 // The window's desktop block (the eight settings chunks of a ".qvz" file) is a seed of the desktop
 // fuzzer; run with VELT_WRITE_FUZZ_SEEDS set to write it again after the layout changed.
 TEST(VerizaMainWindow, TheDesktopBlockIsASeedOfTheDesktopFuzzer) {
