@@ -17,8 +17,11 @@
 #include "VGLViewD.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPrinter>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -69,6 +72,22 @@ inline int PixelsLeftBehind(TProgramWindow& Form) {
     fresh.save(stem + QStringLiteral("_fresh.png"));
   }
   return n;
+}
+
+// Events processed until the window's timer has ticked twice (a watchdog of 20 s): what the window
+// does at its ticks, such as the view following a change of the drawing, is done.
+inline void AfterTheWindowsTicks(TProgramWindow& Form) {
+  if (!Form.Timer) return;
+  int ticks = 0;
+  const QMetaObject::Connection c = QObject::connect(Form.Timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  QElapsedTimer watchdog;
+  watchdog.start();
+  while (ticks < 2 && watchdog.elapsed() < 20000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(5);
+  }
+  QObject::disconnect(c);
+  QCoreApplication::processEvents();
 }
 
 // The edges of the canvas that the drawing reaches, as the screen shows it after a full repaint:

@@ -252,7 +252,9 @@ TProgramWindow::TProgramWindow(QWidget* Parent) : QMainWindow(Parent), Desktop(s
   // not drawn on the canvas's edge, where half of it would be cut.
   SchemaView->SetBorderSize(TXYRect{kCanvasRimMM, kCanvasRimMM, kCanvasRimMM, kCanvasRimMM});
   SchemaView->installEventFilter(this);
-  GDESchema->OnUpdated = [this] { FollowModel(); };
+  // A change of the drawing is followed at the next tick of the window's timer: a computation
+  // that repaints at every step measures the drawing a few times a second, not at every step.
+  GDESchema->OnUpdated = [this] { FDrawingChanged = true; };
 }
 
 void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks Hooks,
@@ -1204,6 +1206,11 @@ void TProgramWindow::PasteExecute() {
 bool TProgramWindow::ProfileCopyAllowed() { return Document() != nullptr; }
 
 void TProgramWindow::TimerTimer() {
+  // Not while the program works (its hourglass shows): the drawing is measured once it is done.
+  if (FDrawingChanged && !QGuiApplication::overrideCursor()) {
+    FDrawingChanged = false;
+    FollowModel();
+  }
   const bool allowed = ProfileCopyAllowed();
   ActPaste->setEnabled(allowed && KVClipboard().HasObject(TQLProfilConnect::StaticClass()));
   ActCopy->setEnabled(allowed);

@@ -498,8 +498,9 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
   // The canvas shows the window's fit of the model now: until the user zooms or moves the view,
-  // the view follows the model after every change of the drawing and the canvas's new size (a
-  // mode's frame of another height, a resized window), fitted again by ReinitializeWorld.
+  // the view follows the model after every change of the drawing (at the next tick of Timer) and
+  // the canvas's new size (a mode's frame of another height, a resized window), fitted again by
+  // ReinitializeWorld.
   void ViewFitted();
   // Whether the fit ReinitializeWorld would make at the canvas's present size is the one shown;
   // by default the whole drawing's.
@@ -552,6 +553,7 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   bool FFollowPending = false;
   bool FFollowing = false;
   bool FCanvasResized = false;
+  bool FDrawingChanged = false;
   std::uint64_t FFitCount = 0;
 
   std::vector<std::pair<std::int32_t, QToolButton*>> FButtons;

@@ -106,12 +106,12 @@ TEST(RIvoShapeFrame, EveryShapeIsWholeInTheView) {
   ASSERT_NE(f, nullptr);
   for (int type = 1; type <= 9; ++type) {
     f->TypeButtons[type - 1]->click();
-    QApplication::processEvents();
+    velt::test::AfterTheWindowsTicks(*w.Form);
     EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "belmor_type"), "") << "type " << type;
   }
   f->Edits[1]->setText(QStringLiteral("6"));
   f->Edits[1]->OnChangedValue(f->Edits[1]);
-  QApplication::processEvents();
+  velt::test::AfterTheWindowsTicks(*w.Form);
   ASSERT_EQ(w.Doc().TvarZdi.k2, 6.0);
   EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "belmor_high"), "");
 }

@@ -708,6 +708,7 @@ TEST(DeviruMainWindow, AnEditedLoadIsDrawnAsItNowStands) {
   ASSERT_EQ(load.Typ, TQLPritizeni::kPasove) << (log.Texts.empty() ? "" : log.Texts.front());
   EXPECT_EQ(load.Delka, 10);
   EXPECT_EQ(velt::test::PixelsLeftBehind(*w.Form), 0);
+  velt::test::AfterTheWindowsTicks(*w.Form);
   EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "garnek_strip"), "");
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }

@@ -297,7 +297,7 @@ TEST(MicropileGeometryFrame, EveryChangeOfThePileKeepsItWholeInTheView) {
   for (const auto& [edit, text] : edits) {
     edit->setText(QString::fromUtf8(text));
     edit->OnChangedValue(edit);
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    velt::test::AfterTheWindowsTicks(*w.Form);
     EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "kelmor_changed"), "")
         << edit->objectName().toStdString() << " " << text;
   }

@@ -413,7 +413,7 @@ TEST(RodidGeometrieFrame, EveryChangeOfTheGeometryKeepsTheWholeTroughInTheView) 
            {frame->FE_MocnostNadlozi, "2"}}) {
     edit->setText(QString::fromUtf8(text));
     edit->OnChangedValue(edit);
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    velt::test::AfterTheWindowsTicks(f);
     EXPECT_EQ(velt::test::EdgesTheDrawingReaches(f, "lorvin_changed"), "")
         << edit->objectName().toStdString() << " " << text;
   }
