@@ -1,5 +1,6 @@
 #include "StabZ_SmykovaPlocha.h"
 
+#include "GDEAdmin.h"
 #include "KVSysUtils.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniObrysu.h"
@@ -120,6 +121,18 @@ void ChangeSlipPoint(TQLRadaBodu& Row, std::int32_t& Index, TXYPt P, double XMin
   if (Result != 0 || (Index != Row.GetBaseIndex() && Index != Row.GetLastIndex())) return;
   double y = 0;
   if (Terrain && Terrain->TryYAt(Row.GetPoint(Index).X, y)) Row.SetPointY(Index, y);
+}
+
+void StartCircleEntry(TQelLayer& Layer, TCustomGDEAdmin& Admin) {
+  Layer.Activate();
+  Layer.SetCurrentMode(Layer.AddMode());
+  Admin.SetEntryLinieKind(lkArc);
+  Admin.SetEntryLinieMethod(lmAddOnly);
+  Admin.SetMode(3);
+}
+
+void EndCircleEntry(TCustomGDEAdmin& Admin) {
+  if (Admin.GetMode() == 3) Admin.ResetMode();
 }
 
 std::string PlaceCircle(TXYPt Centre, double R, const TQLRadaBodu& Terrain, SmPlochaKruh& K) {

@@ -27,6 +27,10 @@ class TNastaveniObrysu;
 class TQLRadaBodu;
 class TSubForm_RadaBodu;
 
+namespace velt {
+class TCustomGDEAdmin;
+}
+
 namespace velt::stab {
 
 // Whether a circle is entered: a radius of 1 mm or more.
@@ -69,6 +73,10 @@ void EndsOntoTerrain(const TQLRadaBodu* Terrain, TQLRadaBodu& Row);
 // point onto the terrain at its x.
 void ChangeSlipPoint(TQLRadaBodu& Row, std::int32_t& Index, TXYPt P, double XMin, double XMax, std::int32_t Side,
                      std::int32_t& Result, std::string& Msg, const TQLRadaBodu* Terrain);
+// The canvas's arc entry of a slip circle on Layer: its three clicks are new points (there are no
+// nodes to pick them from) and go to the layer's add mode. EndCircleEntry leaves that entry.
+void StartCircleEntry(TQelLayer& Layer, TCustomGDEAdmin& Admin);
+void EndCircleEntry(TCustomGDEAdmin& Admin);
 // A circle entered on the canvas: its centre, radius and terrain crossings go into K. The text
 // why the circle does not fit the terrain, K unchanged; empty when it was taken.
 std::string PlaceCircle(TXYPt Centre, double R, const TQLRadaBodu& Terrain, SmPlochaKruh& K);

@@ -17,9 +17,12 @@
 #include "VGLViewD.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +73,63 @@ inline int PixelsLeftBehind(TProgramWindow& Form) {
     fresh.save(stem + QStringLiteral("_fresh.png"));
   }
   return n;
+}
+
+// Events processed until the window's timer has ticked twice (a watchdog of 20 s): what the window
+// does at its ticks, such as the view following a change of the drawing, is done.
+inline void AfterTheWindowsTicks(TProgramWindow& Form) {
+  if (!Form.Timer) return;
+  int ticks = 0;
+  const QMetaObject::Connection c = QObject::connect(Form.Timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  QElapsedTimer watchdog;
+  watchdog.start();
+  while (ticks < 2 && watchdog.elapsed() < 20000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(5);
+  }
+  QObject::disconnect(c);
+  QCoreApplication::processEvents();
+}
+
+// The edges of the canvas that the drawing reaches, as the screen shows it after a full repaint:
+// any pixel of the outermost Rim pixels that is not the paper's colour (the colour of most of the
+// canvas) counts, but for lines drawn across the whole canvas. "B" (bottom), "T" (top), "L" and "R", in that order; empty when the whole drawing,
+// the scale's numbers below the section included, stands inside the canvas. The canvas is kept in
+// VELT_SCREENSHOT_DIR as Name when the drawing reaches an edge.
+inline std::string EdgesTheDrawingReaches(TProgramWindow& Form, const char* Name = "edges", int Rim = 2) {
+  const QImage canvas = RepaintedCanvas(Form);
+  if (canvas.isNull()) return "canvas";
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < canvas.height(); y += 3)
+    for (int x = 0; x < canvas.width(); x += 3) ++counts[canvas.pixel(x, y)];
+  QRgb paper = 0;
+  int most = -1;
+  for (const auto& [colour, n] : counts)
+    if (n > most) most = n, paper = colour;
+  const int w = canvas.width(), h = canvas.height();
+  // Lines across the whole canvas (the dotted limits of a section, a reference plane) belong to no
+  // edge: a column or row drawn over a third of its length or more is one.
+  auto across = [&](int X, int Y, bool Column) {
+    int n = 0;
+    const int length = Column ? h : w;
+    for (int i = 0; i < length; ++i) n += canvas.pixel(Column ? X : i, Column ? i : Y) != paper;
+    return 3 * n >= length;
+  };
+  auto reached = [&](int X0, int Y0, int X1, int Y1) {
+    const bool rows = Y1 - Y0 == Rim;
+    for (int y = Y0; y < Y1; ++y)
+      for (int x = X0; x < X1; ++x)
+        if (canvas.pixel(x, y) != paper && !across(x, y, rows)) return true;
+    return false;
+  };
+  std::string edges;
+  if (reached(0, h - Rim, w, h)) edges += "B";
+  if (reached(0, 0, w, Rim)) edges += "T";
+  if (reached(0, 0, Rim, h)) edges += "L";
+  if (reached(w - Rim, 0, w, h)) edges += "R";
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"); keep && !edges.empty())
+    canvas.save(QString::fromLocal8Bit(keep) + QStringLiteral("/%1.png").arg(QString::fromUtf8(Name)));
+  return edges;
 }
 
 // Prints the drawing of every mode whose button is enabled into a PDF of Dir and repaints the

@@ -601,7 +601,8 @@ void TSubForm_Pritizeni::RowInserted(std::int32_t Row) {
 void TSubForm_Pritizeni::RepaintRow(std::int32_t) { list_grid::Repaint(CG_Pritizeni); }
 
 void TSubForm_Pritizeni::RedrawSchema() {
-  if (Layer && Layer->GetSchema()) Layer->GetSchema()->InvalidateAll();
+  // The whole drawing again, at once: an edited load may have changed its kind and its extent.
+  if (Layer && Layer->GetSchema()) Layer->GetSchema()->Refresh();
 }
 
 list_grid::TCellValue TSubForm_Pritizeni::CG_PritizeniDataRead(int Row, int Column) {

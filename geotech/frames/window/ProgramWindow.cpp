@@ -70,6 +70,9 @@ namespace velt {
 
 namespace {
 
+// The paper in millimetres that the canvas keeps free on each side of a fitted drawing.
+constexpr double kCanvasRimMM = 2;
+
 constexpr char kUnit[] = "ProgramWindow";
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
@@ -245,6 +248,13 @@ TProgramWindow::TProgramWindow(QWidget* Parent) : QMainWindow(Parent), Desktop(s
   layout->addWidget(SchemaView, 1);
   setCentralWidget(PN_Desktop);
   SchemaView->SetSchema(GDEClient);
+  // A rim of paper around every fit of the drawing: a line or a label at the drawing's edge is
+  // not drawn on the canvas's edge, where half of it would be cut.
+  SchemaView->SetBorderSize(TXYRect{kCanvasRimMM, kCanvasRimMM, kCanvasRimMM, kCanvasRimMM});
+  SchemaView->installEventFilter(this);
+  // A change of the drawing is followed at the next tick of the window's timer: a computation
+  // that repaints at every step measures the drawing a few times a second, not at every step.
+  GDESchema->OnUpdated = [this] { FDrawingChanged = true; };
 }
 
 void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks Hooks,
@@ -339,6 +349,8 @@ void TProgramWindow::CloseWindowParts() {
 
 TProgramWindow::~TProgramWindow() {
   CloseWindowParts();
+  GDESchema->OnUpdated = nullptr;
+  if (SchemaView) SchemaView->removeEventFilter(this);
   GDEAdmin->GDEToolbars().SetZoomMove(nullptr);
   SchemaView->SetSchema(nullptr);
   GDEClient->SetGDEAdmin(nullptr);
@@ -651,7 +663,81 @@ void TProgramWindow::StartUp() {
 
 void TProgramWindow::ReinitializeWorld() {
   GDEClient->ReinitializeWorld(SchemaView->GetWorld());
+  ViewFitted();
   SchemaView->update();
+}
+
+void TProgramWindow::ViewFitted() {
+  const TWorld* world = SchemaView ? SchemaView->GetWorld() : nullptr;
+  if (!world) return;
+  FFit = {true, world->GetCentre(), world->GetScale()};
+  FCanvasResized = false;
+  ++FFitCount;
+}
+
+bool TProgramWindow::ShowsLastFit() const {
+  const TWorld* world = SchemaView ? SchemaView->GetWorld() : nullptr;
+  if (!FFit.Valid || !world) return false;
+  const TXYPt centre = world->GetCentre();
+  const double scale = world->GetScale();
+  const double tolerance = 1e-9 * std::abs(FFit.Scale);
+  // A resize keeps the centre to the pixel.
+  const double place = scale > 0 ? 1.01 * world->MMToWorld(world->GetPixelSizeMM()) : 0;
+  return std::abs(scale - FFit.Scale) <= tolerance && std::abs(centre.X - FFit.Centre.X) <= place &&
+         std::abs(centre.Y - FFit.Centre.Y) <= place;
+}
+
+bool TProgramWindow::FitStillShown() {
+  TWorld* world = SchemaView->GetWorld();
+  TXYPt centre{};
+  double scale = 0;
+  GDEClient->ComputeWorldMapping(world, world->GetAxisModeA(), world->GetAxisModeB(), centre, scale);
+  const double place = 1e-3 * world->MMToWorld(world->GetPixelSizeMM());
+  return std::abs(scale - world->GetScale()) <= 1e-9 * std::max(1.0, std::abs(scale)) &&
+         std::abs(centre.X - world->GetCentre().X) <= place && std::abs(centre.Y - world->GetCentre().Y) <= place;
+}
+
+void TProgramWindow::FollowModel() {
+  if (FFollowPending || FFollowing || !FFit.Valid || FClosed) return;
+  FFollowPending = true;
+  // Once the change is complete: a frame writes its data and repaints in several steps, and a
+  // mode's frame resizes the canvas more than once.
+  QTimer::singleShot(0, this, [this] {
+    if (FFollowPending) FollowModelNow();
+  });
+}
+
+void TProgramWindow::FollowModelNow() {
+  FFollowPending = false;
+  if (!FFit.Valid || FFollowing || FClosed || !SchemaView || !SchemaView->isVisible()) return;
+  if (!ShowsLastFit()) {
+    // The user zoomed or moved the view: it stays as the user left it.
+    FFit.Valid = false;
+    return;
+  }
+  // Nothing moves under a pressed button (a point or a dimension dragged on the drawing): the
+  // release repaints, and the view follows then.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton || GDEAdmin->OperationInProgress()) return;
+  if (!FCanvasResized && FitStillShown()) return;
+  FFollowing = true;
+  const std::uint64_t fits = FFitCount;
+  try {
+    ReinitializeWorld();
+  } catch (...) {
+    FFollowing = false;
+    throw;
+  }
+  FFollowing = false;
+  // A window whose ReinitializeWorld leaves the canvas as it was has nothing to follow with.
+  if (FFitCount == fits) FFit.Valid = false;
+}
+
+bool TProgramWindow::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == SchemaView && Event->type() == QEvent::Resize && FFit.Valid && !FClosed) {
+    FCanvasResized = true;
+    FollowModel();
+  }
+  return QMainWindow::eventFilter(Watched, Event);
 }
 
 TProgramWindow::TSecondView TProgramWindow::AddSecondView(const char* Name, const TXYRect& Start, std::int32_t Axes,
@@ -981,6 +1067,7 @@ void TProgramWindow::FitViewWorld(TWorld* World, bool& AdminProcessing, const TX
   if (kind == 0) {
     World->FitWorldRectMargin(Start, Margins, Axes, 0, nullptr, nullptr);
     AdminProcessing = false;
+    if (World == SchemaView->GetWorld()) ViewFitted();
   } else if (kind >= 1 && kind <= 3) {
     World->FitWorldRect(View->GetWorld()->GetWorldRect(), Axes, 0, nullptr, nullptr);
     AdminProcessing = false;
@@ -1125,6 +1212,11 @@ void TProgramWindow::PasteExecute() {
 bool TProgramWindow::ProfileCopyAllowed() { return Document() != nullptr; }
 
 void TProgramWindow::TimerTimer() {
+  // Not while the program works (its hourglass shows): the drawing is measured once it is done.
+  if (FDrawingChanged && !QGuiApplication::overrideCursor()) {
+    FDrawingChanged = false;
+    FollowModel();
+  }
   const bool allowed = ProfileCopyAllowed();
   ActPaste->setEnabled(allowed && KVClipboard().HasObject(TQLProfilConnect::StaticClass()));
   ActCopy->setEnabled(allowed);

@@ -201,7 +201,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // Whether the window may close: the frame, then the questions of normal or dialog mode.
   bool FormCloseQuery();
   // The world of the canvas is set up again (after a new document); by default fitted to the
-  // whole drawing, keeping the axes the world was initialised with.
+  // whole drawing, keeping the axes the world was initialised with. An override that fits the
+  // canvas's world other than through FitViewWorld calls ViewFitted afterwards.
   virtual void ReinitializeWorld();
 
   // Commands.
@@ -494,6 +495,19 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   void showEvent(QShowEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+  // The canvas shows the window's fit of the model now: until the user zooms or moves the view,
+  // the view follows the model after every change of the drawing (at the next tick of Timer) and
+  // the canvas's new size (a mode's frame of another height, a resized window), fitted again by
+  // ReinitializeWorld.
+  void ViewFitted();
+  // Whether the fit ReinitializeWorld would make at the canvas's present size is the one shown;
+  // by default the whole drawing's.
+  virtual bool FitStillShown();
+  // The view follows now what it would follow once the present event is done: a canvas narrowed
+  // for a print (a result view beside it) prints what the screen shows.
+  void FollowModelNow();
 
   // Set by a window whose frames may be taller than a screen: the frames then scroll inside the
   // edit window, and the window never opens or grows beyond the screen's available area.
@@ -526,6 +540,21 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   const TModeRow* FrameRow(std::int32_t Mode) const;
   // The frame of Mode as its row or the program makes it, hidden and connected to its layers.
   QWidget* MakeModeFrame(std::int32_t Mode, QWidget* Parent);
+
+  // The view follows the model while its mapping is the one the last fit left.
+  void FollowModel();
+  bool ShowsLastFit() const;
+  struct TFitShown {
+    bool Valid = false;
+    TXYPt Centre{};
+    double Scale = 0;
+  };
+  TFitShown FFit;
+  bool FFollowPending = false;
+  bool FFollowing = false;
+  bool FCanvasResized = false;
+  bool FDrawingChanged = false;
+  std::uint64_t FFitCount = 0;
 
   std::vector<std::pair<std::int32_t, QToolButton*>> FButtons;
   TFileSideHooks FHooks;

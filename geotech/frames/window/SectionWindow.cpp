@@ -295,7 +295,15 @@ TXYRect TSectionWindow::SectionStart() const {
 void TSectionWindow::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
   // The section's limits write their scale's labels below their foot: the fit leaves them room
   // there, or a new job's first view shows the scale without its numbers.
-  FitViewWorld(World, AdminProcessing, SectionStart(), 0, SchemaView, TXYRect{0, -kScaleLabelsMM, 0, 0});
+  const TXYRect start = SectionStart();
+  if (World == SchemaView->GetWorld() && World->Tag() == 0) FFittedStart = start;
+  FitViewWorld(World, AdminProcessing, start, 0, SchemaView, TXYRect{0, -kScaleLabelsMM, 0, 0});
+}
+
+bool TSectionWindow::FitStillShown() {
+  const TXYRect start = SectionStart();
+  return start.X1 == FFittedStart.X1 && start.Y1 == FFittedStart.Y1 && start.X2 == FFittedStart.X2 &&
+         start.Y2 == FFittedStart.Y2;
 }
 
 std::int32_t TSectionWindow::PomocnyItemCount() const { return Document() ? 3 : 0; }

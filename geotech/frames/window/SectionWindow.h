@@ -147,6 +147,8 @@ class TSectionWindow : public TProfileWindow {
   // margin once the active stage has interfaces, so that fitting the view never cuts the crest off.
   TXYRect SectionStart() const;
   void InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) override;
+  // The section's fit is its start rectangle's: it stays shown while that rectangle does.
+  bool FitStillShown() override;
   // The auxiliary layer's items over the active stage: the model's limits, the scale and the
   // reference plane.
   std::int32_t PomocnyItemCount() const override;
@@ -164,6 +166,8 @@ class TSectionWindow : public TProfileWindow {
   std::function<TQLFaze2D*()> FAddStage;
   std::function<void()> FDeleteLastStage;
   std::int32_t FSurchargeKinds = 0;
+  // The start rectangle of the canvas's last fit.
+  TXYRect FFittedStart{};
   void RefreshStageFrame();
   void FollowStage();
 };

@@ -297,6 +297,8 @@ TLayerAttributes TForm_Main::LocalAttributes(bool Canvas, std::int32_t Layer, TL
 void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
   if (ModeButtons[kModeVypocet]->isChecked()) {
     SV_Vysledky->show();
+    // The canvas, narrowed by the result view, shows the whole section again before it prints.
+    FollowModelNow();
     PrintSchemaViews(GDEClient, GDEClientVysledky, &Conversions, UnitsRect(Margins, unMM), 1, 1, false, false);
     SV_Vysledky->hide();
   } else {

@@ -692,7 +692,7 @@ bool TSubForm_Vypocet::SetMode(std::int32_t NewMode) {
       EndPointEntry();
       RadaBodu->SetRadaBodu(4, polygonal && task ? &task->GetZadanaPlocha() : nullptr, Document);
       NewRow.reset();
-      if (old == 1 && !polygonal && Admin && Admin->GetMode() == 3) Admin->ResetMode();
+      if (old == 1 && !polygonal && Admin) stab::EndCircleEntry(*Admin);
       if (old == 1 && !polygonal) ShowStatusHint(this, QString());
       BrowseControls();
       break;
@@ -714,10 +714,7 @@ bool TSubForm_Vypocet::SetMode(std::int32_t NewMode) {
         TB_SmPlochaEditovat->setEnabled(false);
         TB_SmPlochaOdstranit->setEnabled(false);
         if (Layer && Admin) {
-          Layer->Activate();
-          Layer->SetCurrentMode(Layer->AddMode());
-          Admin->SetEntryLinieKind(lkArc);
-          Admin->SetMode(3);
+          stab::StartCircleEntry(*Layer, *Admin);
           ShowStatusHint(this, stab::CircleEntryHint());
         }
       } else {

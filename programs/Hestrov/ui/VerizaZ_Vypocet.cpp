@@ -572,7 +572,11 @@ bool TSubForm_Vypocet::SetEntryState(std::int32_t State) {
         ReleaseSurfaceButtons(TB_Nahradit);
         return false;
       }
-      if (state_ == 1 && !polygonal) ShowStatusHint(this, QString());
+      if (state_ == 1 && !polygonal) {
+        // The arc entry on the canvas ends with the mode, however the mode is left.
+        if (Admin) stab::EndCircleEntry(*Admin);
+        ShowStatusHint(this, QString());
+      }
       state_ = 0;
       NewRow.reset();
       BrowseControls();
@@ -599,9 +603,7 @@ bool TSubForm_Vypocet::SetEntryState(std::int32_t State) {
         TB_BodAdd->setChecked(true);
         TB_BodClick(TB_BodAdd);
       } else if (Layer && Admin) {
-        Layer->Activate();
-        Admin->SetEntryLinieKind(lkArc);
-        Admin->SetMode(3);
+        stab::StartCircleEntry(*Layer, *Admin);
         ShowStatusHint(this, stab::CircleEntryHint());
       }
       break;
@@ -673,7 +675,7 @@ void TSubForm_Vypocet::ArcEntered(TXYPt Centre, double R) {
     else
       CaseChanged();
   }
-  if (Admin && Admin->GetMode() == 3) Admin->ResetMode();
+  if (Admin) stab::EndCircleEntry(*Admin);
   SetEntryState(0);
 }
 

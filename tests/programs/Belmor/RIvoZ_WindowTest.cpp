@@ -98,6 +98,24 @@ struct Window {
 
 // --- Shape ------------------------------------------------------------------------------------------
 
+// The view follows the wall's shape: each type with its footing and its dimensions, and a wall three
+// times as high, is whole inside the canvas, as a fresh fit shows it.
+TEST(RIvoShapeFrame, EveryShapeIsWholeInTheView) {
+  Window w;
+  auto* f = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);
+  ASSERT_NE(f, nullptr);
+  for (int type = 1; type <= 9; ++type) {
+    f->TypeButtons[type - 1]->click();
+    velt::test::AfterTheWindowsTicks(*w.Form);
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "belmor_type"), "") << "type " << type;
+  }
+  f->Edits[1]->setText(QStringLiteral("6"));
+  f->Edits[1]->OnChangedValue(f->Edits[1]);
+  velt::test::AfterTheWindowsTicks(*w.Form);
+  ASSERT_EQ(w.Doc().TvarZdi.k2, 6.0);
+  EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "belmor_high"), "");
+}
+
 TEST(RIvoShapeFrame, ATypeButtonEnablesItsRowsAndNeverTheDerivedStemWidth) {
   Window w;
   auto* f = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);

@@ -28,6 +28,10 @@
 #include "StabZ_Vypocet.h"
 #include "VGLClass.h"
 #include "VGLViewD.h"
+#include "WholePathSupport.h"
+#include "WindowOutputCheck.h"
+#include "FileDialogs.h"
+#include "RCPrintDlg.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_LayerUi.h"
 #include "RtlMathErrors.h"
@@ -38,9 +42,12 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -700,6 +707,115 @@ TEST(StabMainWindow, AResizeInTheAnalysisModeLeavesNoStaleDrawing) {
         redrawn.save(QString::fromLocal8Bit(keep) + QStringLiteral("/redrawn_%1.png").arg(size.width()));
       }
     }
+  }
+  velt::stab::ResetAnalysisConnection();
+}
+
+// A saved job opened again and then its analysis, whose frame leaves the canvas less height: the
+// view fits the section again, the terrain, the limits and the numbers of the scale whole inside
+// the canvas. The graphic print, with the result view beside the canvas, holds the whole terrain:
+// the scale's numbers from 0 to 40 at both of its ends.
+TEST(StabMainWindow, AReopenedJobsAnalysisShowsAndPrintsTheWholeSection) {
+  velt::stab::ConnectAnalysisMode();
+  for (const QSize size : {QSize(1024, 740), QSize(1500, 950)}) {
+    SCOPED_TRACE(size.width());
+    QTemporaryDir dir;
+    const std::string file = dir.filePath(QStringLiteral("svah.qst")).toStdString();
+    velt::test::TPrintAdministration printing;
+    Window w;
+    MessageLog log;
+    auto doc = Document(0, 40);
+    TQLZemina* soil = AddSoil(*doc, 25, 8, 18, 20);
+    AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {40, 10}}, soil);
+    w.Form->SetDocument(std::move(doc));
+    ASSERT_TRUE(w.Form->SaveToFile(file));
+    w.Form->resize(size);
+    QApplication::processEvents();
+    SetFileDialogAnswerer([&](TFileDialog& D) {
+      D.FileName = file;
+      return true;
+    });
+    w.Form->OpenExecute();
+    SetFileDialogAnswerer(nullptr);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "falvin_opened"), "");
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_NE(dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame()), nullptr);
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "falvin_analysis"), "");
+
+    const QString pdf = dir.filePath(QStringLiteral("kresba.pdf"));
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    SetPrintDialogAnswerer([](QDialog&) { return true; });
+    w.Form->GrafickyTiskExecute();
+    SetPrintDialogAnswerer(nullptr);
+    printer.setOutputFileName(QString());
+    const QString text = velt::test::PdfText(pdf);
+    for (const char* label : {"0.00", "10.00", "20.00", "30.00", "40.00"})
+      EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|[^0-9.])") + QRegularExpression::escape(label))))
+          << label << "\n" << text.toStdString();
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+  velt::stab::ResetAnalysisConnection();
+}
+
+// "Nahradit" draws the task's circle anew with three clicks on the canvas: on the face, on the
+// crest and below. The circle through (6, 0), (26, 10) and (13, -2) has its centre at
+// (12.95, 11.09) and the radius 13.09, and meets the terrain at the first two clicks. A circle clear
+// of the terrain is refused with the check's text; Esc on the canvas ends an entry.
+TEST(StabMainWindow, ACircleIsDrawnByThreeClicksARefusedOneSaysWhyAndEscEndsTheEntry) {
+  velt::stab::ConnectAnalysisMode();
+  {
+    Window w;
+    MessageLog log;
+    w.Form->SetDocument(CircleSlope());
+    w.Form->resize(1024, 740);
+    QApplication::processEvents();
+    w.ModeButton(velt::stab::kModeVypocet)->click();
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    w.Form->GDEAdmin->ZoomToWindow(w.Form->GDEClient, TXYRect{-5, -10, 35, 25});
+    QApplication::processEvents();
+    TSchemaView& view = *w.Form->SchemaView;
+    auto draw = [&](std::initializer_list<TXYPt> Clicks) {
+      frame->TB_SmPlochaNahradit->click();
+      QApplication::processEvents();
+      for (const TXYPt p : Clicks) velt::test::ClickCanvas(view, p);
+      QApplication::processEvents();
+    };
+
+    draw({{6, 0}, {26, 10}, {13, -2}});
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+    const SmPlochaKruh& k = frame->Task()->Kruh;
+    const double cx = 12.954545, cz = 11.090909, r = std::hypot(6 - cx, 0 - cz);
+    const double mm = view.GetWorld()->MMToWorld(1);
+    EXPECT_NEAR(k.Stred.X, cx, mm);
+    EXPECT_NEAR(k.Stred.Y, cz, mm);
+    EXPECT_NEAR(k.R, r, mm);
+    const double deg = 180 / M_PI;
+    EXPECT_NEAR(k.Alfa1, std::asin((26 - cx) / r) * deg, 1.5);
+    EXPECT_NEAR(k.Alfa2, -std::asin((cx - 6) / r) * deg, 1.5);
+    EXPECT_EQ(frame->Mode(), 0);
+    EXPECT_FALSE(frame->TB_SmPlochaNahradit->isChecked());
+
+    draw({{20, 20}, {24, 20}, {22, 22}});
+    ASSERT_EQ(log.Texts.size(), 1u);
+    EXPECT_EQ(log.Texts[0], "Zadaná smyková plocha neprotíná svah !");
+    EXPECT_NEAR(frame->Task()->Kruh.R, r, mm);
+    EXPECT_EQ(frame->Mode(), 0);
+
+    draw({{6, 0}});
+    ASSERT_EQ(frame->Mode(), 1);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &view, &esc);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->Mode(), 0);
+    EXPECT_FALSE(frame->TB_SmPlochaNahradit->isChecked());
+    EXPECT_NE(w.Form->GDEAdmin->GetMode(), 3);
+    EXPECT_NEAR(frame->Task()->Kruh.R, r, mm);
+    EXPECT_EQ(log.Texts.size(), 1u);
   }
   velt::stab::ResetAnalysisConnection();
 }

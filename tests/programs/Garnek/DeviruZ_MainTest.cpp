@@ -39,6 +39,7 @@
 #include "RichEdit98X.h"
 #include "ReportUi.h"
 #include "VGLViewS.h"
+#include "../WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -676,6 +677,42 @@ TEST(DeviruMainWindow, TheFirstStageSaysThatSettlementIsTakenAgainstThePreviousS
 
 // The point surcharge of this program is a force spread over its length and width: its dialog
 // reads kN where a strip reads kPa, and the table's first magnitude names both.
+// A load edited in its dialog from "Celoplošné" to "Pásové" is drawn as the strip at once: what the
+// canvas shows is what a repaint from nothing shows, and the whole section with its scale stays in
+// the view.
+TEST(DeviruMainWindow, AnEditedLoadIsDrawnAsItNowStands) {
+  Window w;
+  MessageLog log;
+  w.Ground();
+  TDeviruFaze* second = w.AddStage();
+  AddStrip(*second, 5, 1, 60)->Typ = TQLPritizeni::kCeloplosne;
+  w.Form->ModeClick(kModePritizeni);
+  auto* frame = dynamic_cast<TSubForm_Pritizeni*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  velt::test::RepaintedCanvas(*w.Form);
+  bool seen = false;
+  OnSurchargeDialogShown = [&](TQL_Dlg_1_Pritizeni* Dialog) {
+    seen = true;
+    Dialog->RB_Typ[1]->click();
+    for (const auto& [edit, text] : {std::pair{Dialog->FE_X, "-20"}, std::pair{Dialog->FE_Delka, "10"}}) {
+      edit->setText(QString::fromUtf8(text));
+      edit->OnChangedValue(edit);
+    }
+    Dialog->BB_OK->click();
+  };
+  frame->BB_EditovatClick();
+  OnSurchargeDialogShown = nullptr;
+  ASSERT_TRUE(seen);
+  const TQLPritizeni& load = *second->GetPritizeni().GetPritizeni(second->GetPritizeni().GetBaseIndex());
+  ASSERT_EQ(load.Typ, TQLPritizeni::kPasove) << (log.Texts.empty() ? "" : log.Texts.front());
+  EXPECT_EQ(load.Delka, 10);
+  EXPECT_EQ(velt::test::PixelsLeftBehind(*w.Form), 0);
+  velt::test::AfterTheWindowsTicks(*w.Form);
+  EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "garnek_strip"), "");
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
 TEST(DeviruMainWindow, ThePointSurchargeIsAForceInKiloNewtons) {
   const double tolerance = CompareTolerance;
   QLUnitsInit();

@@ -5,6 +5,7 @@
 
 #include "HestrovTestSupport.h"
 
+#include "GDEAdmin.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
@@ -19,6 +20,7 @@
 #include "ReportUi.h"
 #include "WRStream.h"
 #include "../../../../tools/fuzz/DesktopFuzz.h"
+#include "WholePathSupport.h"
 #include "WindowOutputCheck.h"
 
 #include <QApplication>
@@ -282,6 +284,95 @@ TEST(VerizaMainWindow, TheCircleEntryAndTheShownCircleTellTheUserWhatToDo) {
   EXPECT_EQ(radius->text(), shown);
   EXPECT_TRUE(bar->currentMessage().contains(QStringLiteral("Editovat"))) << bar->currentMessage().toStdString();
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// "Zadat" draws the circle with three clicks on the canvas, as the status bar asks: one on the
+// face, one on the crest and one below. The circle through (6, 0), (30, 10) and (14, -2) has its
+// centre at (13.94, 14.75) and the radius 16.75; it meets the terrain at those two clicks, so the
+// angles are those of the two points seen from the centre. A circle clear of the terrain is refused
+// with the check's text, and Esc on the canvas ends an entry as a second click on "Zadat" does.
+TEST(VerizaMainWindow, ACircleIsDrawnByThreeClicksARefusedOneSaysWhyAndEscEndsTheEntry) {
+  Window w(hestrovtest::HomogeneousSlope());
+  TForm_Main& f = *w.Form;
+  f.resize(1024, 740);
+  Messages log;
+  auto* frame = w.Open<TSubForm_Vypocet>(kModeVypocet);
+  ASSERT_NE(frame, nullptr);
+  f.GDEAdmin->ZoomToWindow(f.GDEClient, TXYRect{-5, -10, 45, 25});
+  QApplication::processEvents();
+  TSchemaView& view = *f.SchemaView;
+  auto draw = [&](std::initializer_list<TXYPt> Clicks) {
+    frame->TB_Nahradit->click();
+    QApplication::processEvents();
+    for (const TXYPt p : Clicks) velt::test::ClickCanvas(view, p);
+    QApplication::processEvents();
+  };
+
+  draw({{6, 0}, {30, 10}, {14, -2}});
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  const SmPlochaKruh& k = frame->Case()->Kruh;
+  const double cx = 13.9375, cz = 14.75, r = std::hypot(6 - cx, 0 - cz);
+  const double mm = view.GetWorld()->MMToWorld(1);
+  EXPECT_NEAR(k.Stred.X, cx, mm);
+  EXPECT_NEAR(k.Stred.Y, cz, mm);
+  EXPECT_NEAR(k.R, r, mm);
+  const double deg = 180 / M_PI;
+  EXPECT_NEAR(k.Alfa1, std::asin((30 - cx) / r) * deg, 1.5);
+  EXPECT_NEAR(k.Alfa2, -std::asin((cx - 6) / r) * deg, 1.5);
+  EXPECT_FALSE(frame->TB_Nahradit->isChecked());
+  EXPECT_EQ(frame->TB_Nahradit->text(), QStringLiteral("Nahradit"));
+
+  // A small circle high above the crest does not reach the terrain: the old circle stays.
+  draw({{20, 20}, {24, 20}, {22, 22}});
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], "Zadaná smyková plocha neprotíná svah !");
+  EXPECT_NEAR(frame->Case()->Kruh.R, r, mm);
+  EXPECT_FALSE(frame->TB_Nahradit->isChecked());
+
+  // Esc after the first click ends the entry: the button is released and the frame may be left.
+  draw({{6, 0}});
+  ASSERT_TRUE(frame->TB_Nahradit->isChecked());
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &view, &esc);
+  QApplication::processEvents();
+  EXPECT_FALSE(frame->TB_Nahradit->isChecked());
+  EXPECT_TRUE(frame->BB_Pocitej->isEnabled());
+  EXPECT_NE(f.GDEAdmin->GetMode(), 3);
+  EXPECT_NEAR(frame->Case()->Kruh.R, r, mm);
+  EXPECT_EQ(log.Texts.size(), 1u);
+}
+
+// A saved job opened and then its analysis: the analysis frame is taller than the interfaces' and
+// leaves the canvas less height, and the view fits the section again into what is left, the crest,
+// the limits and the numbers of the scale below them whole inside the canvas; on a small and on a
+// large screen.
+TEST(VerizaMainWindow, AnOpenedJobsAnalysisShowsTheWholeSectionAndItsScale) {
+  QTemporaryDir dir;
+  const std::string file = dir.filePath(QStringLiteral("svah.qvz")).toStdString();
+  {
+    Window w(hestrovtest::HomogeneousSlope());
+    ASSERT_TRUE(w.Form->SaveToFile(file));
+  }
+  for (const QSize size : {QSize(1024, 768), QSize(1500, 950)}) {
+    SCOPED_TRACE(size.width());
+    Window w;
+    TForm_Main& f = *w.Form;
+    f.resize(size);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    SetFileDialogAnswerer([&](TFileDialog& D) {
+      D.FileName = file;
+      return true;
+    });
+    f.OpenExecute();
+    SetFileDialogAnswerer(nullptr);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(f, "hestrov_opened"), "");
+    const int opened = f.SchemaView->height();
+    f.ModeClick(kModeVypocet);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_LT(f.SchemaView->height(), opened) << "the analysis frame is the taller one";
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(f, "hestrov_analysis"), "");
+  }
 }
 
 // The window's desktop block (the eight settings chunks of a ".qvz" file) is a seed of the desktop

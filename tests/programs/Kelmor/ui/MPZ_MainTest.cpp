@@ -281,6 +281,29 @@ TEST(MicropileGeometryFrame, AnEditedPileLeavesNothingOfItsFormerShapeOnTheCanva
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
+// The view follows the pile: longer, with a longer root, flatter, set back further, each shows the
+// whole pile and the scale's numbers inside the canvas, as a fresh fit does.
+TEST(MicropileGeometryFrame, EveryChangeOfThePileKeepsItWholeInTheView) {
+  Window w;
+  w.SandAndTube();
+  MessageLog log;
+  auto* g = w.Enter<TSubForm_MP_Geometrie>(kModeGeometrie);
+  ASSERT_NE(g, nullptr);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "kelmor_first"), "");
+  const std::vector<std::pair<TFloatEdit*, const char*>> edits{
+      {g->FE_DelkaZivira, "12"}, {g->FE_DelkaKorene, "15"}, {g->FE_Alfa, "20"}, {g->FE_Vysazeni, "3"},
+      {g->FE_DelkaZivira, "1"}};
+  for (const auto& [edit, text] : edits) {
+    edit->setText(QString::fromUtf8(text));
+    edit->OnChangedValue(edit);
+    velt::test::AfterTheWindowsTicks(*w.Form);
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "kelmor_changed"), "")
+        << edit->objectName().toStdString() << " " << text;
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
 TEST(MicropileGeometryFrame, TheTubeDialogTakesOnlyATubeThatCanExist) {
   MessageLog log;
   // A wall thicker than half the diameter, then a full bar (t = D/2), which is a tube without a core.

@@ -397,6 +397,28 @@ TEST(RodidGeometrieFrame, AnEditedOpeningLeavesNothingOfItsFormerShapeOnTheCanva
   EXPECT_EQ(velt::test::PixelsLeftBehind(f), 0) << "the dimension";
 }
 
+// The view follows the geometry: a wider opening, a deeper cover, two openings far apart, each
+// shows the whole trough and the scale's numbers inside the canvas, as a fresh fit does.
+TEST(RodidGeometrieFrame, EveryChangeOfTheGeometryKeepsTheWholeTroughInTheView) {
+  Window w;
+  w.AssignSoil();
+  TForm_Main& f = *w.Form;
+  auto* frame = dynamic_cast<TSubForm_RodidGeometrie*>(f.ModeFrame(kModeGeometrie));
+  ASSERT_NE(frame, nullptr);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(velt::test::EdgesTheDrawingReaches(f, "lorvin_first"), "");
+  frame->RB_DvaOtvory->click();
+  for (const auto& [edit, text] : std::vector<std::pair<TFloatEdit*, const char*>>{
+           {frame->FE_PolomerVyrubu, "6"}, {frame->FE_MocnostNadlozi, "40"}, {frame->FE_VzdalMeziVyruby, "60"},
+           {frame->FE_MocnostNadlozi, "2"}}) {
+    edit->setText(QString::fromUtf8(text));
+    edit->OnChangedValue(edit);
+    velt::test::AfterTheWindowsTicks(f);
+    EXPECT_EQ(velt::test::EdgesTheDrawingReaches(f, "lorvin_changed"), "")
+        << edit->objectName().toStdString() << " " << text;
+  }
+}
+
 TEST(RodidMainWindow, TextOutputAndTheDataFile) {
   QTemporaryDir dir;
   Window w;
