@@ -145,6 +145,19 @@ class TTextReader {
 
 class TextSweep : public TProgramSweep<TTextProgram> {};
 
+// The program's window shown at the sweeps' size, with the seed job's content.
+TSweepWindow ShownWithContent(const TTextProgram& Program) {
+  TSweepWindow w = Program.Make();
+  w.Form->resize(1100, 700);
+  w.Form->show();
+  QApplication::processEvents();
+  if (Program.Content) {
+    Program.Content(*w.Form);
+    QApplication::processEvents();
+  }
+  return w;
+}
+
 TEST_P(TextSweep, EveryTextOfTheWindowAndItsReportWritesItsCzechWordsWithAccents) {
   const TTextProgram& program = GetParam();
   TMessageCollector messages;
@@ -160,15 +173,8 @@ TEST_P(TextSweep, EveryTextOfTheWindowAndItsReportWritesItsCzechWordsWithAccents
     else modal->close();
   });
   closer.start();
-  TSweepWindow w = program.Make();
+  TSweepWindow w = ShownWithContent(program);
   TProgramWindow& form = *w.Form;
-  form.resize(1100, 700);
-  form.show();
-  QApplication::processEvents();
-  if (program.Content) {
-    program.Content(form);
-    QApplication::processEvents();
-  }
   reader.Read(&form, program.Launcher);
   int entered = 0;
   for (std::int32_t mode = 0; mode < form.ModeCount(); ++mode) {
@@ -253,15 +259,8 @@ TEST_P(TextSweep, EveryWindowAButtonOfAFrameOpensWritesItsCzechWordsWithAccents)
     else modal->close();
   });
   closer.start();
-  TSweepWindow w = program.Make();
+  TSweepWindow w = ShownWithContent(program);
   TProgramWindow& form = *w.Form;
-  form.resize(1100, 700);
-  form.show();
-  QApplication::processEvents();
-  if (program.Content) {
-    program.Content(form);
-    QApplication::processEvents();
-  }
   int pressed = 0;
   for (std::int32_t mode = 0; mode < form.ModeCount(); ++mode) {
     const auto enter = [&] {
