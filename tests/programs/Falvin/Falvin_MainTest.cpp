@@ -745,13 +745,7 @@ TEST(StabMainWindow, AReopenedJobsAnalysisShowsAndPrintsTheWholeSection) {
     EXPECT_EQ(velt::test::EdgesTheDrawingReaches(*w.Form, "falvin_analysis"), "");
 
     const QString pdf = dir.filePath(QStringLiteral("kresba.pdf"));
-    QPrinter& printer = CurrentPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    SetPrintDialogAnswerer([](QDialog&) { return true; });
-    w.Form->GrafickyTiskExecute();
-    SetPrintDialogAnswerer(nullptr);
-    printer.setOutputFileName(QString());
+    velt::test::PrintToPdf(*w.Form, pdf.toStdString());
     const QString text = velt::test::PdfText(pdf);
     for (const char* label : {"0.00", "10.00", "20.00", "30.00", "40.00"})
       EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(^|[^0-9.])") + QRegularExpression::escape(label))))
