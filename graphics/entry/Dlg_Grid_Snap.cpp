@@ -53,6 +53,9 @@ TDlg_GridSnap::TDlg_GridSnap(QWidget* Parent) : QDialog(Parent) {
   };
   row(0, "Počátek:", FE_Pocatek_X, FE_Pocatek_Y);
   row(1, "Velikost:", FE_Velikost_X, FE_Velikost_Y);
+  // The Y edits are labelled "Y:" alone: a refusal names the row as well.
+  FE_Pocatek_Y->setAccessibleName(QString::fromUtf8("Počátek Y"));
+  FE_Velikost_Y->setAccessibleName(QString::fromUtf8("Velikost Y"));
   CB_ZobrazitMrizku = new QCheckBox(QString::fromUtf8("Zobrazit mřížku"), group);
   CB_ZobrazitMrizku->setObjectName(QStringLiteral("CB_ZobrazitMrizku"));
   CB_Zarovnavat = new QCheckBox(QString::fromUtf8("Zarovnávat do mřížky"), group);

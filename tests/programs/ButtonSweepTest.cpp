@@ -13,14 +13,15 @@
 // Every dialog that a press or a command opens is a dialog the user types into: before it is closed,
 // 1e90, 0 and -1 are typed into each numeric field of it and the field left, and the dialog's fields
 // checked as its OK checks them. 1e90 is refused, naming the field, by every field; 0 and -1 are
-// refused naming the field, or taken where they mean something there (the check of what follows
-// from them is the dialog's or the analysis's). Whatever was typed, the dialog stays inside the
+// refused naming the field, or taken where they mean something there (listed with the reason in
+// DialogValues.h; the check of what follows from them is the dialog's or the analysis's). Whatever was typed, the dialog stays inside the
 // small screen with its OK and Storno buttons, and Storno pressed over a field holding 1e90 leaves
 // the dialog. Each kind of dialog (its class and caption) is typed into once a sweep.
 //
 // VELT_BUTTON_PROGRAM runs one program only; VELT_BUTTON_LIST prints every button pressed or
 // command given and what it did, and every dialog field typed into.
 
+#include "DialogValues.h"
 #include "FileDialogs.h"
 #include "HangWatchdog.h"
 #include "KVMessage.h"
@@ -297,6 +298,8 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
       if (list) std::printf("%s: %s\n", where.c_str(), named ? "refused" : "taken");
       if (unnamed && !named) Entries.Faults.push_back(where + ": refused without naming the field:" + shown);
       if (!named && typed[0] == '1') Entries.Faults.push_back(where + ": taken" + shown);
+      if (!named && typed[0] != '1' && !velt::test::MeaningfulInDialog(Name, caption, std::atof(typed)))
+        Entries.Faults.push_back(where + ": taken, though it means nothing there" + shown);
       if (edit) edit->setText(before);
     }
   }

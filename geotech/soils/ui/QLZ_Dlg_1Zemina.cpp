@@ -290,6 +290,8 @@ void TQL_Dlg_1_Zemina::FormCreate() {
     return edit;
   };
   FE_SoucNakypreni = NewFloat(g, 0, 100, -1);
+  // Loosened soil takes a volume of its own: a factor of 0 would leave the excavated soil none.
+  FE_SoucNakypreni->AttrRange()->SetIncludeMin(false);
   AddRow(g, FE_SoucNakypreni, "Součinitel nakypření", "[-]", kNoQuantity);
   FE_Fi = entry(7, 2);
   AddRow(g, FE_Fi, "Úhel vnitřního tření            \\Sj\\-\\N", "[\\S°\\N]", kAngle);

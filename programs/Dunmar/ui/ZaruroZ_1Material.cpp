@@ -53,16 +53,19 @@ TQL_Dlg_1_Material::TQL_Dlg_1_Material(TSubForm_Zaruro_Material* AFrame)
     const char* name;
     double min, max;
     std::int32_t quantity;
+    // False where the least value itself is not taken.
+    bool includeMin = true;
   };
   const Row rows[] = {
       {fill, "Objemová tíha γ :", &FE_Vypln_Gama, "FE_Vypln_Gama", 10, 30, ql_unit::kUnitWeight},
       {fill, "Úhel vnitřního tření φ :", &FE_Vypln_fi, "FE_Vypln_fi", 10, 89, ql_unit::kAngle},
       {fill, "Soudržnost c :", &FE_Vypln_Soudrznost, "FE_Vypln_Soudrznost", 0, 100, ql_unit::kStress},
-      {mesh, "Pevnost sítě v tahu :", &FE_Pletivo_Pevnost, "FE_Pletivo_Pevnost", 0, 10000, -1},
+      // A mesh or a joint of no strength fails every check: it is a value nobody means.
+      {mesh, "Pevnost sítě v tahu :", &FE_Pletivo_Pevnost, "FE_Pletivo_Pevnost", 0, 10000, -1, false},
       {mesh, "Vzdálenost svislých příček :", &FE_VzdalenostSvislychSiti, "FE_VzdalenostSvislychSiti", 0.01, 100,
        ql_unit::kMainLength},
       // A joint holds no more than the mesh it joins.
-      {mesh, "Únosnost spoje :", &FE_UnosnostSpiral, "FE_UnosnostSpiral", 0, 10000, -1},
+      {mesh, "Únosnost spoje :", &FE_UnosnostSpiral, "FE_UnosnostSpiral", 0, 10000, -1, false},
   };
   QGridLayout* grids[2] = {new QGridLayout(fill), new QGridLayout(mesh)};
   int at[2] = {0, 0};
@@ -72,7 +75,7 @@ TQL_Dlg_1_Material::TQL_Dlg_1_Material(TSubForm_Zaruro_Material* AFrame)
     e->setObjectName(QLatin1String(r.name));
     e->AttrFormat()->SetDecPlaces(2);
     e->AttrRange()->SetMin(r.min);
-    e->AttrRange()->SetIncludeMin(true);
+    e->AttrRange()->SetIncludeMin(r.includeMin);
     e->AttrRange()->SetMax(r.max);
     e->AttrRange()->SetIncludeMax(true);
     e->AttrRange()->SetAllowEmpty(false);

@@ -222,7 +222,9 @@ TVYZ_Dlg_1_Material::TVYZ_Dlg_1_Material(QWidget* Parent, TSubForm_VerizaMateria
   FE_Pevnost->setObjectName(QStringLiteral("FE_Pevnost"));
   FE_Pevnost->AttrFormat()->SetPlaces(11);
   FE_Pevnost->AttrFormat()->SetDecPlaces(2);
+  // A reinforcement of no strength holds nothing: its strength is greater than 0.
   FE_Pevnost->AttrRange()->SetMin(0);
+  FE_Pevnost->AttrRange()->SetIncludeMin(false);
   FE_Pevnost->AttrRange()->SetMax(1000);
   FE_Pevnost->AttrRange()->SetAllowEmpty(false);
   FE_Pevnost->SetExitChecks(ecFormat | ecRange);

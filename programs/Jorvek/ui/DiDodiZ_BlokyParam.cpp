@@ -426,6 +426,8 @@ TDiDodi_Dlg_1_Blok::TDiDodi_Dlg_1_Blok(QWidget* Parent, TSubForm_BlokyParam* AFr
   const QString force = QStringLiteral("[kN/m]");
   FE_Tiha = edit("FE_Tiha", "Objemová tíha bloku", "γ :", ql_unit::kUnitWeight, unit(ql_unit::kUnitWeight), 0, 100,
                  nullptr);
+  // A block of no weight neither slides nor holds: its factor of safety would be 0 / 0.
+  FE_Tiha->AttrRange()->SetIncludeMin(false);
   FE_SoudrzNaVnejsi = edit("FE_SoudrzNaVnejsi", "Soudržnost na vnější kluzné ploše", "c :", ql_unit::kStress,
                            unit(ql_unit::kStress), 0, kPressureLimit, nullptr);
   FE_UhelVnitTreniNaVnejsi = edit("FE_UhelVnitTreniNaVnejsi", "Úhel vnitřního tření na vnější kluzné ploše", "φ :",

@@ -41,11 +41,15 @@ struct TCourse {
   const char* Name;
   const char* Unit;
   double Min, Max, Default;
+  // False where the least value itself is not taken.
+  bool IncludeMin = true;
 };
 // By band, 1 C1 .. 5 hz.
 const TCourse kCourses[] = {{"  C1", "C1", "[MN/m³]", 0, 1e8, 10.0},
                             {"  C2", "C2", "[MN/m]", 0, 1e8, 5.0},
-                            {"Edef", "Edef", "[MPa]", 0, 10000, 10.0},
+                            // A subsoil of no stiffness is no subsoil: C1 and C2 of 0 leave it out
+                            // where the user means that, Edef 0 would only give them 0 unsaid.
+                            {"Edef", "Edef", "[MPa]", 0, 10000, 10.0, false},
                             {"  ny", "ny", "[-]", 0.05, 0.45, 0.3},
                             {"  hz", "hz", "[m]", 0.1, 1000, 5.0}};
 
@@ -459,6 +463,7 @@ TDedira_Dlg_1_ReakcePodl::TDedira_Dlg_1_ReakcePodl(TSubForm_ReakcePodl* AFrame, 
   LA_Hodnota = new QLabel(Q(course.Name) + QStringLiteral(" :"), group);
   grid->addWidget(LA_Hodnota, 1, 0);
   FE_Hodnota = edit("FE_Hodnota", course.Min, course.Max);
+  FE_Hodnota->AttrRange()->SetIncludeMin(course.IncludeMin);
   grid->addWidget(FE_Hodnota, 1, 1);
   grid->addWidget(new QLabel(Q(course.Unit), group), 1, 2);
   auto* buttons = new QHBoxLayout;

@@ -338,8 +338,8 @@ TVudidZ_Dlg_1_SedPritizeni::TVudidZ_Dlg_1_SedPritizeni(QWidget* Parent) : QDialo
   // Every value within what a drawing can show and a load can be.
   const Row rows[] = {{FE_x, "FE_x", "Střed             x\\_s\\- :", ql_unit::kMainLength, -kLengthLimit, kLengthLimit},
                       {FE_z, "FE_z", "                    y\\_s\\- :", ql_unit::kMainLength, -kLengthLimit, kLengthLimit},
-                      {FE_ex, "FE_ex", "Rozměr           x :", ql_unit::kMainLength, -kMaxFieldLength, kMaxFieldLength},
-                      {FE_ez, "FE_ez", "                     y :", ql_unit::kMainLength, -kMaxFieldLength, kMaxFieldLength},
+                      {FE_ex, "FE_ex", "Rozměr           x :", ql_unit::kMainLength, 0, kMaxFieldLength},
+                      {FE_ez, "FE_ez", "                     y :", ql_unit::kMainLength, 0, kMaxFieldLength},
                       {FE_q, "FE_q", "Vel. přitížení    q :", ql_unit::kStress, 0, kPressureLimit},
                       {FE_Alfa, "FE_Alfa", "Natočení        \\Sa\\N :", ql_unit::kAngle, 0, 90},
                       {FE_Vyska, "FE_Vyska", "                    h :", ql_unit::kMainLength, -kMaxFieldLength, kMaxFieldLength}};
@@ -366,6 +366,11 @@ TVudidZ_Dlg_1_SedPritizeni::TVudidZ_Dlg_1_SedPritizeni(QWidget* Parent) : QDialo
     grid->addWidget(unit, line, 2);
     ++line;
   }
+  // A rectangle's sides are lengths: one of 0 loads nothing, a negative one is no rectangle.
+  for (TFloatEdit* side : {FE_ex, FE_ez}) side->AttrRange()->SetIncludeMin(false);
+  // The second line of each pair is captioned by its index alone: its refusal names the pair.
+  FE_z->setAccessibleName(Q("Střed ys"));
+  FE_ez->setAccessibleName(Q("Rozměr y"));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   BB_Pridej = new QPushButton(Q("&Přidej"), this);
