@@ -60,8 +60,13 @@ inline QImage RepaintedCanvas(TProgramWindow& Form) {
 inline int PixelsLeftBehind(TProgramWindow& Form) {
   if (!Form.GDESchema || !Form.SchemaView) return 0;
   QCoreApplication::processEvents();
+  // The window's tick may fit the view to a changed drawing: one falling between the two pictures
+  // (on a busy machine) would make them differ by the fit, not by anything left behind.
+  const bool ticking = Form.Timer && Form.Timer->isActive();
+  if (ticking) Form.Timer->stop();
   const QImage shown = Form.SchemaView->grab().toImage();
   const QImage fresh = RepaintedCanvas(Form);
+  if (ticking) Form.Timer->start();
   if (shown.size() != fresh.size()) return shown.width() * shown.height();
   int n = 0;
   for (int y = 0; y < shown.height(); ++y)

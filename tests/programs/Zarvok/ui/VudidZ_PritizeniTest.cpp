@@ -83,10 +83,11 @@ TEST(VudidPritizeni, TheFirstSurchargeIsNumberOneAndAZeroMagnitudeIsRefused) {
     // The picture names the centre with lowered indices, as the labels of its fields do.
     for (const QLabel* label : D.findChildren<QLabel*>())
       EXPECT_TRUE(velt::test::UnaccentedWords(label->text()).isEmpty()) << label->text().toStdString();
-    D.BB_Pridej->click();  // q 0
-    D.FE_x->SetValue(1.5);
+    // A new surcharge opens with sides of 0, which its fields refuse: the sides come first.
     D.FE_ex->SetValue(2);
     D.FE_ez->SetValue(1);
+    D.BB_Pridej->click();  // q 0
+    D.FE_x->SetValue(1.5);
     D.FE_q->SetValue(25);
     D.BB_Pridej->click();
     EXPECT_EQ(D.TE_Nazev->text(), QString::fromUtf8("Přitížení číslo: 2"));
