@@ -159,12 +159,11 @@ double TLayer_RodidGeometrie::GetDimensionValue(std::int32_t, std::int32_t Index
 }
 
 TFloatRangeAttr* TLayer_RodidGeometrie::GetDimensionRange(std::int32_t, std::int32_t Index) {
-  FRange->SetAllowEmpty(false);
-  FRange->SetIncludeMin(true);
-  FRange->SetIncludeMax(true);
   // Each above 0 as in its field; the diameter twice the radius the frame takes.
+  FRange->SetAllowEmpty(false);
   FRange->SetMin(0);
   FRange->SetIncludeMin(false);
+  FRange->SetIncludeMax(true);
   switch (Index) {
     case 0:
     case 2: FRange->SetMax(kMaxCover); break;
