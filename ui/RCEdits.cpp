@@ -43,22 +43,28 @@ bool FocusLeavesWindow(QWidget* from, Qt::FocusReason reason) {
 
 namespace {
 
-// The text a label shows, when W is one: a label's text without its mnemonic marks, an index
-// label's caption without its markup.
+// The text a label of Raw shows: without its mnemonic marks, or an index label's without its markup.
+QString ShownText(const QString& Raw, bool IndexMarkup) {
+  QString text;
+  if (IndexMarkup) {
+    for (const TIndexTextRun& run : IndexTextRuns(Raw)) text += run.Symbol ? SymbolFontText(run.Text) : run.Text;
+    return text;
+  }
+  for (qsizetype i = 0; i < Raw.size(); ++i) {
+    if (Raw[i] == u'&' && i + 1 < Raw.size()) ++i;  // "&&" stands for one "&"
+    text += Raw[i];
+  }
+  return text;
+}
+
+// The text a label shows, when W is one.
 bool LabelText(const QWidget* W, QString& Text) {
   if (const auto* label = qobject_cast<const QLabel*>(W)) {
-    const QString raw = label->text();
-    Text.clear();
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-      if (raw[i] == u'&' && i + 1 < raw.size()) ++i;  // "&&" stands for one "&"
-      Text += raw[i];
-    }
+    Text = ShownText(label->text(), false);
     return true;
   }
   if (const auto* label = qobject_cast<const TCustomIndexLabel*>(W)) {
-    Text.clear();
-    for (const TIndexTextRun& run : IndexTextRuns(label->Caption()))
-      Text += run.Symbol ? SymbolFontText(run.Text) : run.Text;
+    Text = ShownText(label->Caption(), true);
     return true;
   }
   return false;
@@ -71,6 +77,8 @@ QString CaptionOf(const QString& Text) {
 }
 
 }  // namespace
+
+QString LabelCaption(const QString& Text, bool IndexMarkup) { return CaptionOf(ShownText(Text, IndexMarkup)); }
 
 QString FieldCaption(const QWidget* Field) {
   if (!Field) return {};

@@ -230,4 +230,7 @@ bool FocusLeavesWindow(QWidget* from, Qt::FocusReason reason);
 // trailing ":" or "="; a unit label ("[m]") or another control ends the search. Empty when the
 // field has none or is not laid out yet.
 QString FieldCaption(const QWidget* Field);
+// The caption FieldCaption gives a field captioned by one label of Text (an index label's caption
+// when IndexMarkup), for a value edited elsewhere that is named as the field is.
+QString LabelCaption(const QString& Text, bool IndexMarkup = false);
 }  // namespace velt

@@ -32,6 +32,11 @@ using namespace velt;
 namespace {
 
 constexpr char kUnit[] = "TLZ_OdporNaLici";
+// The captions of the terrain's fields, which its dimensions on the drawing are named after, and
+// the steepest terrain before the structure.
+constexpr char kHeightCaption[] = "Mocnost          h :";
+constexpr char kSlopeCaption[] = "Sklon terénu    \\Sb\\N\\- :";
+constexpr double kMaxSlope = 45;
 
 const bool registered = [] {
   RegisterGDESchemaLayer(TLayer_OdporNaLici::StaticClass());
@@ -177,8 +182,8 @@ TFloatRangeAttr* TLayer_OdporNaLici::GetDimensionRange(std::int32_t Item, std::i
       DimensionRange->SetMax(kMaxFieldLength);
       break;
     case 1:
-      DimensionRange->SetMin(-45);
-      DimensionRange->SetMax(45);
+      DimensionRange->SetMin(-kMaxSlope);
+      DimensionRange->SetMax(kMaxSlope);
       DimensionRange->SetIncludeMin(true);
       DimensionRange->SetIncludeMax(true);
       break;
@@ -186,6 +191,10 @@ TFloatRangeAttr* TLayer_OdporNaLici::GetDimensionRange(std::int32_t Item, std::i
       RaiseInternalError(kUnit, 4);
   }
   return DimensionRange.get();
+}
+
+QString TLayer_OdporNaLici::GetDimensionCaption(std::int32_t, std::int32_t Index) {
+  return LabelCaption(QString::fromUtf8(Index == 0 ? kHeightCaption : kSlopeCaption), true);
 }
 
 double TLayer_OdporNaLici::GetDimensionValue(std::int32_t Item, std::int32_t Index) {
@@ -296,10 +305,8 @@ TSubForm_OdporNaLici::TSubForm_OdporNaLici(QWidget* Parent) : QWidget(Parent) {
   };
   GB_ParametryTerenu = new QGroupBox(QString::fromUtf8("Parametry terénu před konstrukcí"), this);
   GB_ParametryTerenu->setGeometry(358, 62, 300, 72);
-  FE_Mocnost = edit(GB_ParametryTerenu, "FE_Mocnost", "Mocnost          h :", 18, 0, kMaxFieldLength,
-                    ql_unit::kMainLength);
-  FE_SklonTerenu =
-      edit(GB_ParametryTerenu, "FE_SklonTerenu", "Sklon terénu    \\Sb\\N\\- :", 42, -45, 45, ql_unit::kAngle);
+  FE_Mocnost = edit(GB_ParametryTerenu, "FE_Mocnost", kHeightCaption, 18, 0, kMaxFieldLength, ql_unit::kMainLength);
+  FE_SklonTerenu = edit(GB_ParametryTerenu, "FE_SklonTerenu", kSlopeCaption, 42, -kMaxSlope, kMaxSlope, ql_unit::kAngle);
   GB_ParametryZeminy = new QGroupBox(QString::fromUtf8("Parametry zeminy"), this);
   GB_ParametryZeminy->setGeometry(358, 138, 300, 48);
   FE_Delta = edit(GB_ParametryZeminy, "FE_Delta", "Třecí úhel (kce-zemina)  \\Sd\\N :", 18, -90, 90,

@@ -57,6 +57,7 @@ class TLayer_OdporNaLici : public TQelLayer {
   bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
   bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;

@@ -5,6 +5,7 @@
 #include "KVNumber.h"
 #include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
+#include "QL_UnitLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
@@ -40,6 +41,21 @@ const bool registered = [] {
 const char* const kSuffix[] = {"TERENROVNY", "TERENZALOMNAHORU", "TERENZALOMDOLU", "TERENSIKMY"};
 
 std::string DimensionText(int Quantity, double Value) { return tl::QuantityText(Quantity, Value); }
+
+// The bank's fields in the order of its dimensions on the drawing (height, length, slope, angle):
+// the captions their refusals name, and their quantities.
+const char* const kCaptions[] = {"v :", "Délka náspu            d :", "1:s", "\\Sb\\N :"};
+const int kQuantities[] = {ql_unit::kMainLength, ql_unit::kMainLength, ql_unit::kRatio2, ql_unit::kAngle};
+
+// A bank's length and height are a structure's dimensions; its slope and angle are within their
+// quantity's bound. None is 0 or less.
+void TerrainRange(TFloatRangeAttr* Range, int Quantity) {
+  Range->SetMin(0);
+  Range->SetIncludeMin(false);
+  Range->SetMax(Quantity == ql_unit::kMainLength ? kMaxFieldLength : QuantityLimit(Quantity));
+  Range->SetIncludeMax(true);
+  Range->SetAllowEmpty(false);
+}
 
 void FormatFrom(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
   LimitEditToQuantity(Edit, Quantity);
@@ -102,11 +118,7 @@ QImage TerrainPicture(const std::string& Name, QSize Size) {
 
 
 TLayer_Riruz::TLayer_Riruz(TPolyCollectionAdapter* Adapter)
-    : TQelLayer(Adapter), Range(std::make_unique<TFloatRangeAttr>()), Settings(std::make_unique<TNastaveniRiruz>()) {
-  Range->SetMin(0);
-  Range->SetIncludeMin(false);
-  Range->SetMax(kMaxFieldLength);
-}
+    : TQelLayer(Adapter), Range(std::make_unique<TFloatRangeAttr>()), Settings(std::make_unique<TNastaveniRiruz>()) {}
 
 TLayer_Riruz::~TLayer_Riruz() {
   if (LayerRiruz == this) LayerRiruz = nullptr;
@@ -179,9 +191,14 @@ bool TLayer_Riruz::IsDimensionShown(std::int32_t Item, std::int32_t Index) {
 
 bool TLayer_Riruz::IsDimensionEditable(std::int32_t, std::int32_t) { return (Attributes() & laMouseButton) != 0; }
 
-TFloatRangeAttr* TLayer_Riruz::GetDimensionRange(std::int32_t Item, std::int32_t) {
-  if (Item != 0) RaiseInternalError(kUnit, 4);
+TFloatRangeAttr* TLayer_Riruz::GetDimensionRange(std::int32_t Item, std::int32_t Index) {
+  if (Item != 0 || Index < 0 || Index > 3) RaiseInternalError(kUnit, 4);
+  TerrainRange(Range.get(), kQuantities[Index]);
   return Range.get();
+}
+
+QString TLayer_Riruz::GetDimensionCaption(std::int32_t, std::int32_t Index) {
+  return Index >= 0 && Index <= 3 ? LabelCaption(QString::fromUtf8(kCaptions[Index]), true) : QString();
 }
 
 double TLayer_Riruz::GetDimensionValue(std::int32_t Item, std::int32_t Index) {
@@ -321,11 +338,7 @@ TSubForm_Riruz::TSubForm_Riruz(QWidget* Parent) : QWidget(Parent) {
     UnitLabel = new TIndexLabel(GB_ParametryTerenu);
     UnitLabel->setGeometry(224, Top + 3, 34, 17);
     FormatFrom(e, UnitLabel, Quantity);
-    e->AttrRange()->SetMin(0);
-    e->AttrRange()->SetIncludeMin(false);
-    // A bank's length and height are a structure's dimensions; its slope keeps its own bound.
-    e->AttrRange()->SetMax(Quantity == ql_unit::kMainLength ? kMaxFieldLength : 1e99);
-    e->AttrRange()->SetAllowEmpty(false);
+    TerrainRange(e->AttrRange(), Quantity);
     e->SetExitChecks(ecFormat | ecRange);
     e->OnChangedValue = [this](TCustomTextEdit*) {
       if (Updating) return;
@@ -348,19 +361,19 @@ TSubForm_Riruz::TSubForm_Riruz(QWidget* Parent) : QWidget(Parent) {
     l->setGeometry(110, Top + 3, 38, 17);
     return l;
   };
-  LA_DelkaNaspu = new QLabel(QString::fromUtf8("Délka náspu            d :"), GB_ParametryTerenu);
+  LA_DelkaNaspu = new QLabel(QString::fromUtf8(kCaptions[1]), GB_ParametryTerenu);
   LA_DelkaNaspu->setGeometry(8, 21, 140, 17);
   FE_DelkaNaspu = edit("FE_DelkaNaspu", 18, IL_U_DelkaNaspu, ql_unit::kMainLength);
   RB_VyskaNaspu = radio("RB_VyskaNaspu", "Výška náspu", 44);
-  LA_VyskaNaspu = label("v :", 42);
+  LA_VyskaNaspu = label(kCaptions[0], 42);
   FE_VyskaNaspu = edit("FE_VyskaNaspu", 42, IL_U_VyskaNaspu, ql_unit::kMainLength);
   RB_Sklon = radio("RB_Sklon", "Sklon", 68);
-  LA_Sklon = label("1:s", 66);
+  LA_Sklon = label(kCaptions[2], 66);
   LA_Sklon->setStyleSheet(QStringLiteral("color: blue"));
   FE_Sklon = edit("FE_Sklon", 66, IL_U_Sklon, ql_unit::kRatio2);
   RB_UhelSklonu = radio("RB_UhelSklonu", "Úhel sklonu", 92);
   LA_UhelSklonu = new TIndexLabel(GB_ParametryTerenu);
-  LA_UhelSklonu->SetCaption(QStringLiteral("\\Sb\\N :"));
+  LA_UhelSklonu->SetCaption(QString::fromUtf8(kCaptions[3]));
   LA_UhelSklonu->setGeometry(110, 93, 38, 17);
   FE_UhelSklonu = edit("FE_UhelSklonu", 90, IL_U_UhelSklonu, ql_unit::kAngle);
 

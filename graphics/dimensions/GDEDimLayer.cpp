@@ -3,6 +3,8 @@
 #include "BsCommon.h"
 #include "GDEAdmin.h"
 #include "HXOPoly.h"
+#include "RCEditLimits.h"
+#include "RCEdits.h"
 #include "RCHooks.h"
 
 #include <QFrame>
@@ -202,8 +204,13 @@ bool TGDEDimensionLayer::StartDimensionEdit(TSchemaControl* Root, std::int32_t I
   editIndex_ = hit;
   TFloatFormatAttr* format = GetDimensionFormat(Item, hit);
   edit_->SetAttrFormat(format ? format : dimension_->AttrFormat());
-  TFloatRangeAttr* range = GetDimensionRange(Item, hit);
+  // A refusal of the typed value names the field of the dimension, in the field's range.
+  TCustomFloatEdit* field = GetDimensionField(Item, hit);
+  TFloatRangeAttr* range = field ? field->AttrRange() : GetDimensionRange(Item, hit);
   edit_->SetAttrRange(range ? range : dimension_->AttrRange());
+  SetEditLimit(edit_, field ? EditLimit(field) : kAnyQuantityLimit);
+  const QString caption = field ? FieldCaption(field) : QString();
+  edit_->setAccessibleName(caption.isEmpty() ? GetDimensionCaption(Item, hit) : caption);
 
   // Over the text's centre, kept inside the view.
   const TPoint px = world->WorldToPixel(dimension_->Geometry.TextCentre);

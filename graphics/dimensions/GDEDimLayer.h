@@ -16,6 +16,7 @@
 #include "VKota.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <cstdint>
 #include <initializer_list>
@@ -54,6 +55,20 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
     return nullptr;
   }
   virtual TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) {
+    (void)Item, (void)Index;
+    return nullptr;
+  }
+  // The caption of the frame's field that edits the dimension, as that field's refusals name it
+  // ("Délka zivira"): the edit opened over the dimension refuses a value in the same words. Empty:
+  // the refusal names no field.
+  virtual QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) {
+    (void)Item, (void)Index;
+    return {};
+  }
+  // The frame's field of the dimension while the frame is shown, nil when there is none: the edit
+  // then takes the field's range, quantity limit and caption in place of the two above, so that
+  // the drawing takes what the field takes.
+  virtual TCustomFloatEdit* GetDimensionField(std::int32_t Item, std::int32_t Index) {
     (void)Item, (void)Index;
     return nullptr;
   }

@@ -318,6 +318,11 @@ TFloatRangeAttr* TLayer_Kotvy2D::GetDimensionRange(std::int32_t, std::int32_t) {
   return DimensionRange(mn, mx);
 }
 
+// The anchor dialog's field of the head's depth (its elevation in the slope programs).
+QString TLayer_Kotvy2D::GetDimensionCaption(std::int32_t, std::int32_t) {
+  return QString::fromUtf8(Properties == kotva_property::kSlopes ? "Počátek Z" : "Hloubka");
+}
+
 void TLayer_Kotvy2D::SetDimensionValue(std::int32_t Item, std::int32_t, double Value) {
   TQLKotva* k = Anchor(Item);
   if (!k) return;

@@ -127,6 +127,7 @@ class TLayer_Kotvy2D : public TLayer_LineItems {
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
 
   // The head and the end of an anchor as world points (y with the height exaggeration).

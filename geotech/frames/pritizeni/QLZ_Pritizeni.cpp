@@ -385,10 +385,19 @@ TFloatRangeAttr* TLayer_Pritizeni::GetDimensionRange(std::int32_t Item, std::int
   if (p->Typ < 0 || p->Typ > 3) RaiseInternalError(kUnit, 12);
   if (p->Typ == 0) return nullptr;
   if (Index < 0 || Index > 2) RaiseInternalError(kUnit, 18);
-  Range->SetMin(0.0);
-  Range->SetMax(1e99);
+  // The surcharge dialog's ranges: a wall's surcharge starts behind it, an abutment's anywhere;
+  // its length and depth above 0; all within what a drawing shows.
+  const TPritizeniOffer offer = Frame ? Frame->Kinds : Kinds;
+  Range->SetMin(Index == 0 && offer == pritizeni_offer::kAbutment ? -kLengthLimit : 0.0);
+  Range->SetMax(kLengthLimit);
   Range->SetIncludeMin(Index == 0);
+  Range->SetIncludeMax(true);
   return Range.get();
+}
+
+QString TLayer_Pritizeni::GetDimensionCaption(std::int32_t, std::int32_t Index) {
+  static const char* const captions[] = {"x", "Délka", "V hloubce"};
+  return Index >= 0 && Index <= 2 ? QString::fromUtf8(captions[Index]) : QString();
 }
 
 void TLayer_Pritizeni::SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) {

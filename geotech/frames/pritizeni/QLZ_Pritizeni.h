@@ -86,6 +86,7 @@ class TLayer_Pritizeni : public TQelLayer {
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
 
   // The surcharge of a layer item, nullptr without a document.

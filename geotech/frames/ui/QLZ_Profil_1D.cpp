@@ -160,6 +160,11 @@ TFloatRangeAttr* TLayer_Profil1D::GetDimensionRange(std::int32_t Item, std::int3
   RaiseInternalError(kUnit, 4);
 }
 
+// The surface's field; a layer's thickness, which the frame holds as the depths of its interfaces.
+QString TLayer_Profil1D::GetDimensionCaption(std::int32_t Item, std::int32_t) {
+  return QString::fromUtf8(Item == 1 ? "Kóta povrchu" : "Mocnost vrstvy");
+}
+
 double TLayer_Profil1D::GetDimensionValue(std::int32_t Item, std::int32_t Index) {
   if (Item == 0) {
     const TQLFaze1D* stage = Stage(Document);

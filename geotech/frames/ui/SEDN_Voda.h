@@ -36,6 +36,7 @@ class TLayer_SED_Voda : public TQelLayer {
   bool IsDimensionEditable(std::int32_t, std::int32_t) override { return true; }
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   // Stores the depth; the frame, when one is bound, shows it again (its Refresh).
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;

@@ -9,6 +9,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Base.h"
+#include "QL_FormSupp.h"
 #include "String_Common.h"
 #include "VGLUtil.h"
 #include "VGLWorld.h"
@@ -90,20 +91,28 @@ double TLayer_SED_Voda::GetDimensionValue(std::int32_t, std::int32_t Index) {
 }
 
 TFloatRangeAttr* TLayer_SED_Voda::GetDimensionRange(std::int32_t, std::int32_t Index) {
+  // The ranges of the water frame's fields: the water table at the surface or below it, the
+  // incompressible subsoil below the surface or at a finished ground below it.
   FRange->SetAllowEmpty(false);
   FRange->SetIncludeMin(true);
-  FRange->SetMax(1e39);
-  FRange->SetIncludeMax(false);
+  FRange->SetMax(kMaxFieldLength);
+  FRange->SetIncludeMax(true);
   switch (Index) {
-    case 0: FRange->SetMin(0.05); break;
+    case 0: FRange->SetMin(0); break;
     case 1: {
       auto* base = dynamic_cast<TSedBase*>(Document);
-      FRange->SetMin(base ? base->GetFinishedGroundDepth() : 0.0);
+      const double ground = base ? base->GetFinishedGroundDepth() : 0.0;
+      FRange->SetMin(ground);
+      FRange->SetIncludeMin(ground > 0);
       break;
     }
     default: RaiseInternalError(kUnit, 4);
   }
   return FRange.get();
+}
+
+QString TLayer_SED_Voda::GetDimensionCaption(std::int32_t, std::int32_t) {
+  return QString::fromUtf8("Hloubka od původního terénu");
 }
 
 void TLayer_SED_Voda::SetDimensionValue(std::int32_t, std::int32_t Index, double Value) {

@@ -58,6 +58,24 @@ std::vector<std::int32_t> TypeDimensionFields(std::int32_t Type) {
   }
 }
 
+// The dimension fields of the frame, which the drawing's dimensions of them are named after.
+const std::vector<TWallTvarField>& RIvoTvarFields() {
+  static const std::vector<TWallTvarField> fields = {
+      {"FE_k1", "k\\_1\\- :", false},
+      {"FE_k2", "k\\_2\\- :", false},
+      {"FE_k3", "k\\_3\\- :", false},
+      {"FE_k4", "k\\_4\\- :", false},
+      {"FE_k5", "k\\_5\\- :", false},
+      {"FE_k6", "k\\_6\\- :", false},
+      {"FE_k7", "k\\_7\\- :", false},
+      {"FE_k8", "k\\_8\\- :", false},
+      {"FE_k9", "k\\_9\\- :", false},
+      {"FE_s1", "s\\_1\\- :", true},
+      {"FE_s2", "s\\_2\\- :", true},
+      {"FE_s3", "s\\_3\\- :", true}};
+  return fields;
+}
+
 }  // namespace
 
 double& RIvoTvarField(TTZedTvarZdi& Tvar, std::int32_t Index) {
@@ -72,6 +90,7 @@ TNastaveniRIvo_TvarZdi::TNastaveniRIvo_TvarZdi() : TNastaveniWallTvar("RIvoZ_Tva
 // --- Layer ------------------------------------------------------------------------------------------
 
 TLayer_RIvo_TvarZdi::TLayer_RIvo_TvarZdi(TPolyCollectionAdapter* Adapter) : TLayer_WallTvar(Adapter) {
+  Fields = &RIvoTvarFields();
   Settings = std::make_unique<TNastaveniRIvo_TvarZdi>();
 }
 
@@ -137,18 +156,7 @@ std::vector<TWallDimension> TLayer_RIvo_TvarZdi::FixedDimensions(const std::vect
 // --- Frame ------------------------------------------------------------------------------------------
 
 TSubForm_RIvo_TvarZdi::TSubForm_RIvo_TvarZdi(QWidget* Parent)
-    : TSubForm_WallTvar({{"FE_k1", "k\\_1\\- :", false},
-                         {"FE_k2", "k\\_2\\- :", false},
-                         {"FE_k3", "k\\_3\\- :", false},
-                         {"FE_k4", "k\\_4\\- :", false},
-                         {"FE_k5", "k\\_5\\- :", false},
-                         {"FE_k6", "k\\_6\\- :", false},
-                         {"FE_k7", "k\\_7\\- :", false},
-                         {"FE_k8", "k\\_8\\- :", false},
-                         {"FE_k9", "k\\_9\\- :", false},
-                         {"FE_s1", "s\\_1\\- :", true},
-                         {"FE_s2", "s\\_2\\- :", true},
-                         {"FE_s3", "s\\_3\\- :", true}},
+    : TSubForm_WallTvar(RIvoTvarFields(),
                         kRIvoTypeCount, "RB_TypZdi_",
                         "Pozn.: Hodnota k\u2084 (šířka spodní části dříku) dopočtena automaticky.", Parent) {
   setObjectName(QStringLiteral("TSubForm_RIvo_TvarZdi"));

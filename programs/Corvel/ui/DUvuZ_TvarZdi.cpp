@@ -37,6 +37,25 @@ std::int32_t BatterField(std::int32_t Type) {
   }
 }
 
+// The dimension fields of the frame, which the drawing's dimensions of them are named after.
+const std::vector<TWallTvarField>& DUvuTvarFields() {
+  static const std::vector<TWallTvarField> fields = {
+      {"FE_k", "k :", false},
+      {"FE_h", "h :", false},
+      {"FE_h1", "h\\_1\\- :", false},
+      {"FE_h2", "h\\_2\\- :", false},
+      {"FE_xx", "xx :", false},
+      {"FE_v1", "v\\_1\\- :", false},
+      {"FE_v2", "v\\_2\\- :", false},
+      {"FE_v3", "v\\_3\\- :", false},
+      {"FE_x1", "x\\_1\\- :", false},
+      {"FE_x2", "x\\_2\\- :", false},
+      {"FE_s1", "s\\_1\\- :", true},
+      {"FE_s2", "s\\_2\\- :", true},
+      {"FE_Drik", "Dřík :", false}};
+  return fields;
+}
+
 }  // namespace
 
 double& DUvuTvarField(TUZedTvarZdi& Tvar, std::int32_t Index) {
@@ -51,6 +70,7 @@ TNastaveniDUvu_TvarZdi::TNastaveniDUvu_TvarZdi() : TNastaveniWallTvar("DUvuZ_Tva
 // --- Layer ------------------------------------------------------------------------------------------
 
 TLayer_DUvu_TvarZdi::TLayer_DUvu_TvarZdi(TPolyCollectionAdapter* Adapter) : TLayer_WallTvar(Adapter) {
+  Fields = &DUvuTvarFields();
   Settings = std::make_unique<TNastaveniDUvu_TvarZdi>();
 }
 
@@ -140,19 +160,7 @@ std::vector<TWallDimension> TLayer_DUvu_TvarZdi::Dimensions(const std::vector<TX
 // --- Frame ------------------------------------------------------------------------------------------
 
 TSubForm_DUvu_TvarZdi::TSubForm_DUvu_TvarZdi(QWidget* Parent)
-    : TSubForm_WallTvar({{"FE_k", "k :", false},
-                         {"FE_h", "h :", false},
-                         {"FE_h1", "h\\_1\\- :", false},
-                         {"FE_h2", "h\\_2\\- :", false},
-                         {"FE_xx", "xx :", false},
-                         {"FE_v1", "v\\_1\\- :", false},
-                         {"FE_v2", "v\\_2\\- :", false},
-                         {"FE_v3", "v\\_3\\- :", false},
-                         {"FE_x1", "x\\_1\\- :", false},
-                         {"FE_x2", "x\\_2\\- :", false},
-                         {"FE_s1", "s\\_1\\- :", true},
-                         {"FE_s2", "s\\_2\\- :", true},
-                         {"FE_Drik", "Dřík :", false}},
+    : TSubForm_WallTvar(DUvuTvarFields(),
                         kDUvuTypeCount, "RB_TypUZdi_", "", Parent) {
   setObjectName(QStringLiteral("TSubForm_DUvu_TvarZdi"));
   ErrorUnit = "DUvuZ_TvarZdi";

@@ -124,7 +124,18 @@ bool TLayer_Zaruro_TvarZdi::IsDimensionEditable(std::int32_t Item, std::int32_t 
 TFloatRangeAttr* TLayer_Zaruro_TvarZdi::GetDimensionRange(std::int32_t Item, std::int32_t Index) {
   if (!Block(Item)) return nullptr;
   const std::int32_t kind = Kind(Item, Index);
-  return RangeFrom(kind == kHeight || kind == kWidth ? 0.05 : 0.0);
+  // An anchorage of 0 takes the overlapping mesh away.
+  return RangeFrom(0, kind == kStep || kind == kAnchorage);
+}
+
+QString TLayer_Zaruro_TvarZdi::GetDimensionCaption(std::int32_t Item, std::int32_t Index) {
+  if (!Block(Item)) return {};
+  switch (Kind(Item, Index)) {
+    case kHeight: return QString::fromUtf8("Výška");
+    case kWidth: return QString::fromUtf8("Šířka");
+    case kStep: return QString::fromUtf8("Odskok");
+    default: return QString::fromUtf8("Délka kotvení");
+  }
 }
 
 double TLayer_Zaruro_TvarZdi::GetDimensionValue(std::int32_t Item, std::int32_t Index) {
@@ -144,7 +155,7 @@ void TLayer_Zaruro_TvarZdi::SetDimensionValue(std::int32_t Item, std::int32_t In
   if (!b) return;
   const std::int32_t kind = Kind(Item, Index);
   // The range the edit checked.
-  if (!InRange(Value, kind == kHeight || kind == kWidth ? 0.05 : 0.0)) return;
+  if (!InRange(Value, 0, kind == kStep || kind == kAnchorage)) return;
   switch (kind) {
     case kHeight: b->Vyska = Value; break;
     case kWidth: b->Sirka = Value; break;

@@ -43,6 +43,7 @@ class TLayer_Zaruro_TvarZdi : public TLayer_BlockWall {
   bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
   bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   // An anchorage of 0 switches the block's mesh overlap off.
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;

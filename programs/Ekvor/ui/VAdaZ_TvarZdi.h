@@ -35,6 +35,7 @@ class TLayer_VAda_TvarZdi : public TLayer_BlockWall {
   bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
   bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;

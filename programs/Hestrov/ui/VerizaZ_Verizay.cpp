@@ -191,7 +191,14 @@ double TLayer_Verizay::GetDimensionValue(std::int32_t Index, std::int32_t) {
   return v ? std::fabs(v->Start.X - v->End.X) : 0.0;
 }
 
-TFloatRangeAttr* TLayer_Verizay::GetDimensionRange(std::int32_t, std::int32_t) { return DimensionRange(-kLengthLimit, kLengthLimit); }
+// The reinforcement dialog's length: longer than 0.1 m, within what a drawing shows.
+TFloatRangeAttr* TLayer_Verizay::GetDimensionRange(std::int32_t, std::int32_t) {
+  TFloatRangeAttr* range = DimensionRange(0.1, kLengthLimit);
+  range->SetIncludeMin(false);
+  return range;
+}
+
+QString TLayer_Verizay::GetDimensionCaption(std::int32_t, std::int32_t) { return Q("Délka"); }
 
 void TLayer_Verizay::SetDimensionValue(std::int32_t Index, std::int32_t, double Value) {
   TQLVerizaa* v = Item(Index);

@@ -43,6 +43,26 @@ const bool unitStarted = [] {
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
+// The geometry frame's fields: their captions (a label and a symbol) and ranges, which the
+// drawing's dimensions of the same values take too.
+struct TGeometryField {
+  const char* Name;
+  const char* Label;
+  const char* Symbol;
+  bool Angle;
+  double Min, Max;
+};
+enum : std::size_t { kFieldLp, kFieldLk, kFieldDk, kFieldAlfa, kFieldX };
+constexpr TGeometryField kFields[] = {
+    {"FE_DelkaZivira", "Délka mikrozivira", "lp", false, 0.1, 100},
+    {"FE_DelkaKorene", "Délka kořene", "lk", false, 0.1, 100},
+    {"FE_PrumerKorene", "Průměr kořene", "dk", false, 0.01, 10},
+    {"FE_Alfa", "Sklon mikrozivira", "α", true, -60, 60},
+    {"FE_Vysazeni", "Vysazení", "x", false, 0, 10},
+};
+// The field of each dimension of the drawing (the first, the whole length, is not edited).
+constexpr std::size_t kDimensionFields[] = {kFieldLp, kFieldLp, kFieldLk, kFieldX, kFieldDk};
+
 void SetRange(TFloatEdit* Edit, double Min, double Max) {
   Edit->AttrRange()->SetMin(Min);
   Edit->AttrRange()->SetMax(Max);
@@ -171,18 +191,20 @@ double TLayer_MP_Geometrie::GetDimensionValue(std::int32_t, std::int32_t Index) 
 }
 
 TFloatRangeAttr* TLayer_MP_Geometrie::GetDimensionRange(std::int32_t, std::int32_t Index) {
+  if (Index < 0 || Index > 4) RaiseInternalError(kUnit, 4);
+  const TGeometryField& field = kFields[kDimensionFields[Index]];
   FRange->SetAllowEmpty(false);
   FRange->SetIncludeMin(true);
   FRange->SetIncludeMax(true);
-  switch (Index) {
-    case 0:
-    case 1: FRange->SetMin(0.1), FRange->SetMax(100); break;
-    case 2: FRange->SetMin(0.01), FRange->SetMax(100); break;
-    case 3: FRange->SetMin(0), FRange->SetMax(10); break;
-    case 4: FRange->SetMin(0.01), FRange->SetMax(1); break;
-    default: RaiseInternalError(kUnit, 4);
-  }
+  FRange->SetMin(field.Min);
+  FRange->SetMax(field.Max);
   return FRange.get();
+}
+
+QString TLayer_MP_Geometrie::GetDimensionCaption(std::int32_t, std::int32_t Index) {
+  if (Index < 0 || Index > 4) return {};
+  const TGeometryField& field = kFields[kDimensionFields[Index]];
+  return Q(field.Label) + u' ' + Q(field.Symbol);
 }
 
 void TLayer_MP_Geometrie::SetDimensionValue(std::int32_t, std::int32_t Index, double Value) {
@@ -341,30 +363,18 @@ TSubForm_MP_Geometrie::TSubForm_MP_Geometrie(QWidget* Parent) : QWidget(Parent) 
   auto* grid = new QGridLayout(geometrie);
   const QString length = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
   const QString angle = QString::fromStdString(BracketedUnit(ql_unit::kAngle));
-  const struct {
-    TFloatEdit*& Edit;
-    const char* Name;
-    const char* Label;
-    const char* Symbol;
-    bool Angle;
-    double Min, Max;
-  } rows[] = {
-      {FE_DelkaZivira, "FE_DelkaZivira", "Délka mikrozivira", "lp", false, 0.1, 100},
-      {FE_DelkaKorene, "FE_DelkaKorene", "Délka kořene", "lk", false, 0.1, 100},
-      {FE_PrumerKorene, "FE_PrumerKorene", "Průměr kořene", "dk", false, 0.01, 10},
-      {FE_Alfa, "FE_Alfa", "Sklon mikrozivira", "α", true, -60, 60},
-      {FE_Vysazeni, "FE_Vysazeni", "Vysazení", "x", false, 0, 10},
-  };
+  TFloatEdit** const edits[] = {&FE_DelkaZivira, &FE_DelkaKorene, &FE_PrumerKorene, &FE_Alfa, &FE_Vysazeni};
   std::int32_t line = 0;
-  for (const auto& row : rows) {
-    row.Edit = new TFloatEdit(geometrie);
-    row.Edit->setObjectName(QLatin1String(row.Name));
-    mp::FormatEditByQuantity(row.Edit, row.Angle ? ql_unit::kAngle : ql_unit::kMainLength, 2);
-    SetRange(row.Edit, row.Min, row.Max);
-    row.Edit->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
+  for (std::size_t i = 0; i < std::size(kFields); ++i) {
+    const TGeometryField& row = kFields[i];
+    TFloatEdit* const edit = *edits[i] = new TFloatEdit(geometrie);
+    edit->setObjectName(QLatin1String(row.Name));
+    mp::FormatEditByQuantity(edit, row.Angle ? ql_unit::kAngle : ql_unit::kMainLength, 2);
+    SetRange(edit, row.Min, row.Max);
+    edit->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     grid->addWidget(new QLabel(Q(row.Label), geometrie), line, 0);
     grid->addWidget(new QLabel(Q(row.Symbol) + QStringLiteral(" ="), geometrie), line, 1);
-    grid->addWidget(row.Edit, line, 2);
+    grid->addWidget(edit, line, 2);
     grid->addWidget(new QLabel(row.Angle ? angle : length, geometrie), line, 3);
     ++line;
   }

@@ -72,6 +72,7 @@ class TLayer_MP_Geometrie : public TQelLayer {
   bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override { return (void)Item, Index != 0; }
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
 

@@ -27,6 +27,12 @@ namespace {
 
 constexpr char kUnit[] = "RodidZ_Geometrie";
 constexpr TColor kSilver = 0xC0C0C0;
+// The deepest cover over an opening and the widest distance between two openings (m), in the
+// frame's fields and in the drawing's dimensions of them alike.
+constexpr double kMaxCover = 45;
+// The captions of the frame's fields of the cover and the distance.
+constexpr char kCoverCaption[] = "Mocnost nadloží    h\\_n\\- :";
+constexpr char kDistanceCaption[] = "Vzdál. mezi otvory  d :";
 
 const bool unitStarted = [] {
   RegisterPersistentClass(TNastaveniRodidGeometrie::StaticClass());
@@ -153,22 +159,26 @@ double TLayer_RodidGeometrie::GetDimensionValue(std::int32_t, std::int32_t Index
 }
 
 TFloatRangeAttr* TLayer_RodidGeometrie::GetDimensionRange(std::int32_t, std::int32_t Index) {
+  // Each above 0 as in its field; the diameter twice the radius the frame takes.
   FRange->SetAllowEmpty(false);
-  FRange->SetIncludeMin(true);
+  FRange->SetMin(0);
+  FRange->SetIncludeMin(false);
   FRange->SetIncludeMax(true);
   switch (Index) {
     case 0:
-    case 2:
-      FRange->SetMin(-45);
-      FRange->SetMax(45);
-      break;
-    case 1:
-      FRange->SetMin(0.01);
-      FRange->SetMax(kMaxFieldLength);
-      break;
+    case 2: FRange->SetMax(kMaxCover); break;
+    case 1: FRange->SetMax(2 * kMaxFieldLength); break;
     default: RaiseInternalError(kUnit, 5);
   }
   return FRange.get();
+}
+
+QString TLayer_RodidGeometrie::GetDimensionCaption(std::int32_t, std::int32_t Index) {
+  switch (Index) {
+    case 0: return LabelCaption(QString::fromUtf8(kCoverCaption), true);
+    case 1: return QString::fromUtf8("Průměr výrubu");
+    default: return LabelCaption(QString::fromUtf8(kDistanceCaption), true);
+  }
 }
 
 void TLayer_RodidGeometrie::SetDimensionValue(std::int32_t, std::int32_t Index, double Value) {
@@ -236,8 +246,8 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   auto* grid = new QGridLayout(dadov);
   // An opening has a radius, lies under some cover and keeps a distance from its twin: all above 0.
   FE_PolomerVyrubu = NewFloatEdit(dadov, "FE_PolomerVyrubu", 0, kMaxFieldLength);
-  FE_MocnostNadlozi = NewFloatEdit(dadov, "FE_MocnostNadlozi", 0, 45);
-  FE_VzdalMeziVyruby = NewFloatEdit(dadov, "FE_VzdalMeziVyruby", 0, 45);
+  FE_MocnostNadlozi = NewFloatEdit(dadov, "FE_MocnostNadlozi", 0, kMaxCover);
+  FE_VzdalMeziVyruby = NewFloatEdit(dadov, "FE_VzdalMeziVyruby", 0, kMaxCover);
   for (TFloatEdit* e : {FE_PolomerVyrubu, FE_MocnostNadlozi, FE_VzdalMeziVyruby}) e->AttrRange()->SetIncludeMin(false);
   RB_JedenOtvor = new QRadioButton(QStringLiteral("1 otvor"), dadov);
   RB_JedenOtvor->setObjectName(QStringLiteral("RB_JedenOtvor"));
@@ -246,12 +256,12 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   grid->addWidget(NewLabel(dadov, "Poloměr výrubu      r :"), 0, 0);
   grid->addWidget(FE_PolomerVyrubu, 0, 1);
   grid->addWidget(new QLabel(UnitLabel(kLengthQuantity, "m"), dadov), 0, 2);
-  grid->addWidget(NewLabel(dadov, "Mocnost nadloží    h\\_n\\- :"), 1, 0);
+  grid->addWidget(NewLabel(dadov, kCoverCaption), 1, 0);
   grid->addWidget(FE_MocnostNadlozi, 1, 1);
   grid->addWidget(new QLabel(UnitLabel(kLengthQuantity, "m"), dadov), 1, 2);
   grid->addWidget(RB_JedenOtvor, 2, 0);
   grid->addWidget(RB_DvaOtvory, 2, 1);
-  LA_VzdalMeziVyruby = NewLabel(dadov, "Vzdál. mezi otvory  d :");
+  LA_VzdalMeziVyruby = NewLabel(dadov, kDistanceCaption);
   grid->addWidget(LA_VzdalMeziVyruby, 3, 0);
   grid->addWidget(FE_VzdalMeziVyruby, 3, 1);
   LA_VzdalMeziVyrubyJedn = new QLabel(UnitLabel(kLengthQuantity, "m"), dadov);

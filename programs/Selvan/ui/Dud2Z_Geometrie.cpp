@@ -156,12 +156,17 @@ void TLayer_Dud2_Geometrie::ItemMouseLeave(TSchemaControl* Root, std::int32_t It
   TQelLayer::ItemMouseLeave(Root, Item);
 }
 
+// The section dialog's length: from 0.1 m up to what a drawing shows.
 TFloatRangeAttr* TLayer_Dud2_Geometrie::GetDimensionRange(std::int32_t, std::int32_t) {
   Range->SetMin(0.1);
   Range->SetIncludeMin(true);
   Range->SetMax(kMaxFieldLength);
-  Range->SetIncludeMax(false);
+  Range->SetIncludeMax(true);
   return Range.get();
+}
+
+QString TLayer_Dud2_Geometrie::GetDimensionCaption(std::int32_t, std::int32_t) {
+  return QString::fromUtf8("Délka úseku");
 }
 
 double TLayer_Dud2_Geometrie::GetDimensionValue(std::int32_t Item, std::int32_t Index) {

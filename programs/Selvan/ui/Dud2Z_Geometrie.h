@@ -52,6 +52,7 @@ class TLayer_Dud2_Geometrie : public TQelLayer {
   // analysis has no beam element for. Another dimension than 0 is internal error 1 (reading) or
   // 5 (setting) of "Dud2Z_Geometrie".
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   std::int32_t GetDimensionCount(std::int32_t Item) override;

@@ -133,11 +133,16 @@ TFloatRangeAttr* TLayer_Dud2_Hloubeni::GetDimensionRange(std::int32_t, std::int3
     max = stage ? ThicknessMax(stage->GetHloubeni().HloubkaJamy) : 0;
   else
     RaiseInternalError(kUnit, 6);
+  // As the frame's fields: a pit deeper than 0, a fill of any thickness within it.
   Range->SetMin(0);
-  Range->SetIncludeMin(true);
+  Range->SetIncludeMin(Index == 0);
   Range->SetMax(max);
   Range->SetIncludeMax(true);
   return Range.get();
+}
+
+QString TLayer_Dud2_Hloubeni::GetDimensionCaption(std::int32_t, std::int32_t Index) {
+  return QString::fromUtf8(Index == 1 ? "Hloubka stavební jámy" : "Mocnost vrstvy");
 }
 
 double TLayer_Dud2_Hloubeni::GetDimensionValue(std::int32_t, std::int32_t Index) {

@@ -39,6 +39,7 @@ class TLayer_Dud2_Hloubeni : public TQelLayer {
   std::int32_t GetItemCount() override;
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   std::int32_t GetDimensionCount(std::int32_t Item) override;

@@ -143,9 +143,14 @@ void TLayer_Dud2_Podpory::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item
 TFloatRangeAttr* TLayer_Dud2_Podpory::GetDimensionRange(std::int32_t, std::int32_t) {
   Range->SetMin(0);
   Range->SetIncludeMin(true);
+  // The support dialog's depth: down to the foot of the wall.
   Range->SetMax(Document ? Document->GetGeometrie().DelkaSteny : 0);
-  Range->SetIncludeMax(false);
+  Range->SetIncludeMax(true);
   return Range.get();
+}
+
+QString TLayer_Dud2_Podpory::GetDimensionCaption(std::int32_t, std::int32_t) {
+  return QString::fromUtf8("Hloubka podpory");
 }
 
 double TLayer_Dud2_Podpory::GetDimensionValue(std::int32_t Item, std::int32_t Index) {

@@ -53,6 +53,7 @@ class TLayer_Dud2_Podpory : public TQelLayer {
   // The depth of each support, from the wall top; a typed depth lies from 0 to below the wall
   // length. Another dimension is internal error 5 (read) or 1 (set) of "Dud2Z_Podpory".
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   std::int32_t GetDimensionCount(std::int32_t Item) override;

@@ -232,10 +232,10 @@ TFloatRangeAttr* TLayer_Pilota_Geometrie::GetDimensionRange(std::int32_t, std::i
   return FRange.get();
 }
 
-void TLayer_Pilota_Geometrie::DimensionEditBegin(std::int32_t, std::int32_t Index) {
+QString TLayer_Pilota_Geometrie::GetDimensionCaption(std::int32_t, std::int32_t Index) {
   static const char* const captions[] = {"Délka zivira", "Vysazení zivira", "Hloubka upr. terénu", "Průměr zivira",
                                          "Průměr v patě"};
-  Edit()->setAccessibleName(Index >= 0 && Index < 5 ? QString::fromUtf8(captions[Index]) : QString());
+  return Index >= 0 && Index < 5 ? QString::fromUtf8(captions[Index]) : QString();
 }
 
 void TLayer_Pilota_Geometrie::SetDimensionValue(std::int32_t, std::int32_t Index, double Value) {
@@ -310,8 +310,8 @@ TSubForm_Pilota_Geometrie::TSubForm_Pilota_Geometrie(QWidget* Parent) : QWidget(
       {FE_DelkaZivira, "FE_DelkaZivira", "Délka zivira :", 0.1, kMaxPileLength, false, true},
       {FE_PrumerZivira, "FE_PrumerZivira", "Průměr zivira :", 0.01, kMaxPileLength, true, true},
       {FE_PrumerVPate, "FE_PrumerVPate", "Průměr v patě :", 0.01, kMaxPileLength, true, true},
-      {FE_Vysazeni, "FE_Vysazeni", "Vysazení zivira :", 0, 1000, true, false},
-      {FE_hz, "FE_hz", "Hloubka upr. terénu :", 0, 1000, true, true},
+      {FE_Vysazeni, "FE_Vysazeni", "Vysazení zivira :", 0, kMaxFieldLength, true, false},
+      {FE_hz, "FE_hz", "Hloubka upr. terénu :", 0, kMaxFieldLength, true, true},
   };
   std::int32_t line = 0;
   for (const Row& row : rows) {

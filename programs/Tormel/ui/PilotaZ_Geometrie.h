@@ -80,8 +80,7 @@ class TLayer_Pilota_Geometrie : public TQelLayer {
   bool IsDimensionEditable(std::int32_t, std::int32_t) override { return true; }
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
-  // The edit opened over a dimension names the geometry frame's field of it when it refuses a value.
-  void DimensionEditBegin(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
 

@@ -159,12 +159,15 @@ bool TLayer_Hrebiky::IsDimensionEditable(std::int32_t, std::int32_t) { return Ac
 
 TFloatRangeAttr* TLayer_Hrebiky::GetDimensionRange(std::int32_t, std::int32_t Index) {
   if (Index != 0) RaiseInternalError(kUnit, 5);
-  DimensionRange->SetMin(0.05);
-  DimensionRange->SetIncludeMin(true);
+  // The nail dialog's length: above 0.2 m, up to 100 m.
+  DimensionRange->SetMin(0.2);
+  DimensionRange->SetIncludeMin(false);
   DimensionRange->SetMax(100);
   DimensionRange->SetIncludeMax(true);
   return DimensionRange.get();
 }
+
+QString TLayer_Hrebiky::GetDimensionCaption(std::int32_t, std::int32_t) { return QString::fromUtf8("Délka"); }
 
 double TLayer_Hrebiky::GetDimensionValue(std::int32_t Item, std::int32_t Index) {
   if (Index != 0) RaiseInternalError(kUnit, 1);

@@ -163,11 +163,16 @@ std::int32_t TLayer_Dedira_Geometrie::GetDimensionCount(std::int32_t) { return 1
 bool TLayer_Dedira_Geometrie::IsDimensionShown(std::int32_t, std::int32_t) { return true; }
 
 TFloatRangeAttr* TLayer_Dedira_Geometrie::GetDimensionRange(std::int32_t, std::int32_t) {
-  Range->SetMin(0);
-  Range->SetIncludeMin(false);
+  // The segment dialog's length: from 0.1 m up to what a drawing shows.
+  Range->SetMin(0.1);
+  Range->SetIncludeMin(true);
   Range->SetMax(kMaxFieldLength);
-  Range->SetIncludeMax(false);
+  Range->SetIncludeMax(true);
   return Range.get();
+}
+
+QString TLayer_Dedira_Geometrie::GetDimensionCaption(std::int32_t, std::int32_t) {
+  return QString::fromUtf8("Délka úseku");
 }
 
 double TLayer_Dedira_Geometrie::GetDimensionValue(std::int32_t Item, std::int32_t) {

@@ -45,10 +45,9 @@ const bool unitStarted = [] {
 TLayer_Zar1_TvarKce::TLayer_Zar1_TvarKce(TPolyCollectionAdapter* Adapter)
     : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniZar1_TvarKce>()),
       range_(std::make_unique<TFloatRangeAttr>()) {
-  range_->SetMin(0.01);
-  range_->SetIncludeMin(false);
-  range_->SetMax(kMaxFieldLength);
-  range_->SetIncludeMax(false);
+  // The frame's field of the pit's depth.
+  range_->SetMin(kZar1HloubkaJamyRange.Min);
+  range_->SetMax(kZar1HloubkaJamyRange.Max);
 }
 
 TLayer_Zar1_TvarKce::~TLayer_Zar1_TvarKce() = default;
@@ -85,6 +84,7 @@ std::int32_t TLayer_Zar1_TvarKce::GetDimensionCount(std::int32_t) { return 1; }
 bool TLayer_Zar1_TvarKce::IsDimensionShown(std::int32_t, std::int32_t) { return true; }
 bool TLayer_Zar1_TvarKce::IsDimensionEditable(std::int32_t, std::int32_t) { return true; }
 TFloatRangeAttr* TLayer_Zar1_TvarKce::GetDimensionRange(std::int32_t, std::int32_t) { return range_.get(); }
+QString TLayer_Zar1_TvarKce::GetDimensionCaption(std::int32_t, std::int32_t) { return QStringLiteral("Hloubka jámy"); }
 
 double TLayer_Zar1_TvarKce::GetDimensionValue(std::int32_t Item, std::int32_t) {
   if (Item != 0) RaiseInternalError(kUnit, 1);

@@ -44,6 +44,26 @@ double StepsThickness(const TVizivBase& Document) {
   return t;
 }
 
+// The dimension fields of the frame, which the drawing's dimensions of them are named after.
+const std::vector<TWallTvarField>& VizivTvarFields() {
+  static const std::vector<TWallTvarField> fields = {
+      {"FE_k1", "k\\_1\\- :", false},
+      {"FE_k2", "k\\_2\\- :", false},
+      {"FE_k3", "k\\_3\\- :", false},
+      {"FE_k4", "k\\_4\\- :", false},
+      {"FE_k5", "k\\_5\\- :", false},
+      {"FE_k6", "k\\_6\\- :", false},
+      {"FE_k7", "k\\_7\\- :", false},
+      {"FE_k8", "k\\_8\\- :", false},
+      {"FE_k9", "k\\_9\\- :", false},
+      {"FE_k10", "k\\_10\\- :", false},
+      {"FE_k11", "k\\_11\\- :", false},
+      {"FE_s1", "s\\_1\\- :", true},
+      {"FE_SirkaZakladu", "Délka základu :", false},
+      {"FE_SirkaOpery", "Délka opěry :", false}};
+  return fields;
+}
+
 }  // namespace
 
 double& VizivGeometrieField(TVizivBase& Document, std::int32_t Index) {
@@ -80,6 +100,7 @@ void TNastaveniViziv_Geometrie::LoadSettings(TStream& Stream) {
 // --- Section layer ----------------------------------------------------------------------------------
 
 TLayer_Viziv_Geometrie_Rez::TLayer_Viziv_Geometrie_Rez(TPolyCollectionAdapter* Adapter) : TLayer_WallTvar(Adapter) {
+  Fields = &VizivTvarFields();
   Settings = std::make_unique<TNastaveniViziv_Geometrie>();
   SetAttributes(Attributes() | laMouseMove);
 }
@@ -224,6 +245,17 @@ double TLayer_Viziv_Geometrie_Pudorys::GetDimensionValue(std::int32_t Item, std:
   }
 }
 
+// The geometry frame's fields of the abutment's and the footing's lengths.
+QString TLayer_Viziv_Geometrie_Pudorys::GetDimensionCaption(std::int32_t, std::int32_t Index) {
+  const std::int32_t field = Index == 0 ? kVizivFieldSirkaOpery : kVizivFieldSirkaZakladu;
+  return LabelCaption(Q(VizivTvarFields()[static_cast<std::size_t>(field)].Caption), true);
+}
+
+TCustomFloatEdit* TLayer_Viziv_Geometrie_Pudorys::GetDimensionField(std::int32_t, std::int32_t Index) {
+  if (!Frame || !Frame->isVisible() || Index < 0 || Index > 1) return nullptr;
+  return Index == 0 ? Frame->FE_SirkaOpery : Frame->FE_SirkaZakladu;
+}
+
 void TLayer_Viziv_Geometrie_Pudorys::SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) {
   if (Item != 0 || !Document) return;
   if (Index != 0 && Index != 1) RaiseInternalError(kUnit, 2);
@@ -257,20 +289,7 @@ void TLayer_Viziv_Geometrie_Pudorys::DrawItemDimension(std::int32_t Item, std::i
 // --- Panel ------------------------------------------------------------------------------------------
 
 TSubForm_Viziv_Geometrie::TSubForm_Viziv_Geometrie(QWidget* Parent)
-    : TSubForm_WallTvar({{"FE_k1", "k\\_1\\- :", false},
-                         {"FE_k2", "k\\_2\\- :", false},
-                         {"FE_k3", "k\\_3\\- :", false},
-                         {"FE_k4", "k\\_4\\- :", false},
-                         {"FE_k5", "k\\_5\\- :", false},
-                         {"FE_k6", "k\\_6\\- :", false},
-                         {"FE_k7", "k\\_7\\- :", false},
-                         {"FE_k8", "k\\_8\\- :", false},
-                         {"FE_k9", "k\\_9\\- :", false},
-                         {"FE_k10", "k\\_10\\- :", false},
-                         {"FE_k11", "k\\_11\\- :", false},
-                         {"FE_s1", "s\\_1\\- :", true},
-                         {"FE_SirkaZakladu", "Délka základu :", false},
-                         {"FE_SirkaOpery", "Délka opěry :", false}},
+    : TSubForm_WallTvar(VizivTvarFields(),
                         4, "RB_TypOpery_", "", Parent) {
   setObjectName(QStringLiteral("TSubForm_Viziv_Geometrie"));
   setMinimumSize(660, 240);

@@ -68,6 +68,8 @@ class TLayer_Viziv_Geometrie_Pudorys : public TLayer_Viziv {
   bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override { return Item == 0 && Index < 2; }
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
+  TCustomFloatEdit* GetDimensionField(std::int32_t Item, std::int32_t Index) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
 
   std::unique_ptr<TNastaveniViziv_Geometrie> Settings;

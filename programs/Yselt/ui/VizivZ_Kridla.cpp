@@ -158,6 +158,37 @@ bool TLayer_Viziv_Kridla::DimensionRange(std::int32_t Index, double& Min, bool& 
   return true;
 }
 
+// The wing frame's field of a dimension: the one of the wing shown, else the same field of the
+// other wing, which is named alike.
+QString TLayer_Viziv_Kridla::GetDimensionCaption(std::int32_t Item, std::int32_t Index) {
+  const std::vector<TVizivWingDimension> dims = Dimensions();
+  if (Item != 0 || Index < 0 || Index >= static_cast<std::int32_t>(dims.size()) || !Document) return {};
+  TVizivGeometrie& g = Document->GetGeometrie();
+  const double* field = dims[static_cast<std::size_t>(Index)].Field;
+  static const char* const captions[] = {"a1", "a2", "v1", "v2", "s", "d1", "d2", "t"};
+  for (const bool right : {false, true}) {
+    const WingRefs w = Refs(g, right);
+    const double* const refs[] = {w.a1, w.a2, w.v1, w.v2, w.s, w.d1, w.d2, w.t};
+    for (std::size_t i = 0; i < std::size(refs); ++i)
+      if (refs[i] == field) return Q(captions[i]);
+  }
+  return {};
+}
+
+TCustomFloatEdit* TLayer_Viziv_Kridla::GetDimensionField(std::int32_t Item, std::int32_t Index) {
+  const std::vector<TVizivWingDimension> dims = Dimensions();
+  if (!Frame || Frame->Document != Document || !Document || Item != 0 || Index < 0 ||
+      Index >= static_cast<std::int32_t>(dims.size()))
+    return nullptr;
+  const WingRefs w = Refs(Document->GetGeometrie(), Frame->RightWing());
+  const double* const refs[] = {w.a1, w.a2, w.v1, w.v2, w.s, w.d1, w.d2, w.t};
+  TFloatEdit* const edits[] = {Frame->FE_a1, Frame->FE_a2, Frame->FE_v1, Frame->FE_v2,
+                               Frame->FE_s,  Frame->FE_d1, Frame->FE_d2, Frame->FE_t};
+  for (std::size_t i = 0; i < std::size(refs); ++i)
+    if (refs[i] == dims[static_cast<std::size_t>(Index)].Field) return edits[i];
+  return nullptr;
+}
+
 void TLayer_Viziv_Kridla::SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) {
   const std::vector<TVizivWingDimension> dims = Dimensions();
   if (Item != 0 || Index < 0 || Index >= static_cast<std::int32_t>(dims.size())) RaiseInternalError(kUnit, 4);

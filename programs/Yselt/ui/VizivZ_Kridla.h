@@ -51,6 +51,8 @@ class TLayer_Viziv_Kridla : public TLayer_Viziv {
   bool IsDimensionEditable(std::int32_t, std::int32_t) override { return true; }
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
+  TCustomFloatEdit* GetDimensionField(std::int32_t Item, std::int32_t Index) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
 
   // The layer's dimensions in index order.

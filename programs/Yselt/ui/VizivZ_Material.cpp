@@ -167,6 +167,9 @@ bool TLayer_Viziv_Material::DimensionRange(std::int32_t Index, double& Min, bool
   return true;
 }
 
+// Both heights place the second concrete: the frame's height up to which it reaches.
+QString TLayer_Viziv_Material::GetDimensionCaption(std::int32_t, std::int32_t) { return Q("Do výšky"); }
+
 void TLayer_Viziv_Material::SetDimensionValue(std::int32_t, std::int32_t Index, double Value) {
   if (Index != 0 && Index != 1) RaiseInternalError(kUnit, 2);
   const TVizivRez& r = Document->GetGeometrie().Rez;

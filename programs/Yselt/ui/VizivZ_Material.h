@@ -43,6 +43,7 @@ class TLayer_Viziv_Material : public TLayer_Viziv {
   bool IsDimensionEditable(std::int32_t, std::int32_t) override { return true; }
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
   // The interface of the two concretes in the section; empty when it cannot be placed.
   std::vector<TXYPt> Interface() const;

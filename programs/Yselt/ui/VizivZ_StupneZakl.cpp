@@ -191,6 +191,11 @@ bool TLayer_Viziv_StupneZakl_Rez::DimensionRange(std::int32_t Index, double& Min
   return true;
 }
 
+QString TLayer_Viziv_StupneZakl_Rez::GetDimensionCaption(std::int32_t, std::int32_t Index) {
+  static const char* const captions[] = {"Tloušťka", "Přední výstupek", "Zadní výstupek"};
+  return Index >= 0 && Index <= 2 ? Q(captions[Index]) : QString();
+}
+
 void TLayer_Viziv_StupneZakl_Rez::SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) {
   TViziv_StupneZakl* s = Step(Item);
   if (!s) return;

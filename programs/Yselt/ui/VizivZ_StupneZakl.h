@@ -80,6 +80,8 @@ class TLayer_Viziv_StupneZakl_Rez : public TLayer_Viziv_StupneZakl {
   bool IsDimensionEditable(std::int32_t, std::int32_t) override { return true; }
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
+  // The step dialog's fields.
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
   // The step's outline in the section: (x1, y1), (x1, y2), (x2, y2), (x2, y1).
   std::vector<TXYPt> Outline(std::int32_t Item) const;

@@ -87,6 +87,18 @@ bool TLayer_Viziv_Zatizeni::DimensionRange(std::int32_t, double& Min, bool& Incl
   return true;
 }
 
+// The load frame's fields of the bearing point.
+QString TLayer_Viziv_Zatizeni::GetDimensionCaption(std::int32_t, std::int32_t Index) {
+  static const char* const captions[] = {"Umístění a1", "Výška", "Umístění a2"};
+  return Index >= 0 && Index <= 2 ? QString::fromUtf8(captions[Index]) : QString();
+}
+
+TCustomFloatEdit* TLayer_Viziv_Zatizeni::GetDimensionField(std::int32_t, std::int32_t Index) {
+  if (!Frame || Frame->Document != Document || Index < 0 || Index > 2) return nullptr;
+  TFloatEdit* const fields[] = {Frame->FE_a1, Frame->FE_Vyska, Frame->FE_a2};
+  return fields[Index];
+}
+
 void TLayer_Viziv_Zatizeni::SetDimensionValue(std::int32_t, std::int32_t Index, double Value) {
   TVizivZatizeni& z = Document->GetZatizeni();
   Invalidate();

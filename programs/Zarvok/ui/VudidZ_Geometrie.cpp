@@ -181,6 +181,15 @@ TFloatRangeAttr* TLayer_Vudid_Geometrie_Pudorys::GetDimensionRange(std::int32_t,
   return Range(Index == 2 || Index == 4 || Between(Index, 5, 11) ? 0.0 : 0.05);
 }
 
+TCustomFloatEdit* TLayer_Vudid_Geometrie_Pudorys::GetDimensionField(std::int32_t, std::int32_t Index) {
+  if (!Frame || Index < 0 || Index > 14) return nullptr;
+  TFloatEdit* const fields[15] = {Frame->FE_x,   Frame->FE_y,   Frame->FE_ax,  Frame->FE_cx,       Frame->FE_bx,
+                                  Frame->FE_ay,  Frame->FE_cy,  Frame->FE_by,  Frame->FE_avx,      Frame->FE_bvx,
+                                  Frame->FE_avy, Frame->FE_bvy, Frame->FE_Prumer_d, Frame->FE_Prumer_dv,
+                                  Frame->FE_PrumerSloupu};
+  return fields[Index];
+}
+
 double TLayer_Vudid_Geometrie_Pudorys::GetDimensionValue(std::int32_t, std::int32_t Index) {
   if (Index < 0 || Index > 14) RaiseInternalError(kUnit, 1);
   if (!Document) return 0;
@@ -321,6 +330,12 @@ bool TLayer_Vudid_Geometrie_Rez::IsDimensionShown(std::int32_t, std::int32_t Ind
 TFloatRangeAttr* TLayer_Vudid_Geometrie_Rez::GetDimensionRange(std::int32_t, std::int32_t Index) {
   if (Index < 0 || Index > 3) RaiseInternalError(kUnit, 5);
   return Range(Index == 1 ? 0.05 : 0.0);
+}
+
+TCustomFloatEdit* TLayer_Vudid_Geometrie_Rez::GetDimensionField(std::int32_t, std::int32_t Index) {
+  if (!Frame || Index < 0 || Index > 3) return nullptr;
+  TFloatEdit* const fields[4] = {Frame->FE_hz, Frame->FE_t, Frame->FE_d, Frame->FE_tv};
+  return fields[Index];
 }
 
 double TLayer_Vudid_Geometrie_Rez::GetDimensionValue(std::int32_t, std::int32_t Index) {

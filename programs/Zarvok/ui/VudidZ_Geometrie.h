@@ -75,6 +75,8 @@ class TLayer_Vudid_Geometrie_Pudorys : public TLayer_Vudid_Geometrie {
   bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override;
   TFloatFormatAttr* GetDimensionFormat(std::int32_t Item, std::int32_t Index) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  // The geometry frame's field of each dimension.
+  TCustomFloatEdit* GetDimensionField(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
@@ -97,6 +99,7 @@ class TLayer_Vudid_Geometrie_Rez : public TLayer_Vudid_Geometrie {
   bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
   bool IsDimensionEditable(std::int32_t, std::int32_t) override { return true; }
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  TCustomFloatEdit* GetDimensionField(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;

@@ -296,12 +296,20 @@ void TLayer_Vudid_Pritizeni::SetDimensionValue(std::int32_t Item, std::int32_t I
   RedrawItem(Item);
 }
 
-TFloatRangeAttr* TLayer_Vudid_Pritizeni::GetDimensionRange(std::int32_t, std::int32_t) {
-  Range->SetMin(-kLengthLimit);
-  Range->SetIncludeMin(true);
-  Range->SetMax(kLengthLimit);
-  Range->SetIncludeMax(false);
+// The ranges of the surcharge dialog's fields: the centre anywhere a drawing shows, each side a
+// length above 0.
+TFloatRangeAttr* TLayer_Vudid_Pritizeni::GetDimensionRange(std::int32_t, std::int32_t Index) {
+  const bool side = Index >= 2;
+  Range->SetMin(side ? 0 : -kLengthLimit);
+  Range->SetIncludeMin(!side);
+  Range->SetMax(side ? kMaxFieldLength : kLengthLimit);
+  Range->SetIncludeMax(true);
   return Range.get();
+}
+
+QString TLayer_Vudid_Pritizeni::GetDimensionCaption(std::int32_t, std::int32_t Index) {
+  static const char* const captions[] = {"Střed xs", "Střed ys", "Rozměr x", "Rozměr y"};
+  return Index >= 0 && Index < 4 ? Q(captions[Index]) : QString();
 }
 
 // --- TVudidZ_Dlg_1_SedPritizeni ----------------------------------------------------------------------

@@ -77,6 +77,7 @@ class TLayer_Vudid_Pritizeni : public TQelLayer {
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
 
   std::unique_ptr<TNastaveniVudid_Pritizeni> Settings;
   TSubForm_SedPritizeni* Frame = nullptr;  // the open frame, not owned

@@ -27,6 +27,10 @@ using namespace velt;
 namespace {
 
 constexpr char kUnit[] = "VudidZ_SterkPolstar";
+// The cushion's fields, which its dimensions on the drawing are named after, and their least size.
+constexpr char kOverhangCaption[] = "Přesah okraje vudid            d\\_šp\\- :";
+constexpr char kThicknessCaption[] = "Tloušťka polštáře               h\\_šp\\- :";
+constexpr double kMinCushion = 0.1;
 
 const bool registered = [] {
   RegisterGDESchemaLayer(TLayer_Vudid_SterkPolstar_Pudorys::StaticClass());
@@ -74,11 +78,19 @@ std::int32_t TLayer_Vudid_SterkPolstar::GetItemCount() {
 std::int32_t TLayer_Vudid_SterkPolstar::GetDimensionCount(std::int32_t) { return Document ? 1 : 0; }
 
 TFloatRangeAttr* TLayer_Vudid_SterkPolstar::GetDimensionRange(std::int32_t, std::int32_t) {
-  Range->SetMin(0.05);
+  Range->SetMin(kMinCushion);
   Range->SetIncludeMin(true);
   Range->SetMax(kMaxFieldLength);
-  Range->SetIncludeMax(false);
+  Range->SetIncludeMax(true);
   return Range.get();
+}
+
+QString TLayer_Vudid_SterkPolstar_Pudorys::GetDimensionCaption(std::int32_t, std::int32_t) {
+  return LabelCaption(QString::fromUtf8(kOverhangCaption), true);
+}
+
+QString TLayer_Vudid_SterkPolstar_Rez::GetDimensionCaption(std::int32_t, std::int32_t) {
+  return LabelCaption(QString::fromUtf8(kThicknessCaption), true);
 }
 
 TColor TLayer_Vudid_SterkPolstar::Shown(TColor Colour) const {
@@ -237,14 +249,14 @@ TSubForm_Vudid_SterkPolstar::TSubForm_Vudid_SterkPolstar(QWidget* Parent) : QWid
     Edit->AttrFormat()->SetDecPlaces(2);
     Unit = new QLabel(GB_SterkPolstar);
     LengthFormat(Edit, Unit);
-    Edit->AttrRange()->SetMin(0.1);
+    Edit->AttrRange()->SetMin(kMinCushion);
     Edit->AttrRange()->SetMax(kMaxFieldLength);
     grid->addWidget(Edit, Row, 1);
     grid->addWidget(Unit, Row, 2);
     Edit->OnChangedValue = [this](TCustomTextEdit*) { Changed(); };
   };
-  edit(0, "Přesah okraje vudid            d\\_šp\\- :", FE_d_sp, IL_U_d_sp);
-  edit(1, "Tloušťka polštáře               h\\_šp\\- :", FE_h_sp, IL_U_h_sp);
+  edit(0, kOverhangCaption, FE_d_sp, IL_U_d_sp);
+  edit(1, kThicknessCaption, FE_h_sp, IL_U_h_sp);
   auto* material = new QGroupBox(QString::fromUtf8("Materiál polštáře"), GB_SterkPolstar);
   auto* box = new QVBoxLayout(material);
   CX_SeznamZemin = new QComboBox(material);

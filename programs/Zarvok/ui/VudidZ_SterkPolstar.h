@@ -40,7 +40,7 @@ class TLayer_Vudid_SterkPolstar : public TQelLayer {
   std::int32_t GetDimensionCount(std::int32_t Item) override;
   bool IsDimensionShown(std::int32_t, std::int32_t) override { return true; }
   bool IsDimensionEditable(std::int32_t, std::int32_t) override { return true; }
-  // From 0.05 m included.
+  // The cushion frame's fields' range.
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
 
   std::unique_ptr<TNastaveniVudid_SterkPolstar> Settings;
@@ -71,6 +71,7 @@ class TLayer_Vudid_SterkPolstar_Pudorys : public TLayer_Vudid_SterkPolstar {
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
 
   TLayer_Vudid_SterkPolstar* Rez = nullptr;  // not owned
 };
@@ -86,6 +87,7 @@ class TLayer_Vudid_SterkPolstar_Rez : public TLayer_Vudid_SterkPolstar {
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
   // X from the cushion's left to its right edge.
   void Extent(double& Left, double& Right) const;
 };

@@ -222,11 +222,11 @@ void TLayer_BlockWall::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
   TQelLayer::ItemMouseLeave(Root, Item);
 }
 
-TFloatRangeAttr* TLayer_BlockWall::RangeFrom(double Min) {
+TFloatRangeAttr* TLayer_BlockWall::RangeFrom(double Min, bool IncludeMin) {
   range_->SetMin(Min);
-  range_->SetIncludeMin(true);
+  range_->SetIncludeMin(IncludeMin);
   range_->SetMax(kMaxFieldLength);
-  range_->SetIncludeMax(false);
+  range_->SetIncludeMax(true);
   return range_.get();
 }
 

@@ -202,6 +202,25 @@ TFloatRangeAttr* TLayer_WallTvar::GetDimensionRange(std::int32_t Item, std::int3
   return range_.get();
 }
 
+TCustomFloatEdit* TLayer_WallTvar::GetDimensionField(std::int32_t Item, std::int32_t Index) {
+  if (Item != 0 || !Document || !Frame || !Frame->isVisible()) return nullptr;
+  const std::vector<TWallDimension> dims = Dimensions(Outline());
+  if (Index < 0 || Index >= static_cast<std::int32_t>(dims.size())) return nullptr;
+  const std::int32_t field = dims[Index].Field;
+  return field >= 0 && field < static_cast<std::int32_t>(Frame->Edits.size())
+             ? Frame->Edits[static_cast<std::size_t>(field)]
+             : nullptr;
+}
+
+QString TLayer_WallTvar::GetDimensionCaption(std::int32_t Item, std::int32_t Index) {
+  if (Item != 0 || !Document || !Fields) return {};
+  const std::vector<TWallDimension> dims = Dimensions(Outline());
+  if (Index < 0 || Index >= static_cast<std::int32_t>(dims.size())) return {};
+  const std::int32_t field = dims[Index].Field;
+  if (field < 0 || field >= static_cast<std::int32_t>(Fields->size())) return {};
+  return LabelCaption(Q((*Fields)[static_cast<std::size_t>(field)].Caption), true);
+}
+
 double TLayer_WallTvar::GetDimensionValue(std::int32_t Item, std::int32_t Index) {
   if (Item != 0 || !Document) return 0;
   const std::vector<TWallDimension> dims = Dimensions(Outline());

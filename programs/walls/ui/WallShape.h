@@ -76,6 +76,14 @@ inline TWallDimension MakeDimension(TWallDimension::TKind Kind, TXYPt A, TXYPt B
   return d;
 }
 
+// One dimension field of the frame: its edit's name, index-label caption and whether it is a
+// ratio (else a length).
+struct TWallTvarField {
+  const char* Name;
+  const char* Caption;
+  bool Ratio;
+};
+
 class TLayer_WallTvar : public TQelLayer {
  public:
   explicit TLayer_WallTvar(TPolyCollectionAdapter* Adapter);
@@ -88,7 +96,11 @@ class TLayer_WallTvar : public TQelLayer {
   std::int32_t GetDimensionCount(std::int32_t Item) override;
   bool IsDimensionShown(std::int32_t Item, std::int32_t Index) override;
   bool IsDimensionEditable(std::int32_t Item, std::int32_t Index) override;
+  // A dimension of a field takes the field's edit while the frame is shown (the limits the other
+  // fields set included), else the dimension's own range and the field's caption.
   TFloatRangeAttr* GetDimensionRange(std::int32_t Item, std::int32_t Index) override;
+  QString GetDimensionCaption(std::int32_t Item, std::int32_t Index) override;
+  TCustomFloatEdit* GetDimensionField(std::int32_t Item, std::int32_t Index) override;
   double GetDimensionValue(std::int32_t Item, std::int32_t Index) override;
   void SetDimensionValue(std::int32_t Item, std::int32_t Index, double Value) override;
   void DrawItemDimension(std::int32_t Item, std::int32_t Index) override;
@@ -113,19 +125,14 @@ class TLayer_WallTvar : public TQelLayer {
   std::unique_ptr<TNastaveniWallTvar> Settings;
   TTLWallBase* Document = nullptr;  // not owned
   TSubForm_WallTvar* Frame = nullptr;  // while the mode is shown
+  // The frame's fields, by the index Field gives (the program's table, not owned).
+  const std::vector<TWallTvarField>* Fields = nullptr;
 
  private:
   void Draw(const TWallDimension& D, TColor Colour);
   std::unique_ptr<TFloatRangeAttr> range_;
 };
 
-// One dimension field of the frame: its edit's name, index-label caption and whether it is a
-// ratio (else a length).
-struct TWallTvarField {
-  const char* Name;
-  const char* Caption;
-  bool Ratio;
-};
 
 class TSubForm_WallTvar : public QWidget, public TQelFrame {
   Q_OBJECT

@@ -134,9 +134,9 @@ TEST(DediraGeometry, ALengthTypedIntoASegmentsDimensionMovesTheLaterSegments) {
   TLayer_Dedira_Geometrie& layer = *w.Form->LayerGeometrie;
   ASSERT_EQ(layer.GetItemCount(), 3);
   EXPECT_EQ(layer.GetDimensionValue(0, 0), 4.0);
-  // Only lengths above zero.
-  EXPECT_FALSE(layer.GetDimensionRange(0, 0)->IncludeMin());
-  EXPECT_EQ(layer.GetDimensionRange(0, 0)->Min(), 0.0);
+  // The segment dialog's lengths, from 0.1 m.
+  EXPECT_TRUE(layer.GetDimensionRange(0, 0)->IncludeMin());
+  EXPECT_EQ(layer.GetDimensionRange(0, 0)->Min(), 0.1);
   layer.SetDimensionValue(0, 0, 5.0);
   EXPECT_EQ(w.Segment(1).Delka, 5.0);
   EXPECT_DOUBLE_EQ(w.Segment(2).Rohy[0].X, 5.0);

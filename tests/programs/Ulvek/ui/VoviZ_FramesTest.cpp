@@ -148,13 +148,14 @@ TEST(VoviNailsFrame, TheDialogsLimitsFollowTheFace) {
     EXPECT_EQ(c.edit->CheckValid(), c.valid) << c.edit->objectName().toStdString() << " " << c.value;
     c.edit->SetValue(1.0);
   }
-  // The in-place length reaches down to 0.05 m, and a typed length moves the tip.
+  // The in-place length takes what the dialog takes, above 0.2 m, and a typed length moves the tip.
   TLayer_Hrebiky& layer = *w.Form->LayerHrebiky;
-  EXPECT_DOUBLE_EQ(layer.GetDimensionRange(0, 0)->Min(), 0.05);
-  layer.SetDimensionValue(0, 0, 0.1);
+  EXPECT_DOUBLE_EQ(layer.GetDimensionRange(0, 0)->Min(), 0.2);
+  EXPECT_FALSE(layer.GetDimensionRange(0, 0)->IncludeMin());
+  layer.SetDimensionValue(0, 0, 0.5);
   const TVovi& row = *w.Doc().GetHrebiky().GetVovi(1);
-  EXPECT_EQ(row.Delka, 0.1);
-  EXPECT_NEAR(std::hypot(row.Konec.X - row.Hlava.X, row.Konec.Y - row.Hlava.Y), 0.1, 1e-9);
+  EXPECT_EQ(row.Delka, 0.5);
+  EXPECT_NEAR(std::hypot(row.Konec.X - row.Hlava.X, row.Konec.Y - row.Hlava.Y), 0.5, 1e-9);
   EXPECT_TRUE(w.Doc().GetModified());
   EXPECT_THROW(layer.GetDimensionValue(0, 1), Exception);
 }

@@ -78,19 +78,19 @@ TEST(SterkPolstarFrame, ThePanelStoresIntoTheCushion) {
   EXPECT_EQ(m.panel.CX_SeznamZemin->currentIndex(), 0);
 }
 
-TEST(SterkPolstarFrame, DimensionsEditInPlaceDownToFiveCentimetres) {
+TEST(SterkPolstarFrame, DimensionsEditInPlaceDownToTheFieldsTenCentimetres) {
   Mode m;
   TVudidSterkPolstar& c = m.f.doc.GetSterkPolstar();
   c.Zadano = true;
   EXPECT_DOUBLE_EQ(m.plan->GetDimensionValue(0, 0), 0.5);
   EXPECT_DOUBLE_EQ(m.section->GetDimensionValue(0, 0), 2.0);
   TFloatRangeAttr* range = m.section->GetDimensionRange(0, 0);
-  EXPECT_DOUBLE_EQ(range->Min(), 0.05);
+  EXPECT_DOUBLE_EQ(range->Min(), 0.1);
   EXPECT_TRUE(range->IncludeMin());
-  m.plan->SetDimensionValue(0, 0, 0.05);
-  EXPECT_DOUBLE_EQ(c.d_sp, 0.05);
-  EXPECT_DOUBLE_EQ(m.panel.FE_d_sp->Value(), 0.05);  // the panel reloaded
-  EXPECT_NEAR(c.Body[0].X, -1.05, 1e-12);
+  m.plan->SetDimensionValue(0, 0, 0.1);
+  EXPECT_DOUBLE_EQ(c.d_sp, 0.1);
+  EXPECT_DOUBLE_EQ(m.panel.FE_d_sp->Value(), 0.1);  // the panel reloaded
+  EXPECT_NEAR(c.Body[0].X, -1.1, 1e-12);
   m.section->SetDimensionValue(0, 0, 1.25);
   EXPECT_DOUBLE_EQ(c.h_sp, 1.25);
   EXPECT_THROW(m.plan->GetDimensionValue(0, 1), EVeltException);
