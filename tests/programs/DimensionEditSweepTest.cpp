@@ -2,7 +2,7 @@
 // opened over it takes what the frame's field of the same value takes, and a value beyond every
 // number is refused there in the field's words, naming it, and the value stays. A dimension whose
 // edit names no field, or whose range is not its field's (a bound the field has and the drawing
-// forgot, or the reverse), is a fault.
+// forgot, or the reverse; but for the few drawings listed that keep a narrower one), is a fault.
 //
 // VELT_DIMENSION_PROGRAM runs one program only; VELT_DIMENSION_LIST=1 lists each dimension edited.
 
@@ -154,6 +154,23 @@ const TInDialog kInDialog[] = {
     {"Lorvin", "Průměr výrubu"},
 };
 
+// The dimensions whose drawing keeps a narrower range than their field's, and that range.
+struct TNarrower {
+  const char* Launcher;
+  const char* Caption;
+  const char* Range;
+};
+const TNarrower kNarrower[] = {
+    // A root wider than 1 m is typed in the frame.
+    {"Kelmor", "Průměr kořene dk", "<0.01, 1>"},
+};
+
+bool Narrower(const std::string& Launcher, const std::string& Caption, const std::string& Range) {
+  for (const TNarrower& n : kNarrower)
+    if (Launcher == n.Launcher && Caption == n.Caption && Range == n.Range) return true;
+  return false;
+}
+
 bool InDialog(const std::string& Launcher, const std::string& Caption) {
   for (const TInDialog& d : kInDialog)
     if ((!d.Launcher || Launcher == d.Launcher) && Caption == d.Caption) return true;
@@ -261,7 +278,7 @@ TEST_P(TDimensionSweep, EveryDimensionTypedOnTheDrawingTakesWhatItsFieldTakes) {
     }
     std::string ranges;
     for (const std::string& r : *field) ranges += " " + r;
-    EXPECT_TRUE(field->count(e.Range)) << e.Where << " \"" << e.Caption << "\": the drawing's " << e.Range
+    EXPECT_TRUE(field->count(e.Range) || Narrower(program.Launcher, e.Caption, e.Range)) << e.Where << " \"" << e.Caption << "\": the drawing's " << e.Range
                                        << " is not the field's" << ranges;
   }
   if (std::getenv("VELT_DIMENSION_LIST")) std::printf("%s: %zu dimensions\n", program.Launcher, edited.size());

@@ -124,8 +124,9 @@ bool TLayer_Zaruro_TvarZdi::IsDimensionEditable(std::int32_t Item, std::int32_t 
 TFloatRangeAttr* TLayer_Zaruro_TvarZdi::GetDimensionRange(std::int32_t Item, std::int32_t Index) {
   if (!Block(Item)) return nullptr;
   const std::int32_t kind = Kind(Item, Index);
-  // An anchorage of 0 takes the overlapping mesh away.
-  return RangeFrom(0, kind == kStep || kind == kAnchorage);
+  // A block drawn is at least 5 cm high and wide; a step and an anchorage of 0 (the overlapping mesh
+  // taken away) are typed on the drawing as in the dialog.
+  return RangeFrom(kind == kHeight || kind == kWidth ? 0.05 : 0.0);
 }
 
 QString TLayer_Zaruro_TvarZdi::GetDimensionCaption(std::int32_t Item, std::int32_t Index) {
@@ -155,7 +156,7 @@ void TLayer_Zaruro_TvarZdi::SetDimensionValue(std::int32_t Item, std::int32_t In
   if (!b) return;
   const std::int32_t kind = Kind(Item, Index);
   // The range the edit checked.
-  if (!InRange(Value, 0, kind == kStep || kind == kAnchorage)) return;
+  if (!InRange(Value, kind == kHeight || kind == kWidth ? 0.05 : 0.0)) return;
   switch (kind) {
     case kHeight: b->Vyska = Value; break;
     case kWidth: b->Sirka = Value; break;

@@ -197,7 +197,8 @@ TFloatRangeAttr* TLayer_MP_Geometrie::GetDimensionRange(std::int32_t, std::int32
   FRange->SetIncludeMin(true);
   FRange->SetIncludeMax(true);
   FRange->SetMin(field.Min);
-  FRange->SetMax(field.Max);
+  // A root of more than 1 m across is not drawn to be typed: the drawing keeps to 1 m.
+  FRange->SetMax(Index == 4 ? std::min(field.Max, 1.0) : field.Max);
   return FRange.get();
 }
 

@@ -143,9 +143,9 @@ void TLayer_Dud2_Podpory::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item
 TFloatRangeAttr* TLayer_Dud2_Podpory::GetDimensionRange(std::int32_t, std::int32_t) {
   Range->SetMin(0);
   Range->SetIncludeMin(true);
-  // The support dialog's depth: down to the foot of the wall.
+  // Within the support dialog's depth: above the foot of the wall.
   Range->SetMax(Document ? Document->GetGeometrie().DelkaSteny : 0);
-  Range->SetIncludeMax(true);
+  Range->SetIncludeMax(false);
   return Range.get();
 }
 

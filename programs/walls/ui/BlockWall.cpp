@@ -222,11 +222,11 @@ void TLayer_BlockWall::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
   TQelLayer::ItemMouseLeave(Root, Item);
 }
 
-TFloatRangeAttr* TLayer_BlockWall::RangeFrom(double Min, bool IncludeMin) {
+TFloatRangeAttr* TLayer_BlockWall::RangeFrom(double Min) {
   range_->SetMin(Min);
-  range_->SetIncludeMin(IncludeMin);
+  range_->SetIncludeMin(true);
   range_->SetMax(kMaxFieldLength);
-  range_->SetIncludeMax(true);
+  range_->SetIncludeMax(false);
   return range_.get();
 }
 

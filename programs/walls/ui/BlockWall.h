@@ -134,12 +134,10 @@ class TLayer_BlockWall : public TQelLayer {
   TSubForm_BlockWall* Frame = nullptr;  // while the mode is shown
 
  protected:
-  // The edit range of a dimension, as the block dialog's field of it has it: above Min (or from it,
-  // with IncludeMin) up to 1000 m.
-  TFloatRangeAttr* RangeFrom(double Min, bool IncludeMin);
-  static bool InRange(double Value, double Min, bool IncludeMin) {
-    return (IncludeMin ? Value >= Min : Value > Min) && Value <= velt::kMaxFieldLength;
-  }
+  // The edit range of a dimension: from Min (included) to below 1000 m, within the block dialog's
+  // field of it.
+  TFloatRangeAttr* RangeFrom(double Min);
+  static bool InRange(double Value, double Min) { return Value >= Min && Value < velt::kMaxFieldLength; }
   // A dimension was edited on the drawing: the frame stores its controls and shows the rows (or,
   // without the frame, the structure is rebuilt); the layer is redrawn.
   void DimensionEdited(TTLWallBase* Document);

@@ -134,8 +134,8 @@ TEST(ZaruroShapeFrame, ABlockHigherThanTheRulesAllowShowsTheNotice) {
   layer.SetDimensionValue(1, 0, 1.2);
   EXPECT_FALSE(f->LA_InfoKonstrukcniZasady->isVisibleTo(f));
   EXPECT_FALSE(f->BB_Podrobne->isVisibleTo(f));
-  // A height of 0 is refused, as the block dialog refuses it; a step of 0 is taken.
-  layer.SetDimensionValue(1, 0, 0);
+  // A height of 0.04 is refused; a step of 0 is taken.
+  layer.SetDimensionValue(1, 0, 0.04);
   EXPECT_EQ(w.Block(2).Vyska, 1.2);
   layer.SetDimensionValue(1, 2, 0);
   EXPECT_EQ(w.Block(2).Odstup, 0);

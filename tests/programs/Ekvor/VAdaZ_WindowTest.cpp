@@ -262,7 +262,7 @@ TEST(VAdaShapeFrame, EditingTheFootNeverChangesItsStepFrictionOrCohesion) {
   EXPECT_THROW(d.Setup(4, TPZedBlok{}, 1), EVeltException);
 }
 
-TEST(VAdaShapeFrame, ADimensionOnTheDrawingTakesWhatTheBlockDialogTakes) {
+TEST(VAdaShapeFrame, ADimensionOnTheDrawingTakesAtLeastFiveCentimetres) {
   Window w({{1, 1}, {1, 1}});
   auto* f = w.Open<TSubForm_VAda_TvarZdi>(kModeGeometrie);
   ASSERT_NE(f, nullptr);
@@ -272,12 +272,9 @@ TEST(VAdaShapeFrame, ADimensionOnTheDrawingTakesWhatTheBlockDialogTakes) {
   EXPECT_TRUE(layer.IsDimensionEditable(1, 0));
   const TFloatRangeAttr* range = layer.GetDimensionRange(1, 0);
   ASSERT_NE(range, nullptr);
-  // Above 0 up to 1000 m, as the block dialog's field.
-  EXPECT_EQ(range->Min(), 0.0);
-  EXPECT_FALSE(range->IncludeMin());
-  EXPECT_EQ(range->Max(), 1000.0);
-  EXPECT_TRUE(range->IncludeMax());
-  layer.SetDimensionValue(1, 0, 0);
+  EXPECT_EQ(range->Min(), 0.05);
+  EXPECT_TRUE(range->IncludeMin());
+  layer.SetDimensionValue(1, 0, 0.04);
   EXPECT_EQ(w.Block(2).h, 1.0);
   layer.SetDimensionValue(1, 0, 0.5);
   EXPECT_EQ(w.Block(2).h, 0.5);

@@ -75,10 +75,10 @@ TEST(Dud2Podpory, ANewSupportInTheFirstStage) {
   EXPECT_EQ(frame->CG_Podpory->Rows().Count(), 2);
   EXPECT_EQ(frame->FocusedRow(), 1);
   EXPECT_TRUE(host.d.doc.GetModified());
-  // The canvas takes the wall length itself, as the support dialog does.
+  // The canvas refuses the wall length itself.
   TFloatRangeAttr* range = host.Podpory->GetDimensionRange(0, 0);
   EXPECT_DOUBLE_EQ(range->Max(), 5.0);
-  EXPECT_TRUE(range->IncludeMax());
+  EXPECT_FALSE(range->IncludeMax());
 }
 
 TEST(Dud2Podpory, AStageTwoSupportTakesTheDeflectionUnlessForced) {

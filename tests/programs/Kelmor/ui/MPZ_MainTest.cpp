@@ -148,15 +148,15 @@ TEST(MicropileMainWindow, AnInvalidEditKeepsItsModeAndTheDocument) {
   g->FE_DelkaKorene->SetValue(1.0);
   g->FE_PrumerKorene->setText(QStringLiteral("2"));
   EXPECT_TRUE(g->FE_PrumerKorene->CheckValid());
-  // The dimensions on the canvas take the fields' ranges: the root length from 0.1, the root
-  // diameter up to 10.
+  // The dimensions on the canvas take the fields' ranges, the root diameter within 1 m: the root
+  // length from 0.1.
   TLayer_MP_Geometrie& layer = *w.Form->LayerGeometrie;
   EXPECT_FALSE(layer.IsDimensionEditable(0, 0));
   for (std::int32_t i = 1; i <= 4; ++i) EXPECT_TRUE(layer.IsDimensionEditable(0, i));
   const TFloatRangeAttr* lk = layer.GetDimensionRange(0, 2);
   EXPECT_DOUBLE_EQ(lk->Min(), 0.1);
   const TFloatRangeAttr* dk = layer.GetDimensionRange(0, 4);
-  EXPECT_DOUBLE_EQ(dk->Max(), 10.0);
+  EXPECT_DOUBLE_EQ(dk->Max(), 1.0);
   layer.SetDimensionValue(0, 2, 0.15);
   EXPECT_DOUBLE_EQ(w.Doc().GetGeometrie().Lk, 0.15);
   EXPECT_EQ(g->FE_DelkaKorene->Value(), 0.15);
