@@ -230,4 +230,7 @@ bool FocusLeavesWindow(QWidget* from, Qt::FocusReason reason);
 // trailing ":" or "="; a unit label ("[m]") or another control ends the search. Empty when the
 // field has none or is not laid out yet.
 QString FieldCaption(const QWidget* Field);
+// Whether Widget is the Storno button of the dialog Window (its reject button, or the button named
+// or captioned so): a press of it leaves the dialog unchanged, whatever its fields hold.
+bool IsStornoButton(const QWidget* Widget, const QWidget* Window);
 }  // namespace velt
