@@ -1779,7 +1779,8 @@ QString TCustomCellGrid::ColumnName(int Column) {
       if (cell->Caption().isEmpty()) continue;
       if (from + cell->Size() <= Column) break;
       QString part;
-      for (const TIndexTextRun& run : IndexTextRuns(cell->Caption())) part += run.Symbol ? SymbolFontText(run.Text) : run.Text;
+      for (const TIndexTextRun& run : IndexTextRuns(cell->Caption()))
+        part += run.Symbol ? SymbolFontText(run.Text) : run.Text;
       part = part.left(part.indexOf(u'[')).simplified();
       if (!part.isEmpty()) name = name.isEmpty() ? part : name + u' ' + part;
       break;

@@ -1,8 +1,10 @@
 // Every button of every frame of the program windows is pressed, as a user presses it: each mode's
-// frame is entered and each visible, enabled push or tool button in it clicked. A button either
-// acts or is disabled: the press opens a window (a dialog, a preview, a popup: the test closes it
-// again), changes something (the document's modified mark, the frame, the mode or the drawing) or
-// shows a message. A button that does none of these is a button that does nothing.
+// frame is entered and each visible, enabled push or tool button in it clicked (in the plate
+// program, which has no frames, the buttons of its input panel, its table window and its input
+// view in each mode). A button either acts or is disabled: the press opens a window (a dialog, a
+// preview, a popup: the test closes it again), changes something (the document's modified mark,
+// the frame, the mode or the drawing) or shows a message. A button that does none of these is a
+// button that does nothing.
 //
 // The windows run on a screen of 1024 x 768 where the test program gives them one (the sweeps of
 // the ordinary programs and of the finite-element window): every window that a press opens lies
@@ -13,11 +15,12 @@
 // Every dialog that a press or a command opens is a dialog the user types into: before it is closed,
 // 1e90, 0 and -1 are typed into each numeric field of it and the field left, and the dialog's fields
 // checked as its OK checks them; so too into the first row's cell of each numeric column of its
-// grids, clicked and left as a user does, the column naming the field. 1e90 is refused, naming the field, by every field; 0 and -1 are
-// refused naming the field, or taken where they mean something there (listed with the reason in
-// DialogValues.h; the check of what follows from them is the dialog's or the analysis's). Whatever was typed, the dialog stays inside the
-// small screen with its OK and Storno buttons, and Storno pressed over a field holding 1e90 leaves
-// the dialog. Each kind of dialog (its class and caption) is typed into once a sweep.
+// grids, clicked and left as a user does, the column naming the field. 1e90 is refused, naming the
+// field, by every field; 0 and -1 are refused naming the field, or taken where they mean something
+// there (listed with the reason in DialogValues.h; the check of what follows from them is the
+// dialog's or the analysis's). Whatever was typed, the dialog stays inside the small screen with its
+// OK and Storno buttons, and Storno pressed over a field holding 1e90 leaves the dialog. Each kind
+// of dialog (its class and caption) is typed into once a sweep.
 //
 // VELT_BUTTON_PROGRAM runs one program only; VELT_BUTTON_LIST prints every button pressed or
 // command given and what it did, and every dialog field typed into.
