@@ -371,10 +371,15 @@ void TTextEditCell::CopyControl(QWidget* Dest, QWidget* Source) {
   d->OnEditButtonClick = s->OnEditButtonClick;
 }
 
-// Storno leaves a dialog as it was, whatever the cell holds.
+// Storno leaves a dialog as it was, whatever the cell holds. A refused value gives way to the one
+// the cell held, as a field's does.
 bool TTextEditCell::EditPasses() {
   auto* editor = static_cast<TCustomTextEdit*>(EditorEdit());
-  return !Editing() || velt::IsStornoButton(QApplication::focusWidget(), editor->window()) || editor->CheckValid();
+  if (!Editing() || velt::IsStornoButton(QApplication::focusWidget(), editor->window()) ||
+      editor->PassesChecks(ecFormat | ecRange))
+    return true;
+  RestoreUndo();
+  return false;
 }
 
 void TTextEditCell::BeginEdit() {
