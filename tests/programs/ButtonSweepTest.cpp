@@ -67,6 +67,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -305,20 +306,15 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
                                  "\" lies beyond the screen");
   };
   fits("");
-  std::vector<TNumericEntry> entries;
-  for (TCustomFloatEdit* e : D.findChildren<TCustomFloatEdit*>())
-    if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && !velt::test::InGrid(e)) entries.push_back({e});
-  for (TCustomCellGrid* grid : D.findChildren<TCustomCellGrid*>())
-    for (const int column : velt::test::NumericColumns(*grid, 0)) entries.push_back({nullptr, grid, column});
   QApplication::setActiveWindow(&D);
   const bool list = std::getenv("VELT_BUTTON_LIST") != nullptr;
-  for (const TNumericEntry& entry : entries) {
+  const auto typeInto = [&](const TNumericEntry& entry) {
     QPointer<TCustomFloatEdit> edit = D.isVisible() ? entry.Enter() : nullptr;
-    if (!edit) continue;
+    if (!edit) return;
     const std::string caption = FieldCaption(edit).toStdString();
     if (caption.empty()) {
       Entries.Faults.push_back(Name + ": a field without a caption (" + entry.Name() + ")");
-      continue;
+      return;
     }
     const QString before = edit->text();
     for (const char* typed : {"1E90", "0", "-1"}) {
@@ -352,6 +348,31 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
       if (edit && entry.Grid) velt::test::TypeAndLeave(edit, before);
       else if (edit) edit->setText(before);
     }
+  };
+  // The dialog as it opens, then each page of its tabs as the user turns to it: the entries shown
+  // there that were not typed into yet.
+  std::vector<TNumericEntry> entries;
+  std::vector<std::pair<QPointer<QTabWidget>, int>> pages{{nullptr, -1}};
+  for (QTabWidget* tabs : D.findChildren<QTabWidget*>())
+    for (int page = 0; page < tabs->count(); ++page) pages.emplace_back(tabs, page);
+  for (const auto& [tabs, page] : pages) {
+    if (!D.isVisible()) break;
+    if (tabs && (!tabs->isVisible() || !tabs->isTabEnabled(page))) continue;
+    if (tabs) tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+    const auto known = [&](const TNumericEntry& New) {
+      return std::any_of(entries.begin(), entries.end(), [&](const TNumericEntry& e) {
+        return e.Field == New.Field && e.Grid == New.Grid && e.Column == New.Column;
+      });
+    };
+    const std::size_t from = entries.size();
+    for (TCustomFloatEdit* e : D.findChildren<TCustomFloatEdit*>())
+      if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && !velt::test::InGrid(e) && !known({e}))
+        entries.push_back({e});
+    for (TCustomCellGrid* grid : D.findChildren<TCustomCellGrid*>())
+      for (const int column : velt::test::NumericColumns(*grid, 0))
+        if (!known({nullptr, grid, column})) entries.push_back({nullptr, grid, column});
+    for (std::size_t k = from; k < entries.size(); ++k) typeInto(entries[k]);
   }
   // Storno leaves the dialog whatever the field it is pressed from holds.
   QAbstractButton* storno = nullptr;

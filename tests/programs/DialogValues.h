@@ -189,6 +189,14 @@ inline constexpr TDialogValue kDialogValues[] = {
     {"TDlg_KombinaceTable", "Zatěžovací stav Součinitel", -1, "a term reversed"},
     {"TDlg_DimMakroprvky", "Směr 1", 0, "reinforcement along the x axis"},
     {"TDlg_DimMakroprvky", "Směr 1", -1, "an angle either way"},
+    // The plate's entry grid: its origin anywhere, the radius, angle and height steps from 0.
+    {"TDlg_Moznosti", "Počátek X", 0, "a coordinate"},
+    {"TDlg_Moznosti", "Počátek X", -1, "a coordinate"},
+    {"TDlg_Moznosti", "Počátek Y", 0, "a coordinate"},
+    {"TDlg_Moznosti", "Počátek Y", -1, "a coordinate"},
+    {"TDlg_Moznosti", "Počátek R", 0, "radii stepped from 0"},
+    {"TDlg_Moznosti", "Počátek α", 0, "angles stepped from 0"},
+    {"TDlg_Moznosti", "Počátek V", 0, "heights stepped from 0"},
 };
 
 // Whether the field Caption of the dialog the sweep names Dialog takes Value because it means
