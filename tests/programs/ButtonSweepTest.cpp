@@ -13,9 +13,9 @@
 // recent files), and every window it opens must lie inside the screen as well.
 //
 // Every dialog that a press or a command opens is a dialog the user types into: before it is closed,
-// 1e90, 0 and -1 are typed into each numeric field of it and the field left, and the dialog's fields
-// checked as its OK checks them; so too into the first row's cell of each numeric column of its
-// grids, clicked and left as a user does, the column naming the field. 1e90 is refused, naming the
+// 1e90, 0 and -1 are typed into each numeric field of it (on each page of its tabs) and the field
+// left, and the dialog's fields checked as its OK checks them; so too into the first row's cell of
+// each numeric column of its grids, clicked and left as a user does, the column naming the field. 1e90 is refused, naming the
 // field, by every field; 0 and -1 are refused naming the field, or taken where they mean something
 // there (listed with the reason in DialogValues.h; the check of what follows from them is the
 // dialog's or the analysis's). Whatever was typed, the dialog stays inside the small screen with its
