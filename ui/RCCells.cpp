@@ -4,6 +4,7 @@
 
 #include "ScopedFlag.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -124,6 +125,9 @@ void TControlCell::Enter(TCells* Cells, int row, int column) {
   if (!e) return;
   e->setParent(Cells);
   e->setGeometry(0, 0, 0, 0);
+  // The warnings of the editor's checks name the field by the column it edits.
+  const QString name = DataControl() ? DataControl()->accessibleName() : QString();
+  e->setAccessibleName(name.isEmpty() && Grid() ? Grid()->ColumnName(column) : name);
   e->installEventFilter(this);
   e->show();
 }
@@ -365,6 +369,17 @@ void TTextEditCell::CopyControl(QWidget* Dest, QWidget* Source) {
   d->AttrRange()->Assign(s->AttrRange());
   d->SetEditButton(s->EditButton());
   d->OnEditButtonClick = s->OnEditButtonClick;
+}
+
+// Storno leaves a dialog as it was, whatever the cell holds. A refused value gives way to the one
+// the cell held, as a field's does.
+bool TTextEditCell::EditPasses() {
+  auto* editor = static_cast<TCustomTextEdit*>(EditorEdit());
+  if (!Editing() || velt::IsStornoButton(QApplication::focusWidget(), editor->window()) ||
+      editor->PassesChecks(ecFormat | ecRange))
+    return true;
+  RestoreUndo();
+  return false;
 }
 
 void TTextEditCell::BeginEdit() {

@@ -158,6 +158,7 @@ class TTextEditCell : public TEditCell {
     Data()->OnEditButtonClick = std::move(Value);
   }
   bool PassesChecks(TExitChecks Checks) { return Data()->PassesChecks(Checks); }
+  bool EditPasses() override;
 
   void Paint(TCells* Cells, int Row, int Column, int State, const QRect& Rect) override;
 

@@ -119,9 +119,8 @@ namespace {
 // The edit's limit is kept with the edit as a property, so that every edit has one without a
 // field of its own.
 constexpr char kLimitProperty[] = "veltQuantityLimit";
+}  // namespace
 
-// Whether Widget is the Storno button of the dialog Window (its reject button, or the button named
-// or captioned so): a press of it leaves the dialog unchanged, whatever its fields hold.
 bool IsStornoButton(const QWidget* Widget, const QWidget* Window) {
   const auto* button = qobject_cast<const QAbstractButton*>(Widget);
   if (!button || !Window || button->window() != Window || !qobject_cast<const QDialog*>(Window)) return false;
@@ -131,8 +130,6 @@ bool IsStornoButton(const QWidget* Widget, const QWidget* Window) {
   text.remove(u'&');
   return button->objectName() == QLatin1String("BB_Storno") || text.trimmed() == QLatin1String("Storno");
 }
-
-}  // namespace
 
 void SetEditLimit(TCustomFloatEdit* Edit, double Limit) { Edit->setProperty(kLimitProperty, Limit); }
 

@@ -233,4 +233,7 @@ QString FieldCaption(const QWidget* Field);
 // The caption FieldCaption gives a field captioned by one label of Text (an index label's caption
 // when IndexMarkup), for a value edited elsewhere that is named as the field is.
 QString LabelCaption(const QString& Text, bool IndexMarkup = false);
+// Whether Widget is the Storno button of the dialog Window (its reject button, or the button named
+// or captioned so): a press of it leaves the dialog unchanged, whatever its fields hold.
+bool IsStornoButton(const QWidget* Widget, const QWidget* Window);
 }  // namespace velt

@@ -1,6 +1,7 @@
 #include "RCGrid.h"
 
 #include "RCGlyphs.h"
+#include "RCLabels.h"
 #include "ScopedFlag.h"
 
 #include <QApplication>
@@ -1770,6 +1771,23 @@ QString TCustomCellGrid::CaptionColumn(int Column) {
   return ShortString(caption);
 }
 
+QString TCustomCellGrid::ColumnName(int Column) {
+  QString name;
+  for (int row = 0; row < 4 && columns_->Items(Column); ++row)
+    for (int from = Column; from >= 0; --from) {
+      const THeaderCell* cell = columns_->Items(from)->Header().Items(row);
+      if (cell->Caption().isEmpty()) continue;
+      if (from + cell->Size() <= Column) break;
+      QString part;
+      for (const TIndexTextRun& run : IndexTextRuns(cell->Caption()))
+        part += run.Symbol ? SymbolFontText(run.Text) : run.Text;
+      part = part.left(part.indexOf(u'[')).simplified();
+      if (!part.isEmpty()) name = name.isEmpty() ? part : name + u' ' + part;
+      break;
+    }
+  return name;
+}
+
 // A grid being destroyed goes with its form: an edit still open then ends without a word to the
 // form, whose members may be gone already.
 void TCustomCellGrid::DataRead(int Row, int Column, TCell* Cell) {
@@ -1786,6 +1804,8 @@ void TCustomCellGrid::DataChanged(int Row, int Column, TCell* Cell) {
 bool TCustomCellGrid::DataQuery(int Row, int Column, TCell* Cell) {
   if (destroying_) return true;
   TCell* cell = columns_->Items(Column) ? columns_->Items(Column)->Cell() : nullptr;
+  // Whatever the form answers, the cell takes no value beyond its range.
+  if (cell && !cell->EditPasses()) return false;
   if (cell) cell->StoreEditor(cells_);
   if (cell) cell->Querying = true;
   const bool answer = OnDataQuery ? OnDataQuery(this, Row, Column, Cell) : true;

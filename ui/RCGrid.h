@@ -98,6 +98,9 @@ class TCell : public QObject {
   virtual bool HasEditor() const;
   virtual bool EditorFocused() const;
   virtual void FocusEditor();
+  // Whether the value being edited keeps to the cell's format and range: one that does not is
+  // refused, naming the column, and the editor shows again the value it held.
+  virtual bool EditPasses() { return true; }
   // The mouse entered the cell with a click at Pos (the cells' coordinates): a cell whose click
   // is its edit (a tick) makes it here.
   virtual void ClickedIn(TCells* /*Cells*/, const QPoint& /*Pos*/) {}
@@ -674,6 +677,9 @@ class TCustomCellGrid : public QFrame {
   // The operations behind the events; a descendant may override them.
   virtual QString CaptionRow(int Row);
   virtual QString CaptionColumn(int Column);
+  // The column as a message names it: the captions of its header from the top (one spanning it
+  // from the left included), without their markup and units.
+  QString ColumnName(int Column);
   virtual void DataRead(int Row, int Column, TCell* Cell);
   virtual void DataWrite(int Row, int Column, TCell* Cell);
   virtual void DataChanged(int Row, int Column, TCell* Cell);

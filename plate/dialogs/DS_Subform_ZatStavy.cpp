@@ -487,7 +487,8 @@ void TSubForm_ZatStavy::UpdateButtons() {
   BB_Buttons_Add->setEnabled(model);
   BB_Buttons_Edit->setEnabled(row);
   BB_Buttons_Delete->setEnabled(row);
-  BB_Buttons_Activate->setEnabled(row);
+  // The active load case is active already.
+  BB_Buttons_Activate->setEnabled(row && ItemAt(FocusedValidRow()) != LoadCaseModel()->CurrentLoadCase);
   ShowCount(model);
 }
 
@@ -520,6 +521,7 @@ void TSubForm_ZatStavy::LastClicked() {
   if (row < 0) return;
   if (LoadCaseHost().SetActiveLoadCase) LoadCaseHost().SetActiveLoadCase(row);
   else LoadCaseModel()->CurrentLoadCase = ItemAt(row);
+  UpdateButtons();
 }
 
 void TSubForm_ZatStavy::AddItem(std::unique_ptr<TDSZatStav> LoadCase) {

@@ -115,6 +115,10 @@ TDlg_Moznosti::TDlg_Moznosti(QWidget* Parent) : QDialog(Parent) {
     }
     gp->addWidget(pair.first, row, 1);
     gp->addWidget(pair.second, row, 2);
+    // The printer's field stands beside the screen's: its warnings name both by the line and column.
+    const QString line = Q(label).chopped(1);
+    pair.first->setAccessibleName(line + Q(", obrazovka"));
+    pair.second->setAccessibleName(line + Q(", tiskárna"));
     ++row;
   }
   gp->setColumnStretch(3, 1);
@@ -150,6 +154,9 @@ TDlg_Moznosti::TDlg_Moznosti(QWidget* Parent) : QDialog(Parent) {
       r = 1;
     }
     for (const auto& [label, origin, step, unit] : Rows) {
+      // The step stands beside the origin: the warnings name each by its column and line.
+      origin->setAccessibleName(Q("Počátek ") + label.chopped(1));
+      step->setAccessibleName(Q("Velikost ") + label.chopped(1));
       l->addWidget(new QLabel(label, g), r, 0);
       l->addWidget(origin, r, 1);
       l->addWidget(step, r, 2);

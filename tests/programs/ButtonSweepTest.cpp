@@ -1,8 +1,10 @@
 // Every button of every frame of the program windows is pressed, as a user presses it: each mode's
-// frame is entered and each visible, enabled push or tool button in it clicked. A button either
-// acts or is disabled: the press opens a window (a dialog, a preview, a popup: the test closes it
-// again), changes something (the document's modified mark, the frame, the mode or the drawing) or
-// shows a message. A button that does none of these is a button that does nothing.
+// frame is entered and each visible, enabled push or tool button in it clicked (in the plate
+// program, which has no frames, the buttons of its input panel, its table window and its input
+// view in each mode). A button either acts or is disabled: the press opens a window (a dialog, a
+// preview, a popup: the test closes it again), changes something (the document's modified mark,
+// the frame, the mode or the drawing) or shows a message. A button that does none of these is a
+// button that does nothing.
 //
 // The windows run on a screen of 1024 x 768 where the test program gives them one (the sweeps of
 // the ordinary programs and of the finite-element window): every window that a press opens lies
@@ -11,17 +13,20 @@
 // recent files), and every window it opens must lie inside the screen as well.
 //
 // Every dialog that a press or a command opens is a dialog the user types into: before it is closed,
-// 1e90, 0 and -1 are typed into each numeric field of it and the field left, and the dialog's fields
-// checked as its OK checks them. 1e90 is refused, naming the field, by every field; 0 and -1 are
-// refused naming the field, or taken where they mean something there (listed with the reason in
-// DialogValues.h; the check of what follows from them is the dialog's or the analysis's). Whatever was typed, the dialog stays inside the
-// small screen with its OK and Storno buttons, and Storno pressed over a field holding 1e90 leaves
-// the dialog. Each kind of dialog (its class and caption) is typed into once a sweep.
+// 1e90, 0 and -1 are typed into each numeric field of it (on each page of its tabs) and the field
+// left, and the dialog's fields checked as its OK checks them; so too into the first row's cell of
+// each numeric column of its grids, clicked and left as a user does, the column naming the field. 1e90 is refused, naming the
+// field, by every field; 0 and -1 are refused naming the field, or taken where they mean something
+// there (listed with the reason in DialogValues.h; the check of what follows from them is the
+// dialog's or the analysis's). Whatever was typed, the dialog stays inside the small screen with its
+// OK and Storno buttons, and Storno pressed over a field holding 1e90 leaves the dialog. Each kind
+// of dialog (its class and caption) is typed into once a sweep.
 //
 // VELT_BUTTON_PROGRAM runs one program only; VELT_BUTTON_LIST prints every button pressed or
 // command given and what it did, and every dialog field typed into.
 
 #include "DialogValues.h"
+#include "FieldTyping.h"
 #include "FileDialogs.h"
 #include "HangWatchdog.h"
 #include "KVMessage.h"
@@ -40,7 +45,9 @@
 
 #include "SweptPrograms.h"
 #if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN) && !defined(VELT_SWEEP_STAB)
+#include "DS_Desktop.h"
 #include "IlvarTestSupport.h"
+#include "PlateSupportedSquare.h"
 #include "ZirerZ_Main.h"
 #endif
 
@@ -60,6 +67,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -67,6 +75,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +97,9 @@ struct TButtonProgram {
   const char* Launcher;
   std::function<TButtonWindow()> Make;
   std::function<void(TProgramWindow&)> Content = {};
+  // A program that switches its modes itself, without frames (the plate program): the panels that
+  // hold the buttons a user presses in a mode, which is entered when its button is down.
+  std::function<std::vector<QWidget*>(TProgramWindow&)> Panels = {};
 };
 
 // A job of the tests' own, read as the user opens it.
@@ -158,8 +170,36 @@ void MicropileContent(TProgramWindow& W) {
   W.ReinitializeWorld();
 }
 
+// The plate: a square on its supported edges with a load case, its load and a combination, so that
+// the tables of the items and the loads have rows and the load modes open.
+void PlateContent(TProgramWindow& W) {
+  auto& form = As<plate::TForm_Main>(W);
+  plate::SupportedSquare square(4, 0.2, -10, 30000 / 2.6);
+  square.m.CurrentLoadCase = &square.Case();
+  form.SetProcessorMode(0);
+  form.ClearDesktopsAndSettings();
+  form.SetModel(square.Release());
+  form.ResetDesktopsAndSettings();
+  form.SetProcessorMode(1);
+}
+
+// Where the plate program's buttons are: its input panel, the table window's panel of the input
+// mode and the input view's bars.
+std::vector<QWidget*> PlatePanels(TProgramWindow& W) {
+  auto& form = As<plate::TForm_Main>(W);
+  std::vector<QWidget*> panels{form.ModePanel, form.GetTablePanel()};
+  for (std::int32_t i = 0; form.DesktopPre && i < form.DesktopPre->ItemCount(); ++i)
+    if (auto* view = dynamic_cast<plate::TForm_Child*>(form.DesktopPre->Items(i)->Form())) {
+      panels.push_back(view);
+      break;
+    }
+  return panels;
+}
+
 const std::vector<TButtonProgram>& ButtonPrograms() {
   static const std::vector<TButtonProgram> programs = {
+      {"Pelvar", WindowOf<plate::TForm_Main>("Pelvar", {"VELT", "Pelvar", "VELT Pelvar", "1.0.0.0"}), PlateContent,
+       PlatePanels},
       {"Zarvok", WindowOf<footing::TForm_Main, zarvoktest::CzechTexts>("Zarvok", {"VELT", "Vudid", "VELT Vudid", "1.0.0.0"}),
        OneSoilContent},
       {"Corvel", WindowOf<duvu::TForm_Main, corveltest::CzechTexts>("Corvel", {"VELT", "DUvu", "VELT DUvu", "1.0.0.0"}),
@@ -219,11 +259,21 @@ struct TDialogEntries {
   std::vector<std::string> Faults;
 };
 
-bool InGrid(const QWidget* Edit) {
-  for (const QWidget* w = Edit->parentWidget(); w; w = w->parentWidget())
-    if (qobject_cast<const TCellGridClient*>(w)) return true;
-  return false;
-}
+// A numeric entry of a dialog: a field, or a numeric column of a grid, typed into in its first row.
+struct TNumericEntry {
+  QPointer<TCustomFloatEdit> Field;
+  QPointer<TCustomCellGrid> Grid;
+  int Column = -1;
+  // The edit the user types into: the field, or the cell's editor once the cell is clicked.
+  TCustomFloatEdit* Enter() const {
+    if (Grid) return Grid->isVisible() ? velt::test::EnterCell(*Grid, 0, Column) : nullptr;
+    return Field && Field->isVisible() && Field->isEnabled() ? Field.data() : nullptr;
+  }
+  std::string Name() const {
+    return Grid ? "column " + std::to_string(Column) + " of " + Grid->objectName().toStdString()
+                : Field->objectName().toStdString();
+  }
+};
 
 // A dialog's OK and Storno buttons, as far as it has them.
 std::vector<QAbstractButton*> OkAndStorno(QDialog& D) {
@@ -256,34 +306,28 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
                                  "\" lies beyond the screen");
   };
   fits("");
-  QList<QPointer<TCustomFloatEdit>> edits;
-  for (TCustomFloatEdit* e : D.findChildren<TCustomFloatEdit*>())
-    if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && !InGrid(e)) edits.push_back(e);
   QApplication::setActiveWindow(&D);
   const bool list = std::getenv("VELT_BUTTON_LIST") != nullptr;
-  for (const QPointer<TCustomFloatEdit>& edit : edits) {
-    if (!edit || !edit->isVisible() || !edit->isEnabled() || !D.isVisible()) continue;
+  const auto typeInto = [&](const TNumericEntry& entry) {
+    QPointer<TCustomFloatEdit> edit = D.isVisible() ? entry.Enter() : nullptr;
+    if (!edit) return;
     const std::string caption = FieldCaption(edit).toStdString();
     if (caption.empty()) {
-      Entries.Faults.push_back(Name + ": a field without a caption (" + edit->objectName().toStdString() + ")");
-      continue;
+      Entries.Faults.push_back(Name + ": a field without a caption (" + entry.Name() + ")");
+      return;
     }
     const QString before = edit->text();
     for (const char* typed : {"1E90", "0", "-1"}) {
-      if (!edit || !edit->isVisible() || !edit->isEnabled() || !D.isVisible()) break;
-      const std::string where = Name + ", \"" + caption + "\", " + typed;
-      // A field refused before takes the focus back first.
+      // A field refused before takes the focus back first; a cell is clicked again.
       QApplication::processEvents();
+      edit = D.isVisible() ? entry.Enter() : nullptr;
+      if (!edit) break;
+      const std::string where = Name + ", \"" + caption + "\", " + typed;
       Boxes.clear();
       edit->setFocus(Qt::OtherFocusReason);
-      QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-      QCoreApplication::sendEvent(edit, &in);
-      edit->setText(QString::fromLatin1(typed));
-      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-      QCoreApplication::sendEvent(edit, &out);
-      QApplication::processEvents();
-      // The dialog's OK checks each field as here.
-      if (Boxes.empty() && edit) edit->CheckValid();
+      velt::test::TypeAndLeave(edit, QString::fromLatin1(typed));
+      // The dialog's OK checks each field as here (and asks a grid to leave its cell, as leaving it did).
+      if (Boxes.empty() && edit && !entry.Grid) edit->CheckValid();
       fits(", \"" + caption + "\" holding " + typed);
       // A field whose own value the dialog refuses (a new item's empty length) may say so as the
       // focus passes it: only what names the field typed into counts for it.
@@ -300,16 +344,43 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
       if (!named && typed[0] == '1') Entries.Faults.push_back(where + ": taken" + shown);
       if (!named && typed[0] != '1' && !velt::test::MeaningfulInDialog(Name, caption, std::atof(typed)))
         Entries.Faults.push_back(where + ": taken, though it means nothing there" + shown);
-      if (edit) edit->setText(before);
+      // A cell that took the value gives it back as the user types the old one again.
+      if (edit && entry.Grid) velt::test::TypeAndLeave(edit, before);
+      else if (edit) edit->setText(before);
     }
+  };
+  // The dialog as it opens, then each page of its tabs as the user turns to it: the entries shown
+  // there that were not typed into yet.
+  std::vector<TNumericEntry> entries;
+  std::vector<std::pair<QPointer<QTabWidget>, int>> pages{{nullptr, -1}};
+  for (QTabWidget* tabs : D.findChildren<QTabWidget*>())
+    for (int page = 0; page < tabs->count(); ++page) pages.emplace_back(tabs, page);
+  for (const auto& [tabs, page] : pages) {
+    if (!D.isVisible()) break;
+    if (tabs && (!tabs->isVisible() || !tabs->isTabEnabled(page))) continue;
+    if (tabs) tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+    const auto known = [&](const TNumericEntry& New) {
+      return std::any_of(entries.begin(), entries.end(), [&](const TNumericEntry& e) {
+        return e.Field == New.Field && e.Grid == New.Grid && e.Column == New.Column;
+      });
+    };
+    const std::size_t from = entries.size();
+    for (TCustomFloatEdit* e : D.findChildren<TCustomFloatEdit*>())
+      if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && !velt::test::InGrid(e) && !known({e}))
+        entries.push_back({e});
+    for (TCustomCellGrid* grid : D.findChildren<TCustomCellGrid*>())
+      for (const int column : velt::test::NumericColumns(*grid, 0))
+        if (!known({nullptr, grid, column})) entries.push_back({nullptr, grid, column});
+    for (std::size_t k = from; k < entries.size(); ++k) typeInto(entries[k]);
   }
   // Storno leaves the dialog whatever the field it is pressed from holds.
   QAbstractButton* storno = nullptr;
   for (QAbstractButton* b : OkAndStorno(D))
     if (b->text().remove(u'&').trimmed() == QLatin1String("Storno") && b->isEnabled()) storno = b;
   TCustomFloatEdit* first = nullptr;
-  for (const QPointer<TCustomFloatEdit>& edit : edits)
-    if (!first && edit && edit->isVisible() && edit->isEnabled()) first = edit;
+  for (const TNumericEntry& entry : entries)
+    if (!first && entry.Field && entry.Field->isVisible() && entry.Field->isEnabled()) first = entry.Field;
   if (!storno || !first || !D.isVisible()) return;
   Boxes.clear();
   first->setFocus(Qt::OtherFocusReason);
@@ -496,21 +567,35 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
   std::vector<std::int32_t> modes;
   for (std::int32_t mode = 0; mode < form.ModeCount(); ++mode)
     if (open(mode)) modes.push_back(mode);
-  // The mode's frame is made again when the mode is entered again: its buttons are found anew.
+  const auto in = [&](std::int32_t Mode) {
+    return form.CurrentMode() == Mode || (Program.Panels && form.ModeButtons[static_cast<std::size_t>(Mode)]->isChecked());
+  };
+  // Where the buttons of the current mode are: its frame, or the program's panels.
+  const auto panels = [&] {
+    std::vector<QWidget*> found = Program.Panels ? Program.Panels(form) : std::vector<QWidget*>{form.CurrentFrame()};
+    std::erase(found, nullptr);
+    return found;
+  };
+  // The mode's frame is made again when the mode is entered again: its buttons are found anew (but
+  // the modes' own).
   const auto buttonsOf = [&](std::int32_t Mode) {
-    if (form.CurrentMode() != Mode) {
-      if (!open(Mode)) return std::vector<QAbstractButton*>{};
+    std::vector<QAbstractButton*> buttons;
+    if (!in(Mode)) {
+      if (!open(Mode)) return buttons;
       TPressWatch entering;
       entering.Entries = &entries;
       form.ModeButtons[static_cast<std::size_t>(Mode)]->click();
       QApplication::processEvents();
       entering.CloseNewWindows();
-      if (list && form.CurrentMode() != Mode)
+      if (list && !in(Mode))
         std::printf("%s, %s: not entered%s\n", launcher.c_str(), form.ModeCaption(Mode).toStdString().c_str(),
                     entering.Messages.empty() ? "" : (": " + entering.Messages.front()).c_str());
     }
-    if (form.CurrentMode() != Mode || !form.CurrentFrame()) return std::vector<QAbstractButton*>{};
-    return ButtonsOf(form.CurrentFrame());
+    if (!in(Mode)) return buttons;
+    for (QWidget* panel : panels())
+      for (QAbstractButton* b : ButtonsOf(panel))
+        if (std::find(form.ModeButtons.begin(), form.ModeButtons.end(), b) == form.ModeButtons.end()) buttons.push_back(b);
+    return buttons;
   };
   int pressed = 0;
   for (const std::int32_t mode : modes) {
@@ -524,8 +609,11 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
       TQLBase* document = form.Document();
       if (document) document->SetModified(false);
       QApplication::processEvents();
-      const QPointer<QWidget> frame = form.CurrentFrame();
-      const QImage framePicture = Picture(frame), canvasPicture = Picture(form.SchemaView);
+      const std::vector<QWidget*> before = panels();
+      const std::vector<QPointer<QWidget>> frames(before.begin(), before.end());
+      std::vector<QImage> framePictures;
+      for (QWidget* f : before) framePictures.push_back(Picture(f));
+      const QImage canvasPicture = Picture(form.SchemaView), windowPicture = Program.Panels ? Picture(&form) : QImage();
       const QString title = form.windowTitle();
       TPressWatch watch;
       watch.Entries = &entries;
@@ -535,11 +623,21 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
       QApplication::processEvents();
       ++pressed;
       std::string changed;
+      const auto gone = [&] {
+        return std::any_of(frames.begin(), frames.end(), [](const QPointer<QWidget>& f) { return !f; }) ||
+               panels() != before;
+      };
+      const auto repainted = [&] {
+        for (std::size_t k = 0; k < frames.size(); ++k)
+          if (Picture(frames[k]) != framePictures[k]) return true;
+        return false;
+      };
       if (form.Document() != document || (document && document->GetModified())) changed = "the document";
-      else if (form.CurrentMode() != mode || !frame || form.CurrentFrame() != frame) changed = "the mode";
+      else if (!in(mode) || gone()) changed = "the mode";
       else if (form.windowTitle() != title) changed = "the caption";
-      else if (Picture(frame) != framePicture) changed = "the frame";
+      else if (repainted()) changed = "the frame";
       else if (Picture(form.SchemaView) != canvasPicture) changed = "the drawing";
+      else if (Program.Panels && Picture(&form) != windowPicture) changed = "the window";
       if (list)
         std::printf("%s: %s%s%s\n", where.c_str(), watch.Windows.empty() ? "" : ("window " + watch.Windows[0] + "; ").c_str(),
                     watch.Messages.empty() ? "" : ("message " + watch.Messages[0] + "; ").c_str(),

@@ -10,6 +10,7 @@
 //
 // VELT_RANGE_PROGRAM runs one program only.
 
+#include "FieldTyping.h"
 #include "HangWatchdog.h"
 #include "KVMessage.h"
 #include "KVModule.h"
@@ -78,6 +79,8 @@
 namespace {
 
 using namespace velt;
+using velt::test::InGrid;
+using velt::test::TypeAndLeave;
 
 struct TRangeWindow {
   std::shared_ptr<void> Texts;
@@ -270,16 +273,6 @@ class TBoxes {
   std::vector<std::string> Shown;
 };
 
-// The user enters the edit, types Text over what it holds and leaves it.
-void TypeAndLeave(TFloatEdit* Edit, const QString& Text) {
-  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-  QCoreApplication::sendEvent(Edit, &in);
-  Edit->setText(Text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QCoreApplication::sendEvent(Edit, &out);
-  QCoreApplication::processEvents();
-}
-
 // The user types Text into the edit and, still in it, presses the button of mode Other, as a
 // tool button that takes no focus leaves the edit where it is.
 void TypeAndPressMode(TProgramWindow& Form, TFloatEdit* Edit, const QString& Text, std::int32_t Other) {
@@ -295,12 +288,6 @@ void TypeAndPressMode(TProgramWindow& Form, TFloatEdit* Edit, const QString& Tex
 bool IsMeaningful(const TRangeProgram& Program, const std::string& Caption, double Value) {
   for (const TMeaningfulValue& m : Program.Meaningful)
     if (Caption == m.Caption && Value == m.Value) return true;
-  return false;
-}
-
-bool InGrid(const QWidget* Edit) {
-  for (const QWidget* w = Edit->parentWidget(); w; w = w->parentWidget())
-    if (qobject_cast<const TCellGridClient*>(w)) return true;
   return false;
 }
 

@@ -148,6 +148,40 @@ TEST(GridCells, RefusingQueryKeepsTheCellAndItsEditor) {
   EXPECT_TRUE(t.grid->QueryEdit());
 }
 
+TEST(GridCells, AValueBeyondTheCellsRangeIsRefusedNamingTheColumnWhateverTheFormAnswers) {
+  Table t;
+  t.grid->Columns().Items(1)->Header().Row0()->SetCaption("Objem. tíha");
+  t.grid->Columns().Items(1)->Header().Row1()->SetCaption("\\Sg\\N [kN/m\\^3\\-]");
+  EXPECT_EQ(t.grid->ColumnName(1), QString::fromUtf8("Objem. tíha γ"));
+  t.value.AttrRange()->SetMin(0);
+  t.value.AttrRange()->SetMax(100);
+  std::vector<std::string> boxes;
+  velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+    boxes.push_back(R.caption + "|" + R.text);
+    return 1;
+  });
+  t.ClickCell(2, 1);
+  const QString held = qobject_cast<QLineEdit*>(t.Focus())->text();
+  QTest::keyClick(t.Focus(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(t.Focus(), "1000");
+  t.other->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("Chybná hodnota|Objem. tíha γ: ", 0), 0u) << boxes[0];
+  // The cell keeps its editor, showing the value it held, and its value stays.
+  EXPECT_TRUE(t.value.EditorFocused());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(t.Focus())->text(), held);
+  EXPECT_DOUBLE_EQ(t.values[2], 20.5);
+  QTest::keyClick(t.Focus(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(t.Focus(), "1000");
+  EXPECT_FALSE(t.grid->QueryEdit());
+  QTest::keyClick(t.Focus(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(t.Focus(), "50");
+  t.other->setFocus(Qt::TabFocusReason);
+  EXPECT_DOUBLE_EQ(t.values[2], 50);
+  EXPECT_EQ(boxes.size(), 2u);
+  velt::SetMessageBoxAnswerer(nullptr);
+}
+
 TEST(GridCells, MessageBoxWindowDoesNotEndTheEdit) {
   Table t;
   t.ClickCell(4, 1);

@@ -317,9 +317,9 @@ TForm_Child::TForm_Child(QWidget* Owner) : TDesktopForm(Owner) {
   TP_Settings = new TSettingsToolbar(host);
   TP_Settings->setObjectName(QStringLiteral("TP_Settings"));
   TP_Settings->SetUsed(kDefaultSettingsButtons | (1u << tsbCustom1));
-  TP_Settings->SetCustomHint(0, Q("Nastavení kresby"));
+  TP_Settings->SetCustomHint(1, Q("Nastavení kresby"));
   TP_Settings->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) {
-    if (Index == 0) DrawingSettingsClick();
+    if (Index == 1) DrawingSettingsClick();
   };
   layout->addWidget(TP_Settings);
   SchemaView = new TSchemaView(host);

@@ -19,6 +19,7 @@
 #include "DS_Options.h"
 #include "DS_OptionsStore.h"
 #include "DS_Settings.h"
+#include "DS_Subform_ZatStavy.h"
 #include "DS_ImportDOS.h"
 #include "DS_LineValues.h"
 #include "DS_Texts.h"
@@ -1052,6 +1053,8 @@ void TForm_Main::SetActiveLoadCase(std::int32_t Index) {
     lc = dynamic_cast<TDSZatStav*>(list.GetItem(list.GetBaseIndex() + Index));
   }
   if (FModel) FModel->CurrentLoadCase = lc;
+  // The table of load cases offers to activate the others.
+  if (auto* cases = dynamic_cast<TSubForm_ZatStavy*>(GetTablePanel())) cases->UpdateButtons();
   RefreshDrawing();
   if (CX_AktZS->count() > Index + 1) CX_AktZS->setCurrentIndex(Index + 1);
   std::int32_t fallback = InputMode;

@@ -1,0 +1,64 @@
+#pragma once
+// How the sweeps type into a window's numeric entries, as a user does: a field is entered, typed
+// over and left; a grid's numeric cell is clicked, which enters its editor, then typed over and
+// left the same way. A grid's cell editors are the grid's, not fields of their frame or dialog.
+
+#include "RCCells.h"
+#include "RCEdits.h"
+#include "RCGrid.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTest>
+
+#include <vector>
+
+namespace velt::test {
+
+inline bool InGrid(const QWidget* Edit) {
+  for (const QWidget* w = Edit->parentWidget(); w; w = w->parentWidget())
+    if (qobject_cast<const TCellGridClient*>(w)) return true;
+  return false;
+}
+
+// The user enters the edit, types Text over what it holds and leaves it.
+inline void TypeAndLeave(TCustomTextEdit* Edit, const QString& Text) {
+  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(Edit, &in);
+  Edit->setText(Text);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(Edit, &out);
+  QCoreApplication::processEvents();
+}
+
+// The columns of the grid whose cells in Row the user types numbers into.
+inline std::vector<int> NumericColumns(TCustomCellGrid& Grid, int Row) {
+  std::vector<int> columns;
+  if (Grid.Mode() != cmTable || !Grid.isVisible() || !Grid.isEnabled()) return columns;
+  for (int c = 0; c < Grid.Columns().Count(); ++c)
+    if (dynamic_cast<TFloatEditCell*>(Grid.Columns().Items(c)->Cell()) && Grid.Cells()->CanEnter(Row, c))
+      columns.push_back(c);
+  return columns;
+}
+
+// The user clicks the cell at Row, Column of the grid: its editor, holding the cell's value, or
+// nullptr where the click enters no numeric editor.
+inline TCustomFloatEdit* EnterCell(TCustomCellGrid& Grid, int Row, int Column) {
+  TCells* cells = Grid.Cells();
+  cells->ScrollCellIntoView(Row, Column);
+  QApplication::processEvents();
+  const QRect r = cells->CellRect(Row, Column).translated(-cells->ScrollX(), 0);
+  QTest::mouseClick(cells, Qt::LeftButton, {}, r.center());
+  QApplication::processEvents();
+  auto* cell = dynamic_cast<TFloatEditCell*>(Grid.Columns().Items(Column)->Cell());
+  if (!cell || cells->CurrentRow() != Row || cells->CurrentColumn() != Column) return nullptr;
+  auto* editor = qobject_cast<TCustomFloatEdit*>(cell->Editor());
+  if (!editor || !editor->isVisible()) return nullptr;
+  // On a screen without a window system the click's focus may not arrive: the edit begins as it
+  // would.
+  QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+  QCoreApplication::sendEvent(editor, &in);
+  return editor;
+}
+
+}  // namespace velt::test
