@@ -236,12 +236,18 @@ TEST_P(TDimensionSweep, EveryDimensionTypedOnTheDrawingTakesWhatItsFieldTakes) {
           layer->DrawItemDimension(item, index);
           layer->Dimension()->Draw = true;
           const double before = layer->GetDimensionValue(item, index);
-          if (layer->StartDimensionEdit(view, item, layer->Dimension()->Geometry.TextCentre, Qt::LeftButton) ||
-              layer->EditIndex() != index) {
-            // Its text lies under another's: the other one is edited in its turn.
-            if (std::getenv("VELT_DIMENSION_LIST")) std::printf("%s: not hit\n", where.str().c_str());
+          // The user clicks its text: the click goes to the layer as the view hands it on.
+          const TXYPt text = layer->Dimension()->Geometry.TextCentre;
+          layer->ItemMouseClick(view, item, Qt::LeftButton, TShiftState{}, text);
+          if (layer->EditIndex() != index) {
             layer->CloseDimensionEdit(view);
-            continue;
+            if (layer->StartDimensionEdit(view, item, text, Qt::LeftButton) || layer->EditIndex() != index) {
+              // Its text lies under another's: the other one is edited in its turn.
+              if (std::getenv("VELT_DIMENSION_LIST")) std::printf("%s: not hit\n", where.str().c_str());
+              layer->CloseDimensionEdit(view);
+              continue;
+            }
+            ADD_FAILURE() << where.str() << ": a click on its text opens no edit";
           }
           const std::string caption = layer->Edit()->accessibleName().toStdString();
           edited.push_back({where.str(), caption, CheckedRange(layer->Edit()), mode});

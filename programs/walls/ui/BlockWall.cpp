@@ -198,9 +198,11 @@ bool TLayer_BlockWall::ItemContainsPt(TWorld* World, std::int32_t Item, TXYPt Pt
   return TQelLayer::ItemContainsPt(World, Item, Pt);
 }
 
-bool TLayer_BlockWall::ItemMouseClick(TSchemaControl*, std::int32_t Item, TMouseButton, TShiftState, TXYPt) {
+bool TLayer_BlockWall::ItemMouseClick(TSchemaControl* Root, std::int32_t Item, TMouseButton Button, TShiftState Shift,
+                                      TXYPt Pt) {
   if (Frame && Item >= 0 && Item < GetItemCount()) Frame->FocusBlockRow(Item + BlockList()->GetBaseIndex());
-  return false;
+  // A click on a block's dimension opens its edit there.
+  return TQelLayer::ItemMouseClick(Root, Item, Button, Shift, Pt);
 }
 
 bool TLayer_BlockWall::ItemMouseDblClick(TSchemaControl*, std::int32_t Item, TMouseButton Button, TShiftState, TXYPt) {
