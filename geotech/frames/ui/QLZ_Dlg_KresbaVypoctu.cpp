@@ -16,8 +16,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+#include <QVariant>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -81,9 +84,27 @@ bool InALayout(QWidget* W) {
   return parent && parent->layout() && parent->layout()->indexOf(W) >= 0;
 }
 
+// A failure near a tie shows its percentage with the decimals that put it above 100 ("(100.004%)"),
+// wider than the column a frame gives it beside the verdict: it is set smaller rather than cut.
+void FitPercent(QLabel* Percent) {
+  // The font the frame gave the label, kept from the first fit, for a text that fits again.
+  static constexpr char kOwnFont[] = "veltPercentFont";
+  if (!Percent->property(kOwnFont).isValid()) Percent->setProperty(kOwnFont, Percent->font());
+  QFont font = Percent->property(kOwnFont).value<QFont>();
+  const bool points = font.pointSizeF() > 0;
+  for (double size = points ? font.pointSizeF() : font.pixelSize();
+       size > 5 && QFontMetrics(font).horizontalAdvance(Percent->text()) > Percent->width();) {
+    size -= points ? 0.5 : 1;
+    if (points) font.setPointSizeF(size);
+    else font.setPixelSize(static_cast<int>(size));
+  }
+  if (font != Percent->font()) Percent->setFont(font);
+}
+
 void FitVerdict(QLabel* Verdict, QLabel* Percent) {
   if (!Percent || Verdict->parentWidget() != Percent->parentWidget() || InALayout(Verdict) || InALayout(Percent))
     return;
+  FitPercent(Percent);
   const int right = Percent->text().isEmpty() ? Percent->geometry().right() : Percent->x() - 3;
   Verdict->setGeometry(Verdict->x(), Verdict->y(), right - Verdict->x() + 1, Verdict->height());
 }

@@ -27,7 +27,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <cstdio>
 #include <numbers>
 
@@ -136,6 +135,16 @@ TEST(VypocetPosouzeni, ShowingAStageWithoutRecordsCreatesTheFirst) {
   expectReadable();
   v.Enter(v.frame.FE_Rd, 50);  // the 144 kPa under the effective width fail it
   EXPECT_EQ(v.Verdict(3), QStringLiteral("NEVYHOVUJE"));
+  expectReadable();
+  // A capacity 0.05 kPa below that pressure (typed with the two decimals the programs' pressure
+  // unit shows) fails by less than a twentieth of a percent: the percentage needs more decimals
+  // than its column holds in the frame's font, and is still read whole.
+  const double sigma = v.Records().GetPosouzeni(1)->Vyuziti[3] * 50 / 100;
+  v.frame.FE_Rd->AttrFormat()->SetDecPlaces(2);
+  v.Enter(v.frame.FE_Rd, sigma - 0.05);
+  EXPECT_EQ(v.Verdict(3), QStringLiteral("NEVYHOVUJE"));
+  EXPECT_TRUE(v.Percent(3).startsWith(QStringLiteral("(100.0"))) << v.Percent(3).toStdString();
+  EXPECT_GT(v.Percent(3).size(), QStringLiteral("(100.0%)").size()) << v.Percent(3).toStdString();
   expectReadable();
   v.Enter(v.frame.FE_Rd, 0);
   EXPECT_EQ(v.Verdict(3), QString::fromUtf8("NEPOSOUZENO"));
