@@ -6,13 +6,11 @@
 // warning is its range within that limit; a grid's cell editor takes its cell's limit. Main
 // thread only.
 
+#include "KVBackstop.h"
+
 class TCustomFloatEdit;
 
 namespace velt {
-
-// The magnitude no value of a structure reaches in any unit the suite offers (a second moment of
-// area in mm4 of a section of a thousand m4 stays below it).
-inline constexpr double kAnyQuantityLimit = 1e15;
 
 void SetEditLimit(TCustomFloatEdit* Edit, double Limit);
 double EditLimit(const TCustomFloatEdit* Edit);

@@ -27,7 +27,7 @@ constexpr char kUnit[] = "TLZ_Dlg_1Voda_Tlak";
 TVodaTlakDialogHook g_hook;
 
 void FormatFrom(TFloatEdit* Edit, QLabel* UnitLabel, int Quantity) {
-  LimitEditToQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
   const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

@@ -56,7 +56,7 @@ QImage Picture(const std::string& Name, QSize Size) {
 }
 
 void FormatFrom(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
-  LimitEditToQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
   const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

@@ -58,7 +58,7 @@ void TerrainRange(TFloatRangeAttr* Range, int Quantity) {
 }
 
 void FormatFrom(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
-  LimitEditToQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
   const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

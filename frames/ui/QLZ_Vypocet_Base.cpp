@@ -37,7 +37,7 @@ void FormatFrom(TFloatEdit* Edit, TIndexLabel* Unit, int Quantity) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
   }
-  LimitEditToQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
   if (Unit) Unit->SetCaption(QString::fromStdString(tl::BracketedUnit(Quantity)));
 }
 

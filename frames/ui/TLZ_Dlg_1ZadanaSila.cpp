@@ -30,7 +30,7 @@ std::string NextName(TTLFaze* Stage) {
 }
 
 void SetUnit(TFloatEdit* Edit, TIndexLabel* Label, int Quantity) {
-  LimitEditToQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
   if (const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

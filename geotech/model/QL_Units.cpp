@@ -2,6 +2,7 @@
 #include "QL_UnitLimits.h"
 
 #include "FConst.h"
+#include "KVBackstop.h"
 #include "KVInitExit.h"
 #include "ModuleStatic.h"
 #include "KVNumber.h"
@@ -225,8 +226,6 @@ void QLUnitsExit() {
 }
 
 double QuantityLimit(int Quantity) {
-  // The edits' own limit, for a number no quantity of a structure reaches in any unit.
-  constexpr double kAnyQuantityLimit = 1e15;
   if (Quantity < 0 || Quantity >= kQLUnitCount) return kAnyQuantityLimit;
   const UnitRow& row = kRows[static_cast<std::size_t>(Quantity)];
   std::int32_t choice = row.unit.value_or(0);

@@ -13,6 +13,7 @@
 #include "MaterialCatalogue.h"
 #include "PhysUnits.h"
 #include "QL_FormSupp.h"
+#include "RCEditLimits.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "ScopedFlag.h"
@@ -258,7 +259,7 @@ QString ModeCaption(std::int32_t Mode, const QString& New, const QString& Edit, 
   }
 }
 
-double QuantityLimit(units::IFU_Base* Unit) {
+double PlateUnitLimit(units::IFU_Base* Unit) {
   struct TLimit {
     units::IFU_Base* (*Unit)();
     double Limit;
@@ -305,8 +306,10 @@ double QuantityLimit(units::IFU_Base* Unit) {
 }
 
 void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty, int MorePlaces) {
-  if (Max >= kHuge) Max = QuantityLimit(Unit);
-  if (Min <= -kHuge) Min = -QuantityLimit(Unit);
+  const double limit = PlateUnitLimit(Unit);
+  velt::SetEditLimit(Edit, limit);
+  if (Max >= kHuge) Max = limit;
+  if (Min <= -kHuge) Min = -limit;
   if (Unit) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(Unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

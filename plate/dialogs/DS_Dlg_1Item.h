@@ -126,18 +126,20 @@ class TDlg_DS_1Item : public QDialog {
   std::vector<std::pair<QWidget*, std::function<QWidget*()>>> FEnterTargets;
 };
 
-// A bound of an edit's range that asks for the widest value its quantity takes (QuantityLimit).
+// A bound of an edit's range that asks for the widest value its quantity takes (PlateUnitLimit).
 inline constexpr double kHuge = 1e99;
 
 // The widest value (either way) an edit of the plate's quantity takes where its field has no
 // narrower bound, in the unit the plate shows it in: what a plate in a building can carry, be
 // supported by or be made of. Beyond it the value is a slip of the keyboard and is refused where it
-// is typed, naming the field, instead of reaching the analysis.
-double QuantityLimit(units::IFU_Base* Unit);
+// is typed, naming the field, instead of reaching the analysis. The plate's units are its own
+// objects, so its table stands beside the geotechnical quantities' (QuantityLimit); both end at the
+// one backstop.
+double PlateUnitLimit(units::IFU_Base* Unit);
 
 // An edit of a plate quantity: its number format (Places more decimals), its range and whether it
 // may stay empty; the unit label gets "[unit]". A bound of kHuge (or -kHuge) is the quantity's own
-// (QuantityLimit).
+// (PlateUnitLimit), which the edit also keeps as its limit.
 void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty,
                   int MorePlaces = 0);
 QString UnitLabelText(units::IFU_Base* Unit, int Power = 1);

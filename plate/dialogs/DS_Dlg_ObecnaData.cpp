@@ -311,10 +311,10 @@ TDlg_DimMakroprvky::TDlg_DimMakroprvky(TDSData& Model, std::int32_t Index, QWidg
   auto* cg = new QGridLayout(covers);
   cg->addWidget(new QLabel(QStringLiteral("Směr 1"), covers), 0, 1);
   cg->addWidget(new QLabel(QStringLiteral("Směr 2"), covers), 0, 2);
-  FE_H1 = RangeEdit(covers, "FE_H1", cover, 0, false, QuantityLimit(cover));
-  FE_H2 = RangeEdit(covers, "FE_H2", cover, 0, false, QuantityLimit(cover));
-  FE_D1 = RangeEdit(covers, "FE_D1", cover, 0, false, QuantityLimit(cover));
-  FE_D2 = RangeEdit(covers, "FE_D2", cover, 0, false, QuantityLimit(cover));
+  FE_H1 = RangeEdit(covers, "FE_H1", cover, 0, false, PlateUnitLimit(cover));
+  FE_H2 = RangeEdit(covers, "FE_H2", cover, 0, false, PlateUnitLimit(cover));
+  FE_D1 = RangeEdit(covers, "FE_D1", cover, 0, false, PlateUnitLimit(cover));
+  FE_D2 = RangeEdit(covers, "FE_D2", cover, 0, false, PlateUnitLimit(cover));
   cg->addWidget(new QLabel(QStringLiteral("Horní výztuž"), covers), 1, 0);
   cg->addWidget(FE_H1, 1, 1);
   cg->addWidget(FE_H2, 1, 2);

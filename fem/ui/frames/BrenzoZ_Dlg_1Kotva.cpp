@@ -1,4 +1,5 @@
 #include "BrenzoZ_Dlg_1Kotva.h"
+#include "QL_EditLimits.h"
 
 #include "BrenzoZ_InputFrame.h"
 #include "BrenzoZ_Kotvy.h"
@@ -45,7 +46,7 @@ TFloatEdit* Row(QGridLayout* Grid, int R, const char* Label, const char* Name, i
                 QLabel** Caption = nullptr) {
   QLabel* unit = nullptr;
   TFloatEdit* e = AddEditRow(Grid, R, Label, Name, Parent, Caption, &unit);
-  FormatEditFromQuantity(e, Quantity);
+  QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
   unit->setText(QString::fromStdString(BracketedUnit(Quantity)));
   return e;
 }

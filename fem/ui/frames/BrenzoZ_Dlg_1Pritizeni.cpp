@@ -1,4 +1,5 @@
 #include "BrenzoZ_Dlg_1Pritizeni.h"
+#include "QL_EditLimits.h"
 
 #include "BrenzoZ_Pritizeni.h"
 #include "Brenzo_Base.h"
@@ -66,7 +67,7 @@ TFloatEdit* AddRow(QGridLayout* Grid, int Row, const char* Label, const char* Na
 }
 
 void SetQuantity(TFloatEdit* Edit, QLabel* Unit, int Quantity) {
-  FormatEditFromQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.Places = 11, .DecPlaces = 2});
   if (Unit) Unit->setText(QString::fromStdString(BracketedUnit(Quantity)));
 }
 

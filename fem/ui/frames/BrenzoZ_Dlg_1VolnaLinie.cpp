@@ -36,7 +36,7 @@ namespace {
 constexpr char kFreePoints[] = "volné body";
 
 void FormatEdit(TFloatEdit* Edit, int Quantity, double Min, double Max) {
-  LimitEditToQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
   if (const auto unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

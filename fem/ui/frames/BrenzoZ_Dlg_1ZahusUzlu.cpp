@@ -37,7 +37,7 @@ void PositiveLengthEdit(TFloatEdit* Edit, int Decimals) {
   Edit->AttrRange()->SetMin(0);
   Edit->AttrRange()->SetIncludeMin(false);
   Edit->AttrRange()->SetMax(1e99);
-  LimitEditToQuantity(Edit, ql_unit::kMainLength);
+  QuantityEntry(Edit, ql_unit::kMainLength, {.KeepFormat = true});
   Edit->AttrRange()->SetAllowEmpty(false);
   Edit->SetCapturedEnter(true);
 }

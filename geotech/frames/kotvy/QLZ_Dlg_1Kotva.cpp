@@ -35,7 +35,7 @@ std::string UnitText(int Quantity) {
 }
 
 void Prepare(TFloatEdit* Edit, QLabel* UnitLabel, int Quantity, double Min, bool IncludeMin, double Max) {
-  LimitEditToQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
   if (const auto unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

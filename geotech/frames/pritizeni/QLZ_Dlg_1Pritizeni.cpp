@@ -1,4 +1,5 @@
 #include "QLZ_Dlg_1Pritizeni.h"
+#include "QL_EditLimits.h"
 
 #include "ComUtils.h"
 #include "FClasses.h"
@@ -303,10 +304,10 @@ TQL_Dlg_1_Pritizeni::TQL_Dlg_1_Pritizeni(QWidget* Parent) : QDialog(Parent) {
   SetRange(FE_Hloubka, 0, false, kLengthLimit, true);
   SetRange(FE_Sklon, 0, true, 360, true);
   for (auto [edit, unit] : {std::pair{FE_X, U_X}, {FE_Delka, U_Delka}, {FE_Sirka, U_Sirka}, {FE_Hloubka, U_Hloubka}}) {
-    FormatEditFromQuantity(edit, ql_unit::kMainLength);
+    QuantityEntry(edit, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
     unit->setText(QString::fromStdString(UnitText(ql_unit::kMainLength)));
   }
-  FormatEditFromQuantity(FE_Sklon, ql_unit::kAngle);
+  QuantityEntry(FE_Sklon, ql_unit::kAngle, {.Places = 11, .DecPlaces = 2});
   U_Sklon->setText(QString::fromStdString(UnitText(ql_unit::kAngle)));
   for (QWidget* w : {static_cast<QWidget*>(L_Nazev), static_cast<QWidget*>(E_Nazev), static_cast<QWidget*>(L_Q1),
                      static_cast<QWidget*>(FE_Q1), static_cast<QWidget*>(U_Q1), static_cast<QWidget*>(L_Q2),
@@ -439,7 +440,7 @@ void TQL_Dlg_1_Pritizeni::UpdateKind() {
   // a force; the cross-section programs take it per running metre.
   const int concentrated = Kinds == pritizeni_offer::kSettlement ? ql_unit::kForce : kLineForce;
   const int quantity = Kind == 3 ? concentrated : ql_unit::kStress;
-  for (TFloatEdit* e : {FE_Q1, FE_Q2, FE_ZmenaQ1, FE_ZmenaQ2}) FormatEditFromQuantity(e, quantity);
+  for (TFloatEdit* e : {FE_Q1, FE_Q2, FE_ZmenaQ1, FE_ZmenaQ2}) QuantityEntry(e, quantity, {.Places = 11, .DecPlaces = 2});
   U_Q1->setText(QString::fromStdString(UnitText(quantity)));
   U_Q2->setText(U_Q1->text());
   if (Kind != 0 && editable) {

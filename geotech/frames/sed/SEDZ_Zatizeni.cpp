@@ -1,4 +1,5 @@
 #include "SEDZ_Zatizeni.h"
+#include "QL_EditLimits.h"
 
 #include "FClasses.h"
 #include "KVMessage.h"
@@ -143,7 +144,7 @@ TSEDZ_Dlg_1_Zatizeni::TSEDZ_Dlg_1_Zatizeni(QWidget* Parent, std::int32_t AMode, 
   for (const Row& row : rows) {
     row.Edit = new TFloatEdit(GB_Parametry);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    FormatEditFromQuantity(row.Edit, row.Quantity);
+    QuantityEntry(row.Edit, row.Quantity, {.Places = 11, .DecPlaces = 2});
     // Loads within what a foundation carries, forces and moments alike.
     const double limit = row.Quantity == ql_unit::kMoment ? kMomentLimit : kForceLimit;
     row.Edit->AttrRange()->SetMin(-limit);

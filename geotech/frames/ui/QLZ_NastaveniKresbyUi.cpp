@@ -54,7 +54,7 @@ TColor ButtonColor(const QPushButton* Button) { return Button->property("Tag").t
 
 // A quantity's number format into an edit, and its unit into the label as "[unit]".
 void FormatFromQuantity(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
-  LimitEditToQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
   const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

@@ -831,7 +831,7 @@ TQLZ_Dlg_RozmerySveta::TQLZ_Dlg_RozmerySveta(QWidget* Parent) : QDialog(Parent) 
       if (com::SUCCEEDED(q->GetFormat(format.Put())) && format) edits[i]->AttrFormat()->AssignFromIntf(format.Get());
     }
     // The world's edges lie within a model's extent, as every point of it does.
-    LimitEditToQuantity(edits[i], ql_unit::kMainLength);
+    QuantityEntry(edits[i], ql_unit::kMainLength, {.KeepFormat = true});
     grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), this), i, 0);
     grid->addWidget(edits[i], i, 1);
     grid->addWidget(new QLabel(unit, this), i, 2);

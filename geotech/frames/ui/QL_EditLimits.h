@@ -1,14 +1,49 @@
 #pragma once
-// Every numeric entry of a geotechnical frame or dialog takes its bound from its quantity: the
-// helpers that give an edit a quantity's format give it the quantity's limit too, and an edit
-// formatted otherwise takes it here. Main thread only.
+// The one call that makes a numeric entry of a geotechnical frame, panel, grid column or dialog an
+// entry of its quantity: the quantity's number format, its unit in the label beside the entry, the
+// quantity's bound (QuantityLimit: no value beyond what the quantity can be in its unit, whatever
+// wider range the field gives) and the field's own range where it has one. Every entry is made
+// through it, so that a new field cannot forget one of the four. Main thread only.
 
+#include "QL_Units.h"
+
+#include <optional>
+
+class QWidget;
 class TCustomFloatEdit;
 
 namespace velt {
 
-// The edit takes no value beyond what quantity Quantity (QL_Units) can be in its unit
-// (QuantityLimit), whatever wider range its field gives; a narrower one stays.
-void LimitEditToQuantity(TCustomFloatEdit* Edit, int Quantity);
+// A field's own range, narrower than its quantity's bound (a friction angle within 0.01 to 80°, a
+// count from 2): the warning of a refused value names it.
+struct TFieldRange {
+  double Min = 0;
+  double Max = 0;
+  bool IncludeMin = true;
+  bool IncludeMax = true;
+};
+
+// A range the model keeps for its readers too (TEntryRange, bounds included) as a field's range.
+inline TFieldRange FieldRange(const TEntryRange& Range) { return {Range.Min, Range.Max, true, true}; }
+
+// How an entry shows its quantity. Designated initialisers name what differs from the quantity's
+// own: QuantityEntry(ED_Fi, ql_unit::kAngle, {.UnitLabel = LB_Fi, .Range = TFieldRange{0.01, 80}}).
+struct TQuantityEntry {
+  // A TCustomIndexLabel or a QLabel that gets "[unit]"; none leaves the label alone.
+  QWidget* UnitLabel = nullptr;
+  // The entry keeps the number format it has (its own table sets its decimals) and takes only the
+  // bound and the range.
+  bool KeepFormat = false;
+  // The text's places and decimals; -1 keeps those of the quantity's format.
+  int Places = -1;
+  int DecPlaces = -1;
+  std::optional<TFieldRange> Range;
+  // With a Range: whether the field may stay empty.
+  bool AllowEmpty = false;
+};
+
+// Ties Edit to quantity object Quantity (QL_Units). Before the quantity objects exist (tests,
+// tools) the bound is that of the quantity's starting unit and the label shows "[]" unchanged.
+void QuantityEntry(TCustomFloatEdit* Edit, int Quantity, const TQuantityEntry& How = {});
 
 }  // namespace velt

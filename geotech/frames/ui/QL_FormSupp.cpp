@@ -6,11 +6,13 @@
 #include "QL_Units.h"
 #include "RCEditLimits.h"
 #include "RCEdits.h"
+#include "RCLabels.h"
 #include "RCWindowPlace.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStatusBar>
@@ -185,16 +187,32 @@ void ClearEditControls(TControlList Controls) {
   });
 }
 
-void FormatEditFromQuantity(TFloatEdit* Edit, int Quantity) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
+void QuantityEntry(TCustomFloatEdit* Edit, int Quantity, const TQuantityEntry& How) {
+  const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
+  if (!How.KeepFormat) {
+    if (unit) {
+      com::ComPtr<format::IFloatFormatAttr> format;
+      if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
+    }
+    if (How.Places >= 0) Edit->AttrFormat()->SetPlaces(How.Places);
+    if (How.DecPlaces >= 0) Edit->AttrFormat()->SetDecPlaces(How.DecPlaces);
   }
-  Edit->AttrFormat()->SetPlaces(11);
-  Edit->AttrFormat()->SetDecPlaces(2);
-  LimitEditToQuantity(Edit, Quantity);
+  SetEditLimit(Edit, QuantityLimit(Quantity));
+  if (How.Range) {
+    TFloatRangeAttr* range = Edit->AttrRange();
+    range->SetMin(How.Range->Min);
+    range->SetMax(How.Range->Max);
+    range->SetIncludeMin(How.Range->IncludeMin);
+    range->SetIncludeMax(How.Range->IncludeMax);
+    range->SetAllowEmpty(How.AllowEmpty);
+  }
+  if (How.UnitLabel && unit) {
+    const QString text = QString::fromStdString(BracketedUnit(Quantity));
+    if (auto* index = qobject_cast<TCustomIndexLabel*>(How.UnitLabel))
+      index->SetCaption(text);
+    else if (auto* label = qobject_cast<QLabel*>(How.UnitLabel))
+      label->setText(text);
+  }
 }
-
-void LimitEditToQuantity(TCustomFloatEdit* Edit, int Quantity) { SetEditLimit(Edit, QuantityLimit(Quantity)); }
 
 }  // namespace velt

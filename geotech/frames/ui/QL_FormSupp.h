@@ -60,10 +60,6 @@ void ShowStepDirections(QAbstractButton* Previous, QAbstractButton* Next);
 // what a graphic entry expects of the user, or why a field takes no typing.
 void ShowStatusHint(QWidget* Control, const QString& Text);
 
-// The number format of the geotechnical quantity Quantity (QL_Units) into an edit, which then
-// shows two decimals in eleven places; before the quantity objects exist only the latter.
-void FormatEditFromQuantity(TFloatEdit* Edit, int Quantity);
-
 using TControlList = std::span<QWidget* const>;
 
 void EnableControls(TControlList Controls);

@@ -7,7 +7,7 @@
 namespace velt::mp {
 
 void FormatEditByQuantity(TFloatEdit* Edit, int Quantity, int Decimals) {
-  LimitEditToQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
   if (const auto unit = QLUnit(Quantity)) {
     com::ComPtr<format::IFloatFormatAttr> format;
     if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());

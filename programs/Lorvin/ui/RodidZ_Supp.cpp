@@ -27,7 +27,7 @@ TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, double Min, double M
 }
 
 void UseQuantityFormat(TFloatEdit* Edit, int Quantity) {
-  LimitEditToQuantity(Edit, Quantity);
+  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
   const auto unit = QLUnit(Quantity);
   if (!unit) return;
   com::ComPtr<format::IFloatFormatAttr> format;

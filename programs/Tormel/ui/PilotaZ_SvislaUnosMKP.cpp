@@ -1,4 +1,5 @@
 #include "PilotaZ_SvislaUnosMKP.h"
+#include "QL_EditLimits.h"
 
 #include "FClasses.h"
 #include "PilotaZ_Posouzeni.h"
@@ -363,7 +364,7 @@ TSubForm_SvislaUnosMKP::TSubForm_SvislaUnosMKP(QWidget* Parent) : QWidget(Parent
   auto makeEdit = [this](QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    FormatEditFromQuantity(e, Quantity);
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
     e->AttrFormat()->SetPlaces(11);
     e->AttrFormat()->SetDecPlaces(2);
     e->AttrRange()->SetMin(Min);

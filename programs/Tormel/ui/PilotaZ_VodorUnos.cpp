@@ -1,4 +1,5 @@
 #include "PilotaZ_VodorUnos.h"
+#include "QL_EditLimits.h"
 
 #include "FClasses.h"
 #include "KVMessage.h"
@@ -426,7 +427,7 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   auto makeEdit = [this](QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    FormatEditFromQuantity(e, Quantity);
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
     e->AttrRange()->SetMin(Min);
     e->AttrRange()->SetMax(Max);
     e->AttrRange()->SetAllowEmpty(false);
@@ -1165,7 +1166,7 @@ TZiviraZ_Dlg_1Kh::TZiviraZ_Dlg_1Kh(TSubForm_VodorUnos& AFrame) : QDialog(&AFrame
   auto makeEdit = [group](const char* Name, int Quantity) {
     auto* e = new TFloatEdit(group);
     e->setObjectName(QLatin1String(Name));
-    FormatEditFromQuantity(e, Quantity);
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
     e->AttrRange()->SetAllowEmpty(false);
     return e;
   };

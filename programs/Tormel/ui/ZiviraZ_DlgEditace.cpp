@@ -1,4 +1,5 @@
 #include "ZiviraZ_DlgEditace.h"
+#include "QL_EditLimits.h"
 
 #include "ComUtils.h"
 #include "FClasses.h"
@@ -80,7 +81,7 @@ TZiviraZ_Dlg_1_Editace::TZiviraZ_Dlg_1_Editace(QWidget* Parent, std::int32_t AMo
     boxLayout->setContentsMargins(0, 0, 0, 0);
     row.Edit = new TFloatEdit(box);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    velt::FormatEditFromQuantity(row.Edit, row.Quantity);
+    QuantityEntry(row.Edit, row.Quantity, {.Places = 11, .DecPlaces = 2});
     row.Edit->AttrRange()->SetMin(row.Min);
     row.Edit->AttrRange()->SetMax(row.Max);
     row.Edit->AttrRange()->SetAllowEmpty(row.Edit == FE_nh);

@@ -1,4 +1,5 @@
 #include "DediraZ_Dlg_1Pritizeni.h"
+#include "QL_EditLimits.h"
 
 #include "DediraZ_Supp.h"
 #include "DediraZ_ZatStavy.h"
@@ -112,7 +113,7 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
   const QString length = Bracketed(QuantityUnit(ql_unit::kMainLength));
   grid->addWidget(new QLabel(Q("x :"), group), 1, 0);
   FE_x = edit("FE_x");
-  FormatEditFromQuantity(FE_x, ql_unit::kMainLength);
+  QuantityEntry(FE_x, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
   FE_x->AttrRange()->SetMin(0);
   FE_x->AttrRange()->SetMax(kMaxFieldLength);
   grid->addWidget(FE_x, 1, 1);
@@ -120,7 +121,7 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
   LA_Delka = new QLabel(Q("Délka :"), group);
   grid->addWidget(LA_Delka, 2, 0);
   FE_Delka = edit("FE_Delka");
-  FormatEditFromQuantity(FE_Delka, ql_unit::kMainLength);
+  QuantityEntry(FE_Delka, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
   FE_Delka->AttrRange()->SetMin(0);
   FE_Delka->AttrRange()->SetMax(kMaxFieldLength);
   grid->addWidget(FE_Delka, 2, 1);
@@ -207,11 +208,11 @@ void TDedira_Dlg_1_Pritizeni::Arrange() {
   LA_Vel1->setText(Q(labels[kind]));
   LA_Vel2->setText(Q(second ? "q2 :" : "Vel2 :"));
   const int quantity = kind == TDediraPritizeni::kMoment ? ql_unit::kMoment : ql_unit::kForce;
-  FormatEditFromQuantity(FE_Vel1, quantity);
+  QuantityEntry(FE_Vel1, quantity, {.Places = 11, .DecPlaces = 2});
   const std::string unit = length ? ForcePerLengthUnit() : QuantityUnit(quantity);
   LA_U_Vel1->setText(Bracketed(unit));
   if (length) {
-    FormatEditFromQuantity(FE_Vel2, ql_unit::kForce);
+    QuantityEntry(FE_Vel2, ql_unit::kForce, {.Places = 11, .DecPlaces = 2});
     LA_U_Vel2->setText(Bracketed(ForcePerLengthUnit()));
   }
   // An edit that takes part shows what was remembered; a disabled one shows nothing.

@@ -1,4 +1,5 @@
 #include "DediraZ_NastaveniVypocet.h"
+#include "QL_EditLimits.h"
 
 #include "Dedira_Base.h"
 #include "Dlg_Barvy.h"
@@ -103,7 +104,7 @@ TDedira_Dlg_NastaveniVypocet::TDedira_Dlg_NastaveniVypocet(TDediraBase& ADocumen
   dg->addWidget(new QLabel(Q("Zkreslení průběhu :"), diagrams), 4, 3);
   FE_Zkresleni = new TFloatEdit(diagrams);
   FE_Zkresleni->setObjectName(QStringLiteral("FE_Zkresleni"));
-  FormatEditFromQuantity(FE_Zkresleni, ql_unit::kRatio2);
+  QuantityEntry(FE_Zkresleni, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2});
   FE_Zkresleni->AttrFormat()->SetDecPlaces(2);
   FE_Zkresleni->AttrRange()->SetMin(0.5);
   FE_Zkresleni->AttrRange()->SetMax(10);

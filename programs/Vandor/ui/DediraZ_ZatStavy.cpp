@@ -1,4 +1,5 @@
 #include "DediraZ_ZatStavy.h"
+#include "QL_EditLimits.h"
 
 #include "DediraZ_Dlg_1Pritizeni.h"
 #include "DediraZ_Supp.h"
@@ -384,7 +385,7 @@ TSubForm_DediraZatStavy::TSubForm_DediraZatStavy(QWidget* Parent) : QWidget(Pare
   row->addWidget(LA_KoefZS);
   FE_KoefZatStav = new TFloatEdit(bar);
   FE_KoefZatStav->setObjectName(QStringLiteral("FE_KoefZatStav"));
-  FormatEditFromQuantity(FE_KoefZatStav, ql_unit::kRatio2);
+  QuantityEntry(FE_KoefZatStav, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2});
   FE_KoefZatStav->AttrFormat()->SetDecPlaces(2);
   FE_KoefZatStav->AttrRange()->SetMin(1);
   FE_KoefZatStav->AttrRange()->SetMax(10);

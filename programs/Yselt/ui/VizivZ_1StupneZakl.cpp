@@ -1,4 +1,5 @@
 #include "VizivZ_1StupneZakl.h"
+#include "QL_EditLimits.h"
 
 #include "FClasses.h"
 #include "QL_FormSupp.h"
@@ -37,7 +38,7 @@ TQL_Dlg_1_StupenZakl::TQL_Dlg_1_StupenZakl(TSubForm_Viziv_StupneZakl* APanel, QW
     auto* e = new TFloatEdit(static_cast<QWidget*>(this));
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(130, Y, 80, 21);
-    FormatEditFromQuantity(e, ql_unit::kMainLength);
+    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
     TFloatRangeAttr* r = e->AttrRange();
     r->SetMin(Min);
     r->SetIncludeMin(true);

@@ -1,4 +1,5 @@
 #include "VizivZ_Kridla.h"
+#include "QL_EditLimits.h"
 
 #include "FClasses.h"
 #include "KVNumber.h"
@@ -359,7 +360,7 @@ TSubForm_Viziv_Kridla::TSubForm_Viziv_Kridla(QWidget* Parent) : QWidget(Parent) 
     auto* e = new TFloatEdit(Owner);
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(X + 32, Y, 60, 21);
-    FormatEditFromQuantity(e, ql_unit::kMainLength);
+    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
     Limit(e, Min, true, kMaxFieldLength);
     e->AttrRange()->SetAllowEmpty(false);
     e->SetCapturedEnter(true);

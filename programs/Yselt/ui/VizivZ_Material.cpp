@@ -1,4 +1,5 @@
 #include "VizivZ_Material.h"
+#include "QL_EditLimits.h"
 
 #include "FClasses.h"
 #include "HXGeom2D.h"
@@ -217,7 +218,7 @@ TSubForm_Viziv_Material::TSubForm_Viziv_Material(QWidget* Parent) : QWidget(Pare
   FE_GamaZdi = new TFloatEdit(static_cast<QWidget*>(this));
   FE_GamaZdi->setObjectName(QStringLiteral("FE_GamaZdi"));
   FE_GamaZdi->setGeometry(160, 6, 70, 21);
-  FormatEditFromQuantity(FE_GamaZdi, ql_unit::kUnitWeight);
+  QuantityEntry(FE_GamaZdi, ql_unit::kUnitWeight, {.Places = 11, .DecPlaces = 2});
   FE_GamaZdi->AttrRange()->SetMin(0);
   FE_GamaZdi->AttrRange()->SetIncludeMin(false);
   FE_GamaZdi->AttrRange()->SetMax(kMaxFieldUnitWeight);
@@ -254,7 +255,7 @@ TSubForm_Viziv_Material::TSubForm_Viziv_Material(QWidget* Parent) : QWidget(Pare
   FE_Vyska = new TFloatEdit(static_cast<QWidget*>(GB_Material2));
   FE_Vyska->setObjectName(QStringLiteral("FE_Vyska"));
   FE_Vyska->setGeometry(70, 48, 70, 21);
-  FormatEditFromQuantity(FE_Vyska, ql_unit::kMainLength);
+  QuantityEntry(FE_Vyska, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
   FE_Vyska->AttrRange()->SetAllowEmpty(false);
   FE_Vyska->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
   auto* vyskaUnit = new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kMainLength)), GB_Material2);

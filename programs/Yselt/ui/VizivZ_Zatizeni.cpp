@@ -1,4 +1,5 @@
 #include "VizivZ_Zatizeni.h"
+#include "QL_EditLimits.h"
 
 #include "FClasses.h"
 #include "QL_FormSupp.h"
@@ -146,7 +147,7 @@ TSubForm_Viziv_Zatizeni::TSubForm_Viziv_Zatizeni(QWidget* Parent) : QWidget(Pare
     auto* e = new TFloatEdit(static_cast<QWidget*>(this));
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(X, Y, 70, 21);
-    FormatEditFromQuantity(e, Quantity);
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
     TFloatRangeAttr* r = e->AttrRange();
     r->SetMin(Min);
     r->SetIncludeMin(true);

@@ -1,4 +1,5 @@
 #include "VudidZ_1MS.h"
+#include "QL_EditLimits.h"
 
 #include "FClasses.h"
 #include "KVMessage.h"
@@ -57,7 +58,7 @@ std::string Unit(int Quantity, const char* Fallback) {
 TFloatEdit* Edit(QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  if (Quantity >= 0) FormatEditFromQuantity(e, Quantity);
+  if (Quantity >= 0) QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
   e->AttrRange()->SetMin(Min);
   e->AttrRange()->SetMax(Max);
   e->AttrRange()->SetAllowEmpty(false);

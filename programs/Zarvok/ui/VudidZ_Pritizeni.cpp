@@ -1,4 +1,5 @@
 #include "VudidZ_Pritizeni.h"
+#include "QL_EditLimits.h"
 
 #include "FClasses.h"
 #include "KVMessage.h"
@@ -360,7 +361,7 @@ TVudidZ_Dlg_1_SedPritizeni::TVudidZ_Dlg_1_SedPritizeni(QWidget* Parent) : QDialo
     }
     r.Edit = new TFloatEdit(GB_Parametry);
     r.Edit->setObjectName(QLatin1String(r.Name));
-    FormatEditFromQuantity(r.Edit, r.Quantity);
+    QuantityEntry(r.Edit, r.Quantity, {.Places = 11, .DecPlaces = 2});
     r.Edit->AttrRange()->SetMin(r.Min);
     r.Edit->AttrRange()->SetMax(r.Max);
     r.Edit->AttrRange()->SetAllowEmpty(false);
