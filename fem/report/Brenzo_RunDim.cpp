@@ -220,8 +220,8 @@ void TDimPrvek::AssignInternalForces() {
       AddForceSection(loadCase, Dedira.GetLengthTo(node(r.UzelZac)), 1, f.N, f.M);
     }
     // A full circle ends where it starts: its last section lies at the whole length.
-    const double x = Dedira.GeometrickyTyp == TBrenzo_LinieBase::kKruznice && last ? Dedira.GetLength()
-                                                                                   : Dedira.GetLengthTo(node(r.UzelKon));
+    const bool circleEnd = Dedira.GeometrickyTyp == TBrenzo_LinieBase::kKruznice && last;
+    const double x = circleEnd ? Dedira.GetLength() : Dedira.GetLengthTo(node(r.UzelKon));
     const TBeamForces f = BeamForcesAt(r, true, 0, nodes);
     AddForceSection(loadCase, x, last ? 5 : 3, f.N, f.M);
   }
