@@ -51,7 +51,7 @@ TSubForm_Vypocet_DUvu_Dimenzace::TSubForm_Vypocet_DUvu_Dimenzace(QWidget* Parent
   IE_PocetVlozek = new TIntEdit(GB_Data);
   IE_PocetVlozek->setObjectName(QStringLiteral("IE_PocetVlozek"));
   IE_PocetVlozek->setGeometry(80, 40, 50, 21);
-  IE_PocetVlozek->AttrRange()->SetAllowEmpty(false);
+  BarCountEntry(IE_PocetVlozek);
   IE_PocetVlozek->OnChangedValue = [this](TCustomTextEdit*) { PlaceChanged(); };
   auto* nutna = new QLabel(Q("Nutná plocha výztuže  : "), GB_Data);
   nutna->setGeometry(4, 64, 140, 13);

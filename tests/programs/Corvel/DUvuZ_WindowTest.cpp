@@ -125,7 +125,7 @@ TEST(DUvuShapeFrame, AnEnteredDimensionIsTheOneTheShapesCheckNamesFirst) {
 }
 
 // The user clicks into the edit, types Text over what it holds and presses Tab.
-void TypeKeys(TFloatEdit* Edit, const char* Text) {
+void TypeKeys(TCustomTextEdit* Edit, const char* Text) {
   QTest::mouseClick(Edit, Qt::LeftButton);
   Edit->selectAll();
   QTest::keyClicks(Edit, Text);
@@ -204,6 +204,38 @@ TEST(DUvuDesignFrame, TheStemsForcesAndTheEnteredAreaShowInAFrameNeverUnder240Hi
   f->PlaceChanged();
   EXPECT_EQ(r.Kryti, 50);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
+// The bar count takes whole bars from 2 to 100000 per metre, as the abutment's does: anything else
+// typed is refused naming the field, the record keeps its count and the field shows it again.
+TEST(DUvuDesignFrame, ABarCountOutsideItsRangeIsRefusedWhereItIsTyped) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  w.Form->ModeButtons[kModeDimenzace]->click();
+  auto* f = dynamic_cast<TSubForm_Vypocet_DUvu_Dimenzace*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr) << (log.Texts.empty() ? "" : log.Texts[0]);
+  const TUZedDimenzace& r = *w.Doc().GetAktZedFaze()->GetDimenzace().GetDimenzace(1);
+  ASSERT_EQ(r.PocetVlozek, 5);
+  const std::string range = "Počet vlož.: Hodnota musí být v rozsahu <2, 100000>.";
+  const std::string number = "Počet vlož.: Je očekáváno číslo.";
+  const std::pair<const char*, const std::string*> refused[] = {
+      {"-1", &range}, {"0", &range}, {"1", &range}, {"100001", &range}, {"1e90", &number}, {"12x", &number}};
+  for (const auto& [typed, message] : refused) {
+    log.Texts.clear();
+    TypeKeys(f->IE_PocetVlozek, typed);
+    EXPECT_EQ(log.Texts, std::vector<std::string>{*message}) << typed;
+    EXPECT_EQ(r.PocetVlozek, 5) << typed;
+    EXPECT_EQ(f->IE_PocetVlozek->text(), "5") << typed;
+    EXPECT_FALSE(f->LA_Verdikt1_3->text().contains(QStringLiteral("1000"))) << typed;
+  }
+  for (const auto& [typed, bars] : {std::pair{"2", 2}, {"100000", 100000}}) {
+    log.Texts.clear();
+    TypeKeys(f->IE_PocetVlozek, typed);
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+    EXPECT_EQ(r.PocetVlozek, bars);
+  }
 }
 
 TEST(DUvuMainWindow, AGravityWallFileIsRefusedAndTheOpenDocumentStays) {
