@@ -156,8 +156,9 @@ TEST(DUvuShapeFrame, AStemTallerThanAnyWallIsRefusedInTheFieldAndOnTheDrawing) {
   EXPECT_DOUBLE_EQ(w.Doc().TvarZdi.h, 6.0);
 }
 
-// A base slab of 0.05 m is within the field's range, so the field takes it; the verification then
-// names it instead of passing a wall that cannot carry its stem.
+// A base slab of 0.05 m is within the field's range, but the shape's check refuses it where it is
+// typed, naming xx; brought by a file, the verification names it instead of passing a wall that
+// cannot carry its stem.
 TEST(DUvuShapeFrame, ABaseTooThinForTheStemIsNamedBeforeTheVerification) {
   Window w;
   MessageLog log;
@@ -165,9 +166,14 @@ TEST(DUvuShapeFrame, ABaseTooThinForTheStemIsNamedBeforeTheVerification) {
   auto* f = dynamic_cast<TSubForm_DUvu_TvarZdi*>(w.Form->CurrentFrame());
   ASSERT_NE(f, nullptr);
   w.Doc().TvarZdi.x1 = 0.35;
+  const double xx = w.Doc().TvarZdi.xx;
   f->Edits[kXX]->SetValue(0.05);
   f->FieldChanged(kXX);
-  ASSERT_DOUBLE_EQ(w.Doc().TvarZdi.xx, 0.05);
+  EXPECT_EQ(w.Doc().TvarZdi.xx, xx);
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0].rfind("xx: Základová deska tloušťky xx = 0.05 m", 0), 0u) << log.Texts[0];
+  w.Doc().TvarZdi.xx = 0.05;
+  w.Doc().StructureChanged();
   log.Texts.clear();
   w.Form->ModeButtons[kModePosouzeni]->click();
   QApplication::processEvents();
