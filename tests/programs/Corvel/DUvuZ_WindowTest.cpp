@@ -19,6 +19,8 @@
 #include "FClasses.h"
 #include "KVModuleInfo.h"
 #include "QLZ_Vypocet_Base.h"
+#include "QLZ_Material.h"
+#include <QDialog>
 #include "RCEdits.h"
 #include "RCPshRad.h"
 #include "ReportUi.h"
@@ -366,3 +368,51 @@ TEST(DUvuWholePath, TheStemIsVerifiedDesignedPrintedSavedAndReopenedThroughTheDr
 }
 
 }  // namespace
+// "Materiál": 28 and then 29 typed into the wall's unit weight, "Vlastní" opened and cancelled, and
+// a click into the field as the window comes back. A value refused then gives way to the 29 in use,
+// not to the 28 the field held when it was entered before the dialog; the next Tab finds nothing
+// to refuse.
+TEST(DUvuMaterialFrame, ARefusedUnitWeightAfterTheOwnMaterialDialogGivesWayToTheValueInUse) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  w.Form->ModeButtons[kModeMaterial]->click();
+  QApplication::processEvents();
+  auto* f = dynamic_cast<TSubForm_Material*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  TFloatEdit* gamma = f->FE_GamaZdi;
+  TypeKeys(gamma, "28");
+  ASSERT_EQ(w.Doc().GetMaterial().Gama, 28.0);
+  QTest::mouseClick(gamma, Qt::LeftButton);
+  gamma->selectAll();
+  QTest::keyClicks(gamma, "29");
+  bool cancelled = false;
+  velt::test::WhenShown([](QWidget* W) { return qobject_cast<QDialog*>(W) != nullptr; },
+                        [&](QWidget* W) {
+                          cancelled = true;
+                          static_cast<QDialog*>(W)->reject();
+                        });
+  QTest::mouseClick(f->BB_BetonUzivatelsky, Qt::LeftButton);
+  ASSERT_TRUE(cancelled);
+  EXPECT_EQ(w.Doc().GetMaterial().Gama, 29.0);
+  // The click lands while the window is still inactive; the window comes back with it.
+  QTest::mouseClick(gamma, Qt::LeftButton);
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  ASSERT_TRUE(gamma->hasFocus());
+  log.Texts.clear();
+  gamma->selectAll();
+  QTest::keyClicks(gamma, "1e90");
+  QTest::keyClick(gamma, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_NE(log.Texts[0].find("Hodnota musí být v rozsahu"), std::string::npos) << log.Texts[0];
+  EXPECT_EQ(gamma->text(), "29.00");
+  EXPECT_EQ(w.Doc().GetMaterial().Gama, 29.0);
+  log.Texts.clear();
+  QTest::keyClick(gamma, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+  EXPECT_EQ(w.Doc().GetMaterial().Gama, 29.0);
+}
