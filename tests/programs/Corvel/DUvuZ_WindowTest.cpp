@@ -246,6 +246,45 @@ TEST(DUvuDesignFrame, ABarCountOutsideItsRangeIsRefusedWhereItIsTyped) {
   }
 }
 
+// The section's cover, width and bar diameter are entries of their lengths (mm, m, mm) within the
+// design's ranges: 1e90, 0 and -1 are refused naming the field, and the record keeps its value.
+TEST(DUvuDesignFrame, TheSectionsLengthsAreRefusedOutsideTheirRanges) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  w.Form->ModeButtons[kModeDimenzace]->click();
+  auto* f = dynamic_cast<TSubForm_Vypocet_DUvu_Dimenzace*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr) << (log.Texts.empty() ? "" : log.Texts[0]);
+  const TUZedDimenzace& r = *w.Doc().GetAktZedFaze()->GetDimenzace().GetDimenzace(1);
+  struct Row {
+    TFloatEdit* Edit;
+    const double* Value;
+    const char* Message;
+    const char* Unit;
+  };
+  const Row rows[] = {{f->FE_Kryti, &r.Kryti, "Krytí: Hodnota musí být v rozsahu <10.0, 2100.0>.", "[mm]"},
+                      {f->FE_SirkaPrur, &r.SirkaPrur, "Šířka průř.: Hodnota musí být v rozsahu <0.10, 1000.00>.", "[m]"},
+                      {f->FE_ProfVyzt, &r.ProfVyzt, "Profil vlož.: Hodnota musí být v rozsahu <2.0, 1000.0>.", "[mm]"}};
+  for (const Row& row : rows) {
+    const double was = *row.Value;
+    const QString shown = row.Edit->text();
+    for (const char* typed : {"1e90", "0", "-1"}) {
+      log.Texts.clear();
+      TypeKeys(row.Edit, typed);
+      EXPECT_EQ(log.Texts, std::vector<std::string>{row.Message}) << typed;
+      EXPECT_EQ(*row.Value, was) << row.Message;
+      EXPECT_EQ(row.Edit->text(), shown) << row.Message;
+    }
+    bool unit = false;
+    for (QLabel* label : f->findChildren<QLabel*>())
+      if (label->text() == QString::fromUtf8(row.Unit) && label->geometry().top() == row.Edit->geometry().top() + 2 &&
+          label->geometry().left() == row.Edit->geometry().right() + 3)
+        unit = true;
+    EXPECT_TRUE(unit) << row.Unit;
+  }
+}
+
 TEST(DUvuMainWindow, AGravityWallFileIsRefusedAndTheOpenDocumentStays) {
   QTemporaryDir dir;
   Window w;
