@@ -244,6 +244,11 @@ TEST(DUvuDesignFrame, ABarCountOutsideItsRangeIsRefusedWhereItIsTyped) {
     EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
     EXPECT_EQ(r.PocetVlozek, bars);
   }
+  // A count of -1 a file brings is no check made: neither verdict shows a percentage.
+  const_cast<TUZedDimenzace&>(r).PocetVlozek = -1;
+  f->ShowResults(1);
+  for (QLabel* verdict : {f->LA_Verdikt1_2, f->LA_Verdikt2_2}) EXPECT_EQ(verdict->text(), "NEPOSOUZENO");
+  for (QLabel* percent : {f->LA_Verdikt1_3, f->LA_Verdikt2_3}) EXPECT_EQ(percent->text(), "");
 }
 
 // The section's cover, width and bar diameter are entries of their lengths (mm, m, mm) within the
