@@ -20,6 +20,7 @@
 #include "KVModuleInfo.h"
 #include "QLZ_Vypocet_Base.h"
 #include "QLZ_Material.h"
+#include "QLZ_Profil_1D.h"
 #include <QDialog>
 #include "RCEdits.h"
 #include "RCPshRad.h"
@@ -288,6 +289,48 @@ TEST(DUvuDesignFrame, TheSectionsLengthsAreRefusedOutsideTheirRanges) {
         unit = true;
     EXPECT_TRUE(unit) << row.Unit;
   }
+}
+
+// The profile's "Nové rozhraní": 1e90 typed and "Přidej" pressed (Enter) is refused naming the
+// field, which shows the depth in use again at once; the next depth typed is added without the
+// refusal coming back.
+TEST(DUvuProfileDialog, ARefusedInterfaceDepthGivesWayToTheDepthInUse) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  w.Form->ModeButtons[kModeProfil]->click();
+  QApplication::processEvents();
+  auto* f = dynamic_cast<TSubForm_Profil1D*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  const std::int32_t interfaces = w.Doc().GetAktFaze()->GetRozhrani().GetCount();
+  std::vector<std::string> refused;
+  QString shown;
+  bool seen = false;
+  velt::test::WhenShown([](QWidget* W) { return dynamic_cast<TQL_Dlg_1D_Bod*>(W) != nullptr; },
+                        [&](QWidget* W) {
+                          auto* d = static_cast<TQL_Dlg_1D_Bod*>(W);
+                          seen = true;
+                          QApplication::setActiveWindow(d);
+                          d->FE_Y->setFocus(Qt::OtherFocusReason);
+                          d->FE_Y->selectAll();
+                          QTest::keyClicks(d->FE_Y, "1e90");
+                          QTest::keyClick(d->FE_Y, Qt::Key_Return);
+                          refused = log.Texts;
+                          shown = d->FE_Y->text();
+                          log.Texts.clear();
+                          d->FE_Y->selectAll();
+                          QTest::keyClicks(d->FE_Y, "2");
+                          QTest::keyClick(d->FE_Y, Qt::Key_Return);
+                          d->reject();
+                        });
+  f->BB_Pridat->click();
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].rfind("Souřadnice Z: Hodnota musí být v rozsahu", 0), 0u) << refused[0];
+  EXPECT_EQ(shown, "0.00");
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+  EXPECT_EQ(w.Doc().GetAktFaze()->GetRozhrani().GetCount(), interfaces + 1);
 }
 
 TEST(DUvuMainWindow, AGravityWallFileIsRefusedAndTheOpenDocumentStays) {
