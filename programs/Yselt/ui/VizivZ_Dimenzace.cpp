@@ -166,9 +166,7 @@ TSubForm_Viziv_Dimenzace::TSubForm_Viziv_Dimenzace(QWidget* Parent) : TSubForm_W
   IE_PocetVlozek = new TIntEdit(static_cast<QWidget*>(GB_DataDimenzace));
   IE_PocetVlozek->setObjectName(QStringLiteral("IE_PocetVlozek"));
   IE_PocetVlozek->setGeometry(276, 6, 40, 21);
-  IE_PocetVlozek->AttrRange()->SetMin(2);
-  IE_PocetVlozek->AttrRange()->SetMax(100000);
-  IE_PocetVlozek->AttrRange()->SetAllowEmpty(false);
+  BarCountEntry(IE_PocetVlozek);
   IL_U_PocetVlozek = Label(GB_DataDimenzace, Q("[ks/m]"), 318, 8, 40);
   CB_VznikTrhlin = new QCheckBox(Q("Vznik trhlin"), GB_DataDimenzace);
   CB_VznikTrhlin->setObjectName(QStringLiteral("CB_VznikTrhlin"));
