@@ -43,9 +43,8 @@ struct TOblastRecord {
   std::int32_t Rezerva6 = 0;
 };
 
-// The number format of a change, in 11 places: the quantity's own (the swelling pressure takes the
-// stress quantity), two decimals for the temperature (-1) and where the quantity has no object.
-void ChangeFormat(TFloatFormatAttr& Format, int Quantity);
+// The temperature change has no quantity object of its own: its entries take the backstop.
+inline constexpr int kTemperatureChange = -1;
 
 // The region and its tunnel data into the record. Both or neither must be given (internal error
 // 12): with neither, no assignment and the tunnel values of the document's region template (a
