@@ -6,6 +6,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Base.h"
+#include "QL_EditLimits.h"
 #include "QL_RadaBodu.h"
 #include "QL_Units.h"
 #include "RCCells.h"
@@ -89,13 +90,6 @@ QString LengthUnitName() {
     if (com::SUCCEEDED(unit->GetUnitName(&name))) return QString::fromStdString(name);
   }
   return QStringLiteral("m");
-}
-
-void LengthFormatInto(TFloatFormatAttr* Format) {
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
 }
 
 void ShowError(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
@@ -190,7 +184,7 @@ TSubForm_RadaBodu::TSubForm_RadaBodu(QWidget* Owner, QAbstractButton* OK, QAbstr
   CG_Rozhrani2D = new TCellGrid(this);
   CG_Rozhrani2D->setObjectName(QStringLiteral("CG_Rozhrani2D"));
   FC_Souradnice = new TFloatEditCell(this);
-  LengthFormatInto(FC_Souradnice->AttrFormat());
+  QuantityEntry(FC_Souradnice->Data(), ql_unit::kMainLength);
   CG_Rozhrani2D->Appereance().SetHeaderRowCount(2);
   CG_Rozhrani2D->Description().Row0()->SetCaption(QStringLiteral("Bod"));
   CG_Rozhrani2D->Description().Row1()->SetCaption(QStringLiteral("číslo"));
@@ -562,11 +556,10 @@ TDlg_GEBod::TDlg_GEBod(TSubForm_RadaBodu* AFrame, std::int32_t AMode, std::int32
   const QString unit = QStringLiteral("[%1]").arg(LengthUnitName());
   LA_U_X = new QLabel(unit, group);
   LA_U_Y = new QLabel(unit, group);
-  for (TFloatEdit* e : {FE_X, FE_Y}) {
-    LengthFormatInto(e->AttrFormat());
-    e->AttrRange()->SetMin(-kLengthLimit);
-    e->AttrRange()->SetMax(kLengthLimit);
+  // A point anywhere within the length's bound.
+  for (auto [e, label] : {std::pair{FE_X, LA_U_X}, {FE_Y, LA_U_Y}}) {
     e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, ql_unit::kMainLength, {.UnitLabel = label});
   }
   grid->addWidget(new QLabel(QStringLiteral("X :"), group), 0, 0);
   grid->addWidget(FE_X, 0, 1);
