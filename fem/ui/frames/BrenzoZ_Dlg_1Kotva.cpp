@@ -10,7 +10,6 @@
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "GDESchem.h"
-#include "KVBackstop.h"
 #include "KVMessage.h"
 #include "QLZ_ListGrid.h"
 #include "QL_FormSupp.h"
@@ -43,10 +42,6 @@ constexpr int kForcePerMetre = 32;  // kN/m
 constexpr int kDiameter = 3;        // mm
 
 bool Usable(const QWidget* W, const QWidget* Dialog) { return W->isEnabled() && W->isVisibleTo(Dialog); }
-
-// The ranges of the anchor's values: a size above 0, a force from 0, up to the quantity's bound.
-constexpr TFieldRange kAbove0{0, kAnyQuantityLimit, false};
-constexpr TFieldRange kFrom0{0, kAnyQuantityLimit};
 
 TFloatEdit* Row(QGridLayout* Grid, int R, const char* Label, const char* Name, int Quantity, QWidget* Parent,
                 std::optional<TFieldRange> Range = std::nullopt, QLabel** Caption = nullptr) {
@@ -150,21 +145,21 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(TSubForm_KotvyBrenzo* APanel) : QDialog(APanel)
   const int length = ql_unit::kMainLength;
   FE_X = Row(grid, 0, "Počátek X :", "FE_X", length, GB_Parametry);
   FE_Z = Row(grid, 1, "Z :", "FE_Z", length, GB_Parametry);
-  FE_Delka = Row(grid, 2, "Délka :", "FE_Delka", length, GB_Parametry, kAbove0);
+  FE_Delka = Row(grid, 2, "Délka :", "FE_Delka", length, GB_Parametry, Above(0));
   FE_Sklon = Row(grid, 3, "Sklon :", "FE_Sklon", ql_unit::kAngle, GB_Parametry, TFieldRange{-90, 360});
-  FE_Rozestup = Row(grid, 4, "Vzdál. mezi kotvami :", "FE_Rozestup", length, GB_Parametry, kAbove0, &LA_Rozestup);
-  FE_Prumer = Row(grid, 5, "Průměr :", "FE_Prumer", kDiameter, GB_Parametry, kAbove0);
-  FE_Plocha = Row(grid, 6, "Plocha :", "FE_Plocha", kDiameter, GB_Parametry, kAbove0);
+  FE_Rozestup = Row(grid, 4, "Vzdál. mezi kotvami :", "FE_Rozestup", length, GB_Parametry, Above(0), &LA_Rozestup);
+  FE_Prumer = Row(grid, 5, "Průměr :", "FE_Prumer", kDiameter, GB_Parametry, Above(0));
+  FE_Plocha = Row(grid, 6, "Plocha :", "FE_Plocha", kDiameter, GB_Parametry, Above(0));
   if (auto* unit = qobject_cast<QLabel*>(FE_Plocha->property("RowUnit").value<QObject*>()))
     unit->setText(QString::fromStdString("[" + QuantityUnit(kDiameter) + "²]"));
   FE_SoucRoztaznosti = Row(grid, 7, "Souč. teplotní roztaž. αt :", "FE_SoucRoztaznosti", ql_unit::kThermalExpansion,
-                           GB_Parametry, kAbove0);
+                           GB_Parametry, Above(0));
   // About 1e-5: in fixed decimals it would show, and read back, as 0, which its range refuses.
   FE_SoucRoztaznosti->AttrFormat()->SetExpAlways(true);
-  FE_Modul = Row(grid, 8, "Modul pružnosti :", "FE_Modul", ql_unit::kMaterialModulus, GB_Parametry, kAbove0);
-  FE_Predpeti = Row(grid, 9, "Předpínací síla :", "FE_Predpeti", ql_unit::kForce, GB_Parametry, kFrom0);
-  FE_Pevnost = Row(grid, 10, "Síla na mezi přetržení :", "FE_Pevnost", ql_unit::kForce, GB_Parametry, kFrom0);
-  FE_Tuhost = Row(grid, 11, "Tuhost průř. v tahu (Eh) :", "FE_Tuhost", kForcePerMetre, GB_Parametry, kAbove0);
+  FE_Modul = Row(grid, 8, "Modul pružnosti :", "FE_Modul", ql_unit::kMaterialModulus, GB_Parametry, Above(0));
+  FE_Predpeti = Row(grid, 9, "Předpínací síla :", "FE_Predpeti", ql_unit::kForce, GB_Parametry, AtLeast(0));
+  FE_Pevnost = Row(grid, 10, "Síla na mezi přetržení :", "FE_Pevnost", ql_unit::kForce, GB_Parametry, AtLeast(0));
+  FE_Tuhost = Row(grid, 11, "Tuhost průř. v tahu (Eh) :", "FE_Tuhost", kForcePerMetre, GB_Parametry, Above(0));
   CB_UvazKotvuVTlaku = new QCheckBox(QString::fromUtf8("Uvažovat působení v tlaku"), GB_Parametry);
   CB_UvazKotvuVTlaku->setObjectName(QStringLiteral("CB_UvazKotvuVTlaku"));
   grid->addWidget(CB_UvazKotvuVTlaku, 12, 0, 1, 3);
@@ -299,7 +294,7 @@ void TQL_Dlg_1_Kotva::Setup(std::int32_t AMode, const TKotvaRecord& ARecord, std
     double minX = 0, maxX = 0;
     Document->GetWorldRange(minX, maxX);
     // A point of the anchor lies within the world and within the interfaces' depth.
-    QuantityEntry(FE_X, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{minX, maxX}});
+    SetFieldRange(FE_X->AttrRange(), TFieldRange{minX, maxX});
     const TQLRozhrani2DList& interfaces = *Document->GetRozhrani();
     double low = 1e99, high = -1e99;
     for (std::int32_t i = interfaces.GetBaseIndex(); i <= interfaces.GetLastIndex(); ++i) {
@@ -307,8 +302,7 @@ void TQL_Dlg_1_Kotva::Setup(std::int32_t AMode, const TKotvaRecord& ARecord, std
       high = std::max(high, interfaces.GetItem(i)->MaxY());
     }
     if (low <= high)
-      QuantityEntry(FE_Z, ql_unit::kMainLength,
-                    {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{low - Document->HloubkaPod, high}});
+      SetFieldRange(FE_Z->AttrRange(), TFieldRange{low - Document->HloubkaPod, high});
   }
   CX_Rozhrani->clear();
   const std::int32_t n = Document ? Document->GetRozhrani()->GetCount() : 1;

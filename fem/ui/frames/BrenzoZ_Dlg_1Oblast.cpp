@@ -130,7 +130,7 @@ TBrenzo_Dlg_1_Oblast::TBrenzo_Dlg_1_Oblast(TSubForm_Oblasti* APanel) : QDialog(A
   // the quantity's format (the swelling pressure takes the stress quantity; the temperature, which
   // has no quantity object, two decimals as the stress has).
   QuantityEntry(FE_ZmenaBobtnani, ql_unit::kStress, {.Places = 11, .DecPlaces = 2});
-  QuantityEntry(FE_ZmenaTeploty, kTemperatureChange, {.Places = 11, .DecPlaces = 2});
+  QuantityEntry(FE_ZmenaTeploty, kTemperatureChange, {.Places = 11, .DecPlaces = 2, .Range = kTemperatureChangeRange});
   for (TFloatEdit* e : {FE_ZmenaBobtnani, FE_ZmenaTeploty}) e->AttrRange()->SetIncludeZero(false);
   IL_U_ZmenaBobtnani->setText(QStringLiteral("[%1]").arg(QString::fromStdString(SwellingPressureUnit())));
   IL_U_ZmenaTeploty->setText(QStringLiteral("[%1]").arg(QString::fromStdString(TemperatureUnit())));

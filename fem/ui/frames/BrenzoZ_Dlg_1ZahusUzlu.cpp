@@ -7,7 +7,6 @@
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "GDESchem.h"
-#include "KVBackstop.h"
 #include "KVMessage.h"
 #include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
@@ -37,9 +36,8 @@ TZahusEdits AddZahusEdits(QGridLayout* Grid, QWidget* Parent) {
   e.D = new TFloatEdit(Parent);
   e.D->setObjectName(QStringLiteral("FE_DelkaZahus"));
   // Lengths above 0, never empty.
-  constexpr TFieldRange above0{0, kAnyQuantityLimit, false};
-  QuantityEntry(e.R, ql_unit::kMainLength, {.DecPlaces = 2, .Range = above0});
-  QuantityEntry(e.D, ql_unit::kMainLength, {.DecPlaces = 3, .Range = above0});
+  QuantityEntry(e.R, ql_unit::kMainLength, {.DecPlaces = 2, .Range = Above(0)});
+  QuantityEntry(e.D, ql_unit::kMainLength, {.DecPlaces = 3, .Range = Above(0)});
   for (TFloatEdit* f : {e.R, e.D}) f->SetCapturedEnter(true);
   e.UnitR = new QLabel(shown, Parent);
   e.UnitD = new QLabel(shown, Parent);
