@@ -42,8 +42,8 @@ TQL_Dlg_1VodaTlak::TQL_Dlg_1VodaTlak(TSubForm_Voda* AFrame, QWidget* Parent) : Q
     Edit->AttrFormat()->SetDecPlaces(2);
     auto* u = new QLabel(this);
     u->setGeometry(196, Top + 3, 40, 17);
-    QuantityEntry(Edit, Quantity,
-                  {.UnitLabel = u, .Range = Quantity == ql_unit::kStress ? AtLeast(0) : TFieldRange{0, kMaxFieldLength}});
+    const TFieldRange range = Quantity == ql_unit::kStress ? AtLeast(0) : TFieldRange{0, kMaxFieldLength};
+    QuantityEntry(Edit, Quantity, {.UnitLabel = u, .Range = range});
     Edit->SetExitChecks(ecFormat | ecRange);
   };
   row("Hloubka :", 10, ql_unit::kMainLength, FE_Hloubka);

@@ -84,7 +84,8 @@ bool ShowGridSnapDialog(TCustomGDESchema& Schema, QWidget* Parent,
                         const std::function<void(TFloatEdit* Length)>& LengthEntry) {
   auto dialog = std::make_unique<TDlg_GridSnap>(Parent);
   if (LengthEntry)
-    for (TFloatEdit* length : {dialog->FE_Pocatek_X, dialog->FE_Pocatek_Y, dialog->FE_Velikost_X, dialog->FE_Velikost_Y})
+    for (TFloatEdit* length :
+         {dialog->FE_Pocatek_X, dialog->FE_Pocatek_Y, dialog->FE_Velikost_X, dialog->FE_Velikost_Y})
       LengthEntry(length);
   dialog->FE_Pocatek_X->SetValue(Schema.Grid().Origin().X());
   dialog->FE_Pocatek_Y->SetValue(Schema.Grid().Origin().Y());

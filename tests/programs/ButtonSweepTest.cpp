@@ -360,13 +360,14 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
         // A number drops a letter as it is typed (the field is left as it was, or empty and then
         // refused unless it may stay empty); a count refuses it, as it refuses 1e90, whose E it
         // would otherwise drop, taking 190.
-        if (count && !named) Entries.Faults.push_back(where + ": a letter taken by a count, which holds \"" +
-                                                      (edit ? edit->text().toStdString() : std::string()) + "\"" + shown);
+        const std::string holds = edit ? edit->text().toStdString() : std::string();
+        if (count && !named)
+          Entries.Faults.push_back(where + ": a letter taken by a count, which holds \"" + holds + "\"" + shown);
         else if (edit && edit->text().contains(u'x', Qt::CaseInsensitive))
           Entries.Faults.push_back(where + ": the letter stays in the field" + shown);
       } else if (!named && typed[0] == '1') {
-        Entries.Faults.push_back(where + ": taken" + (count && edit ? " as \"" + edit->text().toStdString() + "\"" : "") +
-                                 shown);
+        const std::string as = count && edit ? " as \"" + edit->text().toStdString() + "\"" : "";
+        Entries.Faults.push_back(where + ": taken" + as + shown);
       } else if (!named && !velt::test::MeaningfulInDialog(Name, caption, std::atof(typed))) {
         Entries.Faults.push_back(where + ": taken, though it means nothing there" + shown);
       }

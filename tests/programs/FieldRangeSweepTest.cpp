@@ -308,12 +308,14 @@ std::vector<std::int32_t> EnabledModes(TProgramWindow& Form) {
 
 // The numeric fields of the frame and the numeric columns of its grids shown: none is bound by the
 // backstop alone, but those the table names.
-void ExpectBounds(QWidget& Frame, const QList<TFloatEdit*>& Fields, const std::string& Program, const std::string& Mode) {
+void ExpectBounds(QWidget& Frame, const QList<TFloatEdit*>& Fields, const std::string& Program,
+                  const std::string& Mode) {
   const auto expect = [&](const TCustomFloatEdit& Edit, const std::string& Caption, const std::string& Name) {
     if (velt::test::BoundOnlyByBackstop(Edit) && !velt::test::BackstopOnPurpose(Program, Mode, Caption, Name))
       ADD_FAILURE() << velt::test::BackstopFault(Program, Mode, Caption, Name) << ": no quantity bounds it";
   };
-  for (const TFloatEdit* field : Fields) expect(*field, FieldCaption(field).toStdString(), field->objectName().toStdString());
+  for (const TFloatEdit* field : Fields)
+    expect(*field, FieldCaption(field).toStdString(), field->objectName().toStdString());
   for (TCustomCellGrid* grid : Frame.findChildren<TCustomCellGrid*>()) {
     // A grid that only lists its rows has no cell a user types into.
     if (!grid->isVisible() || grid->Mode() != cmTable) continue;

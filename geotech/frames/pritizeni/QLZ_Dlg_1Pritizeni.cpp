@@ -288,7 +288,8 @@ TQL_Dlg_1_Pritizeni::TQL_Dlg_1_Pritizeni(QWidget* Parent) : QDialog(Parent) {
   QuantityEntry(FE_X, ql_unit::kMainLength, {.UnitLabel = U_X, .Places = 11, .DecPlaces = 2});
   for (auto [edit, unit] : {std::pair{FE_Delka, U_Delka}, {FE_Sirka, U_Sirka}, {FE_Hloubka, U_Hloubka}})
     QuantityEntry(edit, ql_unit::kMainLength, {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = Above(0)});
-  QuantityEntry(FE_Sklon, ql_unit::kAngle, {.UnitLabel = U_Sklon, .Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, 360}});
+  QuantityEntry(FE_Sklon, ql_unit::kAngle,
+                {.UnitLabel = U_Sklon, .Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, 360}});
   for (QWidget* w : {static_cast<QWidget*>(L_Nazev), static_cast<QWidget*>(E_Nazev), static_cast<QWidget*>(L_Q1),
                      static_cast<QWidget*>(FE_Q1), static_cast<QWidget*>(U_Q1), static_cast<QWidget*>(L_Q2),
                      static_cast<QWidget*>(FE_Q2), static_cast<QWidget*>(U_Q2), static_cast<QWidget*>(L_X),
@@ -421,7 +422,8 @@ void TQL_Dlg_1_Pritizeni::UpdateKind() {
   const int concentrated = Kinds == pritizeni_offer::kSettlement ? ql_unit::kForce : kLineForce;
   const int quantity = Kind == 3 ? concentrated : ql_unit::kStress;
   // A surcharge's magnitude, within what a structure can carry (its range is the kind's).
-  for (auto [edit, unit] : {std::pair<TFloatEdit*, QLabel*>{FE_Q1, U_Q1}, {FE_Q2, U_Q2}, {FE_ZmenaQ1, nullptr}, {FE_ZmenaQ2, nullptr}})
+  for (auto [edit, unit] :
+       {std::pair<TFloatEdit*, QLabel*>{FE_Q1, U_Q1}, {FE_Q2, U_Q2}, {FE_ZmenaQ1, nullptr}, {FE_ZmenaQ2, nullptr}})
     QuantityEntry(edit, quantity, {.UnitLabel = unit, .Places = 11, .DecPlaces = 2});
   if (Kind != 0 && editable) {
     const bool deep = RB_VHloubce->isChecked();

@@ -35,8 +35,9 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
     Edit = new TFloatEdit(Group);
     Edit->setObjectName(QLatin1String(Name));
     auto* unit = new QLabel(QStringLiteral("[m]"), Group);
+    const velt::TFieldRange depth{0, velt::kMaxFieldLength};
     velt::QuantityEntry(Edit, velt::ql_unit::kMainLength,
-                        {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = velt::TFieldRange{0, velt::kMaxFieldLength}});
+                        {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = depth});
     line->addWidget(Edit);
     line->addWidget(unit);
     layout->addWidget(Group);

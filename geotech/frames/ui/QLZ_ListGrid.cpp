@@ -42,7 +42,8 @@ TCellGrid* CreateGrid(QWidget* Parent, const QString& Caption, const std::vector
         auto* number = new TFloatEditCell(grid);
         // Its quantity's format in 11 places, with two decimals unless the quantity's own.
         number->AttrRange()->SetAllowEmpty(false);
-        QuantityEntry(number->Data(), d.Quantity, {.Places = 11, .DecPlaces = d.Cell == TColumnDef::kQuantity ? -1 : 2});
+        const int decimals = d.Cell == TColumnDef::kQuantity ? -1 : 2;
+        QuantityEntry(number->Data(), d.Quantity, {.Places = 11, .DecPlaces = decimals});
         cell = number;
         break;
       }

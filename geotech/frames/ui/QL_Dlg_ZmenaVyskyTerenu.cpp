@@ -52,7 +52,8 @@ TQL_Dlg_ZmenaVyskyTerenu::TQL_Dlg_ZmenaVyskyTerenu(QWidget* Parent) : QDialog(Pa
   // A height of fill or a depth of cut: above 0, within a structure's dimensions.
   for (auto [edit, unit] : {std::pair{FE_Vyska, IL_U_Vyska}, {FE_Hloubka, IL_U_Hloubka}})
     QuantityEntry(edit, ql_unit::kMainLength,
-                  {.UnitLabel = unit, .DecPlaces = 2, .Range = TFieldRange{0, kMaxFieldLength, false, true}, .AllowEmpty = true});
+                  {.UnitLabel = unit, .DecPlaces = 2, .Range = TFieldRange{0, kMaxFieldLength, false, true},
+                   .AllowEmpty = true});
   grid->addWidget(RB_Nasep, 0, 0);
   grid->addWidget(LA_Vyska, 0, 1);
   grid->addWidget(FE_Vyska, 0, 2);
