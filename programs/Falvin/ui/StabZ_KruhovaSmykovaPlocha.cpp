@@ -1,5 +1,6 @@
 #include "StabZ_KruhovaSmykovaPlocha.h"
 
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -53,7 +54,7 @@ TSubForm_KruhovaSmykovaPlocha::TSubForm_KruhovaSmykovaPlocha(QWidget* Parent) : 
       palette.setColor(QPalette::Base, palette.color(QPalette::Window));
       (*edit)->setPalette(palette);
       (*edit)->installEventFilter(this);
-      stab::UnitFormatInto(Unit, (*edit)->AttrFormat());
+      QuantityEntry(*edit, Unit);
       grid->addWidget(new QLabel(QString::fromUtf8(caption), box), r, 0);
       grid->addWidget(*edit, r, 1);
       grid->addWidget(new QLabel(stab::UnitLabel(Unit), box), r, 2);

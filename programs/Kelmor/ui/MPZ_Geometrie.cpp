@@ -4,10 +4,10 @@
 #include "HXGeom2D.h"
 #include "KVMessage.h"
 #include "KVNumber.h"
-#include "MPZ_Supp.h"
 #include "MP_Base.h"
 #include "PrurView.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -62,14 +62,6 @@ constexpr TGeometryField kFields[] = {
 };
 // The field of each dimension of the drawing (the first, the whole length, is not edited).
 constexpr std::size_t kDimensionFields[] = {kFieldLp, kFieldLp, kFieldLk, kFieldX, kFieldDk};
-
-void SetRange(TFloatEdit* Edit, double Min, double Max) {
-  Edit->AttrRange()->SetMin(Min);
-  Edit->AttrRange()->SetMax(Max);
-  Edit->AttrRange()->SetIncludeMin(true);
-  Edit->AttrRange()->SetIncludeMax(true);
-  Edit->AttrRange()->SetAllowEmpty(false);
-}
 
 }  // namespace
 
@@ -370,8 +362,8 @@ TSubForm_MP_Geometrie::TSubForm_MP_Geometrie(QWidget* Parent) : QWidget(Parent) 
     const TGeometryField& row = kFields[i];
     TFloatEdit* const edit = *edits[i] = new TFloatEdit(geometrie);
     edit->setObjectName(QLatin1String(row.Name));
-    mp::FormatEditByQuantity(edit, row.Angle ? ql_unit::kAngle : ql_unit::kMainLength, 2);
-    SetRange(edit, row.Min, row.Max);
+    QuantityEntry(edit, row.Angle ? ql_unit::kAngle : ql_unit::kMainLength,
+                  {.DecPlaces = 2, .Range = TFieldRange{row.Min, row.Max}});
     edit->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     grid->addWidget(new QLabel(Q(row.Label), geometrie), line, 0);
     grid->addWidget(new QLabel(Q(row.Symbol) + QStringLiteral(" ="), geometrie), line, 1);
