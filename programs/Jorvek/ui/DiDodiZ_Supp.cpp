@@ -18,13 +18,6 @@
 
 namespace velt::didodi {
 
-void UnitFormatInto(TFloatFormatAttr* Format, std::int32_t Unit) {
-  if (const auto unit = QLUnit(Unit)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
-
 namespace {
 
 void SetColourStyle(QPushButton* Button, TColor C) {
