@@ -43,6 +43,8 @@ const bool unitStarted = [] {
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
+constexpr int kMillimetres = 5;
+
 // The geometry frame's fields: their captions (a label and a symbol) and ranges, which the
 // drawing's dimensions of the same values take too.
 struct TGeometryField {
@@ -267,14 +269,9 @@ TDlg_MP_Trubka::TDlg_MP_Trubka(QWidget* Parent, const QString& Caption, double D
   FE_D->setObjectName(QStringLiteral("FE_D"));
   FE_T = new TFloatEdit(this);
   FE_T->setObjectName(QStringLiteral("FE_T"));
-  for (TFloatEdit* e : {FE_D, FE_T}) {
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(1);
-    e->AttrRange()->SetIncludeMin(false);
-    e->AttrRange()->SetMin(0);
-    e->AttrRange()->SetMax(editors::kMaxTubeDiameter);
-    e->AttrRange()->SetAllowEmpty(false);
-  }
+  // A tube's diameter and wall in millimetres (the shared displacement quantity), above 0.
+  for (TFloatEdit* e : {FE_D, FE_T})
+    QuantityEntry(e, kMillimetres, {.Places = 11, .DecPlaces = 1, .Range = TFieldRange{0, editors::kMaxTubeDiameter, false}});
   FE_D->SetValue(D);
   FE_T->SetValue(T);
   grid->addWidget(new QLabel(Q("Vnější průměr D :"), this), 0, 0);

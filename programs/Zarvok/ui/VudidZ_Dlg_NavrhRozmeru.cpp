@@ -56,6 +56,7 @@ TVudidZ_Dlg_Navrh_Rozmeru::TVudidZ_Dlg_Navrh_Rozmeru(QWidget* Parent) : QDialog(
   rdLayout->addWidget(RB_Rd_Zadat, 0, 2);
   L_Rd = new QLabel(Q("R<sub>d</sub> :"), rd);
   FE_Rd = new TFloatEdit(rd);
+  FE_Rd->AttrFormat()->SetDecPlaces(2);
   // A bearing capacity is a pressure the soil takes: above 0 and within what any soil can.
   QuantityEntry(FE_Rd, ql_unit::kStress, {.Range = TFieldRange{0, kPressureLimit, false}, .AllowEmpty = true});
   FE_Rd->setAccessibleName(QStringLiteral("Rd"));
