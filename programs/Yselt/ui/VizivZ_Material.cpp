@@ -301,11 +301,11 @@ void TSubForm_Viziv_Material::ArrangeControls() {
   velt::ScopedFlag updatingGuard(Updating);
   FE_Vyska->SetValue(m.Vyska);
   updatingGuard.Release();
-  TFloatRangeAttr* range = FE_Vyska->AttrRange();
-  range->SetMin(r.k2 + r.k3);
-  range->SetIncludeMin(true);
-  range->SetMax(r.k1 + r.k2 + r.k3);
-  range->SetIncludeMax(true);
+  // The second material's height lies within the wall's stem.
+  QuantityEntry(FE_Vyska, ql_unit::kMainLength,
+                {.KeepFormat = true,
+                 .Range = TFieldRange{r.k2 + r.k3, r.k1 + r.k2 + r.k3},
+                 .AllowEmpty = FE_Vyska->AttrRange()->AllowEmpty()});
 }
 
 void TSubForm_Viziv_Material::Apply() {
