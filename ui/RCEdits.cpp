@@ -451,8 +451,13 @@ void TCustomTextEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TCustomTextEdit::focusInEvent(QFocusEvent* e) {
-  if (!velt::FocusLeavesWindow(this, e->reason()) || entryText_.isNull())
+  // A focus that comes back from another window (a message, a preview) while the user is in the
+  // field keeps the value the field held when the user entered it; any other coming in, a click
+  // into the field as the window comes back among them, starts from the value the field holds,
+  // so that a value typed then is compared with the one in use, never with an older one.
+  if (!inField_ || !velt::FocusLeavesWindow(this, e->reason()) || entryText_.isNull())
     entryText_ = text();
+  inField_ = true;
   QLineEdit::focusInEvent(e);
   update();
 }
@@ -461,6 +466,7 @@ void TCustomTextEdit::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   update();
   if (velt::FocusLeavesWindow(this, e->reason()) || exiting_) return;
+  inField_ = false;
   velt::ScopedFlag exitingGuard(exiting_);
   // Storno leaves a dialog as it was, whatever the field holds: what was typed goes unchecked and
   // the field shows again the value it held.

@@ -146,6 +146,9 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   TCharSet allowedChars_;
   TInactiveAlign inactiveAlign_ = iaLeft;
   QString entryText_;
+  // Whether the user is in the field: from the focus coming in until the field is left within its
+  // window. Only while in it does a focus that comes back from another window keep entryText_.
+  bool inField_ = false;
   bool capturedEnter_ = false;
   bool capturedTab_ = false;
   TExitChecks exitChecks_ = ecFormat;
