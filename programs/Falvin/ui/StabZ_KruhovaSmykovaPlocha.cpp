@@ -22,13 +22,6 @@ QString UnitLabel(int Number) {
   return Number == ql_unit::kAngle ? QStringLiteral("[°]") : QStringLiteral("[m]");
 }
 
-void UnitFormatInto(int Number, TFloatFormatAttr* Format) {
-  if (const auto unit = QLUnit(Number)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
-
 QString CircleEntryHint() {
   return QString::fromUtf8(
       "Kruhová smyková plocha: klikněte v obrázku na počáteční bod, koncový bod a třetí bod oblouku.");
