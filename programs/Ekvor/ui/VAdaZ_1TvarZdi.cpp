@@ -80,8 +80,9 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_VAda_TvarZdi* AFrame)
     const int g = r.group == geometry ? 0 : 1;
     auto* e = new TFloatEdit(r.group);
     e->setObjectName(QLatin1String(r.name));
-    QuantityEntry(e, r.quantity, {.DecPlaces = r.quantity == ql_unit::kRatio3 ? 3 : 2,
-                                  .Range = TFieldRange{r.min, r.max, r.includeMin}});
+    QuantityEntry(
+        e, r.quantity,
+        {.DecPlaces = r.quantity == ql_unit::kRatio3 ? 3 : 2, .Range = TFieldRange{r.min, r.max, r.includeMin}});
     e->setFixedWidth(70);
     *r.edit = e;
     gridOf[g]->addWidget(new QLabel(Q(r.label), r.group), at[g], 0);

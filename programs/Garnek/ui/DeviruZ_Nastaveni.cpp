@@ -152,8 +152,8 @@ TSubForm_DeviruNastaveni::TSubForm_DeviruNastaveni(QWidget* Parent) : QWidget(Pa
       {FE_RefBodZ, "FE_RefBodZ", "Z :", "IL_U_RefBodZ", std::nullopt},
       {FE_KrokSiteX, "FE_KrokSiteX", "Krok sítě           X :", "IL_U_KrokSiteX", TFieldRange{0.1, 100, false}},
       {FE_KrokSiteZ, "FE_KrokSiteZ", "Z :", "IL_U_KrokSiteZ", TFieldRange{0.1, 100, false}},
-      {FE_HloubkaSitePodTerenem, "FE_HloubkaSitePodTerenem", "Hloubka sítě pod terénem :",
-       "IL_U_HloubkaSitePodTerenem", TFieldRange{0, 100, false}},
+      {FE_HloubkaSitePodTerenem, "FE_HloubkaSitePodTerenem", "Hloubka sítě pod terénem :", "IL_U_HloubkaSitePodTerenem",
+       TFieldRange{0, 100, false}},
   };
   const std::string name = QuantityUnit(ql_unit::kMainLength);
   const QString unit = QString::fromStdString("[" + (name.empty() ? std::string("m") : name) + "]");

@@ -61,7 +61,8 @@ TVYZ_Dlg_1_Verizaa::TVYZ_Dlg_1_Verizaa(QWidget* Parent, TSubForm_Verizay* AFrame
   const QString length = Q(BracketedUnit(ql_unit::kMainLength));
   GB_Geometrie = new QGroupBox(Q("Geometrie"), this);
   auto* g = new QGridLayout(GB_Geometrie);
-  FE_Vyska = NewEdit(GB_Geometrie, "FE_Vyska", ql_unit::kMainLength, TFieldRange{-kLengthLimit, kLengthLimit, true, false});
+  FE_Vyska =
+      NewEdit(GB_Geometrie, "FE_Vyska", ql_unit::kMainLength, TFieldRange{-kLengthLimit, kLengthLimit, true, false});
   FE_Delka = NewEdit(GB_Geometrie, "FE_Delka", ql_unit::kMainLength, TFieldRange{0.1, kLengthLimit, false});
   CB_Chytat = new QCheckBox(Q("Chytat na terén"), GB_Geometrie);
   CB_Chytat->setObjectName(QStringLiteral("CB_Chytat"));

@@ -28,15 +28,16 @@ QString LengthUnitCaption() { return QString::fromStdString(tl::BracketedUnit(tl
 }  // namespace
 
 TZirerZ_Dlg_1TvarKce::TZirerZ_Dlg_1TvarKce(TSubForm_Zirer_TvarKce* APanel)
-    : TQLZ_Dlg_1Bod(APanel, {QStringLiteral("TZirerZ_Dlg_1TvarKce"), QStringLiteral("Zadání geometrie kontrukce"),
-                             QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(), LengthUnitCaption(), true,
-                             [](TFloatEdit* Y, TFloatEdit* X) {
-                               // A depth below the top, an abscissa either way.
-                               QuantityEntry(Y, ql_unit::kMainLength,
-                                             {.DecPlaces = 2, .Range = TFieldRange{0, kLengthLimit}});
-                               QuantityEntry(X, ql_unit::kMainLength, {.DecPlaces = 2});
-                               X->AttrRange()->SetAllowEmpty(false);
-                             }}),
+    : TQLZ_Dlg_1Bod(
+          APanel,
+          {QStringLiteral("TZirerZ_Dlg_1TvarKce"), QStringLiteral("Zadání geometrie kontrukce"),
+           QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(), LengthUnitCaption(), true,
+           [](TFloatEdit* Y, TFloatEdit* X) {
+             // A depth below the top, an abscissa either way.
+             QuantityEntry(Y, ql_unit::kMainLength, {.DecPlaces = 2, .Range = TFieldRange{0, kLengthLimit}});
+             QuantityEntry(X, ql_unit::kMainLength, {.DecPlaces = 2});
+             X->AttrRange()->SetAllowEmpty(false);
+           }}),
       Panel(APanel) {}
 
 void TZirerZ_Dlg_1TvarKce::Init(std::int32_t AMode, double Z, double X, std::int32_t AIndex) {

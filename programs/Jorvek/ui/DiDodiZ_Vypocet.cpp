@@ -402,7 +402,8 @@ void TDiDodiCaseFrame::EditChanged() {
 
 // --- TSubForm_Vypocet -------------------------------------------------------------------------------
 
-TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : TDiDodiCaseFrame(Parent, QStringLiteral("[kN/m]"), kForcePerLength) {
+TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent)
+    : TDiDodiCaseFrame(Parent, QStringLiteral("[kN/m]"), kForcePerLength) {
   setObjectName(QStringLiteral("TSubForm_Vypocet"));
   setMinimumSize(774, 163);
 }
@@ -439,7 +440,8 @@ std::unique_ptr<TDiDodiCase> TSubForm_Vypocet::NewCase() const { return std::mak
 
 // --- TSubForm_VypocetSkBlok -------------------------------------------------------------------------
 
-TSubForm_VypocetSkBlok::TSubForm_VypocetSkBlok(QWidget* Parent) : TDiDodiCaseFrame(Parent, QStringLiteral("[kN]"), ql_unit::kForce) {
+TSubForm_VypocetSkBlok::TSubForm_VypocetSkBlok(QWidget* Parent)
+    : TDiDodiCaseFrame(Parent, QStringLiteral("[kN]"), ql_unit::kForce) {
   setObjectName(QStringLiteral("TSubForm_VypocetSkBlok"));
   setMinimumSize(840, 200);
 }

@@ -271,7 +271,8 @@ TDlg_MP_Trubka::TDlg_MP_Trubka(QWidget* Parent, const QString& Caption, double D
   FE_T->setObjectName(QStringLiteral("FE_T"));
   // A tube's diameter and wall in millimetres (the shared displacement quantity), above 0.
   for (TFloatEdit* e : {FE_D, FE_T})
-    QuantityEntry(e, kMillimetres, {.Places = 11, .DecPlaces = 1, .Range = TFieldRange{0, editors::kMaxTubeDiameter, false}});
+    QuantityEntry(e, kMillimetres,
+                  {.Places = 11, .DecPlaces = 1, .Range = TFieldRange{0, editors::kMaxTubeDiameter, false}});
   FE_D->SetValue(D);
   FE_T->SetValue(T);
   grid->addWidget(new QLabel(Q("Vnější průměr D :"), this), 0, 0);

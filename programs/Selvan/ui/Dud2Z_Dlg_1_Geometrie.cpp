@@ -101,10 +101,11 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
   // Wide enough for "Železobetonová obdélníková stěna" beside its arrow.
   CX_Prurez->setGeometry(74, 6, 264, 22);
   for (std::int32_t k = 0; k <= 4; ++k) CX_Prurez->addItem(QString::fromStdString(GetSectionKindName(k)));
-  MakeEdits(upper, 32,
-            {{&FE_HloubkaUseku, "FE_HloubkaUseku", "Délka úseku:", m, 0.1, true, kMaxFieldLength, 2, ql_unit::kMainLength},
-             {&FE_KoefRedukce, "FE_KoefRedukce", "Koef. redukce tlaků pod dnem jámy:", QString(), 0.2, true, 1, 2,
-              ql_unit::kRatio2}});
+  MakeEdits(
+      upper, 32,
+      {{&FE_HloubkaUseku, "FE_HloubkaUseku", "Délka úseku:", m, 0.1, true, kMaxFieldLength, 2, ql_unit::kMainLength},
+       {&FE_KoefRedukce, "FE_KoefRedukce", "Koef. redukce tlaků pod dnem jámy:", QString(), 0.2, true, 1, 2,
+        ql_unit::kRatio2}});
 
   auto panel = [this](const char* Name) {
     auto* p = new QWidget(this);
@@ -174,15 +175,18 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
   materialGroup(PN_4, "Materiál", 194, 3, "K&atalog", "V&lastní", true);
 
   PN_5 = panel("PN_5");
-  MakeEdits(Group(PN_5, "Geometrie", 0, 150), 16,
-            {{&FE_Jiny_A, "FE_Jiny_A", "Plocha průřezu:", dud2z::UnitCaption(dud2z::kSectionAreaUnit, "m2", true), 0, false, kMaxSectionArea,
-              4, dud2z::kSectionAreaUnit},
-             {&FE_Jiny_I, "FE_Jiny_I", "Moment setrvačnosti:", dud2z::UnitCaption(dud2z::kSectionInertiaUnit, "m4", true), 0,
-              false, kMaxSectionInertia, 4, dud2z::kSectionInertiaUnit},
-             {&FE_Jiny_b1, "FE_Jiny_b1", "Šířka průřezu:", QStringLiteral("[m]"), 0, false, kMaxFieldLength, 2, ql_unit::kMainLength},
-             {&FE_Jiny_E, "FE_Jiny_E", "Modul pružnosti:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2, ql_unit::kMaterialModulus},
-             {&FE_Jiny_G, "FE_Jiny_G", "Modul pružnosti ve smyku:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2,
-              ql_unit::kMaterialModulus}});
+  MakeEdits(
+      Group(PN_5, "Geometrie", 0, 150), 16,
+      {{&FE_Jiny_A, "FE_Jiny_A", "Plocha průřezu:", dud2z::UnitCaption(dud2z::kSectionAreaUnit, "m2", true), 0, false,
+        kMaxSectionArea, 4, dud2z::kSectionAreaUnit},
+       {&FE_Jiny_I, "FE_Jiny_I", "Moment setrvačnosti:", dud2z::UnitCaption(dud2z::kSectionInertiaUnit, "m4", true), 0,
+        false, kMaxSectionInertia, 4, dud2z::kSectionInertiaUnit},
+       {&FE_Jiny_b1, "FE_Jiny_b1", "Šířka průřezu:", QStringLiteral("[m]"), 0, false, kMaxFieldLength, 2,
+        ql_unit::kMainLength},
+       {&FE_Jiny_E, "FE_Jiny_E", "Modul pružnosti:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2,
+        ql_unit::kMaterialModulus},
+       {&FE_Jiny_G, "FE_Jiny_G", "Modul pružnosti ve smyku:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2,
+        ql_unit::kMaterialModulus}});
   for (TFloatEdit* e : {FE_Jiny_A, FE_Jiny_I}) e->AttrFormat()->SetExpAlways(true);
 
   GB_NormaVypoctu = new QGroupBox(QStringLiteral("Norma výpočtu"), PN_1);

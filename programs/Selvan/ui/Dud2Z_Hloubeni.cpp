@@ -229,7 +229,8 @@ TSubForm_Dud2_Hloubeni::TSubForm_Dud2_Hloubeni(QWidget* Parent) : QWidget(Parent
   thick->setGeometry(8, 56, 160, 20);
   FE_MocnostVrstvy = edit(GB_NavazkaZeminy, "FE_MocnostVrstvy");
   FE_MocnostVrstvy->setGeometry(176, 54, 90, 22);
-  QuantityEntry(FE_MocnostVrstvy, ql_unit::kMainLength, {.KeepFormat = true, .Range = TFieldRange{0, kAnyQuantityLimit}});
+  QuantityEntry(FE_MocnostVrstvy, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, kAnyQuantityLimit}});
   (new QLabel(m, GB_NavazkaZeminy))->setGeometry(271, 56, 40, 20);
   CB_NavazkaZeminy->raise();
   connect(CB_NavazkaZeminy, &QCheckBox::clicked, this, [this] { FE_ChangedValue(); });

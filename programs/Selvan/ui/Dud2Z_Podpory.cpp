@@ -404,13 +404,15 @@ TDud2Z_Dlg_1_Podpora::TDud2Z_Dlg_1_Podpora(TSubForm_Dud2_Podpory* AFrame) : QDia
   LA_Hloubka = new QLabel(QStringLiteral("Hloubka podpory:"), this);
   LA_Hloubka->setGeometry(10, 12, 150, 18);
   FE_HloubkaPodpory = edit(this, "FE_HloubkaPodpory", 10, ql_unit::kMainLength);
-  QuantityEntry(FE_HloubkaPodpory, ql_unit::kMainLength, {.KeepFormat = true, .Range = TFieldRange{0, kAnyQuantityLimit}});
+  QuantityEntry(FE_HloubkaPodpory, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, kAnyQuantityLimit}});
   LA_U_Hloubka = new QLabel(m, this);
   LA_U_Hloubka->setGeometry(255, 12, 40, 18);
   LA_Vzdalenost = new QLabel(QStringLiteral("Vzdálenost podpor:"), this);
   LA_Vzdalenost->setGeometry(10, 40, 150, 18);
   FE_VzdalenostPodpor = edit(this, "FE_VzdalenostPodpor", 38, ql_unit::kMainLength);
-  QuantityEntry(FE_VzdalenostPodpor, ql_unit::kMainLength, {.KeepFormat = true, .Range = TFieldRange{0.1, kMaxFieldLength}});
+  QuantityEntry(FE_VzdalenostPodpor, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0.1, kMaxFieldLength}});
   LA_U_Vzdalenost = new QLabel(m, this);
   LA_U_Vzdalenost->setGeometry(255, 40, 40, 18);
   CB_Deformace = new QCheckBox(QStringLiteral("&Vynucená deformace"), this);

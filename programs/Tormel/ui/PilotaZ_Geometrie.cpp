@@ -318,8 +318,9 @@ TSubForm_Pilota_Geometrie::TSubForm_Pilota_Geometrie(QWidget* Parent) : QWidget(
   for (const Row& row : rows) {
     row.Edit = new TFloatEdit(group);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    QuantityEntry(row.Edit, ql_unit::kMainLength,
-                  {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{row.Min, row.Max, row.IncludeMin, row.IncludeMax}});
+    QuantityEntry(
+        row.Edit, ql_unit::kMainLength,
+        {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{row.Min, row.Max, row.IncludeMin, row.IncludeMax}});
     grid->addWidget(new QLabel(QString::fromUtf8(row.Label), group), line, 0);
     grid->addWidget(row.Edit, line, 1);
     grid->addWidget(new QLabel(QStringLiteral("[m]"), group), line, 2);

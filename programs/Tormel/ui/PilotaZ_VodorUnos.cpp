@@ -455,8 +455,8 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   FE_DeformaceHlavy = makeEdit(GB_OkrajovePodminkyHlava, "FE_DeformaceHlavy", kDisplacementMM, -kMaxHeadDisplacement,
                                kMaxHeadDisplacement);
   CB_PootoceniHlavy = makeCheck(GB_OkrajovePodminkyHlava, "P&ootočení", "CB_PootoceniHlavy");
-  FE_PootoceniHlavy = makeEdit(GB_OkrajovePodminkyHlava, "FE_PootoceniHlavy", kRotationMRad, -kMaxHeadRotation,
-                               kMaxHeadRotation);
+  FE_PootoceniHlavy =
+      makeEdit(GB_OkrajovePodminkyHlava, "FE_PootoceniHlavy", kRotationMRad, -kMaxHeadRotation, kMaxHeadRotation);
   // Each edit stands right of the check box that opens it: its warnings name it by the box.
   FE_DeformaceHlavy->setAccessibleName(Q("Deformace"));
   FE_PootoceniHlavy->setAccessibleName(Q("Pootočení"));

@@ -41,8 +41,8 @@
 #include <cmath>
 
 using namespace velt;
-using velt::vovi::SetColourButton;
 using velt::vovi::AddRecordHeader;
+using velt::vovi::SetColourButton;
 using namespace velt::vovi;
 
 namespace {

@@ -30,15 +30,17 @@ QString LengthUnitCaption() { return QString::fromStdString(tl::BracketedUnit(tl
 }  // namespace
 
 TVoviZ_Dlg_1TvarKce::TVoviZ_Dlg_1TvarKce(TSubForm_Vovi_TvarKce* APanel)
-    : TQLZ_Dlg_1Bod(APanel, {QStringLiteral("TVoviZ_Dlg_1TvarKce"), QStringLiteral("Zadání geometrie kontrukce"),
-                             QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(), LengthUnitCaption(), false,
-                             [](TFloatEdit* Y, TFloatEdit* X) {
-                               QuantityEntry(Y, ql_unit::kMainLength,
-                                             {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kMaxFieldLength}});
-                               QuantityEntry(X, ql_unit::kMainLength,
-                                             {.Places = 11, .DecPlaces = 2,
-                                              .Range = TFieldRange{-kMaxFieldLength, kMaxFieldLength}});
-                             }}),
+    : TQLZ_Dlg_1Bod(APanel,
+                    {QStringLiteral("TVoviZ_Dlg_1TvarKce"), QStringLiteral("Zadání geometrie kontrukce"),
+                     QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(),
+                     LengthUnitCaption(), false,
+                     [](TFloatEdit* Y, TFloatEdit* X) {
+                       QuantityEntry(Y, ql_unit::kMainLength,
+                                     {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kMaxFieldLength}});
+                       QuantityEntry(
+                           X, ql_unit::kMainLength,
+                           {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{-kMaxFieldLength, kMaxFieldLength}});
+                     }}),
       Panel(APanel) {}
 
 void TVoviZ_Dlg_1TvarKce::InitDialog(std::int32_t AMode, double Z, double X, std::int32_t AIndex) {

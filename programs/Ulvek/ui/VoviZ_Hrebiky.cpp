@@ -239,9 +239,10 @@ TSubForm_Hrebiky::TSubForm_Hrebiky(QWidget* Parent) : QWidget(Parent) {
     const char* caption;
     QString unit;
     std::int32_t format;  // a ql_unit
-  } columns[] = {{"Hloubka", length, ql_unit::kMainLength},       {"Etáž", length, ql_unit::kMainLength},
-                 {"Délka", length, ql_unit::kMainLength},         {"Průměr", UnitCaption(kMillimetreUnit, "mm"), kMillimetreUnit},
-                 {"Vzdálenost", length, ql_unit::kMainLength},    {"Únosnost", UnitCaption(kCapacityUnit, "kN/m"), kCapacityUnit}};
+  } columns[] = {
+      {"Hloubka", length, ql_unit::kMainLength},    {"Etáž", length, ql_unit::kMainLength},
+      {"Délka", length, ql_unit::kMainLength},      {"Průměr", UnitCaption(kMillimetreUnit, "mm"), kMillimetreUnit},
+      {"Vzdálenost", length, ql_unit::kMainLength}, {"Únosnost", UnitCaption(kCapacityUnit, "kN/m"), kCapacityUnit}};
   for (int i = 0; i < 6; ++i) {
     FC_Cells[i] = new TFloatEditCell(this);
     // The lengths in the length's format; the diameter and the capacity in the grid's own.

@@ -31,8 +31,8 @@
 #include <algorithm>
 
 using namespace velt;
-using velt::vovi::SetColourButton;
 using velt::vovi::AddRecordHeader;
+using velt::vovi::SetColourButton;
 
 namespace {
 

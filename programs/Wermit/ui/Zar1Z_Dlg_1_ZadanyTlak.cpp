@@ -50,17 +50,18 @@ bool WithChecks(Edit&& Attempt) {
 }  // namespace
 
 TZar1Z_Dlg_1ZadanyTlak::TZar1Z_Dlg_1ZadanyTlak(TSubForm_StanoveniTlaku* AFrame)
-    : TQLZ_Dlg_1Bod(AFrame, {QStringLiteral("TZar1Z_Dlg_1ZadanyTlak"), QStringLiteral("Zadaný tlak"),
-                             QStringLiteral("Hloubka :"), QStringLiteral("Hodnota tlaku :"),
-                             wermit::BracketedUnit(wermit::kLength), wermit::BracketedUnit(wermit::kPressure), true,
-                             [](TFloatEdit* Y, TFloatEdit* X) {
-                               // A depth below the top; the pit's depth bounds it once it opens.
-                               QuantityEntry(Y, wermit::kLength,
-                                             {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kAnyQuantityLimit}});
-                               QuantityEntry(X, wermit::kPressure,
-                                             {.Places = 11, .DecPlaces = 2,
-                                              .Range = TFieldRange{kZar1TlakRange.Min, kZar1TlakRange.Max}});
-                             }}),
+    : TQLZ_Dlg_1Bod(
+          AFrame, {QStringLiteral("TZar1Z_Dlg_1ZadanyTlak"), QStringLiteral("Zadaný tlak"), QStringLiteral("Hloubka :"),
+                   QStringLiteral("Hodnota tlaku :"), wermit::BracketedUnit(wermit::kLength),
+                   wermit::BracketedUnit(wermit::kPressure), true,
+                   [](TFloatEdit* Y, TFloatEdit* X) {
+                     // A depth below the top; the pit's depth bounds it once it opens.
+                     QuantityEntry(Y, wermit::kLength,
+                                   {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kAnyQuantityLimit}});
+                     QuantityEntry(
+                         X, wermit::kPressure,
+                         {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{kZar1TlakRange.Min, kZar1TlakRange.Max}});
+                   }}),
       Frame(AFrame) {}
 
 void TZar1Z_Dlg_1ZadanyTlak::InitDialog(std::int32_t AMode, double Depth, double Pressure, std::int32_t AIndex) {

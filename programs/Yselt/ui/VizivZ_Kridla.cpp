@@ -61,7 +61,8 @@ bool NotZero(double V) { return std::fabs(V) >= 1e-6; }
 
 // A wing's dimension, a length, within what the rest of the wing leaves it.
 void Limit(TFloatEdit* Edit, double Min, bool IncludeMin, double Max, bool IncludeMax = true) {
-  QuantityEntry(Edit, ql_unit::kMainLength, {.KeepFormat = true, .Range = TFieldRange{Min, Max, IncludeMin, IncludeMax}});
+  QuantityEntry(Edit, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{Min, Max, IncludeMin, IncludeMax}});
 }
 
 

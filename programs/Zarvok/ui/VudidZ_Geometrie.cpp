@@ -38,7 +38,6 @@ constexpr int kDimensionless = ql_unit::kRatio2;
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
-
 const bool registered = [] {
   RegisterGDESchemaLayer(TLayer_Vudid_Geometrie_Pudorys::StaticClass());
   RegisterGDESchemaLayer(TLayer_Vudid_Geometrie_Rez::StaticClass());

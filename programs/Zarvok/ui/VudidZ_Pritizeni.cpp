@@ -348,14 +348,15 @@ TVudidZ_Dlg_1_SedPritizeni::TVudidZ_Dlg_1_SedPritizeni(QWidget* Parent) : QDialo
   // Every value within what a drawing can show and a load can be; the centre anywhere within the
   // length's bound. A rectangle's sides are lengths: one of 0 loads nothing, a negative one is no
   // rectangle.
-  const Row rows[] = {{FE_x, "FE_x", "Střed             x\\_s\\- :", ql_unit::kMainLength, std::nullopt},
-                      {FE_z, "FE_z", "                    y\\_s\\- :", ql_unit::kMainLength, std::nullopt},
-                      {FE_ex, "FE_ex", "Rozměr           x :", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength, false}},
-                      {FE_ez, "FE_ez", "                     y :", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength, false}},
-                      {FE_q, "FE_q", "Vel. přitížení    q :", ql_unit::kStress, TFieldRange{0, kPressureLimit}},
-                      {FE_Alfa, "FE_Alfa", "Natočení        \\Sa\\N :", ql_unit::kAngle, TFieldRange{0, 90}},
-                      {FE_Vyska, "FE_Vyska", "                    h :", ql_unit::kMainLength,
-                       TFieldRange{-kMaxFieldLength, kMaxFieldLength}}};
+  const Row rows[] = {
+      {FE_x, "FE_x", "Střed             x\\_s\\- :", ql_unit::kMainLength, std::nullopt},
+      {FE_z, "FE_z", "                    y\\_s\\- :", ql_unit::kMainLength, std::nullopt},
+      {FE_ex, "FE_ex", "Rozměr           x :", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength, false}},
+      {FE_ez, "FE_ez", "                     y :", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength, false}},
+      {FE_q, "FE_q", "Vel. přitížení    q :", ql_unit::kStress, TFieldRange{0, kPressureLimit}},
+      {FE_Alfa, "FE_Alfa", "Natočení        \\Sa\\N :", ql_unit::kAngle, TFieldRange{0, 90}},
+      {FE_Vyska, "FE_Vyska", "                    h :", ql_unit::kMainLength,
+       TFieldRange{-kMaxFieldLength, kMaxFieldLength}}};
   int line = 1;
   for (const Row& r : rows) {
     if (r.Edit == FE_Vyska) {

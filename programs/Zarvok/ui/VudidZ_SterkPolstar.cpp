@@ -42,7 +42,6 @@ const bool registered = [] {
 bool Rectangular(std::int32_t Typ) { return Typ >= 1 && Typ <= 5; }
 bool Circular(std::int32_t Typ) { return Typ == 6 || Typ == 7; }
 
-
 }  // namespace
 
 // ---- Layers ------------------------------------------------------------------------------------
