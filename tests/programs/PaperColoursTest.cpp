@@ -78,7 +78,8 @@ TEST_P(PaperColours, APrintLeavesTheScreenAndTheSavedJobAsTheUserHasThem) {
       const QImage before = RepaintedCanvas(*w.Form);
       if (!Print) continue;
       PrintToPdf(*w.Form, pdf);
-      EXPECT_TRUE(fs::exists(pdf) && fs::file_size(pdf) > 0) << program.Launcher << ", mode " << mode << ": nothing printed";
+      EXPECT_TRUE(fs::exists(pdf) && fs::file_size(pdf) > 0)
+          << program.Launcher << ", mode " << mode << ": nothing printed";
       fs::remove(pdf);
       EXPECT_EQ(DifferingPixels(before, RepaintedCanvas(*w.Form)), 0)
           << program.Launcher << ", mode " << mode << ": the screen's drawing changed by the print";
@@ -93,9 +94,11 @@ TEST_P(PaperColours, APrintLeavesTheScreenAndTheSavedJobAsTheUserHasThem) {
     const std::string first = walk(Modes, false);
     const std::string saved = walk(Modes, false);
     const bool stable = first == saved;
-    if (!stable) std::printf("%s, %s: two saves without a print differ; judged by the screen\n", program.Launcher, What);
+    if (!stable)
+      std::printf("%s, %s: two saves without a print differ; judged by the screen\n", program.Launcher, What);
     const std::string printed = walk(Modes, true);
-    if (stable) EXPECT_TRUE(printed == saved) << program.Launcher << ", " << What << ": the job saved after the print differs";
+    if (stable)
+      EXPECT_TRUE(printed == saved) << program.Launcher << ", " << What << ": the job saved after the print differs";
   };
   // The drawing shown ("Aktuální pohled"), then the drawing of every mode, the shown one last.
   compare({-1}, "the shown drawing");
