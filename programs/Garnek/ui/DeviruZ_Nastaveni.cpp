@@ -72,6 +72,32 @@ void TNastaveniDeviru::LoadSettings(TStream& Stream) {
   KreslitZnacky = ReadDrawFlags(Stream);
 }
 
+void TNastaveniDeviru::SaveSchemeState(TStream& Stream) const {
+  SaveSettings(Stream);
+  WriteInteger(Stream, static_cast<std::int32_t>(BarvaSouradnice));
+  WriteInteger(Stream, static_cast<std::int32_t>(BarvaZnacky));
+  if (!Document) return;
+  const TDeviruNastaveniKresby& s = Document->GetNastaveniKresby();
+  for (std::int32_t c : s.Barvy) WriteInteger(Stream, c);
+  for (std::uint8_t b : s.Prepinace) WriteByte(Stream, b);
+  WriteInteger(Stream, s.VelikostPopisu);
+  WriteDouble(Stream, s.Meritko1);
+  WriteDouble(Stream, s.Meritko2);
+}
+
+void TNastaveniDeviru::LoadSchemeState(TStream& Stream) {
+  LoadSettings(Stream);
+  BarvaSouradnice = static_cast<TColor>(ReadInteger(Stream));
+  BarvaZnacky = static_cast<TColor>(ReadInteger(Stream));
+  if (!Document) return;
+  TDeviruNastaveniKresby& s = Document->GetNastaveniKresby();
+  for (std::int32_t& c : s.Barvy) c = ReadInteger(Stream);
+  for (std::uint8_t& b : s.Prepinace) b = ReadByte(Stream);
+  s.VelikostPopisu = ReadInteger(Stream);
+  s.Meritko1 = ReadDouble(Stream);
+  s.Meritko2 = ReadDouble(Stream);
+}
+
 // ---- Layer --------------------------------------------------------------------------------------
 
 TLayer_DeviruNastaveni::TLayer_DeviruNastaveni(TPolyCollectionAdapter* Adapter)
