@@ -12,6 +12,7 @@
 #include "ComUtils.h"
 #include "Dlg_Barvy.h"
 #include "FClasses.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -71,10 +73,10 @@ void AddRow(QGroupBox* G, QWidget* Box, QPushButton* Colour = nullptr) {
 
 QString UnitText(const char* Unit) { return QStringLiteral("[%1]").arg(QString::fromUtf8(Unit)); }
 
-void SetupFloat(TFloatEdit* E, std::int32_t Places, double Min, double Max) {
+// The edit keeps the decimals its setting needs; the quantity bounds what the field's range leaves open.
+void SetupFloat(TFloatEdit* E, std::int32_t Places, int Quantity, std::optional<velt::TFieldRange> Range = {}) {
   E->AttrFormat()->SetDecPlaces(Places);
-  E->AttrRange()->SetMin(Min);
-  E->AttrRange()->SetMax(Max);
+  velt::QuantityEntry(E, Quantity, {.KeepFormat = true, .Range = Range});
   E->AttrRange()->SetAllowEmpty(false);
   E->SetExitChecks(ecFormat | ecRange);
   E->setFixedWidth(80);
@@ -377,7 +379,7 @@ TBrenzo_Dlg_NastaveniVypocet::TBrenzo_Dlg_NastaveniVypocet(QWidget* Parent)
   CB_PrubehySilne = Check(GB_KresbaPrubehu, "CB_PrubehySilne", QStringLiteral("Průběhy silně"));
   FE_ZkresleniPrubehu = new TFloatEdit(GB_KresbaPrubehu);
   FE_ZkresleniPrubehu->setObjectName("FE_ZkresleniPrubehu");
-  SetupFloat(FE_ZkresleniPrubehu, 1, 3, 300);
+  SetupFloat(FE_ZkresleniPrubehu, 1, velt::ql_unit::kRatio2, velt::TFieldRange{3, 300});
   {
     QGridLayout* g = Grid(GB_KresbaPrubehu);
     g->addWidget(CB_HodnotyVseho, 0, 0);
@@ -415,8 +417,9 @@ TBrenzo_Dlg_NastaveniVypocet::TBrenzo_Dlg_NastaveniVypocet(QWidget* Parent)
   FillVelicina();
   for (QComboBox* c : {CX_Velicina, CX_Plosne, CX_Hodnoty, CX_VektoryPosunu}) c->setCurrentIndex(0);
   // The distortion edit shows the factor in thousandths: 0.1 is shown as 100.
-  SetupFloat(FE_NasobekZkresleni, 3, 0.001, 1e99);
-  SetupFloat(FE_OdstupOdVrcholu, 3, -1e99, 1e99);
+  SetupFloat(FE_NasobekZkresleni, 3, velt::ql_unit::kRatio2, velt::AtLeast(0.001));
+  // An offset on the drawing in millimetres, either way, whatever the model's units.
+  SetupFloat(FE_OdstupOdVrcholu, 3, velt::ql_unit::kRatio2);
 
   for (const auto& [box, field] : Flags(*this)) {
     (void)field;

@@ -141,9 +141,9 @@ TBrenzo_Dlg_1_Pritizeni::TBrenzo_Dlg_1_Pritizeni(TSubForm_BrenzoItems* APanel)
   FE_Z2 = AddRow(grid, 6, "z2 :", "FE_Z2", nullptr, &unit, GB_Parametry);
   SetQuantity(FE_Z2, unit, ql_unit::kMainLength);
   FE_Sklon = AddRow(grid, 7, "Sklon :", "FE_Sklon", nullptr, &unit, GB_Parametry);
-  SetQuantity(FE_Sklon, unit, ql_unit::kAngle);
-  FE_Sklon->AttrRange()->SetMin(0);
-  FE_Sklon->AttrRange()->SetMax(360);
+  QuantityEntry(FE_Sklon, ql_unit::kAngle,
+                {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, 360},
+                 .AllowEmpty = FE_Sklon->AttrRange()->AllowEmpty()});
   layout->addWidget(GB_Parametry);
 
   GB_Umisteni = new QGroupBox(QStringLiteral("Umístění přitížení"), this);
@@ -357,10 +357,10 @@ void TBrenzo_Dlg_1_Pritizeni::SetRanges() {
   if (!Document) return;
   double minX = 0, maxX = 0;
   Document->GetWorldRange(minX, maxX);
-  for (TFloatEdit* e : {FE_X1, FE_X2}) {
-    e->AttrRange()->SetMin(minX);
-    e->AttrRange()->SetMax(maxX);
-  }
+  // The load stands within the world, which the user may have widened or narrowed since.
+  for (TFloatEdit* e : {FE_X1, FE_X2})
+    SetFieldRange(e->AttrRange(), TFieldRange{minX, maxX, e->AttrRange()->IncludeMin(), e->AttrRange()->IncludeMax()},
+                  e->AttrRange()->AllowEmpty());
 }
 
 bool TBrenzo_Dlg_1_Pritizeni::ValidateMore() {

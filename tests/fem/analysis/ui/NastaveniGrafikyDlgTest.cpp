@@ -6,6 +6,7 @@
 #include "Brenzo_Base.h"
 #include "Brenzo_Kotvy.h"
 #include "Brenzo_NastaveniKresby.h"
+#include "RCEditLimits.h"
 #include "RCEdits.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,24 @@ TEST(NastaveniGrafikyDlg, FirstStageDeformationsMapTheDisplacementQuantities) {
   dlg.CB_UvazDefOd1Faze->setChecked(true);
   EXPECT_EQ(dlg.Copy().Velicina, 7);
   EXPECT_EQ(settings.Velicina, 1);
+}
+
+TEST(NastaveniGrafikyDlg, DrawingFactorsAreBoundedAsPlainNumbers) {
+  TBrenzo_Dlg_NastaveniVypocet dlg;
+  // Factors and an offset on paper: no unit of the model, a plain number's bound of 10^6 over
+  // each field's own range.
+  const struct {
+    TFloatEdit* edit;
+    double min, max;
+  } cases[] = {{dlg.FE_ZkresleniPrubehu, 3, 300},
+               {dlg.FE_NasobekZkresleni, 0.001, velt::kAnyQuantityLimit},
+               {dlg.FE_OdstupOdVrcholu, -1e99, 1e99}};
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(velt::EditLimit(c.edit), 1e6) << c.edit->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(c.edit->AttrRange()->Min(), c.min);
+    EXPECT_DOUBLE_EQ(c.edit->AttrRange()->Max(), c.max);
+    EXPECT_FALSE(c.edit->AttrRange()->AllowEmpty());
+  }
 }
 
 TEST(NastaveniGrafikyDlg, StornoKeepsEverythingAndOkWritesBack) {
