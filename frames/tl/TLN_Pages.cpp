@@ -1,6 +1,7 @@
 #include "TLN_Pages.h"
 
 #include "Dlg_Barvy.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -99,10 +100,9 @@ TSubForm_NastaveniRiruz::TSubForm_NastaveniRiruz(TLayer_Riruz* ALayer, QWidget* 
   FE_TlCary = new TFloatEdit(Group);
   FE_TlCary->AttrFormat()->SetPlaces(11);
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
-  FE_TlCary->AttrRange()->SetMin(0);
-  FE_TlCary->AttrRange()->SetIncludeMin(false);
-  FE_TlCary->AttrRange()->SetMax(10);
-  FE_TlCary->AttrRange()->SetAllowEmpty(false);
+  // A pen's width on paper, in millimetres whatever the model's units: a plain number in its range.
+  velt::QuantityEntry(FE_TlCary, velt::ql_unit::kRatio2,
+                      {.KeepFormat = true, .Range = velt::TFieldRange{0, 10, false, true}, .AllowEmpty = false});
   FE_TlCary->SetExitChecks(ecFormat | ecRange);
   FE_TlCary->OnChangedValue = [this](TCustomTextEdit*) { CheckClick(); };
   grid->addWidget(LA_TlCary, 2, 0);

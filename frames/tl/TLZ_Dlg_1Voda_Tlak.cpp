@@ -106,16 +106,19 @@ void TQL_Dlg_1VodaTlak::Setup(std::int32_t AMode, double Depth, double Pressure,
 }
 
 void TQL_Dlg_1VodaTlak::SetDepthRange() {
-  FE_Hloubka->AttrRange()->SetMin(0);
-  if (Mode == 1) {
-    FE_Hloubka->AttrRange()->SetMax(kMaxFieldLength);
-  } else if (Mode == 2) {
+  // A new point goes anywhere within a field's length; an edited one stays above the last point.
+  TFieldRange range{0, kMaxFieldLength};
+  if (Mode == 2) {
     const TQLRadaBodu& row = Row();
     if (row.GetCount() == 0) RaiseInternalError(kUnit, 17);
-    FE_Hloubka->AttrRange()->SetMax(row.GetPoint(row.GetLastIndex()).X);
-  } else {
+    range.Max = row.GetPoint(row.GetLastIndex()).X;
+  } else if (Mode != 1) {
     RaiseInternalError(kUnit, 15);
   }
+  TFloatRangeAttr* attr = FE_Hloubka->AttrRange();
+  range.IncludeMin = attr->IncludeMin();
+  range.IncludeMax = attr->IncludeMax();
+  SetFieldRange(attr, range, attr->AllowEmpty());
 }
 
 void TQL_Dlg_1VodaTlak::UpdateStepButtons() {

@@ -26,6 +26,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 using namespace velt;
 
@@ -110,9 +111,13 @@ TSubForm_Vypocet_Base::TSubForm_Vypocet_Base(QWidget* Parent)
     floats[i]->AttrFormat()->SetPlaces(11);
     floats[i]->AttrFormat()->SetDecPlaces(decimals[i]);
   }
-  for (TFloatEditCell* c : {FC_Fx.get(), FC_Fy.get(), FC_x.get(), FC_y.get(), FC_Koef.get()}) {
-    c->AttrRange()->SetMin(-1e99);
-    c->AttrRange()->SetMax(1e99);
+  const std::pair<TFloatEditCell*, int> quantities[] = {{FC_Fx.get(), tl::kForceQuantity},
+                                                       {FC_Fy.get(), tl::kForceQuantity},
+                                                       {FC_x.get(), tl::kLengthQuantity},
+                                                       {FC_y.get(), tl::kLengthQuantity},
+                                                       {FC_Koef.get(), tl::kCoefficientQuantity}};
+  for (const auto& [c, quantity] : quantities) {
+    QuantityEntry(c->Data(), quantity, {.KeepFormat = true});
     c->AttrRange()->SetAllowEmpty(false);
   }
   if (const com::ComPtr<units::IFU_Base> unit = QLUnit(tl::kCoefficientQuantity)) {

@@ -8,6 +8,7 @@
 #include "VGLWorld.h"
 #include "GDEAdmin.h"
 #include "RCCells.h"
+#include "RCEditLimits.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "ReportUi.h"
@@ -226,6 +227,20 @@ TEST(VypocetPosouzeni, AddCopiesTheShownRecordAndDeleteSelectsItsNeighbour) {
   EXPECT_EQ(v.layer->GetItemCount(), 0);
   EXPECT_FALSE(v.frame.BB_Podrobne->isEnabled());
   EXPECT_FALSE(v.frame.FE_Rd->isEnabled());
+}
+
+TEST(VypocetPosouzeni, ForceGridCellsTakeTheBoundsOfTheirQuantities) {
+  Verification v;
+  // A force within 10^6 kN/m, a point of action within 10^5 m, a coefficient within 10^6.
+  const struct {
+    TFloatEditCell* cell;
+    double limit;
+  } cases[] = {{v.frame.FC_Fx.get(), 1e6}, {v.frame.FC_Fy.get(), 1e6}, {v.frame.FC_x.get(), 1e5},
+               {v.frame.FC_y.get(), 1e5},  {v.frame.FC_Koef.get(), 1e6}};
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(velt::EditLimit(c.cell->Data()), c.limit);
+    EXPECT_FALSE(c.cell->AttrRange()->AllowEmpty());
+  }
 }
 
 TEST(VypocetPosouzeni, OnlyAChangedCoefficientRecomputes) {
