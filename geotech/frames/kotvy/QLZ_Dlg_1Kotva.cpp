@@ -181,8 +181,9 @@ void TQL_Dlg_1_Kotva::Setup(int AMode, const TKotvaValues& Values, std::int32_t 
   if (Stage()) {
     double mn = 0, mx = 0;
     Stage()->GetXLimits(mn, mx);
-    FE_PocatekZ->AttrRange()->SetMin(mn);
-    FE_PocatekZ->AttrRange()->SetMax(mx);
+    // The anchor's head stands within the stage's world.
+    TFloatRangeAttr* range = FE_PocatekZ->AttrRange();
+    SetFieldRange(range, TFieldRange{mn, mx, range->IncludeMin(), range->IncludeMax()}, range->AllowEmpty());
   }
   HideControls({GB_Dopnuti, CB_Dopnuti, L_SilaDopnuti, FE_SilaDopnuti});
   if (Properties == kotva_property::kSlopes) L_PocatekZ->setText(QString::fromUtf8("Počátek Z :"));

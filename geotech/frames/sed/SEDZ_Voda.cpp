@@ -26,7 +26,8 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
   setWindowTitle(Q("HPV a nestlačitelné podloží"));
   setMinimumSize(335, 100);
   auto* layout = new QVBoxLayout(this);
-  auto row = [this, layout](QCheckBox*& Box, const char* Caption, QGroupBox*& Group, TFloatEdit*& Edit, const char* Name) {
+  auto row = [this, layout](QCheckBox*& Box, const char* Caption, QGroupBox*& Group, TFloatEdit*& Edit,
+                            const char* Name, bool AtSurface) {
     Box = new QCheckBox(Q(Caption), this);
     layout->addWidget(Box);
     Group = new QGroupBox(this);
@@ -35,7 +36,7 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
     Edit = new TFloatEdit(Group);
     Edit->setObjectName(QLatin1String(Name));
     auto* unit = new QLabel(QStringLiteral("[m]"), Group);
-    const velt::TFieldRange depth{0, velt::kMaxFieldLength};
+    const velt::TFieldRange depth{0, velt::kMaxFieldLength, AtSurface, true};
     velt::QuantityEntry(Edit, velt::ql_unit::kMainLength,
                         {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = depth});
     line->addWidget(Edit);
@@ -44,11 +45,10 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
     Edit->OnChangedValue = [this](TCustomTextEdit*) { Changed(); };
     connect(Box, &QCheckBox::toggled, this, [this](bool) { Changed(); });
   };
-  row(CB_HPV, "&Podzemní voda", GB_HPV, FE_HPV, "FE_HPV");
-  row(CB_NP, "&Nestlačitelné podloží", GB_NP, FE_NP, "FE_NP");
   // Incompressible subsoil at the surface leaves nothing to settle; water may stand at it. A
   // document with a finished ground below the surface sets the bound when the frame is shown.
-  FE_NP->AttrRange()->SetIncludeMin(false);
+  row(CB_HPV, "&Podzemní voda", GB_HPV, FE_HPV, "FE_HPV", true);
+  row(CB_NP, "&Nestlačitelné podloží", GB_NP, FE_NP, "FE_NP", false);
   layout->addStretch();
 }
 
@@ -112,8 +112,9 @@ void TSubForm_SED_Voda::showEvent(QShowEvent* Event) {
     // Below a finished ground the subsoil may lie at its level; at the surface itself it would
     // leave nothing to settle.
     const double ground = Document->GetFinishedGroundDepth();
-    FE_NP->AttrRange()->SetMin(ground);
-    FE_NP->AttrRange()->SetIncludeMin(ground > 0);
+    TFloatRangeAttr* range = FE_NP->AttrRange();
+    velt::SetFieldRange(range, velt::TFieldRange{ground, range->Max(), ground > 0, range->IncludeMax()},
+                        range->AllowEmpty());
   }
   FillControls();
   UpdateEnabled();

@@ -3,6 +3,7 @@
 #include "Dlg_Barvy.h"
 #include "QLZ_LayerUi.h"
 #include "QL_Base.h"
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
 #include "VGLUtil.h"
@@ -64,10 +65,9 @@ void TSubForm_NastaveniRadky::AddPenWidth(double* Width) {
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
   FE_TlCary->AttrFormat()->SetPlaces(11);
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
-  FE_TlCary->AttrRange()->SetMin(0);
-  FE_TlCary->AttrRange()->SetIncludeMin(false);
-  FE_TlCary->AttrRange()->SetMax(10);
-  FE_TlCary->AttrRange()->SetAllowEmpty(false);
+  // A pen's width on paper, in millimetres whatever the model's units: a plain number in its range.
+  velt::QuantityEntry(FE_TlCary, velt::ql_unit::kRatio2,
+                      {.KeepFormat = true, .Range = velt::TFieldRange{0, 10, false, true}, .AllowEmpty = false});
   grid->addWidget(new QLabel(QString::fromUtf8("Tl. čáry :"), GB_Group), line, 0);
   grid->addWidget(FE_TlCary, line, 1);
   grid->addWidget(new QLabel(QStringLiteral("[mm]"), GB_Group), line, 2);

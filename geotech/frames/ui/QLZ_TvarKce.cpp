@@ -372,9 +372,9 @@ TSubForm_NastaveniTvarKce::TSubForm_NastaveniTvarKce(QWidget* Parent, const char
   FE_TlCary = new TFloatEdit(GB_KresleniKonstrukce);
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
-  FE_TlCary->AttrRange()->SetMin(0);
-  FE_TlCary->AttrRange()->SetIncludeMin(false);
-  FE_TlCary->AttrRange()->SetMax(10);
+  // A pen's width on paper, in millimetres whatever the model's units: a plain number in its range.
+  velt::QuantityEntry(FE_TlCary, velt::ql_unit::kRatio2,
+                      {.KeepFormat = true, .Range = velt::TFieldRange{0, 10, false, true}, .AllowEmpty = true});
   FE_TlCary->setFixedWidth(50);
   width->addWidget(FE_TlCary);
   width->addWidget(new QLabel(QStringLiteral("[mm]"), GB_KresleniKonstrukce));

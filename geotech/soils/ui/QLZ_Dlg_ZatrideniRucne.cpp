@@ -1,5 +1,6 @@
 #include "QLZ_Dlg_ZatrideniRucne.h"
 
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Zeminy.h"
 #include "RCEdits.h"
@@ -31,9 +32,8 @@ TFloatEdit* NewEdit(QWidget* Parent, const char* Name, int Top, double Min, doub
   edit->setObjectName(Name);
   edit->AttrFormat()->SetPlaces(8);
   edit->AttrFormat()->SetDecPlaces(2);
-  edit->AttrRange()->SetMin(Min);
-  edit->AttrRange()->SetMax(Max);
-  edit->AttrRange()->SetAllowEmpty(false);
+  // A share in percent, a water content or a coefficient: plain numbers within their ranges.
+  velt::QuantityEntry(edit, velt::ql_unit::kRatio2, {.KeepFormat = true, .Range = velt::TFieldRange{Min, Max}});
   edit->setGeometry(kEditLeft, Top, kEditWidth, kRowHeight);
   return edit;
 }
