@@ -73,7 +73,8 @@ TDlg_DopocetC1C2::TDlg_DopocetC1C2(QWidget* Parent) : QDialog(Parent) {
     (*row.edit)->setToolTip(QString::fromUtf8(row.hint));
     // The symbol beside the caption is markup: the field's warnings name it by its caption alone.
     (*row.edit)->setAccessibleName(QString::fromUtf8(row.label).chopped(1));
-    QuantityEdit(*row.edit, row.unit, 0, kHuge, false);
+    // Poisson's ratio stays below a half, where the material would be incompressible.
+    QuantityEdit(*row.edit, row.unit, 0, row.edit == &FE_Ny ? 0.5 : kHuge, false);
     (*row.edit)->AttrRange()->SetIncludeMin(false);
     grid->addWidget(new QLabel(QString::fromUtf8(row.label), group), r, 0);
     grid->addWidget(new QLabel(QString::fromUtf8(row.symbol), group), r, 1);
@@ -84,7 +85,6 @@ TDlg_DopocetC1C2::TDlg_DopocetC1C2(QWidget* Parent) : QDialog(Parent) {
   FE_Edef->setObjectName(QStringLiteral("FE_Edef"));
   FE_Ny->setObjectName(QStringLiteral("FE_Ny"));
   FE_H->setObjectName(QStringLiteral("FE_H"));
-  FE_Ny->AttrRange()->SetMax(0.5);
   FE_Ny->AttrRange()->SetIncludeMax(false);
   BT_OK = new QPushButton(QStringLiteral("&OK"), this);
   BT_Storno = new QPushButton(QStringLiteral("&Storno"), this);
