@@ -1,8 +1,9 @@
 #include "RIvoZ_TvarZdi.h"
 
-#include "QL_FormSupp.h"
 #include "FClasses.h"
 #include "KVNumber.h"
+#include "QL_EditLimits.h"
+#include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "RIvo_Base.h"
 #include "RIvo_Proc.h"
@@ -183,9 +184,13 @@ void TSubForm_RIvo_TvarZdi::SetLimits() {
   const TTZedTvarZdi& t = static_cast<TTZedBase*>(Document)->TvarZdi;
   const bool stepped = t.Typ >= 5 && t.Typ <= 7;
   // The stem's crown never narrows below the back-face step; the step stays inside the crown.
-  Edits[kK1]->AttrRange()->SetMin(stepped ? t.k7 : 0.05);
-  Edits[kK7]->AttrRange()->SetMax(stepped ? t.k1 : velt::kMaxFieldLength);
-  Edits[kK7]->AttrRange()->SetIncludeMax(false);
+  TFloatRangeAttr* crown = Edits[kK1]->AttrRange();
+  const double crownMin = stepped ? t.k7 : 0.05;
+  velt::SetFieldRange(crown, velt::TFieldRange{crownMin, crown->Max(), crown->IncludeMin(), crown->IncludeMax()},
+                      crown->AllowEmpty());
+  TFloatRangeAttr* step = Edits[kK7]->AttrRange();
+  const double stepMax = stepped ? t.k1 : velt::kMaxFieldLength;
+  velt::SetFieldRange(step, velt::TFieldRange{step->Min(), stepMax, step->IncludeMin(), false}, step->AllowEmpty());
 }
 
 QImage TSubForm_RIvo_TvarZdi::TypePicture(std::int32_t Type, int Size) const {

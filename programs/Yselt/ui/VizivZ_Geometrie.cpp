@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "KVNumber.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -295,7 +296,10 @@ TSubForm_Viziv_Geometrie::TSubForm_Viziv_Geometrie(QWidget* Parent)
   setMinimumSize(660, 240);
   ErrorUnit = kUnit;
   TypeError = 8;
-  for (const std::int32_t zeroAllowed : {1, 3, 5}) Edits[static_cast<std::size_t>(zeroAllowed)]->AttrRange()->SetMin(0);
+  for (const std::int32_t zeroAllowed : {1, 3, 5}) {
+    TFloatRangeAttr* range = Edits[static_cast<std::size_t>(zeroAllowed)]->AttrRange();
+    SetFieldRange(range, TFieldRange{0, range->Max(), range->IncludeMin(), range->IncludeMax()}, range->AllowEmpty());
+  }
   // The two lengths beside the type buttons, with room for their captions.
   FE_SirkaZakladu = Edits[kVizivFieldSirkaZakladu];
   FE_SirkaOpery = Edits[kVizivFieldSirkaOpery];
@@ -355,10 +359,12 @@ std::uint32_t TSubForm_Viziv_Geometrie::RowsOfType(std::int32_t Type) const {
 void TSubForm_Viziv_Geometrie::SetLimits() {
   if (!Document) return;
   const TVizivGeometrie& g = Viziv()->GetGeometrie();
-  FE_SirkaZakladu->AttrRange()->SetMin(g.SirkaOpery);
-  FE_SirkaZakladu->AttrRange()->SetIncludeMin(true);
-  FE_SirkaOpery->AttrRange()->SetMax(g.SirkaZakladu);
-  FE_SirkaOpery->AttrRange()->SetIncludeMax(true);
+  // The footing is never narrower than the abutment standing on it.
+  TFloatRangeAttr* footing = FE_SirkaZakladu->AttrRange();
+  SetFieldRange(footing, TFieldRange{g.SirkaOpery, footing->Max(), true, footing->IncludeMax()}, footing->AllowEmpty());
+  TFloatRangeAttr* abutment = FE_SirkaOpery->AttrRange();
+  SetFieldRange(abutment, TFieldRange{abutment->Min(), g.SirkaZakladu, abutment->IncludeMin(), true},
+                abutment->AllowEmpty());
 }
 
 QImage TSubForm_Viziv_Geometrie::TypePicture(std::int32_t Type, int Size) const {

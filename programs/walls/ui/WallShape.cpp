@@ -4,6 +4,7 @@
 #include "FClasses.h"
 #include "KVNumber.h"
 #include "QLZ_GrSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
@@ -51,13 +52,6 @@ void SetColourStyle(QPushButton* Button, TColor C) {
 // 0.1 mm of paper on printers and pictures, the thinnest line on screen.
 TUnitsValue ThinPen(const TWorld& World) {
   return World.Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unPixels};
-}
-
-void UnitFormatInto(TFloatFormatAttr* Format, int Quantity) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
 }
 
 }  // namespace
@@ -196,10 +190,8 @@ TFloatRangeAttr* TLayer_WallTvar::GetDimensionRange(std::int32_t Item, std::int3
   if (Item != 0 || !Document) return nullptr;
   const std::vector<TWallDimension> dims = Dimensions(Outline());
   if (Index < 0 || Index >= static_cast<std::int32_t>(dims.size())) return nullptr;
-  range_->SetMin(dims[Index].Min);
-  range_->SetIncludeMin(true);
-  range_->SetMax(dims[Index].Max);
-  range_->SetIncludeMax(dims[Index].IncludeMax);
+  SetFieldRange(range_.get(), TFieldRange{dims[Index].Min, dims[Index].Max, true, dims[Index].IncludeMax},
+                range_->AllowEmpty());
   return range_.get();
 }
 
@@ -309,21 +301,11 @@ TSubForm_WallTvar::TSubForm_WallTvar(std::vector<TWallTvarField> Fields, std::in
     auto* e = new TFloatEdit(GB_Geometrie);
     e->setObjectName(QString::fromLatin1(fields_[i].Name));
     e->setGeometry(x + 36, y, 60, 21);
-    UnitFormatInto(e->AttrFormat(), fields_[i].Ratio ? ql_unit::kRatio2 : ql_unit::kMainLength);
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(fields_[i].Ratio ? 0.0 : 0.05);
-    e->AttrRange()->SetIncludeMin(true);
-    if (fields_[i].Ratio) {
-      // A batter of a thousand metres of depth per metre of offset is a vertical face already, as
-      // 0 is; beyond it the value is a slip of the keyboard.
-      e->AttrRange()->SetMax(kMaxBatter);
-      e->AttrRange()->SetIncludeMax(true);
-    } else {
-      e->AttrRange()->SetMax(kMaxFieldLength);
-      e->AttrRange()->SetIncludeMax(true);
-    }
-    e->AttrRange()->SetAllowEmpty(false);
+    // A batter of a thousand metres of depth per metre of offset is a vertical face already, as 0
+    // is; beyond it the value is a slip of the keyboard.
+    const TFieldRange range = fields_[i].Ratio ? TFieldRange{0.0, kMaxBatter} : TFieldRange{0.05, kMaxFieldLength};
+    QuantityEntry(e, fields_[i].Ratio ? ql_unit::kRatio2 : ql_unit::kMainLength,
+                  {.Places = 11, .DecPlaces = 2, .Range = range});
     e->SetCapturedEnter(true);
     const std::int32_t index = static_cast<std::int32_t>(i);
     e->OnChangedValue = [this, index](TCustomTextEdit*) { FieldChanged(index); };
@@ -539,9 +521,9 @@ TSubForm_NastaveniWallTvar::TSubForm_NastaveniWallTvar(QWidget* Parent) : QWidge
   FE_TlCary = new TFloatEdit(GB_KresleniKonstrukce);
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
-  FE_TlCary->AttrRange()->SetMin(0);
-  FE_TlCary->AttrRange()->SetIncludeMin(false);
-  FE_TlCary->AttrRange()->SetMax(10);
+  // A pen's width on paper, in millimetres whatever the model's units: a plain number in its range.
+  velt::QuantityEntry(FE_TlCary, velt::ql_unit::kRatio2,
+                      {.KeepFormat = true, .Range = velt::TFieldRange{0, 10, false, true}, .AllowEmpty = true});
   FE_TlCary->setFixedWidth(50);
   FE_TlCary->OnChangedValue = [this](TCustomTextEdit*) { ControlClick(); };
   width->addWidget(FE_TlCary);
