@@ -343,7 +343,6 @@ void TSubForm_NastaveniKresby::StoreControls() {
   ColorTextVystupuOther = ButtonColor(BB_ColorTextVystupuOther);
   ColorTextVystupuGreen = ButtonColor(BB_ColorTextVystupuGreen);
   ColorTextVystupuRed = ButtonColor(BB_ColorTextVystupuRed);
-  // An edit hands on only values its range let through; an edit being typed in may not yet.
   // An edit hands on only a value its range lets through; one being typed in may not yet hold one.
   auto valid = [](const TFloatEdit* Edit, double& V) {
     bool ok = false;
