@@ -316,7 +316,7 @@ void TCustomTextEdit::TextChanged() {
     return;
   }
   // While the user is in the edit the text is the user's; otherwise the program put it there.
-  typed_ = entered_;
+  typed_ = inField_;
   if (!typed_) inUseText_ = text();
 }
 
@@ -479,11 +479,15 @@ void TCustomTextEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void TCustomTextEdit::focusInEvent(QFocusEvent* e) {
-  if (!velt::FocusLeavesWindow(this, e->reason()) || entryText_.isNull()) {
+  // A focus that comes back from another window (a message, a preview) while the user is in the
+  // field keeps the value the field held when the user entered it; any other coming in, a click
+  // into the field as the window comes back among them, starts from the value the field holds,
+  // so that a value typed then is compared with the one in use, never with an older one.
+  if (!inField_ || !velt::FocusLeavesWindow(this, e->reason()) || entryText_.isNull()) {
     entryText_ = text();
     entryTyped_ = typed_;
   }
-  entered_ = true;
+  inField_ = true;
   QLineEdit::focusInEvent(e);
   update();
 }
@@ -492,8 +496,8 @@ void TCustomTextEdit::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   update();
   if (velt::FocusLeavesWindow(this, e->reason()) || exiting_) return;
+  inField_ = false;
   velt::ScopedFlag exitingGuard(exiting_);
-  entered_ = false;
   // What a refused value gives way to: the text on entry, or the value in use when a check passed
   // the user's text since then (a frame's check while its field was being typed in).
   const QString backText = entryTyped_ ? entryText_ : inUseText_;

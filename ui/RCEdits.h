@@ -158,6 +158,9 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   TCharSet allowedChars_;
   TInactiveAlign inactiveAlign_ = iaLeft;
   QString entryText_;
+  // Whether the user is in the field: from the focus coming in until the field is left within its
+  // window. Only while in it does a focus that comes back from another window keep entryText_.
+  bool inField_ = false;
   bool capturedEnter_ = false;
   bool capturedTab_ = false;
   TExitChecks exitChecks_ = ecFormat;
@@ -168,7 +171,6 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   QString inUseText_{QLatin1String("")};
   bool typed_ = false;       // the text is the user's and no check has passed it yet
   bool entryTyped_ = false;  // typed_ when the user entered the edit
-  bool entered_ = false;     // between entering and leaving the edit (another window aside)
   bool rewriting_ = false;   // the edit formats or puts back its own text
 };
 

@@ -1,10 +1,12 @@
 #include "QLZ_Vypocet_Base.h"
 
 #include "FClasses.h"
+#include "KVBackstop.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
+#include "QL_ZeminaRanges.h"
 #include "QL_Zeminy.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -23,6 +25,7 @@
 #include <QTabBar>
 
 #include <limits>
+#include <optional>
 
 using namespace velt;
 
@@ -30,16 +33,6 @@ namespace {
 
 constexpr int kAngleQuantity = ql_unit::kAngle;
 constexpr int kFactorQuantity = ql_unit::kRatio2;
-
-// A quantity's number format and limit into an edit, and "[unit]" into its label.
-void FormatFrom(TFloatEdit* Edit, TIndexLabel* Unit, int Quantity) {
-  if (const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  if (Unit) Unit->SetCaption(QString::fromStdString(tl::BracketedUnit(Quantity)));
-}
 
 double NoValue() {
   double v;
@@ -234,38 +227,38 @@ TSubForm_Vypocet_Posouzeni::TSubForm_Vypocet_Posouzeni(QWidget* Parent) : TSubFo
   PN_Pomocny = new QWidget(PN_2);
   PN_Pomocny->setGeometry(156, 34, 154, 76);
 
-  auto edit = [](QWidget* Parent, const char* Name, const char* Caption, const char* Hint, int Top, double Min,
-                 double Max, TIndexLabel*& Label, TIndexLabel*& Unit) {
+  auto edit = [](QWidget* Parent, const char* Name, const char* Caption, const char* Hint, int Top, int Quantity,
+                 std::optional<TFieldRange> Range, TIndexLabel*& Label, TIndexLabel*& Unit) {
     Label = new TIndexLabel(Parent);
     Label->SetCaption(QString::fromUtf8(Caption));
     Label->setGeometry(4, Top + 2, 40, 17);
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(44, Top, 60, 21);
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
-    e->SetCapturedEnter(true);
-    e->setToolTip(QString::fromUtf8(Hint));
     Unit = new TIndexLabel(Parent);
     Unit->setGeometry(106, Top + 2, 44, 17);
+    // Two decimals in eleven places until the quantity's own format is known.
+    e->AttrFormat()->SetPlaces(11);
+    e->AttrFormat()->SetDecPlaces(2);
+    QuantityEntry(e, Quantity, {.UnitLabel = Unit, .Range = Range});
+    e->SetCapturedEnter(true);
+    e->setToolTip(QString::fromUtf8(Hint));
     return e;
   };
   TIndexLabel *lFi, *uFi, *lc, *uc;
-  FE_Fi = edit(GB_ParametryZeminy, "FE_Fi", "\\Sy\\-\\N :", "Úhel vnitřního tření", 20, 0.01, 1000, lFi, uFi);
-  FE_c = edit(GB_ParametryZeminy, "FE_c", "a :", "Soudržnost zeminy", 45, 0, 1000, lc, uc);
-  FE_Gama_Fi = edit(PN_Pomocny, "FE_Gama_Fi", "\\Sg\\_\\Nm\\Sy\\N\\- :", "Součinitel úhlu vnitřního tření", 2, 0.9,
-                    1.5, IL_Gama_Fi, IL_U_Gama_c);
-  FE_Gama_c = edit(PN_Pomocny, "FE_Gama_c", "\\Sg\\N\\_a\\N\\- :", "Součinitel soudržnosti", 27, 0.9, 2, IL_Gama_c,
-                   IL_U_Gama_Fi);
-  FE_Rd = edit(PN_Pomocny, "FE_Rd", "R\\_d\\N\\- :", "Únosnost základové půdy", 52, 0, 1e99, IL_Rd, IL_U_Rd);
-  FormatFrom(FE_Fi, uFi, kAngleQuantity);
-  FormatFrom(FE_c, uc, tl::kPressureQuantity);
-  FormatFrom(FE_Rd, IL_U_Rd, tl::kPressureQuantity);
-  FormatFrom(FE_Gama_Fi, IL_U_Gama_c, kFactorQuantity);
-  FormatFrom(FE_Gama_c, IL_U_Gama_Fi, kFactorQuantity);
+  // The friction between the structure and the soil is an angle of friction like the soil's own.
+  const ZeminaParamRange& friction = ZeminaEntryRange(kZeminaFrictionKind);
+  FE_Fi = edit(GB_ParametryZeminy, "FE_Fi", "\\Sy\\-\\N :", "Úhel vnitřního tření", 20, kAngleQuantity,
+               TFieldRange{friction.Min, friction.Max, friction.IncludeMin, true}, lFi, uFi);
+  FE_c = edit(GB_ParametryZeminy, "FE_c", "a :", "Soudržnost zeminy", 45, tl::kPressureQuantity, TFieldRange{0, 1000},
+              lc, uc);
+  FE_Gama_Fi = edit(PN_Pomocny, "FE_Gama_Fi", "\\Sg\\_\\Nm\\Sy\\N\\- :", "Součinitel úhlu vnitřního tření", 2,
+                    kFactorQuantity, TFieldRange{0.9, 1.5}, IL_Gama_Fi, IL_U_Gama_c);
+  FE_Gama_c = edit(PN_Pomocny, "FE_Gama_c", "\\Sg\\N\\_a\\N\\- :", "Součinitel soudržnosti", 27, kFactorQuantity,
+                   TFieldRange{0.9, 2}, IL_Gama_c, IL_U_Gama_Fi);
+  // A bearing capacity of 0 is one not given: the bearing is then not checked.
+  FE_Rd = edit(PN_Pomocny, "FE_Rd", "R\\_d\\N\\- :", "Únosnost základové půdy", 52, tl::kPressureQuantity,
+               TFieldRange{0, kAnyQuantityLimit}, IL_Rd, IL_U_Rd);
   for (TFloatEdit* e : {FE_Fi, FE_c, FE_Gama_Fi, FE_Gama_c, FE_Rd})
     e->OnChangedValue = [this](TCustomTextEdit*) { FE_ChangedValue(); };
 

@@ -12,7 +12,7 @@ namespace {
 // Soil dialog's ranges, by kind; moduli in MPa, unit weights in kN/m3, angles in degrees.
 constexpr double kMaxModulus = 1e6;
 const ZeminaParamRange kEntryRanges[] = {
-    {7, &TQLZemina::fi, 0.01, 80, "úhel vnitřního tření φ"},
+    {kZeminaFrictionKind, &TQLZemina::fi, 0.01, 80, "úhel vnitřního tření φ"},
     {8, &TQLZemina::c, 0, 10000, "soudržnost c"},
     {10, &TQLZemina::delta_a, -60, 60, "třecí úhel aktivní δa"},
     {11, &TQLZemina::delta_p, -60, 60, "třecí úhel pasivní δp"},

@@ -22,6 +22,9 @@ struct ZeminaParamRange {
 // The entry ranges of the parameters a soil of older data brings along; the range of a kind that
 // is not among them is a programming error (internal error).
 const ZeminaParamRange& ZeminaEntryRange(int Kind);
+// The kind of the angle of internal friction, whose range also bounds every angle of friction
+// between a structure and the soil that a verification takes instead of the soil's own.
+inline constexpr int kZeminaFrictionKind = 7;
 // The first parameter of Soil that a job of parameter set Set asks for on entry (the set shows it
 // and the soil's choices leave its edit enabled) and that lies outside its entry range, nullptr
 // when there is none. The finite-element sets, whose rows follow the material model, are not

@@ -21,7 +21,10 @@ F* Entry(const char* Name) {
 
 // What failed, then why: "generování terénu: poškozený soubor".
 void Check(std::int32_t Status, const char* What) {
-  if (Status != kEngineOk) throw EAtlasEngineError(std::string(What) + ": " + AtlasStatusText(Status));
+  if (Status == kEngineOk) return;
+  const std::string text = std::string(What) + ": " + AtlasStatusText(Status);
+  if (Status == kEngineTooFewPoints) throw EAtlasDataError(text);
+  throw EAtlasEngineError(text);
 }
 
 TAtlasEngineCalls& Installed() {

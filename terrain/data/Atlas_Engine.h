@@ -1,8 +1,9 @@
 #pragma once
 // The calls of the terrain engine, reached through the entries of its loaded libraries: opening
 // a model by its control file, heights, closing; the model readers; the generation and the
-// volume run. A status the engine reports as a failure of the call raises EAtlasEngineError; an
-// entry that no loaded library offers raises it too. Tests put calls of their own in place.
+// volume run. A status the engine reports as a failure of the call raises EAtlasEngineError (its
+// EAtlasDataError when the data make no surface); an entry that no loaded library offers raises it
+// too. Tests put calls of their own in place.
 //
 // Main thread only.
 
@@ -17,6 +18,14 @@ namespace velt::riruz {
 class EAtlasEngineError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A run the engine refuses for the data it was given rather than for a fault of its own: too few
+// points for a surface (fewer than three in distinct places, or all on one line). The caller tells
+// the user what the data lack; it is no internal error.
+class EAtlasDataError : public EAtlasEngineError {
+ public:
+  using EAtlasEngineError::EAtlasEngineError;
 };
 
 // The engine's statuses the callers tell apart.

@@ -379,6 +379,58 @@ std::string SouradniceMimoRozsah(const TTRData& Data) {
   return message;
 }
 
+std::string MaloBoduProPlochu(const std::vector<TXYPt>& Polohy, const std::string& Co, const std::string& Body,
+                              const std::string& Zadne) {
+  const std::string potreba = " Plocha potřebuje nejméně tři body, které neleží na jedné přímce: ";
+  if (Polohy.empty()) return Co + ": nejsou zadány žádné " + Zadne + "." + potreba + "chybí všechny tři.";
+  // The first place and the one farthest from it, then the place farthest off the line through
+  // them: a surface needs one off that line by more than rounding.
+  const TXYPt a = Polohy.front();
+  auto distance = [](const TXYPt& P, const TXYPt& Q) { return std::hypot(Q.X - P.X, Q.Y - P.Y); };
+  TXYPt b = a;
+  for (const TXYPt& p : Polohy)
+    if (distance(a, p) > distance(a, b)) b = p;
+  if (b.X == a.X && b.Y == a.Y)
+    return Co + ": všechny " + Body + " leží v jednom místě (X " + Fixed2(a.X) + ", Y " + Fixed2(a.Y) + ")." + potreba +
+           "chybí dva body v jiných místech.";
+  const double ab = distance(a, b);
+  std::size_t mist = 1;
+  std::vector<TXYPt> jina{a};
+  double off = 0;
+  for (const TXYPt& p : Polohy) {
+    off = std::max(off, std::fabs((b.X - a.X) * (p.Y - a.Y) - (b.Y - a.Y) * (p.X - a.X)) / ab);
+    if (mist < 3 && std::none_of(jina.begin(), jina.end(), [&](const TXYPt& q) { return q.X == p.X && q.Y == p.Y; })) {
+      jina.push_back(p);
+      ++mist;
+    }
+  }
+  if (off > 1e-9 * ab) return {};
+  if (mist == 2)
+    return Co + ": " + Body + " leží jen ve dvou místech." + potreba + "chybí bod mimo přímku, která je spojuje.";
+  return Co + ": všechny " + Body + " leží na jedné přímce." + potreba + "chybí bod mimo tuto přímku.";
+}
+
+namespace {
+
+// The plan places of the points a generation gives the engine: the terrain points, then the
+// boreholes' tops.
+std::vector<TXYPt> PolohyTerenu(const TTRData& Data) {
+  std::vector<TXYPt> p;
+  ForEachItem<TTRBodTerenu>(Data.Body.get(), [&](const TTRBodTerenu& b) { p.push_back({b.Bod.X, b.Bod.Y}); });
+  ForEachItem<TTRVrt>(Data.Vrty.get(), [&](const TTRVrt& v) { p.push_back({v.Bod.X, v.Bod.Y}); });
+  return p;
+}
+
+// The message for data the engine found too few for a surface: what they lack, or the engine's
+// own words where the places above do make one (a sliver the engine's exact test finds flat).
+std::string MaloBodu(const std::vector<TXYPt>& Polohy, const std::string& Co, const std::string& Body,
+                     const std::string& Zadne, const EAtlasDataError& E) {
+  const std::string m = MaloBoduProPlochu(Polohy, Co, Body, Zadne);
+  return m.empty() ? Co + ": " + E.what() + "." : m;
+}
+
+}  // namespace
+
 bool GenerujTeren(const std::string& Folder, TTRData& Data, const TTRConfigData* Config) {
   const TAtlasEngineCalls& engine = AtlasEngine();
   if (!engine.LibraryLoaded()) {
@@ -388,6 +440,9 @@ bool GenerujTeren(const std::string& Folder, TTRData& Data, const TTRConfigData*
   try {
     UlozRidiciSouborTerenu(Folder, Data, Config);
     engine.Generate(Folder + "velt_ter.vic", Folder + "velt_ter.err");
+  } catch (const EAtlasDataError& e) {
+    ErrorBox(MaloBodu(PolohyTerenu(Data), "Terén nelze generovat", "body terénu a vrty", "body terénu ani vrty", e));
+    return false;
   } catch (const std::exception& e) {
     ErrorBox(std::string("Interní chyba: ") + e.what());
     return false;
@@ -477,6 +532,11 @@ bool GenerujKubatury(const std::string& Folder, TTRKubaturyData& Kubatury) {
     else std::filesystem::remove(Folder + "kubmodel.psp", ec);
     UlozRidiciSouborKubatur(Folder, Kubatury);
     volumes = engine.Volumes(Folder + "velt_kub.vic", Folder + "velt_kub.err");
+  } catch (const EAtlasDataError& e) {
+    std::vector<TXYPt> polohy;
+    ForEachItem<TTRBodTerenu>(Kubatury.Body.get(), [&](const TTRBodTerenu& b) { polohy.push_back({b.Bod.X, b.Bod.Y}); });
+    ErrorBox(MaloBodu(polohy, "Kubatury nelze spočítat", "body upraveného terénu", "body upraveného terénu", e));
+    return false;
   } catch (const std::exception& e) {
     ErrorBox(std::string("Interní chyba: ") + e.what());
     return false;

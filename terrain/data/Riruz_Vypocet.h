@@ -118,13 +118,22 @@ THeightResult HeightFromModel(const std::string& Folder, TModel Model, double X,
 // bound (from a file of an older version or a list read in), named by its number; "" when none is.
 std::string SouradniceMimoRozsah(const TTRData& Data);
 
+// What a surface over these plan positions lacks, for the message that refuses a run over them
+// (Co: what cannot be done, "Terén nelze generovat"; Body: what the positions are, "body terénu a
+// vrty"; Zadne: the same when there are none, "body terénu ani vrty"): none at all, every one in
+// one place, only two places, or every one on one line, each with what is missing. "" when three
+// of them lie in distinct places off one line.
+std::string MaloBoduProPlochu(const std::vector<TXYPt>& Polohy, const std::string& Co, const std::string& Body,
+                              const std::string& Zadne);
+
 // The generation run: the control files written, the engine run, the model's triangles, grids
-// and contours read back into the document. False after its message.
+// and contours read back into the document. False after its message; data that make no surface
+// are refused by a message that says what they lack.
 bool GenerujTeren(const std::string& Folder, TTRData& Data, const TTRConfigData* Config);
 // The volume run: the volume points and edges as the modified terrain ("kubmodel.pbd",
 // "kubmodel.psp") and velt_kub.vic written, the engine run over them against the terrain model,
 // the per-layer results and the modified terrain's triangles, grid lines and contours into the
-// volume document. False after its message.
+// volume document. False after its message (volume points that make no surface as the terrain's).
 bool GenerujKubatury(const std::string& Folder, TTRKubaturyData& Kubatury);
 
 // The listing of the volume results: when there are items and both models are generated the

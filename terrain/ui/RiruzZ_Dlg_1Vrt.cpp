@@ -3,6 +3,8 @@
 #include "FClasses.h"
 #include "KVNumber.h"
 #include "KVTypes.h"
+#include "QL_EditLimits.h"
+#include "QL_UnitLimits.h"
 #include "QL_Zeminy.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -51,6 +53,21 @@ TFloatEdit* AddRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name,
   Grid->addWidget(new QLabel(QStringLiteral("[m]"), Owner), Row, 2);
   if (LabelOut) *LabelOut = label;
   return edit;
+}
+
+// A length below the borehole's top, checked as the edit is left so that the preview never draws a
+// value the dialog refuses. A depth (the borehole's own, and where drilling struck water) is from 0
+// down; a water level may stand above the top (artesian water), within a length's bound.
+void LevelEntry(TFloatEdit* Edit, bool FromTop, bool AllowEmpty) {
+  if (FromTop) {
+    QuantityEntry(Edit, ql_unit::kMainLength,
+                  {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, QuantityLimit(ql_unit::kMainLength)},
+                   .AllowEmpty = AllowEmpty});
+  } else {
+    QuantityEntry(Edit, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
+    Edit->AttrRange()->SetAllowEmpty(AllowEmpty);
+  }
+  Edit->SetExitChecks(ecFormat | ecRange);
 }
 
 // The value of an edit, or the unset value for an empty one.
@@ -212,6 +229,8 @@ TDlg_1Vrt::TDlg_1Vrt(TTRData& AData, TSubForm_Vrty* APanel, QWidget* Parent)
   basicGrid->addWidget(TE_Nazev, 3, 1, 1, 2);
   FE_HPVVypoctova_1 = AddRow(basic, basicGrid, 4, "FE_HPVVypoctova_1", "HPV výpočtová 1:", &LA_HPVVypoctova_1);
   FE_HPVVypoctova_2 = AddRow(basic, basicGrid, 5, "FE_HPVVypoctova_2", "HPV výpočtová 2:", &LA_HPVVypoctova_2);
+  LevelEntry(FE_HPVVypoctova_1, false, true);
+  LevelEntry(FE_HPVVypoctova_2, false, true);
   left->addWidget(basic);
 
   GB_SouradnySystem = new QGroupBox(QStr("Souřadný systém"), this);
@@ -230,13 +249,12 @@ TDlg_1Vrt::TDlg_1Vrt(TTRData& AData, TSubForm_Vrty* APanel, QWidget* Parent)
   GB_FiktivniVrt->setObjectName(QStringLiteral("GB_FiktivniVrt"));
   auto* extra = new QGridLayout(GB_FiktivniVrt);
   FE_Hloubka = AddRow(GB_FiktivniVrt, extra, 0, "FE_Hloubka", "Hloubka:");
-  FE_Hloubka->AttrRange()->SetMin(0);
   FE_HPVNarazena = AddRow(GB_FiktivniVrt, extra, 1, "FE_HPVNarazena", "HPV naražená:");
   FE_Ustalena = AddRow(GB_FiktivniVrt, extra, 2, "FE_Ustalena", "HPV ustálená:");
-  for (TFloatEdit* e : {FE_Hloubka, FE_HPVNarazena, FE_Ustalena}) {
-    e->AttrRange()->SetAllowEmpty(false);
-    e->SetValue(0);
-  }
+  LevelEntry(FE_Hloubka, true, false);
+  LevelEntry(FE_HPVNarazena, true, false);
+  LevelEntry(FE_Ustalena, false, false);
+  for (TFloatEdit* e : {FE_Hloubka, FE_HPVNarazena, FE_Ustalena}) e->SetValue(0);
   CB_FiktivniVrt = new QCheckBox(QStr("Fiktivní vrt"), GB_FiktivniVrt);
   CB_FiktivniVrt->setObjectName(QStringLiteral("CB_FiktivniVrt"));
   extra->addWidget(CB_FiktivniVrt, 3, 0, 1, 3);

@@ -125,7 +125,6 @@ inline constexpr TDialogValue kDialogValues[] = {
     {"TDlg_1Vrt", "Výška terénu Z", -1, "an elevation"},
     {"TDlg_1Vrt", "Hloubka", 0, "a depth not recorded"},
     {"TDlg_1Vrt", "HPV naražená", 0, "water struck at the top"},
-    {"TDlg_1Vrt", "HPV naražená", -1, "artesian water"},
     {"TDlg_1Vrt", "HPV ustálená", 0, "water standing at the top"},
     {"TDlg_1Vrt", "HPV ustálená", -1, "artesian water"},
     {"TDlg_1Vrt", "Mocnost", 0, "a layer the borehole does not meet"},

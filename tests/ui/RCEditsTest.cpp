@@ -647,3 +647,50 @@ TEST(EditsOutsideADialog, TheCaptionIsTheLabelBeforeTheField) {
   e4->setAccessibleName(QStringLiteral("Výška opěry"));
   EXPECT_EQ(velt::FieldCaption(e4).toStdString(), "Výška opěry");
 }
+
+// A value typed after the user has left the field and come back to it is compared with the value
+// in use, however the focus came back: a click into the field of a window that another window (a
+// report's preview, a message) had covered comes in as the window's return, and the value the
+// field held when it was first entered is then a value like any other (a bearing capacity typed
+// back to 0 after a report is taken as 0). Focus that leaves for another window and returns while
+// the user is in the field still keeps the first value to fall back on.
+TEST(EditsOutsideADialog, AValueTypedAfterTheWindowComesBackIsComparedWithTheValueInUse) {
+  Messages box;
+  FramePanel p;
+  p.Show();
+  std::vector<QString> handed;
+  p.edit->OnChangedValue = [&](TCustomTextEdit* e) { handed.push_back(e->text()); };
+  auto enter = [&](Qt::FocusReason Reason) {
+    QFocusEvent in(QEvent::FocusIn, Reason);
+    QCoreApplication::sendEvent(p.edit, &in);
+  };
+  auto leave = [&](Qt::FocusReason Reason) {
+    QFocusEvent out(QEvent::FocusOut, Reason);
+    QCoreApplication::sendEvent(p.edit, &out);
+    QApplication::processEvents();
+  };
+  enter(Qt::MouseFocusReason);
+  p.edit->setText(QStringLiteral("5"));
+  leave(Qt::TabFocusReason);
+  ASSERT_EQ(handed, std::vector<QString>{QStringLiteral("5.00")});
+  // Back through the window's return, and the first value typed again: handed on.
+  enter(Qt::ActiveWindowFocusReason);
+  p.edit->setText(QStringLiteral("3"));
+  leave(Qt::TabFocusReason);
+  EXPECT_EQ(handed, (std::vector<QString>{QStringLiteral("5.00"), QStringLiteral("3.00")}));
+  // In the field, away to another window and back: the value it held when entered still counts,
+  // so the same text typed is no change, and another one is.
+  enter(Qt::MouseFocusReason);
+  leave(Qt::ActiveWindowFocusReason);
+  enter(Qt::ActiveWindowFocusReason);
+  p.edit->setText(QStringLiteral("3.00"));
+  leave(Qt::TabFocusReason);
+  EXPECT_EQ(handed.size(), 2u);
+  enter(Qt::MouseFocusReason);
+  leave(Qt::ActiveWindowFocusReason);
+  enter(Qt::ActiveWindowFocusReason);
+  p.edit->setText(QStringLiteral("7"));
+  leave(Qt::TabFocusReason);
+  EXPECT_EQ(handed.back(), QStringLiteral("7.00"));
+  EXPECT_TRUE(box.shown.empty());
+}

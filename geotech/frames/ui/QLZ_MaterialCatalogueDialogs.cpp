@@ -1,6 +1,7 @@
 #include "QLZ_MaterialCatalogueDialogs.h"
 
 #include "MaterialCatalogue.h"
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 
@@ -58,31 +59,32 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
   // Every value is a strength or a modulus a material has: above 0 (a concrete or a steel that
   // bears nothing is no material) and within what any has, with room (a steel's modulus is
   // 210000 MPa, a prestressing steel's strength under 2000 MPa).
-  auto edit = [&](const char* Caption, double Value, double Max) {
+  // Each is checked as it is left: a refused value gives way at once to the one in use, so that
+  // the field never shows a value the material would not get.
+  auto edit = [&](const char* Caption, double Value, int Quantity, double Max) {
     auto* e = new TFloatEdit(&dialog);
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(0);
-    e->AttrRange()->SetIncludeMin(false);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, Max, false, true}});
+    e->SetExitChecks(ecFormat | ecRange);
     e->SetValue(Value);
     form->addRow(QString::fromUtf8(Caption), e);
     return e;
   };
   const bool concrete = Values.kind == mat::kKindConcrete;
-  TFloatEdit* tensile = edit(concrete ? "Rbtd [MPa] :" : "Rsd [MPa] :", Values.tensile, kMaxMaterialStrength);
-  TFloatEdit* compressive = edit(concrete ? "Rbd [MPa] :" : "Rscd [MPa] :", Values.compressive, kMaxMaterialStrength);
+  const int strength = concrete ? ql_unit::kConcreteStrength : ql_unit::kSteelStrength;
+  TFloatEdit* tensile = edit(concrete ? "Rbtd [MPa] :" : "Rsd [MPa] :", Values.tensile, strength, kMaxMaterialStrength);
+  TFloatEdit* compressive =
+      edit(concrete ? "Rbd [MPa] :" : "Rscd [MPa] :", Values.compressive, strength, kMaxMaterialStrength);
   // A structural steel computes with its design strength alone: its compressive strength may be
   // left at 0, as the catalogue's steels have it.
   if (Values.kind == mat::kKindSteel) compressive->AttrRange()->SetIncludeMin(true);
-  TFloatEdit* modulus = edit(concrete ? "Eb [MPa] :" : "Es [MPa] :", Values.modulus, kMaxMaterialModulus);
+  TFloatEdit* modulus =
+      edit(concrete ? "Eb [MPa] :" : "Es [MPa] :", Values.modulus, ql_unit::kMaterialModulus, kMaxMaterialModulus);
   // A reinforcing steel's characteristic yield strength, empty when not given (the steel then
   // answers its design strength). It stands behind the design strength shown with it: a new design
   // strength empties a yield strength the user has not touched, so that no old one stays unseen.
   TFloatEdit* yield = nullptr;
   if (Values.kind == mat::kKindReinforcement) {
-    yield = edit("fy [MPa] :", Values.yield, kMaxMaterialStrength);
+    yield = edit("fy [MPa] :", Values.yield, ql_unit::kSteelStrength, kMaxMaterialStrength);
     yield->AttrRange()->SetAllowEmpty(true);
     // A steel without one answers its design strength as its yield strength.
     if (!(Values.yield > 0) || Values.yield == Values.tensile) yield->setText(QString());
@@ -101,11 +103,8 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
   const double start = std::isfinite(own) ? own : DefaultPoisson(Values.kind);
   auto* poisson = new TFloatEdit(&dialog);
   poisson->setObjectName(QStringLiteral("FE_Poisson"));
-  poisson->AttrFormat()->SetPlaces(11);
-  poisson->AttrFormat()->SetDecPlaces(3);
-  poisson->AttrRange()->SetMin(0);
-  poisson->AttrRange()->SetMax(0.5);
-  poisson->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(poisson, ql_unit::kRatio3, {.Places = 11, .DecPlaces = 3, .Range = TFieldRange{0, 0.5}});
+  poisson->SetExitChecks(ecFormat | ecRange);
   poisson->SetValue(start);
   form->insertRow(4, QString::fromUtf8("ν [-] :"), poisson);
   auto* shear = new QLabel(&dialog);

@@ -293,7 +293,7 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   // Loosened soil takes a volume of its own: a factor of 0 would leave the excavated soil none.
   FE_SoucNakypreni->AttrRange()->SetIncludeMin(false);
   AddRow(g, FE_SoucNakypreni, "Součinitel nakypření", "[-]", kNoQuantity);
-  FE_Fi = entry(7, 2);
+  FE_Fi = entry(velt::kZeminaFrictionKind, 2);
   AddRow(g, FE_Fi, "Úhel vnitřního tření            \\Sj\\-\\N", "[\\S°\\N]", kAngle);
   FE_c = entry(8, 2);
   AddRow(g, FE_c, "Soudržnost zeminy             c", "[kPa]", kStress);

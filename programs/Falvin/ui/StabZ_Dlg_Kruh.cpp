@@ -2,7 +2,9 @@
 
 #include "ComUtils.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_RadaBodu.h"
+#include "QL_UnitLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace velt;
 
 TDlg_Kruh::TDlg_Kruh(const SmPlochaKruh& Kruh, const TQLRadaBodu& Terrain, QWidget* Parent)
@@ -22,25 +26,26 @@ TDlg_Kruh::TDlg_Kruh(const SmPlochaKruh& Kruh, const TQLRadaBodu& Terrain, QWidg
   setObjectName(QStringLiteral("TDlg_Kruh"));
   setWindowTitle(QStringLiteral("Poloměr a střed"));
   auto* layout = new QVBoxLayout(this);
-  auto edit = [&](QGroupBox* Box, QGridLayout* Grid, int Row, const char* Caption, TFloatEdit*& Edit, QLabel*& Unit) {
+  // The centre and the radius are lengths of the program's unit, within the bound of a length;
+  // the centre may lie anywhere within it, the radius is above 0.
+  auto edit = [&](QGroupBox* Box, QGridLayout* Grid, int Row, const char* Caption, TFloatEdit*& Edit, QLabel*& Unit,
+                  std::optional<TFieldRange> Range) {
     Edit = new TFloatEdit(Box);
-    stab::UnitFormatInto(ql_unit::kMainLength, Edit->AttrFormat());
-    Edit->AttrRange()->SetAllowEmpty(false);
     Unit = new QLabel(stab::UnitLabel(ql_unit::kMainLength), Box);
+    QuantityEntry(Edit, ql_unit::kMainLength, {.UnitLabel = Unit, .Range = Range});
+    Edit->AttrRange()->SetAllowEmpty(false);
     Grid->addWidget(new QLabel(QString::fromUtf8(Caption), Box), Row, 0);
     Grid->addWidget(Edit, Row, 1);
     Grid->addWidget(Unit, Row, 2);
   };
   auto* stred = new QGroupBox(QStringLiteral("Střed"), this);
   auto* grid1 = new QGridLayout(stred);
-  edit(stred, grid1, 0, "X : ", FE_X, LA_U_X);
-  edit(stred, grid1, 1, "Z : ", FE_Z, LA_U_Z);
+  edit(stred, grid1, 0, "X : ", FE_X, LA_U_X, std::nullopt);
+  edit(stred, grid1, 1, "Z : ", FE_Z, LA_U_Z, std::nullopt);
   layout->addWidget(stred);
   auto* polomer = new QGroupBox(QStringLiteral("Poloměr"), this);
   auto* grid2 = new QGridLayout(polomer);
-  edit(polomer, grid2, 0, "R : ", FE_R, LA_U_R);
-  FE_R->AttrRange()->SetMin(0);
-  FE_R->AttrRange()->SetIncludeMin(false);
+  edit(polomer, grid2, 0, "R : ", FE_R, LA_U_R, TFieldRange{0, QuantityLimit(ql_unit::kMainLength), false, true});
   layout->addWidget(polomer);
   auto* buttons = new QHBoxLayout;
   BB_OK = new QPushButton(QStringLiteral("OK"), this);

@@ -8,6 +8,7 @@
 #include "QLZ_NastaveniKresby.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
+#include "QL_ZeminaRanges.h"
 #include "QL_Zeminy.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -55,13 +56,10 @@ std::string Unit(int Quantity, const char* Fallback) {
   return "[" + (name.empty() ? std::string(Fallback) : name) + "]";
 }
 
-TFloatEdit* Edit(QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
+TFloatEdit* Edit(QWidget* Parent, const char* Name, int Quantity, const TFieldRange& Range) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  if (Quantity >= 0) QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = Range});
   return e;
 }
 
@@ -286,12 +284,10 @@ TSubForm_Vudid_1MS::TSubForm_Vudid_1MS(QWidget* Parent) : QWidget(Parent) {
   auto* avg = new QGridLayout(GB_Prumerne);
   // A soil weighs something and no more than a soil can; its friction angle lies below 90 deg
   // (0 for a clay undrained) and its cohesion within what a soil has.
-  FE_gama1 = Edit(GB_Prumerne, "FE_gama1", ql_unit::kUnitWeight, 0, kMaxFieldUnitWeight);
-  FE_gama2 = Edit(GB_Prumerne, "FE_gama2", ql_unit::kUnitWeight, 0, kMaxFieldUnitWeight);
-  for (TFloatEdit* e : {FE_gama1, FE_gama2}) e->AttrRange()->SetIncludeMin(false);
-  fe_fi2 = Edit(GB_Prumerne, "fe_fi2", ql_unit::kAngle, 0, 90);
-  fe_fi2->AttrRange()->SetIncludeMax(false);
-  FE_c2 = Edit(GB_Prumerne, "FE_c2", ql_unit::kStress, 0, kPressureLimit);
+  FE_gama1 = Edit(GB_Prumerne, "FE_gama1", ql_unit::kUnitWeight, {0, kMaxFieldUnitWeight, false});
+  FE_gama2 = Edit(GB_Prumerne, "FE_gama2", ql_unit::kUnitWeight, {0, kMaxFieldUnitWeight, false});
+  fe_fi2 = Edit(GB_Prumerne, "fe_fi2", ql_unit::kAngle, {0, 90, true, false});
+  FE_c2 = Edit(GB_Prumerne, "FE_c2", ql_unit::kStress, {0, kPressureLimit});
   const std::array<std::tuple<const char*, TFloatEdit*, int, const char*>, 4> averages{
       {{"γ nad základovou spárou", FE_gama1, ql_unit::kUnitWeight, "kN/m3"},
        {"γ pod základovou spárou", FE_gama2, ql_unit::kUnitWeight, "kN/m3"},
@@ -316,8 +312,10 @@ TSubForm_Vudid_1MS::TSubForm_Vudid_1MS(QWidget* Parent) : QWidget(Parent) {
   right->addWidget(CB_UpravitParametryZeminy);
   GB_ParametryZeminy = new QGroupBox(this);
   auto* soil = new QGridLayout(GB_ParametryZeminy);
-  FE_Fi = Edit(GB_ParametryZeminy, "FE_Fi", ql_unit::kAngle, 0.01, 1000);
-  FE_c = Edit(GB_ParametryZeminy, "FE_c", ql_unit::kStress, 0, 1000);
+  // The friction between the footing and the soil is an angle of friction like the soil's own.
+  const ZeminaParamRange& friction = ZeminaEntryRange(kZeminaFrictionKind);
+  FE_Fi = Edit(GB_ParametryZeminy, "FE_Fi", ql_unit::kAngle, {friction.Min, friction.Max, friction.IncludeMin});
+  FE_c = Edit(GB_ParametryZeminy, "FE_c", ql_unit::kStress, {0, 1000});
   soil->addWidget(new QLabel(Q("Úhel tření konstrukce-zemina φ :"), GB_ParametryZeminy), 0, 0);
   soil->addWidget(FE_Fi, 0, 1);
   soil->addWidget(new QLabel(QString::fromStdString(Unit(ql_unit::kAngle, "°")), GB_ParametryZeminy), 0, 2);
@@ -327,8 +325,8 @@ TSubForm_Vudid_1MS::TSubForm_Vudid_1MS(QWidget* Parent) : QWidget(Parent) {
   right->addWidget(GB_ParametryZeminy);
   GB_Gama = new QGroupBox(this);
   auto* gama = new QGridLayout(GB_Gama);
-  FE_Gama_Fi = Edit(GB_Gama, "FE_Gama_Fi", -1, 0.9, 1.5);
-  FE_Gama_c = Edit(GB_Gama, "FE_Gama_c", -1, 0.9, 2);
+  FE_Gama_Fi = Edit(GB_Gama, "FE_Gama_Fi", ql_unit::kRatio2, {0.9, 1.5});
+  FE_Gama_c = Edit(GB_Gama, "FE_Gama_c", ql_unit::kRatio2, {0.9, 2});
   for (TFloatEdit* e : {FE_Gama_Fi, FE_Gama_c}) e->AttrFormat()->SetDecPlaces(3);
   gama->addWidget(new QLabel(Q("γmφ :"), GB_Gama), 0, 0);
   gama->addWidget(FE_Gama_Fi, 0, 1);

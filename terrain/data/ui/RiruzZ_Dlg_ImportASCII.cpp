@@ -3,7 +3,9 @@
 #include "FileDialogs.h"
 #include "ImportDialogRow.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
+#include "RCFormCheck.h"
 #include "RCHooks.h"
 #include "Riruz_Base.h"
 #include "Riruz_MainWindow.h"
@@ -22,15 +24,16 @@
 
 namespace {
 
-TFloatEdit* ScaleEdit(QWidget* Parent, const char* Name) {
+// The scale of one axis: a factor within ±1 that is not 0 (a scale of 0 would put every point of
+// the file on one line, two points on one spot), checked as the edit is left and again by Import.
+// Its warning names the axis: "Měřítko X".
+TFloatEdit* ScaleEdit(QWidget* Parent, const char* Name, const char* Caption) {
   auto* edit = new TFloatEdit(Parent);
   edit->setObjectName(QString::fromLatin1(Name));
-  edit->AttrFormat()->SetPlaces(11);
-  edit->AttrFormat()->SetDecPlaces(3);
-  edit->AttrRange()->SetMin(-1);
-  edit->AttrRange()->SetMax(1);
+  edit->setAccessibleName(QString::fromUtf8(Caption));
+  velt::QuantityEntry(edit, velt::ql_unit::kRatio3, {.Places = 11, .DecPlaces = 3, .Range = velt::TFieldRange{-1, 1}});
   edit->AttrRange()->SetIncludeZero(false);
-  edit->AttrRange()->SetAllowEmpty(false);
+  edit->SetExitChecks(ecFormat | ecRange);
   edit->SetValue(1.0);
   return edit;
 }
@@ -63,9 +66,9 @@ TTR_Dlg_ImportASCII::TTR_Dlg_ImportASCII(ITRMainWindow& Main, QWidget* Parent) :
   middle->addWidget(FRGB_Typ);
   auto* scale = new TVeltGroupBox(QString::fromUtf8("Měřítko vstupních souřadnic"), this);
   auto* grid = new QGridLayout(scale);
-  FE_X_nasobek = ScaleEdit(scale, "FE_X_nasobek");
-  FE_Y_nasobek = ScaleEdit(scale, "FE_Y_nasobek");
-  FE_Z_nasobek = ScaleEdit(scale, "FE_Z_nasobek");
+  FE_X_nasobek = ScaleEdit(scale, "FE_X_nasobek", "Měřítko X");
+  FE_Y_nasobek = ScaleEdit(scale, "FE_Y_nasobek", "Měřítko Y");
+  FE_Z_nasobek = ScaleEdit(scale, "FE_Z_nasobek", "Měřítko Z");
   const char* captions[] = {"X  .", "Y  .", "Z  ."};
   TFloatEdit* edits[] = {FE_X_nasobek, FE_Y_nasobek, FE_Z_nasobek};
   for (int i = 0; i < 3; ++i) {
@@ -102,6 +105,8 @@ void TTR_Dlg_ImportASCII::CB_CisloBoduClick() { WithLabels = CB_CisloBodu->isChe
 
 void TTR_Dlg_ImportASCII::BB_OKClick() {
   ImportDone = false;
+  // A scale refused by its edit is not used: the file is read only with the three in range.
+  if (!CheckControlsValid(this)) return;
   TImportASCIIOptions options;
   options.Order = Order;
   options.WithLabels = WithLabels;

@@ -161,7 +161,7 @@ TEST(VypocetPosouzeni, ShowingAStageWithoutRecordsCreatesTheFirst) {
 }
 
 // The verification's values are what a soil and its factors can be: a bearing capacity beyond any
-// pressure a soil takes, a friction angle beyond a full turn or a negative one are refused where
+// pressure a soil takes, a friction angle outside the soil's own (0.01 to 80°) are refused where
 // they are typed, naming the field, and the record and its verdict keep the value in use; 0 is
 // the bearing capacity not given, which leaves the base soil unchecked.
 TEST(VypocetPosouzeni, ValuesNoSoilHasAreRefusedNamingTheField) {
@@ -179,6 +179,12 @@ TEST(VypocetPosouzeni, ValuesNoSoilHasAreRefusedNamingTheField) {
       {v.frame.FE_c, "1E90", true, "no soil has a cohesion of 1e90 kPa"},
       {v.frame.FE_Fi, "1E90", true, "an angle within a full turn"},
       {v.frame.FE_Fi, "-1", true, "a friction angle is positive"},
+      {v.frame.FE_Fi, "0", true, "a friction angle is positive"},
+      {v.frame.FE_Fi, "0.01", false, "the least angle of friction the soil dialog takes"},
+      {v.frame.FE_Fi, "80", false, "the greatest angle of friction the soil dialog takes"},
+      {v.frame.FE_Fi, "80.01", true, "beyond any soil's angle of friction"},
+      {v.frame.FE_Fi, "90", true, "tan 90 would hold any wall against sliding"},
+      {v.frame.FE_Fi, "360", true, "a full turn is no friction"},
   });
   EXPECT_EQ(v.Records().GetPosouzeni(1)->Rd, 200);
   EXPECT_EQ(v.frame.FE_Rd->Value(), 200);
@@ -349,4 +355,40 @@ TEST(VypocetPosouzeni, ScreenshotOfTheFrameBesideTheDrawnForces) {
   after.save(QStringLiteral(VELT_BIN_DIR "/../posouzeni_after.png"));
   host.SelectSettingsMode(9);
   LayerSpocteneSily = nullptr;
+}
+
+// What the user types is what the frame computes, shows and saves, whatever window came between:
+// a bearing capacity cleared after the detailed report (whose preview took the window from the
+// frame, the click back into the field coming in as the window's return) is taken as not given.
+TEST(VypocetPosouzeni, ABearingCapacityClearedAfterTheReportIsTheOneComputedShownAndSaved) {
+  velt::report::RegisterReportUiClasses();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Verification v;
+  v.frame.PdfPath = dir.filePath(QStringLiteral("posouzeni.pdf"));
+  v.Show();
+  ASSERT_TRUE(velt::test::TypeAndLeave(v.frame.FE_Rd, QStringLiteral("150")).empty());
+  ASSERT_EQ(v.Records().GetPosouzeni(1)->Rd, 150);
+  ASSERT_NE(v.Verdict(3), QString::fromUtf8("NEPOSOUZENO"));
+  v.frame.BB_Podrobne->click();
+  EXPECT_EQ(v.frame.Previews, 1);
+
+  QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QCoreApplication::sendEvent(v.frame.FE_Rd, &back);
+  v.frame.FE_Rd->setText(QStringLiteral("0"));
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(v.frame.FE_Rd, &out);
+  QApplication::processEvents();
+  EXPECT_EQ(v.Records().GetPosouzeni(1)->Rd, 0);
+  EXPECT_EQ(v.Verdict(3), QString::fromUtf8("NEPOSOUZENO"));
+  EXPECT_EQ(v.Percent(3), QString());
+  // Shown again (another mode and back) and saved: still not given.
+  v.frame.SelectVerification(1);
+  EXPECT_EQ(v.frame.FE_Rd->Value(), 0);
+  TMemoryStream s;
+  WriteObject(s, &v.doc, 0);
+  s.SetPosition(0);
+  auto reread = ReadObjectAs<walltest::TWallDocument>(s, 0);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->Stage().GetPosouzeni().GetPosouzeni(1)->Rd, 0);
 }

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -257,6 +258,52 @@ TEST_F(OwnMaterialDialog, AStructuralSteelConfirmsWithoutACompressiveStrength) {
   EXPECT_TRUE(ConfirmOwn(steel, [](QDialog&) {}, messages));
   EXPECT_TRUE(messages.empty()) << messages.front();
   EXPECT_EQ(mat::ValuesOf(steel.Get()).tensile, 210);
+}
+
+// A value beyond its field's range, left by Tab, is refused at once, naming the field, and the
+// field shows again the value in use, so that OK confirms the material as it was: not a
+// "1.0000E+90" that stays in the field until OK.
+TEST_F(OwnMaterialDialog, AValueRefusedAsItsFieldIsLeftGivesWayAtOnceToTheValueInUse) {
+  mat::OwnMaterialValues c;
+  c.kind = mat::kKindConcrete;
+  c.name = "C20/25";
+  c.tensile = 0.9;
+  c.compressive = 11.5;
+  c.modulus = 30000;
+  c.shear = 12500;  // ν 0.2
+  const struct {
+    int field;  // 3 is ν
+    const char* text;
+    const char* named;
+    const char* shown;
+  } cases[] = {{0, "1e90", "Rbtd", "0.90"},   {1, "1e90", "Rbd", "11.50"},  {1, "-1", "Rbd", "11.50"},
+               {2, "1e90", "Eb", "30000.00"}, {2, "0", "Eb", "30000.00"}, {3, "1e90", "ν", "0.200"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.named) + " " + k.text);
+    velt::com::ComPtr<velt::com::IUnknown> m = mat::CreateOwnMaterial(c);
+    std::vector<std::string> messages;
+    EXPECT_TRUE(ConfirmOwn(
+        m,
+        [&k, &messages](QDialog& D) {
+          TFloatEdit* e = k.field == 3 ? Named(D, "FE_Poisson") : D.findChildren<TFloatEdit*>()[k.field];
+          ASSERT_EQ(e->text(), QString::fromUtf8(k.shown));
+          QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+          QCoreApplication::sendEvent(e, &in);
+          e->setText(QString::fromLatin1(k.text));
+          QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+          QCoreApplication::sendEvent(e, &out);
+          ASSERT_EQ(messages.size(), 1u);
+          EXPECT_EQ(messages.front().rfind(k.named, 0), 0u) << messages.front();
+          EXPECT_EQ(e->text(), QString::fromUtf8(k.shown));
+        },
+        messages));
+    EXPECT_EQ(messages.size(), 1u);
+    const mat::OwnMaterialValues v = mat::ValuesOf(m.Get());
+    EXPECT_DOUBLE_EQ(v.tensile, 0.9);
+    EXPECT_DOUBLE_EQ(v.compressive, 11.5);
+    EXPECT_DOUBLE_EQ(v.modulus, 30000);
+    EXPECT_NEAR(v.shear, 12500, 1e-9);
+  }
 }
 
 }  // namespace

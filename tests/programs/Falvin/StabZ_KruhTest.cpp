@@ -47,6 +47,32 @@ TEST(CircleDialog, ARadiusOfZeroOrBelowCannotBeConfirmed) {
   EXPECT_TRUE(f.log.Texts.empty());
 }
 
+// The centre and the radius are lengths: each within a length's bound of ±100000 m, the radius
+// above 0, refused by OK with the bound the warning names (written in the length's format).
+TEST(CircleDialog, TheCentreAndTheRadiusAreBoundAsLengths) {
+  AnalysisMode f;
+  const struct {
+    const char* field;
+    const char* text;
+    bool radius;
+  } cases[] = {{"X", "1e90", false}, {"X", "-100000.01", false}, {"Z", "-1e90", false},
+               {"R", "1e90", true},  {"R", "100000.01", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.text);
+    TDlg_Kruh dialog(SmPlochaKruh{{8, 20}, 21, 0, 0}, Terrain(f));
+    dialog.show();
+    TFloatEdit* edit = c.field[0] == 'X' ? dialog.FE_X : c.field[0] == 'Z' ? dialog.FE_Z : dialog.FE_R;
+    edit->setText(QString::fromLatin1(c.text));
+    f.log.Texts.clear();
+    EXPECT_FALSE(dialog.CanCloseOK());
+    ASSERT_EQ(f.log.Texts.size(), 1u);
+    const std::string interval = (c.radius ? "(" + edit->ValueToText(0).toStdString() : "<" + edit->ValueToText(-1e5).toStdString()) +
+                                 ", " + edit->ValueToText(1e5).toStdString() + ">";
+    EXPECT_EQ(f.log.Texts[0], std::string(c.field) + ": Hodnota musí být v rozsahu " + interval + ".");
+    EXPECT_EQ(dialog.Result.R, 21);
+  }
+}
+
 TEST(CircleDialog, ACircleMissingTheTerrainKeepsTheDialogAndAGoodOneGivesItsAngles) {
   AnalysisMode f;
   TDlg_Kruh dialog(SmPlochaKruh{{8, 20}, 21, 0, 0}, Terrain(f));

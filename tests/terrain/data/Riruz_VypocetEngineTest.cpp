@@ -57,6 +57,58 @@ TEST_F(EngineLoaded, ARefusedGenerationSaysInCzechWhatFailed) {
   EXPECT_EQ(SouradniceMimoRozsah(d), "");
 }
 
+// Points that make no surface (a file read with an X scale of 0 puts them all on the line X = 0,
+// two on one spot) are the user's data, not a fault of the program: the generation and the volume
+// run say what the points lack, and keep no model.
+TEST_F(EngineLoaded, PointsThatMakeNoSurfaceAreRefusedSayingWhatTheyLack) {
+  const std::string need = " Plocha potřebuje nejméně tři body, které neleží na jedné přímce: ";
+  const struct {
+    std::vector<TXYPt> points;
+    std::string message;
+  } cases[] = {
+      {{{0, 1}, {0, 2}, {0, 2}, {0, 7.5}},
+       "Terén nelze generovat: všechny body terénu a vrty leží na jedné přímce." + need + "chybí bod mimo tuto přímku."},
+      {{{3, 4}, {3, 4}, {5, 4}},
+       "Terén nelze generovat: body terénu a vrty leží jen ve dvou místech." + need +
+           "chybí bod mimo přímku, která je spojuje."},
+      {{{1.5, -2}}, "Terén nelze generovat: všechny body terénu a vrty leží v jednom místě (X 1.50, Y -2.00)." + need +
+                        "chybí dva body v jiných místech."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    boxes_.clear();
+    TTRData d;
+    std::int32_t n = 0;
+    for (const TXYPt& p : c.points) {
+      auto* b = new TTRBodTerenu(&d);
+      b->Cislo = ++n;
+      b->Bod = {p.X, p.Y, 10};
+      d.Body->Add(b);
+    }
+    TTRConfigData config;
+    EXPECT_FALSE(GenerujTeren(folder_, d, &config));
+    EXPECT_FALSE(d.ModelVygenerovan);
+    EXPECT_EQ(boxes_, std::vector<std::string>{c.message});
+  }
+
+  TTRData d;
+  PlanePoints(d, Plane);
+  TTRConfigData config;
+  ASSERT_TRUE(GenerujTeren(folder_, d, &config)) << (boxes_.empty() ? "" : boxes_.front());
+  boxes_.clear();
+  TTRKubaturyData k(&d);
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    auto* b = new TTRBodTerenu(&k);
+    b->Cislo = i;
+    b->Bod = {-7.0 + i, -4.0 + 2 * i, 100};
+    k.Body->Add(b);
+  }
+  EXPECT_FALSE(GenerujKubatury(folder_, k));
+  EXPECT_FALSE(k.ModelVygenerovan);
+  EXPECT_EQ(boxes_, std::vector<std::string>{"Kubatury nelze spočítat: všechny body upraveného terénu leží na jedné "
+                                             "přímce." + need + "chybí bod mimo tuto přímku."});
+}
+
 TEST_F(EngineLoaded, BoreholesGiveTheInterfaceAndALoweredTerrainCutsDTimesA) {
   TTRData d;
   d.PridejVrstvu();  // the terrain and one interface

@@ -354,4 +354,27 @@ TEST_F(EngineRuns, ModelSurfacesWithEveryCountChecked) {
   }
 }
 
+// What a surface over plan places lacks: none, one place, two, all on one line (a diagonal whose
+// third place is off it only by rounding: 0.1 + 0.2 is not 0.3 in binary), and places that do make
+// one, a triangle however flat so long as it is more than rounding.
+TEST(SurfaceOfPlaces, WhatThePlacesLack) {
+  const std::string need = " Plocha potřebuje nejméně tři body, které neleží na jedné přímce: ";
+  const struct {
+    std::vector<TXYPt> places;
+    std::string message;
+  } cases[] = {
+      {{}, "Co: nejsou zadány žádné B0." + need + "chybí všechny tři."},
+      {{{2, 3}, {2, 3}}, "Co: všechny B leží v jednom místě (X 2.00, Y 3.00)." + need + "chybí dva body v jiných místech."},
+      {{{0, 0}, {4, 0}, {0, 0}}, "Co: B leží jen ve dvou místech." + need + "chybí bod mimo přímku, která je spojuje."},
+      {{{0.1, 0.1}, {0.3, 0.3}, {0.1 + 0.2, 0.1 + 0.2}, {-5, -5}},
+       "Co: všechny B leží na jedné přímce." + need + "chybí bod mimo tuto přímku."},
+      {{{0, 0}, {10, 0}, {5, 0.001}}, ""},
+      {{{0, 0}, {0, 0}, {1, 0}, {0, 1}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(MaloBoduProPlochu(c.places, "Co", "B", "B0"), c.message);
+  }
+}
+
 }  // namespace

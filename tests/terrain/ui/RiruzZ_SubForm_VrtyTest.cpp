@@ -13,6 +13,8 @@
 #include "VGLViewD.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -229,6 +231,64 @@ TEST_F(BoreholesPanel, AFictitiousBoreholesPreviewHasNoMarker) {
   d.CB_FiktivniVrt->click();
   EXPECT_FALSE(d.FE_Hloubka->isEnabled());
   EXPECT_EQ(RedPixels(d), 0);
+}
+
+// The user enters the edit, types Text over what it holds and leaves it by Tab.
+void TypeAndLeave(TCustomTextEdit* Edit, const char* Text) {
+  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(Edit, &in);
+  Edit->setText(QString::fromUtf8(Text));
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(Edit, &out);
+  QCoreApplication::processEvents();
+}
+
+// The borehole's depth and the depth where water was struck are depths below its top, under one
+// rule: from 0 down to a length's bound. The steady and the design water levels may stand above the
+// top (artesian water) within a length's bound of ±100000 m. A value beyond is refused as the field
+// is left, naming the field, and the field shows again the value in use; one within is taken and
+// added.
+TEST_F(BoreholesPanel, DepthsBelowTheTopStartAtZeroAndEveryLevelIsALength) {
+  data.HPV1 = data.HPV2 = true;
+  auto d = NewDialog();
+  const std::string depth = ": Hodnota musí být v rozsahu <0.00, 100000.00>.";
+  const std::string level = ": Hodnota musí být v rozsahu <-100000.00, 100000.00>.";
+  const struct {
+    TFloatEdit* edit;
+    const char* caption;
+    bool fromTop;
+  } fields[] = {{d->FE_Hloubka, "Hloubka", true},
+                {d->FE_HPVNarazena, "HPV naražená", true},
+                {d->FE_Ustalena, "HPV ustálená", false},
+                {d->FE_HPVVypoctova_1, "HPV výpočtová 1", false},
+                {d->FE_HPVVypoctova_2, "HPV výpočtová 2", false}};
+  for (const auto& f : fields) {
+    f.edit->SetValue(2);
+    std::vector<const char*> refused{"1e90", "100000.01", "-100000.01"};
+    if (f.fromTop) refused.insert(refused.end(), {"-1", "-0.01"});
+    for (const char* typed : refused) {
+      SCOPED_TRACE(std::string(f.caption) + " " + typed);
+      boxes.texts.clear();
+      TypeAndLeave(f.edit, typed);
+      EXPECT_EQ(boxes.texts, std::vector<std::string>{f.caption + (f.fromTop ? depth : level)});
+      EXPECT_EQ(f.edit->text(), QStringLiteral("2.00"));
+    }
+    for (const char* taken : {"0", f.fromTop ? "100000" : "-1"}) {
+      boxes.texts.clear();
+      TypeAndLeave(f.edit, taken);
+      EXPECT_TRUE(boxes.texts.empty()) << f.caption << " " << taken << ": " << boxes.Last();
+    }
+  }
+  TypeAndLeave(d->FE_Hloubka, "12.5");
+  TypeAndLeave(d->FE_HPVNarazena, "3");
+  Enter(*d, "1", "1", "100", "1");
+  d->BB_PridejClick();
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.Last();
+  ASSERT_EQ(data.Vrty->GetCount(), 1);
+  EXPECT_DOUBLE_EQ(Borehole(1)->Hloubka, 12.5);
+  EXPECT_DOUBLE_EQ(Borehole(1)->HPVNarazena, 3);
+  EXPECT_DOUBLE_EQ(Borehole(1)->HPVUstalena, -1);
+  EXPECT_DOUBLE_EQ(Borehole(1)->HPVVypoctova2, -1);
 }
 
 }  // namespace

@@ -154,6 +154,24 @@ TEST(Vudid1MSFrame, ClearingOwnSoilParametersGivesBackTheSoilsAndTheCushionShows
   EXPECT_TRUE(f->GB_Unosnost->isVisibleTo(f));
 }
 
+// The own friction between the footing and the soil is an angle of friction as the soil dialog
+// takes one (0.01 to 80 deg): 90 would carry any horizontal load at the base.
+TEST(Vudid1MSFrame, TheOwnFrictionAngleIsOneTheSoilDialogTakes) {
+  Clay c;
+  TSubForm_Vudid_1MS* f = c.Enter();
+  ASSERT_NE(f, nullptr);
+  f->CB_UpravitParametryZeminy->click();
+  ASSERT_TRUE(f->GB_ParametryZeminy->isEnabled());
+  velt::test::ExpectTypedCases({
+      {f->FE_Fi, "0", true, "a friction angle is positive"},
+      {f->FE_Fi, "0.01", false, "the least the soil dialog takes"},
+      {f->FE_Fi, "80", false, "the greatest the soil dialog takes"},
+      {f->FE_Fi, "80.01", true, "beyond any soil's angle of friction"},
+      {f->FE_Fi, "90", true, "tan 90 would hold any load"},
+      {f->FE_Fi, "360", true, "a full turn is no friction"},
+  });
+}
+
 // The averages of the soil along the slip surface typed with nonsense: a soil of no weight or of
 // 1e90 kN/m3, a friction angle of 1e90 deg or a cohesion of 1e90 kPa would reach the verdict.
 TEST(Vudid1MSFrame, TheAveragesOfTheSoilRefuseWhatNoSoilHasNamingTheField) {

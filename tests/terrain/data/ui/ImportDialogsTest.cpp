@@ -10,6 +10,8 @@
 #include "VeltGB.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -77,6 +79,61 @@ TEST_F(ImportDialogs, TextImportStaysOpenOnAnErrorAndReplacesTheDocumentsOnSucce
   EXPECT_DOUBLE_EQ(p.Z, -2.5);
   EXPECT_EQ(w.FileName, "");
   EXPECT_FALSE(w.Generated);
+}
+
+// The user enters the edit, types Text over what it holds and leaves it by Tab.
+void TypeAndLeave(TCustomTextEdit* Edit, const QString& Text) {
+  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(Edit, &in);
+  Edit->setText(Text);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(Edit, &out);
+  QCoreApplication::processEvents();
+}
+
+// A scale of 0 would put every point of the file on one line, and one beyond ±1 is no scale of
+// this import: each is refused as its edit is left, naming its axis, and the edit shows again the
+// scale in use; one typed and not left is refused by Import, which then reads nothing. -1 and 1,
+// the range's own bounds, are scales.
+TEST_F(ImportDialogs, AScaleOfZeroOrBeyondOneIsRefusedNamingItsAxis) {
+  TPlainMainWindow w;
+  w.HoldPreviousDocuments();
+  TTRData* previous = w.Terrain.get();
+  TTR_Dlg_ImportASCII dialog(w);
+  dialog.show();
+  const std::string range = ": Hodnota musí být v rozsahu <-1.000, 0), (0, 1.000>.";
+  const struct {
+    TFloatEdit* edit;
+    const char* text;
+    const char* caption;
+  } cases[] = {{dialog.FE_X_nasobek, "0", "Měřítko X"},      {dialog.FE_X_nasobek, "1e90", "Měřítko X"},
+               {dialog.FE_Y_nasobek, "-1.001", "Měřítko Y"}, {dialog.FE_Z_nasobek, "0.0001", "Měřítko Z"},
+               {dialog.FE_Z_nasobek, "-0", "Měřítko Z"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    shown_.clear();
+    TypeAndLeave(c.edit, QString::fromLatin1(c.text));
+    EXPECT_EQ(Texts(), std::vector<std::string>{c.caption + range});
+    EXPECT_EQ(c.edit->text(), QStringLiteral("1.000"));
+  }
+
+  Choose({Write("p.txt", "P1 100 200 5\r\nP2 101 200 5\r\n")});
+  dialog.B_OtevritClick();
+  shown_.clear();
+  dialog.FE_X_nasobek->setText(QStringLiteral("0"));
+  dialog.BB_OK->click();
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Měřítko X" + range});
+  EXPECT_FALSE(dialog.ImportDone);
+  EXPECT_EQ(w.Terrain.get(), previous);
+
+  shown_.clear();
+  dialog.FE_X_nasobek->setText(QStringLiteral("-1"));
+  dialog.FE_Y_nasobek->setText(QStringLiteral("1"));
+  dialog.BB_OK->click();
+  EXPECT_TRUE(Texts().empty()) << Texts().front();
+  ASSERT_TRUE(dialog.ImportDone);
+  EXPECT_DOUBLE_EQ(PointAt(*w.Terrain->Body, 2)->Bod.X, -101);
+  EXPECT_DOUBLE_EQ(PointAt(*w.Terrain->Body, 2)->Bod.Y, 200);
 }
 
 TEST_F(ImportDialogs, EngineImportChecksTheChosenFilesAndKeepsTheDocumentsWhenTheReadingFails) {
