@@ -11,6 +11,7 @@
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "QLZ_ListGrid.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCGrid.h"
 #include "RCHooks.h"
@@ -89,13 +90,6 @@ QString LengthUnitName() {
     if (com::SUCCEEDED(unit->GetUnitName(&name))) return QString::fromStdString(name);
   }
   return QStringLiteral("m");
-}
-
-void LengthFormatInto(TFloatFormatAttr* Format) {
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
 }
 
 void ShowError(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
@@ -190,7 +184,8 @@ TSubForm_RadaBodu::TSubForm_RadaBodu(QWidget* Owner, QAbstractButton* OK, QAbstr
   CG_Rozhrani2D = new TCellGrid(this);
   CG_Rozhrani2D->setObjectName(QStringLiteral("CG_Rozhrani2D"));
   FC_Souradnice = new TFloatEditCell(this);
-  LengthFormatInto(FC_Souradnice->AttrFormat());
+  // A point of a row lies anywhere within a model's extent.
+  QuantityEntry(FC_Souradnice->Data(), ql_unit::kMainLength);
   CG_Rozhrani2D->Appereance().SetHeaderRowCount(2);
   CG_Rozhrani2D->Description().Row0()->SetCaption(QStringLiteral("Bod"));
   CG_Rozhrani2D->Description().Row1()->SetCaption(QStringLiteral("číslo"));
@@ -562,12 +557,9 @@ TDlg_GEBod::TDlg_GEBod(TSubForm_RadaBodu* AFrame, std::int32_t AMode, std::int32
   const QString unit = QStringLiteral("[%1]").arg(LengthUnitName());
   LA_U_X = new QLabel(unit, group);
   LA_U_Y = new QLabel(unit, group);
-  for (TFloatEdit* e : {FE_X, FE_Y}) {
-    LengthFormatInto(e->AttrFormat());
-    e->AttrRange()->SetMin(-kLengthLimit);
-    e->AttrRange()->SetMax(kLengthLimit);
-    e->AttrRange()->SetAllowEmpty(false);
-  }
+  // A point lies anywhere within a model's extent, the origin and below it included.
+  QuantityEntry(FE_X, ql_unit::kMainLength, {.UnitLabel = LA_U_X});
+  QuantityEntry(FE_Y, ql_unit::kMainLength, {.UnitLabel = LA_U_Y});
   grid->addWidget(new QLabel(QStringLiteral("X :"), group), 0, 0);
   grid->addWidget(FE_X, 0, 1);
   grid->addWidget(LA_U_X, 0, 2);
