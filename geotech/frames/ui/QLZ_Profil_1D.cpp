@@ -604,12 +604,12 @@ TQL_Dlg_1D_Bod::TQL_Dlg_1D_Bod(TSubForm_Profil1D* AFrame, std::int32_t AMode, do
 }
 
 void TQL_Dlg_1D_Bod::PridejClick() {
-  if (FE_Y->CheckFormat() && FE_Y->CheckRange()) Frame->AddInterface(FE_Y->Value());
+  if (FE_Y->CheckValid()) Frame->AddInterface(FE_Y->Value());
   FE_Y->setFocus();
 }
 
 void TQL_Dlg_1D_Bod::accept() {
-  if (DlgMode == 2 && !(FE_Y->CheckFormat() && FE_Y->CheckRange())) return;
+  if (DlgMode == 2 && !FE_Y->CheckValid()) return;
   QDialog::accept();
 }
 
