@@ -314,15 +314,21 @@ TEST(Profil2D, ANarrowerWorldAsksBeforeThePointsBeyondItGo) {
       EXPECT_EQ(row.LastX(), 0);
     }
   }
-  // A wider world takes no point away and asks nothing.
+  // A wider world takes no point away, asks nothing and adds no point where the terrain runs
+  // level to its edges: its ends go out to the new edges.
   MessageLog log;
   OnNextDialog<TQLZ_Dlg_RozmerySveta>([](TQLZ_Dlg_RozmerySveta* d) {
     d->FE_MinX->setText(QStringLiteral("-5"));
+    d->FE_MaxX->setText(QStringLiteral("20"));
     d->BB_OK->click();
   });
   f.frame->TB_Rozsahy->click();
   EXPECT_TRUE(log.Texts.empty());
   EXPECT_EQ(f.doc.XMin, -5);
+  const TQLRozhrani2D& row = *f.doc.GetRozhrani().GetItem(0);
+  ASSERT_EQ(row.GetCount(), 2);
+  EXPECT_EQ(row.FirstX(), -5);
+  EXPECT_EQ(row.LastX(), 20);
 }
 
 TEST(Profil2D, RockSlopePageSpeaksOfTheTerrainAndHidesTheHatch) {
