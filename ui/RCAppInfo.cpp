@@ -2,6 +2,7 @@
 
 #include "FConst.h"
 #include "KVModuleInfo.h"
+#include "TextLines.h"
 
 #include <QCoreApplication>
 
@@ -44,13 +45,10 @@ std::string ReplaceNoCase(std::string text, std::string_view macro, std::string_
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t e = text.find_first_of("\r\n", i);
-    if (e == std::string_view::npos) e = text.size();
-    lines.emplace_back(text.substr(i, e - i));
-    if (e < text.size() && text[e] == '\r' && e + 1 < text.size() && text[e + 1] == '\n') ++e;
-    i = e + 1;
+  for (size_t i = 0; i < text.size();) {
+    const velt::TLineEnd e = velt::FindLineEnd(text, i);
+    lines.emplace_back(text.substr(i, e.End - i));
+    i = e.Next;
   }
   return lines;
 }

@@ -583,9 +583,23 @@ void TCustomTextEdit::changeEvent(QEvent* e) {
 
 // ---- TCustomIntEdit -------------------------------------------------------------------------
 
+namespace {
+
+// What an integer edit lets into its text: every character that can be typed. A character that is
+// no digit of the edit's base stays where it was typed, so that the text is refused as a whole
+// when the edit is left ("1e90" is no count, and would be 190 with its letter dropped).
+TCharSet IntEditChars() {
+  TCharSet chars;
+  for (int c = 32; c < 256; ++c)
+    if (c != 127) chars.set(c);
+  return chars;
+}
+
+}  // namespace
+
 TCustomIntEdit::TCustomIntEdit(QWidget* parent)
     : TCustomTextEdit(parent, std::make_unique<TIntFormatAttr>(), std::make_unique<TIntRangeAttr>()) {
-  SetAllowedChars(Chars("+-0123456789"));
+  SetAllowedChars(IntEditChars());
   SetInactiveAlign(iaRight);
   resize(41, height());
 }
@@ -613,7 +627,10 @@ std::int32_t TCustomIntEdit::TextToValue(const QString& Text, bool* Valid) const
       digit = c - u'A' + 10;
     else if (c >= u'a' && c <= u'z')
       digit = c - u'a' + 10;
-    else {
+    else
+      digit = base_;
+    // A character that is no digit of the base ("E" in "1E90") makes the text no number.
+    if (digit >= base_) {
       valid = false;
       continue;
     }
@@ -639,18 +656,8 @@ void TCustomIntEdit::SetValue(std::int32_t Value) { setText(ValueToText(Value));
 
 void TCustomIntEdit::SetBase(int Value) {
   Value = std::clamp(Value, 1, 36);
-  TCharSet chars = Chars("+-");
-  for (int d = 0; d < Value; ++d) {
-    if (d <= 9) {
-      chars.set('0' + d);
-    } else {
-      chars.set('A' + d - 10);
-      chars.set('a' + d - 10);
-    }
-  }
   const std::int32_t v = TextToValue(text());
   base_ = Value;
-  SetAllowedChars(chars);
   setText(ValueToText(v));
 }
 

@@ -189,7 +189,9 @@ class TCustomIntEdit : public TCustomTextEdit {
   void SetValue(std::int32_t Value);
 
   // The value of a text and whether it was valid. An empty text is the unset integer when the
-  // range allows it; a value that does not fit 32 bits is not valid.
+  // range allows it; a character that is no digit of the base, or a value that does not fit 32
+  // bits, is not valid. The edit lets every typed character into its text, so that such a text
+  // is refused when the edit is left instead of being read without the character.
   std::int32_t TextToValue(const QString& Text, bool* Valid = nullptr) const;
   QString ValueToText(std::int32_t Value) const;
 

@@ -23,6 +23,14 @@ class TTLDimenzace : public TQLVypocetZaznam {
   TTLDimenzace() = default;
 };
 
+// The bars per metre of width that a design record's reinforcement may have, in every program
+// that enters it: fewer than two make no reinforced section a check can take, more would not fit
+// a metre of any section. An entry refuses a count outside, and a check given one (from a file)
+// is not made.
+inline constexpr std::int32_t kMinBarsPerMetre = 2;
+inline constexpr std::int32_t kMaxBarsPerMetre = 100000;
+inline constexpr bool BarCountHolds(std::int32_t Bars) { return Bars >= kMinBarsPerMetre && Bars <= kMaxBarsPerMetre; }
+
 // A design record of the wall programs: besides the shared part, a flag byte that is stored and
 // not used and the coefficient of each of the stage's computed forces (from 1). Each program's
 // record stores the two in its own places of its stream.

@@ -1,6 +1,7 @@
 #include "Stab_ExportRozhrani.h"
 
 #include "Cp1250.h"
+#include "TextLines.h"
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "KVNumber.h"
@@ -174,18 +175,11 @@ std::vector<std::string> ReadTextFileLines(const std::string& FileName) {
   if (!in) return {};
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(Cp1250ToUtf8(line));
-      line.clear();
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
+  for (std::size_t start = 0; start < bytes.size();) {
+    const velt::TLineEnd end = velt::FindLineEnd(bytes, start);
+    lines.push_back(Cp1250ToUtf8(bytes.substr(start, end.End - start)));
+    start = end.Next;
   }
-  if (!line.empty()) lines.push_back(Cp1250ToUtf8(line));
   return lines;
 }
 

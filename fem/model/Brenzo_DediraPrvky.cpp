@@ -379,22 +379,15 @@ bool HasNode(const std::vector<TXYPt>& Nodes, std::int32_t N) {
 }
 }  // namespace
 
-int BeamSense(const TDataVector* Records, const std::vector<TXYPt>& Nodes) {
-  if (!Records || Records->GetCount() == 0) return 1;
-  const auto* r = static_cast<const TBrenzoVysledekPrvku*>(Records->GetItem(Records->GetBaseIndex()));
-  if (!HasNode(Nodes, r->UzelZac) || !HasNode(Nodes, r->UzelKon)) return 1;
-  return ElementSense(Nodes[static_cast<std::size_t>(r->UzelZac)], Nodes[static_cast<std::size_t>(r->UzelKon)]);
-}
-
-TBeamForces BeamForcesAt(const TBrenzoVysledekPrvku& R, bool End, std::int32_t Kind, int Sense,
+TBeamForces BeamForcesAt(const TBrenzoVysledekPrvku& R, bool End, std::int32_t Kind,
                          const std::vector<TXYPt>& Nodes) {
   const double* v = (End ? R.Konec : R.Zacatek) + Kind * 5;
   int element = 1;
   if (HasNode(Nodes, R.UzelZac) && HasNode(Nodes, R.UzelKon))
     element = ElementSense(Nodes[static_cast<std::size_t>(R.UzelZac)], Nodes[static_cast<std::size_t>(R.UzelKon)]);
-  // The solver's M times the element's sense is the moment along the element (M > 0 stretching
-  // its right-hand face), and its Q is dM/ds of that one: both then take the first element's sign.
-  return TBeamForces{Sense * element * v[0], v[1], Sense * v[2]};
+  // The solver's M times the element's sense stretches the element's right-hand face, and the
+  // solver's Q is dM/ds of that moment.
+  return TBeamForces{element * v[0], v[1], v[2]};
 }
 
 void TBrenzo_DediraPrvek::ClearBeamResults(std::int32_t Kind) {

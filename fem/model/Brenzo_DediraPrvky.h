@@ -111,28 +111,23 @@ class TBrenzo_DediraPrvek : public TBrenzo_LinieBase {
   velt::com::ComPtr<velt::materials::IMaterialBase> MaterialBase() const;
 };
 
-// A beam's internal forces at one end of one of its element records, in the one convention the
-// beam's report table and drawing share along the whole beam. The solver gives N and Q along each
-// element, and M with the sign an element pointing right (or straight up) has: M > 0 stretches its
-// lower (for a vertical one its right-hand) face, which on a ring or a bent beam flips between
-// elements running opposite ways. Along the beam, M keeps the sign the solver gives its first
-// element: M > 0 stretches the face on the side `BeamMomentSide` names, seen from the beam's start
-// towards its end, the same face at every node; Q = dM/ds with s from the start; N > 0 is tension.
+// A beam's internal forces at one end of one of its element records, in the one convention that
+// the beam's report table, its drawing and the section design share: M > 0 stretches the right-hand
+// face seen along the beam from its start towards its end, the same face for every beam; Q = dM/ds
+// with s from the start; N > 0 is tension. The solver gives N and Q along each element and M with
+// the sign an element pointing right (or straight up) has (M > 0 stretching its lower face, for a
+// vertical one its right-hand face), which on a ring or a bent beam flips between elements running
+// opposite ways; the element's sense takes it back.
 struct TBeamForces {
   double M = 0, N = 0, Q = 0;
 };
 
 // +1 for an element from A to B that points right, or straight up; -1 otherwise.
 int ElementSense(const TXYPt& A, const TXYPt& B);
-// The sense of the first record of a beam's result vector (its elements' nodes in Nodes); +1 for
-// a vector without records or whose first record names no node of Nodes.
-int BeamSense(const TDataVector* Records, const std::vector<TXYPt>& Nodes);
-// The forces of analysis kind Kind (0 or 1) at the start (End false) or the end of record R of a
-// beam of sense Sense.
-TBeamForces BeamForcesAt(const TBrenzoVysledekPrvku& R, bool End, std::int32_t Kind, int Sense,
+// The forces of analysis kind Kind (0 or 1) at the start (End false) or the end of record R, its
+// nodes in Nodes (an element naming no node of Nodes is taken as pointing right).
+TBeamForces BeamForcesAt(const TBrenzoVysledekPrvku& R, bool End, std::int32_t Kind,
                          const std::vector<TXYPt>& Nodes);
-// The side, seen from the beam's start, whose face a positive moment stretches: 1 left, 0 right.
-inline std::int32_t BeamMomentSide(int Sense) { return Sense > 0 ? 0 : 1; }
 
 // The list's own level after the line list's: int32 version 0, `Rezerva`, `Tisk` (one byte).
 class TBrenzo_DediraPrvekList : public TBrenzo_LinieBaseList {

@@ -6,6 +6,7 @@
 #include "String_Common.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace velt::fem {
 
@@ -177,10 +178,32 @@ void TDimPrvek::AssignSection() {
   if (MaterialOf(Dedira)) Material = Dedira.Material;
 }
 
+// The element records of the stress analysis along the beam: its own, or, for a beam as entered,
+// those of the stage's mesh beams made from it (which run as it runs), in their order.
+std::vector<const TBrenzoVysledekPrvku*> BeamRecords(TBrenzoBase& Doc, const TBrenzo_DediraPrvek& Beam) {
+  std::vector<const TBrenzoVysledekPrvku*> out;
+  const auto take = [&](const TDataVector* Records) {
+    for (std::int32_t i = 0; Records && i < Records->GetCount(); ++i)
+      out.push_back(static_cast<const TBrenzoVysledekPrvku*>(Records->GetItem(Records->GetBaseIndex() + i)));
+  };
+  take(Beam.Vysledky[0].get());
+  auto* stage = dynamic_cast<TBrenzoFaze*>(Doc.GetAktFaze());
+  if (!out.empty() || !stage || !stage->Dediray || !stage->DediraySit) return out;
+  const TBrenzo_DediraPrvekList& entered = *stage->Dediray;
+  std::int32_t index = -1;
+  for (std::int32_t i = entered.GetBaseIndex(); i <= entered.GetLastIndex(); ++i)
+    if (entered.GetItem(i) == &Beam) index = i;
+  if (index < 0) return out;
+  const TBrenzo_DediraPrvekList& mesh = *stage->DediraySit;
+  for (std::int32_t i = mesh.GetBaseIndex(); i <= mesh.GetLastIndex(); ++i)
+    if (mesh.GetItem(i)->IndexParent == index) take(mesh.GetItem(i)->Vysledky[0].get());
+  return out;
+}
+
 void TDimPrvek::AssignInternalForces() {
   Pripady.clear();
-  const TDataVector* records = Dedira.Vysledky[0].get();
-  if (!records || records->GetCount() == 0) return;
+  const std::vector<const TBrenzoVysledekPrvku*> records = BeamRecords(Dokument, Dedira);
+  if (records.empty()) return;
   TDimLoadCase loadCase;
   loadCase.Name = "Zatěžovací případ 1";
   const auto& nodes = Dokument.SitData->MeshNodes;
@@ -188,14 +211,19 @@ void TDimPrvek::AssignInternalForces() {
     if (N < 0 || N >= static_cast<std::int32_t>(nodes.size())) RaiseInternalError(kRunDimUnit, 1);
     return nodes[static_cast<std::size_t>(N)];
   };
-  const std::int32_t first = records->GetBaseIndex(), last = records->GetLastIndex();
-  for (std::int32_t i = first; i <= last; ++i) {
-    const auto& r = *static_cast<const TBrenzoVysledekPrvku*>(records->GetItem(i));
-    if (i == first) AddForceSection(loadCase, Dedira.GetLengthTo(node(r.UzelZac)), 1, r.Zacatek[1], r.Zacatek[0]);
+  // The forces in the convention the beam's report table prints them in.
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const TBrenzoVysledekPrvku& r = *records[i];
+    const bool last = i + 1 == records.size();
+    if (i == 0) {
+      const TBeamForces f = BeamForcesAt(r, false, 0, nodes);
+      AddForceSection(loadCase, Dedira.GetLengthTo(node(r.UzelZac)), 1, f.N, f.M);
+    }
     // A full circle ends where it starts: its last section lies at the whole length.
-    const double x = Dedira.GeometrickyTyp == TBrenzo_LinieBase::kKruznice && i == last ? Dedira.GetLength()
-                                                                                        : Dedira.GetLengthTo(node(r.UzelKon));
-    AddForceSection(loadCase, x, i == last ? 5 : 3, r.Konec[1], r.Konec[0]);
+    const bool circleEnd = Dedira.GeometrickyTyp == TBrenzo_LinieBase::kKruznice && last;
+    const double x = circleEnd ? Dedira.GetLength() : Dedira.GetLengthTo(node(r.UzelKon));
+    const TBeamForces f = BeamForcesAt(r, true, 0, nodes);
+    AddForceSection(loadCase, x, last ? 5 : 3, f.N, f.M);
   }
   Pripady.push_back(std::move(loadCase));
 }

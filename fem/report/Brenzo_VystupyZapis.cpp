@@ -303,10 +303,9 @@ void WriteDediray(Out& O, TBrenzoFaze& F) {
     if (!beam.Aktivni) return;
     if (ValidSide(F, beam, 1) || ValidSide(F, beam, 0)) anyContact = true;
     O.Heading(T(55) + std::to_string(b + 1));
-    // One convention along the whole beam, stated with its table.
+    // The one convention of every beam, stated with its table.
     const std::vector<TXYPt>& nodes = doc.SitData->MeshNodes;
-    const int sense = BeamSense(beam.Vysledky[0].get(), nodes);
-    O.Line(T(BeamMomentSide(sense) == 0 ? 142 : 143));
+    O.Line(T(142));
     O.Table(Numbers({"1234", "12345", "12345678901", "12345678901", "12345678901", "12345678901", "12345678901"}));
     O.Header({T(56), T(45), T(57), "", T(58), T(141), T(59)},
              {"", T(52), T(60) + LenUnit() + " ", T(61) + LenUnit() + " ", MomentUnit() + " ", ForceUnit() + " ",
@@ -315,12 +314,12 @@ void WriteDediray(Out& O, TBrenzoFaze& F) {
     for (std::int32_t r = 0; r < n; ++r) {
       const TBrenzoVysledekPrvku& e = *Record(beam.Vysledky[0].get(), r);
       const TXYPt& p = MeshNode(doc, e.UzelZac);
-      const TBeamForces a = BeamForcesAt(e, false, 0, sense, nodes);
+      const TBeamForces a = BeamForcesAt(e, false, 0, nodes);
       O.Row(kBlack, {std::to_string(r + 1) + " ", std::to_string(e.UzelZac + 1) + " ", Len(p.X) + " ", Len(p.Y) + " ",
                      Force(a.M) + " ", Force(a.N) + " ", Force(a.Q) + " "});
       if (r == n - 1) {
         const TXYPt& q = MeshNode(doc, e.UzelKon);
-        const TBeamForces z = BeamForcesAt(e, true, 0, sense, nodes);
+        const TBeamForces z = BeamForcesAt(e, true, 0, nodes);
         O.Row(kBlack, {std::to_string(r + 2) + " ", std::to_string(e.UzelKon + 1) + " ", Len(q.X) + " ",
                        Len(q.Y) + " ", Force(z.M) + " ", Force(z.N) + " ", Force(z.Q) + " "});
       }

@@ -26,16 +26,6 @@ namespace {
 constexpr char kUnit[] = "TLZ_Dlg_1Voda_Tlak";
 TVodaTlakDialogHook g_hook;
 
-void FormatFrom(TFloatEdit* Edit, QLabel* UnitLabel, int Quantity) {
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
-  if (!unit) return;
-  com::ComPtr<format::IFloatFormatAttr> format;
-  if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  std::string name;
-  if (com::SUCCEEDED(unit->GetUnitName(&name))) UnitLabel->setText(QString::fromStdString("[" + name + "]"));
-}
-
 }  // namespace
 
 void SetVodaTlakDialogHook(TVodaTlakDialogHook Hook) { g_hook = std::move(Hook); }
@@ -52,10 +42,8 @@ TQL_Dlg_1VodaTlak::TQL_Dlg_1VodaTlak(TSubForm_Voda* AFrame, QWidget* Parent) : Q
     Edit->AttrFormat()->SetDecPlaces(2);
     auto* u = new QLabel(this);
     u->setGeometry(196, Top + 3, 40, 17);
-    FormatFrom(Edit, u, Quantity);
-    Edit->AttrRange()->SetMin(0);
-    Edit->AttrRange()->SetMax(Quantity == ql_unit::kStress ? kPressureLimit : kMaxFieldLength);
-    Edit->AttrRange()->SetAllowEmpty(false);
+    const TFieldRange range = Quantity == ql_unit::kStress ? AtLeast(0) : TFieldRange{0, kMaxFieldLength};
+    QuantityEntry(Edit, Quantity, {.UnitLabel = u, .Range = range});
     Edit->SetExitChecks(ecFormat | ecRange);
   };
   row("Hloubka :", 10, ql_unit::kMainLength, FE_Hloubka);

@@ -55,16 +55,6 @@ QImage Picture(const std::string& Name, QSize Size) {
   return image;
 }
 
-void FormatFrom(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
-  if (!unit) return;
-  com::ComPtr<format::IFloatFormatAttr> format;
-  if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  std::string name;
-  if (com::SUCCEEDED(unit->GetUnitName(&name))) UnitLabel->SetCaption(QString::fromStdString("[" + name + "]"));
-}
-
 TTLOdporNaLici* StageResistance(TTLBase* Document) {
   return Document && Document->GetAktFaze() ? &Document->GetAktFaze()->GetOdporNaLici() : nullptr;
 }
@@ -296,10 +286,7 @@ TSubForm_OdporNaLici::TSubForm_OdporNaLici(QWidget* Parent) : QWidget(Parent) {
     e->AttrFormat()->SetDecPlaces(2);
     auto* unit = new TIndexLabel(Group);
     unit->setGeometry(254, Top + 3, 34, 17);
-    FormatFrom(e, unit, Quantity);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Quantity, {.UnitLabel = unit, .Range = TFieldRange{Min, Max}});
     e->SetExitChecks(ecFormat | ecRange);
     return e;
   };

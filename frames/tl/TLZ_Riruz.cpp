@@ -49,22 +49,8 @@ const int kQuantities[] = {ql_unit::kMainLength, ql_unit::kMainLength, ql_unit::
 
 // A bank's length and height are a structure's dimensions; its slope and angle are within their
 // quantity's bound. None is 0 or less.
-void TerrainRange(TFloatRangeAttr* Range, int Quantity) {
-  Range->SetMin(0);
-  Range->SetIncludeMin(false);
-  Range->SetMax(Quantity == ql_unit::kMainLength ? kMaxFieldLength : QuantityLimit(Quantity));
-  Range->SetIncludeMax(true);
-  Range->SetAllowEmpty(false);
-}
-
-void FormatFrom(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
-  if (!unit) return;
-  com::ComPtr<format::IFloatFormatAttr> format;
-  if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  std::string name;
-  if (com::SUCCEEDED(unit->GetUnitName(&name))) UnitLabel->SetCaption(QString::fromStdString("[" + name + "]"));
+TFieldRange TerrainRange(int Quantity) {
+  return {0, Quantity == ql_unit::kMainLength ? kMaxFieldLength : QuantityLimit(Quantity), false, true};
 }
 
 TTLRiruz* StageTerrain(TTLBase* Document) {
@@ -193,7 +179,7 @@ bool TLayer_Riruz::IsDimensionEditable(std::int32_t, std::int32_t) { return (Att
 
 TFloatRangeAttr* TLayer_Riruz::GetDimensionRange(std::int32_t Item, std::int32_t Index) {
   if (Item != 0 || Index < 0 || Index > 3) RaiseInternalError(kUnit, 4);
-  TerrainRange(Range.get(), kQuantities[Index]);
+  SetFieldRange(Range.get(), TerrainRange(kQuantities[Index]));
   return Range.get();
 }
 
@@ -337,8 +323,7 @@ TSubForm_Riruz::TSubForm_Riruz(QWidget* Parent) : QWidget(Parent) {
     e->AttrFormat()->SetDecPlaces(2);
     UnitLabel = new TIndexLabel(GB_ParametryTerenu);
     UnitLabel->setGeometry(224, Top + 3, 34, 17);
-    FormatFrom(e, UnitLabel, Quantity);
-    TerrainRange(e->AttrRange(), Quantity);
+    QuantityEntry(e, Quantity, {.UnitLabel = UnitLabel, .Range = TerrainRange(Quantity)});
     e->SetExitChecks(ecFormat | ecRange);
     e->OnChangedValue = [this](TCustomTextEdit*) {
       if (Updating) return;

@@ -53,15 +53,6 @@ std::string UnitName(int Quantity) {
   return name;
 }
 
-void FormatFrom(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
-  if (!unit) return;
-  com::ComPtr<format::IFloatFormatAttr> format;
-  if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  if (UnitLabel) UnitLabel->SetCaption(QString::fromStdString("[" + UnitName(Quantity) + "]"));
-}
-
 }  // namespace
 
 TLayer_Voda* LayerVoda = nullptr;
@@ -307,10 +298,7 @@ TSubForm_Voda::TSubForm_Voda(QWidget* Parent) : QWidget(Parent) {
     e->AttrFormat()->SetDecPlaces(2);
     auto* u = new TIndexLabel(Group);
     u->setGeometry(284, Top + 3, 40, 17);
-    FormatFrom(e, u, Quantity);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(Empty);
+    QuantityEntry(e, Quantity, {.UnitLabel = u, .Range = TFieldRange{Min, Max}, .AllowEmpty = Empty});
     e->SetExitChecks(ecFormat | ecRange);
     e->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     if (Label) *Label = l;
@@ -340,9 +328,10 @@ TSubForm_Voda::TSubForm_Voda(QWidget* Parent) : QWidget(Parent) {
   CG_VodaTlak = new TCellGrid(GB_VodaTlak);
   CG_VodaTlak->setObjectName(QStringLiteral("CG_VodaTlak"));
   CG_VodaTlak->setGeometry(6, 42, 200, 104);
+  // The depth and the pressure, each a cell of its quantity.
   FC_Hodnota = new TFloatEditCell(this);
-  FC_Hodnota->AttrFormat()->SetPlaces(11);
-  FC_Hodnota->AttrFormat()->SetDecPlaces(2);
+  auto* pressure = new TFloatEditCell(this);
+  TFloatEditCell* const cells[2] = {FC_Hodnota, pressure};
   CG_VodaTlak->Appereance().SetHeaderRowCount(2);
   CG_VodaTlak->Description().Row0()->SetCaption(QString::fromUtf8("Č. bodu"));
   const char* const headers[2][2] = {{"Hloubka", "[%1]"}, {"Hodnota tlaku", "[%1]"}};
@@ -350,7 +339,10 @@ TSubForm_Voda::TSubForm_Voda(QWidget* Parent) : QWidget(Parent) {
   for (int c = 0; c < 2; ++c) {
     TColumn* column = CG_VodaTlak->Columns().Add();
     column->SetEnabled(true);
-    column->SetCell(FC_Hodnota);
+    cells[c]->AttrFormat()->SetPlaces(11);
+    cells[c]->AttrFormat()->SetDecPlaces(2);
+    QuantityEntry(cells[c]->Data(), quantities[c], {.KeepFormat = true});
+    column->SetCell(cells[c]);
     column->SetWidth(80);
     column->Header().Row0()->SetCaption(QString::fromUtf8(headers[c][0]));
     column->Header().Row1()->SetCaption(

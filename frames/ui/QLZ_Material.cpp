@@ -5,6 +5,7 @@
 #include "KVMessage.h"
 #include "MaterialCatalogue.h"
 #include "QL_Base_1D.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Norma.h"
 #include "QL_Units.h"
@@ -72,18 +73,11 @@ TSubForm_Material::TSubForm_Material(QWidget* Parent) : QWidget(Parent) {
   FE_GamaZdi->setGeometry(170, 7, 80, 21);
   FE_GamaZdi->AttrFormat()->SetPlaces(11);
   FE_GamaZdi->AttrFormat()->SetDecPlaces(2);
-  FE_GamaZdi->AttrRange()->SetMin(0);
-  FE_GamaZdi->AttrRange()->SetIncludeMin(false);
-  FE_GamaZdi->AttrRange()->SetMax(kMaxFieldUnitWeight);
-  FE_GamaZdi->AttrRange()->SetAllowEmpty(false);
   FE_GamaZdi->OnChangedValue = [this](TCustomTextEdit*) { FE_GamaZdiChangedValue(); };
   IL_U_GamaZdi = new TIndexLabel(this);
   IL_U_GamaZdi->setGeometry(254, 10, 60, 17);
-  if (const com::ComPtr<units::IFU_Base> unit = QLUnit(ql_unit::kUnitWeight)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) FE_GamaZdi->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  IL_U_GamaZdi->SetCaption(QString::fromStdString(tl::BracketedUnit(ql_unit::kUnitWeight)));
+  QuantityEntry(FE_GamaZdi, ql_unit::kUnitWeight,
+                {.UnitLabel = IL_U_GamaZdi, .Range = TFieldRange{0, kMaxFieldUnitWeight, false, true}});
   BE_Material = new QFrame(this);
   BE_Material->setFrameShape(QFrame::HLine);
   BE_Material->setGeometry(4, 32, 706, 2);

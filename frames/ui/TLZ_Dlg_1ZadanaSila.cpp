@@ -29,17 +29,6 @@ std::string NextName(TTLFaze* Stage) {
   return "Síla číslo: " + std::to_string(n + 1);
 }
 
-void SetUnit(TFloatEdit* Edit, TIndexLabel* Label, int Quantity) {
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  if (const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetPlaces(11);
-  Edit->AttrFormat()->SetDecPlaces(2);
-  Label->SetCaption(QString::fromStdString(tl::BracketedUnit(Quantity)));
-}
-
 }  // namespace
 
 std::string ZadanaSilaCaption(std::int32_t Mode) {
@@ -69,13 +58,11 @@ TQL_ZadanaSila::TQL_ZadanaSila(QWidget* Parent) : QDialog(Parent) {
     auto* e = new TFloatEdit(GB_Parametry);
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(135, top, 110, 21);
-    e->AttrRange()->SetMin(-1e99);
-    e->AttrRange()->SetMax(1e99);
     e->AttrRange()->SetAllowEmpty(false);
     e->SetCapturedEnter(true);
     auto* u = new TIndexLabel(GB_Parametry);
     u->setGeometry(250, top + 2, 60, 17);
-    SetUnit(e, u, Quantity);
+    QuantityEntry(e, Quantity, {.UnitLabel = u, .Places = 11, .DecPlaces = 2});
     top += 27;
     return e;
   };

@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "KVSysUtils.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -32,16 +33,6 @@ class TToggleOnClick final : public QObject {
  private:
   std::function<void()> on_click_;
 };
-
-void FormatFromFactor(TFloatEdit* Edit, TIndexLabel* UnitLabel) {
-  const com::ComPtr<units::IFU_Base> unit = QLUnit(ql_unit::kRatio2);
-  if (!unit) return;
-  com::ComPtr<format::IFloatFormatAttr> format;
-  if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  std::string name;
-  if (UnitLabel && com::SUCCEEDED(unit->GetUnitName(&name)))
-    UnitLabel->SetCaption(QString::fromStdString("[" + name + "]"));
-}
 
 }  // namespace
 
@@ -85,10 +76,7 @@ TSubForm_Nastaveni::TSubForm_Nastaveni(QWidget* Parent) : QWidget(Parent) {
     auto* unit = new TIndexLabel(Parent);
     unit->SetCaption(QStringLiteral("[-]"));
     unit->setGeometry(Left + 64, Top + 3, 30, 17);
-    FormatFromFactor(e, unit);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, ql_unit::kRatio2, {.UnitLabel = unit, .Range = TFieldRange{Min, Max}});
     e->SetInactiveAlign(iaRight);
     e->SetCapturedEnter(true);
     e->SetExitChecks(ecFormat | ecRange);

@@ -1,5 +1,6 @@
 #include "QLZ_NastaveniKresby.h"
 
+#include "QLZ_SchemeState.h"
 #include "WRStream.h"
 
 #include <algorithm>
@@ -300,9 +301,14 @@ void TNastaveniDesktop::NotifyAll(std::int32_t Scheme) {
 
 namespace {
 
+// The setting as its schemes set it: its scheme state where it has one (colours it never stores,
+// the job's drawing settings its schemes reset too), else its stored form.
 std::vector<std::uint8_t> SettingsBytes(const TQelNastaveni& Item) {
   TMemoryStream stream;
-  Item.SaveSettings(stream);
+  if (const auto* state = dynamic_cast<const IQelSchemeState*>(&Item))
+    state->SaveSchemeState(stream);
+  else
+    Item.SaveSettings(stream);
   const auto* bytes = static_cast<const std::uint8_t*>(stream.Memory());
   return {bytes, bytes + stream.GetSize()};
 }
@@ -311,7 +317,10 @@ void LoadSettingsBytes(TQelNastaveni& Item, const std::vector<std::uint8_t>& Byt
   TMemoryStream stream;
   stream.Write(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
   stream.SetPosition(0);
-  Item.LoadSettings(stream);
+  if (auto* state = dynamic_cast<IQelSchemeState*>(&Item))
+    state->LoadSchemeState(stream);
+  else
+    Item.LoadSettings(stream);
 }
 
 // Current with the white paper's defaults where it holds the dark paper's. The bytes in which the

@@ -80,8 +80,13 @@ TDlg_GridSnap::TDlg_GridSnap(QWidget* Parent) : QDialog(Parent) {
   connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool ShowGridSnapDialog(TCustomGDESchema& Schema, QWidget* Parent) {
+bool ShowGridSnapDialog(TCustomGDESchema& Schema, QWidget* Parent,
+                        const std::function<void(TFloatEdit* Length)>& LengthEntry) {
   auto dialog = std::make_unique<TDlg_GridSnap>(Parent);
+  if (LengthEntry)
+    for (TFloatEdit* length :
+         {dialog->FE_Pocatek_X, dialog->FE_Pocatek_Y, dialog->FE_Velikost_X, dialog->FE_Velikost_Y})
+      LengthEntry(length);
   dialog->FE_Pocatek_X->SetValue(Schema.Grid().Origin().X());
   dialog->FE_Pocatek_Y->SetValue(Schema.Grid().Origin().Y());
   dialog->FE_Velikost_X->SetValue(Schema.Grid().Frequency().X());

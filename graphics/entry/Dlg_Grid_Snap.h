@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QPushButton;
 class TFloatEdit;
@@ -29,7 +31,10 @@ class TDlg_GridSnap : public QDialog {
 };
 
 // Shows the dialog on the schema's grid; true when it closed with OK, and then the schema holds
-// the edited origin, spacing, grid show and grid snap. The caller refreshes the schema.
-bool ShowGridSnapDialog(TCustomGDESchema& Schema, QWidget* Parent = nullptr);
+// the edited origin, spacing, grid show and grid snap. The caller refreshes the schema. A program
+// of quantities makes each of the four lengths an entry of its length quantity by LengthEntry
+// (its bound), which the drawing alone does not know.
+bool ShowGridSnapDialog(TCustomGDESchema& Schema, QWidget* Parent = nullptr,
+                        const std::function<void(TFloatEdit* Length)>& LengthEntry = {});
 
 }  // namespace velt

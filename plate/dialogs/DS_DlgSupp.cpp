@@ -37,11 +37,6 @@ std::string FormatInUnit(units::IFU_Base* Unit, double Value) {
   return text;
 }
 
-void AssignUnitFormat(TFloatFormatAttr* Format, units::IFU_Base* Unit) {
-  com::ComPtr<format::IFloatFormatAttr> f;
-  if (Format && Unit && com::SUCCEEDED(Unit->GetFormat(f.Put())) && f) Format->AssignFromIntf(f.Get());
-}
-
 std::string UnitNameOf(units::IFU_Base* Unit) {
   std::string name;
   if (Unit) Unit->GetUnitName(&name);

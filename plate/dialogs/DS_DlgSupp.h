@@ -22,8 +22,6 @@ void OkCancelRow(QDialog* Dialog, QBoxLayout* Layout, QPushButton*& Ok, QPushBut
                  const QString& OkText = QStringLiteral("OK"), const QString& CancelText = QStringLiteral("Storno"));
 // The value in the quantity's number format, trimmed ("%g" without the quantity).
 std::string FormatInUnit(units::IFU_Base* Unit, double Value);
-// The quantity's number format into Format (nothing without the quantity).
-void AssignUnitFormat(TFloatFormatAttr* Format, units::IFU_Base* Unit);
 // The quantity's unit name ("" without the quantity).
 std::string UnitNameOf(units::IFU_Base* Unit);
 

@@ -305,7 +305,7 @@ double PlateUnitLimit(units::IFU_Base* Unit) {
   return kCoordinateLimit;
 }
 
-void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty, int MorePlaces) {
+void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty, int MorePlaces) {
   const double limit = PlateUnitLimit(Unit);
   velt::SetEditLimit(Edit, limit);
   if (Max >= kHuge) Max = limit;

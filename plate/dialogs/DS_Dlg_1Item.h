@@ -26,6 +26,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
+class TCustomFloatEdit;
 class TFloatEdit;
 class TIntEdit;
 class TTextEdit;
@@ -140,7 +141,7 @@ double PlateUnitLimit(units::IFU_Base* Unit);
 // An edit of a plate quantity: its number format (Places more decimals), its range and whether it
 // may stay empty; the unit label gets "[unit]". A bound of kHuge (or -kHuge) is the quantity's own
 // (PlateUnitLimit), which the edit also keeps as its limit.
-void QuantityEdit(TFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty,
+void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty,
                   int MorePlaces = 0);
 QString UnitLabelText(units::IFU_Base* Unit, int Power = 1);
 // A read-only list of values (name; symbol; "="; value; unit) and one row of it.

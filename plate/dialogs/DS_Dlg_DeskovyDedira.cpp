@@ -1,4 +1,5 @@
 #include "DS_Dlg_DeskovyDedira.h"
+#include "DS_Dlg_1Item.h"
 
 #include "ComUtils.h"
 #include "DS_DlgSupp.h"
@@ -157,10 +158,8 @@ TDlg_DeskovyDedira::TDlg_DeskovyDedira(QWidget* Parent) : QDialog(Parent), FKoto
     FE[i] = new TFloatEdit(GB_Parametry);
     FE[i]->setObjectName(QStringLiteral("FE_%1").arg(i + 1));
     FE[i]->AttrFormat()->SetDecPlaces(11);
-    FE[i]->AttrRange()->SetMin(0);
+    QuantityEdit(FE[i], LengthUnit(), 0, kUpperBound, false);
     FE[i]->AttrRange()->SetIncludeMin(false);
-    FE[i]->AttrRange()->SetMax(kUpperBound);
-    FE[i]->AttrRange()->SetAllowEmpty(false);
     FE[i]->OnChangedValue = [this](TCustomTextEdit*) { RedrawSketch(); };
     LAU[i] = new TIndexLabel(GB_Parametry);
     LAU[i]->setObjectName(QStringLiteral("LAU_%1").arg(i + 1));

@@ -298,7 +298,7 @@ TDlg_DimMakroprvky::TDlg_DimMakroprvky(TDSData& Model, std::int32_t Index, QWidg
   auto* angles = new QGroupBox(QStringLiteral("Úhel výztuže"), this);
   auto* ag = new QGridLayout(angles);
   FE_Alfa1 = RangeEdit(angles, "FE_Alfa1", angle, -360, true, 360);
-  FE_Alfa2 = RangeEdit(angles, "FE_Alfa2", angle, -1e99, true, 1e99);
+  FE_Alfa2 = RangeEdit(angles, "FE_Alfa2", angle, -kHuge, true, kHuge);
   FE_Alfa2->setReadOnly(true);
   ag->addWidget(new QLabel(QStringLiteral("Směr 1:"), angles), 0, 0);
   ag->addWidget(FE_Alfa1, 0, 1);

@@ -34,7 +34,7 @@ TDlg_DS_VyberStycniku::TDlg_DS_VyberStycniku(QWidget* Parent, const TDSData* Mod
   for (int i = 0; i < 2; ++i) {
     auto* c = new TFloatEditCell(CG_Stycniky);
     c->setObjectName(i == 0 ? QStringLiteral("FC_X") : QStringLiteral("FC_Y"));
-    AssignUnitFormat(c->AttrFormat(), LengthUnit());
+    QuantityEdit(c->Data(), LengthUnit(), -kHuge, kHuge, false);
     *cells[i] = c;
     TColumn* column = CG_Stycniky->Columns().Add();
     column->SetCell(c);

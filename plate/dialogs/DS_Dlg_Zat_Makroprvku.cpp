@@ -405,7 +405,7 @@ TSubForm_ZatSilMakroprvku::TSubForm_ZatSilMakroprvku(QWidget* Parent)
   for (int i = 0; i < 3; ++i) {
     FC_F[i] = new TFloatEditCell(Grid);
     FC_F[i]->setObjectName(QStringLiteral("FC_F%1").arg(i + 1));
-    AssignUnitFormat(FC_F[i]->AttrFormat(), AreaLoadUnit());
+    QuantityEdit(FC_F[i]->Data(), AreaLoadUnit(), -kHuge, kHuge, false);
     TColumn* c = add(FC_F[i], i == 0 ? QStringLiteral("Velikost") : QString(), QString(), 120);
     if (i == 0) c->Header().Row0()->SetSize(3);
   }
@@ -462,10 +462,10 @@ TSubForm_ZatTepMakroprvku::TSubForm_ZatTepMakroprvku(QWidget* Parent)
   c0->Header().Row0()->SetCaption(QStringLiteral("Číslo makr."));
   FEC_RozdilTeplot = new TFloatEditCell(Grid);
   FEC_RozdilTeplot->setObjectName(QStringLiteral("FEC_RozdilTeplot"));
-  AssignUnitFormat(FEC_RozdilTeplot->AttrFormat(), TemperatureUnit());
+  QuantityEdit(FEC_RozdilTeplot->Data(), TemperatureUnit(), -kHuge, kHuge, false);
   FEC_Vyska = new TFloatEditCell(Grid);
   FEC_Vyska->setObjectName(QStringLiteral("FEC_Vyska"));
-  AssignUnitFormat(FEC_Vyska->AttrFormat(), LengthUnit());
+  QuantityEdit(FEC_Vyska->Data(), LengthUnit(), -kHuge, kHuge, false);
   TColumn* c1 = Grid->Columns().Add();
   c1->SetCell(FEC_RozdilTeplot);
   c1->SetWidth(160);

@@ -228,7 +228,7 @@ TSubForm_ZatStycniku::TSubForm_ZatStycniku(QWidget* Parent, bool Deformation)
   for (int i = 0; i < 3; ++i) {
     FC[i] = new TFloatEditCell(Grid);
     FC[i]->setObjectName(QLatin1String(names[Deformation ? 1 : 0][i]));
-    AssignUnitFormat(FC[i]->AttrFormat(), units[i]);
+    QuantityEdit(FC[i]->Data(), units[i], -kHuge, kHuge, false);
     TColumn* column = Grid->Columns().Add();
     column->SetCell(FC[i]);
     column->SetWidth(140);

@@ -1,4 +1,5 @@
 #include "DS_Dlg_Zat_Vyber.h"
+#include "DS_Dlg_1Item.h"
 
 #include "DS_DlgSupp.h"
 #include "DS_Items.h"
@@ -47,7 +48,8 @@ void ShowQuantityCell(TFloatEditCell* Cell, units::IFU_Base* Unit, double Value)
     Cell->SetText(QString());
     return;
   }
-  AssignUnitFormat(Cell->AttrFormat(), Unit);
+  // The row's quantity gives the cell its format and bound.
+  QuantityEdit(Cell->Data(), Unit, -kHuge, kHuge, false);
   Cell->AttrFormat()->SetPlaces(11);
   Cell->SetValue(Value);
 }
@@ -214,7 +216,7 @@ TDlg_VyberZatMakroprvku::TDlg_VyberZatMakroprvku(QWidget* Parent)
   const char* names[3] = {"FC_F1", "FC_F2", "FC_F3"};
   for (int i = 0; i < 3; ++i) {
     FC_F[i] = NewCell<TFloatEditCell>(Grid, names[i]);
-    AssignUnitFormat(FC_F[i]->AttrFormat(), AreaLoadUnit());
+    QuantityEdit(FC_F[i]->Data(), AreaLoadUnit(), -kHuge, kHuge, false);
     TColumn* column = AddColumn(Grid, FC_F[i], i == 0 ? QStringLiteral("Velikost") : QString(), QString(), 0);
     if (i == 0) column->Header().Row0()->SetSize(3);
   }

@@ -82,9 +82,7 @@ std::unique_ptr<TDSKombinace> CopyOf(const TFKombinaceBase& Combination) {
 }
 
 void CoefCell(TFloatEditCell* Cell, double Min) {
-  AssignUnitFormat(Cell->AttrFormat(), CoefficientUnit());
-  Cell->AttrRange()->SetMin(Min);
-  Cell->AttrRange()->SetMax(PlateUnitLimit(CoefficientUnit()));
+  QuantityEdit(Cell->Data(), CoefficientUnit(), Min, kHuge, false);
   Cell->AttrRange()->SetIncludeMin(true);
   Cell->AttrRange()->SetIncludeMax(true);
   Cell->AttrRange()->SetIncludeZero(true);
@@ -168,7 +166,7 @@ TDlg_Kombinace::TDlg_Kombinace(QWidget* Parent) : QDialog(Parent) {
   CC_Used->setObjectName(QStringLiteral("CC_Used"));
   FC_Coef = new TFloatEditCell(this);
   FC_Coef->setObjectName(QStringLiteral("FC_Coef"));
-  CoefCell(FC_Coef, -PlateUnitLimit(CoefficientUnit()));
+  CoefCell(FC_Coef, -kHuge);
   GroupHeader(AddColumn(CG_Kombinace_Coef, LC_Name, -6, QStringLiteral("Název")), QStringLiteral("Zatěžovací stav"), 2);
   AddColumn(CG_Kombinace_Coef, LC_Code, -4, QStringLiteral("Kód"))->SetSeparator(csDouble);
   GroupHeader(AddColumn(CG_Kombinace_Coef, CC_Used, 40, QStringLiteral("Uvaž.")), QStringLiteral("Uplatnění"), 2);
@@ -389,7 +387,7 @@ TDlg_KombinaceTable::TDlg_KombinaceTable(const TFKombinaceList& Combinations, st
   CC_Check->setObjectName(QStringLiteral("CC_Check"));
   FC_Coef = new TFloatEditCell(this);
   FC_Coef->setObjectName(QStringLiteral("FC_Coef"));
-  CoefCell(FC_Coef, -PlateUnitLimit(CoefficientUnit()));
+  CoefCell(FC_Coef, -kHuge);
   GroupHeader(AddColumn(CG_Values, TC_Name, 160, QStringLiteral("Název")), QStringLiteral("Kombinace"), 1);
   CG_Values->Columns().Items(0)->SetSeparator(csDouble);
   GroupHeader(AddColumn(CG_Values, CC_Check, 40, QStringLiteral("Prov.")), QStringLiteral("Počítat jako"), 2);

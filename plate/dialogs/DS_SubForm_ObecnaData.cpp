@@ -163,7 +163,7 @@ TSubForm_DimMakroprvky::TSubForm_DimMakroprvky(QWidget* Parent) : QWidget(Parent
     units::IFU_Base* unit = c < 2 ? ReinforcementAngleUnit() : CoverUnit();
     FC[c] = new TFloatEditCell(this);
     FC[c]->setObjectName(QStringLiteral("FC_%1").arg(c + 1));
-    AssignUnitFormat(FC[c]->AttrFormat(), unit);
+    QuantityEdit(FC[c]->Data(), unit, -kHuge, kHuge, false);
     TColumn* column = Grid->Columns().Add();
     column->SetCell(FC[c]);
     column->SetWidth(c < 2 ? 80 : 120);

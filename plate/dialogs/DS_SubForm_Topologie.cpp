@@ -52,7 +52,7 @@ TTextEditCell* TextCell(QWidget* Parent, const char* Name) {
 TFloatEditCell* LengthCell(QWidget* Parent, const char* Name) {
   auto* c = new TFloatEditCell(Parent);
   c->setObjectName(QLatin1String(Name));
-  AssignUnitFormat(c->AttrFormat(), LengthUnit());
+  QuantityEdit(c->Data(), LengthUnit(), -kHuge, kHuge, false);
   c->AttrFormat()->SetPlaces(11);
   return c;
 }

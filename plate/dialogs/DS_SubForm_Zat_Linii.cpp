@@ -38,7 +38,7 @@ TColumn* AddColumn(TCellGrid* Grid, TCell* Cell, const QString& Caption, int Wid
 // A value column of a quantity: its format and the caption with the unit.
 TFloatEditCell* QuantityColumn(TCellGrid* Grid, const char* Name, const QString& Caption, units::IFU_Base* Unit) {
   auto* cell = NewCell<TFloatEditCell>(Grid, Name);
-  AssignUnitFormat(cell->AttrFormat(), Unit);
+  QuantityEdit(cell->Data(), Unit, -kHuge, kHuge, false);
   AddColumn(Grid, cell, Caption + UnitLabelText(Unit), 140);
   return cell;
 }

@@ -1,4 +1,5 @@
 #include "DS_SubForm_Zat_Volne.h"
+#include "DS_Dlg_1Item.h"
 
 #include "DS_DlgSupp.h"
 #include "DS_Texts.h"
@@ -113,7 +114,7 @@ TFloatEditCell* TSubForm_ZatVolneBase::ValueColumn(const char* Name, const QStri
                                                    units::IFU_Base* Unit) {
   auto* cell = new TFloatEditCell(Grid);
   cell->setObjectName(QLatin1String(Name));
-  AssignUnitFormat(cell->AttrFormat(), Unit);
+  QuantityEdit(cell->Data(), Unit, -kHuge, kHuge, false);
   TColumn* column = Grid->Columns().Add();
   column->SetCell(cell);
   column->Header().Row0()->SetCaption(Row0);

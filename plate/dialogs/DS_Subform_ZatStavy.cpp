@@ -428,7 +428,7 @@ TSubForm_ZatStavy::TSubForm_ZatStavy(QWidget* Parent)
   label(LC_Type, "LC_Type");
   FC_Coef = new TFloatEditCell(this);
   FC_Coef->setObjectName(QStringLiteral("FC_Coef"));
-  AssignUnitFormat(FC_Coef->AttrFormat(), CoefficientUnit());
+  QuantityEdit(FC_Coef->Data(), CoefficientUnit(), -kHuge, kHuge, false);
   const std::pair<TCell*, int> columns[] = {{LC_Name, -6}, {LC_Code, -4}, {LC_Type, -6}, {FC_Coef, -3}};
   for (const auto& [cell, width] : columns) {
     TColumn* c = CG_Values->Columns().Add();

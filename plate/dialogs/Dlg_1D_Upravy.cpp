@@ -1,4 +1,5 @@
 #include "Dlg_1D_Upravy.h"
+#include "DS_Dlg_1Item.h"
 
 #include "RCEdits.h"
 #include "SPDbtn.h"
@@ -26,8 +27,9 @@ TDlg_1D_Spec::TDlg_1D_Spec(QWidget* Parent) : QDialog(Parent) {
     Button = new QPushButton(QString::fromUtf8(ButtonText), Group);
     Edit = new TFloatEdit(Group);
     Edit->setObjectName(QStringLiteral("FE_%1").arg(QLatin1String(Prefix)));
+    // A factor or an addend of any quantity: no unit object, the coordinate's bound below.
+    QuantityEdit(Edit, nullptr, -kHuge, 99, false);
     Edit->AttrFormat()->SetPlaces(5);
-    Edit->AttrRange()->SetMax(99);
     List = new QComboBox(Group);
     List->setObjectName(QStringLiteral("CX_%1").arg(QLatin1String(Prefix)));
     List->addItems({QStringLiteral("Vybrané položky"), QStringLiteral("Všechny položky")});

@@ -1,4 +1,5 @@
 #include "Dlg_2D_Bod.h"
+#include "DS_Dlg_1Item.h"
 
 #include "DS_Units.h"
 #include "FClasses.h"
@@ -25,9 +26,8 @@ TDlg_2D_Bod::TDlg_2D_Bod(IPointListHost& Host, QWidget* Parent) : QDialog(Parent
   auto edit = [&](TFloatEdit*& E, const char* Name, const char* Label, int Row) {
     E = new TFloatEdit(GB_Souradnice);
     E->setObjectName(QLatin1String(Name));
-    E->AttrRange()->SetMin(-kCoordinateLimit);
-    E->AttrRange()->SetMax(kCoordinateLimit);
-    E->AttrRange()->SetAllowEmpty(false);
+    // A coordinate in metres in the edit's own number format.
+    QuantityEdit(E, nullptr, -kCoordinateLimit, kCoordinateLimit, false);
     E->SetMaxLength(11);
     grid->addWidget(new QLabel(QString::fromUtf8(Label), GB_Souradnice), Row, 0);
     grid->addWidget(E, Row, 1);

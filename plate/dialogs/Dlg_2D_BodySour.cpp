@@ -1,4 +1,5 @@
 #include "Dlg_2D_BodySour.h"
+#include "DS_Dlg_1Item.h"
 
 #include "DS_DlgSupp.h"
 #include "Dlg_1D_Upravy.h"
@@ -40,7 +41,7 @@ TDlg_2D_BodySour::TDlg_2D_BodySour(QWidget* Parent) : QDialog(Parent) {
   const std::pair<TFloatEditCell*, QString> columns[2] = {{FC_X, QStringLiteral("X-ová") + unit},
                                                           {FC_Y, QStringLiteral("Y-ová") + unit}};
   for (const auto& [cell, caption] : columns) {
-    AssignUnitFormat(cell->AttrFormat(), LengthUnit());
+    QuantityEdit(cell->Data(), LengthUnit(), -kHuge, kHuge, false);
     TColumn* column = CG_2D_Body->Columns().Add();
     column->SetCell(cell);
     column->SetWidth(80);

@@ -1,4 +1,5 @@
 #include "DS_Dlg_Bod2D.h"
+#include "DS_Dlg_1Item.h"
 
 #include "DS_DlgSupp.h"
 #include "DS_Units.h"
@@ -22,10 +23,7 @@ TDS_Dlg_Bod2D::TDS_Dlg_Bod2D(QWidget* Parent) : QDialog(Parent) {
   auto edit = [&](TFloatEdit*& E, const char* Name, const char* Label, int Row) {
     E = new TFloatEdit(group);
     E->setObjectName(QLatin1String(Name));
-    AssignUnitFormat(E->AttrFormat(), LengthUnit());
-    E->AttrRange()->SetMin(-kCoordinateLimit);
-    E->AttrRange()->SetMax(kCoordinateLimit);
-    E->AttrRange()->SetAllowEmpty(false);
+    QuantityEdit(E, LengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
     grid->addWidget(new QLabel(QString::fromUtf8(Label), group), Row, 0);
     grid->addWidget(E, Row, 1);
     grid->addWidget(new QLabel(unit, group), Row, 2);

@@ -1,4 +1,5 @@
 #include "DS_Dlg_Moznosti.h"
+#include "DS_Dlg_1Item.h"
 
 #include "DS_Units.h"
 #include "FClasses.h"
@@ -23,20 +24,6 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 QColor ToQColor(std::int32_t C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); }
 std::int32_t FromQColor(const QColor& C) { return C.red() + 256 * C.green() + 65536 * C.blue(); }
-
-void TakeFormat(TFloatEdit* Edit, units::IFU_Base* Unit) {
-  if (!Unit) return;
-  com::ComPtr<format::IFloatFormatAttr> f;
-  if (com::SUCCEEDED(Unit->GetFormat(f.Put())) && f) Edit->AttrFormat()->AssignFromIntf(f.Get());
-}
-
-// Range of an edit: Min (excluded when Strict), Max, never empty.
-void SetRange(TFloatEdit* Edit, double Min, bool Strict, double Max = 1e99) {
-  Edit->AttrRange()->SetMin(Min);
-  Edit->AttrRange()->SetIncludeMin(!Strict);
-  Edit->AttrRange()->SetMax(Max);
-  Edit->AttrRange()->SetAllowEmpty(false);
-}
 
 struct TPickerPlace {
   int color;
@@ -110,8 +97,10 @@ TDlg_Moznosti::TDlg_Moznosti(QWidget* Parent) : QDialog(Parent) {
   for (const auto& [label, pair] : fonts) {
     gp->addWidget(new QLabel(Q(label), vel), row, 0);
     for (TFloatEdit* e : {pair.first, pair.second}) {
+      // A size on paper [mm] has no unit object of the plate: its range bounds it.
+      QuantityEdit(e, nullptr, 0, 20, false);
+      e->AttrRange()->SetIncludeMin(false);
       e->AttrFormat()->SetDecPlaces(1);
-      SetRange(e, 0, true, 20);
     }
     gp->addWidget(pair.first, row, 1);
     gp->addWidget(pair.second, row, 2);
@@ -133,15 +122,14 @@ TDlg_Moznosti::TDlg_Moznosti(QWidget* Parent) : QDialog(Parent) {
   FE_Pocatek_R = edit("FE_Pocatek_R"), FE_Velikost_R = edit("FE_Velikost_R");
   FE_Pocatek_Uhel = edit("FE_Pocatek_Uhel"), FE_Velikost_Uhel = edit("FE_Velikost_Uhel");
   FE_Pocatek_Vyska = edit("FE_Pocatek_Vyska"), FE_Velikost_Vyska = edit("FE_Velikost_Vyska");
-  for (TFloatEdit* e : {FE_Pocatek_X, FE_Pocatek_Y, FE_Velikost_X, FE_Velikost_Y, FE_Pocatek_R, FE_Velikost_R,
-                        FE_Pocatek_Vyska, FE_Velikost_Vyska})
-    TakeFormat(e, LengthUnit());
-  for (TFloatEdit* e : {FE_Pocatek_Uhel, FE_Velikost_Uhel}) TakeFormat(e, AngleUnit());
-  SetRange(FE_Pocatek_X, -kCoordinateLimit, false, kCoordinateLimit);
-  SetRange(FE_Pocatek_Y, -kCoordinateLimit, false, kCoordinateLimit);
+  // An origin anywhere in the model, a step above 0, a start from 0; never empty.
+  for (TFloatEdit* e : {FE_Pocatek_X, FE_Pocatek_Y})
+    QuantityEdit(e, LengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
+  for (TFloatEdit* e : {FE_Velikost_X, FE_Velikost_Y, FE_Velikost_R, FE_Velikost_Vyska, FE_Pocatek_R, FE_Pocatek_Vyska})
+    QuantityEdit(e, LengthUnit(), 0, kHuge, false);
+  for (TFloatEdit* e : {FE_Velikost_Uhel, FE_Pocatek_Uhel}) QuantityEdit(e, AngleUnit(), 0, kHuge, false);
   for (TFloatEdit* e : {FE_Velikost_X, FE_Velikost_Y, FE_Velikost_R, FE_Velikost_Uhel, FE_Velikost_Vyska})
-    SetRange(e, 0, true);
-  for (TFloatEdit* e : {FE_Pocatek_R, FE_Pocatek_Uhel, FE_Pocatek_Vyska}) SetRange(e, 0, false);
+    e->AttrRange()->SetIncludeMin(false);
 
   auto grid_group = [&](const char* Title, std::initializer_list<std::tuple<QString, TFloatEdit*, TFloatEdit*, const char*>> Rows,
                         bool Heads) {

@@ -1,4 +1,5 @@
 #include "DS_Dlg_Usecka2D.h"
+#include "DS_Dlg_1Item.h"
 
 #include "DS_DlgSupp.h"
 #include "DS_Units.h"
@@ -39,10 +40,7 @@ TDS_Dlg_Usecka2D::TDS_Dlg_Usecka2D(QWidget* Parent) : QDialog(Parent) {
       E->setObjectName(QLatin1String(Name));
       E->AttrFormat()->SetPlaces(11);
       E->AttrFormat()->SetDecPlaces(2);
-      AssignUnitFormat(E->AttrFormat(), LengthUnit());
-      E->AttrRange()->SetMin(-kCoordinateLimit);
-      E->AttrRange()->SetMax(kCoordinateLimit);
-      E->AttrRange()->SetAllowEmpty(false);
+      QuantityEdit(E, LengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
       grid->addWidget(new QLabel(QString::fromUtf8(Label), Box), Row, 0);
       grid->addWidget(E, Row, 1);
       grid->addWidget(new QLabel(LengthUnitLabel(), Box), Row, 2);

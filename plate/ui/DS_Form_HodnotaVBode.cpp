@@ -1,4 +1,5 @@
 #include "DS_Form_HodnotaVBode.h"
+#include "DS_Dlg_1Item.h"
 
 #include "ComUtils.h"
 #include "DS_Data.h"
@@ -126,10 +127,7 @@ TForm_HodnotaVBode::TForm_HodnotaVBode(QWidget* Owner) : TDesktopForm(Owner) {
     Edit = new TFloatEdit(TP_Umisteni);
     Edit->setObjectName(QLatin1String(Name));
     Edit->setReadOnly(true);
-    AssignUnitFormat(Edit->AttrFormat(), LengthUnit());
-    Edit->AttrRange()->SetAllowEmpty(true);
-    Edit->AttrRange()->SetMin(-1e99);
-    Edit->AttrRange()->SetMax(1e99);
+    QuantityEdit(Edit, LengthUnit(), -kHuge, kHuge, true);
     Edit->setMinimumWidth(70);
     Edit->setMaximumWidth(90);
     place->addWidget(Edit);

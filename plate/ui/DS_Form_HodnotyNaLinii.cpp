@@ -1,4 +1,5 @@
 #include "DS_Form_HodnotyNaLinii.h"
+#include "DS_Dlg_1Item.h"
 
 #include "ComPtr.h"
 #include "ComUtils.h"
@@ -296,10 +297,7 @@ TForm_HodnotyNaLinii::TForm_HodnotyNaLinii(QWidget* Owner) : TDesktopForm(Owner)
     Edit->setObjectName(QString::fromLatin1(EditName));
     Edit->AttrFormat()->SetPlaces(11);
     Edit->AttrFormat()->SetDecPlaces(2);
-    AssignUnitFormat(Edit->AttrFormat(), length);
-    Edit->AttrRange()->SetAllowEmpty(true);
-    Edit->AttrRange()->SetMin(-1e99);
-    Edit->AttrRange()->SetMax(1e99);
+    QuantityEdit(Edit, length, -kHuge, kHuge, true);
     Edit->setReadOnly(true);
     Edit->setFixedWidth(80);
     UnitLabel = new QLabel(unitLabel, bar);

@@ -1,5 +1,7 @@
 #include "DXFReader.h"
 
+#include "TextLines.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -136,11 +138,9 @@ class Pairs {
   }
   bool Line(std::string_view* Out) {
     if (pos_ >= text_.size()) return false;
-    const std::size_t end = text_.find('\n', pos_);
-    const std::size_t stop = end == std::string_view::npos ? text_.size() : end;
-    *Out = text_.substr(pos_, stop - pos_);
-    if (!Out->empty() && Out->back() == '\r') Out->remove_suffix(1);
-    pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+    const velt::TLineEnd end = velt::FindLineEnd(text_, pos_);
+    *Out = text_.substr(pos_, end.End - pos_);
+    pos_ = end.Next;
     return true;
   }
 

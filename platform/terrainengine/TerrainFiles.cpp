@@ -1,5 +1,7 @@
 #include "TerrainFiles.h"
 
+#include "TextLines.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -31,14 +33,11 @@ std::string Upper(std::string S) {
 // The lines of a text, without their ends.
 std::vector<std::string> Lines(const std::string& Text) {
   std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start <= Text.size()) {
-    std::size_t end = Text.find('\n', start);
-    if (end == std::string::npos) end = Text.size();
-    std::string line = Text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    out.push_back(std::move(line));
-    start = end + 1;
+  for (std::size_t start = 0;;) {
+    const velt::TLineEnd end = velt::FindLineEnd(Text, start);
+    out.push_back(Text.substr(start, end.End - start));
+    if (!end.Break) break;
+    start = end.Next;
   }
   return out;
 }

@@ -155,7 +155,10 @@ void TUZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* View
   }
   velt::tl::ReportPressures(*this, &coefficients, Output);
 
-  r.ZadanaPlocha = r.ProfVyzt * r.ProfVyzt * M_PI * r.PocetVlozek / 4;
+  // A count outside the range (only a file can hold one) makes no section to check: no area, and
+  // neither verdict.
+  const bool bars = BarCountHolds(r.PocetVlozek);
+  r.ZadanaPlocha = bars ? r.ProfVyzt * r.ProfVyzt * M_PI * r.PocetVlozek / 4 : 0.0;
   r.M = std::fabs(r.M);
   if (document.Norma > 5) RaiseInternalError("DUvu_Base", 1, "a design standard above 5");
   TQlMaterial& material = document.GetMaterial();
@@ -172,7 +175,7 @@ void TUZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* View
   r.VyuzitiZasady = result.Vyuziti[1];
   r.VyhovujeZasady = result.Vyhovuje[1];
   // The toe of a wall without one is no check made: the report says so, the frame "NEPOSOUZENO".
-  if (r.Misto == TUZedDimenzace::kVystupek && !state.Toe) {
+  if ((r.Misto == TUZedDimenzace::kVystupek && !state.Toe) || !bars) {
     r.VyuzitiOhyb = r.VyuzitiZasady = velt::kUtilisationNotChecked;
     r.VyhovujeOhyb = r.VyhovujeZasady = false;
   }
@@ -202,6 +205,13 @@ void TUZedFaze::WriteSectionReport(velt::report::IVeltVystup* Output, const TSec
       WriteOutputHeading(Output, OutText(8));
       break;
     default: break;
+  }
+  if (!BarCountHolds(r.PocetVlozek)) {
+    char reason[160];
+    std::snprintf(reason, sizeof reason, OutText(24).c_str(), kMinBarsPerMetre, kMaxBarsPerMetre);
+    velt::SetNotCheckedText(Output, reason);
+    Output->WriteParagraph("");
+    return;
   }
   Output->WriteParagraph(OutText(12).c_str());
   Output->WriteParagraph((OutText(13) + F(7, r.ProfVyzt) + OutText(14)).c_str());

@@ -28,6 +28,8 @@ const std::vector<std::string>& DUvuBaseCzechTexts() {
       " kPa",                                                // 21
       "Dimenzace",                                           // 22 the result chapter
       "Úhlová zeď",                                          // 23 the document's node
+      // 24 a stored bar count the check cannot take
+      "Počet vložek není v rozsahu <%d, %d> ks/m, průřez nelze posoudit.",
   };
   return texts;
 }

@@ -176,3 +176,29 @@ void TNastaveniDediraVypocet::Reset(std::int32_t Scheme) {
 void TNastaveniDediraVypocet::SaveSettings(TStream& Stream) const { WriteVersion(Stream, kVersion); }
 
 void TNastaveniDediraVypocet::LoadSettings(TStream& Stream) { ::ReadVersion(Stream, kVersion, ClassName()); }
+
+void TNastaveniDediraVypocet::SaveSchemeState(TStream& Stream) const {
+  SaveSettings(Stream);
+  if (!Document) return;
+  const TDediraNastaveniKresby& s = Document->GetNastaveniKresby();
+  for (std::int32_t c : s.Barvy) WriteInteger(Stream, c);
+  for (const TDediraKreslit& k : s.Kreslit) {
+    WriteByte(Stream, k.Vzdy);
+    WriteByte(Stream, k.Aktivni);
+  }
+  WriteInteger(Stream, s.VelikostPopisu);
+  WriteDouble(Stream, s.Zkresleni);
+}
+
+void TNastaveniDediraVypocet::LoadSchemeState(TStream& Stream) {
+  LoadSettings(Stream);
+  if (!Document) return;
+  TDediraNastaveniKresby& s = Document->GetNastaveniKresby();
+  for (std::int32_t& c : s.Barvy) c = ReadInteger(Stream);
+  for (TDediraKreslit& k : s.Kreslit) {
+    k.Vzdy = ReadByte(Stream);
+    k.Aktivni = ReadByte(Stream);
+  }
+  s.VelikostPopisu = ReadInteger(Stream);
+  s.Zkresleni = ReadDouble(Stream);
+}

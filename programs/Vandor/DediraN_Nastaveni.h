@@ -6,6 +6,7 @@
 // the main window) and is stored among the desktop settings of the data file; main thread only.
 
 #include "QLZ_NastaveniKresby.h"
+#include "QLZ_SchemeState.h"
 
 #include <array>
 #include <cstdint>
@@ -94,7 +95,7 @@ class TNastaveniDediraZatStav : public TQelNastaveni {
 
 // The result layer keeps no settings of its own: its chunk is the version alone, and its reset
 // resets the document's result-drawing settings with the colour set.
-class TNastaveniDediraVypocet : public TQelNastaveni {
+class TNastaveniDediraVypocet : public TQelNastaveni, public IQelSchemeState {
   VELT_CLASS(TNastaveniDediraVypocet)
   TNastaveniDediraVypocet();
   using TQelNastaveni::Reset;
@@ -103,6 +104,10 @@ class TNastaveniDediraVypocet : public TQelNastaveni {
   void Reset(std::int32_t Scheme) override;
   void SaveSettings(TStream& Stream) const override;
   void LoadSettings(TStream& Stream) override;
+  // The stored form and, with a document, its result drawing's colours, flags, label size and
+  // exaggeration: all that Reset (Scheme) sets.
+  void SaveSchemeState(TStream& Stream) const override;
+  void LoadSchemeState(TStream& Stream) override;
 
   TDediraBase* Document = nullptr;  // not owned
 };

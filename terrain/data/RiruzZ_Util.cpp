@@ -8,6 +8,7 @@
 #include "Riruz_Base.h"
 #include "Riruz_Soubory.h"
 #include "RtlMathErrors.h"
+#include "TextLines.h"
 #include "WRStream.h"
 
 #include <algorithm>
@@ -36,11 +37,10 @@ TCharBuffer::TCharBuffer(std::int32_t Size) {
 }
 
 void TCharBuffer::ReadLine(std::string& Line) {
-  const std::int32_t start = FPosition;
-  while (FPosition < Size() && FData[FPosition] != '\r') ++FPosition;
-  Line.assign(reinterpret_cast<const char*>(FData.data()) + start, FPosition - start);
-  if (FPosition < Size() && FData[FPosition] == '\r') ++FPosition;
-  if (FPosition < Size() && FData[FPosition] == '\n') ++FPosition;
+  const std::string_view text(reinterpret_cast<const char*>(FData.data()), FData.size());
+  const velt::TLineEnd end = velt::FindLineEnd(text, static_cast<std::size_t>(FPosition));
+  Line.assign(text.substr(static_cast<std::size_t>(FPosition), end.End - static_cast<std::size_t>(FPosition)));
+  FPosition = static_cast<std::int32_t>(end.Next);
 }
 
 double Distance2D(const TXYPt& P1, const TXYPt& P2) { return std::hypot(P1.X - P2.X, P1.Y - P2.Y); }

@@ -1,5 +1,7 @@
 #include "YMParser.h"
 
+#include "TextLines.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -106,12 +108,9 @@ void TCustomParser::ReadLine() {
     FState = psEndOfFile;
     return;
   }
-  std::int64_t end = FReadPos;
-  while (end < size && FData[static_cast<std::size_t>(end)] != '\r') ++end;
-  FLine.assign(FData.data() + FReadPos, FData.data() + end);
-  FReadPos = end;
-  if (FReadPos < size && FData[static_cast<std::size_t>(FReadPos)] == '\r') ++FReadPos;
-  if (FReadPos < size && FData[static_cast<std::size_t>(FReadPos)] == '\n') ++FReadPos;
+  const velt::TLineEnd end = velt::FindLineEnd(std::string_view(FData.data(), FData.size()), static_cast<std::size_t>(FReadPos));
+  FLine.assign(FData.data() + FReadPos, FData.data() + end.End);
+  FReadPos = static_cast<std::int64_t>(end.Next);
 }
 
 void TCustomParser::SkipSeparators() {
@@ -225,7 +224,7 @@ bool TCustomParser::EndOfLine() {
 }
 
 std::int32_t TCustomParser::LineCount() {
-  if (FLineCount < 0) FLineCount = static_cast<std::int32_t>(std::count(FData.begin(), FData.end(), '\r'));
+  if (FLineCount < 0) FLineCount = static_cast<std::int32_t>(velt::CountLineBreaks(std::string_view(FData.data(), FData.size())));
   return FLineCount;
 }
 

@@ -239,10 +239,10 @@ TCellGrid* Mrizka(QWidget* Owner, const char* Name) {
 }
 
 TFloatEditCell* SloupecCisel(QWidget* Owner, TCellGrid* Grid, const char* Name, const char* H0, const char* H1,
-                             int Width) {
+                             int Width, const TFieldRange& Range = kCoordinateRange) {
   auto* cell = new TFloatEditCell(Owner);
   cell->setObjectName(QLatin1String(Name));
-  SetupCoordinateCell(cell, false);
+  SetupCoordinateCell(cell, false, Range);
   TColumn* c = Grid->Columns().Add();
   c->SetCell(cell);
   c->SetWidth(Width);
@@ -344,8 +344,7 @@ TDlg_1LiniovaStavba::TDlg_1LiniovaStavba(TTRData& AData, TSubForm_LinioveStavby*
   auto* bl = new QHBoxLayout(GB_BodoveNaLinii);
   CG_BodoveNaLinii = Mrizka(GB_BodoveNaLinii, "CG_BodoveNaLinii");
   SetupTableGrid(CG_BodoveNaLinii);
-  auto* vzdalenost = SloupecCisel(this, CG_BodoveNaLinii, "FC_Vzdalenost", "Vzdálenost [m]", "", 100);
-  vzdalenost->AttrRange()->SetMin(0);
+  SloupecCisel(this, CG_BodoveNaLinii, "FC_Vzdalenost", "Vzdálenost [m]", "", 100, kFromZeroRange);
   SloupecCisel(this, CG_BodoveNaLinii, "FC_SrovnavaciVyska", "Srovnávací", "výška [m]", 80);
   DDC_Typ = new TDropDownCell(this);
   DDC_Typ->setObjectName(QStringLiteral("DDC_Typ"));

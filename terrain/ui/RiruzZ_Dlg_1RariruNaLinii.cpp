@@ -42,8 +42,7 @@ TDlg_1RariruNaLinii::TDlg_1RariruNaLinii(TTRData& AData, TTRLiniovaStavba& ALini
   line->addWidget(new QLabel(QStr("Posunutí na linii: "), FGB_Linie), 0, 0);
   FE_RelativeOffset = new TFloatEdit(FGB_Linie);
   FE_RelativeOffset->setObjectName(QStringLiteral("FE_RelativeOffset"));
-  SetupCoordinateEdit(FE_RelativeOffset);
-  FE_RelativeOffset->AttrRange()->SetMin(0);
+  SetupCoordinateEdit(FE_RelativeOffset, kFromZeroRange);
   FE_RelativeOffset->AttrRange()->SetAllowEmpty(false);
   FE_RelativeOffset->SetExitChecks(ecFormat | ecRange);
   FE_RelativeOffset->SetValue(0);

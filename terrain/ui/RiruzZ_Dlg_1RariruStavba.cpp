@@ -176,7 +176,7 @@ TDlg_RariruZaklad::TDlg_RariruZaklad(TTRData& AData, const TProgramList& AProgra
                              &LA_U_HPVVypoctova_2);
   FE_Z->SetValue(1);
   for (TFloatEdit* e : {FE_HPVVypoctova_1, FE_HPVVypoctova_2}) {
-    e->AttrRange()->SetMin(0);
+    SetupCoordinateEdit(e, kFromZeroRange);
     e->SetValue(1);
   }
   for (TFloatEdit* e : {FE_Z, FE_HPVVypoctova_1, FE_HPVVypoctova_2}) e->setEnabled(false);

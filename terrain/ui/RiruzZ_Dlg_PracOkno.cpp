@@ -18,9 +18,7 @@ namespace {
 TFloatEdit* Edit(QWidget* Parent, const char* Name, double Min, double Max) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QString::fromLatin1(Name));
-  velt::riruz::SetupCoordinateEdit(e);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(Max);
+  velt::riruz::SetupCoordinateEdit(e, velt::TFieldRange{Min, Max});
   e->AttrRange()->SetAllowEmpty(false);
   return e;
 }

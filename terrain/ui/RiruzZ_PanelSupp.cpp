@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -46,21 +47,13 @@ void FitGridToColumns(TCellGrid* Grid) {
   if (needed > Grid->width()) Grid->setMinimumWidth(std::max(needed, Grid->minimumWidth()));
 }
 
-void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty) {
-  Cell->AttrFormat()->SetPlaces(11);
-  Cell->AttrFormat()->SetDecPlaces(2);
-  Cell->AttrRange()->SetMin(-kMezSouradnic);
-  Cell->AttrRange()->SetMax(kMezSouradnic);
-  Cell->AttrRange()->SetAllowEmpty(AllowEmpty);
+void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty, const TFieldRange& Range) {
+  QuantityEntry(Cell->Data(), kTerrainCoordinate, {.Places = 11, .DecPlaces = 2, .Range = Range, .AllowEmpty = AllowEmpty});
   Cell->SetMaxLength(11);
 }
 
-void SetupCoordinateEdit(TFloatEdit* Edit) {
-  Edit->AttrFormat()->SetPlaces(11);
-  Edit->AttrFormat()->SetDecPlaces(2);
-  Edit->AttrRange()->SetMin(-kMezSouradnic);
-  Edit->AttrRange()->SetMax(kMezSouradnic);
-  Edit->AttrRange()->SetAllowEmpty(true);
+void SetupCoordinateEdit(TFloatEdit* Edit, const TFieldRange& Range) {
+  QuantityEntry(Edit, kTerrainCoordinate, {.Places = 11, .DecPlaces = 2, .Range = Range, .AllowEmpty = true});
 }
 
 void SetupNumberEdit(TIntEdit* Edit) {
@@ -393,8 +386,7 @@ TThicknessGrid AddThicknessGrid(QWidget* Owner, bool Editable, int HeaderRows, s
   g.Grid->SetScrollbars(ssVertical);
   g.Cell = new TFloatEditCell(Owner);
   g.Cell->setObjectName(QStringLiteral("FC_Vrstvy"));
-  SetupCoordinateCell(g.Cell, false);
-  g.Cell->AttrRange()->SetMin(0);
+  SetupCoordinateCell(g.Cell, false, kFromZeroRange);
   TColumn* thickness = g.Grid->Columns().Add();
   thickness->SetCell(g.Cell);
   thickness->SetEnabled(Editable);

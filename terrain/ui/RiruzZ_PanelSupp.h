@@ -5,6 +5,9 @@
 // The panels live in this plain Qt target, so the main window reaches them only through these
 // hooks; an empty hook does nothing. Main thread only.
 
+#include "QL_EditLimits.h"
+#include "Riruz_Base.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -88,10 +91,17 @@ void SetupTableGrid(TCellGrid* Grid);
 // Widens Grid so that all its columns show side by side without scrolling; for a grid laid out
 // already (from its dialog's show).
 void FitGridToColumns(TCellGrid* Grid);
-// A float cell (or edit) of the panels and dialogs: 11 places, 2 decimals, within the terrain's
-// coordinate bound.
-void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty);
-void SetupCoordinateEdit(TFloatEdit* Edit);
+// A terrain's coordinates reach those of a national grid, far beyond what the geotechnical length
+// quantity bounds: they have no quantity object of their own, and the terrain's coordinate bound
+// is their range.
+inline constexpr int kTerrainCoordinate = -1;
+inline constexpr TFieldRange kCoordinateRange{-kMezSouradnic, kMezSouradnic};
+// A depth, thickness or distance along a line: from 0 up to the coordinate bound.
+inline constexpr TFieldRange kFromZeroRange{0, kMezSouradnic};
+// A float cell (or edit, which may stay empty) of the panels and dialogs: 11 places, 2 decimals,
+// within Range.
+void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty, const TFieldRange& Range = kCoordinateRange);
+void SetupCoordinateEdit(TFloatEdit* Edit, const TFieldRange& Range = kCoordinateRange);
 // An item-number edit: 5 places, may be empty, at least 1, zero not allowed.
 void SetupNumberEdit(TIntEdit* Edit);
 

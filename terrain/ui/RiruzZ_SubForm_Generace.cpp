@@ -5,6 +5,7 @@
 #include "KVMessage.h"
 #include "Riruz_Config.h"
 #include "Riruz_Vypocet.h"
+#include "RiruzZ_PanelSupp.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,10 +21,7 @@ namespace {
 TFloatEdit* StepEdit(QWidget* Parent, const char* Name, double Min) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QString::fromLatin1(Name));
-  e->AttrFormat()->SetPlaces(11);
-  e->AttrFormat()->SetDecPlaces(2);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(kMezSouradnic);
+  velt::riruz::SetupCoordinateEdit(e, velt::TFieldRange{Min, kMezSouradnic});
   e->AttrRange()->SetAllowEmpty(false);
   e->AttrRange()->SetIncludeZero(false);
   e->SetExitChecks(ecFormat | ecRange);

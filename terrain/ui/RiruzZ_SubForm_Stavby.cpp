@@ -6,6 +6,7 @@
 #include "RCGrid.h"
 #include "Riruz_Base.h"
 #include "RiruzZ_Dlg_Stavby.h"
+#include "RiruzZ_PanelSupp.h"
 #include "RiruzZ_Util.h"
 #include "VeltGB.h"
 
@@ -82,14 +83,10 @@ TSubForm_Stavby::TSubForm_Stavby(QWidget* Parent, bool AKubatury)
   VeltGroupBox1->setObjectName(QStringLiteral("VeltGroupBox1"));
   Nastaveni = new QGridLayout(VeltGroupBox1);
   FE_NadmorskaVyska = AddSetting<TFloatEdit>(VeltGroupBox1, Nastaveni, 0, "FE_NadmorskaVyska", "Nadmořská výška:", "[m]");
-  FE_NadmorskaVyska->AttrFormat()->SetDecPlaces(2);
-  FE_NadmorskaVyska->AttrRange()->SetMin(-kMezSouradnic);
-  FE_NadmorskaVyska->AttrRange()->SetMax(kMezSouradnic);
+  SetupCoordinateEdit(FE_NadmorskaVyska);
   FE_NadmorskaVyska->AttrRange()->SetAllowEmpty(false);
   FE_Offset = AddSetting<TFloatEdit>(VeltGroupBox1, Nastaveni, 1, "FE_Offset", "Offset:", "[m]");
-  FE_Offset->AttrFormat()->SetDecPlaces(2);
-  FE_Offset->AttrRange()->SetMin(0.01);
-  FE_Offset->AttrRange()->SetMax(kMezSouradnic);
+  SetupCoordinateEdit(FE_Offset, velt::TFieldRange{0.01, kMezSouradnic});
   FE_Offset->AttrRange()->SetIncludeZero(false);
   FE_Offset->AttrRange()->SetAllowEmpty(false);
   FE_Offset->SetExitChecks(ecFormat | ecRange);

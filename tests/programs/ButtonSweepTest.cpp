@@ -13,18 +13,22 @@
 // recent files), and every window it opens must lie inside the screen as well.
 //
 // Every dialog that a press or a command opens is a dialog the user types into: before it is closed,
-// 1e90, 0 and -1 are typed into each numeric field of it (on each page of its tabs) and the field
-// left, and the dialog's fields checked as its OK checks them; so too into the first row's cell of
-// each numeric column of its grids, clicked and left as a user does, the column naming the field. 1e90 is refused, naming the
-// field, by every field; 0 and -1 are refused naming the field, or taken where they mean something
-// there (listed with the reason in DialogValues.h; the check of what follows from them is the
-// dialog's or the analysis's). Whatever was typed, the dialog stays inside the small screen with its
-// OK and Storno buttons, and Storno pressed over a field holding 1e90 leaves the dialog. Each kind
-// of dialog (its class and caption) is typed into once a sweep.
+// 1e90, 0, -1 and a letter are typed into each numeric field of it (on each page of its tabs) and
+// the field left, and the dialog's fields checked as its OK checks them; so too into the first row's
+// cell of each numeric column of its grids, clicked and left as a user does, the column naming the
+// field. 1e90 is refused, naming the field, by every field; 0 and -1 are refused naming the field,
+// or taken where they mean something there (listed with the reason in DialogValues.h; the check of
+// what follows from them is the dialog's or the analysis's); a letter is dropped. Into each count,
+// 1e90 and a letter are typed: both are refused naming the field. A number whose only bound is the
+// backstop is a fault but where BackstopFields.h names it with the reason. Whatever was typed, the
+// dialog stays inside the small screen with its OK and Storno buttons, and Storno pressed over a
+// field holding 1e90 leaves the dialog. Each kind of dialog (its class and caption) is typed into
+// once a sweep.
 //
 // VELT_BUTTON_PROGRAM runs one program only; VELT_BUTTON_LIST prints every button pressed or
 // command given and what it did, and every dialog field typed into.
 
+#include "BackstopFields.h"
 #include "DialogValues.h"
 #include "FieldTyping.h"
 #include "FileDialogs.h"
@@ -255,17 +259,19 @@ bool InsideScreen(const QRect& Place) {
 
 // The dialogs typed into during one sweep of a program's window, and what was wrong with them.
 struct TDialogEntries {
+  std::string Program;  // the launcher, as the sweep names it
   QSet<QString> Swept;  // class and caption
   std::vector<std::string> Faults;
 };
 
-// A numeric entry of a dialog: a field, or a numeric column of a grid, typed into in its first row.
+// A numeric entry of a dialog: a field (a number or a count), or a numeric column of a grid, typed
+// into in its first row.
 struct TNumericEntry {
-  QPointer<TCustomFloatEdit> Field;
+  QPointer<TCustomTextEdit> Field;
   QPointer<TCustomCellGrid> Grid;
   int Column = -1;
   // The edit the user types into: the field, or the cell's editor once the cell is clicked.
-  TCustomFloatEdit* Enter() const {
+  TCustomTextEdit* Enter() const {
     if (Grid) return Grid->isVisible() ? velt::test::EnterCell(*Grid, 0, Column) : nullptr;
     return Field && Field->isVisible() && Field->isEnabled() ? Field.data() : nullptr;
   }
@@ -287,8 +293,9 @@ std::vector<QAbstractButton*> OkAndStorno(QDialog& D) {
   return found;
 }
 
-// Types 1e90, 0 and -1 into each numeric field of the dialog and leaves it as the user does, then
-// presses Storno over a field holding 1e90 (see the header). Boxes shown meanwhile go to Boxes.
+// Types 1e90, 0, -1 and a letter into each numeric field of the dialog (1e90 and a letter into each
+// count) and leaves it as the user does, then presses Storno over a field holding 1e90 (see the
+// header). Boxes shown meanwhile go to Boxes.
 void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string>& Boxes, TDialogEntries& Entries) {
   const auto fits = [&](const std::string& When) {
     if (!OnSmallScreen()) return;
@@ -309,15 +316,23 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
   QApplication::setActiveWindow(&D);
   const bool list = std::getenv("VELT_BUTTON_LIST") != nullptr;
   const auto typeInto = [&](const TNumericEntry& entry) {
-    QPointer<TCustomFloatEdit> edit = D.isVisible() ? entry.Enter() : nullptr;
+    QPointer<TCustomTextEdit> edit = D.isVisible() ? entry.Enter() : nullptr;
     if (!edit) return;
     const std::string caption = FieldCaption(edit).toStdString();
     if (caption.empty()) {
       Entries.Faults.push_back(Name + ": a field without a caption (" + entry.Name() + ")");
       return;
     }
+    const bool count = qobject_cast<TCustomIntEdit*>(edit.data()) != nullptr;
+    if (const auto* number = qobject_cast<TCustomFloatEdit*>(edit.data());
+        number && velt::test::BoundOnlyByBackstop(*number) &&
+        !velt::test::BackstopOnPurpose(Entries.Program, Name, caption, entry.Name()))
+      Entries.Faults.push_back(velt::test::BackstopFault(Entries.Program, Name, caption, entry.Name()) +
+                               ": no quantity bounds it");
     const QString before = edit->text();
-    for (const char* typed : {"1E90", "0", "-1"}) {
+    const std::vector<const char*> values =
+        count ? std::vector<const char*>{"1E90", "x"} : std::vector<const char*>{"1E90", "0", "-1", "x"};
+    for (const char* typed : values) {
       // A field refused before takes the focus back first; a cell is clicked again.
       QApplication::processEvents();
       edit = D.isVisible() ? entry.Enter() : nullptr;
@@ -341,9 +356,21 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
       }
       if (list) std::printf("%s: %s\n", where.c_str(), named ? "refused" : "taken");
       if (unnamed && !named) Entries.Faults.push_back(where + ": refused without naming the field:" + shown);
-      if (!named && typed[0] == '1') Entries.Faults.push_back(where + ": taken" + shown);
-      if (!named && typed[0] != '1' && !velt::test::MeaningfulInDialog(Name, caption, std::atof(typed)))
+      if (typed[0] == 'x') {
+        // A number drops a letter as it is typed (the field is left as it was, or empty and then
+        // refused unless it may stay empty); a count refuses it, as it refuses 1e90, whose E it
+        // would otherwise drop, taking 190.
+        const std::string holds = edit ? edit->text().toStdString() : std::string();
+        if (count && !named)
+          Entries.Faults.push_back(where + ": a letter taken by a count, which holds \"" + holds + "\"" + shown);
+        else if (edit && edit->text().contains(u'x', Qt::CaseInsensitive))
+          Entries.Faults.push_back(where + ": the letter stays in the field" + shown);
+      } else if (!named && typed[0] == '1') {
+        const std::string as = count && edit ? " as \"" + edit->text().toStdString() + "\"" : "";
+        Entries.Faults.push_back(where + ": taken" + as + shown);
+      } else if (!named && !velt::test::MeaningfulInDialog(Name, caption, std::atof(typed))) {
         Entries.Faults.push_back(where + ": taken, though it means nothing there" + shown);
+      }
       // A cell that took the value gives it back as the user types the old one again.
       if (edit && entry.Grid) velt::test::TypeAndLeave(edit, before);
       else if (edit) edit->setText(before);
@@ -366,8 +393,9 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
       });
     };
     const std::size_t from = entries.size();
-    for (TCustomFloatEdit* e : D.findChildren<TCustomFloatEdit*>())
-      if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && !velt::test::InGrid(e) && !known({e}))
+    for (TCustomTextEdit* e : D.findChildren<TCustomTextEdit*>())
+      if ((qobject_cast<TCustomFloatEdit*>(e) || qobject_cast<TCustomIntEdit*>(e)) && e->isVisible() &&
+          e->isEnabled() && !e->isReadOnly() && !velt::test::InGrid(e) && !known({e}))
         entries.push_back({e});
     for (TCustomCellGrid* grid : D.findChildren<TCustomCellGrid*>())
       for (const int column : velt::test::NumericColumns(*grid, 0))
@@ -378,9 +406,11 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
   QAbstractButton* storno = nullptr;
   for (QAbstractButton* b : OkAndStorno(D))
     if (b->text().remove(u'&').trimmed() == QLatin1String("Storno") && b->isEnabled()) storno = b;
-  TCustomFloatEdit* first = nullptr;
+  TCustomTextEdit* first = nullptr;
   for (const TNumericEntry& entry : entries)
-    if (!first && entry.Field && entry.Field->isVisible() && entry.Field->isEnabled()) first = entry.Field;
+    if (!first && qobject_cast<TCustomFloatEdit*>(entry.Field.data()) && entry.Field->isVisible() &&
+        entry.Field->isEnabled())
+      first = entry.Field;
   if (!storno || !first || !D.isVisible()) return;
   Boxes.clear();
   first->setFocus(Qt::OtherFocusReason);
@@ -558,7 +588,7 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
   const std::string launcher = Program.Launcher + std::string(WithContent ? " (with content)" : "");
   TButtonWindow w = ShownWindow(Program, WithContent);
   TProgramWindow& form = *w.Form;
-  TDialogEntries entries;
+  TDialogEntries entries{launcher};
   // The modes whose buttons the user sees and may press.
   const auto open = [&](std::int32_t Mode) {
     const QToolButton* button = form.ModeButtons[static_cast<std::size_t>(Mode)];
@@ -700,7 +730,7 @@ void SweepMenus(const TButtonProgram& Program, bool WithContent) {
   } admin;
   const std::string launcher = Program.Launcher + std::string(WithContent ? " (with content)" : "");
   TButtonWindow w = ShownWindow(Program, WithContent);
-  TDialogEntries entries;
+  TDialogEntries entries{launcher};
   const std::size_t count = MenuCommands(*w.Form).size();
   EXPECT_GT(count, 0u) << launcher;
   for (std::size_t i = 0; i < count; ++i) {

@@ -8,14 +8,19 @@
 // them names the field in an input check. No value the program could not have meant reaches a
 // verdict unremarked.
 //
+// Every numeric field and numeric grid column of a frame has a bound other than the backstop: its
+// quantity's, or a range of its own (BackstopFields.h names those without one on purpose).
+//
 // VELT_RANGE_PROGRAM runs one program only.
 
+#include "BackstopFields.h"
 #include "FieldTyping.h"
 #include "HangWatchdog.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "ProgramWindow.h"
+#include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
 
@@ -301,6 +306,27 @@ std::vector<std::int32_t> EnabledModes(TProgramWindow& Form) {
   return modes;
 }
 
+// The numeric fields of the frame and the numeric columns of its grids shown: none is bound by the
+// backstop alone, but those the table names.
+void ExpectBounds(QWidget& Frame, const QList<TFloatEdit*>& Fields, const std::string& Program,
+                  const std::string& Mode) {
+  const auto expect = [&](const TCustomFloatEdit& Edit, const std::string& Caption, const std::string& Name) {
+    if (velt::test::BoundOnlyByBackstop(Edit) && !velt::test::BackstopOnPurpose(Program, Mode, Caption, Name))
+      ADD_FAILURE() << velt::test::BackstopFault(Program, Mode, Caption, Name) << ": no quantity bounds it";
+  };
+  for (const TFloatEdit* field : Fields)
+    expect(*field, FieldCaption(field).toStdString(), field->objectName().toStdString());
+  for (TCustomCellGrid* grid : Frame.findChildren<TCustomCellGrid*>()) {
+    // A grid that only lists its rows has no cell a user types into.
+    if (!grid->isVisible() || grid->Mode() != cmTable) continue;
+    for (int c = 0; c < grid->Columns().Count(); ++c)
+      if (auto* cell = dynamic_cast<TFloatEditCell*>(grid->Columns().Items(c)->Cell());
+          cell && grid->Columns().Items(c)->Visible())
+        expect(*cell->Data(), grid->ColumnName(c).toStdString(),
+               grid->objectName().toStdString() + " column " + std::to_string(c));
+  }
+}
+
 // The user presses the mode's button: a mode the program switches itself goes its own way.
 void Enter(TProgramWindow& Form, std::int32_t Mode) { Form.ModeButtons[static_cast<std::size_t>(Mode)]->click(); }
 
@@ -363,6 +389,8 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
   };
   for (const std::int32_t mode : EnabledModes(form)) {
     const std::string modeName = form.ModeCaption(mode).toStdString();
+    if (const QList<TFloatEdit*> fields = editsOf(mode); form.CurrentMode() == mode && form.CurrentFrame())
+      ExpectBounds(*form.CurrentFrame(), fields, program.Launcher, modeName);
     for (qsizetype i = 0; i < editsOf(mode).size(); ++i) {
       const std::string caption = FieldCaption(editsOf(mode)[i]).toStdString();
       const std::string where = program.Launcher + std::string(", ") + modeName + ", \"" + caption + "\"";

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -195,10 +196,61 @@ TEST(Edits, BaseSixteenKeepsTheValue) {
   EXPECT_EQ(e->Value(), 255);
   e->setFocus(Qt::TabFocusReason);
   e->clear();
-  QTest::keyClicks(e, "1ag");  // g is no hexadecimal digit, a is shown as A
+  QTest::keyClicks(e, "1a");  // a is shown as A
   EXPECT_EQ(e->text(), "1A");
+  bool valid = false;
+  EXPECT_EQ(e->TextToValue("1A", &valid), 26);
+  EXPECT_TRUE(valid);
+  e->TextToValue("1AG", &valid);  // G is no hexadecimal digit
+  EXPECT_FALSE(valid);
   e->SetBase(10);
   EXPECT_EQ(e->text(), "26");
+  e->TextToValue("1A", &valid);  // nor is A a decimal one
+  EXPECT_FALSE(valid);
+}
+
+// A count typed with a letter, a decimal point or another sign than "-" is no count: the edit
+// keeps what was typed, refuses it on leaving with the field's name and shows the value in use
+// again. With the character dropped "1e90" would be taken as 190.
+TEST(Edits, AnIntegerEditRefusesATypedLetterInsteadOfDroppingIt) {
+  Messages box;
+  auto* e = new TIntEdit;
+  e->setAccessibleName(QString::fromUtf8("Počet vlož."));
+  e->AttrRange()->SetMin(2);
+  e->AttrRange()->SetMax(100000);
+  e->SetExitChecks(ecFormat | ecRange);
+  e->setText("5");
+  EditWindow w(e);
+  int changed = 0;
+  e->OnChangedValue = [&](TCustomTextEdit*) { ++changed; };
+  const std::pair<const char*, const char*> cases[] = {
+      {"1e90", "1E90"}, {"12x", "12X"}, {"1.5", "1.5"}, {"3,0", "3,0"}, {"1 0", "1 0"}, {"\xe2\x88\x92" "1", "\xe2\x88\x92" "1"}};
+  for (const auto& [typed, shown] : cases) {
+    box.shown.clear();
+    e->setFocus(Qt::TabFocusReason);
+    e->selectAll();
+    // Each character as the keyboard sends it (the minus sign has no key of its own).
+    for (const QChar c : QString::fromUtf8(typed)) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(e, &press);
+    }
+    EXPECT_EQ(e->text(), QString::fromUtf8(shown));
+    w.Leave();
+    EXPECT_EQ(e->text(), "5") << typed;
+    EXPECT_EQ(e->Value(), 5) << typed;
+    EXPECT_EQ(box.shown, std::vector<std::string>{"Chybná hodnota|Počet vlož.: Je očekáváno číslo."}) << typed;
+  }
+  EXPECT_EQ(changed, 0);
+  // Digits alone are still a count, and pasted text is kept as typed text is.
+  e->setFocus(Qt::TabFocusReason);
+  e->selectAll();
+  QTest::keyClicks(e, "190");
+  w.Leave();
+  EXPECT_EQ(e->Value(), 190);
+  EXPECT_EQ(changed, 1);
+  e->setText("2e3");
+  EXPECT_EQ(e->text(), "2e3");
+  EXPECT_FALSE(e->PassesChecks(ecFormat));
 }
 
 TEST(Edits, FailedExitPutsBackTheEntryTextAndKeepsTheFocus) {

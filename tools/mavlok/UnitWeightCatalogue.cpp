@@ -1,6 +1,7 @@
 #include "UnitWeightCatalogue.h"
 
 #include "Cp1250.h"
+#include "TextLines.h"
 #include "ResourceDirectory.h"
 
 #include <algorithm>
@@ -78,9 +79,8 @@ std::vector<TCatalogueGroup> ReadCatalogue(const std::string& FileName) {
   auto fail = [&](const std::string& why) {
     throw std::runtime_error(FileName + ":" + std::to_string(number) + ": " + why);
   };
-  for (std::string line; std::getline(file, line);) {
+  for (std::string line; velt::GetTextLine(file, line);) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     if (line.rfind("G;", 0) == 0) {
       const auto f = SplitFields(line, 4);

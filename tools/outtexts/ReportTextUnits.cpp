@@ -201,7 +201,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_QL_BETON_IRC_PAS", 33, "BetonIrcTextBase", "BetonIrcTextBase", {{0, &BetonIrcCzechTexts}}},
       {"OBI_VIZIV_BASE_PAS", 105, "VizivBaseTextBase", "VizivBaseTextBase", {{0, &VizivBaseCzechTexts}}},
       {"OBI_DUVU_DIMENZACE_PAS", 1, "DUvuDimenzaceTextBase", "DUvuDimenzaceTextBase", {{0, &DUvuDimenzaceCzechTexts}}},
-      {"OBI_DUVU_BASE_PAS", 23, "DUvuBaseTextBase", "DUvuBaseTextBase", {{0, &DUvuBaseCzechTexts}}},
+      {"OBI_DUVU_BASE_PAS", 24, "DUvuBaseTextBase", "DUvuBaseTextBase", {{0, &DUvuBaseCzechTexts}}},
       {"OBI_STAB_BASE_PAS", 4, "StabBaseTextBase", "StabBaseTextBase", {{0, &StabBaseCzechTexts}}},
       {"OBI_ST_BISHOPINC_PAS", 1, "StabBaseTextBase", "StabBishopTextBase", {}},
       {"OBI_QL_ZIRER2STAB_PAS", 1, "Zirer2StabTextBase", "Zirer2StabTextBase", {{0, &Zirer2StabCzechTexts}}},

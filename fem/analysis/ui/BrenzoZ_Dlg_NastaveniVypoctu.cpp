@@ -4,6 +4,7 @@
 #include "Brenzo_DataVypocet.h"
 #include "ComUtils.h"
 #include "FClasses.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -34,9 +35,8 @@ TFloatEdit* Float(const char* Name, std::int32_t Places, double Min, double Max)
   auto* e = new TFloatEdit;
   e->setObjectName(Name);
   e->AttrFormat()->SetDecPlaces(Places);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetAllowEmpty(false);
+  // A number without a unit (a tolerance, a factor, a ratio), in the decimals its setting needs.
+  velt::QuantityEntry(e, velt::ql_unit::kRatio2, {.KeepFormat = true, .Range = velt::TFieldRange{Min, Max}});
   // A typing slip is caught when the edit is left, not only when the dialog is confirmed.
   e->SetExitChecks(ecFormat | ecRange);
   return e;

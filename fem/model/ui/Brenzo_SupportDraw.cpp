@@ -442,13 +442,10 @@ TDiagramStyle DiagramStyleFromSettings(const TBrenzoNastaveniKresby& S) {
 }
 
 void DrawElementDiagram(TWorld& W, const TXYPt& A, const TXYPt& B, std::int32_t Quantity, double Va, double Vb,
-                        double Scale, double Max, const TDiagramStyle& Style, int Sense) {
+                        double Scale, double Max, const TDiagramStyle& Style) {
   if (Quantity < 1 || Quantity > 5) RaiseInternalError(kBrenzoSupportUnit, 38);
   const TXYPt a = ExaggeratedPoint(A), b = ExaggeratedPoint(B);
   const TXYPt u = UnitVectorOfAngle(PtAngle(a, b));
-  // Diagrams of forces stand on one side however the element runs.
-  const double sign = (u.X > 1e-6 || (std::fabs(u.X) <= 1e-6 && u.Y > 0)) ? 1 : -1;
-  if (Quantity <= 3) Scale *= Sense != 0 ? Sense : sign;
   if (std::fabs(Max) < 1e-6) return;
   double ha = Va * Scale / Max, hb = Vb * Scale / Max;
   if (std::fabs(ha) <= 1e-5) ha = 0;
@@ -488,10 +485,9 @@ void DrawLineResultDiagram(TWorld& W, const TBrenzo_LinieBase& Line, std::int32_
   const auto node = [&](std::int32_t N) { return N >= 0 && static_cast<std::size_t>(N) < mesh->MeshNodes.size(); };
   // Each result set keeps its quantities in its own block of the record.
   const std::int32_t slot = Set * 5 + Quantity - 1;
-  // A beam's internal forces along the beam, as its report table prints them.
-  const int sense = Quantity <= 3 ? BeamSense(v, mesh->MeshNodes) : 0;
+  // A beam's internal forces in the convention its report table prints them in.
   const auto along = [&](const TBrenzoVysledekPrvku& R, bool End) {
-    const TBeamForces f = BeamForcesAt(R, End, Set, sense, mesh->MeshNodes);
+    const TBeamForces f = BeamForcesAt(R, End, Set, mesh->MeshNodes);
     return Quantity == 1 ? f.M : Quantity == 2 ? f.N : f.Q;
   };
   for (std::int32_t i = v->GetBaseIndex(); i <= v->GetLastIndex(); ++i) {
@@ -500,8 +496,7 @@ void DrawLineResultDiagram(TWorld& W, const TBrenzo_LinieBase& Line, std::int32_
     const double va = Quantity <= 3 ? along(*r, false) : r->Zacatek[slot];
     const double vb = Quantity <= 3 ? along(*r, true) : r->Konec[slot];
     DrawElementDiagram(W, mesh->MeshNodes[static_cast<std::size_t>(r->UzelZac)],
-                       mesh->MeshNodes[static_cast<std::size_t>(r->UzelKon)], Quantity, va, vb, Scale, Max, Style,
-                       sense);
+                       mesh->MeshNodes[static_cast<std::size_t>(r->UzelKon)], Quantity, va, vb, Scale, Max, Style);
   }
 }
 

@@ -141,16 +141,15 @@ struct TDiagramStyle {
 TDiagramStyle DiagramStyleFromSettings(const TBrenzoNastaveniKresby& Settings);
 
 // The diagram of one element between its nodes A and B (model points) with end values Va, Vb of
-// quantity 1 to 5 (internal error 38 else): ordinates value * Scale / Max in paper millimetres.
-// Nothing when |Max| < 1e-6 or both ordinates are negligible. The internal forces (1 to 3) stand
-// on the element's left for Sense 1 and on its right for Sense -1; Sense 0 takes the element's own
-// sense (`ElementSense`), so that they stand on one side however it runs.
+// quantity 1 to 5 (internal error 38 else): ordinates value * Scale / Max in paper millimetres, a
+// positive one on the element's left seen from A towards B. Nothing when |Max| < 1e-6 or both
+// ordinates are negligible.
 void DrawElementDiagram(velt::TWorld& W, const TXYPt& A, const TXYPt& B, std::int32_t Quantity, double Va,
-                        double Vb, double Scale, double Max, const TDiagramStyle& Style, int Sense = 0);
+                        double Vb, double Scale, double Max, const TDiagramStyle& Style);
 // The internal-force diagram of a beam (quantities 1 to 5) or contact (1, 2) over its element
 // results of set 0 or 1 (internal error 16 else); a quantity outside 1..5 is internal error 12.
-// A beam's forces are drawn as its report prints them (`BeamForcesAt`), on the one side of the
-// whole beam that its sense gives.
+// A beam's forces are drawn as its report prints them (`BeamForcesAt`): a positive moment on the
+// left of the beam's direction, opposite the right-hand face it stretches, on every element alike.
 void DrawLineResultDiagram(velt::TWorld& W, const TBrenzo_LinieBase& Line, std::int32_t Quantity,
                            std::int32_t Set, const TDiagramStyle& Style, double Scale, double Max);
 // The largest absolute start or end value of the quantity over every beam (quantities 4 and 5

@@ -70,14 +70,6 @@ QString UnitLabel(int Quantity, const char* Fallback) {
   return QStringLiteral("[%1]").arg(name.empty() ? Q(Fallback) : Q(name));
 }
 
-void QuantityFormat(TFloatEdit* Edit, int Quantity) {
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-}
-
 // Points along an arc from its start to its end in its direction.
 std::vector<TXYPt> ArcPoints(const TXYPt& Start, const TXYPt& End, const TXYPt& Centre, double Radius,
                              std::uint8_t Direction) {
@@ -442,11 +434,9 @@ TBrenzo_Dlg_1_GenerTvar::TBrenzo_Dlg_1_GenerTvar(QWidget* Parent) : QDialog(Pare
     v.Edit = new TFloatEdit(beamGroup);
     v.Edit->setObjectName(Q(v.Name));
     v.Edit->setReadOnly(true);
+    QuantityEntry(v.Edit, v.Quantity);
     // They only show the element's values: empty stands for a value not given.
-    v.Edit->AttrRange()->SetMin(-1e99);
-    v.Edit->AttrRange()->SetMax(1e99);
     v.Edit->AttrRange()->SetAllowEmpty(true);
-    QuantityFormat(v.Edit, v.Quantity);
     // Areas and second moments need more places than a length.
     if (v.Edit == FE_Jiny_A || v.Edit == FE_Jiny_I) v.Edit->AttrFormat()->SetDecPlaces(6);
     grid->addWidget(new QLabel(Q(v.Caption), beamGroup), row, 0);
@@ -543,12 +533,7 @@ void TBrenzo_Dlg_1_GenerTvar::BuildRows() {
       row.Real = new TFloatEdit(GB_Parametry);
       row.Real->setObjectName(QStringLiteral("FE_Param%1").arg(FRows.size()));
       row.Real->setGeometry(60, y, 88, 21);
-      QuantityFormat(row.Real, quantity);
-      row.Real->AttrRange()->SetMin(def.Min);
-      row.Real->AttrRange()->SetMax(def.Max);
-      row.Real->AttrRange()->SetIncludeMin(def.MinIncluded);
-      row.Real->AttrRange()->SetIncludeMax(def.MaxIncluded);
-      row.Real->AttrRange()->SetAllowEmpty(false);
+      QuantityEntry(row.Real, quantity, {.Range = TFieldRange{def.Min, def.Max, def.MinIncluded, def.MaxIncluded}});
       row.Real->SetExitChecks(ecFormat | ecRange);
       row.Real->OnChangedValue = [this](TCustomTextEdit*) {
         if (!FLoading) Regenerate();

@@ -146,11 +146,9 @@ TVozev_Dlg_1_Excavation::TVozev_Dlg_1_Excavation(TSubForm_BrenzoItems* APanel, T
   TE_Nazev->AttrRange()->SetAllowEmpty(true);
   grid->addWidget(TE_Nazev, 0, 1, 1, 2);
   QLabel* unit = nullptr;
-  FE_Deaktivace = AddEditRow(grid, 1, "Deaktivace :", "FE_Deaktivace", TS_ParametryExcavation, nullptr, &unit);
-  FE_Deaktivace->AttrFormat()->SetDecPlaces(2);
-  FE_Deaktivace->AttrRange()->SetMin(0);
-  FE_Deaktivace->AttrRange()->SetMax(100);
-  FE_Deaktivace->AttrRange()->SetAllowEmpty(false);
+  // A share in per cent: the ratio's bound, its own format (two decimals) and unit.
+  FE_Deaktivace = AddEditRow(grid, 1, "Deaktivace :", "FE_Deaktivace", TS_ParametryExcavation, ql_unit::kRatio2,
+                             {.KeepFormat = true, .Range = TFieldRange{0, 100}}, nullptr, &unit);
   unit->setText(QStringLiteral("[%]"));
   IL_SeznamOblasti = new QLabel(QStringLiteral("Seznam oblastí:"), TS_ParametryExcavation);
   IL_SeznamOblasti->setObjectName(QStringLiteral("IL_SeznamOblasti"));

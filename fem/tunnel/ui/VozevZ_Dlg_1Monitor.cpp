@@ -47,10 +47,11 @@ TVozev_Dlg_1_Monitor::TVozev_Dlg_1_Monitor(TSubForm_Monitory* AFrame) : QDialog(
   GB_Parametry = new QGroupBox(QStringLiteral("Umístění monitoru"), this);
   GB_Parametry->setObjectName(QStringLiteral("GB_Parametry"));
   auto* grid = new QGridLayout(GB_Parametry);
-  FE_ZacX = brenzo::AddEditRow(grid, 0, "Začátek X :", "FE_ZacX", GB_Parametry, &IL_ZacX, &IL_U_ZacX);
-  FE_ZacZ = brenzo::AddEditRow(grid, 1, "Začátek Z :", "FE_ZacZ", GB_Parametry, &IL_ZacZ, &IL_U_ZacZ);
-  FE_KonX = brenzo::AddEditRow(grid, 2, "Konec X :", "FE_KonX", GB_Parametry, &IL_KonX, &IL_U_KonX);
-  FE_KonZ = brenzo::AddEditRow(grid, 3, "Konec Z :", "FE_KonZ", GB_Parametry, &IL_KonZ, &IL_U_KonZ);
+  const int length = ql_unit::kMainLength;
+  FE_ZacX = brenzo::AddEditRow(grid, 0, "Začátek X :", "FE_ZacX", GB_Parametry, length, {}, &IL_ZacX, &IL_U_ZacX);
+  FE_ZacZ = brenzo::AddEditRow(grid, 1, "Začátek Z :", "FE_ZacZ", GB_Parametry, length, {}, &IL_ZacZ, &IL_U_ZacZ);
+  FE_KonX = brenzo::AddEditRow(grid, 2, "Konec X :", "FE_KonX", GB_Parametry, length, {}, &IL_KonX, &IL_U_KonX);
+  FE_KonZ = brenzo::AddEditRow(grid, 3, "Konec Z :", "FE_KonZ", GB_Parametry, length, {}, &IL_KonZ, &IL_U_KonZ);
   grid->addWidget(new QLabel(QStringLiteral("Popis :"), GB_Parametry), 4, 0);
   TE_Popis = new QLineEdit(GB_Parametry);
   TE_Popis->setObjectName(QStringLiteral("TE_Popis"));

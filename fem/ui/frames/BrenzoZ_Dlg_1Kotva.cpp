@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace velt::brenzo {
 
@@ -43,19 +44,8 @@ constexpr int kDiameter = 3;        // mm
 bool Usable(const QWidget* W, const QWidget* Dialog) { return W->isEnabled() && W->isVisibleTo(Dialog); }
 
 TFloatEdit* Row(QGridLayout* Grid, int R, const char* Label, const char* Name, int Quantity, QWidget* Parent,
-                QLabel** Caption = nullptr) {
-  QLabel* unit = nullptr;
-  TFloatEdit* e = AddEditRow(Grid, R, Label, Name, Parent, Caption, &unit);
-  QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
-  unit->setText(QString::fromStdString(BracketedUnit(Quantity)));
-  return e;
-}
-
-void Range(TFloatEdit* E, double Min, bool IncludeMin, double Max = 1e99) {
-  E->AttrRange()->SetMin(Min);
-  E->AttrRange()->SetIncludeMin(IncludeMin);
-  E->AttrRange()->SetMax(Max);
-  E->AttrRange()->SetIncludeMax(true);
+                std::optional<TFieldRange> Range = std::nullopt, QLabel** Caption = nullptr) {
+  return AddEditRow(Grid, R, Label, Name, Parent, Quantity, {.Places = 11, .DecPlaces = 2, .Range = Range}, Caption);
 }
 
 }  // namespace
@@ -155,27 +145,30 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(TSubForm_KotvyBrenzo* APanel) : QDialog(APanel)
   const int length = ql_unit::kMainLength;
   FE_X = Row(grid, 0, "Počátek X :", "FE_X", length, GB_Parametry);
   FE_Z = Row(grid, 1, "Z :", "FE_Z", length, GB_Parametry);
-  FE_Delka = Row(grid, 2, "Délka :", "FE_Delka", length, GB_Parametry);
-  FE_Sklon = Row(grid, 3, "Sklon :", "FE_Sklon", ql_unit::kAngle, GB_Parametry);
-  FE_Rozestup = Row(grid, 4, "Vzdál. mezi kotvami :", "FE_Rozestup", length, GB_Parametry, &LA_Rozestup);
-  FE_Prumer = Row(grid, 5, "Průměr :", "FE_Prumer", kDiameter, GB_Parametry);
-  FE_Plocha = Row(grid, 6, "Plocha :", "FE_Plocha", kDiameter, GB_Parametry);
+  FE_Delka = Row(grid, 2, "Délka :", "FE_Delka", length, GB_Parametry, Above(0));
+  FE_Sklon = Row(grid, 3, "Sklon :", "FE_Sklon", ql_unit::kAngle, GB_Parametry, TFieldRange{-90, 360});
+  FE_Rozestup = Row(grid, 4, "Vzdál. mezi kotvami :", "FE_Rozestup", length, GB_Parametry, Above(0), &LA_Rozestup);
+  FE_Prumer = Row(grid, 5, "Průměr :", "FE_Prumer", kDiameter, GB_Parametry, Above(0));
+  FE_Plocha = Row(grid, 6, "Plocha :", "FE_Plocha", kDiameter, GB_Parametry, Above(0));
   if (auto* unit = qobject_cast<QLabel*>(FE_Plocha->property("RowUnit").value<QObject*>()))
     unit->setText(QString::fromStdString("[" + QuantityUnit(kDiameter) + "²]"));
   FE_SoucRoztaznosti = Row(grid, 7, "Souč. teplotní roztaž. αt :", "FE_SoucRoztaznosti", ql_unit::kThermalExpansion,
-                           GB_Parametry);
+                           GB_Parametry, Above(0));
   // About 1e-5: in fixed decimals it would show, and read back, as 0, which its range refuses.
   FE_SoucRoztaznosti->AttrFormat()->SetExpAlways(true);
-  FE_Modul = Row(grid, 8, "Modul pružnosti :", "FE_Modul", ql_unit::kMaterialModulus, GB_Parametry);
-  FE_Predpeti = Row(grid, 9, "Předpínací síla :", "FE_Predpeti", ql_unit::kForce, GB_Parametry);
-  FE_Pevnost = Row(grid, 10, "Síla na mezi přetržení :", "FE_Pevnost", ql_unit::kForce, GB_Parametry);
-  FE_Tuhost = Row(grid, 11, "Tuhost průř. v tahu (Eh) :", "FE_Tuhost", kForcePerMetre, GB_Parametry);
+  FE_Modul = Row(grid, 8, "Modul pružnosti :", "FE_Modul", ql_unit::kMaterialModulus, GB_Parametry, Above(0));
+  FE_Predpeti = Row(grid, 9, "Předpínací síla :", "FE_Predpeti", ql_unit::kForce, GB_Parametry, AtLeast(0));
+  FE_Pevnost = Row(grid, 10, "Síla na mezi přetržení :", "FE_Pevnost", ql_unit::kForce, GB_Parametry, AtLeast(0));
+  FE_Tuhost = Row(grid, 11, "Tuhost průř. v tahu (Eh) :", "FE_Tuhost", kForcePerMetre, GB_Parametry, Above(0));
   CB_UvazKotvuVTlaku = new QCheckBox(QString::fromUtf8("Uvažovat působení v tlaku"), GB_Parametry);
   CB_UvazKotvuVTlaku->setObjectName(QStringLiteral("CB_UvazKotvuVTlaku"));
   grid->addWidget(CB_UvazKotvuVTlaku, 12, 0, 1, 3);
   FE_MaxTlakovaSila = new TFloatEdit(GB_Parametry);
   FE_MaxTlakovaSila->setObjectName(QStringLiteral("FE_MaxTlakovaSila"));
   FE_MaxTlakovaSila->hide();
+  // A compression limit below 0, or none.
+  QuantityEntry(FE_MaxTlakovaSila, ql_unit::kForce,
+                {.Range = TFieldRange{-kAnyQuantityLimit, 0, true, false}, .AllowEmpty = true});
   layout->addWidget(GB_Parametry);
 
   CB_Dopnuti = new QCheckBox(QStringLiteral("&Dopnutí kotvy"), this);
@@ -205,16 +198,6 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(TSubForm_KotvyBrenzo* APanel) : QDialog(APanel)
   connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
   connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
   connect(BB_Pridej, &QPushButton::clicked, this, [this] { BB_PridejClick(); });
-
-  // Ranges: the slope from -90 to 360, sizes above 0, forces from 0.
-  Range(FE_Sklon, -90, true, 360);
-  for (TFloatEdit* e : {FE_Rozestup, FE_Delka, FE_Prumer, FE_Plocha, FE_Modul, FE_Tuhost, FE_SoucRoztaznosti})
-    Range(e, 0, false);
-  for (TFloatEdit* e : {FE_Predpeti, FE_Pevnost}) Range(e, 0, true);
-  Range(FE_SilaDopnuti, -1e99, true);
-  Range(FE_MaxTlakovaSila, -1e99, true, 0);
-  FE_MaxTlakovaSila->AttrRange()->SetIncludeMax(false);
-  FE_MaxTlakovaSila->AttrRange()->SetAllowEmpty(true);
 
   connect(CB_ChytatNaRozhrani, &QCheckBox::clicked, this, [this] {
     if (!Updating) UpdateControls();
@@ -310,14 +293,16 @@ void TQL_Dlg_1_Kotva::Setup(std::int32_t AMode, const TKotvaRecord& ARecord, std
   if (Document) {
     double minX = 0, maxX = 0;
     Document->GetWorldRange(minX, maxX);
-    Range(FE_X, minX, true, maxX);
+    // A point of the anchor lies within the world and within the interfaces' depth.
+    SetFieldRange(FE_X->AttrRange(), TFieldRange{minX, maxX});
     const TQLRozhrani2DList& interfaces = *Document->GetRozhrani();
     double low = 1e99, high = -1e99;
     for (std::int32_t i = interfaces.GetBaseIndex(); i <= interfaces.GetLastIndex(); ++i) {
       low = std::min(low, interfaces.GetItem(i)->MinY());
       high = std::max(high, interfaces.GetItem(i)->MaxY());
     }
-    if (low <= high) Range(FE_Z, low - Document->HloubkaPod, true, high);
+    if (low <= high)
+      SetFieldRange(FE_Z->AttrRange(), TFieldRange{low - Document->HloubkaPod, high});
   }
   CX_Rozhrani->clear();
   const std::int32_t n = Document ? Document->GetRozhrani()->GetCount() : 1;

@@ -9,6 +9,7 @@
 #include "GDESchem.h"
 #include "KVMessage.h"
 #include "QLZ_ListGrid.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
@@ -31,17 +32,6 @@ namespace velt::brenzo {
 
 namespace {
 
-// A change edit: never empty, any value strictly between -1e99 and 1e99 but zero.
-void ChangeEdit(TFloatEdit* Edit, int Quantity) {
-  ChangeFormat(*Edit->AttrFormat(), Quantity);
-  Edit->AttrRange()->SetMin(-1e99);
-  Edit->AttrRange()->SetMax(1e99);
-  Edit->AttrRange()->SetIncludeMin(false);
-  Edit->AttrRange()->SetIncludeMax(false);
-  Edit->AttrRange()->SetIncludeZero(false);
-  Edit->AttrRange()->SetAllowEmpty(false);
-}
-
 void SoilsInto(QComboBox* Box, const TQLZeminaList& List) {
   for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i) {
     TQLZemina* soil = List.GetZemina(i);
@@ -50,15 +40,6 @@ void SoilsInto(QComboBox* Box, const TQLZeminaList& List) {
 }
 
 }  // namespace
-
-void ChangeFormat(TFloatFormatAttr& Format, int Quantity) {
-  Format.SetDecPlaces(2);
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format.AssignFromIntf(format.Get());
-  }
-  Format.SetPlaces(11);
-}
 
 void OblastToRecord(TOblastRecord& Record, const TBrenzo_Oblast* Region, const TVozevOblast* Data,
                     const TVozevBase* Tunnel) {
@@ -145,9 +126,12 @@ TBrenzo_Dlg_1_Oblast::TBrenzo_Dlg_1_Oblast(TSubForm_Oblasti* APanel) : QDialog(A
   CB_Teplota->setObjectName(QStringLiteral("CB_Teplota"));
   FE_ZmenaTeploty->setObjectName(QStringLiteral("FE_ZmenaTeploty"));
   IL_AktTeplota->setObjectName(QStringLiteral("IL_AktTeplota"));
-  // The number formats and units of the two changes.
-  ChangeEdit(FE_ZmenaBobtnani, ql_unit::kStress);
-  ChangeEdit(FE_ZmenaTeploty, -1);
+  // The two changes: never empty, any value but zero within the quantity's bound, in 11 places of
+  // the quantity's format (the swelling pressure takes the stress quantity; the temperature, which
+  // has no quantity object, two decimals as the stress has).
+  QuantityEntry(FE_ZmenaBobtnani, ql_unit::kStress, {.Places = 11, .DecPlaces = 2});
+  QuantityEntry(FE_ZmenaTeploty, kTemperatureChange, {.Places = 11, .DecPlaces = 2, .Range = kTemperatureChangeRange});
+  for (TFloatEdit* e : {FE_ZmenaBobtnani, FE_ZmenaTeploty}) e->AttrRange()->SetIncludeZero(false);
   IL_U_ZmenaBobtnani->setText(QStringLiteral("[%1]").arg(QString::fromStdString(SwellingPressureUnit())));
   IL_U_ZmenaTeploty->setText(QStringLiteral("[%1]").arg(QString::fromStdString(TemperatureUnit())));
 

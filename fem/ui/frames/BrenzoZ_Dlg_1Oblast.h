@@ -6,6 +6,8 @@
 // this stage on; the confirmed region data become the document's template of region data.
 // Main thread only.
 
+#include "QL_EditLimits.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -43,9 +45,10 @@ struct TOblastRecord {
   std::int32_t Rezerva6 = 0;
 };
 
-// The number format of a change, in 11 places: the quantity's own (the swelling pressure takes the
-// stress quantity), two decimals for the temperature (-1) and where the quantity has no object.
-void ChangeFormat(TFloatFormatAttr& Format, int Quantity);
+// The temperature change [°C] has no quantity object of the geotechnical units: its entries are
+// bound as the suite bounds a temperature, within a thousand degrees either way.
+inline constexpr int kTemperatureChange = -1;
+inline constexpr TFieldRange kTemperatureChangeRange{-1000, 1000};
 
 // The region and its tunnel data into the record. Both or neither must be given (internal error
 // 12): with neither, no assignment and the tunnel values of the document's region template (a

@@ -8,6 +8,7 @@
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "QLZ_ListGrid.h"
+#include "QL_EditLimits.h"
 #include "QL_Rozhrani_2D.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -30,15 +31,17 @@ namespace velt::brenzo {
 
 namespace {
 
-TFloatEdit* ValueEdit(QWidget* Parent, const char* Name, double Min, double Max) {
+// The prescribed displacement is a length in mm; a rotation and the springs have no quantity
+// object of the geotechnical units, so their range alone bounds them.
+constexpr int kDisplacementMm = 5;
+constexpr int kNoQuantityObject = -1;
+
+// A value strictly between Min and Max in two decimals, never empty.
+TFloatEdit* ValueEdit(QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
   e->AttrFormat()->SetDecPlaces(2);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetIncludeMin(false);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetIncludeMax(false);
-  e->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(e, Quantity, {.KeepFormat = true, .Range = TFieldRange{Min, Max, false, false}});
   e->SetCapturedEnter(true);
   e->setFixedWidth(90);
   return e;
@@ -180,11 +183,11 @@ TBrenzo_Dlg_1_Podepreni::TBrenzo_Dlg_1_Podepreni(TSubForm_PodepreniPage* APage)
   // A support is pushed by at most a metre [mm] and turned by at most a full turn [rad]: beyond
   // that a plane-strain model of small strains describes nothing.
   constexpr double kMaxPrescribedDisplacement = 1000, kMaxPrescribedRotation = 2 * 3.14159265358979323846;
-  FE_VynucDefX = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefX", -kMaxPrescribedDisplacement,
+  FE_VynucDefX = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefX", kDisplacementMm, -kMaxPrescribedDisplacement,
                            kMaxPrescribedDisplacement);
-  FE_VynucDefZ = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefZ", -kMaxPrescribedDisplacement,
+  FE_VynucDefZ = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefZ", kDisplacementMm, -kMaxPrescribedDisplacement,
                            kMaxPrescribedDisplacement);
-  FE_VynucDefOtoc = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefOtoc", 0, kMaxPrescribedRotation);
+  FE_VynucDefOtoc = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefOtoc", kNoQuantityObject, 0, kMaxPrescribedRotation);
   fixed->addWidget(CB_PosunPevnaX, 1, 1);
   fixed->addWidget(CB_VynucDefX, 1, 2);
   fixed->addWidget(FE_VynucDefX, 1, 3);
@@ -209,9 +212,9 @@ TBrenzo_Dlg_1_Podepreni::TBrenzo_Dlg_1_Podepreni(TSubForm_PodepreniPage* APage)
   CB_PruzinaOtoc = Check(GB_ParamPruznePodepreni, "CB_PruzinaOtoc", "Y");
   // A stiffer spring than this is the fixed support the other group gives.
   constexpr double kMaxSpring = 1e9;
-  FE_PruzinaX = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaX", 0, kMaxSpring);
-  FE_PruzinaZ = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaZ", 0, kMaxSpring);
-  FE_PruzinaOtoc = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaOtoc", 0, kMaxSpring);
+  FE_PruzinaX = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaX", kNoQuantityObject, 0, kMaxSpring);
+  FE_PruzinaZ = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaZ", kNoQuantityObject, 0, kMaxSpring);
+  FE_PruzinaOtoc = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaOtoc", kNoQuantityObject, 0, kMaxSpring);
   const QString spring = Bracketed(fem::TBrenzoQuantity::SpringStiffness);
   int r = 1;
   for (auto [box, edit, unit] : {std::tuple{CB_PruzinaX, FE_PruzinaX, spring}, std::tuple{CB_PruzinaZ, FE_PruzinaZ, spring},

@@ -63,7 +63,8 @@ QPixmap TypePicture(std::int32_t Typ) {
 
 TFloatEdit* AddRow(QGridLayout* Grid, int Row, const char* Label, const char* Name, QLabel** Caption,
                    QLabel** Unit, QWidget* Parent) {
-  return AddEditRow(Grid, Row, Label, Name, Parent, Caption, Unit);
+  // Each row's quantity follows the load's kind (SetQuantity); until then a length.
+  return AddEditRow(Grid, Row, Label, Name, Parent, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2}, Caption, Unit);
 }
 
 void SetQuantity(TFloatEdit* Edit, QLabel* Unit, int Quantity) {

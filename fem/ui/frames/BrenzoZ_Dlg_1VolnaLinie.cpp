@@ -35,19 +35,6 @@ namespace {
 
 constexpr char kFreePoints[] = "volné body";
 
-void FormatEdit(TFloatEdit* Edit, int Quantity, double Min, double Max) {
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetPlaces(11);
-  Edit->AttrRange()->SetMin(Min);
-  Edit->AttrRange()->SetMax(Max);
-  Edit->AttrRange()->SetAllowEmpty(false);
-  Edit->SetCapturedEnter(true);
-}
-
 QString Bracketed(int Quantity) {
   const std::string unit = QuantityUnit(Quantity);
   return QStringLiteral("[%1]").arg(unit.empty() ? (Quantity == ql_unit::kAngle ? QStringLiteral("°") : QStringLiteral("m"))
@@ -108,10 +95,11 @@ TBrenzo_Dlg_1_VolnaLinie::TBrenzo_Dlg_1_VolnaLinie(TSubForm_BrenzoItems* APanel)
     for (const char* i : Items) c->addItem(QString::fromUtf8(i));
     return c;
   };
-  auto edit = [&](const char* Name, int Quantity, double Min, double Max) {
+  auto edit = [&](const char* Name, int Quantity, const TFieldRange& Range) {
     auto* e = new TFloatEdit(TS_Topologie);
     e->setObjectName(QLatin1String(Name));
-    FormatEdit(e, Quantity, Min, Max);
+    QuantityEntry(e, Quantity, {.Places = 11, .Range = Range});
+    e->SetCapturedEnter(true);
     return e;
   };
   // Points lie within a model's extent; an arc has a radius and a height (above 0 as written: a
@@ -123,26 +111,24 @@ TBrenzo_Dlg_1_VolnaLinie::TBrenzo_Dlg_1_VolnaLinie(TSubForm_BrenzoItems* APanel)
     CX_ZpusobZadaniOblouku->addItem(QString::fromStdString(TBrenzo_LinieBase::ArcModeName(m)));
   LA_ZpusobZadaniOblouku = row("Způsob zadání :", CX_ZpusobZadaniOblouku);
   const int length = ql_unit::kMainLength;
-  FE_StredX = edit("FE_StredX", length, -kLengthLimit, kLengthLimit);
+  FE_StredX = edit("FE_StredX", length, {-kLengthLimit, kLengthLimit});
   row("Souřadnice středu X :", FE_StredX, Bracketed(length));
-  FE_StredY = edit("FE_StredY", length, -kLengthLimit, kLengthLimit);
+  FE_StredY = edit("FE_StredY", length, {-kLengthLimit, kLengthLimit});
   row("Souřadnice středu Z :", FE_StredY, Bracketed(length));
-  FE_PolomerR = edit("FE_PolomerR", length, 0, kLengthLimit);
-  FE_PolomerR->AttrRange()->SetIncludeMin(false);
+  FE_PolomerR = edit("FE_PolomerR", length, {0, kLengthLimit, false});
   row("Délka poloměru R :", FE_PolomerR, Bracketed(length));
   CB_PlochyOblouk = new QCheckBox(QStringLiteral("Plochý oblouk"), TS_Topologie);
   CB_PlochyOblouk->setObjectName(QStringLiteral("CB_PlochyOblouk"));
   row("", CB_PlochyOblouk);
   CX_SmyslOblouku = combo("CX_SmyslOblouku", {"Kladný", "Záporný"});
   LA_SmyslOblouku = row("Smysl zadávání :", CX_SmyslOblouku);
-  FE_TretiBodX = edit("FE_TretiBodX", length, -kLengthLimit, kLengthLimit);
+  FE_TretiBodX = edit("FE_TretiBodX", length, {-kLengthLimit, kLengthLimit});
   row("Souř. třetího bodu X :", FE_TretiBodX, Bracketed(length));
-  FE_TretiBodY = edit("FE_TretiBodY", length, -kLengthLimit, kLengthLimit);
+  FE_TretiBodY = edit("FE_TretiBodY", length, {-kLengthLimit, kLengthLimit});
   row("Souř. třetího bodu Z :", FE_TretiBodY, Bracketed(length));
-  FE_VyskaOblouku = edit("FE_VyskaOblouku", length, 0, kLengthLimit);
-  FE_VyskaOblouku->AttrRange()->SetIncludeMin(false);
+  FE_VyskaOblouku = edit("FE_VyskaOblouku", length, {0, kLengthLimit, false});
   row("Výška oblouku :", FE_VyskaOblouku, Bracketed(length));
-  FE_SevrenyUhel = edit("FE_SevrenyUhel", ql_unit::kAngle, 0, 360);
+  FE_SevrenyUhel = edit("FE_SevrenyUhel", ql_unit::kAngle, {0, 360});
   row("Sevřený úhel :", FE_SevrenyUhel, Bracketed(ql_unit::kAngle));
   LA_Chyba = new QLabel(TS_Topologie);
   LA_Chyba->setObjectName(QStringLiteral("LA_Chyba"));

@@ -6,6 +6,7 @@
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "GDESchem.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 
@@ -17,15 +18,8 @@
 namespace velt::brenzo {
 
 void LengthEdit(TFloatEdit* Edit) {
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetPlaces(11);
   // A point of a model lies anywhere within a model's extent, the origin and below it included.
-  Edit->AttrRange()->SetMin(-kLengthLimit);
-  Edit->AttrRange()->SetMax(kLengthLimit);
-  Edit->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(Edit, ql_unit::kMainLength, {.Places = 11, .Range = TFieldRange{-kLengthLimit, kLengthLimit}});
   Edit->SetCapturedEnter(true);
 }
 

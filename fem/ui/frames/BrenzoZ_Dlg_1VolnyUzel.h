@@ -14,7 +14,7 @@ namespace velt::brenzo {
 
 inline constexpr char kDlgVolnyUzelUnit[] = "BrenzoZ_Dlg_1VolnyUzel";
 
-// A length edit: the length unit's number format, any value, never empty; Enter moves on.
+// A length edit: the length unit's number format, within a model's extent, never empty; Enter moves on.
 void LengthEdit(TFloatEdit* Edit);
 
 struct TVolnyUzelRecord {

@@ -28,20 +28,6 @@
 
 namespace velt::brenzo {
 
-void PositiveLengthEdit(TFloatEdit* Edit, int Decimals) {
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetDecPlaces(Decimals);
-  Edit->AttrRange()->SetMin(0);
-  Edit->AttrRange()->SetIncludeMin(false);
-  Edit->AttrRange()->SetMax(1e99);
-  QuantityEntry(Edit, ql_unit::kMainLength, {.KeepFormat = true});
-  Edit->AttrRange()->SetAllowEmpty(false);
-  Edit->SetCapturedEnter(true);
-}
-
 TZahusEdits AddZahusEdits(QGridLayout* Grid, QWidget* Parent) {
   const QString shown = BracketedLengthUnit();
   TZahusEdits e;
@@ -49,8 +35,10 @@ TZahusEdits AddZahusEdits(QGridLayout* Grid, QWidget* Parent) {
   e.R->setObjectName(QStringLiteral("FE_PolomerZahus"));
   e.D = new TFloatEdit(Parent);
   e.D->setObjectName(QStringLiteral("FE_DelkaZahus"));
-  PositiveLengthEdit(e.R, 2);
-  PositiveLengthEdit(e.D, 3);
+  // Lengths above 0, never empty.
+  QuantityEntry(e.R, ql_unit::kMainLength, {.DecPlaces = 2, .Range = Above(0)});
+  QuantityEntry(e.D, ql_unit::kMainLength, {.DecPlaces = 3, .Range = Above(0)});
+  for (TFloatEdit* f : {e.R, e.D}) f->SetCapturedEnter(true);
   e.UnitR = new QLabel(shown, Parent);
   e.UnitD = new QLabel(shown, Parent);
   Grid->addWidget(new QLabel(QStringLiteral("Poloměr :"), Parent), 0, 0);

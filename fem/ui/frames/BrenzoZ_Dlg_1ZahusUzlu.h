@@ -18,8 +18,6 @@ namespace velt::brenzo {
 
 inline constexpr char kDlgZahusUzluUnit[] = "BrenzoZ_Dlg_1ZahusUzlu";
 
-// A length greater than 0 with Decimals decimals in the length unit's format, never empty.
-void PositiveLengthEdit(TFloatEdit* Edit, int Decimals);
 // The rows "Poloměr :" and "Délka :" of the densification dialogs, each with its edit and unit.
 struct TZahusEdits {
   TFloatEdit* R = nullptr;

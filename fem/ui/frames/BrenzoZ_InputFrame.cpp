@@ -173,18 +173,19 @@ TXYRect DrawnItemRect(TWorld& World, const std::function<void()>& Draw, double M
                  std::max(r.Y1, r.Y2) + m};
 }
 
-TFloatEdit* AddEditRow(QGridLayout* Grid, int Row, const char* Label, const char* Name, QWidget* Parent,
-                       QLabel** Caption, QLabel** Unit) {
+TFloatEdit* AddEditRow(QGridLayout* Grid, int Row, const char* Label, const char* Name, QWidget* Parent, int Quantity,
+                       const TQuantityEntry& How, QLabel** Caption, QLabel** Unit) {
   auto* l = new QLabel(QString::fromUtf8(Label), Parent);
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
   e->AttrFormat()->SetPlaces(11);
   e->AttrFormat()->SetDecPlaces(2);
-  e->AttrRange()->SetMin(-1e99);
-  e->AttrRange()->SetMax(1e99);
-  e->AttrRange()->SetAllowEmpty(false);
-  e->SetCapturedEnter(true);
   auto* u = new QLabel(Parent);
+  TQuantityEntry how = How;
+  if (!how.UnitLabel) how.UnitLabel = u;
+  QuantityEntry(e, Quantity, how);
+  if (!how.Range) e->AttrRange()->SetAllowEmpty(false);
+  e->SetCapturedEnter(true);
   Grid->addWidget(l, Row, 0);
   Grid->addWidget(e, Row, 1);
   Grid->addWidget(u, Row, 2);

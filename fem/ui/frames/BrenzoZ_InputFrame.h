@@ -14,6 +14,7 @@
 #include "Brenzo_StageItems.h"
 #include "QLZ_LayerUi.h"
 #include "QLZ_ListGrid.h"
+#include "QL_EditLimits.h"
 #include "XYPoints.h"
 
 #include <QDialog>
@@ -84,11 +85,12 @@ TDisplayedRegion DisplayedRegion(const TBrenzoBase& Document, std::int32_t Index
 // The rectangle an item covers as Draw draws it (the world's bounds), widened by MarginMM on
 // paper; an empty rectangle when nothing was drawn.
 TXYRect DrawnItemRect(velt::TWorld& World, const std::function<void()>& Draw, double MarginMM);
-// A dialog's row of Grid: the label, a float edit of 11 places and 2 decimals between -1e99 and
-// 1e99 that takes no empty value, and its unit label (empty). The row's label and unit follow
-// the edit in SetEditRowEnabled and SetEditRowShown.
-TFloatEdit* AddEditRow(QGridLayout* Grid, int Row, const char* Label, const char* Name, QWidget* Parent,
-                       QLabel** Caption = nullptr, QLabel** Unit = nullptr);
+// A dialog's row of Grid: the label, a float edit of 11 places and 2 decimals that takes no empty
+// value, and its unit label; the edit is an entry of Quantity as How says (the unit label unless
+// How names another). The row's label and unit follow the edit in SetEditRowEnabled and
+// SetEditRowShown.
+TFloatEdit* AddEditRow(QGridLayout* Grid, int Row, const char* Label, const char* Name, QWidget* Parent, int Quantity,
+                       const TQuantityEntry& How = {}, QLabel** Caption = nullptr, QLabel** Unit = nullptr);
 void SetEditRowEnabled(TFloatEdit* Edit, bool Enabled);
 void SetEditRowShown(TFloatEdit* Edit, bool Shown);
 

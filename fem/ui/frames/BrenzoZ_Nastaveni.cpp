@@ -8,6 +8,7 @@
 #include "GDESchem.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_ListGrid.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -254,10 +255,8 @@ TSubForm_BrenzoNastaveni::TSubForm_BrenzoNastaveni(QWidget* Parent) : QWidget(Pa
   g1->addWidget(new QLabel(Q("Délka strany prvků:"), zakladni), 0, 0);
   FE_Delka = new TFloatEdit(zakladni);
   FE_Delka->setObjectName(QStringLiteral("FE_Delka"));
-  LengthEdit(FE_Delka);
-  FE_Delka->AttrRange()->SetMin(0);
-  FE_Delka->AttrRange()->SetIncludeMin(false);
-  FE_Delka->AttrRange()->SetMax(kMaxFieldLength);
+  QuantityEntry(FE_Delka, ql_unit::kMainLength, {.Places = 11, .Range = TFieldRange{0, kMaxFieldLength, false}});
+  FE_Delka->SetCapturedEnter(true);
   g1->addWidget(FE_Delka, 0, 1);
   IL_U_Delka = new QLabel(unit, zakladni);
   IL_U_Delka->setObjectName(QStringLiteral("IL_U_Delka"));

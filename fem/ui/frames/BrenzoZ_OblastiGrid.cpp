@@ -5,6 +5,7 @@
 
 #include "BrenzoZ_Dlg_1Oblast.h"
 #include "Brenzo_SupportDraw.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCGrid.h"
@@ -22,12 +23,10 @@ namespace {
 constexpr int kFirstTunnelColumn = 1;
 constexpr int kLastTunnelColumn = 4;
 
-// A change cell: any value; a change not applied shows nothing.
-TFloatEditCell* ChangeCell(QObject* Owner, int Quantity) {
+// A change cell: any value within the quantity's bound; a change not applied shows nothing.
+TFloatEditCell* ChangeCell(QObject* Owner, int Quantity, std::optional<TFieldRange> Range = std::nullopt) {
   auto* cell = new TFloatEditCell(Owner);
-  ChangeFormat(*cell->AttrFormat(), Quantity);
-  cell->AttrRange()->SetMin(-1e99);
-  cell->AttrRange()->SetMax(1e99);
+  QuantityEntry(cell->Data(), Quantity, {.Places = 11, .DecPlaces = 2, .Range = Range});
   cell->AttrRange()->SetAllowEmpty(true);
   return cell;
 }
@@ -52,7 +51,7 @@ void TSubForm_Oblasti::AddTunnelColumns() {
       {QString::fromUtf8("Bobtnání [%1]").arg(pressure), QString::fromUtf8("Uvaž."), 50, new TCheckCell(grid)},
       {QString::fromUtf8("Změna tlaku"), QString(), 85, ChangeCell(grid, ql_unit::kStress)},
       {QString::fromUtf8("Teplota [%1]").arg(temperature), QString::fromUtf8("Uvaž."), 50, new TCheckCell(grid)},
-      {QString::fromUtf8("Změna tep."), QString(), 85, ChangeCell(grid, -1)},
+      {QString::fromUtf8("Změna tep."), QString(), 85, ChangeCell(grid, kTemperatureChange, kTemperatureChangeRange)},
   };
   // The columns show the stage's tunnel data and take no input: the region dialog edits it.
   for (const Column& c : columns) {

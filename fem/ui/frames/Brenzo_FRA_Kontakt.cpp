@@ -4,6 +4,7 @@
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "KVNumber.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
@@ -33,22 +34,6 @@ constexpr TQuantity kAngleQ{ql_unit::kAngle, 2, "°"};
 constexpr TQuantity kFriction{42, 5, "-"};   // μ keeps tan 30° to five places
 constexpr TQuantity kReduction{41, 4, "-"};
 constexpr TQuantity kStiffness{-1, 2, "kN/m\\^3\\-"};
-
-void FormatEdit(TFloatEdit* Edit, const TQuantity& Q, double Min, double Max) {
-  bool assigned = false;
-  if (const auto unit = Q.Unit >= 0 ? QLUnit(Q.Unit) : com::ComPtr<units::IFU_Base>()) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) {
-      Edit->AttrFormat()->AssignFromIntf(format.Get());
-      assigned = true;
-    }
-  }
-  if (!assigned) Edit->AttrFormat()->SetDecPlaces(Q.Decimals);
-  Edit->AttrRange()->SetMin(Min);
-  Edit->AttrRange()->SetMax(Max);
-  Edit->AttrRange()->SetAllowEmpty(false);
-  Edit->SetCapturedEnter(true);
-}
 
 QString UnitCaption(const TQuantity& Q) {
   const std::string unit = Q.Unit >= 0 ? QuantityUnit(Q.Unit) : std::string();
@@ -189,14 +174,21 @@ void TFRA_Kontakt::Init() {
   params->addWidget(UhelAsperit.Edit, 3, 1);
   params->addWidget(UhelAsperit.Unit, 3, 2);
   SetModelItems(false);
-  FormatEdit(FE_c, kStress, 0, 10000);
-  FormatEdit(FE_mu, kFriction, 0, 2);
-  FormatEdit(FE_psi, kAngleQ, 0, 45);
-  FormatEdit(FE_UhelAsperit, kAngleQ, 0, 90);
-  FormatEdit(FE_ks, kStiffness, 100, 1e6);
-  FormatEdit(FE_kn, kStiffness, 100, 1e6);
-  FormatEdit(FE_RedFaktor_c, kReduction, 0, 1);
-  FormatEdit(FE_RedFaktor_mu, kReduction, 0, 1);
+  // Each value in its quantity's format (the decimals also before the quantity objects exist) and
+  // bound, within the contact's fixed range; never empty.
+  auto entry = [](const TQuantity& Q, double Min, double Max) {
+    return TQuantityEntry{.DecPlaces = Q.Decimals, .Range = TFieldRange{Min, Max}};
+  };
+  QuantityEntry(FE_c, kStress.Unit, entry(kStress, 0, 10000));
+  QuantityEntry(FE_mu, kFriction.Unit, entry(kFriction, 0, 2));
+  QuantityEntry(FE_psi, kAngleQ.Unit, entry(kAngleQ, 0, 45));
+  QuantityEntry(FE_UhelAsperit, kAngleQ.Unit, entry(kAngleQ, 0, 90));
+  QuantityEntry(FE_ks, kStiffness.Unit, entry(kStiffness, 100, 1e6));
+  QuantityEntry(FE_kn, kStiffness.Unit, entry(kStiffness, 100, 1e6));
+  QuantityEntry(FE_RedFaktor_c, kReduction.Unit, entry(kReduction, 0, 1));
+  QuantityEntry(FE_RedFaktor_mu, kReduction.Unit, entry(kReduction, 0, 1));
+  for (TFloatEdit* e : {FE_c, FE_mu, FE_psi, FE_UhelAsperit, FE_ks, FE_kn, FE_RedFaktor_c, FE_RedFaktor_mu})
+    e->SetCapturedEnter(true);
   c.Unit->SetCaption(UnitCaption(kStress));
   mu.Unit->SetCaption(UnitCaption(kFriction));
   psi.Unit->SetCaption(UnitCaption(kAngleQ));

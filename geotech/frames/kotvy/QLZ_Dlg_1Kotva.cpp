@@ -28,26 +28,13 @@ namespace {
 constexpr char kUnit[] = "QLZ_Dlg_1Kotva";
 constexpr int kForce = 30, kSmallLength = 5, kModulus = 47;
 
-std::string UnitText(int Quantity) {
-  std::string name;
-  if (const auto unit = QLUnit(Quantity)) unit->GetUnitName(&name);
-  return "[" + name + "]";
-}
-
-void Prepare(TFloatEdit* Edit, QLabel* UnitLabel, int Quantity, double Min, bool IncludeMin, double Max) {
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetDecPlaces(2);
+// A field of the anchor in its quantity, with two decimals and the range of its own (none for a
+// place and the force of re-stressing, which the quantity bounds); never empty.
+void AnchorEntry(TFloatEdit* Edit, QLabel* UnitLabel, int Quantity, std::optional<TFieldRange> Range) {
   Edit->AttrRange()->SetAllowEmpty(false);
-  Edit->AttrRange()->SetMin(Min);
-  Edit->AttrRange()->SetIncludeMin(IncludeMin);
-  Edit->AttrRange()->SetMax(Max);
+  QuantityEntry(Edit, Quantity, {.UnitLabel = UnitLabel, .DecPlaces = 2, .Range = Range});
   Edit->SetExitChecks(ecFormat | ecRange);
   Edit->setFixedWidth(83);
-  if (UnitLabel) UnitLabel->setText(QString::fromStdString(UnitText(Quantity)));
 }
 
 bool Usable(const QWidget* W) { return W->isEnabled() && !W->isHidden(); }
@@ -111,26 +98,26 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(QWidget* Parent) : QDialog(Parent) {
   GB_Parametry = new QGroupBox(QStringLiteral("Parametry kotvy"), this);
   auto* grid = new QGridLayout(GB_Parametry);
   int r = 0;
-  auto row = [&](const char* Caption, QLabel*& L, TFloatEdit*& E, int Quantity, double Min, bool IncludeMin,
-                 double Max) {
+  auto row = [&](const char* Caption, QLabel*& L, TFloatEdit*& E, int Quantity, std::optional<TFieldRange> Range) {
     L = new QLabel(QString::fromUtf8(Caption), GB_Parametry);
     E = new TFloatEdit(GB_Parametry);
     auto* unit = new QLabel(GB_Parametry);
     Units.push_back(unit);
-    Prepare(E, unit, Quantity, Min, IncludeMin, Max);
+    AnchorEntry(E, unit, Quantity, Range);
     grid->addWidget(L, r, 0);
     grid->addWidget(E, r, 1);
     grid->addWidget(unit, r, 2);
     ++r;
   };
-  row("Počátek X :", L_PocatekX, FE_PocatekX, ql_unit::kMainLength, -1e99, true, 1e99);
-  row("Hloubka :", L_PocatekZ, FE_PocatekZ, ql_unit::kMainLength, -1e99, true, 1e99);
-  row("Délka :", L_Delka, FE_Delka, ql_unit::kMainLength, 0.1, false, 1e99);
-  row("Sklon :", L_Sklon, FE_Sklon, ql_unit::kAngle, -90, true, 360);
-  row("Vzdál. mezi kotv. :", L_Vzdal, FE_VzdalMeziKotvami, ql_unit::kMainLength, 0.1, true, 1e99);
-  row("Průměr:", L_Prumer, FE_Prumer, kSmallLength, 1, true, 1000);
-  row("Modul pružnosti :", L_Modul, FE_Modul, kModulus, 1000, true, 1e99);
-  row("Síla :", L_Sila, FE_Sila, kForce, 0, true, 1e99);
+  // The depth's range is the world's, set as the dialog opens.
+  row("Počátek X :", L_PocatekX, FE_PocatekX, ql_unit::kMainLength, std::nullopt);
+  row("Hloubka :", L_PocatekZ, FE_PocatekZ, ql_unit::kMainLength, std::nullopt);
+  row("Délka :", L_Delka, FE_Delka, ql_unit::kMainLength, Above(0.1));
+  row("Sklon :", L_Sklon, FE_Sklon, ql_unit::kAngle, TFieldRange{-90, 360});
+  row("Vzdál. mezi kotv. :", L_Vzdal, FE_VzdalMeziKotvami, ql_unit::kMainLength, AtLeast(0.1));
+  row("Průměr:", L_Prumer, FE_Prumer, kSmallLength, TFieldRange{1, 1000});
+  row("Modul pružnosti :", L_Modul, FE_Modul, kModulus, AtLeast(1000));
+  row("Síla :", L_Sila, FE_Sila, kForce, AtLeast(0));
   outer->addWidget(GB_Parametry);
   CB_Dopnuti = new QCheckBox(QStringLiteral("&Dopnutí kotvy"), this);
   outer->addWidget(CB_Dopnuti);
@@ -139,7 +126,7 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(QWidget* Parent) : QDialog(Parent) {
   L_SilaDopnuti = new QLabel(QString::fromUtf8("Síla v kotvě :"), GB_Dopnuti);
   FE_SilaDopnuti = new TFloatEdit(GB_Dopnuti);
   auto* dopUnit = new QLabel(GB_Dopnuti);
-  Prepare(FE_SilaDopnuti, dopUnit, kForce, -1e99, true, 1e99);
+  AnchorEntry(FE_SilaDopnuti, dopUnit, kForce, std::nullopt);
   dop->addWidget(L_SilaDopnuti);
   dop->addWidget(FE_SilaDopnuti);
   dop->addWidget(dopUnit);

@@ -5,6 +5,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_RadaBodu.h"
 #include "QL_Base_2D.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCCells.h"
@@ -45,13 +46,6 @@ QString LengthUnitName() {
     if (com::SUCCEEDED(unit->GetUnitName(&name))) return QString::fromStdString(name);
   }
   return QStringLiteral("m");
-}
-
-void LengthFormat(TFloatFormatAttr* Attr) {
-  if (const auto q = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(q->GetFormat(format.Put())) && format) Attr->AssignFromIntf(format.Get());
-  }
 }
 
 TQLFaze2D* StageOf(TQLBase2D* Document) {
@@ -200,7 +194,7 @@ TSubForm_Nasep::TSubForm_Nasep(QWidget* Parent)
   FC_VyskaRozhraniNaspu = new TFloatEditCell(this);
   FC_VyskaRozhraniNaspu->AttrFormat()->SetPlaces(11);
   FC_VyskaRozhraniNaspu->AttrFormat()->SetDecPlaces(2);
-  LengthFormat(FC_VyskaRozhraniNaspu->AttrFormat());
+  QuantityEntry(FC_VyskaRozhraniNaspu->Data(), ql_unit::kMainLength);
   CG_1D_Body->Appereance().SetHeaderRowCount(2);
   CG_1D_Body->Description().Row0()->SetCaption(QStringLiteral("Číslo"));
   TColumn* column = CG_1D_Body->Columns().Add();
@@ -496,9 +490,9 @@ TQL_Dlg_1D_Bod_Naspu::TQL_Dlg_1D_Bod_Naspu(QWidget* Parent, std::int32_t AMode) 
   FE_Y = new TFloatEdit(group);
   FE_Y->AttrFormat()->SetPlaces(11);
   FE_Y->AttrFormat()->SetDecPlaces(2);
-  LengthFormat(FE_Y->AttrFormat());
   FE_Y->AttrRange()->SetAllowEmpty(false);
   LA_Unit = new QLabel(QStringLiteral("[%1]").arg(LengthUnitName()), group);
+  QuantityEntry(FE_Y, ql_unit::kMainLength, {.UnitLabel = LA_Unit});
   row->addWidget(LA_Y);
   row->addWidget(FE_Y, 1);
   row->addWidget(LA_Unit);

@@ -6,6 +6,7 @@
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_RadaBodu.h"
 #include "QL_Base_2D.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCGrid.h"
@@ -328,6 +329,8 @@ void TSubForm_Voda2D::ApplyType() {
     value->Header().Row0()->SetCaption(type == 2 ? QStringLiteral("Ru") : QStringLiteral("U"));
     value->Header().Row1()->SetCaption(type == 2 ? QStringLiteral("[-]")
                                                  : QStringLiteral("[%1]").arg(UnitName(ql_unit::kStress, "kPa")));
+    // The coefficient Ru is a ratio, the pore pressure U a pressure.
+    QuantityEntry(FC_RuDelta->Data(), type == 2 ? ql_unit::kRatio2 : ql_unit::kStress, {.KeepFormat = true});
     CG_SeznamRozhrani->Cells()->RefreshAll();
   }
   loadingGuard.Release();

@@ -33,20 +33,6 @@ namespace {
 constexpr char kUnit[] = "QLZ_Dlg_1Pritizeni";
 constexpr int kLineForce = 32;  // kN/m: the magnitude of a concentrated surcharge
 
-std::string UnitText(int Quantity) {
-  std::string name;
-  if (const auto unit = QLUnit(Quantity)) unit->GetUnitName(&name);
-  return "[" + name + "]";
-}
-
-
-// Without a maximum of its own a field holds a surcharge, bounded by what a structure can carry.
-void SetRange(TFloatEdit* Edit, double Min, bool IncludeMin, double Max = kPressureLimit, bool IncludeMax = true) {
-  Edit->AttrRange()->SetMin(Min);
-  Edit->AttrRange()->SetIncludeMin(IncludeMin);
-  Edit->AttrRange()->SetMax(Max);
-  Edit->AttrRange()->SetIncludeMax(IncludeMax);
-}
 
 bool Usable(const QWidget* W) { return W->isEnabled() && !W->isHidden(); }
 
@@ -271,7 +257,7 @@ TQL_Dlg_1_Pritizeni::TQL_Dlg_1_Pritizeni(QWidget* Parent) : QDialog(Parent) {
     e->AttrRange()->SetAllowEmpty(false);
     e->SetExitChecks(ecFormat | ecRange);
     e->OnChangedValue = [this](TCustomTextEdit*) { RememberValues(); };
-    SetRange(e, 0, false);
+    SetFieldRange(e->AttrRange(), Above(0));
   }
   zm->addWidget(L_ZmenaQ1, 0, 0);
   zm->addWidget(FE_ZmenaQ1, 0, 1);
@@ -295,20 +281,15 @@ TQL_Dlg_1_Pritizeni::TQL_Dlg_1_Pritizeni(QWidget* Parent) : QDialog(Parent) {
   });
   connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
 
-  // FormCreate: ranges and the units' formats.
-  SetRange(FE_Q1, 0, false);
-  SetRange(FE_Q2, 0, false);
-  SetRange(FE_X, -kLengthLimit, true, kLengthLimit);
-  SetRange(FE_Delka, 0, false, kLengthLimit, true);
-  SetRange(FE_Sirka, 0, false, kLengthLimit, true);
-  SetRange(FE_Hloubka, 0, false, kLengthLimit, true);
-  SetRange(FE_Sklon, 0, true, 360, true);
-  for (auto [edit, unit] : {std::pair{FE_X, U_X}, {FE_Delka, U_Delka}, {FE_Sirka, U_Sirka}, {FE_Hloubka, U_Hloubka}}) {
-    QuantityEntry(edit, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
-    unit->setText(QString::fromStdString(UnitText(ql_unit::kMainLength)));
-  }
-  QuantityEntry(FE_Sklon, ql_unit::kAngle, {.Places = 11, .DecPlaces = 2});
-  U_Sklon->setText(QString::fromStdString(UnitText(ql_unit::kAngle)));
+  // FormCreate: the quantities and ranges (the magnitudes' quantity as the kind is set); a
+  // magnitude above 0 until the kind says otherwise, a place anywhere
+  // within the length's bound, a length, width or depth above 0.
+  for (TFloatEdit* magnitude : {FE_Q1, FE_Q2}) SetFieldRange(magnitude->AttrRange(), Above(0));
+  QuantityEntry(FE_X, ql_unit::kMainLength, {.UnitLabel = U_X, .Places = 11, .DecPlaces = 2});
+  for (auto [edit, unit] : {std::pair{FE_Delka, U_Delka}, {FE_Sirka, U_Sirka}, {FE_Hloubka, U_Hloubka}})
+    QuantityEntry(edit, ql_unit::kMainLength, {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = Above(0)});
+  QuantityEntry(FE_Sklon, ql_unit::kAngle,
+                {.UnitLabel = U_Sklon, .Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, 360}});
   for (QWidget* w : {static_cast<QWidget*>(L_Nazev), static_cast<QWidget*>(E_Nazev), static_cast<QWidget*>(L_Q1),
                      static_cast<QWidget*>(FE_Q1), static_cast<QWidget*>(U_Q1), static_cast<QWidget*>(L_Q2),
                      static_cast<QWidget*>(FE_Q2), static_cast<QWidget*>(U_Q2), static_cast<QWidget*>(L_X),
@@ -440,9 +421,10 @@ void TQL_Dlg_1_Pritizeni::UpdateKind() {
   // a force; the cross-section programs take it per running metre.
   const int concentrated = Kinds == pritizeni_offer::kSettlement ? ql_unit::kForce : kLineForce;
   const int quantity = Kind == 3 ? concentrated : ql_unit::kStress;
-  for (TFloatEdit* e : {FE_Q1, FE_Q2, FE_ZmenaQ1, FE_ZmenaQ2}) QuantityEntry(e, quantity, {.Places = 11, .DecPlaces = 2});
-  U_Q1->setText(QString::fromStdString(UnitText(quantity)));
-  U_Q2->setText(U_Q1->text());
+  // A surcharge's magnitude, within what a structure can carry (its range is the kind's).
+  for (auto [edit, unit] :
+       {std::pair<TFloatEdit*, QLabel*>{FE_Q1, U_Q1}, {FE_Q2, U_Q2}, {FE_ZmenaQ1, nullptr}, {FE_ZmenaQ2, nullptr}})
+    QuantityEntry(edit, quantity, {.UnitLabel = unit, .Places = 11, .DecPlaces = 2});
   if (Kind != 0 && editable) {
     const bool deep = RB_VHloubce->isChecked();
     SetControlsEnabled(deep, {FE_Hloubka, U_Hloubka});
@@ -457,15 +439,15 @@ void TQL_Dlg_1_Pritizeni::UpdateKind() {
 
 void TQL_Dlg_1_Pritizeni::UpdateRanges() {
   if (Kinds == pritizeni_offer::kWalls) {
-    SetRange(FE_Q1, 0, Kind == 2);
-    if (Kind == 2) SetRange(FE_Q2, 0, true);
-    if (Kind != 0) SetRange(FE_X, 0, true, kLengthLimit);
+    SetFieldRange(FE_Q1->AttrRange(), Kind == 2 ? AtLeast(0) : Above(0));
+    if (Kind == 2) SetFieldRange(FE_Q2->AttrRange(), AtLeast(0));
+    if (Kind != 0) SetFieldRange(FE_X->AttrRange(), AtLeast(0));
   } else if (IsCrossSectionOffer(Kinds)) {
-    SetRange(FE_Q1, 0, Kind == 2);
-    SetRange(FE_ZmenaQ1, 0, Kind == 2);
+    SetFieldRange(FE_Q1->AttrRange(), Kind == 2 ? AtLeast(0) : Above(0));
+    SetFieldRange(FE_ZmenaQ1->AttrRange(), Kind == 2 ? AtLeast(0) : Above(0));
     if (Kind == 2) {
-      SetRange(FE_Q2, 0, true);
-      SetRange(FE_ZmenaQ2, 0, true);
+      SetFieldRange(FE_Q2->AttrRange(), AtLeast(0));
+      SetFieldRange(FE_ZmenaQ2->AttrRange(), AtLeast(0));
     }
   }
 }

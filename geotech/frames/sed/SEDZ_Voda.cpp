@@ -1,6 +1,7 @@
 #include "SEDZ_Voda.h"
 
 #include "KVNumber.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -33,13 +34,12 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
     line->addWidget(new QLabel(Q("Hloubka od původního terénu :"), Group));
     Edit = new TFloatEdit(Group);
     Edit->setObjectName(QLatin1String(Name));
-    Edit->AttrFormat()->SetPlaces(11);
-    Edit->AttrFormat()->SetDecPlaces(2);
-    Edit->AttrRange()->SetMin(0);
-    Edit->AttrRange()->SetMax(velt::kMaxFieldLength);
-    Edit->AttrRange()->SetAllowEmpty(false);
+    auto* unit = new QLabel(QStringLiteral("[m]"), Group);
+    const velt::TFieldRange depth{0, velt::kMaxFieldLength};
+    velt::QuantityEntry(Edit, velt::ql_unit::kMainLength,
+                        {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = depth});
     line->addWidget(Edit);
-    line->addWidget(new QLabel(QStringLiteral("[m]"), Group));
+    line->addWidget(unit);
     layout->addWidget(Group);
     Edit->OnChangedValue = [this](TCustomTextEdit*) { Changed(); };
     connect(Box, &QCheckBox::toggled, this, [this](bool) { Changed(); });

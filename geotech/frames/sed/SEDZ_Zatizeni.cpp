@@ -144,23 +144,18 @@ TSEDZ_Dlg_1_Zatizeni::TSEDZ_Dlg_1_Zatizeni(QWidget* Parent, std::int32_t AMode, 
   for (const Row& row : rows) {
     row.Edit = new TFloatEdit(GB_Parametry);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    QuantityEntry(row.Edit, row.Quantity, {.Places = 11, .DecPlaces = 2});
-    // Loads within what a foundation carries, forces and moments alike.
-    const double limit = row.Quantity == ql_unit::kMoment ? kMomentLimit : kForceLimit;
-    row.Edit->AttrRange()->SetMin(-limit);
-    row.Edit->AttrRange()->SetMax(limit);
     row.Edit->AttrRange()->SetAllowEmpty(false);
-    grid->addWidget(new QLabel(Q(row.Label), GB_Parametry), line, 0);
-    grid->addWidget(row.Edit, line, 1);
     auto* unit = new QLabel(Bracketed(row.Quantity), GB_Parametry);
     unit->setObjectName(QLatin1String(row.Name) + QStringLiteral("_Unit"));
+    // Loads within what a foundation carries, forces and moments alike (their quantities' bounds);
+    // the pile takes no tension: N from 0.
+    const std::optional<TFieldRange> range =
+        pile && &row.Edit == &FE_N ? std::optional<TFieldRange>(AtLeast(0)) : std::nullopt;
+    QuantityEntry(row.Edit, row.Quantity, {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = range});
+    grid->addWidget(new QLabel(Q(row.Label), GB_Parametry), line, 0);
+    grid->addWidget(row.Edit, line, 1);
     grid->addWidget(unit, line, 2);
     ++line;
-  }
-  // The pile takes no tension: N from 0.
-  if (pile) {
-    FE_N->AttrRange()->SetMin(0);
-    FE_N->AttrRange()->SetMax(kForceLimit);
   }
   RB_Vypoctove = new QRadioButton(Q("&Výpočtové"), GB_Parametry);
   RB_Provozni = new QRadioButton(Q("P&rovozní"), GB_Parametry);

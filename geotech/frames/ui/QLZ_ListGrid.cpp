@@ -1,6 +1,6 @@
 #include "QLZ_ListGrid.h"
 
-#include "ComUtils.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCGrid.h"
@@ -9,18 +9,6 @@
 
 namespace velt::list_grid {
 namespace {
-
-void Format(TFloatEditCell* Cell, int Quantity, bool OwnDecimals) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Cell->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Cell->AttrFormat()->SetPlaces(11);
-  if (!OwnDecimals) Cell->AttrFormat()->SetDecPlaces(2);
-  Cell->AttrRange()->SetMin(-1e99);
-  Cell->AttrRange()->SetMax(1e99);
-  Cell->AttrRange()->SetAllowEmpty(false);
-}
 
 void Apply(TCellGrid* Grid, int Column, const TCellValue& V) {
   TCell* cell = Grid->Columns().Items(Column)->Cell();
@@ -52,7 +40,10 @@ TCellGrid* CreateGrid(QWidget* Parent, const QString& Caption, const std::vector
       case TColumnDef::kFloat:
       case TColumnDef::kQuantity: {
         auto* number = new TFloatEditCell(grid);
-        Format(number, d.Quantity, d.Cell == TColumnDef::kQuantity);
+        // Its quantity's format in 11 places, with two decimals unless the quantity's own.
+        number->AttrRange()->SetAllowEmpty(false);
+        const int decimals = d.Cell == TColumnDef::kQuantity ? -1 : 2;
+        QuantityEntry(number->Data(), d.Quantity, {.Places = 11, .DecPlaces = decimals});
         cell = number;
         break;
       }

@@ -52,17 +52,6 @@ void SetRowVisible(std::initializer_list<QWidget*> Row, bool Visible) {
 
 TColor ButtonColor(const QPushButton* Button) { return Button->property("Tag").toInt(); }
 
-// A quantity's number format into an edit, and its unit into the label as "[unit]".
-void FormatFromQuantity(TFloatEdit* Edit, TIndexLabel* UnitLabel, int Quantity) {
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
-  if (!unit) return;
-  com::ComPtr<format::IFloatFormatAttr> format;
-  if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  std::string name;
-  if (com::SUCCEEDED(unit->GetUnitName(&name))) UnitLabel->SetCaption(QString::fromStdString("[" + name + "]"));
-}
-
 }  // namespace
 
 TLayer_Common* LayerCommon = nullptr;
@@ -127,22 +116,22 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
     b->setGeometry(Left, Top, 40, kRowHeight);
     return b;
   };
-  auto floatEdit = [page](const char* Name, double Min, double Max) {
-    auto* e = new TFloatEdit(page);
-    e->setObjectName(QString::fromLatin1(Name));
-    e->setGeometry(kEditLeft, 0, kEditWidth, kRowHeight);
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
-    return e;
-  };
   auto unitLabel = [page](const char* Name) {
     auto* l = new TIndexLabel(page);
     l->setObjectName(QString::fromLatin1(Name));
     l->resize(40, 17);
     return l;
+  };
+  // The quantities of the geotechnical programs, where the program has made them.
+  auto floatEdit = [page](const char* Name, int Quantity, TIndexLabel* UnitLabel, std::optional<TFieldRange> Range) {
+    auto* e = new TFloatEdit(page);
+    e->setObjectName(QString::fromLatin1(Name));
+    e->setGeometry(kEditLeft, 0, kEditWidth, kRowHeight);
+    e->AttrFormat()->SetPlaces(11);
+    e->AttrFormat()->SetDecPlaces(2);
+    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Quantity, {.UnitLabel = UnitLabel, .Range = Range});
+    return e;
   };
   auto check = [page](const char* Name) {
     auto* c = new QCheckBox(QStringLiteral("Kreslit"), page);
@@ -179,13 +168,13 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
   PlaceRow(L_KonstantaRoztazeni, SE_KonstantaRoztazeni, nullptr, 93);
 
   L_NasobitelVysky = label("L_NasobitelVysky", "Násobitel výšky :");
-  FE_NasobitelVysky = floatEdit("FE_NasobitelVysky", 0.01, 100);
   IL_U_NasobitelVysky = unitLabel("IL_U_NasobitelVysky");
+  FE_NasobitelVysky = floatEdit("FE_NasobitelVysky", ql_unit::kRatio2, IL_U_NasobitelVysky, TFieldRange{0.01, 100});
   PlaceRow(L_NasobitelVysky, FE_NasobitelVysky, IL_U_NasobitelVysky, 117);
 
   L_KrokMeritka = label("L_KrokMeritka", "Krok měřítka :");
-  FE_KrokMeritka = floatEdit("FE_KrokMeritka", 0.1, 1000);
   IL_U_KrokMeritka = unitLabel("IL_U_KrokMeritka");
+  FE_KrokMeritka = floatEdit("FE_KrokMeritka", ql_unit::kMainLength, IL_U_KrokMeritka, TFieldRange{0.1, 1000});
   CB_KreslitMeritko = check("CB_KreslitMeritko");
   BB_BarvaMeritka = colorButton("BB_BarvaMeritka", page, kColorLeft, 0);
   L_DeleniMeritka = label("L_DeleniMeritka", "Podrobné dělení měřítka :");
@@ -199,8 +188,8 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
   IL_U_DeleniMeritka = unitLabel("IL_U_DeleniMeritka");
   IL_U_DeleniMeritka->SetCaption(QStringLiteral("[-]"));
   L_SrovRovina = label("L_SrovRovina", "Srov. rovina :");
-  FE_SrovRovina = floatEdit("FE_SrovRovina", -kLengthLimit, kLengthLimit);
   IL_U_SrovRovina = unitLabel("IL_U_SrovRovina");
+  FE_SrovRovina = floatEdit("FE_SrovRovina", ql_unit::kMainLength, IL_U_SrovRovina, std::nullopt);
   CB_KreslitSrovRovina = check("CB_KreslitSrovRovina");
   BB_BarvaSrovRovina = colorButton("BB_BarvaSrovRovina", page, kColorLeft, 0);
   PlaceRow(L_KrokMeritka, FE_KrokMeritka, IL_U_KrokMeritka, 117);
@@ -233,11 +222,6 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
   groupRow("BB_ColorTextVystupuRed", "Nevyhovující výsledné hodnoty :", 72, BB_ColorTextVystupuRed,
            L_ColorTextVystupuRed);
   GB_BarvaVystupu->hide();
-
-  // The units of the geotechnical programs, where the program has made them.
-  FormatFromQuantity(FE_NasobitelVysky, IL_U_NasobitelVysky, ql_unit::kRatio2);
-  FormatFromQuantity(FE_KrokMeritka, IL_U_KrokMeritka, ql_unit::kMainLength);
-  FormatFromQuantity(FE_SrovRovina, IL_U_SrovRovina, ql_unit::kMainLength);
 
   connect(BB_StandardBarev_1, &QPushButton::clicked, this, [this] { BB_StandardBarevClick(1); });
   connect(BB_StandardBarev_2, &QPushButton::clicked, this, [this] { BB_StandardBarevClick(2); });

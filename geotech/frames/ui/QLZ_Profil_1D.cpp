@@ -8,6 +8,7 @@
 #include "QLZ_Prirazeni_1D.h"
 #include "QL_Base_1D.h"
 #include "QL_Dlg_ZmenaVyskyTerenu.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCCells.h"
@@ -56,13 +57,6 @@ QString LengthUnitName() {
     if (com::SUCCEEDED(unit->GetUnitName(&name))) return QString::fromStdString(name);
   }
   return QStringLiteral("m");
-}
-
-void LengthFormatInto(TFloatFormatAttr* Format) {
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
 }
 
 std::string Fixed2(double V) {
@@ -248,7 +242,7 @@ TSubForm_Profil1D::TSubForm_Profil1D(QWidget* Parent) : QWidget(Parent) {
   CG_1D_Body->setObjectName(QStringLiteral("CG_1D_Body"));
   FC_Hloubka = new TFloatEditCell(this);
   FC_Hloubka->AttrFormat()->SetDecPlaces(2);
-  LengthFormatInto(FC_Hloubka->AttrFormat());
+  QuantityEntry(FC_Hloubka->Data(), ql_unit::kMainLength);
   CG_1D_Body->Appereance().SetHeaderRowCount(2);
   CG_1D_Body->Description().Row0()->SetCaption(QStringLiteral("Číslo"));
   CG_1D_Body->Description().Row1()->SetCaption(QStringLiteral("Č. rozhr."));
@@ -299,11 +293,10 @@ TSubForm_Profil1D::TSubForm_Profil1D(QWidget* Parent) : QWidget(Parent) {
   // The label's accelerator moves the focus to the elevation edit.
   kotaLabel->setBuddy(FE_KotaTerenu);
   FE_KotaTerenu->AttrFormat()->SetDecPlaces(2);
-  LengthFormatInto(FE_KotaTerenu->AttrFormat());
-  FE_KotaTerenu->AttrRange()->SetMin(TQLBase1D::kKotaTerenuRange.Min);
-  FE_KotaTerenu->AttrRange()->SetMax(TQLBase1D::kKotaTerenuRange.Max);
   kota->addWidget(FE_KotaTerenu);
   LA_U_KotaTerenu = new QLabel(QStringLiteral("[%1]").arg(LengthUnitName()), GB_KotaTerenu);
+  QuantityEntry(FE_KotaTerenu, ql_unit::kMainLength,
+                {.UnitLabel = LA_U_KotaTerenu, .Range = FieldRange(TQLBase1D::kKotaTerenuRange), .AllowEmpty = true});
   kota->addWidget(LA_U_KotaTerenu);
   right->addWidget(GB_KotaTerenu);
   BB_ZmenaVyskyTerenu = new QPushButton(QStringLiteral("&Změna výšky terénu"), this);
@@ -564,16 +557,13 @@ TQL_Dlg_1D_Bod::TQL_Dlg_1D_Bod(TSubForm_Profil1D* AFrame, std::int32_t AMode, do
   auto* row = new QHBoxLayout(group);
   row->addWidget(new QLabel(QStringLiteral("Souřadnice Z :"), group));
   FE_Y = new TFloatEdit(group);
-  LengthFormatInto(FE_Y->AttrFormat());
-  FE_Y->AttrFormat()->SetDecPlaces(2);
   // A new interface lies where an edited one may lie: above the depth of 200 that the deepest
   // interface keeps, so that each interface added can be edited again.
-  FE_Y->AttrRange()->SetMin(0);
-  FE_Y->AttrRange()->SetMax(200);
-  FE_Y->AttrRange()->SetIncludeMax(false);
+  LA_U_Y = new QLabel(QStringLiteral("[%1]").arg(LengthUnitName()), group);
+  QuantityEntry(FE_Y, ql_unit::kMainLength,
+                {.UnitLabel = LA_U_Y, .DecPlaces = 2, .Range = TFieldRange{0, 200, true, false}, .AllowEmpty = true});
   FE_Y->SetValue(AValue);
   row->addWidget(FE_Y);
-  LA_U_Y = new QLabel(QStringLiteral("[%1]").arg(LengthUnitName()), group);
   row->addWidget(LA_U_Y);
   layout->addWidget(group);
   auto* buttons = new QHBoxLayout;
@@ -603,6 +593,8 @@ TQL_Dlg_1D_Bod::TQL_Dlg_1D_Bod(TSubForm_Profil1D* AFrame, std::int32_t AMode, do
   FE_Y->setFocus();
 }
 
+// The field's own check, as every dialog's: a refused depth gives way at once to the one in use,
+// so that the next "Přidej" or OK finds nothing to refuse.
 void TQL_Dlg_1D_Bod::PridejClick() {
   if (FE_Y->CheckValid()) Frame->AddInterface(FE_Y->Value());
   FE_Y->setFocus();

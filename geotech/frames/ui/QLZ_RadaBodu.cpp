@@ -6,12 +6,12 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Base.h"
+#include "QL_EditLimits.h"
 #include "QL_RadaBodu.h"
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "QLZ_ListGrid.h"
-#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCGrid.h"
 #include "RCHooks.h"
@@ -184,7 +184,6 @@ TSubForm_RadaBodu::TSubForm_RadaBodu(QWidget* Owner, QAbstractButton* OK, QAbstr
   CG_Rozhrani2D = new TCellGrid(this);
   CG_Rozhrani2D->setObjectName(QStringLiteral("CG_Rozhrani2D"));
   FC_Souradnice = new TFloatEditCell(this);
-  // A point of a row lies anywhere within a model's extent.
   QuantityEntry(FC_Souradnice->Data(), ql_unit::kMainLength);
   CG_Rozhrani2D->Appereance().SetHeaderRowCount(2);
   CG_Rozhrani2D->Description().Row0()->SetCaption(QStringLiteral("Bod"));
@@ -557,9 +556,11 @@ TDlg_GEBod::TDlg_GEBod(TSubForm_RadaBodu* AFrame, std::int32_t AMode, std::int32
   const QString unit = QStringLiteral("[%1]").arg(LengthUnitName());
   LA_U_X = new QLabel(unit, group);
   LA_U_Y = new QLabel(unit, group);
-  // A point lies anywhere within a model's extent, the origin and below it included.
-  QuantityEntry(FE_X, ql_unit::kMainLength, {.UnitLabel = LA_U_X});
-  QuantityEntry(FE_Y, ql_unit::kMainLength, {.UnitLabel = LA_U_Y});
+  // A point anywhere within the length's bound.
+  for (auto [e, label] : {std::pair{FE_X, LA_U_X}, {FE_Y, LA_U_Y}}) {
+    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, ql_unit::kMainLength, {.UnitLabel = label});
+  }
   grid->addWidget(new QLabel(QStringLiteral("X :"), group), 0, 0);
   grid->addWidget(FE_X, 0, 1);
   grid->addWidget(LA_U_X, 0, 2);

@@ -7,6 +7,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Base.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_RadaBodu.h"
 #include "QL_Units.h"
@@ -47,13 +48,6 @@ TXYPt Drawn(const TQLRadaBodu& Row, std::int32_t I) {
 }
 
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
-
-void LengthFormatInto(TFloatFormatAttr* Format) {
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
 
 void SetColourStyle(QPushButton* Button, TColor C) {
   const QString style = QStringLiteral("background-color: #%1%2%3;")
@@ -224,11 +218,7 @@ TSubForm_TvarKce::TSubForm_TvarKce(QWidget* Parent, const TTvarKceFrameKind& Kin
   } columns[] = {{FC_Y, QStringLiteral("Hloubka ") + unit, Kind.MinDepth},
                  {FC_X, QStringLiteral("Pořadnice X ") + unit, -Kind.Limit}};
   for (const auto& c : columns) {
-    LengthFormatInto(c.cell->AttrFormat());
-    c.cell->AttrFormat()->SetPlaces(11);
-    c.cell->AttrRange()->SetMin(c.min);
-    c.cell->AttrRange()->SetMax(Kind.Limit);
-    c.cell->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(c.cell->Data(), ql_unit::kMainLength, {.Places = 11, .Range = TFieldRange{c.min, Kind.Limit}});
     TColumn* column = CG_GeometrieKce->Columns().Add();
     column->SetCell(c.cell);
     column->SetEnabled(false);

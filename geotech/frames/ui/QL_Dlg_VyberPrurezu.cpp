@@ -1,6 +1,7 @@
 #include "QL_Dlg_VyberPrurezu.h"
 
 #include "DimensionSections.h"
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "SectionChoosers.h"
@@ -53,10 +54,8 @@ bool ChooseDimensions(QWidget* Parent, const char* Name, const char* Caption, st
   for (const TDimensionRow& row : Rows) {
     auto* e = new TFloatEdit(&dialog);
     e->setObjectName(QLatin1String(row.Name));
-    e->AttrRange()->SetMin(0);
-    e->AttrRange()->SetIncludeMin(false);
-    e->AttrRange()->SetMax(1e99);
-    e->AttrRange()->SetAllowEmpty(false);
+    // A section's dimension, in metres: above 0.
+    QuantityEntry(e, ql_unit::kMainLength, {.KeepFormat = true, .Range = Above(0)});
     e->SetValue(*row.Value);
     form->addRow(QString::fromUtf8(row.Label), e);
     edits.push_back(e);

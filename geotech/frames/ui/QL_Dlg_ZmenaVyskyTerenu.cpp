@@ -1,6 +1,7 @@
 #include "QL_Dlg_ZmenaVyskyTerenu.h"
 
 #include "ComUtils.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -17,18 +18,6 @@
 using namespace velt;
 
 namespace {
-
-void SetupEdit(TFloatEdit* Edit) {
-  if (const auto q = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(q->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  Edit->AttrFormat()->SetDecPlaces(2);
-  Edit->AttrRange()->SetMin(0);
-  Edit->AttrRange()->SetIncludeMin(false);
-  Edit->AttrRange()->SetIncludeZero(false);
-  Edit->AttrRange()->SetMax(kMaxFieldLength);
-}
 
 QString UnitText() {
   if (const auto unit = QLUnit(ql_unit::kMainLength)) {
@@ -58,10 +47,13 @@ TQL_Dlg_ZmenaVyskyTerenu::TQL_Dlg_ZmenaVyskyTerenu(QWidget* Parent) : QDialog(Pa
   LA_Hloubka = new QLabel(QStringLiteral("Hloubka :"), group);
   FE_Vyska = new TFloatEdit(group);
   FE_Hloubka = new TFloatEdit(group);
-  SetupEdit(FE_Vyska);
-  SetupEdit(FE_Hloubka);
   IL_U_Vyska = new QLabel(UnitText(), group);
   IL_U_Hloubka = new QLabel(UnitText(), group);
+  // A height of fill or a depth of cut: above 0, within a structure's dimensions.
+  for (auto [edit, unit] : {std::pair{FE_Vyska, IL_U_Vyska}, {FE_Hloubka, IL_U_Hloubka}})
+    QuantityEntry(edit, ql_unit::kMainLength,
+                  {.UnitLabel = unit, .DecPlaces = 2, .Range = TFieldRange{0, kMaxFieldLength, false, true},
+                   .AllowEmpty = true});
   grid->addWidget(RB_Nasep, 0, 0);
   grid->addWidget(LA_Vyska, 0, 1);
   grid->addWidget(FE_Vyska, 0, 2);

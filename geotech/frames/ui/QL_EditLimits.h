@@ -5,12 +5,14 @@
 // wider range the field gives) and the field's own range where it has one. Every entry is made
 // through it, so that a new field cannot forget one of the four. Main thread only.
 
+#include "KVBackstop.h"
 #include "QL_Units.h"
 
 #include <optional>
 
 class QWidget;
 class TCustomFloatEdit;
+class TFloatRangeAttr;
 
 namespace velt {
 
@@ -22,6 +24,11 @@ struct TFieldRange {
   bool IncludeMin = true;
   bool IncludeMax = true;
 };
+
+// A field's range bounded from below only: above, the quantity's bound holds (a depth from 0, a
+// thickness above 0).
+inline TFieldRange AtLeast(double Min) { return {Min, kAnyQuantityLimit, true, true}; }
+inline TFieldRange Above(double Min) { return {Min, kAnyQuantityLimit, false, true}; }
 
 // A range the model keeps for its readers too (TEntryRange, bounds included) as a field's range.
 inline TFieldRange FieldRange(const TEntryRange& Range) { return {Range.Min, Range.Max, true, true}; }
@@ -41,6 +48,10 @@ struct TQuantityEntry {
   // With a Range: whether the field may stay empty.
   bool AllowEmpty = false;
 };
+
+// Gives Range the field's range (a dimension edited on the drawing without a field of its own
+// takes it so).
+void SetFieldRange(TFloatRangeAttr* Range, const TFieldRange& Field, bool AllowEmpty = false);
 
 // Ties Edit to quantity object Quantity (QL_Units). Before the quantity objects exist (tests,
 // tools) the bound is that of the quantity's starting unit and the label shows "[]" unchanged.

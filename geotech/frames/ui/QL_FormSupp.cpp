@@ -187,6 +187,14 @@ void ClearEditControls(TControlList Controls) {
   });
 }
 
+void SetFieldRange(TFloatRangeAttr* Range, const TFieldRange& Field, bool AllowEmpty) {
+  Range->SetMin(Field.Min);
+  Range->SetMax(Field.Max);
+  Range->SetIncludeMin(Field.IncludeMin);
+  Range->SetIncludeMax(Field.IncludeMax);
+  Range->SetAllowEmpty(AllowEmpty);
+}
+
 void QuantityEntry(TCustomFloatEdit* Edit, int Quantity, const TQuantityEntry& How) {
   const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
   if (!How.KeepFormat) {
@@ -198,14 +206,7 @@ void QuantityEntry(TCustomFloatEdit* Edit, int Quantity, const TQuantityEntry& H
     if (How.DecPlaces >= 0) Edit->AttrFormat()->SetDecPlaces(How.DecPlaces);
   }
   SetEditLimit(Edit, QuantityLimit(Quantity));
-  if (How.Range) {
-    TFloatRangeAttr* range = Edit->AttrRange();
-    range->SetMin(How.Range->Min);
-    range->SetMax(How.Range->Max);
-    range->SetIncludeMin(How.Range->IncludeMin);
-    range->SetIncludeMax(How.Range->IncludeMax);
-    range->SetAllowEmpty(How.AllowEmpty);
-  }
+  if (How.Range) SetFieldRange(Edit->AttrRange(), *How.Range, How.AllowEmpty);
   if (How.UnitLabel && unit) {
     const QString text = QString::fromStdString(BracketedUnit(Quantity));
     if (auto* index = qobject_cast<TCustomIndexLabel*>(How.UnitLabel))

@@ -25,10 +25,12 @@
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QL_Clipboard.h"
+#include "QL_EditLimits.h"
 #include "QL_ProfilConnect.h"
 #include "QL_RadaBodu.h"
 #include "QL_Units.h"
 #include "RCClass.h"
+#include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "RCHelpMenu.h"
 #include "VGLViewD.h"
@@ -603,7 +605,8 @@ void TProgramWindow::AddGridMenu(QMenu& Nastaveni, bool ShowFirst) {
 }
 
 void TProgramWindow::GridDialogClick() {
-  if (ShowGridSnapDialog(*GDESchema, this)) RefreshSchema();
+  const auto length = [](TFloatEdit* Edit) { QuantityEntry(Edit, ql_unit::kMainLength, {.KeepFormat = true}); };
+  if (ShowGridSnapDialog(*GDESchema, this, length)) RefreshSchema();
 }
 
 // --- First show and closing -------------------------------------------------------------------------

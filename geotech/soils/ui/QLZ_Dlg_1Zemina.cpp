@@ -9,6 +9,7 @@
 #include "QLZ_Dlg_ZnackyZemin.h"
 #include "QLZ_Zeminy.h"
 #include "QL_Base.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "QL_ZeminaRanges.h"
@@ -163,13 +164,11 @@ TQL_Dlg_1_Zemina::TQL_Dlg_1_Zemina(TSubForm_Zeminy* Panel, const ZeminaParamSet&
   FormCreate();
 }
 
-TFloatEdit* TQL_Dlg_1_Zemina::NewFloat(QWidget* Parent, double Min, double Max, int Decimals) {
+TFloatEdit* TQL_Dlg_1_Zemina::NewFloat(QWidget* Parent, const velt::TFieldRange& Range, int Decimals) {
   auto* edit = new TFloatEdit(Parent);
   edit->AttrFormat()->SetPlaces(12);
   if (Decimals >= 0) edit->AttrFormat()->SetDecPlaces(Decimals);
-  edit->AttrRange()->SetMin(Min);
-  edit->AttrRange()->SetMax(Max);
-  edit->AttrRange()->SetAllowEmpty(false);
+  velt::SetFieldRange(edit->AttrRange(), Range);
   edit->SetExitChecks(ecFormat | ecRange);
   edit->resize(kEditWidth, kEditHeight);
   edit->hide();
@@ -198,19 +197,10 @@ TQL_Dlg_1_Zemina::TRow& TQL_Dlg_1_Zemina::AddRow(QWidget* Parent, QWidget* Edit,
     row.Unit->SetCaption(QString::fromUtf8(Unit));
     row.Unit->hide();
   }
-  // The quantity's number format and unit name, once the program's quantities exist.
+  // The quantity's number format, unit name and bound; the format and name once the program's
+  // quantities exist.
   if (auto* edit = dynamic_cast<TFloatEdit*>(Edit); edit && Quantity != kNoQuantity) {
-    if (auto q = velt::QLUnit(Quantity)) {
-      velt::com::ComPtr<velt::format::IFloatFormatAttr> format;
-      q->GetFormat(format.Put());
-      if (format) {
-        edit->AttrFormat()->AssignFromIntf(format.Get());
-        edit->AttrFormat()->SetPlaces(12);
-      }
-      std::string name;
-      q->GetUnitName(&name);
-      if (row.Unit && !name.empty()) row.Unit->SetCaption(QString::fromStdString("[" + name + "]"));
-    }
+    velt::QuantityEntry(edit, Quantity, {.UnitLabel = row.Unit, .Places = 12});
   }
   rows_.push_back(row);
   return rows_.back();
@@ -285,19 +275,16 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   // The ranges that older data are held to on import as well.
   auto entry = [&](int Kind, int Decimals) {
     const velt::ZeminaParamRange& r = velt::ZeminaEntryRange(Kind);
-    TFloatEdit* edit = NewFloat(g, r.Min, r.Max, Decimals);
-    edit->AttrRange()->SetIncludeMin(r.IncludeMin);
-    return edit;
+    return NewFloat(g, velt::TFieldRange{r.Min, r.Max, r.IncludeMin, true}, Decimals);
   };
-  FE_SoucNakypreni = NewFloat(g, 0, 100, -1);
+  FE_SoucNakypreni = NewFloat(g, velt::TFieldRange{0, 100, false, true}, -1);
   // Loosened soil takes a volume of its own: a factor of 0 would leave the excavated soil none.
-  FE_SoucNakypreni->AttrRange()->SetIncludeMin(false);
   AddRow(g, FE_SoucNakypreni, "Součinitel nakypření", "[-]", kNoQuantity);
   FE_Fi = entry(velt::kZeminaFrictionKind, 2);
   AddRow(g, FE_Fi, "Úhel vnitřního tření            \\Sj\\-\\N", "[\\S°\\N]", kAngle);
   FE_c = entry(8, 2);
   AddRow(g, FE_c, "Soudržnost zeminy             c", "[kPa]", kStress);
-  FE_delta = NewFloat(g, 0, 60, 2);
+  FE_delta = NewFloat(g, velt::TFieldRange{0, 60}, 2);
   AddRow(g, FE_delta, "Třecí úhel (kce-zemina)       \\Sd", "[\\S°\\N]", kAngle);
   FE_delta_a = entry(10, 2);
   AddRow(g, FE_delta_a, "Třecí úhel aktivní               \\Sd\\_\\Na", "[\\S°\\N]", kAngle);
@@ -321,13 +308,13 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   AddRow(g, FE_Porovitost, "Pórovitost <0-1>                n", "[-]", kRatio3);
   FE_gama_sk = entry(27, 2);
   AddRow(g, FE_gama_sk, "Měrná hmotnost skeletu       \\Sg\\_\\Ns", "[kN/m\\^3\\-]", kUnitWeight);
-  FE_PocatSklonProFoliaci = NewFloat(g, -90, 90, 2);
+  FE_PocatSklonProFoliaci = NewFloat(g, velt::TFieldRange{-90, 90}, 2);
   AddRow(g, FE_PocatSklonProFoliaci, "Počáteční sklon pro foliaci", "[\\S°\\N]", kAngle);
-  FE_KoncSklonProFoliaci = NewFloat(g, -90, 90, 2);
+  FE_KoncSklonProFoliaci = NewFloat(g, velt::TFieldRange{-90, 90}, 2);
   AddRow(g, FE_KoncSklonProFoliaci, "Koncový sklon pro foliaci", "[\\S°\\N]", kAngle);
-  FE_UhelVnitrTreniProFoliaci = NewFloat(g, 0.01, 80, 2);
+  FE_UhelVnitrTreniProFoliaci = NewFloat(g, velt::TFieldRange{0.01, 80}, 2);
   AddRow(g, FE_UhelVnitrTreniProFoliaci, "Úhel vnitřního tření             \\Sj\\_\\Nf", "[\\S°\\N]", kAngle);
-  FE_SoudrznostProFoliaci = NewFloat(g, 0, 500, 2);
+  FE_SoudrznostProFoliaci = NewFloat(g, velt::TFieldRange{0, 500}, 2);
   AddRow(g, FE_SoudrznostProFoliaci, "Soudržnost zeminy              c\\_f", "[kPa]", kStress);
 
   auto combo = [&](QComboBox*& Box, const char* Caption, const char* Unit,
@@ -381,22 +368,20 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   PC_1->hide();
 
   // A body of no stiffness makes the stiffness matrix singular: the moduli are above 0.
-  FE_E_Pruznosti = NewFloat(p, 0, kMaxModulus, 2);
-  FE_E_Pruznosti->AttrRange()->SetIncludeMin(false);
+  FE_E_Pruznosti = NewFloat(p, velt::TFieldRange{0, kMaxModulus, false, true}, 2);
   AddRow(p, FE_E_Pruznosti, "Modul pružnosti                  E", "[MPa]", kModulus);
-  FE_UhelDilatance = NewFloat(p, 0, 1e99, 2);
+  FE_UhelDilatance = NewFloat(p, velt::AtLeast(0), 2);
   AddRow(p, FE_UhelDilatance, "Úhel dilatance                   \\Sy\\N", "[\\S°\\N]", kAngle);
-  FE_ObjemovyModulK = NewFloat(p, 0, kMaxModulus, 2);
-  FE_ObjemovyModulK->AttrRange()->SetIncludeMin(false);
+  FE_ObjemovyModulK = NewFloat(p, velt::TFieldRange{0, kMaxModulus, false, true}, 2);
   AddRow(p, FE_ObjemovyModulK, "Objemový modul                K", "[MPa]", kModulus);
-  FE_ModifIndexBobtnani = NewFloat(p, 0, 1e99, 4);
+  FE_ModifIndexBobtnani = NewFloat(p, velt::AtLeast(0), 4);
   AddRow(p, FE_ModifIndexBobtnani, "Směrnice linie bobtnání        \\Sk\\N", "[-]", kRatio4);
-  FE_ModifIndexStlac = NewFloat(p, 0, 1e99, 4);
+  FE_ModifIndexStlac = NewFloat(p, velt::AtLeast(0), 4);
   AddRow(p, FE_ModifIndexStlac, "Směrnice NCL                     \\Sl\\N", "[-]", kRatio4);
-  FE_PocatCisloPorovitosti = NewFloat(p, 0, 1, 2);
+  FE_PocatCisloPorovitosti = NewFloat(p, velt::TFieldRange{0, 1}, 2);
   AddRow(p, FE_PocatCisloPorovitosti, "Počáteční číslo pórovitosti    e\\_0\\-", "[-]", kRatio2);
   rows_.back().Unit->SetCaption("[-]");
-  FE_SmerniceKritCary = NewFloat(p, 0, 1e99, 3);
+  FE_SmerniceKritCary = NewFloat(p, velt::AtLeast(0), 3);
   AddRow(p, FE_SmerniceKritCary, "Směrnice kritické čáry          M", "[-]", kRatio3);
   PN_PredkonsolTlak = new QFrame(p);
   PN_PredkonsolTlak->setGeometry(0, 0, kGroupWidth - 16, kEditHeight);
@@ -405,33 +390,33 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   RB_StandardniVypocet->setGeometry(0, 0, 200, kEditHeight);
   RB_KoProcedura = new QRadioButton(QString::fromUtf8("Ko procedura"), PN_PredkonsolTlak);
   RB_KoProcedura->setGeometry(210, 0, 200, kEditHeight);
-  FE_PredkonsolTlak = NewFloat(p, 1, 1e99, 2);
+  FE_PredkonsolTlak = NewFloat(p, velt::AtLeast(1), 2);
   AddRow(p, FE_PredkonsolTlak, "Předkonsolidační tlak           P\\_c\\-", "[kPa]", kPreconsolidation);
-  FE_OCR_Brenzo = NewFloat(p, 1, 1e99, 2);
+  FE_OCR_Brenzo = NewFloat(p, velt::AtLeast(1), 2);
   AddRow(p, FE_OCR_Brenzo, "Součinitel                       OCR", "[-]", kRatio2);
   // Coefficients of about 1e-5 would show (and read back) as 0 in three fixed decimals, which the
   // range above 0 then refuses: the field shows them in the exponent form, as their quantity does.
-  FE_Alfat = NewFloat(p, 0, 1e99, 2);
+  FE_Alfat = NewFloat(p, velt::Above(0), 2);
   FE_Alfat->AttrFormat()->SetExpAlways(true);
-  FE_Alfat->AttrRange()->SetIncludeMin(false);
   AddRow(p, FE_Alfat, "Součinitel teplotní roztaž.     \\Sa\\N\\_t\\-", "[1/K]", kThermalExpansion);
   CB_KoProVypocetGeostatNapjatosti =
       new QCheckBox(QString::fromUtf8("Ko pro výpočet geostatické napjatosti"), p);
   CB_KoProVypocetGeostatNapjatosti->setGeometry(0, 0, 320, kEditHeight);
   CB_KoProVypocetGeostatNapjatosti->hide();
-  FE_SoucBocnihoTlakuKo = NewFloat(p, 0, 4, 3);
   // Ground at rest without a sideways pressure cannot stand: the geostatic stress needs a Ko above 0.
-  FE_SoucBocnihoTlakuKo->AttrRange()->SetIncludeMin(false);
+  FE_SoucBocnihoTlakuKo = NewFloat(p, velt::TFieldRange{0, 4, false, true}, 3);
   AddRow(p, FE_SoucBocnihoTlakuKo, "Souč. bočního tlaku v klikdu Ko", "[-]", kRatio3);
-  FE_ModulZpevneni_h_c = NewFloat(rozsirene, 0, 1e99, 2);
+  FE_ModulZpevneni_h_c = NewFloat(rozsirene, velt::AtLeast(0), 2);
   AddRow(rozsirene, FE_ModulZpevneni_h_c, "Modul zpevnění                  h\\_c\\-", "[kPa]", kStress);
-  FE_ModulZpevneni_h_fi = NewFloat(rozsirene, 0, 1e99, 2);
+  FE_ModulZpevneni_h_fi = NewFloat(rozsirene, velt::AtLeast(0), 2);
   AddRow(rozsirene, FE_ModulZpevneni_h_fi, "Modul zpevnění                  h\\_\\Sj\\-", "[\\S°\\N]", kAngle);
-  FE_Rezidualni_c = NewFloat(rozsirene, -1e99, 1e99, 2);
-  AddRow(rozsirene, FE_Rezidualni_c, "Reziduální soudržnost          c\\_rez\\-", "[kPa]", kNoQuantity);
-  FE_Rezidualni_fi = NewFloat(rozsirene, -1e99, 1e99, 2);
-  AddRow(rozsirene, FE_Rezidualni_fi, "Reziduální úhel vnitř. tření    \\Sf\\N\\_\\rez\\-", "[\\S°\\N]",
-         kNoQuantity);
+  // The residual strength is kept by the dialog alone (neither loaded nor stored): any value within
+  // its quantity's bound.
+  const velt::TFieldRange any{-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit};
+  FE_Rezidualni_c = NewFloat(rozsirene, any, 2);
+  AddRow(rozsirene, FE_Rezidualni_c, "Reziduální soudržnost          c\\_rez\\-", "[kPa]", kStress);
+  FE_Rezidualni_fi = NewFloat(rozsirene, any, 2);
+  AddRow(rozsirene, FE_Rezidualni_fi, "Reziduální úhel vnitř. tření    \\Sf\\N\\_\\rez\\-", "[\\S°\\N]", kAngle);
   CX_DeviatorovaRovina = new QComboBox(p);
   CX_DeviatorovaRovina->setToolTip(QString::fromUtf8("Projekce plochy plasticity do deviátorové roviny"));
   CX_DeviatorovaRovina->resize(kRangeLeft + kRangeWidth - kEditLeft, kEditHeight + 2);

@@ -6,6 +6,7 @@
 // shows the rows the chosen model needs. A value reaches the soil through its edit's text, so it
 // is stored as displayed. Created for one modal run on the main thread.
 
+#include "QL_EditLimits.h"
 #include "QL_Zatrideni.h"
 #include "QL_Zeminy.h"
 
@@ -170,7 +171,7 @@ class TQL_Dlg_1_Zemina : public QDialog {
   void Guarded(const std::function<void()>& Step);
   void CloseWithOk(int Result);
   TRow& AddRow(QWidget* Parent, QWidget* Edit, const char* Caption, const char* Unit, int Quantity);
-  TFloatEdit* NewFloat(QWidget* Parent, double Min, double Max, int Decimals);
+  TFloatEdit* NewFloat(QWidget* Parent, const velt::TFieldRange& Range, int Decimals);
   void PlaceRow(QWidget* Edit, int& Top, int Kind);
   void PlaceRadio(QRadioButton* Button, QFrame* Panel, int& Top, int Kind, bool Advance, bool State);
   void SetRowEnabled(QWidget* Edit, bool Enabled);

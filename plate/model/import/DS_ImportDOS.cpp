@@ -1,6 +1,7 @@
 #include "DS_ImportDOS.h"
 
 #include "Cp1250.h"
+#include "TextLines.h"
 #include "DS_LineValues.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
@@ -283,12 +284,9 @@ std::vector<std::string> TDosImport::ReadLines(const std::filesystem::path& Path
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
+    const velt::TLineEnd end = velt::FindLineEnd(bytes, start);
+    lines.push_back(bytes.substr(start, end.End - start));
+    start = end.Next;
   }
   return lines;
 }

@@ -3,6 +3,8 @@
 #include "ComUtils.h"
 #include "DUvu_Base.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
+#include "QL_EditLimits.h"
+#include "QL_Units.h"
 #include "RCEdits.h"
 
 #include <QGroupBox>
@@ -13,6 +15,10 @@ namespace {
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 QString Area(double Value) { return QString("%1").arg(Value, 7, 'f', 1); }
+
+// The small length of the quantity objects, in millimetres with one decimal: a cover, a bar's
+// diameter.
+constexpr int kSmallLength = 7;
 
 }  // namespace
 
@@ -25,33 +31,29 @@ TSubForm_Vypocet_DUvu_Dimenzace::TSubForm_Vypocet_DUvu_Dimenzace(QWidget* Parent
   PN_Data->setGeometry(0, 146, 310, 94);
   GB_Data = new QGroupBox(Q("Data pro dimenzaci"), PN_Data);
   GB_Data->setGeometry(0, 0, 310, 92);
-  auto edit = [this](const char* Name, const char* Caption, const char* Unit, int X, int Y, double Min, double Max,
-                     int Decimals) {
+  auto edit = [this](const char* Name, const char* Caption, const char* Unit, int X, int Y, int Quantity,
+                     velt::TFieldRange Range, int Decimals) {
     auto* label = new QLabel(Q(Caption), GB_Data);
     label->setGeometry(X, Y + 2, 76, 17);
     auto* e = new TFloatEdit(GB_Data);
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(X + 76, Y, 50, 21);
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(Decimals);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
-    e->SetCapturedEnter(true);
-    e->OnChangedValue = [this](TCustomTextEdit*) { PlaceChanged(); };
     auto* unit = new QLabel(Q(Unit), GB_Data);
     unit->setGeometry(X + 128, Y + 2, 28, 17);
+    velt::QuantityEntry(e, Quantity, {.UnitLabel = unit, .Places = 11, .DecPlaces = Decimals, .Range = Range});
+    e->SetCapturedEnter(true);
+    e->OnChangedValue = [this](TCustomTextEdit*) { PlaceChanged(); };
     return e;
   };
-  FE_Kryti = edit("FE_Kryti", "Krytí :", "[mm]", 4, 16, 10, 2100, 1);
-  FE_SirkaPrur = edit("FE_SirkaPrur", "Šířka průř. :", "[m]", 156, 16, 0.1, 1000, 2);
-  FE_ProfVyzt = edit("FE_ProfVyzt", "Profil vlož. :", "[mm]", 156, 40, 2, 1000, 1);
+  FE_Kryti = edit("FE_Kryti", "Krytí :", "[mm]", 4, 16, kSmallLength, {10, 2100}, 1);
+  FE_SirkaPrur = edit("FE_SirkaPrur", "Šířka průř. :", "[m]", 156, 16, velt::ql_unit::kMainLength, {0.1, 1000}, 2);
+  FE_ProfVyzt = edit("FE_ProfVyzt", "Profil vlož. :", "[mm]", 156, 40, kSmallLength, {2, 1000}, 1);
   auto* count = new QLabel(Q("Počet vlož. :"), GB_Data);
   count->setGeometry(4, 42, 76, 17);
   IE_PocetVlozek = new TIntEdit(GB_Data);
   IE_PocetVlozek->setObjectName(QStringLiteral("IE_PocetVlozek"));
   IE_PocetVlozek->setGeometry(80, 40, 50, 21);
-  IE_PocetVlozek->AttrRange()->SetAllowEmpty(false);
+  BarCountEntry(IE_PocetVlozek);
   IE_PocetVlozek->OnChangedValue = [this](TCustomTextEdit*) { PlaceChanged(); };
   auto* nutna = new QLabel(Q("Nutná plocha výztuže  : "), GB_Data);
   nutna->setGeometry(4, 64, 140, 13);

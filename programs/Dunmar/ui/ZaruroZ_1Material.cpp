@@ -2,6 +2,7 @@
 
 #include "Dlg_InfoStrList.h"
 #include "FClasses.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -25,9 +26,10 @@ constexpr char kNewName[] = "Materiál číslo ";
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
-QString Bracketed(std::int32_t Quantity) {
-  return Quantity < 0 ? QStringLiteral("[kN/m]") : QString::fromStdString(BracketedUnit(Quantity));
-}
+// The shared quantity of a force on a length (kN/m): a mesh's strength and a joint's.
+constexpr std::int32_t kForcePerLength = 32;
+
+QString Bracketed(std::int32_t Quantity) { return QString::fromStdString(BracketedUnit(Quantity)); }
 
 }  // namespace
 
@@ -61,11 +63,11 @@ TQL_Dlg_1_Material::TQL_Dlg_1_Material(TSubForm_Zaruro_Material* AFrame)
       {fill, "Úhel vnitřního tření φ :", &FE_Vypln_fi, "FE_Vypln_fi", 10, 89, ql_unit::kAngle},
       {fill, "Soudržnost c :", &FE_Vypln_Soudrznost, "FE_Vypln_Soudrznost", 0, 100, ql_unit::kStress},
       // A mesh or a joint of no strength fails every check: it is a value nobody means.
-      {mesh, "Pevnost sítě v tahu :", &FE_Pletivo_Pevnost, "FE_Pletivo_Pevnost", 0, 10000, -1, false},
+      {mesh, "Pevnost sítě v tahu :", &FE_Pletivo_Pevnost, "FE_Pletivo_Pevnost", 0, 10000, kForcePerLength, false},
       {mesh, "Vzdálenost svislých příček :", &FE_VzdalenostSvislychSiti, "FE_VzdalenostSvislychSiti", 0.01, 100,
        ql_unit::kMainLength},
       // A joint holds no more than the mesh it joins.
-      {mesh, "Únosnost spoje :", &FE_UnosnostSpiral, "FE_UnosnostSpiral", 0, 10000, -1, false},
+      {mesh, "Únosnost spoje :", &FE_UnosnostSpiral, "FE_UnosnostSpiral", 0, 10000, kForcePerLength, false},
   };
   QGridLayout* grids[2] = {new QGridLayout(fill), new QGridLayout(mesh)};
   int at[2] = {0, 0};
@@ -73,12 +75,7 @@ TQL_Dlg_1_Material::TQL_Dlg_1_Material(TSubForm_Zaruro_Material* AFrame)
     const int g = r.group == fill ? 0 : 1;
     auto* e = new TFloatEdit(r.group);
     e->setObjectName(QLatin1String(r.name));
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(r.min);
-    e->AttrRange()->SetIncludeMin(r.includeMin);
-    e->AttrRange()->SetMax(r.max);
-    e->AttrRange()->SetIncludeMax(true);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, r.quantity, {.DecPlaces = 2, .Range = TFieldRange{r.min, r.max, r.includeMin}});
     e->setFixedWidth(80);
     *r.edit = e;
     grids[g]->addWidget(new QLabel(Q(r.caption), r.group), at[g], 0);

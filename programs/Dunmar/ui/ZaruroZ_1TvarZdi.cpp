@@ -3,6 +3,7 @@
 #include "QL_FormSupp.h"
 #include "ComUtils.h"
 #include "FClasses.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -41,20 +42,17 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_Zaruro_TvarZdi* AFrame)
   layout->addWidget(geometry);
   const QString length = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
   // A dimension within what a drawing can show unless the field says otherwise.
-  auto edit = [](QWidget* Parent, const char* Name, double Min, bool IncludeMin, double Max = kMaxFieldLength) {
+  auto edit = [](QWidget* Parent, const char* Name, bool IncludeMin, int Quantity = ql_unit::kMainLength,
+                 double Max = kMaxFieldLength) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetIncludeMin(IncludeMin);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Quantity, {.DecPlaces = 2, .Range = TFieldRange{0, Max, IncludeMin}});
     e->setFixedWidth(70);
     return e;
   };
-  FE_Sirka = edit(geometry, "FE_Sirka", 0, false);
-  FE_Vyska = edit(geometry, "FE_Vyska", 0, false);
-  FE_Odstup = edit(geometry, "FE_Odstup", 0, true);
+  FE_Sirka = edit(geometry, "FE_Sirka", false);
+  FE_Vyska = edit(geometry, "FE_Vyska", false);
+  FE_Odstup = edit(geometry, "FE_Odstup", true);
   int row = 0;
   for (const auto& [label, e] : {std::pair{"Šířka :", FE_Sirka}, {"Výška :", FE_Vyska}, {"Odskok :", FE_Odstup}}) {
     grid->addWidget(new QLabel(Q(label), geometry), row, 0);
@@ -67,8 +65,8 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_Zaruro_TvarZdi* AFrame)
   grid->addWidget(CB_PresahSite, row++, 0, 1, 3);
   GB_PresahSite = new QGroupBox(geometry);
   auto* mesh = new QGridLayout(GB_PresahSite);
-  FE_Kotveni = edit(GB_PresahSite, "FE_Kotveni", 0, false);
-  FE_Unosnost = edit(GB_PresahSite, "FE_Unosnost", 0, false, kPressureLimit);
+  FE_Kotveni = edit(GB_PresahSite, "FE_Kotveni", false);
+  FE_Unosnost = edit(GB_PresahSite, "FE_Unosnost", false, ql_unit::kStress, kPressureLimit);
   mesh->addWidget(new QLabel(Q("Délka kotvení :"), GB_PresahSite), 0, 0);
   mesh->addWidget(FE_Kotveni, 0, 1);
   mesh->addWidget(new QLabel(length, GB_PresahSite), 0, 2);

@@ -3,6 +3,7 @@
 #include "QL_FormSupp.h"
 #include "ComUtils.h"
 #include "FClasses.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
@@ -70,7 +71,7 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_VAda_TvarZdi* AFrame)
       {&FE_o1, "FE_o1", "Odskok vlevo :", ql_unit::kMainLength, -big, true, big, geometry},
       {&FE_o2, "FE_o2", "Odskok vpravo :", ql_unit::kMainLength, -big, true, big, geometry},
       {&FE_Gama, "FE_Gama", "Vlastní tíha :", ql_unit::kUnitWeight, 0, false, kMaxFieldUnitWeight, material},
-      {&FE_Treni, "FE_Treni", "Tření mezi bloky :", -1, 0, false, 1, material},
+      {&FE_Treni, "FE_Treni", "Tření mezi bloky :", ql_unit::kRatio3, 0, false, 1, material},
       {&FE_Koheze, "FE_Koheze", "Koheze :", ql_unit::kStress, 0, true, kPressureLimit, material},
   };
   QGridLayout* gridOf[2] = {new QGridLayout(geometry), new QGridLayout(material)};
@@ -79,12 +80,9 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_VAda_TvarZdi* AFrame)
     const int g = r.group == geometry ? 0 : 1;
     auto* e = new TFloatEdit(r.group);
     e->setObjectName(QLatin1String(r.name));
-    e->AttrFormat()->SetDecPlaces(r.quantity < 0 ? 3 : 2);
-    e->AttrRange()->SetMin(r.min);
-    e->AttrRange()->SetIncludeMin(r.includeMin);
-    e->AttrRange()->SetMax(r.max);
-    e->AttrRange()->SetIncludeMax(true);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(
+        e, r.quantity,
+        {.DecPlaces = r.quantity == ql_unit::kRatio3 ? 3 : 2, .Range = TFieldRange{r.min, r.max, r.includeMin}});
     e->setFixedWidth(70);
     *r.edit = e;
     gridOf[g]->addWidget(new QLabel(Q(r.label), r.group), at[g], 0);

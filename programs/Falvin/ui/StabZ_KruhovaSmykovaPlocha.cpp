@@ -1,5 +1,6 @@
 #include "StabZ_KruhovaSmykovaPlocha.h"
 
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -19,13 +20,6 @@ QString UnitLabel(int Number) {
     if (com::SUCCEEDED(unit->GetUnitName(&name))) return QStringLiteral("[%1]").arg(QString::fromStdString(name));
   }
   return Number == ql_unit::kAngle ? QStringLiteral("[°]") : QStringLiteral("[m]");
-}
-
-void UnitFormatInto(int Number, TFloatFormatAttr* Format) {
-  if (const auto unit = QLUnit(Number)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
 }
 
 QString CircleEntryHint() {
@@ -53,7 +47,7 @@ TSubForm_KruhovaSmykovaPlocha::TSubForm_KruhovaSmykovaPlocha(QWidget* Parent) : 
       palette.setColor(QPalette::Base, palette.color(QPalette::Window));
       (*edit)->setPalette(palette);
       (*edit)->installEventFilter(this);
-      stab::UnitFormatInto(Unit, (*edit)->AttrFormat());
+      QuantityEntry(*edit, Unit);
       grid->addWidget(new QLabel(QString::fromUtf8(caption), box), r, 0);
       grid->addWidget(*edit, r, 1);
       grid->addWidget(new QLabel(stab::UnitLabel(Unit), box), r, 2);

@@ -9,14 +9,11 @@
 
 class QLabel;
 class TFloatEdit;
-class TFloatFormatAttr;
 
 namespace velt::stab {
 // "[unit]" of the quantity object Number (QL_Units.h); "[m]" and "[°]" stand in before the units
 // exist.
 QString UnitLabel(int Number);
-// The quantity object's number format into an edit's format.
-void UnitFormatInto(int Number, TFloatFormatAttr* Format);
 // The status-bar hint while a circle is drawn on the canvas (three clicks of the arc entry).
 QString CircleEntryHint();
 }  // namespace velt::stab

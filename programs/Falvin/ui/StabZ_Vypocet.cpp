@@ -8,6 +8,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_Obrys.h"
 #include "QLZ_RadaBodu.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Rozhrani_2D.h"
 #include "RCEdits.h"
@@ -360,15 +361,11 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
   auto* grid = new QGridLayout(GB_Parametry);
   LA_Faktor = new QLabel(QStringLiteral("Faktor vodorovné akcelerace kn:"), GB_Parametry);
   FE_Faktor = new TFloatEdit(GB_Parametry);
-  FE_Faktor->AttrRange()->SetMin(0);
-  FE_Faktor->AttrRange()->SetMax(1);
+  QuantityEntry(FE_Faktor, ql_unit::kRatio3, {.DecPlaces = 3, .Range = TFieldRange{0, 1}});
   LA_Faktor_kv = new QLabel(QStringLiteral("Koeficient svislého\nzemětřesení kv:"), GB_Parametry);
   FE_Faktor_kv = new TFloatEdit(GB_Parametry);
-  FE_Faktor_kv->AttrRange()->SetMin(-1);
-  FE_Faktor_kv->AttrRange()->SetMax(1);
+  QuantityEntry(FE_Faktor_kv, ql_unit::kRatio3, {.DecPlaces = 3, .Range = TFieldRange{-1, 1}});
   for (TFloatEdit* e : {FE_Faktor, FE_Faktor_kv}) {
-    e->AttrFormat()->SetDecPlaces(3);
-    e->AttrRange()->SetAllowEmpty(false);
     e->SetExitChecks(ecFormat | ecRange);
     e->setMinimumWidth(70);
   }

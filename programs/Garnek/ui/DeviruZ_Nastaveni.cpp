@@ -7,6 +7,7 @@
 #include "GDESchem.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 using namespace velt;
 
@@ -68,6 +70,32 @@ void TNastaveniDeviru::LoadSettings(TStream& Stream) {
   ::ReadVersion(Stream, kVersion, ClassName());
   KreslitSouradnice = ReadDrawFlags(Stream);
   KreslitZnacky = ReadDrawFlags(Stream);
+}
+
+void TNastaveniDeviru::SaveSchemeState(TStream& Stream) const {
+  SaveSettings(Stream);
+  WriteInteger(Stream, static_cast<std::int32_t>(BarvaSouradnice));
+  WriteInteger(Stream, static_cast<std::int32_t>(BarvaZnacky));
+  if (!Document) return;
+  const TDeviruNastaveniKresby& s = Document->GetNastaveniKresby();
+  for (std::int32_t c : s.Barvy) WriteInteger(Stream, c);
+  for (std::uint8_t b : s.Prepinace) WriteByte(Stream, b);
+  WriteInteger(Stream, s.VelikostPopisu);
+  WriteDouble(Stream, s.Meritko1);
+  WriteDouble(Stream, s.Meritko2);
+}
+
+void TNastaveniDeviru::LoadSchemeState(TStream& Stream) {
+  LoadSettings(Stream);
+  BarvaSouradnice = static_cast<TColor>(ReadInteger(Stream));
+  BarvaZnacky = static_cast<TColor>(ReadInteger(Stream));
+  if (!Document) return;
+  TDeviruNastaveniKresby& s = Document->GetNastaveniKresby();
+  for (std::int32_t& c : s.Barvy) c = ReadInteger(Stream);
+  for (std::uint8_t& b : s.Prepinace) b = ReadByte(Stream);
+  s.VelikostPopisu = ReadInteger(Stream);
+  s.Meritko1 = ReadDouble(Stream);
+  s.Meritko2 = ReadDouble(Stream);
 }
 
 // ---- Layer --------------------------------------------------------------------------------------
@@ -141,17 +169,17 @@ TSubForm_DeviruNastaveni::TSubForm_DeviruNastaveni(QWidget* Parent) : QWidget(Pa
     const char* Name;
     const char* Label;
     const char* Unit;
-    double Min, Max;
-    bool IncludeMin;
+    std::optional<TFieldRange> Range;
   };
-  // The reference point is a coordinate of the drawing: anywhere a terrain can lie.
+  // The reference point is a coordinate of the drawing: anywhere a terrain can lie, within the
+  // length's bound.
   const Row rows[] = {
-      {FE_RefBodX, "FE_RefBodX", "Referenční bod  X :", "IL_U_RefBodX", -kLengthLimit, kLengthLimit, true},
-      {FE_RefBodZ, "FE_RefBodZ", "Z :", "IL_U_RefBodZ", -kLengthLimit, kLengthLimit, true},
-      {FE_KrokSiteX, "FE_KrokSiteX", "Krok sítě           X :", "IL_U_KrokSiteX", 0.1, 100, false},
-      {FE_KrokSiteZ, "FE_KrokSiteZ", "Z :", "IL_U_KrokSiteZ", 0.1, 100, false},
-      {FE_HloubkaSitePodTerenem, "FE_HloubkaSitePodTerenem", "Hloubka sítě pod terénem :",
-       "IL_U_HloubkaSitePodTerenem", 0, 100, false},
+      {FE_RefBodX, "FE_RefBodX", "Referenční bod  X :", "IL_U_RefBodX", std::nullopt},
+      {FE_RefBodZ, "FE_RefBodZ", "Z :", "IL_U_RefBodZ", std::nullopt},
+      {FE_KrokSiteX, "FE_KrokSiteX", "Krok sítě           X :", "IL_U_KrokSiteX", TFieldRange{0.1, 100, false}},
+      {FE_KrokSiteZ, "FE_KrokSiteZ", "Z :", "IL_U_KrokSiteZ", TFieldRange{0.1, 100, false}},
+      {FE_HloubkaSitePodTerenem, "FE_HloubkaSitePodTerenem", "Hloubka sítě pod terénem :", "IL_U_HloubkaSitePodTerenem",
+       TFieldRange{0, 100, false}},
   };
   const std::string name = QuantityUnit(ql_unit::kMainLength);
   const QString unit = QString::fromStdString("[" + (name.empty() ? std::string("m") : name) + "]");
@@ -159,12 +187,7 @@ TSubForm_DeviruNastaveni::TSubForm_DeviruNastaveni(QWidget* Parent) : QWidget(Pa
   for (const Row& row : rows) {
     row.Edit = new TFloatEdit(group);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    row.Edit->AttrFormat()->SetPlaces(11);
-    row.Edit->AttrFormat()->SetDecPlaces(2);
-    row.Edit->AttrRange()->SetMin(row.Min);
-    row.Edit->AttrRange()->SetMax(row.Max);
-    row.Edit->AttrRange()->SetIncludeMin(row.IncludeMin);
-    row.Edit->AttrRange()->SetIncludeMax(true);
+    QuantityEntry(row.Edit, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = row.Range});
     row.Edit->AttrRange()->SetAllowEmpty(false);
     row.Edit->OnChangedValue = [this](TCustomTextEdit*) { ChangedValue(); };
     auto* label = new QLabel(Q(row.Label), group);

@@ -6,6 +6,7 @@
 
 #include "QLZ_Layer.h"
 #include "QLZ_LayerUi.h"
+#include "QLZ_SchemeState.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ class TDeviruBase;
 class TFloatEdit;
 class TQLBase;
 
-class TNastaveniDeviru : public TQelNastaveni {
+class TNastaveniDeviru : public TQelNastaveni, public IQelSchemeState {
   VELT_CLASS(TNastaveniDeviru)
   TNastaveniDeviru() { Reset(1); }
   using TQelNastaveni::Reset;
@@ -31,6 +32,10 @@ class TNastaveniDeviru : public TQelNastaveni {
   // Only the draw words are stored; the colours come from the scheme.
   void SaveSettings(TStream& Stream) const override;
   void LoadSettings(TStream& Stream) override;
+  // The stored form, the two colours and, with a document, its result drawing's flags, colours,
+  // label size and scales: all that Reset (Scheme) sets.
+  void SaveSchemeState(TStream& Stream) const override;
+  void LoadSchemeState(TStream& Stream) override;
 
   TDrawFlags KreslitSouradnice;
   TDrawFlags KreslitZnacky;

@@ -10,6 +10,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_RadaBodu.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RichEdit98X.h"
 #include "RCEdits.h"
@@ -423,12 +424,8 @@ TDeviru_Dlg_NastaveniVypocet::TDeviru_Dlg_NastaveniVypocet(S& Settings, TDeviruB
   addRow(GB_Kotlina, kotlina, "Hodnoty sednutí :", S::KreslitHodnotySednuti, S::BarvaHodnotySednutiDeviruKotlina);
   FE_NasobekZkresleni = new TFloatEdit(GB_Kotlina);
   FE_NasobekZkresleni->setObjectName(QStringLiteral("FE_NasobekZkresleni"));
-  FE_NasobekZkresleni->AttrFormat()->SetPlaces(11);
-  FE_NasobekZkresleni->AttrFormat()->SetDecPlaces(3);
-  FE_NasobekZkresleni->AttrRange()->SetMin(0);
-  FE_NasobekZkresleni->AttrRange()->SetMax(1e6);
-  FE_NasobekZkresleni->AttrRange()->SetIncludeMin(false);
-  FE_NasobekZkresleni->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_NasobekZkresleni, ql_unit::kRatio3,
+                {.Places = 11, .DecPlaces = 3, .Range = TFieldRange{0, 1e6, false}});
   const int zline = kotlina->rowCount();
   kotlina->addWidget(new QLabel(Q("Násobek zkreslení :"), GB_Kotlina), zline, 0);
   kotlina->addWidget(FE_NasobekZkresleni, zline, 1);

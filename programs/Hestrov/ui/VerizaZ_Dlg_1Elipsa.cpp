@@ -4,8 +4,10 @@
 #include "FClasses.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
+#include "KVBackstop.h"
 #include "KVMessage.h"
 #include "QLZ_GrSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -24,6 +26,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace velt::veriza {
 
@@ -37,17 +40,12 @@ const bool registered = [] {
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
-TFloatEdit* LengthEdit(QWidget* Parent, const char* Name) {
+// A length that may stay empty, within the length's bound and Range where it has one.
+TFloatEdit* LengthEdit(QWidget* Parent, const char* Name, std::optional<TFieldRange> Range = std::nullopt) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(Q(Name));
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) e->AttrFormat()->AssignFromIntf(format.Get());
-  }
-  e->AttrFormat()->SetDecPlaces(2);
+  QuantityEntry(e, ql_unit::kMainLength, {.DecPlaces = 2, .Range = Range, .AllowEmpty = true});
   e->AttrRange()->SetAllowEmpty(true);
-  e->AttrRange()->SetMin(-kLengthLimit);
-  e->AttrRange()->SetMax(kLengthLimit);
   e->SetExitChecks(ecFormat | ecRange);
   return e;
 }
@@ -138,12 +136,8 @@ TVYZ_Dlg_1_Elipsa::TVYZ_Dlg_1_Elipsa(QWidget* Parent, TCustomGDESchema* Schema, 
   const QString length = Q(BracketedUnit(ql_unit::kMainLength));
   FE_StredX = LengthEdit(group, "FE_StredX");
   FE_StredZ = LengthEdit(group, "FE_StredZ");
-  FE_A = LengthEdit(group, "FE_A");
-  FE_A->AttrRange()->SetMin(0.1);
-  FE_A->AttrRange()->SetIncludeMin(false);
-  FE_B = LengthEdit(group, "FE_B");
-  FE_B->AttrRange()->SetMin(0);
-  FE_B->AttrRange()->SetIncludeMin(true);
+  FE_A = LengthEdit(group, "FE_A", TFieldRange{0.1, kAnyQuantityLimit, false});
+  FE_B = LengthEdit(group, "FE_B", TFieldRange{0, kAnyQuantityLimit});
   IE_Deleni = new TIntEdit(group);
   IE_Deleni->setObjectName(QStringLiteral("IE_Deleni"));
   IE_Deleni->AttrRange()->SetMin(3);

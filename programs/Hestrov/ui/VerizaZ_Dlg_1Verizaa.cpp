@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
@@ -36,16 +37,10 @@ constexpr double kSameStart = 0.05 + 1e-9;
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
-TFloatEdit* NewEdit(QWidget* Parent, const char* Name, double Min, bool IncludeMin, double Max, bool IncludeMax) {
+TFloatEdit* NewEdit(QWidget* Parent, const char* Name, int Quantity, TFieldRange Range) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(Q(Name));
-  e->AttrFormat()->SetPlaces(11);
-  e->AttrFormat()->SetDecPlaces(2);
-  e->AttrRange()->SetAllowEmpty(false);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetIncludeMin(IncludeMin);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetIncludeMax(IncludeMax);
+  QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = Range});
   e->SetExitChecks(ecFormat | ecRange);
   e->setFixedWidth(83);
   return e;
@@ -66,11 +61,12 @@ TVYZ_Dlg_1_Verizaa::TVYZ_Dlg_1_Verizaa(QWidget* Parent, TSubForm_Verizay* AFrame
   const QString length = Q(BracketedUnit(ql_unit::kMainLength));
   GB_Geometrie = new QGroupBox(Q("Geometrie"), this);
   auto* g = new QGridLayout(GB_Geometrie);
-  FE_Vyska = NewEdit(GB_Geometrie, "FE_Vyska", -kLengthLimit, true, kLengthLimit, false);
-  FE_Delka = NewEdit(GB_Geometrie, "FE_Delka", 0.1, false, kLengthLimit, true);
+  FE_Vyska =
+      NewEdit(GB_Geometrie, "FE_Vyska", ql_unit::kMainLength, TFieldRange{-kLengthLimit, kLengthLimit, true, false});
+  FE_Delka = NewEdit(GB_Geometrie, "FE_Delka", ql_unit::kMainLength, TFieldRange{0.1, kLengthLimit, false});
   CB_Chytat = new QCheckBox(Q("Chytat na terén"), GB_Geometrie);
   CB_Chytat->setObjectName(QStringLiteral("CB_Chytat"));
-  FE_PocatekX = NewEdit(GB_Geometrie, "FE_PocatekX", -kLengthLimit, true, kLengthLimit, true);
+  FE_PocatekX = NewEdit(GB_Geometrie, "FE_PocatekX", ql_unit::kMainLength, TFieldRange{-kLengthLimit, kLengthLimit});
   auto* lv = new QLabel(Q("Výška"), GB_Geometrie);
   auto* lvz = new QLabel(Q("Z :"), GB_Geometrie);
   auto* uv = new QLabel(length, GB_Geometrie);
@@ -97,9 +93,9 @@ TVYZ_Dlg_1_Verizaa::TVYZ_Dlg_1_Verizaa(QWidget* Parent, TSubForm_Verizay* AFrame
   auto* p = new QGridLayout(GB_Parametry);
   CB_Material = new QComboBox(GB_Parametry);
   CB_Material->setObjectName(QStringLiteral("CB_Material"));
-  FE_Sirka = NewEdit(GB_Parametry, "FE_Sirka", 0.1, true, 1, true);
-  FE_Vytrzeni = NewEdit(GB_Parametry, "FE_Vytrzeni", 0.6, true, 1, true);
-  FE_Usmyknuti = NewEdit(GB_Parametry, "FE_Usmyknuti", 0.6, true, 1, true);
+  FE_Sirka = NewEdit(GB_Parametry, "FE_Sirka", ql_unit::kMainLength, TFieldRange{0.1, 1});
+  FE_Vytrzeni = NewEdit(GB_Parametry, "FE_Vytrzeni", ql_unit::kRatio2, TFieldRange{0.6, 1});
+  FE_Usmyknuti = NewEdit(GB_Parametry, "FE_Usmyknuti", ql_unit::kRatio2, TFieldRange{0.6, 1});
   const QString ratio = Q(BracketedUnit(ql_unit::kRatio2));
   p->addWidget(new QLabel(Q("Typ výztuhy"), GB_Parametry), 0, 0);
   p->addWidget(CB_Material, 0, 1, 1, 2);
@@ -185,13 +181,14 @@ void TVYZ_Dlg_1_Verizaa::FillControls() {
   // The height lies below the terrain's highest point, the start within the section.
   if (stage && stage->GetRozhrani().GetCount() > 0) {
     const TQLRadaBodu& terrain = *stage->GetRozhrani().GetItem(stage->GetRozhrani().GetBaseIndex());
-    if (terrain.GetCount() > 0) FE_Vyska->AttrRange()->SetMax(terrain.MaxY());
+    if (terrain.GetCount() > 0)
+      QuantityEntry(FE_Vyska, ql_unit::kMainLength,
+                    {.KeepFormat = true, .Range = TFieldRange{-kLengthLimit, terrain.MaxY(), true, false}});
   }
   if (doc) {
     double mn = 0, mx = 0;
     doc->GetWorldRange(mn, mx);
-    FE_PocatekX->AttrRange()->SetMin(mn);
-    FE_PocatekX->AttrRange()->SetMax(mx);
+    QuantityEntry(FE_PocatekX, ql_unit::kMainLength, {.KeepFormat = true, .Range = TFieldRange{mn, mx}});
   }
   CB_Material->clear();
   CB_Material->addItem(Q("(nepřiřazen)"));

@@ -3,6 +3,7 @@
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "KVSysUtils.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCCells.h"
@@ -220,13 +221,8 @@ TVYZ_Dlg_1_Material::TVYZ_Dlg_1_Material(QWidget* Parent, TSubForm_VerizaMateria
   for (std::int32_t t = 0; t < TVerizaMaterial::kProductTypes; ++t) CB_Typ->addItem(Q(VerizaProductTypeText(t)));
   FE_Pevnost = new TFloatEdit(group);
   FE_Pevnost->setObjectName(QStringLiteral("FE_Pevnost"));
-  FE_Pevnost->AttrFormat()->SetPlaces(11);
-  FE_Pevnost->AttrFormat()->SetDecPlaces(2);
   // A reinforcement of no strength holds nothing: its strength is greater than 0.
-  FE_Pevnost->AttrRange()->SetMin(0);
-  FE_Pevnost->AttrRange()->SetIncludeMin(false);
-  FE_Pevnost->AttrRange()->SetMax(1000);
-  FE_Pevnost->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_Pevnost, kForcePerLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, 1000, false}});
   FE_Pevnost->SetExitChecks(ecFormat | ecRange);
   CB_Zivotnost = new QComboBox(group);
   CB_Zivotnost->setObjectName(QStringLiteral("CB_Zivotnost"));

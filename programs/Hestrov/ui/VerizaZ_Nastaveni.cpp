@@ -1,6 +1,7 @@
 #include "VerizaZ_Nastaveni.h"
 
 #include "FClasses.h"
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
 #include "ScopedFlag.h"
@@ -67,11 +68,7 @@ TSubForm_VerizaNastaveni::TSubForm_VerizaNastaveni(QWidget* Parent) : QWidget(Pa
     symbol->SetCaption(Q(Symbol));
     auto* e = new TFloatEdit(GB_Soucinitele);
     e->setObjectName(Q(Name));
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(0.5);
-    e->AttrRange()->SetMax(3);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0.5, 3}});
     e->SetExitChecks(ecFormat | ecRange);
     auto* unit = new QLabel(QStringLiteral("[-]"), GB_Soucinitele);
     grid->addWidget(caption, Row, 0);

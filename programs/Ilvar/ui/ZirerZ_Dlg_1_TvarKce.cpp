@@ -4,6 +4,7 @@
 #include "KVMessage.h"
 #include "KVNumber.h"
 #include "QLZ_RadaBodu.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_RadaBodu.h"
 #include "QL_Units.h"
@@ -22,30 +23,21 @@ namespace {
 
 constexpr char kUnit[] = "ZirerZ_Dlg_1_TvarKce";
 
-void LengthFormatInto(TFloatFormatAttr* Format) {
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
-
 QString LengthUnitCaption() { return QString::fromStdString(tl::BracketedUnit(tl::kLengthQuantity)); }
 
 }  // namespace
 
 TZirerZ_Dlg_1TvarKce::TZirerZ_Dlg_1TvarKce(TSubForm_Zirer_TvarKce* APanel)
-    : TQLZ_Dlg_1Bod(APanel, {QStringLiteral("TZirerZ_Dlg_1TvarKce"), QStringLiteral("Zadání geometrie kontrukce"),
-                             QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(), LengthUnitCaption(), true,
-                             [](TFloatEdit* Y, TFloatEdit* X) {
-                               for (TFloatEdit* e : {Y, X}) {
-                                 LengthFormatInto(e->AttrFormat());
-                                 e->AttrFormat()->SetDecPlaces(2);
-                                 e->AttrRange()->SetMax(kLengthLimit);
-                                 e->AttrRange()->SetAllowEmpty(false);
-                               }
-                               Y->AttrRange()->SetMin(0);
-                               X->AttrRange()->SetMin(-kLengthLimit);
-                             }}),
+    : TQLZ_Dlg_1Bod(
+          APanel,
+          {QStringLiteral("TZirerZ_Dlg_1TvarKce"), QStringLiteral("Zadání geometrie kontrukce"),
+           QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(), LengthUnitCaption(), true,
+           [](TFloatEdit* Y, TFloatEdit* X) {
+             // A depth below the top, an abscissa either way.
+             QuantityEntry(Y, ql_unit::kMainLength, {.DecPlaces = 2, .Range = TFieldRange{0, kLengthLimit}});
+             QuantityEntry(X, ql_unit::kMainLength, {.DecPlaces = 2});
+             X->AttrRange()->SetAllowEmpty(false);
+           }}),
       Panel(APanel) {}
 
 void TZirerZ_Dlg_1TvarKce::Init(std::int32_t AMode, double Z, double X, std::int32_t AIndex) {

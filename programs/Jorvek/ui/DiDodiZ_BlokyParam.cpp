@@ -8,6 +8,7 @@
 #include "gg_geom.h"
 #include "QLZ_Obrys.h"
 #include "QL_FormSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -398,12 +399,7 @@ TDiDodi_Dlg_1_Blok::TDiDodi_Dlg_1_Blok(QWidget* Parent, TSubForm_BlokyParam* AFr
     auto* symbol = new QLabel(Q(Symbol), this);
     auto* e = new TFloatEdit(this);
     e->setObjectName(Q(Name));
-    if (Unit >= 0) UnitFormatInto(e->AttrFormat(), Unit);
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Unit, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, Max}});
     e->SetExitChecks(ecFormat | ecRange);
     auto* unit = new QLabel(UnitText, this);
     if (Check) grid->addWidget(Check, row++, 0, 1, 4);
@@ -440,16 +436,16 @@ TDiDodi_Dlg_1_Blok::TDiDodi_Dlg_1_Blok(QWidget* Parent, TSubForm_BlokyParam* AFr
   for (TFloatEdit* e : {FE_UhelVnitTreniNaVnejsi, FE_UhelVnitTreniNaVnitrni}) e->AttrRange()->SetIncludeMax(false);
   CB_VodaMeziBloky = new QCheckBox(Q("Voda mezi bloky"), this);
   CB_VodaMeziBloky->setObjectName(QStringLiteral("CB_VodaMeziBloky"));
-  FE_TlakVodyNaVnitrni = edit("FE_TlakVodyNaVnitrni", "Síla od vody na vnitřní kluznou plochu", "Fv :", -1, force, 0,
-                              kForceLimit, &RowFv, CB_VodaMeziBloky);
+  FE_TlakVodyNaVnitrni = edit("FE_TlakVodyNaVnitrni", "Síla od vody na vnitřní kluznou plochu", "Fv :", kForcePerLength,
+                              force, 0, kForceLimit, &RowFv, CB_VodaMeziBloky);
   CB_TlakVodyNaVnejsi = new QCheckBox(Q("Síla od vody na smykovou plochu"), this);
   CB_TlakVodyNaVnejsi->setObjectName(QStringLiteral("CB_TlakVodyNaVnejsi"));
-  FE_TlakVodyNaVnejsi = edit("FE_TlakVodyNaVnejsi", "Síla od vody na vnější kluznou plochu", "U :", -1, force, 0, kForceLimit,
-                             &RowU, CB_TlakVodyNaVnejsi);
+  FE_TlakVodyNaVnejsi = edit("FE_TlakVodyNaVnejsi", "Síla od vody na vnější kluznou plochu", "U :", kForcePerLength,
+                             force, 0, kForceLimit, &RowU, CB_TlakVodyNaVnejsi);
   CB_TlakVodyNaTrhline = new QCheckBox(Q("Síla od vody na vnitřní tahové trhlině"), this);
   CB_TlakVodyNaTrhline->setObjectName(QStringLiteral("CB_TlakVodyNaTrhline"));
-  FE_TlakVodyNaTrhline = edit("FE_TlakVodyNaTrhline", "Síla od vody na tahové trhlině", "UT :", -1, force, 0, kForceLimit,
-                              &RowUT, CB_TlakVodyNaTrhline);
+  FE_TlakVodyNaTrhline = edit("FE_TlakVodyNaTrhline", "Síla od vody na tahové trhlině", "UT :", kForcePerLength, force,
+                              0, kForceLimit, &RowUT, CB_TlakVodyNaTrhline);
   const QString length = unit(ql_unit::kMainLength);
   auto* la1 = new QLabel(Q("Délka vnější kluzné plochy :"), this);
   LA_DelkaVnejsi = new QLabel(this);

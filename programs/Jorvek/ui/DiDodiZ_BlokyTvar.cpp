@@ -7,6 +7,7 @@
 #include "KVMessage.h"
 #include "QLZ_RadaBodu.h"
 #include "QL_Rozhrani_2D.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCGrid.h"
@@ -147,11 +148,7 @@ TSubForm_BlokyTvar::TSubForm_BlokyTvar(QWidget* Parent)
   CG_Uhly->Appereance().SetHeaderRowCount(2);
   CG_Uhly->Description().Row0()->SetCaption(QStringLiteral("Č. bloku"));
   FC_Uhel = new TFloatEditCell(this);
-  UnitFormatInto(FC_Uhel->AttrFormat(), ql_unit::kAngle);
-  FC_Uhel->AttrFormat()->SetPlaces(11);
-  FC_Uhel->AttrRange()->SetMin(-45);
-  FC_Uhel->AttrRange()->SetMax(45);
-  FC_Uhel->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FC_Uhel->Data(), ql_unit::kAngle, {.Places = 11, .Range = TFieldRange{-45, 45}});
   FC_Uhel->Data()->SetExitChecks(ecFormat | ecRange);
   TColumn* column = CG_Uhly->Columns().Add();
   column->SetCell(FC_Uhel);

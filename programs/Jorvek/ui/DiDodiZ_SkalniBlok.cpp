@@ -6,6 +6,7 @@
 #include "KVSysUtils.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_Obrys.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -239,12 +240,7 @@ TSubForm_SkalniBlok::TSubForm_SkalniBlok(QWidget* Parent) : QWidget(Parent) {
   auto edit = [this](QWidget* Page, const QString& Name, std::int32_t Unit, double Min, double Max, bool Empty) {
     auto* e = new TFloatEdit(Page);
     e->setObjectName(Name);
-    UnitFormatInto(e->AttrFormat(), Unit);
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(Empty);
+    QuantityEntry(e, Unit, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, Max}, .AllowEmpty = Empty});
     e->SetExitChecks(ecFormat | ecRange);
     e->setAlignment(Qt::AlignRight);
     e->OnChangedValue = [this](TCustomTextEdit*) {
@@ -304,9 +300,10 @@ TSubForm_SkalniBlok::TSubForm_SkalniBlok(QWidget* Parent) : QWidget(Parent) {
   auto* loads = new QWidget(PC_Data);
   auto* lg = new QGridLayout(loads);
   // A surcharge within what any slope carries, pushing either way along the crest, at any angle.
-  FE_Pritizeni = edit(loads, QStringLiteral("FE_Pritizeni"), -1, 0, kPressureLimit, false);
+  FE_Pritizeni = edit(loads, QStringLiteral("FE_Pritizeni"), ql_unit::kForce, 0, kForceLimit, false);
   FE_UhelPritizeni = edit(loads, QStringLiteral("FE_UhelPritizeni"), ql_unit::kAngle, -360, 360, false);
-  FE_PritizeniVodorovne = edit(loads, QStringLiteral("FE_PritizeniVodorovne"), -1, -kPressureLimit, kPressureLimit, false);
+  FE_PritizeniVodorovne =
+      edit(loads, QStringLiteral("FE_PritizeniVodorovne"), ql_unit::kForce, -kForceLimit, kForceLimit, false);
   row(loads, lg, 0, "Přitížení bloku v ose spádnice         F :", FE_Pritizeni, -1);
   row(loads, lg, 1, "Úhel přitížení bloku od vodorovné   α :", FE_UhelPritizeni, ql_unit::kAngle);
   row(loads, lg, 2, "Vovorovné přitížení bloku             FH :", FE_PritizeniVodorovne, -1);

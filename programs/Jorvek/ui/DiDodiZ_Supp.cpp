@@ -4,6 +4,7 @@
 #include "GDESchem.h"
 #include "KVNumber.h"
 #include "QL_Base.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -18,14 +19,9 @@
 
 namespace velt::didodi {
 
-void UnitFormatInto(TFloatFormatAttr* Format, std::int32_t Unit) {
-  if (const auto unit = QLUnit(Unit)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
-
 namespace {
+
+constexpr std::int32_t kNoQuantity = -1;
 
 void SetColourStyle(QPushButton* Button, TColor C) {
   // Only a change restyles: the page reloads its controls on every paint.
@@ -74,11 +70,8 @@ TDiDodiSettingsPage::TDiDodiSettingsPage(QWidget* Parent, const QString& Group, 
     grid->addWidget(new QLabel(QStringLiteral("Tl. čáry:"), GB_Kresleni), r, 0);
     FE_TlCary = new TFloatEdit(GB_Kresleni);
     FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
-    FE_TlCary->AttrFormat()->SetDecPlaces(1);
-    FE_TlCary->AttrRange()->SetMin(0);
-    FE_TlCary->AttrRange()->SetIncludeMin(false);
-    FE_TlCary->AttrRange()->SetMax(10);
-    FE_TlCary->AttrRange()->SetAllowEmpty(false);
+    // A line's width on paper has no quantity object: only its own range bounds it.
+    QuantityEntry(FE_TlCary, kNoQuantity, {.DecPlaces = 1, .Range = TFieldRange{0, 10, false}});
     FE_TlCary->SetExitChecks(ecFormat | ecRange);
     grid->addWidget(FE_TlCary, r, 1);
     grid->addWidget(new QLabel(QStringLiteral("[mm]"), GB_Kresleni), r, 2);

@@ -15,13 +15,12 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class TFloatEdit;
-class TFloatFormatAttr;
 class TQLBase;
 
 namespace velt::didodi {
 
-// Format takes the number format of the program's unit Unit (ql_unit), when there is one.
-void UnitFormatInto(TFloatFormatAttr* Format, std::int32_t Unit);
+// The shared quantity object (QL_Units) of a force on a metre of the slope (kN/m).
+inline constexpr std::int32_t kForcePerLength = 32;
 
 // One row of a settings page: its caption, the switch it shows (nullptr: none) and its colour.
 struct TSettingsRow {

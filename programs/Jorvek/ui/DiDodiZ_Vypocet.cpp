@@ -6,6 +6,7 @@
 #include "KVMessage.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "QLZ_Obrys.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RichEdit98X.h"
@@ -104,7 +105,7 @@ TLayer_VypocetSkBlok::TLayer_VypocetSkBlok(TPolyCollectionAdapter* Adapter)
 
 // --- TDiDodiCaseFrame -------------------------------------------------------------------------------
 
-TDiDodiCaseFrame::TDiDodiCaseFrame(QWidget* Parent, const QString& ForceUnit) : QWidget(Parent) {
+TDiDodiCaseFrame::TDiDodiCaseFrame(QWidget* Parent, const QString& ForceUnit, int ForceQuantity) : QWidget(Parent) {
   setWindowTitle(Q("Výpočet"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -136,21 +137,16 @@ TDiDodiCaseFrame::TDiDodiCaseFrame(QWidget* Parent, const QString& ForceUnit) : 
   auto edit = [&](const char* Name, std::int32_t Unit, double Min, double Max) {
     auto* e = new TFloatEdit(GB_Nastaveni);
     e->setObjectName(Q(Name));
-    if (Unit >= 0) UnitFormatInto(e->AttrFormat(), Unit);
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Unit, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, Max}});
     e->SetExitChecks(ecFormat | ecRange);
     e->OnChangedValue = [this](TCustomTextEdit*) { EditChanged(); };
     return e;
   };
   LA_StupenStability = new QLabel(Q("Stupeň stability :"), GB_Nastaveni);
-  FE_StupenStability = edit("FE_StupenStability", -1, 1, 10);
+  FE_StupenStability = edit("FE_StupenStability", ql_unit::kRatio2, 1, 10);
   LA_StupenStabilityUnit = new QLabel(QStringLiteral("[-]"), GB_Nastaveni);
   LA_VelikostKotevniSily = new QLabel(Q("Nová kotevní síla      F :"), GB_Nastaveni);
-  FE_VelikostKotevniSily = edit("FE_VelikostKotevniSily", -1, 0, kForceLimit);
+  FE_VelikostKotevniSily = edit("FE_VelikostKotevniSily", ForceQuantity, 0, kForceLimit);
   LA_VelikostKotevniSilyUnit = new QLabel(ForceUnit, GB_Nastaveni);
   IL_SklonKotevniSily = new QLabel(Q("Sklon kotevní síly α :"), GB_Nastaveni);
   IL_SklonKotevniSily->setObjectName(QStringLiteral("IL_SklonKotevniSily"));
@@ -406,7 +402,8 @@ void TDiDodiCaseFrame::EditChanged() {
 
 // --- TSubForm_Vypocet -------------------------------------------------------------------------------
 
-TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : TDiDodiCaseFrame(Parent, QStringLiteral("[kN/m]")) {
+TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent)
+    : TDiDodiCaseFrame(Parent, QStringLiteral("[kN/m]"), kForcePerLength) {
   setObjectName(QStringLiteral("TSubForm_Vypocet"));
   setMinimumSize(774, 163);
 }
@@ -443,7 +440,8 @@ std::unique_ptr<TDiDodiCase> TSubForm_Vypocet::NewCase() const { return std::mak
 
 // --- TSubForm_VypocetSkBlok -------------------------------------------------------------------------
 
-TSubForm_VypocetSkBlok::TSubForm_VypocetSkBlok(QWidget* Parent) : TDiDodiCaseFrame(Parent, QStringLiteral("[kN]")) {
+TSubForm_VypocetSkBlok::TSubForm_VypocetSkBlok(QWidget* Parent)
+    : TDiDodiCaseFrame(Parent, QStringLiteral("[kN]"), ql_unit::kForce) {
   setObjectName(QStringLiteral("TSubForm_VypocetSkBlok"));
   setMinimumSize(840, 200);
 }

@@ -138,7 +138,8 @@ class TDiDodiCaseFrame : public QWidget, public TQelFrame {
   velt::report::TRichEdit98X* RE_Vysledky;
 
  protected:
-  TDiDodiCaseFrame(QWidget* Parent, const QString& ForceUnit);
+  // ForceUnit names the anchor force's unit, ForceQuantity its quantity object (QL_Units).
+  TDiDodiCaseFrame(QWidget* Parent, const QString& ForceUnit, int ForceQuantity);
   // The shown case's settings, and whether the frame offers them at all for it.
   virtual void ReadSettings(const TDiDodiCase& Case, double& Required, double& Force, double& Inclination) const = 0;
   virtual void WriteSettings(TDiDodiCase& Case, double Required, double Force, double Inclination) const = 0;

@@ -4,10 +4,10 @@
 #include "HXGeom2D.h"
 #include "KVMessage.h"
 #include "KVNumber.h"
-#include "MPZ_Supp.h"
 #include "MP_Base.h"
 #include "PrurView.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -43,6 +43,8 @@ const bool unitStarted = [] {
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
+constexpr int kMillimetres = 5;
+
 // The geometry frame's fields: their captions (a label and a symbol) and ranges, which the
 // drawing's dimensions of the same values take too.
 struct TGeometryField {
@@ -62,14 +64,6 @@ constexpr TGeometryField kFields[] = {
 };
 // The field of each dimension of the drawing (the first, the whole length, is not edited).
 constexpr std::size_t kDimensionFields[] = {kFieldLp, kFieldLp, kFieldLk, kFieldX, kFieldDk};
-
-void SetRange(TFloatEdit* Edit, double Min, double Max) {
-  Edit->AttrRange()->SetMin(Min);
-  Edit->AttrRange()->SetMax(Max);
-  Edit->AttrRange()->SetIncludeMin(true);
-  Edit->AttrRange()->SetIncludeMax(true);
-  Edit->AttrRange()->SetAllowEmpty(false);
-}
 
 }  // namespace
 
@@ -275,14 +269,10 @@ TDlg_MP_Trubka::TDlg_MP_Trubka(QWidget* Parent, const QString& Caption, double D
   FE_D->setObjectName(QStringLiteral("FE_D"));
   FE_T = new TFloatEdit(this);
   FE_T->setObjectName(QStringLiteral("FE_T"));
-  for (TFloatEdit* e : {FE_D, FE_T}) {
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(1);
-    e->AttrRange()->SetIncludeMin(false);
-    e->AttrRange()->SetMin(0);
-    e->AttrRange()->SetMax(editors::kMaxTubeDiameter);
-    e->AttrRange()->SetAllowEmpty(false);
-  }
+  // A tube's diameter and wall in millimetres (the shared displacement quantity), above 0.
+  for (TFloatEdit* e : {FE_D, FE_T})
+    QuantityEntry(e, kMillimetres,
+                  {.Places = 11, .DecPlaces = 1, .Range = TFieldRange{0, editors::kMaxTubeDiameter, false}});
   FE_D->SetValue(D);
   FE_T->SetValue(T);
   grid->addWidget(new QLabel(Q("Vnější průměr D :"), this), 0, 0);
@@ -370,8 +360,8 @@ TSubForm_MP_Geometrie::TSubForm_MP_Geometrie(QWidget* Parent) : QWidget(Parent) 
     const TGeometryField& row = kFields[i];
     TFloatEdit* const edit = *edits[i] = new TFloatEdit(geometrie);
     edit->setObjectName(QLatin1String(row.Name));
-    mp::FormatEditByQuantity(edit, row.Angle ? ql_unit::kAngle : ql_unit::kMainLength, 2);
-    SetRange(edit, row.Min, row.Max);
+    QuantityEntry(edit, row.Angle ? ql_unit::kAngle : ql_unit::kMainLength,
+                  {.DecPlaces = 2, .Range = TFieldRange{row.Min, row.Max}});
     edit->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     grid->addWidget(new QLabel(Q(row.Label), geometrie), line, 0);
     grid->addWidget(new QLabel(Q(row.Symbol) + QStringLiteral(" ="), geometrie), line, 1);

@@ -1,10 +1,10 @@
 #include "MPZ_Vypocet.h"
 
 #include "FClasses.h"
-#include "MPZ_Supp.h"
 #include "MP_Base.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_FormSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RichEdit98X.h"
@@ -43,16 +43,12 @@ constexpr int kSubgradeModulus = 36;
 TFloatEdit* NewEdit(QWidget* Parent, const char* Name, double Min, int Quantity) {
   auto* edit = new TFloatEdit(Parent);
   edit->setObjectName(QLatin1String(Name));
-  mp::FormatEditByQuantity(edit, Quantity, 2);
-  edit->AttrRange()->SetMin(Min);
   // A pressure within what any soil takes, a length within what a drawing shows, a subgrade
   // modulus within ten times the stiffest rock's.
-  edit->AttrRange()->SetMax(Quantity == ql_unit::kStress       ? kPressureLimit
-                            : Quantity == ql_unit::kMainLength ? kMaxFieldLength
-                                                               : 1e5);
-  edit->AttrRange()->SetIncludeMin(true);
-  edit->AttrRange()->SetIncludeMax(true);
-  edit->AttrRange()->SetAllowEmpty(false);
+  const double max = Quantity == ql_unit::kStress       ? kPressureLimit
+                     : Quantity == ql_unit::kMainLength ? kMaxFieldLength
+                                                        : 1e5;
+  QuantityEntry(edit, Quantity, {.DecPlaces = 2, .Range = TFieldRange{Min, max}});
   return edit;
 }
 

@@ -1,9 +1,9 @@
 #include "MPZ_Zatizeni.h"
 
-#include "MPZ_Supp.h"
 #include "MP_Base.h"
 #include "MP_Supp.h"
 #include "MaterialCatalogue.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCLabels.h"
 #include "RCEdits.h"
@@ -156,16 +156,13 @@ TSubForm_MP_Zatizeni::TSubForm_MP_Zatizeni(QWidget* Parent) : QWidget(Parent) {
     const char* Name;
     const char* Label;
     int Quantity;
-    double Limit;
-  } rows[] = {{FE_N, "FE_N", "N :", ql_unit::kForce, kForceLimit},
-              {FE_M, "FE_M", "M :", ql_unit::kMoment, kMomentLimit}};
+  } rows[] = {{FE_N, "FE_N", "N :", ql_unit::kForce}, {FE_M, "FE_M", "M :", ql_unit::kMoment}};
   int line = 0;
   for (const auto& row : rows) {
     row.Edit = new TFloatEdit(box);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    mp::FormatEditByQuantity(row.Edit, row.Quantity, 2);
-    row.Edit->AttrRange()->SetMin(-row.Limit);
-    row.Edit->AttrRange()->SetMax(row.Limit);
+    // A force or a moment of either sign within its quantity's bound.
+    QuantityEntry(row.Edit, row.Quantity, {.DecPlaces = 2});
     row.Edit->AttrRange()->SetAllowEmpty(false);
     row.Edit->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     grid->addWidget(new QLabel(Q(row.Label), box), line, 0);

@@ -2,8 +2,10 @@
 
 #include "ComUtils.h"
 #include "FClasses.h"
+#include "KVBackstop.h"
 #include "KVNumber.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "RodidZ_Supp.h"
@@ -245,10 +247,12 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   layout->addStretch();
   auto* grid = new QGridLayout(dadov);
   // An opening has a radius, lies under some cover and keeps a distance from its twin: all above 0.
-  FE_PolomerVyrubu = NewFloatEdit(dadov, "FE_PolomerVyrubu", 0, kMaxFieldLength);
-  FE_MocnostNadlozi = NewFloatEdit(dadov, "FE_MocnostNadlozi", 0, kMaxCover);
-  FE_VzdalMeziVyruby = NewFloatEdit(dadov, "FE_VzdalMeziVyruby", 0, kMaxCover);
-  for (TFloatEdit* e : {FE_PolomerVyrubu, FE_MocnostNadlozi, FE_VzdalMeziVyruby}) e->AttrRange()->SetIncludeMin(false);
+  FE_PolomerVyrubu = NewFloatEdit(dadov, "FE_PolomerVyrubu");
+  FE_MocnostNadlozi = NewFloatEdit(dadov, "FE_MocnostNadlozi");
+  FE_VzdalMeziVyruby = NewFloatEdit(dadov, "FE_VzdalMeziVyruby");
+  QuantityEntry(FE_PolomerVyrubu, kLengthQuantity, {.Range = TFieldRange{0, kMaxFieldLength, false}});
+  for (TFloatEdit* e : {FE_MocnostNadlozi, FE_VzdalMeziVyruby})
+    QuantityEntry(e, kLengthQuantity, {.Range = TFieldRange{0, kMaxCover, false}});
   RB_JedenOtvor = new QRadioButton(QStringLiteral("1 otvor"), dadov);
   RB_JedenOtvor->setObjectName(QStringLiteral("RB_JedenOtvor"));
   RB_DvaOtvory = new QRadioButton(QStringLiteral("2 otvory"), dadov);
@@ -267,8 +271,11 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   LA_VzdalMeziVyrubyJedn = new QLabel(UnitLabel(kLengthQuantity, "m"), dadov);
   grid->addWidget(LA_VzdalMeziVyrubyJedn, 3, 2);
   auto* soilGrid = new QGridLayout(soil);
-  FE_ModulPruz = NewFloatEdit(soil, "FE_ModulPruz", 0.01, 1e40);
-  FE_ny = NewFloatEdit(soil, "FE_ny", 0.01, 0.49);
+  FE_ModulPruz = NewFloatEdit(soil, "FE_ModulPruz");
+  FE_ny = NewFloatEdit(soil, "FE_ny");
+  // A soil of some stiffness, below its quantity's bound.
+  QuantityEntry(FE_ModulPruz, kModulusQuantity, {.Range = TFieldRange{0.01, kAnyQuantityLimit}});
+  QuantityEntry(FE_ny, kNumberQuantity, {.Range = TFieldRange{0.01, 0.49}});
   soilGrid->addWidget(NewLabel(soil, "Modul pružnosti          E :"), 0, 0);
   soilGrid->addWidget(FE_ModulPruz, 0, 1);
   soilGrid->addWidget(new QLabel(UnitLabel(kModulusQuantity, "MPa"), soil), 0, 2);
@@ -277,10 +284,6 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   soilGrid->addWidget(new QLabel(QStringLiteral("[-]"), soil), 1, 2);
   soilGrid->setRowStretch(2, 1);
 
-  UseQuantityFormat(FE_PolomerVyrubu, kLengthQuantity);
-  UseQuantityFormat(FE_VzdalMeziVyruby, kLengthQuantity);
-  UseQuantityFormat(FE_ModulPruz, kModulusQuantity);
-  UseQuantityFormat(FE_ny, kNumberQuantity);
   for (TFloatEdit* e : {FE_PolomerVyrubu, FE_MocnostNadlozi, FE_VzdalMeziVyruby, FE_ModulPruz, FE_ny})
     e->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
   for (QRadioButton* b : {RB_JedenOtvor, RB_DvaOtvory})

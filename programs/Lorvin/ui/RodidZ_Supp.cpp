@@ -1,7 +1,5 @@
 #include "RodidZ_Supp.h"
 
-#include "ComPtr.h"
-#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "VGLWorld.h"
@@ -13,25 +11,10 @@ void ThinPen(TWorld& World) {
   World.SetPenStyle(psSolid);
 }
 
-TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, double Min, double Max, std::int32_t Decimals) {
+TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  e->AttrFormat()->SetPlaces(11);
-  e->AttrFormat()->SetDecPlaces(Decimals);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetIncludeMin(true);
-  e->AttrRange()->SetIncludeMax(true);
-  e->AttrRange()->SetAllowEmpty(false);
   return e;
-}
-
-void UseQuantityFormat(TFloatEdit* Edit, int Quantity) {
-  QuantityEntry(Edit, Quantity, {.KeepFormat = true});
-  const auto unit = QLUnit(Quantity);
-  if (!unit) return;
-  com::ComPtr<format::IFloatFormatAttr> format;
-  if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
 }
 
 std::string UnitName(int Quantity, const char* Fallback) {

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <string>
 
 class QWidget;
@@ -20,8 +19,8 @@ namespace velt::rodid {
 inline constexpr double kBasePenWidth = 0.1;
 // The world's thin standard pen, solid: a hairline on the screen, the standard width on paper.
 void ThinPen(TWorld& World);
-// A number edit named Name with Decimals decimals that takes Min .. Max and may not be empty.
-TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, double Min, double Max, std::int32_t Decimals = 2);
+// A number edit named Name; its quantity and range are given by QuantityEntry.
+TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name);
 // The quantity objects of the frames: the main length, the displacement in mm, the stress, the
 // modulus and a dimensionless number.
 inline constexpr int kLengthQuantity = 0;
@@ -29,9 +28,6 @@ inline constexpr int kDisplacementQuantity = 5;
 inline constexpr int kStressQuantity = 26;
 inline constexpr int kModulusQuantity = 29;
 inline constexpr int kNumberQuantity = 39;
-// The edit shows its values in the number format of the quantity (while the quantity objects
-// exist; the edit's own format otherwise).
-void UseQuantityFormat(TFloatEdit* Edit, int Quantity);
 // The quantity's unit, Fallback while the quantity objects do not exist.
 std::string UnitName(int Quantity, const char* Fallback);
 // The same as a unit label "[unit]".

@@ -1,10 +1,12 @@
 #include "RodidZ_Vypocet.h"
 
 #include "FClasses.h"
+#include "KVBackstop.h"
 #include "KVNumber.h"
 #include "MemVystup.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_EditLimits.h"
 #include "QLZ_NastaveniProfil1D.h"
 #include "QLZ_Profil_1D.h"
 #include "QL_Units.h"
@@ -231,14 +233,16 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   input->addWidget(CB_ZadatPosunVyrubu, 2, 0, 1, 3);
   GB_PosunVyrubu = new QGroupBox(this);
   auto* posun = new QGridLayout(GB_PosunVyrubu);
-  FE_PosunVyrubu = NewFloatEdit(GB_PosunVyrubu, "FE_PosunVyrubu", 0, 1000, 2);
+  FE_PosunVyrubu = NewFloatEdit(GB_PosunVyrubu, "FE_PosunVyrubu");
+  QuantityEntry(FE_PosunVyrubu, kDisplacementQuantity, {.Range = TFieldRange{0, 1000}});
   posun->addWidget(new QLabel(Q("Posun líce výrubu u stropu :"), GB_PosunVyrubu), 0, 0);
   posun->addWidget(FE_PosunVyrubu, 0, 1);
   posun->addWidget(new QLabel(UnitLabel(kDisplacementQuantity, "mm"), GB_PosunVyrubu), 0, 2);
   input->addWidget(GB_PosunVyrubu, 3, 0, 1, 3);
   auto* koef = new QGroupBox(this);
   auto* koefGrid = new QGridLayout(koef);
-  FE_KoefVypoctuInflBodu = NewFloatEdit(koef, "FE_KoefVypoctuInflBodu", 2.10, 3.50, 2);
+  FE_KoefVypoctuInflBodu = NewFloatEdit(koef, "FE_KoefVypoctuInflBodu");
+  QuantityEntry(FE_KoefVypoctuInflBodu, kNumberQuantity, {.Range = TFieldRange{2.10, 3.50}});
   koefGrid->addWidget(new QLabel(Q("Koef. výpočtu inflexního \nbodu <2.10 až 3.50> :"), koef), 0, 0);
   koefGrid->addWidget(FE_KoefVypoctuInflBodu, 0, 1);
   koefGrid->addWidget(new QLabel(UnitLabel(kNumberQuantity, "-"), koef), 0, 2);
@@ -247,7 +251,9 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   koefGrid->addWidget(BB_Napoveda, 0, 3);
   input->addWidget(koef, 4, 0, 1, 3);
   LA_PritizeniPovrchu = new QLabel(Q("Přitížení povrchu :"), this);
-  FE_PritizeniPovrchu = NewFloatEdit(this, "FE_PritizeniPovrchu", 0, kPressureLimit, 2);
+  FE_PritizeniPovrchu = NewFloatEdit(this, "FE_PritizeniPovrchu");
+  // A surcharge presses: not below 0, within the pressure's bound.
+  QuantityEntry(FE_PritizeniPovrchu, kStressQuantity, {.Range = TFieldRange{0, kAnyQuantityLimit}});
   LA_PritizeniPovrchuJedn = new QLabel(UnitLabel(kStressQuantity, "kPa"), this);
   input->addWidget(LA_PritizeniPovrchu, 5, 0);
   input->addWidget(FE_PritizeniPovrchu, 5, 1);
@@ -278,7 +284,9 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   RB_PopisStredni->setChecked(true);
   auto* popis = new QButtonGroup(this);
   for (QRadioButton* b : {RB_PopisMaly, RB_PopisStredni, RB_PopisVelky}) popis->addButton(b);
-  FE_NasobekZkresleni = NewFloatEdit(GB_Kresba, "FE_NasobekZkresleni", 1, 1e99, 0);
+  FE_NasobekZkresleni = NewFloatEdit(GB_Kresba, "FE_NasobekZkresleni");
+  // A whole multiple of the true scale, no smaller than it.
+  QuantityEntry(FE_NasobekZkresleni, kNumberQuantity, {.DecPlaces = 0, .Range = TFieldRange{1, kAnyQuantityLimit}});
   int row = 0;
   for (QCheckBox* c : {CB_Hodnoty, CB_PrubehySilne, CB_Profil, CB_KotyGeometrie, CB_KotyKotlina})
     kresba->addWidget(c, row++, 0);
@@ -289,9 +297,6 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   body->addWidget(GB_Kresba);
   layout->addStretch();
 
-  UseQuantityFormat(FE_PritizeniPovrchu, kStressQuantity);
-  UseQuantityFormat(FE_PosunVyrubu, kDisplacementQuantity);
-  UseQuantityFormat(FE_KoefVypoctuInflBodu, kNumberQuantity);
   connect(BB_Pridat, &QPushButton::clicked, this, [this] { BB_PridatClick(); });
   connect(BB_Odstranit, &QPushButton::clicked, this, [this] { BB_OdstranitClick(); });
   connect(BB_Podrobne, &QPushButton::clicked, this, [this] { BB_PodrobneClick(); });
@@ -603,7 +608,8 @@ bool ExecuteDlgNapovedaVypocet(double& K, QWidget* Parent) {
   auto* editRow = new QHBoxLayout;
   layout->addLayout(editRow);
   editRow->addWidget(new QLabel(Q("Koef. výpočtu inflexního bodu <2.10 až 3.50> :"), &dialog));
-  TFloatEdit* edit = NewFloatEdit(&dialog, "FE_KoefVypoctuInflBodu", 2.10, 3.50, 2);
+  TFloatEdit* edit = NewFloatEdit(&dialog, "FE_KoefVypoctuInflBodu");
+  QuantityEntry(edit, kNumberQuantity, {.Range = TFieldRange{2.10, 3.50}});
   editRow->addWidget(edit);
   editRow->addWidget(new QLabel(QStringLiteral("[-]"), &dialog));
   auto* buttons = new QHBoxLayout;

@@ -714,6 +714,9 @@ void TForm_Main::CreateResultToolbar() {
   auto* settings = new TSettingsToolbar(this);
   settings->setObjectName(QStringLiteral("ST_Vypocet"));
   settings->setWindowTitle(Q("Nastavení kresby"));
+  // The drawing settings of the results, the beams' internal forces among them, on the first
+  // custom button beside the setting sets.
+  settings->SetUsed(kDefaultSettingsButtons | (1u << tsbCustom1));
   settings->SetCustomHint(1, Q("Nastavení kresby"));
   settings->OnCustomClick = [this](TCustomSettingsToolbar*, int Index, QWidget*) {
     if (Index == 2) return;

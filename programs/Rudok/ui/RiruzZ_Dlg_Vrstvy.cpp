@@ -1,5 +1,6 @@
 #include "RiruzZ_Dlg_Vrstvy.h"
 
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "Riruz_Config.h"
 
@@ -29,17 +30,17 @@ QGroupBox* Group(QWidget* Parent, const char* Name, const char* Caption) {
   return group;
 }
 
+// A mark's size on the drawing is in millimetres of paper, not a quantity of the terrain: no
+// quantity object bounds it, only its own range.
+constexpr int kDrawnSize = -1;
+
 // A size in millimetres: 0.1 to 100 with one decimal, never empty; its caption and unit label.
 TFloatEdit* SizeRow(QGroupBox* Group, const char* Name, const char* Caption, QLabel*& Label, QLabel*& Unit) {
   auto* row = new QHBoxLayout;
   Label = new QLabel(Q(Caption), Group);
   auto* edit = new TFloatEdit(Group);
   edit->setObjectName(QString::fromLatin1(Name));
-  edit->AttrFormat()->SetPlaces(6);
-  edit->AttrFormat()->SetDecPlaces(1);
-  edit->AttrRange()->SetMin(0.1);
-  edit->AttrRange()->SetMax(100);
-  edit->AttrRange()->SetAllowEmpty(false);
+  velt::QuantityEntry(edit, kDrawnSize, {.Places = 6, .DecPlaces = 1, .Range = velt::TFieldRange{0.1, 100}});
   Unit = new QLabel(QStringLiteral("[mm]"), Group);
   row->addWidget(Label);
   row->addWidget(edit);

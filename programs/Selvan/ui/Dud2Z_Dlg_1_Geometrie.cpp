@@ -7,6 +7,7 @@
 #include "KVSysUtils.h"
 #include "MaterialCatalogue.h"
 #include "PrurView.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Norma.h"
 #include "RCEdits.h"
@@ -58,7 +59,7 @@ struct TEditSpec {
   bool IncludeMin;
   double Max;
   int Decimals;
-  bool Length;
+  int Quantity;
 };
 
 // Edits of 11 places, empty not allowed, one per row of the parent from Top down.
@@ -68,11 +69,8 @@ void MakeEdits(QWidget* Parent, int Top, std::initializer_list<TEditSpec> Specs)
     new QLabel(QString::fromUtf8(s.Label), Parent);
     auto* label = Parent->findChildren<QLabel*>().back();
     label->setGeometry(8, y + 3, 222, 18);
-    TFloatEdit* e = dud2z::NewFloatEdit(Parent, s.Name, s.Decimals, s.Length);
-    e->AttrRange()->SetMin(s.Min);
-    e->AttrRange()->SetIncludeMin(s.IncludeMin);
-    e->AttrRange()->SetMax(s.Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    TFloatEdit* e = dud2z::NewFloatEdit(Parent, s.Name, s.Quantity, s.Decimals);
+    QuantityEntry(e, s.Quantity, {.KeepFormat = true, .Range = TFieldRange{s.Min, s.Max, s.IncludeMin}});
     e->setGeometry(232, y, 70, 22);
     auto* unit = new QLabel(s.Unit, Parent);
     unit->setGeometry(305, y + 3, 40, 18);
@@ -103,10 +101,11 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
   // Wide enough for "Železobetonová obdélníková stěna" beside its arrow.
   CX_Prurez->setGeometry(74, 6, 264, 22);
   for (std::int32_t k = 0; k <= 4; ++k) CX_Prurez->addItem(QString::fromStdString(GetSectionKindName(k)));
-  MakeEdits(upper, 32,
-            {{&FE_HloubkaUseku, "FE_HloubkaUseku", "Délka úseku:", m, 0.1, true, kMaxFieldLength, 2, true},
-             {&FE_KoefRedukce, "FE_KoefRedukce", "Koef. redukce tlaků pod dnem jámy:", QString(), 0.2, true, 1, 2,
-              false}});
+  MakeEdits(
+      upper, 32,
+      {{&FE_HloubkaUseku, "FE_HloubkaUseku", "Délka úseku:", m, 0.1, true, kMaxFieldLength, 2, ql_unit::kMainLength},
+       {&FE_KoefRedukce, "FE_KoefRedukce", "Koef. redukce tlaků pod dnem jámy:", QString(), 0.2, true, 1, 2,
+        ql_unit::kRatio2}});
 
   auto panel = [this](const char* Name) {
     auto* p = new QWidget(this);
@@ -134,13 +133,13 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
 
   PN_1 = panel("PN_1");
   MakeEdits(Group(PN_1, "Geometrie", 0, 70), 16,
-            {{&FE_ProfilZivira, "FE_ProfilZivira", "Profil zivira:", m, 0.1, true, 10, 2, true},
-             {&FE_OsovaVzdal, "FE_OsovaVzdal", "Osová vzdálenost pilot:", m, 0.1, true, 10, 2, true}});
+            {{&FE_ProfilZivira, "FE_ProfilZivira", "Profil zivira:", m, 0.1, true, 10, 2, ql_unit::kMainLength},
+             {&FE_OsovaVzdal, "FE_OsovaVzdal", "Osová vzdálenost pilot:", m, 0.1, true, 10, 2, ql_unit::kMainLength}});
   materialGroup(PN_1, "Materiál", 124, 0, "&Katalog", "&Vlastní", false);
 
   PN_2 = panel("PN_2");
   MakeEdits(Group(PN_2, "Geometrie", 0, 46), 16,
-            {{&FE_TloustkaSteny, "FE_TloustkaSteny", "Tloušťka stěny:", m, 0.01, true, 10, 2, true}});
+            {{&FE_TloustkaSteny, "FE_TloustkaSteny", "Tloušťka stěny:", m, 0.01, true, 10, 2, ql_unit::kMainLength}});
   materialGroup(PN_2, "Beton", 100, 1, "&Katalog", "&Vlastní", false);
 
   PN_3 = panel("PN_3");
@@ -154,7 +153,7 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
   PN_4 = panel("PN_4");
   MakeEdits(Group(PN_4, "Geometrie", 0, 46), 16,
             {{&FE_OsovaVzdalProfilu, "FE_OsovaVzdalProfilu", "Osová vzdálenost profilů:", m, 0.1, true, 100, 2,
-              true}});
+              ql_unit::kMainLength}});
   QGroupBox* profile = Group(PN_4, "Profil", 50, 140);
   auto* pname = new QLabel(QStringLiteral("Název :"), profile);
   pname->setGeometry(8, 18, 50, 18);
@@ -176,15 +175,18 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
   materialGroup(PN_4, "Materiál", 194, 3, "K&atalog", "V&lastní", true);
 
   PN_5 = panel("PN_5");
-  MakeEdits(Group(PN_5, "Geometrie", 0, 150), 16,
-            {{&FE_Jiny_A, "FE_Jiny_A", "Plocha průřezu:", dud2z::UnitCaption(dud2z::kSectionAreaUnit, "m2", true), 0, false, kMaxSectionArea,
-              4, false},
-             {&FE_Jiny_I, "FE_Jiny_I", "Moment setrvačnosti:", dud2z::UnitCaption(dud2z::kSectionInertiaUnit, "m4", true), 0,
-              false, kMaxSectionInertia, 4, false},
-             {&FE_Jiny_b1, "FE_Jiny_b1", "Šířka průřezu:", QStringLiteral("[m]"), 0, false, kMaxFieldLength, 2, true},
-             {&FE_Jiny_E, "FE_Jiny_E", "Modul pružnosti:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2, false},
-             {&FE_Jiny_G, "FE_Jiny_G", "Modul pružnosti ve smyku:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2,
-              false}});
+  MakeEdits(
+      Group(PN_5, "Geometrie", 0, 150), 16,
+      {{&FE_Jiny_A, "FE_Jiny_A", "Plocha průřezu:", dud2z::UnitCaption(dud2z::kSectionAreaUnit, "m2", true), 0, false,
+        kMaxSectionArea, 4, dud2z::kSectionAreaUnit},
+       {&FE_Jiny_I, "FE_Jiny_I", "Moment setrvačnosti:", dud2z::UnitCaption(dud2z::kSectionInertiaUnit, "m4", true), 0,
+        false, kMaxSectionInertia, 4, dud2z::kSectionInertiaUnit},
+       {&FE_Jiny_b1, "FE_Jiny_b1", "Šířka průřezu:", QStringLiteral("[m]"), 0, false, kMaxFieldLength, 2,
+        ql_unit::kMainLength},
+       {&FE_Jiny_E, "FE_Jiny_E", "Modul pružnosti:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2,
+        ql_unit::kMaterialModulus},
+       {&FE_Jiny_G, "FE_Jiny_G", "Modul pružnosti ve smyku:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2,
+        ql_unit::kMaterialModulus}});
   for (TFloatEdit* e : {FE_Jiny_A, FE_Jiny_I}) e->AttrFormat()->SetExpAlways(true);
 
   GB_NormaVypoctu = new QGroupBox(QStringLiteral("Norma výpočtu"), PN_1);

@@ -1,5 +1,6 @@
 #include "Dud2Z_Geometrie.h"
 
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "Dud2Z_Dlg_1_Geometrie.h"
 #include "Dud2Z_Supp.h"
@@ -216,11 +217,7 @@ TSubForm_Dud2_Geometrie::TSubForm_Dud2_Geometrie(QWidget* Parent) : QWidget(Pare
   CG_Geometrie->SetMode(cmListbox);
   CG_Geometrie->Appereance().SetHeaderRowCount(2);
   FC_DelkaUseku = new TFloatEditCell(this);
-  dud2z::LengthFormatInto(FC_DelkaUseku->AttrFormat());
-  FC_DelkaUseku->AttrFormat()->SetPlaces(11);
-  FC_DelkaUseku->AttrFormat()->SetDecPlaces(2);
-  FC_DelkaUseku->AttrRange()->SetMin(-1e99);
-  FC_DelkaUseku->AttrRange()->SetMax(1e99);
+  QuantityEntry(FC_DelkaUseku->Data(), ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
   FC_DelkaUseku->AttrRange()->SetAllowEmpty(false);
   DC_Prurez = new TDropDownCell(this);
   TC_Material = new TTextEditCell(this);

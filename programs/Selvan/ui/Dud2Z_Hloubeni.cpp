@@ -4,6 +4,8 @@
 #include "Dud2_Base.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniProfil1D.h"
+#include "KVBackstop.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Rozhrani_1D.h"
 #include "QL_Zeminy.h"
@@ -198,7 +200,7 @@ TSubForm_Dud2_Hloubeni::TSubForm_Dud2_Hloubeni(QWidget* Parent) : QWidget(Parent
   setMinimumSize(400, 140);
   const QString m = dud2z::LengthCaption();
   auto edit = [this](QWidget* Parent, const char* Name) {
-    TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, 2, true);
+    TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, ql_unit::kMainLength, 2);
     e->SetExitChecks(ecFormat | ecRange);
     e->OnChangedValue = [this](TCustomTextEdit*) { FE_ChangedValue(); };
     return e;
@@ -207,8 +209,9 @@ TSubForm_Dud2_Hloubeni::TSubForm_Dud2_Hloubeni(QWidget* Parent) : QWidget(Parent
   depth->setGeometry(8, 10, 170, 20);
   FE_HloubkaJamy = edit(this, "FE_HloubkaJamy");
   FE_HloubkaJamy->setGeometry(180, 8, 90, 22);
-  FE_HloubkaJamy->AttrRange()->SetMin(0);
-  FE_HloubkaJamy->AttrRange()->SetIncludeMin(false);
+  // A pit has some depth; the wall's length bounds it once there is a wall.
+  QuantityEntry(FE_HloubkaJamy, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, kAnyQuantityLimit, false}});
   (new QLabel(m, this))->setGeometry(275, 10, 40, 20);
 
   GB_NavazkaZeminy = new QGroupBox(this);
@@ -226,9 +229,8 @@ TSubForm_Dud2_Hloubeni::TSubForm_Dud2_Hloubeni(QWidget* Parent) : QWidget(Parent
   thick->setGeometry(8, 56, 160, 20);
   FE_MocnostVrstvy = edit(GB_NavazkaZeminy, "FE_MocnostVrstvy");
   FE_MocnostVrstvy->setGeometry(176, 54, 90, 22);
-  FE_MocnostVrstvy->AttrRange()->SetMin(0);
-  FE_MocnostVrstvy->AttrRange()->SetIncludeMin(true);
-  FE_MocnostVrstvy->AttrRange()->SetIncludeMax(true);
+  QuantityEntry(FE_MocnostVrstvy, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, kAnyQuantityLimit}});
   (new QLabel(m, GB_NavazkaZeminy))->setGeometry(271, 56, 40, 20);
   CB_NavazkaZeminy->raise();
   connect(CB_NavazkaZeminy, &QCheckBox::clicked, this, [this] { FE_ChangedValue(); });
@@ -287,10 +289,10 @@ void TSubForm_Dud2_Hloubeni::UpdateControls() {
 void TSubForm_Dud2_Hloubeni::UpdateRanges() {
   TDud2Faze* stage = Document ? Document->GetAktDud2Faze() : nullptr;
   if (!stage) return;
-  FE_MocnostVrstvy->AttrRange()->SetMin(0);
-  FE_MocnostVrstvy->AttrRange()->SetMax(ThicknessMax(stage->GetHloubeni().HloubkaJamy));
-  FE_HloubkaJamy->AttrRange()->SetMin(0);
-  FE_HloubkaJamy->AttrRange()->SetMax(Document->GetGeometrie().DelkaSteny - 0.1);
+  QuantityEntry(FE_MocnostVrstvy, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, ThicknessMax(stage->GetHloubeni().HloubkaJamy)}});
+  QuantityEntry(FE_HloubkaJamy, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, Document->GetGeometrie().DelkaSteny - 0.1, false}});
 }
 
 void TSubForm_Dud2_Hloubeni::StoreControls() {
@@ -361,12 +363,7 @@ TSubForm_NastaveniHloubeni::TSubForm_NastaveniHloubeni(QWidget* Parent) : QWidge
   grid->addWidget(new QLabel(QStringLiteral("Tl. čáry :"), GB_KresleniHloubeni), 2, 0);
   FE_TlCary = new TFloatEdit(GB_KresleniHloubeni);
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
-  FE_TlCary->AttrFormat()->SetPlaces(11);
-  FE_TlCary->AttrFormat()->SetDecPlaces(1);
-  FE_TlCary->AttrRange()->SetMin(0);
-  FE_TlCary->AttrRange()->SetIncludeMin(false);
-  FE_TlCary->AttrRange()->SetMax(10);
-  FE_TlCary->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_TlCary, dud2z::kLineWidthUnit, {.Places = 11, .DecPlaces = 1, .Range = TFieldRange{0, 10, false}});
   FE_TlCary->SetExitChecks(ecFormat | ecRange);
   FE_TlCary->setFixedWidth(60);
   grid->addWidget(FE_TlCary, 2, 1);

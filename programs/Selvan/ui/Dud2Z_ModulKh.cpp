@@ -7,6 +7,8 @@
 #include "KVSysUtils.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_RadaBodu.h"
+#include "KVBackstop.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_RadaBodu.h"
 #include "RCCells.h"
@@ -46,10 +48,10 @@ const bool unitStarted = [] {
 }();
 
 TFloatEdit* PointEdit(QWidget* Parent, const char* Name, bool Length) {
-  TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, 2, Length);
-  e->AttrRange()->SetMin(0);
+  const int quantity = Length ? ql_unit::kMainLength : dud2z::kModulusKhUnit;
+  TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, quantity, 2);
   // A depth within what a drawing shows, a modulus within ten times the stiffest rock's [MN/m3].
-  e->AttrRange()->SetMax(Length ? kMaxFieldLength : 1e5);
+  QuantityEntry(e, quantity, {.KeepFormat = true, .Range = TFieldRange{0, Length ? kMaxFieldLength : 1e5}});
   return e;
 }
 
@@ -141,18 +143,17 @@ TSubForm_ModulKh::TSubForm_ModulKh(QWidget* Parent) : QWidget(Parent) {
   CG_ModulKh->Appereance().SetHeaderRowCount(2);
   FC_Hloubka = new TFloatEditCell(this);
   FC_Kh = new TFloatEditCell(this);
-  dud2z::LengthFormatInto(FC_Hloubka->AttrFormat());
   const struct {
     TFloatEditCell* cell;
     const char* row0;
     QString row1;
-  } columns[] = {{FC_Hloubka, "Hloubka", dud2z::LengthCaption()},
-                 {FC_Kh, "Hodnota modulu", dud2z::UnitCaption(dud2z::kModulusKhUnit, kKhUnit)}};
+    int quantity;
+  } columns[] = {{FC_Hloubka, "Hloubka", dud2z::LengthCaption(), ql_unit::kMainLength},
+                 {FC_Kh, "Hodnota modulu", dud2z::UnitCaption(dud2z::kModulusKhUnit, kKhUnit), dud2z::kModulusKhUnit}};
   for (const auto& c : columns) {
-    c.cell->AttrFormat()->SetPlaces(11);
-    c.cell->AttrFormat()->SetDecPlaces(2);
-    c.cell->AttrRange()->SetMin(0);
-    c.cell->AttrRange()->SetMax(1e99);
+    // A depth and a modulus are not below 0.
+    QuantityEntry(c.cell->Data(), c.quantity,
+                  {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kAnyQuantityLimit}, .AllowEmpty = true});
     dud2z::AddGridColumn(CG_ModulKh, c.cell, QString::fromUtf8(c.row0), c.row1, 110);
   }
   CG_ModulKh->SetScrollbars(ssVertical);

@@ -4,6 +4,8 @@
 #include "Dud2_Base.h"
 #include "FClasses.h"
 #include "QLZ_GrSupp.h"
+#include "KVBackstop.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_RadaBodu.h"
 #include "RCCells.h"
@@ -199,20 +201,16 @@ TSubForm_Dud2_Podpory::TSubForm_Dud2_Podpory(QWidget* Parent) : QWidget(Parent) 
   CG_Podpory->Appereance().SetHeaderRowCount(2);
   LC_Nova = new TLabelCell(this);
   LC_Nova->TextAlign = taCenter;
-  auto floatCell = [this](int Decimals, bool Length) {
+  auto floatCell = [this](int Quantity) {
     auto* c = new TFloatEditCell(this);
-    if (Length) dud2z::LengthFormatInto(c->AttrFormat());
-    c->AttrFormat()->SetPlaces(11);
-    c->AttrFormat()->SetDecPlaces(Decimals);
-    c->AttrRange()->SetMin(-1e99);
-    c->AttrRange()->SetMax(1e99);
+    QuantityEntry(c->Data(), Quantity, {.Places = 11, .DecPlaces = 2});
     c->AttrRange()->SetAllowEmpty(false);
     return c;
   };
-  FC_Hloubka = floatCell(2, true);
-  FC_Vzdalenost = floatCell(2, true);
+  FC_Hloubka = floatCell(ql_unit::kMainLength);
+  FC_Vzdalenost = floatCell(ql_unit::kMainLength);
   CC_Vynucena = new TCheckCell(this);
-  FC_Deformace = floatCell(2, false);
+  FC_Deformace = floatCell(dud2z::kDeformationUnit);
   const QString m = dud2z::LengthCaption();
   const struct {
     TCell* cell;
@@ -398,24 +396,23 @@ TDud2Z_Dlg_1_Podpora::TDud2Z_Dlg_1_Podpora(TSubForm_Dud2_Podpory* AFrame) : QDia
   setObjectName(QStringLiteral("TDud2Z_Dlg_1_Podpora"));
   setFixedSize(330, 190);
   const QString m = dud2z::LengthCaption();
-  auto edit = [](QWidget* Parent, const char* Name, int Y, bool Length) {
-    TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, 2, Length);
+  auto edit = [](QWidget* Parent, const char* Name, int Y, int Quantity) {
+    TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, Quantity, 2);
     e->setGeometry(160, Y, 90, 22);
     return e;
   };
   LA_Hloubka = new QLabel(QStringLiteral("Hloubka podpory:"), this);
   LA_Hloubka->setGeometry(10, 12, 150, 18);
-  FE_HloubkaPodpory = edit(this, "FE_HloubkaPodpory", 10, true);
-  FE_HloubkaPodpory->AttrRange()->SetMin(0);
-  FE_HloubkaPodpory->AttrRange()->SetIncludeMin(true);
-  FE_HloubkaPodpory->AttrRange()->SetIncludeMax(true);
+  FE_HloubkaPodpory = edit(this, "FE_HloubkaPodpory", 10, ql_unit::kMainLength);
+  QuantityEntry(FE_HloubkaPodpory, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, kAnyQuantityLimit}});
   LA_U_Hloubka = new QLabel(m, this);
   LA_U_Hloubka->setGeometry(255, 12, 40, 18);
   LA_Vzdalenost = new QLabel(QStringLiteral("Vzdálenost podpor:"), this);
   LA_Vzdalenost->setGeometry(10, 40, 150, 18);
-  FE_VzdalenostPodpor = edit(this, "FE_VzdalenostPodpor", 38, true);
-  FE_VzdalenostPodpor->AttrRange()->SetMin(0.1);
-  FE_VzdalenostPodpor->AttrRange()->SetMax(kMaxFieldLength);
+  FE_VzdalenostPodpor = edit(this, "FE_VzdalenostPodpor", 38, ql_unit::kMainLength);
+  QuantityEntry(FE_VzdalenostPodpor, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0.1, kMaxFieldLength}});
   LA_U_Vzdalenost = new QLabel(m, this);
   LA_U_Vzdalenost->setGeometry(255, 40, 40, 18);
   CB_Deformace = new QCheckBox(QStringLiteral("&Vynucená deformace"), this);
@@ -425,10 +422,9 @@ TDud2Z_Dlg_1_Podpora::TDud2Z_Dlg_1_Podpora(TSubForm_Dud2_Podpory* AFrame) : QDia
   GB_Deformace->setObjectName(QStringLiteral("GB_Deformace"));
   GB_Deformace->setGeometry(6, 90, 318, 50);
   (new QLabel(QStringLiteral("Velikost deformace:"), GB_Deformace))->setGeometry(4, 18, 150, 18);
-  FE_VelikostDeformace = edit(GB_Deformace, "FE_VelikostDeformace", 16, false);
+  FE_VelikostDeformace = edit(GB_Deformace, "FE_VelikostDeformace", 16, dud2z::kDeformationUnit);
   // A prescribed displacement of a support within a metre either way [mm].
-  FE_VelikostDeformace->AttrRange()->SetMin(-1000);
-  FE_VelikostDeformace->AttrRange()->SetMax(1000);
+  QuantityEntry(FE_VelikostDeformace, dud2z::kDeformationUnit, {.KeepFormat = true, .Range = TFieldRange{-1000, 1000}});
   FE_VelikostDeformace->SetExitChecks(ecFormat | ecRange);
   (new QLabel(dud2z::UnitCaption(dud2z::kDeformationUnit, "mm"), GB_Deformace))->setGeometry(250, 18, 40, 18);
   auto button = [this](const char* Text, const char* Name) {
@@ -472,7 +468,8 @@ void TDud2Z_Dlg_1_Podpora::Setup(std::int32_t AMode, const TDud2_Podpora* Templa
   TDud2Faze* stage = Frame ? Frame->Stage() : nullptr;
   if (!stage) RaiseInternalError(kDialogUnit, 2);
   Mode = AMode;
-  FE_HloubkaPodpory->AttrRange()->SetMax(Frame->Document->GetGeometrie().DelkaSteny);
+  QuantityEntry(FE_HloubkaPodpory, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, Frame->Document->GetGeometrie().DelkaSteny}});
   if (Mode == 1) {
     if (!Template) RaiseInternalError(kDialogUnit, 2);
     setWindowTitle(QStringLiteral("Nová podpora"));

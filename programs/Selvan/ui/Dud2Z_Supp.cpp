@@ -7,6 +7,7 @@
 #include "KVNumber.h"
 #include "KVMessage.h"
 #include "MaterialCatalogue.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCCells.h"
@@ -25,13 +26,6 @@
 using namespace velt;
 
 namespace dud2z {
-
-void LengthFormatInto(TFloatFormatAttr* Format) {
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
 
 std::string LengthUnitName() {
   const std::string unit = tl::QuantityUnit(tl::kLengthQuantity);
@@ -90,12 +84,10 @@ void AddButtons(QWidget* Parent, QBoxLayout* Into, std::initializer_list<TButton
   Into->addStretch();
 }
 
-TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, int Decimals, bool Length) {
+TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, int Quantity, int Decimals) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  if (Length) LengthFormatInto(e->AttrFormat());
-  e->AttrFormat()->SetPlaces(11);
-  e->AttrFormat()->SetDecPlaces(Decimals);
+  QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = Decimals});
   e->AttrRange()->SetAllowEmpty(false);
   e->SetCapturedEnter(true);
   return e;

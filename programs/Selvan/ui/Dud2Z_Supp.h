@@ -21,7 +21,6 @@ class QWidget;
 class TCell;
 class TCellGrid;
 class TFloatEdit;
-class TFloatFormatAttr;
 class TQLBase;
 class TQelLayer;
 class TRows;
@@ -36,8 +35,6 @@ struct TUnitsValue;
 
 namespace dud2z {
 
-// The program's length format (the edits' own when the quantity objects do not exist).
-void LengthFormatInto(TFloatFormatAttr* Format);
 // The name of the program's length unit ("m" before the quantity objects exist) and its "[m]".
 std::string LengthUnitName();
 QString LengthCaption();
@@ -49,6 +46,8 @@ inline constexpr int kModulusKhUnit = 36;
 inline constexpr int kAnchorForceUnit = velt::ql_unit::kForce;
 inline constexpr int kSectionAreaUnit = 16;
 inline constexpr int kSectionInertiaUnit = velt::ql_unit::kSecondMoment;
+// A line's width on the drawing is in millimetres of paper: no quantity object bounds it.
+inline constexpr int kLineWidthUnit = -1;
 // The unit name of a quantity object (Fallback before the objects exist), and "[name]", with
 // Raised the power of a length written raised ("m2" as "m²").
 std::string UnitName(int Quantity, const char* Fallback);
@@ -89,8 +88,9 @@ struct TButtonSpec {
 };
 void AddButtons(QWidget* Parent, QBoxLayout* Into, std::initializer_list<TButtonSpec> Buttons);
 
-// A float edit of 11 places, empty not allowed, Enter captured, in the length format when Length.
-TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, int Decimals, bool Length);
+// A float edit of quantity object Quantity (QL_Units) in 11 places with Decimals decimals, empty
+// not allowed, Enter captured; the caller gives its own range by QuantityEntry.
+TFloatEdit* NewFloatEdit(QWidget* Parent, const char* Name, int Quantity, int Decimals);
 
 // A settings page's colour button: the colour dialog on Colour; when confirmed the layer is
 // invalidated, the colour set, the page reloaded, the layer refreshed and the document modified.

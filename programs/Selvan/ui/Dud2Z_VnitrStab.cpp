@@ -2,6 +2,7 @@
 
 #include "Dud2Z_Hloubeni.h"
 #include "Dud2Z_Supp.h"
+#include "QL_EditLimits.h"
 #include "Dud2_Base.h"
 #include "FClasses.h"
 #include "QLZ_GrSupp.h"
@@ -181,18 +182,15 @@ TSubForm_Dud2_VnitrStab::TSubForm_Dud2_VnitrStab(QWidget* Parent) : QWidget(Pare
   CG_VnitrStab->setObjectName(QStringLiteral("CG_VnitrStab"));
   CG_VnitrStab->SetMode(cmListbox);
   CG_VnitrStab->Appereance().SetHeaderRowCount(2);
-  auto floatCell = [this] {
+  auto floatCell = [this](int Quantity) {
     auto* c = new TFloatEditCell(this);
-    c->AttrFormat()->SetPlaces(11);
-    c->AttrFormat()->SetDecPlaces(2);
-    c->AttrRange()->SetMin(-1e99);
-    c->AttrRange()->SetMax(1e99);
+    QuantityEntry(c->Data(), Quantity, {.Places = 11, .DecPlaces = 2});
     c->AttrRange()->SetAllowEmpty(false);
     return c;
   };
-  FC_Sila = floatCell();
-  FC_SilaMax = floatCell();
-  FC_Stupen = floatCell();
+  FC_Sila = floatCell(dud2z::kAnchorForceUnit);
+  FC_SilaMax = floatCell(dud2z::kAnchorForceUnit);
+  FC_Stupen = floatCell(ql_unit::kRatio2);
   TC_Vyhovuje = new TTextEditCell(this);
   TC_Vyhovuje->AttrRange()->SetAllowEmpty(true);
   const struct {

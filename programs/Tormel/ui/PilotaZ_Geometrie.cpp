@@ -1,5 +1,6 @@
 #include "PilotaZ_Geometrie.h"
 
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "FClasses.h"
 #include "KVNumber.h"
@@ -317,13 +318,9 @@ TSubForm_Pilota_Geometrie::TSubForm_Pilota_Geometrie(QWidget* Parent) : QWidget(
   for (const Row& row : rows) {
     row.Edit = new TFloatEdit(group);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    row.Edit->AttrFormat()->SetPlaces(11);
-    row.Edit->AttrFormat()->SetDecPlaces(2);
-    row.Edit->AttrRange()->SetMin(row.Min);
-    row.Edit->AttrRange()->SetMax(row.Max);
-    row.Edit->AttrRange()->SetIncludeMin(row.IncludeMin);
-    row.Edit->AttrRange()->SetIncludeMax(row.IncludeMax);
-    row.Edit->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(
+        row.Edit, ql_unit::kMainLength,
+        {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{row.Min, row.Max, row.IncludeMin, row.IncludeMax}});
     grid->addWidget(new QLabel(QString::fromUtf8(row.Label), group), line, 0);
     grid->addWidget(row.Edit, line, 1);
     grid->addWidget(new QLabel(QStringLiteral("[m]"), group), line, 2);
@@ -386,10 +383,11 @@ void TSubForm_Pilota_Geometrie::StoreAndUpdate() {
 void TSubForm_Pilota_Geometrie::UpdateRanges() {
   if (!Document) return;
   const TPilotaGeometrie& g = Document->GetGeometrie();
-  FE_DelkaZivira->AttrRange()->SetMin(std::max(g.Vysazeni, 0.1));
-  FE_DelkaZivira->AttrRange()->SetIncludeMin(false);
-  FE_Vysazeni->AttrRange()->SetMax(g.DelkaZivira);
-  FE_Vysazeni->AttrRange()->SetIncludeMax(false);
+  // The pile reaches below its own projection, which stays above its toe.
+  QuantityEntry(FE_DelkaZivira, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{std::max(g.Vysazeni, 0.1), kMaxPileLength, false}});
+  QuantityEntry(FE_Vysazeni, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, g.DelkaZivira, true, false}});
 }
 
 void TSubForm_Pilota_Geometrie::ValueChanged() {

@@ -7,6 +7,7 @@
 #include "QLZ_Dlg_KresbaVypoctu.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "RCCells.h"
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstdio>
 
@@ -73,9 +75,8 @@ TCellGrid* LayerGrid(QWidget* Parent, const char* Name, std::initializer_list<st
   grid->Description().Row0()->SetCaption(QStringLiteral("Vrstva"));
   grid->Description().Row1()->SetCaption(Q("číslo"));
   for (const auto& [cell, caption] : Columns) {
+    // Its quantity and range are given by the table's maker.
     *cell = new TFloatEditCell(Parent);
-    (*cell)->AttrFormat()->SetPlaces(11);
-    (*cell)->AttrFormat()->SetDecPlaces(2);
     (*cell)->AttrRange()->SetAllowEmpty(false);
     TColumn* column = grid->Columns().Add();
     column->SetEnabled(true);
@@ -340,13 +341,11 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
   layout->addWidget(CX_TypVypoctu);
   layout->addWidget(CX_ZatezStavy);
 
-  auto makeEdit = [this](QWidget* Parent, const char* Name, double Min, double Max) {
+  // A dimensionless factor of the method, within Range where it has one.
+  auto makeEdit = [this](QWidget* Parent, const char* Name, std::optional<TFieldRange> Range) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
+    QuantityEntry(e, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = Range});
     e->AttrRange()->SetAllowEmpty(false);
     e->OnChangedValue = [this](TCustomTextEdit*) { ControlChanged(); };
     return e;
@@ -371,7 +370,7 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
     TypBetGroup->addButton(RB_TypBet[i], i);
     ms->addWidget(RB_TypBet[i], 1 + i, 0, 1, i == 6 ? 1 : 3);
   }
-  FE_Koef_k = makeEdit(GB_MezniStavy, "FE_Koef_k", 0.01, 100);
+  FE_Koef_k = makeEdit(GB_MezniStavy, "FE_Koef_k", TFieldRange{0.01, 100});
   ms->addWidget(FE_Koef_k, 7, 1);
   ms->addWidget(new QLabel(QStringLiteral("[-]"), GB_MezniStavy), 7, 2);
   connect(TypBetGroup, &QButtonGroup::idClicked, this, [this](int Id) {
@@ -381,8 +380,8 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
 
   GB_MezniZatezKrivka = new QGroupBox(Q("Mezní zatěžovací křivka"), this);
   auto* curve = new QGridLayout(GB_MezniZatezKrivka);
-  FE_e = makeEdit(GB_MezniZatezKrivka, "FE_e", -1e6, 1e6);
-  FE_f = makeEdit(GB_MezniZatezKrivka, "FE_f", -1e6, 1e6);
+  FE_e = makeEdit(GB_MezniZatezKrivka, "FE_e", std::nullopt);
+  FE_f = makeEdit(GB_MezniZatezKrivka, "FE_f", std::nullopt);
   curve->addWidget(new QLabel(Q("Součinitel e :"), GB_MezniZatezKrivka), 0, 0);
   curve->addWidget(FE_e, 0, 1);
   curve->addWidget(new QLabel(QStringLiteral("[-]"), GB_MezniZatezKrivka), 0, 2);
@@ -434,14 +433,10 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
   CG_MS->Columns().Items(1)->Header().Row1()->SetCaption(none);
   CG_MS->Columns().Items(2)->Header().Row1()->SetCaption(modulus);
   CG_Es->Columns().Items(0)->Header().Row1()->SetCaption(modulus);
-  for (TFloatEditCell* c : {FC_a, FC_b}) {
-    c->AttrRange()->SetMin(10);
-    c->AttrRange()->SetMax(1e6);
-  }
-  for (TFloatEditCell* c : {FC_Es_MS, FC_Es}) {
-    c->AttrRange()->SetMin(0.1);
-    c->AttrRange()->SetMax(1e6);
-  }
+  for (TFloatEditCell* c : {FC_a, FC_b})
+    QuantityEntry(c->Data(), ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{10, 1e6}});
+  for (TFloatEditCell* c : {FC_Es_MS, FC_Es})
+    QuantityEntry(c->Data(), ql_unit::kModulus, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0.1, 1e6}});
   for (bool ms : {true, false}) {
     TCellGrid* grid = ms ? CG_MS : CG_Es;
     grid->OnDataRead = [this, ms](TCustomCellGrid*, int Row, int Column, TCell* Cell) {

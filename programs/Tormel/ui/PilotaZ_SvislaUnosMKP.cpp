@@ -40,6 +40,8 @@ namespace {
 
 constexpr char kUnit[] = "PilotaZ_SvislaUnosMKP";
 constexpr double kBasePenWidth = 0.1;  // mm
+// The shared quantity of a displacement in millimetres.
+constexpr int kDisplacementMM = 5;
 
 const bool unitStarted = [] {
   RegisterPersistentClass(TNastaveniPilota_SvislaUnosMKP::StaticClass());
@@ -361,15 +363,10 @@ TSubForm_SvislaUnosMKP::TSubForm_SvislaUnosMKP(QWidget* Parent) : QWidget(Parent
   CX_ZatezStavy->setObjectName(QStringLiteral("CX_ZatezStavy"));
   layout->addWidget(CX_ZatezStavy);
 
-  auto makeEdit = [this](QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
+  auto makeEdit = [this](QWidget* Parent, const char* Name, int Quantity, TFieldRange Range) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = Range});
     e->setFixedWidth(60);
     e->OnChangedValue = [this](TCustomTextEdit*) { FE_ChangedValue(); };
     return e;
@@ -390,7 +387,7 @@ TSubForm_SvislaUnosMKP::TSubForm_SvislaUnosMKP(QWidget* Parent) : QWidget(Parent
     connect(b, &QRadioButton::clicked, this, [this](bool) { RB_MezniZatezKrivkaClick(); });
   }
   IL_HloubkaProSmyk = new QLabel(Q("V hloubce :"), GB_Zobrazeni);
-  FE_HloubkaProSmyk = makeEdit(GB_Zobrazeni, "FE_HloubkaProSmyk", ql_unit::kMainLength, 0, 1e5);
+  FE_HloubkaProSmyk = makeEdit(GB_Zobrazeni, "FE_HloubkaProSmyk", ql_unit::kMainLength, TFieldRange{0, 1e5});
   IL_U_HloubkaProSmyk = new QLabel(QString::fromStdString("[" + Unit(ql_unit::kMainLength, "m") + "]"), GB_Zobrazeni);
   display->addWidget(IL_HloubkaProSmyk, row, 0);
   display->addWidget(FE_HloubkaProSmyk, row, 1);
@@ -400,9 +397,9 @@ TSubForm_SvislaUnosMKP::TSubForm_SvislaUnosMKP(QWidget* Parent) : QWidget(Parent
   GB_ParametryVypoctu = new QGroupBox(Q("Parametry výpočtu"), this);
   GB_ParametryVypoctu->setObjectName(QStringLiteral("GB_ParametryVypoctu"));
   auto* parameters = new QGridLayout(GB_ParametryVypoctu);
-  FE_HloubkaMaxDef = makeEdit(GB_ParametryVypoctu, "FE_HloubkaMaxDef", ql_unit::kMainLength, 1, 100);
-  FE_KoefPlastTreni = makeEdit(GB_ParametryVypoctu, "FE_KoefPlastTreni", ql_unit::kMainLength, 0, 10);
-  FE_KoefPlastTreni->AttrRange()->SetIncludeMin(false);
+  // The largest settlement in millimetres, a factor on the shaft friction.
+  FE_HloubkaMaxDef = makeEdit(GB_ParametryVypoctu, "FE_HloubkaMaxDef", kDisplacementMM, TFieldRange{1, 100});
+  FE_KoefPlastTreni = makeEdit(GB_ParametryVypoctu, "FE_KoefPlastTreni", ql_unit::kRatio2, TFieldRange{0, 10, false});
   parameters->addWidget(new QLabel(Q("Maximální deformace  :"), GB_ParametryVypoctu), 0, 0);
   parameters->addWidget(FE_HloubkaMaxDef, 0, 1);
   parameters->addWidget(new QLabel(QStringLiteral("[mm]"), GB_ParametryVypoctu), 0, 2);
@@ -414,13 +411,11 @@ TSubForm_SvislaUnosMKP::TSubForm_SvislaUnosMKP(QWidget* Parent) : QWidget(Parent
   layout->addStretch();
 
   // The three the analysis keeps without showing them.
-  FE_DelkaZatKrivky = makeEdit(this, "FE_DelkaZatKrivky", ql_unit::kMainLength, 0, 10);
-  FE_DelkaZatKrivky->AttrRange()->SetIncludeMin(false);
-  IE_PocetPrirZat = makeEdit(this, "IE_PocetPrirZat", ql_unit::kMainLength, 1, 1000);
+  FE_DelkaZatKrivky = makeEdit(this, "FE_DelkaZatKrivky", ql_unit::kMainLength, TFieldRange{0, 10, false});
+  IE_PocetPrirZat = makeEdit(this, "IE_PocetPrirZat", ql_unit::kRatio2, TFieldRange{1, 1000});
   IE_PocetPrirZat->AttrFormat()->SetPlaces(5);
   IE_PocetPrirZat->AttrFormat()->SetDecPlaces(0);
-  FE_Pomer_l_d = makeEdit(this, "FE_Pomer_l_d", ql_unit::kMainLength, 1, 3);
-  FE_Pomer_l_d->AttrRange()->SetIncludeMin(false);
+  FE_Pomer_l_d = makeEdit(this, "FE_Pomer_l_d", ql_unit::kRatio2, TFieldRange{1, 3, false});
   for (TFloatEdit* e : {FE_DelkaZatKrivky, IE_PocetPrirZat, FE_Pomer_l_d}) e->hide();
 
   connect(BB_Posouzeni_Add, &QPushButton::clicked, this, [this] { BB_Posouzeni_AddClick(); });
@@ -664,7 +659,9 @@ void TSubForm_SvislaUnosMKP::showEvent(QShowEvent* Event) {
     for (std::int32_t i = 0; i < loads.GetCount(); ++i)
       CX_ZatezStavy->addItem(QString::fromStdString(loads.GetItem(loads.GetBaseIndex() + i)->Nazev));
   }
-  if (Document) FE_HloubkaProSmyk->AttrRange()->SetMax(Document->GetGeometrie().DelkaZivira);
+  if (Document)
+    QuantityEntry(FE_HloubkaProSmyk, ql_unit::kMainLength,
+                  {.KeepFormat = true, .Range = TFieldRange{0, Document->GetGeometrie().DelkaZivira}});
   updatingGuard.Release();
   if (!stage) return;
   if (stage->GetMKPSvislaUnos().GetCount() > 0) {

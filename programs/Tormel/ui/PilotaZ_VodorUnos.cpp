@@ -70,6 +70,10 @@ constexpr TUnitText kKhUnit{kSubgradeQuantity, "MN/m^3"};
 // The head's prescribed displacement (mm) and rotation (mRad) either way.
 constexpr double kMaxHeadDisplacement = 1000;
 constexpr double kMaxHeadRotation = 1000;
+// A displacement, a bar's size and its cover in millimetres are the shared displacement quantity;
+// a rotation in milliradians has no quantity object, only its own range.
+constexpr int kDisplacementMM = 5;
+constexpr int kRotationMRad = -1;
 constexpr TUnitText kAngleUnit{ql_unit::kAngle, "°"};
 constexpr TUnitText kForceUnit{ql_unit::kForce, "kN"};
 constexpr TUnitText kMomentUnit{ql_unit::kMoment, "kNm"};
@@ -427,10 +431,7 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   auto makeEdit = [this](QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, Max}});
     e->OnChangedValue = [this](TCustomTextEdit*) { FE_ChangedValue(); };
     return e;
   };
@@ -451,11 +452,11 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   CB_DeformaceHlavy = makeCheck(GB_OkrajovePodminkyHlava, "&Deformace", "CB_DeformaceHlavy");
   // A prescribed displacement of the head within a metre and a rotation within a radian either
   // way: beyond them the pile is no longer bent but broken, and the linear subgrade means nothing.
-  FE_DeformaceHlavy = makeEdit(GB_OkrajovePodminkyHlava, "FE_DeformaceHlavy", ql_unit::kMainLength, -kMaxHeadDisplacement,
+  FE_DeformaceHlavy = makeEdit(GB_OkrajovePodminkyHlava, "FE_DeformaceHlavy", kDisplacementMM, -kMaxHeadDisplacement,
                                kMaxHeadDisplacement);
   CB_PootoceniHlavy = makeCheck(GB_OkrajovePodminkyHlava, "P&ootočení", "CB_PootoceniHlavy");
-  FE_PootoceniHlavy = makeEdit(GB_OkrajovePodminkyHlava, "FE_PootoceniHlavy", ql_unit::kMainLength, -kMaxHeadRotation,
-                               kMaxHeadRotation);
+  FE_PootoceniHlavy =
+      makeEdit(GB_OkrajovePodminkyHlava, "FE_PootoceniHlavy", kRotationMRad, -kMaxHeadRotation, kMaxHeadRotation);
   // Each edit stands right of the check box that opens it: its warnings name it by the box.
   FE_DeformaceHlavy->setAccessibleName(Q("Deformace"));
   FE_PootoceniHlavy->setAccessibleName(Q("Pootočení"));
@@ -476,11 +477,11 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   GB_VyztuzeniZivira = new QGroupBox(reinforcement);
   GB_VyztuzeniZivira->setObjectName(QStringLiteral("GB_VyztuzeniZivira"));
   auto* bars = new QGridLayout(GB_VyztuzeniZivira);
-  FE_Profil = makeEdit(GB_VyztuzeniZivira, "FE_Profil", ql_unit::kMainLength, 4, 64);
-  FE_Pocet = makeEdit(GB_VyztuzeniZivira, "FE_Pocet", ql_unit::kMainLength, 6, 50);
+  FE_Profil = makeEdit(GB_VyztuzeniZivira, "FE_Profil", kDisplacementMM, 4, 64);
+  FE_Pocet = makeEdit(GB_VyztuzeniZivira, "FE_Pocet", ql_unit::kRatio2, 6, 50);
   FE_Pocet->AttrFormat()->SetDecPlaces(0);
   // Narrowed to a quarter of the pile's diameter when the frame is shown.
-  FE_Kryti = makeEdit(GB_VyztuzeniZivira, "FE_Kryti", ql_unit::kMainLength, 10, kMaxFieldLength * 1000);
+  FE_Kryti = makeEdit(GB_VyztuzeniZivira, "FE_Kryti", kDisplacementMM, 10, kMaxFieldLength * 1000);
   const std::pair<const char*, TFloatEdit*> barRows[] = {
       {"Profil :", FE_Profil}, {"Počet :", FE_Pocet}, {"Krytí :", FE_Kryti}};
   const char* barUnits[] = {"[mm]", "[-]", "[mm]"};
@@ -727,11 +728,9 @@ void TSubForm_VodorUnos::SetupGrid(TPilota_VodorUnos& Record) {
   CG_Kh->SetMode(list ? cmListbox : cmTable);
   CG_Kh->Appereance().SetHeaderRowCount(list ? 2 : 1);
   c1->Header().Row0()->SetSize(1);
-  for (TFloatEditCell* cell : {FC_1, FC_2}) {
-    cell->AttrRange()->SetMin(0);
-    cell->AttrRange()->SetMax(kMaxSubgradeModulus);
-    cell->AttrRange()->SetAllowEmpty(false);
-  }
+  // The columns hold a modulus unless the kind of the calculation puts a depth or an angle there.
+  for (TFloatEditCell* cell : {FC_1, FC_2})
+    QuantityEntry(cell->Data(), kKhUnit.Quantity, {.KeepFormat = true, .Range = TFieldRange{0, kMaxSubgradeModulus}});
   switch (Record.TypVypoctu) {
     case TPilota_VodorUnos::kKhUzivatelske: {
       TQLRadaBodu& kh = Record.GetKh();
@@ -743,7 +742,7 @@ void TSubForm_VodorUnos::SetupGrid(TPilota_VodorUnos& Record) {
         kh.Add(&b);
       }
       // The list's depths along the pile.
-      FC_1->AttrRange()->SetMax(kMaxFieldLength);
+      QuantityEntry(FC_1->Data(), kDepthUnit.Quantity, {.KeepFormat = true, .Range = TFieldRange{0, kMaxFieldLength}});
       c0->SetVisible(false);
       c1->SetVisible(true);
       c2->SetVisible(true);
@@ -765,7 +764,7 @@ void TSubForm_VodorUnos::SetupGrid(TPilota_VodorUnos& Record) {
       c2->SetVisible(true);
       c1->Header().Row0()->SetCaption(header("k ", kKhUnit));
       c2->Header().Row0()->SetCaption(header("\\Sb\\N ", kAngleUnit));
-      FC_2->AttrRange()->SetMax(45);
+      QuantityEntry(FC_2->Data(), kAngleUnit.Quantity, {.KeepFormat = true, .Range = TFieldRange{0, 45}});
       CG_Kh->Rows().SetCount(LayerCount);
       BB_Editace_k->show();
       BB_Editace_beta->show();
@@ -775,7 +774,7 @@ void TSubForm_VodorUnos::SetupGrid(TPilota_VodorUnos& Record) {
       c1->SetVisible(true);
       c2->SetVisible(false);
       c1->Header().Row0()->SetCaption(header("\\Sb\\N ", kAngleUnit));
-      FC_1->AttrRange()->SetMax(45);
+      QuantityEntry(FC_1->Data(), kAngleUnit.Quantity, {.KeepFormat = true, .Range = TFieldRange{0, 45}});
       CG_Kh->Rows().SetCount(LayerCount);
       BB_Editace_beta->show();
       break;
@@ -1132,7 +1131,7 @@ void TSubForm_VodorUnos::showEvent(QShowEvent* Event) {
   }
   if (Document) {
     const double d = Document->GetGeometrie().PrumerZivira;
-    FE_Kryti->AttrRange()->SetMax(d / 4 * 1000);
+    QuantityEntry(FE_Kryti, kDisplacementMM, {.KeepFormat = true, .Range = TFieldRange{10, d / 4 * 1000}});
     LayerCount = Document->CountLayersAlongPile();
   }
   updatingGuard.Release();
@@ -1172,8 +1171,7 @@ TZiviraZ_Dlg_1Kh::TZiviraZ_Dlg_1Kh(TSubForm_VodorUnos& AFrame) : QDialog(&AFrame
   };
   FE_Z = makeEdit("FE_Z", kDepthUnit.Quantity);
   FE_Kh = makeEdit("FE_Kh", kKhUnit.Quantity);
-  FE_Kh->AttrRange()->SetMin(0);
-  FE_Kh->AttrRange()->SetMax(kMaxSubgradeModulus);
+  QuantityEntry(FE_Kh, kKhUnit.Quantity, {.KeepFormat = true, .Range = TFieldRange{0, kMaxSubgradeModulus}});
   edits->addWidget(new QLabel(Q("Hloubka                 Z :"), group), 0, 0);
   edits->addWidget(FE_Z, 0, 1);
   edits->addWidget(new QLabel(QString::fromStdString("[" + UnitOf(kDepthUnit) + "]"), group), 0, 2);
@@ -1217,8 +1215,7 @@ void TZiviraZ_Dlg_1Kh::Setup(std::int32_t AMode, const TXYPt& Point, std::int32_
   Index = AIndex;
   SetModeCaption();
   const TPilotaGeometrie& g = Frame.Document->GetGeometrie();
-  FE_Z->AttrRange()->SetMin(g.Vysazeni);
-  FE_Z->AttrRange()->SetMax(g.DelkaZivira);
+  QuantityEntry(FE_Z, kDepthUnit.Quantity, {.KeepFormat = true, .Range = TFieldRange{g.Vysazeni, g.DelkaZivira}});
   const TQLRadaBodu& kh = Frame.CurrentRecord()->GetKh();
   switch (Mode) {
     case kNovy:

@@ -81,10 +81,9 @@ TZiviraZ_Dlg_1_Editace::TZiviraZ_Dlg_1_Editace(QWidget* Parent, std::int32_t AMo
     boxLayout->setContentsMargins(0, 0, 0, 0);
     row.Edit = new TFloatEdit(box);
     row.Edit->setObjectName(QLatin1String(row.Name));
-    QuantityEntry(row.Edit, row.Quantity, {.Places = 11, .DecPlaces = 2});
-    row.Edit->AttrRange()->SetMin(row.Min);
-    row.Edit->AttrRange()->SetMax(row.Max);
-    row.Edit->AttrRange()->SetAllowEmpty(row.Edit == FE_nh);
+    QuantityEntry(
+        row.Edit, row.Quantity,
+        {.Places = 11, .DecPlaces = 2, .Range = velt::TFieldRange{row.Min, row.Max}, .AllowEmpty = row.Edit == FE_nh});
     row.Edit->OnChangedValue = [this](TCustomTextEdit*) {
       if (!Filling) Changed = true;
     };

@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -47,39 +48,36 @@ TQL_Dlg_1_Hrebik::TQL_Dlg_1_Hrebik(TSubForm_Hrebiky* AFrame) : QDialog(AFrame), 
     const char* name;
     TFloatEdit** edit;
     QString unit;
-    bool lengthFormat;
-  } rows[] = {{"Hloubka :", "FE_Hloubka", &FE_Hloubka, length, true},
-              {"Etáž :", "FE_Etaz", &FE_Etaz, length, true},
-              {"Délka :", "FE_Delka", &FE_Delka, length, true},
-              {"Průměr :", "FE_Prumer", &FE_Prumer, vovi::UnitCaption(vovi::kMillimetreUnit, "mm"), false},
-              {"Vzdálenost :", "FE_Vzdalenost", &FE_Vzdalenost, length, true},
-              {"Únosnost :", "FE_Unosnost", &FE_Unosnost, vovi::UnitCaption(vovi::kCapacityUnit, "kN/m"), false}};
+    int quantity;
+    TFieldRange range;
+  } rows[] = {
+      {"Hloubka :", "FE_Hloubka", &FE_Hloubka, length, ql_unit::kMainLength, {0.05, kMaxFieldLength, true, false}},
+      {"Etáž :", "FE_Etaz", &FE_Etaz, length, ql_unit::kMainLength, {0.05, kMaxFieldLength}},
+      {"Délka :", "FE_Delka", &FE_Delka, length, ql_unit::kMainLength, {0.2, 100, false}},
+      {"Průměr :",
+       "FE_Prumer",
+       &FE_Prumer,
+       vovi::UnitCaption(vovi::kMillimetreUnit, "mm"),
+       vovi::kMillimetreUnit,
+       {1, 1000}},
+      {"Vzdálenost :", "FE_Vzdalenost", &FE_Vzdalenost, length, ql_unit::kMainLength, {0.05, kMaxFieldLength, false}},
+      {"Únosnost :",
+       "FE_Unosnost",
+       &FE_Unosnost,
+       vovi::UnitCaption(vovi::kCapacityUnit, "kN/m"),
+       vovi::kCapacityUnit,
+       {0, kForceLimit, false}}};
   int r = 0;
   for (const auto& row : rows) {
     auto* edit = new TFloatEdit(group);
     edit->setObjectName(QLatin1String(row.name));
-    if (row.lengthFormat) vovi::UnitFormatInto(edit->AttrFormat(), ql_unit::kMainLength);
-    edit->AttrFormat()->SetPlaces(11);
-    edit->AttrFormat()->SetDecPlaces(2);
-    edit->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(edit, row.quantity, {.Places = 11, .DecPlaces = 2, .Range = row.range});
     *row.edit = edit;
     grid->addWidget(new QLabel(QString::fromUtf8(row.label), group), r, 0);
     grid->addWidget(edit, r, 1);
     grid->addWidget(new QLabel(row.unit, group), r, 2);
     ++r;
   }
-  auto range = [](TFloatEdit* E, double Min, bool IncludeMin, double Max, bool IncludeMax) {
-    E->AttrRange()->SetMin(Min);
-    E->AttrRange()->SetIncludeMin(IncludeMin);
-    E->AttrRange()->SetMax(Max);
-    E->AttrRange()->SetIncludeMax(IncludeMax);
-  };
-  range(FE_Hloubka, 0.05, true, kMaxFieldLength, false);
-  range(FE_Etaz, 0.05, true, kMaxFieldLength, true);
-  range(FE_Delka, 0.2, false, 100, true);
-  range(FE_Prumer, 1, true, 1000, true);
-  range(FE_Vzdalenost, 0.05, false, kMaxFieldLength, true);
-  range(FE_Unosnost, 0, false, kForceLimit, true);
 
   auto button = [this](const QString& Text, const char* Name, int Left) {
     auto* b = new QPushButton(Text, this);
@@ -138,8 +136,9 @@ void TQL_Dlg_1_Hrebik::Prepare(std::int32_t AMode, const THrebikHodnoty& Values,
   Index = AIndex;
   // Rows lie above the toe of the face; a lift may end at it.
   const double height = Frame->Document ? Frame->Document->GetGeometrie().Height() : kMaxFieldLength;
-  FE_Hloubka->AttrRange()->SetMax(height);
-  FE_Etaz->AttrRange()->SetMax(height);
+  QuantityEntry(FE_Hloubka, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0.05, height, true, false}});
+  QuantityEntry(FE_Etaz, ql_unit::kMainLength, {.KeepFormat = true, .Range = TFieldRange{0.05, height}});
   FE_Hloubka->SetValue(Values.Hloubka);
   FE_Etaz->SetValue(Values.Etaz);
   FE_Delka->SetValue(Values.Delka);

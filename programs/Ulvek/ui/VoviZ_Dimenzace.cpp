@@ -6,6 +6,7 @@
 #include "MemVystup.h"
 #include "QLZ_KresbaVysledku.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_NumSupp.h"
 #include "QL_RadaBodu.h"
@@ -40,9 +41,8 @@
 #include <cmath>
 
 using namespace velt;
-using velt::vovi::SetColourButton;
 using velt::vovi::AddRecordHeader;
-using velt::vovi::UnitFormatInto;
+using velt::vovi::SetColourButton;
 using namespace velt::vovi;
 
 namespace {
@@ -447,14 +447,15 @@ TSubForm_Dimenzace::TSubForm_Dimenzace(QWidget* Parent) : QWidget(Parent) {
     QString second;
     std::int32_t format;
   } floats[] = {{"Hloubka", QString::fromStdString(tl::BracketedUnit(tl::kLengthQuantity)), ql_unit::kMainLength},
-                {"M\\_d", UnitCaption(kMomentUnit, "kNm"), -1},
-                {"Profil", UnitCaption(kMillimetreUnit, "mm"), -1},
-                {"Počet", QStringLiteral("[-]"), -1},
-                {"Krytí", UnitCaption(kMillimetreUnit, "mm"), -1},
-                {"Využití", QStringLiteral("[%]"), -1}};
+                {"M\\_d", UnitCaption(kMomentUnit, "kNm"), kMomentUnit},
+                {"Profil", UnitCaption(kMillimetreUnit, "mm"), kMillimetreUnit},
+                {"Počet", QStringLiteral("[-]"), ql_unit::kRatio2},
+                {"Krytí", UnitCaption(kMillimetreUnit, "mm"), kMillimetreUnit},
+                {"Využití", QStringLiteral("[%]"), ql_unit::kRatio2}};
+  // The columns show what the section dialog took: their formats stay the grid's own, two decimals.
   for (int i = 0; i < 6; ++i) {
     FC_Cells[i] = std::make_unique<TFloatEditCell>();
-    if (floats[i].format >= 0) UnitFormatInto(FC_Cells[i]->AttrFormat(), floats[i].format);
+    QuantityEntry(FC_Cells[i]->Data(), floats[i].format, {.KeepFormat = i > 0});
     FC_Cells[i]->AttrFormat()->SetDecPlaces(2);
   }
   CC_Maximum = std::make_unique<TCheckCell>();

@@ -3,6 +3,7 @@
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "QLZ_RadaBodu.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_RadaBodu.h"
 #include "RCEdits.h"
@@ -29,19 +30,17 @@ QString LengthUnitCaption() { return QString::fromStdString(tl::BracketedUnit(tl
 }  // namespace
 
 TVoviZ_Dlg_1TvarKce::TVoviZ_Dlg_1TvarKce(TSubForm_Vovi_TvarKce* APanel)
-    : TQLZ_Dlg_1Bod(APanel, {QStringLiteral("TVoviZ_Dlg_1TvarKce"), QStringLiteral("Zadání geometrie kontrukce"),
-                             QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(), LengthUnitCaption(), false,
-                             [](TFloatEdit* Y, TFloatEdit* X) {
-                               for (TFloatEdit* e : {Y, X}) {
-                                 vovi::UnitFormatInto(e->AttrFormat(), ql_unit::kMainLength);
-                                 e->AttrFormat()->SetPlaces(11);
-                                 e->AttrFormat()->SetDecPlaces(2);
-                                 e->AttrRange()->SetMax(kMaxFieldLength);
-                                 e->AttrRange()->SetAllowEmpty(false);
-                               }
-                               Y->AttrRange()->SetMin(0);
-                               X->AttrRange()->SetMin(-kMaxFieldLength);
-                             }}),
+    : TQLZ_Dlg_1Bod(APanel,
+                    {QStringLiteral("TVoviZ_Dlg_1TvarKce"), QStringLiteral("Zadání geometrie kontrukce"),
+                     QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(),
+                     LengthUnitCaption(), false,
+                     [](TFloatEdit* Y, TFloatEdit* X) {
+                       QuantityEntry(Y, ql_unit::kMainLength,
+                                     {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kMaxFieldLength}});
+                       QuantityEntry(
+                           X, ql_unit::kMainLength,
+                           {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{-kMaxFieldLength, kMaxFieldLength}});
+                     }}),
       Panel(APanel) {}
 
 void TVoviZ_Dlg_1TvarKce::InitDialog(std::int32_t AMode, double Z, double X, std::int32_t AIndex) {

@@ -5,6 +5,7 @@
 #include "KVMessage.h"
 #include "MemVystup.h"
 #include "QLZ_GrSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -32,7 +33,6 @@
 
 using namespace velt;
 using velt::vovi::SetColourButton;
-using velt::vovi::UnitFormatInto;
 using namespace velt::vovi;
 
 namespace {
@@ -210,12 +210,7 @@ TSubForm_Hrebiky::TSubForm_Hrebiky(QWidget* Parent) : QWidget(Parent) {
   top->addWidget(new QLabel(QString::fromUtf8("Sklon hřebíků :"), this));
   FE_SklonHrebiku = new TFloatEdit(this);
   FE_SklonHrebiku->setObjectName(QStringLiteral("FE_SklonHrebiku"));
-  UnitFormatInto(FE_SklonHrebiku->AttrFormat(), ql_unit::kAngle);
-  FE_SklonHrebiku->AttrFormat()->SetPlaces(11);
-  FE_SklonHrebiku->AttrFormat()->SetDecPlaces(2);
-  FE_SklonHrebiku->AttrRange()->SetMin(0);
-  FE_SklonHrebiku->AttrRange()->SetMax(45);
-  FE_SklonHrebiku->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_SklonHrebiku, ql_unit::kAngle, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, 45}});
   FE_SklonHrebiku->setFixedWidth(80);
   top->addWidget(FE_SklonHrebiku);
   top->addWidget(new QLabel(QString::fromUtf8("[°]"), this));
@@ -243,17 +238,17 @@ TSubForm_Hrebiky::TSubForm_Hrebiky(QWidget* Parent) : QWidget(Parent) {
   const struct {
     const char* caption;
     QString unit;
-    std::int32_t format;  // a ql_unit, or -1
-  } columns[] = {{"Hloubka", length, ql_unit::kMainLength},       {"Etáž", length, ql_unit::kMainLength},
-                 {"Délka", length, ql_unit::kMainLength},         {"Průměr", UnitCaption(kMillimetreUnit, "mm"), -1},
-                 {"Vzdálenost", length, ql_unit::kMainLength},    {"Únosnost", UnitCaption(kCapacityUnit, "kN/m"), -1}};
+    std::int32_t format;  // a ql_unit
+  } columns[] = {
+      {"Hloubka", length, ql_unit::kMainLength},    {"Etáž", length, ql_unit::kMainLength},
+      {"Délka", length, ql_unit::kMainLength},      {"Průměr", UnitCaption(kMillimetreUnit, "mm"), kMillimetreUnit},
+      {"Vzdálenost", length, ql_unit::kMainLength}, {"Únosnost", UnitCaption(kCapacityUnit, "kN/m"), kCapacityUnit}};
   for (int i = 0; i < 6; ++i) {
     FC_Cells[i] = new TFloatEditCell(this);
-    if (columns[i].format >= 0) UnitFormatInto(FC_Cells[i]->AttrFormat(), columns[i].format);
+    // The lengths in the length's format; the diameter and the capacity in the grid's own.
+    QuantityEntry(FC_Cells[i]->Data(), columns[i].format, {.KeepFormat = columns[i].format != ql_unit::kMainLength});
     FC_Cells[i]->AttrFormat()->SetPlaces(11);
     if (i < 5) FC_Cells[i]->AttrFormat()->SetDecPlaces(2);
-    FC_Cells[i]->AttrRange()->SetMin(-1e99);
-    FC_Cells[i]->AttrRange()->SetMax(1e99);
     FC_Cells[i]->AttrRange()->SetAllowEmpty(false);
     TColumn* column = CG_Hrebiky->Columns().Add();
     column->SetCell(FC_Cells[i]);

@@ -17,13 +17,6 @@ void SetColourButton(QPushButton* Button, std::int32_t Colour) {
   if (Button->styleSheet() != style) Button->setStyleSheet(style);
 }
 
-void UnitFormatInto(TFloatFormatAttr* Format, std::int32_t Unit) {
-  if (const auto unit = QLUnit(Unit)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
-
 std::string UnitName(std::int32_t Unit, const char* Fallback) {
   const std::string name = QuantityUnit(Unit);
   return name.empty() ? std::string(Fallback) : name;

@@ -25,9 +25,6 @@ namespace velt::vovi {
 // The button shows Colour (0x00BBGGRR) as its background.
 void SetColourButton(QPushButton* Button, std::int32_t Colour);
 
-// Format takes the number format of the program's unit Unit (ql_unit), when there is one.
-void UnitFormatInto(TFloatFormatAttr* Format, std::int32_t Unit);
-
 // The quantity objects of the values the frames show in their own units: millimetres (bar and
 // nail diameters, covers), the nail's capacity per metre, the facing's moments and forces.
 inline constexpr std::int32_t kMillimetreUnit = 5;

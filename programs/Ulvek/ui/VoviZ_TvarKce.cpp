@@ -2,6 +2,7 @@
 
 #include "FClasses.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_RadaBodu.h"
 #include "RCEdits.h"
@@ -20,7 +21,6 @@
 #include <vector>
 
 using namespace velt;
-using velt::vovi::UnitFormatInto;
 
 namespace {
 
@@ -63,12 +63,7 @@ TSubForm_Vovi_TvarKce::TSubForm_Vovi_TvarKce(QWidget* Parent) : TSubForm_TvarKce
   thickness->addWidget(new QLabel(QString::fromUtf8("Tloušťka bet. krytu :"), this));
   FE_TlBetKrytu = new TFloatEdit(this);
   FE_TlBetKrytu->setObjectName(QStringLiteral("FE_TlBetKrytu"));
-  UnitFormatInto(FE_TlBetKrytu->AttrFormat(), ql_unit::kMainLength);
-  FE_TlBetKrytu->AttrFormat()->SetPlaces(11);
-  FE_TlBetKrytu->AttrFormat()->SetDecPlaces(2);
-  FE_TlBetKrytu->AttrRange()->SetMin(0.05);
-  FE_TlBetKrytu->AttrRange()->SetMax(10);
-  FE_TlBetKrytu->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_TlBetKrytu, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0.05, 10}});
   FE_TlBetKrytu->setFixedWidth(80);
   thickness->addWidget(FE_TlBetKrytu);
   thickness->addWidget(new QLabel(unit, this));

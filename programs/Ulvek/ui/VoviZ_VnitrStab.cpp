@@ -4,6 +4,7 @@
 #include "KVMessage.h"
 #include "MemVystup.h"
 #include "QLZ_GrSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
 #include "RichEdit98X.h"
@@ -30,9 +31,8 @@
 #include <algorithm>
 
 using namespace velt;
-using velt::vovi::SetColourButton;
 using velt::vovi::AddRecordHeader;
-using velt::vovi::UnitFormatInto;
+using velt::vovi::SetColourButton;
 
 namespace {
 
@@ -139,9 +139,7 @@ TSubForm_VnitrStab::TSubForm_VnitrStab(QWidget* Parent) : QWidget(Parent) {
   IE_HrebikCislo->AttrRange()->SetMin(1);
   FE_Uhel = new TFloatEdit(GB_Optimalizace);
   FE_Uhel->setObjectName(QStringLiteral("FE_Uhel"));
-  UnitFormatInto(FE_Uhel->AttrFormat(), ql_unit::kAngle);
-  FE_Uhel->AttrRange()->SetMin(1);
-  FE_Uhel->AttrRange()->SetMax(90);
+  QuantityEntry(FE_Uhel, ql_unit::kAngle, {.Range = TFieldRange{1, 90}, .AllowEmpty = true});
   search->addWidget(new QLabel(QString::fromUtf8("Hřebík číslo :"), GB_Optimalizace), 0, 0);
   search->addWidget(IE_HrebikCislo, 0, 1);
   search->addWidget(new QLabel(QString::fromUtf8("Úhel :"), GB_Optimalizace), 1, 0);
@@ -159,10 +157,7 @@ TSubForm_VnitrStab::TSubForm_VnitrStab(QWidget* Parent) : QWidget(Parent) {
     h->addWidget(label);
     Edit = new TFloatEdit(Panel);
     Edit->setObjectName(QLatin1String(Name));
-    Edit->AttrFormat()->SetDecPlaces(2);
-    Edit->AttrRange()->SetMin(Min);
-    Edit->AttrRange()->SetMax(Max);
-    Edit->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(Edit, ql_unit::kRatio2, {.DecPlaces = 2, .Range = TFieldRange{Min, Max}});
     Edit->setFixedWidth(70);
     h->addWidget(Edit);
     h->addWidget(new QLabel(QStringLiteral("[-]"), Panel));

@@ -6,6 +6,7 @@
 #include "KVSysUtils.h"
 #include "MaterialCatalogue.h"
 #include "QLZ_MaterialCatalogueDialogs.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Norma.h"
 #include "QL_Units.h"
@@ -79,20 +80,16 @@ TQL_Dlg_1_Usek::TQL_Dlg_1_Usek(TSubForm_Dedira_Geometrie* AFrame) : QDialog(AFra
   layout->addWidget(group);
   auto* inner = new QVBoxLayout(group);
   const QString length = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
-  auto edit = [](QWidget* Parent, const char* Name, double Min, bool IncludeMin, int Decimals, double Max) {
+  // A length in three decimals; an area and a second moment in their quantities' formats.
+  auto edit = [](QWidget* Parent, const char* Name, int Quantity, int Decimals, TFieldRange Range) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(Decimals);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetIncludeMin(IncludeMin);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = Decimals, .Range = Range});
     return e;
   };
   auto* top = new QGridLayout;
   top->addWidget(new QLabel(QStringLiteral("Délka úseku"), group), 0, 0);
-  FE_Delka = edit(group, "FE_Delka", 0.1, true, 3, kMaxFieldLength);
+  FE_Delka = edit(group, "FE_Delka", ql_unit::kMainLength, 3, TFieldRange{0.1, kMaxFieldLength});
   top->addWidget(FE_Delka, 0, 1);
   top->addWidget(new QLabel(length, group), 0, 2);
   inner->addLayout(top);
@@ -109,23 +106,21 @@ TQL_Dlg_1_Usek::TQL_Dlg_1_Usek(TSubForm_Dedira_Geometrie* AFrame) : QDialog(AFra
     const char* name;
     QLabel** unit;
     QString unitText;
-    int decimals;
-    int quantity;  // the area and the second moment take their quantities' formats
+    int quantity;
+    int decimals;  // -1: the quantity's own
     double max;    // what a beam's section has: m, m2, m4
-  } rows[] = {{&LA_b, "Šířka průřezu :", &FE_b, "FE_b", &LA_U_b, length, 3, -1, kMaxFieldLength},
-              {&LA_h, "Výška průřezu :", &FE_h, "FE_h", &LA_U_h, length, 3, -1, kMaxFieldLength},
+  } rows[] = {{&LA_b, "Šířka průřezu :", &FE_b, "FE_b", &LA_U_b, length, ql_unit::kMainLength, 3, kMaxFieldLength},
+              {&LA_h, "Výška průřezu :", &FE_h, "FE_h", &LA_U_h, length, ql_unit::kMainLength, 3, kMaxFieldLength},
               {&LA_A, "Plocha průřezu :", &FE_A, "FE_A", &LA_U_A,
-               QString::fromStdString("[" + RaisedUnit(ql_unit::kArea, "m2", false) + "]"), 4, ql_unit::kArea, 100},
+               QString::fromStdString("[" + RaisedUnit(ql_unit::kArea, "m2", false) + "]"), ql_unit::kArea, -1, 100},
               {&LA_I, "Mom. setrvačnosti :", &FE_I, "FE_I", &LA_U_I,
-               QString::fromStdString("[" + RaisedUnit(ql_unit::kSecondMoment, "m4", false) + "]"), 6, ql_unit::kSecondMoment, 1e5}};
+               QString::fromStdString("[" + RaisedUnit(ql_unit::kSecondMoment, "m4", false) + "]"),
+               ql_unit::kSecondMoment, -1, 1e5}};
   int r = 1;
   for (const auto& row : rows) {
     *row.label = new QLabel(QString::fromUtf8(row.caption), section);
-    *row.edit = edit(section, row.name, 0, false, row.decimals, row.max);
-    if (row.quantity >= 0 && QLUnit(row.quantity)) {
-      dedira::QuantityFormatInto(row.quantity, (*row.edit)->AttrFormat());
-      (*row.edit)->AttrFormat()->SetPlaces(11);
-    }
+    // A section has some size: above 0.
+    *row.edit = edit(section, row.name, row.quantity, row.decimals, TFieldRange{0, row.max, false});
     *row.unit = new QLabel(row.unitText, section);
     grid->addWidget(*row.label, r, 0);
     grid->addWidget(*row.edit, r, 1);

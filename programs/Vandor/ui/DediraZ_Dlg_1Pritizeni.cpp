@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 using namespace velt;
 
@@ -94,14 +95,12 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
 
   auto* group = new QGroupBox(Q("Parametry zatížení"), this);
   auto* grid = new QGridLayout(group);
-  auto edit = [group](const char* Name) {
+  // A load on a beam, a force or a moment, either way within its quantity's bound; a position and
+  // a length along the beam within what a beam has.
+  auto edit = [group](const char* Name, int Quantity, std::optional<TFieldRange> Range = std::nullopt) {
     auto* e = new TFloatEdit(group);
     e->setObjectName(QLatin1String(Name));
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
-    // A load on a beam, a force or a moment, either way.
-    e->AttrRange()->SetMin(-kForceLimit);
-    e->AttrRange()->SetMax(kForceLimit);
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = Range});
     e->AttrRange()->SetAllowEmpty(false);
     return e;
   };
@@ -112,30 +111,24 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
   grid->addWidget(TE_Nazev, 0, 1, 1, 2);
   const QString length = Bracketed(QuantityUnit(ql_unit::kMainLength));
   grid->addWidget(new QLabel(Q("x :"), group), 1, 0);
-  FE_x = edit("FE_x");
-  QuantityEntry(FE_x, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
-  FE_x->AttrRange()->SetMin(0);
-  FE_x->AttrRange()->SetMax(kMaxFieldLength);
+  FE_x = edit("FE_x", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength});
   grid->addWidget(FE_x, 1, 1);
   grid->addWidget(new QLabel(length, group), 1, 2);
   LA_Delka = new QLabel(Q("Délka :"), group);
   grid->addWidget(LA_Delka, 2, 0);
-  FE_Delka = edit("FE_Delka");
-  QuantityEntry(FE_Delka, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
-  FE_Delka->AttrRange()->SetMin(0);
-  FE_Delka->AttrRange()->SetMax(kMaxFieldLength);
+  FE_Delka = edit("FE_Delka", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength});
   grid->addWidget(FE_Delka, 2, 1);
   LA_U_Delka = new QLabel(length, group);
   grid->addWidget(LA_U_Delka, 2, 2);
   LA_Vel1 = new QLabel(Q("Vel1 :"), group);
   grid->addWidget(LA_Vel1, 3, 0);
-  FE_Vel1 = edit("FE_Vel1");
+  FE_Vel1 = edit("FE_Vel1", ql_unit::kForce);
   grid->addWidget(FE_Vel1, 3, 1);
   LA_U_Vel1 = new QLabel(Bracketed(QuantityUnit(ql_unit::kForce)), group);
   grid->addWidget(LA_U_Vel1, 3, 2);
   LA_Vel2 = new QLabel(Q("Vel2 :"), group);
   grid->addWidget(LA_Vel2, 4, 0);
-  FE_Vel2 = edit("FE_Vel2");
+  FE_Vel2 = edit("FE_Vel2", ql_unit::kForce);
   grid->addWidget(FE_Vel2, 4, 1);
   LA_U_Vel2 = new QLabel(Bracketed(QuantityUnit(ql_unit::kForce)), group);
   grid->addWidget(LA_U_Vel2, 4, 2);

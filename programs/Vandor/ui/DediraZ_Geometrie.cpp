@@ -7,6 +7,7 @@
 #include "KVMessage.h"
 #include "KVNumber.h"
 #include "QLZ_GrSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCCells.h"
@@ -228,8 +229,7 @@ TSubForm_Dedira_Geometrie::TSubForm_Dedira_Geometrie(QWidget* Parent) : QWidget(
                  {"Mom. setrv.", ql_unit::kSecondMoment, "m4"}};
   for (const auto& c : columns) {
     auto* cell = new TFloatEditCell(this);
-    dedira::QuantityFormatInto(c.quantity, cell->AttrFormat());
-    cell->AttrFormat()->SetPlaces(14);
+    QuantityEntry(cell->Data(), c.quantity, {.Places = 14});
     TColumn* column = CG_Useky->Columns().Add();
     column->SetCell(cell);
     column->SetEnabled(false);

@@ -15,7 +15,6 @@
 #include "DediraZ_ZatStavy.h"
 #include "Dedira_Base.h"
 #include "Dedira_Vypocet.h"
-#include "Dlg_Grid_Snap.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "GDETools.h"
@@ -546,10 +545,6 @@ void TForm_Main::ProfilePasted() {
   if (CurrentMode() == kModeRozhrani || CurrentMode() == kModePrirazeni)
     if (auto* frame = dynamic_cast<TQelFrame*>(CurrentFrame())) frame->SetDocument(FDocument.get());
   if (CurrentMode() == kModeZeminy) static_cast<TSubForm_Zeminy*>(CurrentFrame())->SetBase(FDocument.get());
-}
-
-void TForm_Main::GridDialogClick() {
-  if (ShowGridSnapDialog(*GDESchema, this)) RefreshSchema();
 }
 
 void TForm_Main::UlozenePohledyClick() {

@@ -75,7 +75,6 @@ class TForm_Main : public TProfileWindow {
   void UpdateLayers();
   // Whether the auxiliary layer has items: its count for the current document and mode.
   std::int32_t PomocnyItemCount() const override;
-  void GridDialogClick();
   // The analysis toolbar's own buttons: 1 the result-drawing settings, 2 the information on the
   // shown results in a preview.
   void ST_VypocetCustomClick(int Index) override;

@@ -104,11 +104,7 @@ TDedira_Dlg_NastaveniVypocet::TDedira_Dlg_NastaveniVypocet(TDediraBase& ADocumen
   dg->addWidget(new QLabel(Q("Zkreslení průběhu :"), diagrams), 4, 3);
   FE_Zkresleni = new TFloatEdit(diagrams);
   FE_Zkresleni->setObjectName(QStringLiteral("FE_Zkresleni"));
-  QuantityEntry(FE_Zkresleni, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2});
-  FE_Zkresleni->AttrFormat()->SetDecPlaces(2);
-  FE_Zkresleni->AttrRange()->SetMin(0.5);
-  FE_Zkresleni->AttrRange()->SetMax(10);
-  FE_Zkresleni->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_Zkresleni, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0.5, 10}});
   dg->addWidget(FE_Zkresleni, 4, 4);
   dg->addWidget(new QLabel(Q("Střednice průběhu :"), diagrams), 5, 3);
   BB_Barva[K::clOsa] = new QPushButton(diagrams);

@@ -5,6 +5,7 @@
 #include "Dedira_Base.h"
 #include "KVMessage.h"
 #include "QLZ_RadaBodu.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_RadaBodu.h"
 #include "QL_Units.h"
@@ -40,18 +41,21 @@ struct TCourse {
   const char* Tab;
   const char* Name;
   const char* Unit;
+  int Quantity;
   double Min, Max, Default;
   // False where the least value itself is not taken.
   bool IncludeMin = true;
 };
+// The shared quantity of a modulus of subgrade reaction (MN/m³).
+constexpr int kSubgradeModulus = 36;
 // By band, 1 C1 .. 5 hz.
-const TCourse kCourses[] = {{"  C1", "C1", "[MN/m³]", 0, 1e8, 10.0},
-                            {"  C2", "C2", "[MN/m]", 0, 1e8, 5.0},
+const TCourse kCourses[] = {{"  C1", "C1", "[MN/m³]", kSubgradeModulus, 0, 1e8, 10.0},
+                            {"  C2", "C2", "[MN/m]", ql_unit::kSubsoilShear, 0, 1e8, 5.0},
                             // A subsoil of no stiffness is no subsoil: C1 and C2 of 0 leave it out
                             // where the user means that, Edef 0 would only give them 0 unsaid.
-                            {"Edef", "Edef", "[MPa]", 0, 10000, 10.0, false},
-                            {"  ny", "ny", "[-]", 0.05, 0.45, 0.3},
-                            {"  hz", "hz", "[m]", 0.1, 1000, 5.0}};
+                            {"Edef", "Edef", "[MPa]", ql_unit::kModulus, 0, 10000, 10.0, false},
+                            {"  ny", "ny", "[-]", ql_unit::kRatio2, 0.05, 0.45, 0.3},
+                            {"  hz", "hz", "[m]", ql_unit::kMainLength, 0.1, 1000, 5.0}};
 
 const TCourse& CourseOf(std::int32_t Band) { return kCourses[Band - 1]; }
 
@@ -101,8 +105,13 @@ TSubForm_ReakcePodl::TSubForm_ReakcePodl(QWidget* Parent) : QWidget(Parent) {
   dedira::SetupListGrid(CG_Body, 1);
   for (int c = 0; c < 2; ++c) {
     auto* cell = new TFloatEditCell(PN_Tabulka);
-    cell->AttrFormat()->SetPlaces(11);
-    cell->AttrFormat()->SetDecPlaces(c == 0 ? 2 : 3);
+    // The position along the beam, then the band's value, shown only.
+    if (c == 0) {
+      QuantityEntry(cell->Data(), ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
+    } else {
+      cell->AttrFormat()->SetPlaces(11);
+      cell->AttrFormat()->SetDecPlaces(3);
+    }
     TColumn* column = CG_Body->Columns().Add();
     column->SetCell(cell);
     column->SetEnabled(false);
@@ -446,24 +455,19 @@ TDedira_Dlg_1_ReakcePodl::TDedira_Dlg_1_ReakcePodl(TSubForm_ReakcePodl* AFrame, 
   auto* group = new QGroupBox(QStringLiteral("Zadání reakce podloží"), this);
   layout->addWidget(group);
   auto* grid = new QGridLayout(group);
-  auto edit = [group](const char* Name, double Min, double Max) {
+  auto edit = [group](const char* Name, int Quantity, TFieldRange Range) {
     auto* e = new TFloatEdit(group);
     e->setObjectName(QLatin1String(Name));
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(3);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 3, .Range = Range});
     return e;
   };
   grid->addWidget(new QLabel(QStringLiteral("X :"), group), 0, 0);
-  FE_X = edit("FE_X", 0, kMaxFieldLength);
+  FE_X = edit("FE_X", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength});
   grid->addWidget(FE_X, 0, 1);
   grid->addWidget(new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kMainLength)), group), 0, 2);
   LA_Hodnota = new QLabel(Q(course.Name) + QStringLiteral(" :"), group);
   grid->addWidget(LA_Hodnota, 1, 0);
-  FE_Hodnota = edit("FE_Hodnota", course.Min, course.Max);
-  FE_Hodnota->AttrRange()->SetIncludeMin(course.IncludeMin);
+  FE_Hodnota = edit("FE_Hodnota", course.Quantity, TFieldRange{course.Min, course.Max, course.IncludeMin});
   grid->addWidget(FE_Hodnota, 1, 1);
   grid->addWidget(new QLabel(Q(course.Unit), group), 1, 2);
   auto* buttons = new QHBoxLayout;

@@ -31,13 +31,6 @@ void SetupListGrid(TCellGrid* Grid, int HeaderRows) {
   Grid->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
 }
 
-void QuantityFormatInto(int Quantity, TFloatFormatAttr* Format) {
-  if (const auto unit = QLUnit(Quantity)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
-
 void AddButtonColumn(QWidget* Owner, QBoxLayout* Layout, std::initializer_list<TButtonSpec> Buttons) {
   for (const TButtonSpec& b : Buttons) {
     *b.Button = new QPushButton(QString::fromUtf8(b.Caption), Owner);

@@ -20,7 +20,6 @@ class QGridLayout;
 class QPushButton;
 class QWidget;
 class TCellGrid;
-class TFloatFormatAttr;
 class TQLBase;
 class TQelLayer;
 using TColor = std::int32_t;
@@ -29,9 +28,6 @@ namespace velt::dedira {
 
 // A list grid of HeaderRows header rows, rows numbered from 1, a vertical scroll bar.
 void SetupListGrid(TCellGrid* Grid, int HeaderRows);
-
-// Takes quantity object Quantity's number format into Format (nothing before the objects exist).
-void QuantityFormatInto(int Quantity, ::TFloatFormatAttr* Format);
 
 struct TButtonSpec {
   QPushButton** Button;

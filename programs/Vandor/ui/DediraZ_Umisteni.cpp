@@ -1,6 +1,7 @@
 #include "DediraZ_Umisteni.h"
 
 #include "Dedira_Base.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -28,15 +29,13 @@ TSubForm_DediraUmisteni::TSubForm_DediraUmisteni(QWidget* Parent) : QWidget(Pare
   auto edit = [group](const char* Name) {
     auto* e = new TFloatEdit(group);
     e->setObjectName(QLatin1String(Name));
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrFormat()->SetDecPlaces(2);
+    // A coordinate either way within the length's bound; X within the world as well.
+    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
     e->AttrRange()->SetAllowEmpty(false);
     return e;
   };
   FE_X = edit("FE_X");
   FE_Z = edit("FE_Z");
-  FE_Z->AttrRange()->SetMin(-kLengthLimit);
-  FE_Z->AttrRange()->SetMax(kLengthLimit);
   grid->addWidget(new QLabel(QStringLiteral("X :"), group), 1, 0);
   grid->addWidget(FE_X, 1, 1);
   grid->addWidget(new QLabel(unit, group), 1, 2);
@@ -54,8 +53,8 @@ void TSubForm_DediraUmisteni::UpdateRange() {
   double xmin = 0, xmax = 0;
   Document->GetWorldRange(xmin, xmax);
   const TDediraUsekList& list = Document->GetUseky();
-  FE_X->AttrRange()->SetMin(xmin);
-  FE_X->AttrRange()->SetMax(xmax - std::fabs(list.EndX - list.StartX));
+  QuantityEntry(FE_X, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{xmin, xmax - std::fabs(list.EndX - list.StartX)}});
 }
 
 void TSubForm_DediraUmisteni::SetDocument(TQLBase* Value) {

@@ -385,11 +385,7 @@ TSubForm_DediraZatStavy::TSubForm_DediraZatStavy(QWidget* Parent) : QWidget(Pare
   row->addWidget(LA_KoefZS);
   FE_KoefZatStav = new TFloatEdit(bar);
   FE_KoefZatStav->setObjectName(QStringLiteral("FE_KoefZatStav"));
-  QuantityEntry(FE_KoefZatStav, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2});
-  FE_KoefZatStav->AttrFormat()->SetDecPlaces(2);
-  FE_KoefZatStav->AttrRange()->SetMin(1);
-  FE_KoefZatStav->AttrRange()->SetMax(10);
-  FE_KoefZatStav->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_KoefZatStav, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{1, 10}});
   FE_KoefZatStav->setFixedWidth(60);
   row->addWidget(FE_KoefZatStav);
   LA_KoefJednotka = new QLabel(QStringLiteral("[-]"), bar);

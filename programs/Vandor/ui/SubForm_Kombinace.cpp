@@ -4,6 +4,7 @@
 #include "FZatStav.h"
 #include "FZatStavCommon.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -38,13 +39,10 @@ void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1);
 
 TFZatStavBase* Entry(const TFZatStavList& List, std::int32_t I) { return List.GetZatStav(List.GetBaseIndex() + I); }
 
-// The combination coefficient: five places, two decimals, not empty.
+// The combination coefficient: a ratio of either sign in five places, two decimals, not empty.
 void CoefFormat(TFloatEditCell* Cell) {
-  Cell->AttrFormat()->SetPlaces(5);
-  Cell->AttrFormat()->SetDecPlaces(2);
+  QuantityEntry(Cell->Data(), ql_unit::kRatio2, {.Places = 5, .DecPlaces = 2});
   Cell->AttrFormat()->SetAbsMin(0.01);
-  Cell->AttrRange()->SetMin(-1e99);
-  Cell->AttrRange()->SetMax(1e99);
   Cell->AttrRange()->SetAllowEmpty(false);
 }
 

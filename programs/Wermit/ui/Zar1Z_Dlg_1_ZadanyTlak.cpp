@@ -9,6 +9,8 @@
 #include "RCFormCheck.h"
 #include "RCGrid.h"
 #include "Zar1Z_StanoveniTlaku.h"
+#include "KVBackstop.h"
+#include "QL_EditLimits.h"
 #include "Zar1Z_Supp.h"
 #include "Zar1_Base.h"
 
@@ -48,21 +50,18 @@ bool WithChecks(Edit&& Attempt) {
 }  // namespace
 
 TZar1Z_Dlg_1ZadanyTlak::TZar1Z_Dlg_1ZadanyTlak(TSubForm_StanoveniTlaku* AFrame)
-    : TQLZ_Dlg_1Bod(AFrame, {QStringLiteral("TZar1Z_Dlg_1ZadanyTlak"), QStringLiteral("Zadaný tlak"),
-                             QStringLiteral("Hloubka :"), QStringLiteral("Hodnota tlaku :"),
-                             wermit::BracketedUnit(wermit::kLength), wermit::BracketedUnit(wermit::kPressure), true,
-                             [](TFloatEdit* Y, TFloatEdit* X) {
-                               wermit::UnitFormatInto(wermit::kLength, Y->AttrFormat());
-                               wermit::UnitFormatInto(wermit::kPressure, X->AttrFormat());
-                               for (TFloatEdit* e : {Y, X}) {
-                                 e->AttrFormat()->SetDecPlaces(2);
-                                 e->AttrFormat()->SetPlaces(11);
-                                 e->AttrRange()->SetAllowEmpty(false);
-                               }
-                               Y->AttrRange()->SetMin(0);
-                               X->AttrRange()->SetMin(kZar1TlakRange.Min);
-                               X->AttrRange()->SetMax(kZar1TlakRange.Max);
-                             }}),
+    : TQLZ_Dlg_1Bod(
+          AFrame, {QStringLiteral("TZar1Z_Dlg_1ZadanyTlak"), QStringLiteral("Zadaný tlak"), QStringLiteral("Hloubka :"),
+                   QStringLiteral("Hodnota tlaku :"), wermit::BracketedUnit(wermit::kLength),
+                   wermit::BracketedUnit(wermit::kPressure), true,
+                   [](TFloatEdit* Y, TFloatEdit* X) {
+                     // A depth below the top; the pit's depth bounds it once it opens.
+                     QuantityEntry(Y, wermit::kLength,
+                                   {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kAnyQuantityLimit}});
+                     QuantityEntry(
+                         X, wermit::kPressure,
+                         {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{kZar1TlakRange.Min, kZar1TlakRange.Max}});
+                   }}),
       Frame(AFrame) {}
 
 void TZar1Z_Dlg_1ZadanyTlak::InitDialog(std::int32_t AMode, double Depth, double Pressure, std::int32_t AIndex) {
@@ -71,7 +70,8 @@ void TZar1Z_Dlg_1ZadanyTlak::InitDialog(std::int32_t AMode, double Depth, double
   if (!body) return;
   Mode = AMode;
   const TZar1Geometrie& g = Frame->Document->GetGeometrie();
-  FE_Y->AttrRange()->SetMax(g.HloubkaJamy + g.HloubkaNulovehoBodu);
+  QuantityEntry(FE_Y, wermit::kLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, g.HloubkaJamy + g.HloubkaNulovehoBodu}});
   if (Mode == 1) {
     setWindowTitle(QStringLiteral("Nový bod"));
     FE_X->SetValue(Pressure);

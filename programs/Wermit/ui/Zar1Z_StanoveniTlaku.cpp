@@ -17,6 +17,8 @@
 #include "ScopedFlag.h"
 #include "VGLWorld.h"
 #include "Zar1Z_Dlg_1_ZadanyTlak.h"
+#include "KVBackstop.h"
+#include "QL_EditLimits.h"
 #include "Zar1Z_Supp.h"
 #include "Zar1_Base.h"
 
@@ -126,12 +128,8 @@ TSubForm_StanoveniTlaku::TSubForm_StanoveniTlaku(QWidget* Parent) : QWidget(Pare
   LA_Ta = new QLabel(QStringLiteral("Hodnota aktivního tlaku pro \nstanovení nulového bodu     Ta:"), GB_Tlak);
   FE_Ta = new TFloatEdit(GB_Tlak);
   FE_Ta->setObjectName(QStringLiteral("FE_Ta"));
-  wermit::UnitFormatInto(wermit::kPressure, FE_Ta->AttrFormat());
-  FE_Ta->AttrFormat()->SetDecPlaces(2);
-  FE_Ta->AttrFormat()->SetPlaces(11);
-  FE_Ta->AttrRange()->SetMin(kZar1TaRange.Min);
-  FE_Ta->AttrRange()->SetMax(kZar1TaRange.Max);
-  FE_Ta->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_Ta, wermit::kPressure,
+                {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{kZar1TaRange.Min, kZar1TaRange.Max}});
   // The label stands above the field and names it in a refusal.
   LA_Ta->setBuddy(FE_Ta);
   FE_Ta->OnChangedValue = [this](TCustomTextEdit*) { FE_TaChangedValue(); };
@@ -163,12 +161,8 @@ TSubForm_StanoveniTlaku::TSubForm_StanoveniTlaku(QWidget* Parent) : QWidget(Pare
     int quantity;
   } columns[] = {{FC_Hloubka, "Hloubka", wermit::kLength}, {FC_Tlak, "Hodnota tlaku", wermit::kPressure}};
   for (const auto& c : columns) {
-    wermit::UnitFormatInto(c.quantity, c.cell->AttrFormat());
-    c.cell->AttrFormat()->SetDecPlaces(2);
-    c.cell->AttrFormat()->SetPlaces(11);
-    c.cell->AttrRange()->SetMin(0);
-    c.cell->AttrRange()->SetMax(1e99);
-    c.cell->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(c.cell->Data(), c.quantity,
+                  {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kAnyQuantityLimit}});
     TColumn* column = CG_Tlak->Columns().Add();
     column->SetCell(c.cell);
     column->SetEnabled(false);

@@ -1,6 +1,6 @@
 #pragma once
-// What the sheeting-design forms share: the number format of one of the program's quantities for
-// an edit or a cell, its "[unit]" caption, and a colour button that shows its colour. Main thread.
+// What the sheeting-design forms share: the numbers of the program's quantity objects, their "[unit]"
+// captions, and a colour button that shows its colour. Main thread.
 
 #include "ComPtr.h"
 #include "Dlg_Barvy.h"
@@ -27,14 +27,8 @@ inline constexpr int kRatio = velt::ql_unit::kRatio2;
 inline constexpr int kForce = 30;    // kN
 inline constexpr int kShear = 32;    // kN/m
 inline constexpr int kMoment = 35;   // kNm/m
-
-// The quantity's number format into Format; nothing before the quantity objects exist.
-inline void UnitFormatInto(int Quantity, TFloatFormatAttr* Format) {
-  if (const auto unit = velt::QLUnit(Quantity)) {
-    velt::com::ComPtr<velt::format::IFloatFormatAttr> format;
-    if (velt::com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Format->AssignFromIntf(format.Get());
-  }
-}
+// A line's width on the drawing is in millimetres of paper: no quantity object bounds it.
+inline constexpr int kLineWidth = -1;
 
 inline QString BracketedUnit(int Quantity) { return QString::fromStdString(velt::tl::BracketedUnit(Quantity)); }
 

@@ -11,6 +11,8 @@
 #include "RCLabels.h"
 #include "ScopedFlag.h"
 #include "VGLWorld.h"
+#include "KVBackstop.h"
+#include "QL_EditLimits.h"
 #include "Zar1Z_Supp.h"
 #include "Zar1_Base.h"
 
@@ -136,11 +138,7 @@ TSubForm_Zar1_TvarKce::TSubForm_Zar1_TvarKce(QWidget* Parent) : QWidget(Parent) 
   auto edit = [this](QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    wermit::UnitFormatInto(Quantity, e->AttrFormat());
-    e->AttrFormat()->SetPlaces(11);
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, Quantity, {.Places = 11, .Range = TFieldRange{Min, Max}});
     e->setFixedWidth(100);
     e->OnChangedValue = [this](TCustomTextEdit*) { FE_HloubkaJamyChangedValue(); };
     return e;
@@ -300,11 +298,7 @@ TSubForm_NastaveniZar1_TvarKce::TSubForm_NastaveniZar1_TvarKce(QWidget* Parent) 
   BB_BarvaRiruz = button("BB_BarvaRiruz");
   FE_TlCary = new TFloatEdit(GB_Konstrukce);
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
-  FE_TlCary->AttrFormat()->SetDecPlaces(1);
-  FE_TlCary->AttrRange()->SetMin(0);
-  FE_TlCary->AttrRange()->SetIncludeMin(false);
-  FE_TlCary->AttrRange()->SetMax(10);
-  FE_TlCary->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_TlCary, wermit::kLineWidth, {.DecPlaces = 1, .Range = TFieldRange{0, 10, false}});
   FE_TlCary->setFixedWidth(50);
   FE_TlCary->OnChangedValue = [this](TCustomTextEdit*) { CB_CelkoveKotyClick(); };
   CB_ZnackyBodu = check("CB_ZnackyBodu");

@@ -15,6 +15,8 @@
 #include "ScopedFlag.h"
 #include "VGLViewS.h"
 #include "VGLWorld.h"
+#include "KVBackstop.h"
+#include "QL_EditLimits.h"
 #include "Zar1Z_Supp.h"
 #include "Zar1_Base.h"
 
@@ -346,11 +348,7 @@ TSubForm_Zar1Vypocet::TSubForm_Zar1Vypocet(QWidget* Parent) : QWidget(Parent) {
   auto* params = new QGridLayout(GB_StetovaStena);
   FE_SoucnitelRedukce = new TFloatEdit(GB_StetovaStena);
   FE_SoucnitelRedukce->setObjectName(QStringLiteral("FE_SoucnitelRedukce"));
-  wermit::UnitFormatInto(wermit::kRatio, FE_SoucnitelRedukce->AttrFormat());
-  FE_SoucnitelRedukce->AttrFormat()->SetDecPlaces(2);
-  FE_SoucnitelRedukce->AttrRange()->SetMin(0.2);
-  FE_SoucnitelRedukce->AttrRange()->SetMax(1);
-  FE_SoucnitelRedukce->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_SoucnitelRedukce, wermit::kRatio, {.DecPlaces = 2, .Range = TFieldRange{0.2, 1}});
   IL_U_SoucinitelRedukce = new QLabel(wermit::BracketedUnit(wermit::kRatio), GB_StetovaStena);
   params->addWidget(new QLabel(QStringLiteral("Součinitel redukce pasivního tlaku :"), GB_StetovaStena), 0, 0);
   params->addWidget(FE_SoucnitelRedukce, 0, 1);

@@ -38,13 +38,7 @@ TQL_Dlg_1_StupenZakl::TQL_Dlg_1_StupenZakl(TSubForm_Viziv_StupneZakl* APanel, QW
     auto* e = new TFloatEdit(static_cast<QWidget*>(this));
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(130, Y, 80, 21);
-    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
-    TFloatRangeAttr* r = e->AttrRange();
-    r->SetMin(Min);
-    r->SetIncludeMin(true);
-    r->SetMax(100);
-    r->SetIncludeMax(true);
-    r->SetAllowEmpty(false);
+    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, 100}});
     auto* unit = new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kMainLength)), this);
     unit->setGeometry(214, Y + 2, 40, 17);
     return e;

@@ -5,6 +5,7 @@
 #include "KVSysUtils.h"
 #include "MemVystup.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "Ql_Material.h"
@@ -55,15 +56,16 @@ TIndexLabel* Label(QWidget* Parent, const QString& Caption, int X, int Y, int W)
   return l;
 }
 
-TFloatEdit* Edit(QWidget* Parent, const char* Name, int X, int Y, int Decimals, double Min, double Max) {
+// A bar's size and cover in millimetres are the shared displacement quantity.
+constexpr int kMillimetres = 5;
+
+TFloatEdit* Edit(QWidget* Parent, const char* Name, int X, int Y, int Quantity, int Decimals, double Min, double Max) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QString::fromLatin1(Name));
   e->setGeometry(X, Y, 64, 21);
   e->AttrFormat()->SetPlaces(11);
   e->AttrFormat()->SetDecPlaces(Decimals);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(e, Quantity, {.KeepFormat = true, .Range = TFieldRange{Min, Max}});
   e->SetCapturedEnter(true);
   return e;
 }
@@ -140,11 +142,11 @@ TSubForm_Viziv_Dimenzace::TSubForm_Viziv_Dimenzace(QWidget* Parent) : TSubForm_W
   CX_Misto->setGeometry(6, 16, 150, 22);
   const QString metres = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
   LA_Hloubka = Label(GB_Dimenzace, Q("Hloubka:"), 164, 19, 70);
-  FE_Hloubka = Edit(GB_Dimenzace, "FE_Hloubka", 238, 16, 2, 0, kMaxFieldLength);
+  FE_Hloubka = Edit(GB_Dimenzace, "FE_Hloubka", 238, 16, ql_unit::kMainLength, 2, 0, kMaxFieldLength);
   IL_U_Hloubka = Label(GB_Dimenzace, metres, 306, 19, 40);
   // The surcharge row stands where the depth row does: a place shows one of them.
   LA_Pritizeni = Label(GB_Dimenzace, Q("Přitížení:"), 164, 19, 70);
-  FE_Pritizeni = Edit(GB_Dimenzace, "FE_Pritizeni", 238, 16, 2, 0, kPressureLimit);
+  FE_Pritizeni = Edit(GB_Dimenzace, "FE_Pritizeni", 238, 16, ql_unit::kStress, 2, 0, kPressureLimit);
   IL_U_Pritizeni = Label(GB_Dimenzace, Q("[kPa]"), 306, 19, 40);
   for (QWidget* w : {static_cast<QWidget*>(LA_Pritizeni), static_cast<QWidget*>(FE_Pritizeni),
                      static_cast<QWidget*>(IL_U_Pritizeni)})
@@ -157,18 +159,16 @@ TSubForm_Viziv_Dimenzace::TSubForm_Viziv_Dimenzace(QWidget* Parent) : TSubForm_W
   GB_DataDimenzace->setObjectName(QStringLiteral("GB_DataDimenzace"));
   GB_DataDimenzace->setGeometry(0, 62, kPanelWidth, 58);
   LA_Kryti = Label(GB_DataDimenzace, Q("Krytí :"), 6, 8, 80);
-  FE_Kryti = Edit(GB_DataDimenzace, "FE_Kryti", 88, 6, 1, 10, 2100);
+  FE_Kryti = Edit(GB_DataDimenzace, "FE_Kryti", 88, 6, kMillimetres, 1, 10, 2100);
   IL_U_Kryti = Label(GB_DataDimenzace, Q("[mm]"), 154, 8, 40);
   LA_ProfVyzt = Label(GB_DataDimenzace, Q("Profil vlož. :"), 6, 32, 80);
-  FE_ProfVyzt = Edit(GB_DataDimenzace, "FE_ProfVyzt", 88, 30, 1, 2, 1000);
+  FE_ProfVyzt = Edit(GB_DataDimenzace, "FE_ProfVyzt", 88, 30, kMillimetres, 1, 2, 1000);
   IL_U_ProfVyzt = Label(GB_DataDimenzace, Q("[mm]"), 154, 32, 40);
   LA_PocetVlozek = Label(GB_DataDimenzace, Q("Počet vlož. :"), 200, 8, 76);
   IE_PocetVlozek = new TIntEdit(static_cast<QWidget*>(GB_DataDimenzace));
   IE_PocetVlozek->setObjectName(QStringLiteral("IE_PocetVlozek"));
   IE_PocetVlozek->setGeometry(276, 6, 40, 21);
-  IE_PocetVlozek->AttrRange()->SetMin(2);
-  IE_PocetVlozek->AttrRange()->SetMax(100000);
-  IE_PocetVlozek->AttrRange()->SetAllowEmpty(false);
+  BarCountEntry(IE_PocetVlozek);
   IL_U_PocetVlozek = Label(GB_DataDimenzace, Q("[ks/m]"), 318, 8, 40);
   CB_VznikTrhlin = new QCheckBox(Q("Vznik trhlin"), GB_DataDimenzace);
   CB_VznikTrhlin->setObjectName(QStringLiteral("CB_VznikTrhlin"));
@@ -178,7 +178,7 @@ TSubForm_Viziv_Dimenzace::TSubForm_Viziv_Dimenzace(QWidget* Parent) : TSubForm_W
   PN_4->setObjectName(QStringLiteral("PN_4"));
   PN_4->setGeometry(0, 120, kPanelWidth, 24);
   LA_SoucDovNamah = Label(PN_4, Q("Součinitel dovoleného namáhání (č. 47) :"), 4, 4, 250);
-  FE_SoucDovNamah = Edit(PN_4, "FE_SoucDovNamah", 258, 2, 2, 1, 1000);
+  FE_SoucDovNamah = Edit(PN_4, "FE_SoucDovNamah", 258, 2, ql_unit::kRatio2, 2, 1, 1000);
   FE_SoucDovNamah->setFixedWidth(50);
   IL_U_SoucDovNamah = Label(PN_4, Q("[-]"), 312, 4, 26);
 
@@ -382,7 +382,12 @@ void TSubForm_Viziv_Dimenzace::SelectVerification(std::int32_t Number) {
     if (LayerSpocteneSily) LayerSpocteneSily->SetForces(nullptr, nullptr);
   }
   ClearReinforcementEdits();
-  if (auto* document = dynamic_cast<TVizivBase*>(Document)) FE_Hloubka->AttrRange()->SetMax(document->GetGeometrie().Rez.k1);
+  // The depth lies on the wall's stem; whether it may stay empty is the record's.
+  if (auto* document = dynamic_cast<TVizivBase*>(Document))
+    QuantityEntry(FE_Hloubka, ql_unit::kMainLength,
+                  {.KeepFormat = true,
+                   .Range = TFieldRange{0, document->GetGeometrie().Rez.k1},
+                   .AllowEmpty = FE_Hloubka->AttrRange()->AllowEmpty()});
 }
 
 void TSubForm_Viziv_Dimenzace::ShowResults(std::int32_t Number) {

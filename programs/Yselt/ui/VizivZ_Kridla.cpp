@@ -59,12 +59,10 @@ WingRefs Refs(TVizivGeometrie& g, bool Right) {
 
 bool NotZero(double V) { return std::fabs(V) >= 1e-6; }
 
+// A wing's dimension, a length, within what the rest of the wing leaves it.
 void Limit(TFloatEdit* Edit, double Min, bool IncludeMin, double Max, bool IncludeMax = true) {
-  TFloatRangeAttr* r = Edit->AttrRange();
-  r->SetMin(Min);
-  r->SetIncludeMin(IncludeMin);
-  r->SetMax(Max);
-  r->SetIncludeMax(IncludeMax);
+  QuantityEntry(Edit, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{Min, Max, IncludeMin, IncludeMax}});
 }
 
 
@@ -360,9 +358,7 @@ TSubForm_Viziv_Kridla::TSubForm_Viziv_Kridla(QWidget* Parent) : QWidget(Parent) 
     auto* e = new TFloatEdit(Owner);
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(X + 32, Y, 60, 21);
-    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
-    Limit(e, Min, true, kMaxFieldLength);
-    e->AttrRange()->SetAllowEmpty(false);
+    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, kMaxFieldLength}});
     e->SetCapturedEnter(true);
     e->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     auto* unit = new TIndexLabel(Owner);

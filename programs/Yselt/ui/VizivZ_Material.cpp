@@ -218,11 +218,8 @@ TSubForm_Viziv_Material::TSubForm_Viziv_Material(QWidget* Parent) : QWidget(Pare
   FE_GamaZdi = new TFloatEdit(static_cast<QWidget*>(this));
   FE_GamaZdi->setObjectName(QStringLiteral("FE_GamaZdi"));
   FE_GamaZdi->setGeometry(160, 6, 70, 21);
-  QuantityEntry(FE_GamaZdi, ql_unit::kUnitWeight, {.Places = 11, .DecPlaces = 2});
-  FE_GamaZdi->AttrRange()->SetMin(0);
-  FE_GamaZdi->AttrRange()->SetIncludeMin(false);
-  FE_GamaZdi->AttrRange()->SetMax(kMaxFieldUnitWeight);
-  FE_GamaZdi->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_GamaZdi, ql_unit::kUnitWeight,
+                {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kMaxFieldUnitWeight, false}});
   FE_GamaZdi->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
   auto* gamaUnit = new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kUnitWeight)), this);
   gamaUnit->setGeometry(234, 8, 60, 17);
@@ -304,11 +301,11 @@ void TSubForm_Viziv_Material::ArrangeControls() {
   velt::ScopedFlag updatingGuard(Updating);
   FE_Vyska->SetValue(m.Vyska);
   updatingGuard.Release();
-  TFloatRangeAttr* range = FE_Vyska->AttrRange();
-  range->SetMin(r.k2 + r.k3);
-  range->SetIncludeMin(true);
-  range->SetMax(r.k1 + r.k2 + r.k3);
-  range->SetIncludeMax(true);
+  // The second material's height lies within the wall's stem.
+  QuantityEntry(FE_Vyska, ql_unit::kMainLength,
+                {.KeepFormat = true,
+                 .Range = TFieldRange{r.k2 + r.k3, r.k1 + r.k2 + r.k3},
+                 .AllowEmpty = FE_Vyska->AttrRange()->AllowEmpty()});
 }
 
 void TSubForm_Viziv_Material::Apply() {

@@ -147,12 +147,10 @@ TSubForm_Viziv_Zatizeni::TSubForm_Viziv_Zatizeni(QWidget* Parent) : QWidget(Pare
     auto* e = new TFloatEdit(static_cast<QWidget*>(this));
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(X, Y, 70, 21);
-    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2});
-    TFloatRangeAttr* r = e->AttrRange();
-    r->SetMin(Min);
-    r->SetIncludeMin(true);
-    r->SetMax(Quantity == ql_unit::kForce ? kForceLimit : Quantity == ql_unit::kMainLength ? kMaxFieldLength : 10.0);
-    r->SetAllowEmpty(false);
+    const double max = Quantity == ql_unit::kForce        ? kForceLimit
+                       : Quantity == ql_unit::kMainLength ? kMaxFieldLength
+                                                          : 10.0;
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, max}});
     e->SetCapturedEnter(true);
     e->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     if (Unit) {

@@ -6,6 +6,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_FormSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
@@ -41,6 +42,8 @@ using namespace velt;
 namespace {
 
 constexpr char kUnit[] = "VudidZ_Dimenzace";
+// The shared quantity of a bar's size and cover in millimetres.
+constexpr int kMillimetres = 5;
 
 const bool registered = [] {
   RegisterGDESchemaLayer(TLayer_Vudid_Dimenzace::StaticClass());
@@ -55,13 +58,10 @@ std::string Unit(int Quantity, const char* Fallback) {
   return "[" + (name.empty() ? std::string(Fallback) : name) + "]";
 }
 
-TFloatEdit* Float(QWidget* Parent, const char* Name, double Min, double Max) {
+TFloatEdit* Float(QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  e->AttrFormat()->SetDecPlaces(2);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(e, Quantity, {.DecPlaces = 2, .Range = TFieldRange{Min, Max}});
   return e;
 }
 
@@ -286,8 +286,8 @@ TSubForm_Vudid_Dimenzace::TSubForm_Vudid_Dimenzace(QWidget* Parent) : QWidget(Pa
     auto* grid = new QGridLayout(group);
     const std::string p(Prefix);
     Count = Int(group, (p + "_PocetVlozek").c_str());
-    Profile = Float(group, (p + "_Profil").c_str(), 2, 50);
-    Cover = Float(group, (p + "_Kryti").c_str(), 10, 100);
+    Profile = Float(group, (p + "_Profil").c_str(), kMillimetres, 2, 50);
+    Cover = Float(group, (p + "_Kryti").c_str(), kMillimetres, 10, 100);
     grid->addWidget(new QLabel(Q("Počet vložek :"), group), 0, 0);
     grid->addWidget(Count, 0, 1);
     grid->addWidget(new QLabel(Q("Profil vložky :"), group), 1, 0);
@@ -311,9 +311,9 @@ TSubForm_Vudid_Dimenzace::TSubForm_Vudid_Dimenzace(QWidget* Parent) : QWidget(Pa
   shear->addWidget(CB_SmykovaVyztuz);
   GB_Smyk = new QGroupBox(this);
   auto* sg = new QGridLayout(GB_Smyk);
-  FE_Smyk_PocetOhybu = Float(GB_Smyk, "FE_Smyk_PocetOhybu", 2, 100);
-  FE_Smyk_ProfilOhybu = Float(GB_Smyk, "FE_Smyk_ProfilOhybu", 5, 32);
-  FE_Smyk_UhelSklonuOhybu = Float(GB_Smyk, "FE_Smyk_UhelSklonuOhybu", 30, 60);
+  FE_Smyk_PocetOhybu = Float(GB_Smyk, "FE_Smyk_PocetOhybu", ql_unit::kRatio2, 2, 100);
+  FE_Smyk_ProfilOhybu = Float(GB_Smyk, "FE_Smyk_ProfilOhybu", kMillimetres, 5, 32);
+  FE_Smyk_UhelSklonuOhybu = Float(GB_Smyk, "FE_Smyk_UhelSklonuOhybu", ql_unit::kAngle, 30, 60);
   const std::array<std::tuple<const char*, TFloatEdit*, std::string>, 3> rows{
       {{"Počet ohybů :", FE_Smyk_PocetOhybu, ""},
        {"Profil ohybu :", FE_Smyk_ProfilOhybu, mm},

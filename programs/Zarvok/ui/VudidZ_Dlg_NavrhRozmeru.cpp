@@ -1,6 +1,7 @@
 #include "VudidZ_Dlg_NavrhRozmeru.h"
 
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
@@ -56,14 +57,8 @@ TVudidZ_Dlg_Navrh_Rozmeru::TVudidZ_Dlg_Navrh_Rozmeru(QWidget* Parent) : QDialog(
   L_Rd = new QLabel(Q("R<sub>d</sub> :"), rd);
   FE_Rd = new TFloatEdit(rd);
   FE_Rd->AttrFormat()->SetDecPlaces(2);
-  if (const auto unit = QLUnit(ql_unit::kStress)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) FE_Rd->AttrFormat()->AssignFromIntf(format.Get());
-  }
   // A bearing capacity is a pressure the soil takes: above 0 and within what any soil can.
-  FE_Rd->AttrRange()->SetMin(0);
-  FE_Rd->AttrRange()->SetIncludeMin(false);
-  FE_Rd->AttrRange()->SetMax(kPressureLimit);
+  QuantityEntry(FE_Rd, ql_unit::kStress, {.Range = TFieldRange{0, kPressureLimit, false}, .AllowEmpty = true});
   FE_Rd->setAccessibleName(QStringLiteral("Rd"));
   IL_U_Rd = new QLabel(QStringLiteral("[%1]").arg(QString::fromStdString(UnitName(ql_unit::kStress, "kPa"))), rd);
   rdLayout->addWidget(L_Rd, 1, 0);

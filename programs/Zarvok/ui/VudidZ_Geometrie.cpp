@@ -4,6 +4,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_FormSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
@@ -32,23 +33,10 @@ namespace {
 constexpr char kUnit[] = "VudidZ_Geometrie";
 // The overhangs take the second length format of the unit settings.
 constexpr int kSecondLength = 2;
-constexpr int kDimensionless = -1;
+// The design coefficients are ratios, shown without a unit.
+constexpr int kDimensionless = ql_unit::kRatio2;
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
-
-// The edit's number format and its unit label from a unit quantity of the program (none for
-// the dimensionless coefficients).
-void ApplyUnit(TFloatEdit* Edit, QLabel* Unit, int Number, const char* Fallback) {
-  std::string name = Fallback;
-  if (Number >= 0)
-    if (const auto unit = QLUnit(Number)) {
-      com::ComPtr<format::IFloatFormatAttr> format;
-      if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-      std::string own;
-      if (com::SUCCEEDED(unit->GetUnitName(&own)) && !own.empty()) name = own;
-    }
-  Unit->setText(name.empty() ? QString() : QStringLiteral("[%1]").arg(QString::fromStdString(name)));
-}
 
 const bool registered = [] {
   RegisterGDESchemaLayer(TLayer_Vudid_Geometrie_Pudorys::StaticClass());
@@ -508,10 +496,11 @@ TFloatEdit* TSubForm_Vudid_Geometrie::AddEdit(QGroupBox* Group, QGridLayout* Gri
   auto* edit = new TFloatEdit(Group);
   edit->AttrFormat()->SetPlaces(11);
   edit->AttrFormat()->SetDecPlaces(2);
-  auto* unit = new QLabel(Group);
-  ApplyUnit(edit, unit, UnitNumber, UnitName);
-  edit->AttrRange()->SetMin(Min);
-  edit->AttrRange()->SetMax(Max);
+  // The unit's own name once the quantity objects exist; a coefficient shows none.
+  const bool named = *UnitName != 0;
+  auto* unit = new QLabel(named ? QStringLiteral("[%1]").arg(QString::fromUtf8(UnitName)) : QString(), Group);
+  QuantityEntry(edit, UnitNumber,
+                {.UnitLabel = named ? unit : nullptr, .Range = TFieldRange{Min, Max}, .AllowEmpty = true});
   Grid->addWidget(label, Row, 0);
   Grid->addWidget(edit, Row, 1);
   Grid->addWidget(unit, Row, 2);

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using namespace velt;
@@ -342,16 +343,20 @@ TVudidZ_Dlg_1_SedPritizeni::TVudidZ_Dlg_1_SedPritizeni(QWidget* Parent) : QDialo
     const char* Name;
     const char* Label;
     int Quantity;
-    double Min, Max;
+    std::optional<TFieldRange> Range;
   };
-  // Every value within what a drawing can show and a load can be.
-  const Row rows[] = {{FE_x, "FE_x", "Střed             x\\_s\\- :", ql_unit::kMainLength, -kLengthLimit, kLengthLimit},
-                      {FE_z, "FE_z", "                    y\\_s\\- :", ql_unit::kMainLength, -kLengthLimit, kLengthLimit},
-                      {FE_ex, "FE_ex", "Rozměr           x :", ql_unit::kMainLength, 0, kMaxFieldLength},
-                      {FE_ez, "FE_ez", "                     y :", ql_unit::kMainLength, 0, kMaxFieldLength},
-                      {FE_q, "FE_q", "Vel. přitížení    q :", ql_unit::kStress, 0, kPressureLimit},
-                      {FE_Alfa, "FE_Alfa", "Natočení        \\Sa\\N :", ql_unit::kAngle, 0, 90},
-                      {FE_Vyska, "FE_Vyska", "                    h :", ql_unit::kMainLength, -kMaxFieldLength, kMaxFieldLength}};
+  // Every value within what a drawing can show and a load can be; the centre anywhere within the
+  // length's bound. A rectangle's sides are lengths: one of 0 loads nothing, a negative one is no
+  // rectangle.
+  const Row rows[] = {
+      {FE_x, "FE_x", "Střed             x\\_s\\- :", ql_unit::kMainLength, std::nullopt},
+      {FE_z, "FE_z", "                    y\\_s\\- :", ql_unit::kMainLength, std::nullopt},
+      {FE_ex, "FE_ex", "Rozměr           x :", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength, false}},
+      {FE_ez, "FE_ez", "                     y :", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength, false}},
+      {FE_q, "FE_q", "Vel. přitížení    q :", ql_unit::kStress, TFieldRange{0, kPressureLimit}},
+      {FE_Alfa, "FE_Alfa", "Natočení        \\Sa\\N :", ql_unit::kAngle, TFieldRange{0, 90}},
+      {FE_Vyska, "FE_Vyska", "                    h :", ql_unit::kMainLength,
+       TFieldRange{-kMaxFieldLength, kMaxFieldLength}}};
   int line = 1;
   for (const Row& r : rows) {
     if (r.Edit == FE_Vyska) {
@@ -361,9 +366,7 @@ TVudidZ_Dlg_1_SedPritizeni::TVudidZ_Dlg_1_SedPritizeni(QWidget* Parent) : QDialo
     }
     r.Edit = new TFloatEdit(GB_Parametry);
     r.Edit->setObjectName(QLatin1String(r.Name));
-    QuantityEntry(r.Edit, r.Quantity, {.Places = 11, .DecPlaces = 2});
-    r.Edit->AttrRange()->SetMin(r.Min);
-    r.Edit->AttrRange()->SetMax(r.Max);
+    QuantityEntry(r.Edit, r.Quantity, {.Places = 11, .DecPlaces = 2, .Range = r.Range});
     r.Edit->AttrRange()->SetAllowEmpty(false);
     auto* label = new TIndexLabel(GB_Parametry);
     label->SetCaption(Q(r.Label));
@@ -375,8 +378,6 @@ TVudidZ_Dlg_1_SedPritizeni::TVudidZ_Dlg_1_SedPritizeni(QWidget* Parent) : QDialo
     grid->addWidget(unit, line, 2);
     ++line;
   }
-  // A rectangle's sides are lengths: one of 0 loads nothing, a negative one is no rectangle.
-  for (TFloatEdit* side : {FE_ex, FE_ez}) side->AttrRange()->SetIncludeMin(false);
   // The second line of each pair is captioned by its index alone: its refusal names the pair.
   FE_z->setAccessibleName(Q("Střed ys"));
   FE_ez->setAccessibleName(Q("Rozměr y"));

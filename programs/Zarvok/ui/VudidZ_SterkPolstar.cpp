@@ -2,6 +2,7 @@
 
 #include "QLZ_NastaveniKresby.h"
 #include "QL_FormSupp.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "RCEdits.h"
@@ -40,16 +41,6 @@ const bool registered = [] {
 
 bool Rectangular(std::int32_t Typ) { return Typ >= 1 && Typ <= 5; }
 bool Circular(std::int32_t Typ) { return Typ == 6 || Typ == 7; }
-
-void LengthFormat(TFloatEdit* Edit, QLabel* Unit) {
-  std::string name = "m";
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-    unit->GetUnitName(&name);
-  }
-  Unit->setText(QStringLiteral("[%1]").arg(QString::fromStdString(name)));
-}
 
 }  // namespace
 
@@ -247,10 +238,9 @@ TSubForm_Vudid_SterkPolstar::TSubForm_Vudid_SterkPolstar(QWidget* Parent) : QWid
     grid->addWidget(label, Row, 0);
     Edit = new TFloatEdit(GB_SterkPolstar);
     Edit->AttrFormat()->SetDecPlaces(2);
-    Unit = new QLabel(GB_SterkPolstar);
-    LengthFormat(Edit, Unit);
-    Edit->AttrRange()->SetMin(kMinCushion);
-    Edit->AttrRange()->SetMax(kMaxFieldLength);
+    Unit = new QLabel(QStringLiteral("[m]"), GB_SterkPolstar);
+    QuantityEntry(Edit, ql_unit::kMainLength,
+                  {.UnitLabel = Unit, .Range = TFieldRange{kMinCushion, kMaxFieldLength}, .AllowEmpty = true});
     grid->addWidget(Edit, Row, 1);
     grid->addWidget(Unit, Row, 2);
     Edit->OnChangedValue = [this](TCustomTextEdit*) { Changed(); };

@@ -11,6 +11,7 @@
 
 #include "FClasses.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCCells.h"
@@ -38,6 +39,8 @@ using namespace velt;
 std::function<void(TBlockItemDialog*)> OnBlockItemDialogShown;
 
 namespace {
+
+constexpr int kNoQuantity = -1;
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
@@ -258,9 +261,7 @@ TSubForm_BlockWall::TSubForm_BlockWall(std::vector<TBlockColumn> Columns, QWidge
   FE_SklonZdi->setObjectName(QStringLiteral("FE_SklonZdi"));
   FE_SklonZdi->setGeometry(96, 16, 56, 21);
   FE_SklonZdi->AttrFormat()->SetDecPlaces(2);
-  FE_SklonZdi->AttrRange()->SetMin(0);
-  FE_SklonZdi->AttrRange()->SetMax(45);
-  FE_SklonZdi->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_SklonZdi, ql_unit::kAngle, {.KeepFormat = true, .Range = TFieldRange{0, 45}});
   IL_U_SklonZdi = new TIndexLabel(top);
   IL_U_SklonZdi->SetCaption(UnitCaption(ql_unit::kAngle));
   IL_U_SklonZdi->setGeometry(156, 18, 36, 17);
@@ -299,6 +300,7 @@ TSubForm_BlockWall::TSubForm_BlockWall(std::vector<TBlockColumn> Columns, QWidge
       auto* number = new TFloatEditCell(this);
       number->AttrFormat()->SetPlaces(11);
       number->AttrFormat()->SetDecPlaces(2);
+      QuantityEntry(number->Data(), c.Quantity, {.KeepFormat = true});
       number->AttrRange()->SetAllowEmpty(true);
       cell = number;
     } else if (c.Kind == TBlockColumn::Check) {
@@ -742,9 +744,8 @@ TSubForm_NastaveniBlokyZdi::TSubForm_NastaveniBlokyZdi(bool Anchorage, QWidget* 
   FE_TlCary = new TFloatEdit(group);
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
-  FE_TlCary->AttrRange()->SetMin(0);
-  FE_TlCary->AttrRange()->SetIncludeMin(false);
-  FE_TlCary->AttrRange()->SetMax(10);
+  // A line's width on paper has no quantity object: only its own range bounds it.
+  QuantityEntry(FE_TlCary, kNoQuantity, {.KeepFormat = true, .Range = TFieldRange{0, 10, false}, .AllowEmpty = true});
   FE_TlCary->setFixedWidth(50);
   width->addWidget(FE_TlCary);
   width->addWidget(new QLabel(QStringLiteral("[mm]"), group));

@@ -4,6 +4,7 @@
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "QLZ_Dlg_KresbaVypoctu.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
 #include "RCCells.h"
@@ -88,10 +89,7 @@ TSubForm_WallDimenzace::TSubForm_WallDimenzace(QWidget* Parent) : TSubForm_WallR
   FE_Hloubka->setGeometry(66, 62, 70, 21);
   FE_Hloubka->AttrFormat()->SetPlaces(11);
   FE_Hloubka->AttrFormat()->SetDecPlaces(2);
-  FE_Hloubka->AttrRange()->SetMin(0.1);
-  FE_Hloubka->AttrRange()->SetIncludeMin(true);
-  FE_Hloubka->AttrRange()->SetMax(kMaxFieldLength);
-  FE_Hloubka->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(FE_Hloubka, ql_unit::kMainLength, {.KeepFormat = true, .Range = TFieldRange{0.1, kMaxFieldLength}});
   FE_Hloubka->SetCapturedEnter(true);
   IL_U_Hloubka = new TIndexLabel(PN_2);
   IL_U_Hloubka->SetCaption(QString::fromStdString(BracketedUnit(ql_unit::kMainLength)));

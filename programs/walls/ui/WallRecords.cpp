@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "RCCells.h"
+#include "RCEdits.h"
 #include "RCGrid.h"
 #include "ScopedFlag.h"
 #include "TL_Dimenzace.h"
@@ -13,6 +14,17 @@
 #include <QTabBar>
 
 using namespace velt;
+
+void BarCountEntry(TCustomIntEdit* Edit) {
+  // Room for the upper bound and for what is typed beyond it, which the range check then names.
+  Edit->AttrFormat()->SetPlaces(11);
+  TIntRangeAttr* range = Edit->AttrRange();
+  range->SetMin(kMinBarsPerMetre);
+  range->SetMax(kMaxBarsPerMetre);
+  range->SetIncludeMin(true);
+  range->SetIncludeMax(true);
+  range->SetAllowEmpty(false);
+}
 
 TSubForm_WallRecords::TSubForm_WallRecords(QWidget* Parent) : TSubForm_Vypocet_Base(Parent) {
   connect(BB_Posouzeni_Add, &QPushButton::clicked, this, [this] { BB_Posouzeni_AddClick(); });

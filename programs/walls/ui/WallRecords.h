@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class TCustomIntEdit;
 class TFloatList;
 class TTLDimenzace;
 class TTLDimenzaceList;
@@ -45,3 +46,7 @@ class TSubForm_WallRecords : public TSubForm_Vypocet_Base {
   virtual void ShowPreview(velt::report::IVeltVystupPreview* Preview);
   double Factor(TTLDimenzace& Record, std::int32_t I) const;
 };
+
+// Makes Edit the bar count of a design record's reinforcement: whole bars per metre within the
+// range every wall program's check takes (TL_Dimenzace.h), never empty while it is enabled.
+void BarCountEntry(TCustomIntEdit* Edit);

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -234,17 +235,29 @@ void TLayer_WallTvar::SetDimensionValue(std::int32_t Item, std::int32_t Index, d
   if (Item != 0 || !Document) return;
   const std::vector<TWallDimension> dims = Dimensions(Outline());
   if (Index < 0 || Index >= static_cast<std::int32_t>(dims.size()) || dims[Index].Field < 0) return;
-  const double was = Field(dims[Index].Field);
-  Field(dims[Index].Field) = Value;
-  // The shape's check names this dimension first, should the change leave no wall.
+  const std::int32_t field = dims[Index].Field;
+  const std::vector<double> before = Frame ? Frame->FieldValues() : std::vector<double>{};
+  const std::string changed = Document->ChangedDimension;
+  const double changedWas = Document->ChangedDimensionWas;
+  const double was = Field(field);
+  Field(field) = Value;
+  std::string refusal;
+  // The shape's check names this dimension first, should the change leave no wall; a change that
+  // leaves none is refused as the field refuses it.
   if (Frame) {
-    Document->ChangedDimension = Frame->FieldName(dims[Index].Field);
+    Document->ChangedDimension = Frame->FieldName(field);
     Document->ChangedDimensionWas = was;
+    refusal = Frame->ShapeRefusal(before);
+    if (!refusal.empty()) {
+      Document->ChangedDimension = changed;
+      Document->ChangedDimensionWas = changedWas;
+    }
   }
   ShapeChanged();
   if (Frame && Frame->isVisible()) Frame->SetupForType(false);
   Invalidate();
   Refresh();
+  if (!refusal.empty()) Frame->RefuseInField(field, refusal);
 }
 
 void TLayer_WallTvar::ShapeChanged() {
@@ -411,17 +424,59 @@ void TSubForm_WallTvar::TypeClick() {
 void TSubForm_WallTvar::FieldChanged(std::int32_t Index) {
   if (Updating || !Document) return;
   velt::ScopedFlag updatingGuard(Updating);
+  const std::vector<double> before = FieldValues();
+  const std::string changed = Document->ChangedDimension;
+  const double changedWas = Document->ChangedDimensionWas;
   const double was = Field(Index);
   StoreValues();
   CorrectField(Index);
   // The shape's check names this dimension first, should the change leave no wall.
   Document->ChangedDimension = FieldName(Index);
   Document->ChangedDimensionWas = was;
+  const std::string refusal = ShapeRefusal(before);
+  if (!refusal.empty()) {
+    Document->ChangedDimension = changed;
+    Document->ChangedDimensionWas = changedWas;
+  }
   if (Layer) Layer->ShapeChanged();
   ShowValues();
   SetLimits();
   updatingGuard.Release();
   RedrawSchema();
+  if (!refusal.empty()) RefuseInField(Index, refusal);
+}
+
+std::vector<double> TSubForm_WallTvar::FieldValues() {
+  std::vector<double> values;
+  if (!Document) return values;
+  for (std::size_t i = 0; i < Edits.size(); ++i) values.push_back(Field(static_cast<std::int32_t>(i)));
+  return values;
+}
+
+std::string TSubForm_WallTvar::ShapeRefusal(const std::vector<double>& Before) {
+  if (!Document || Before.size() != Edits.size()) return {};
+  std::string refusal = Document->CheckShape();
+  if (refusal.empty()) return {};
+  const std::vector<double> after = FieldValues();
+  auto take = [this](const std::vector<double>& Values) {
+    for (std::size_t i = 0; i < Values.size(); ++i) Field(static_cast<std::int32_t>(i)) = Values[i];
+  };
+  take(Before);
+  if (!Document->CheckShape().empty()) {
+    // The shape made no wall before the change either: the change stands, and the verification
+    // names what to mend.
+    take(after);
+    return {};
+  }
+  return refusal;
+}
+
+void TSubForm_WallTvar::RefuseInField(std::int32_t Index, const std::string& Refusal) {
+  if (Index < 0 || Index >= static_cast<std::int32_t>(Edits.size())) return;
+  TFloatEdit* edit = Edits[static_cast<std::size_t>(Index)];
+  edit->InvalidValue(QString::fromStdString(Refusal));
+  // Back into the field once the move that left it has been completed.
+  QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
 }
 
 void TSubForm_WallTvar::showEvent(QShowEvent* Event) {

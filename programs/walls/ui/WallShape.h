@@ -153,7 +153,19 @@ class TSubForm_WallTvar : public QWidget, public TQelFrame {
   // The edits into the record (a disabled edit gives 0) and the outlines rebuilt.
   void StoreValues();
   void TypeClick();
+  // A value typed into field Index: stored, the fields it bounds corrected, and refused where it
+  // is typed when it leaves no wall (ShapeRefusal).
   void FieldChanged(std::int32_t Index);
+  // Every field's value, in field order.
+  std::vector<double> FieldValues();
+  // The shape's check after a change of a field from the values Before, the one check the
+  // verification makes too: a change that leaves no wall where Before made one is put back (the
+  // record takes Before again) and the check's refusal is answered, which names the field as the
+  // document's changed dimension does; a change of a shape that made no wall before stands, and
+  // the answer is empty, as it is for a sound shape.
+  std::string ShapeRefusal(const std::vector<double>& Before);
+  // Shows a refusal of field Index as its edit's warning and puts the user back into the edit.
+  void RefuseInField(std::int32_t Index, const std::string& Refusal);
 
   // The program's record: a field, the type, a new type brought in, the rows a type enables
   // (bit i: field i), the derived field (-1: none) and whether it shows for a type, the limits

@@ -110,6 +110,50 @@ TEST_F(DesignMembers, CircleBeamEndsAtItsFullLength) {
   EXPECT_NEAR(c.Sections[2].X, 2 * std::numbers::pi, 1e-9);  // not back at 0
 }
 
+// A ring of radius 1 in two elements that run opposite ways, anticlockwise from (1, 0): over the
+// top (pointing left) and back under the bottom (pointing right). It carries M = 3 stretching its
+// outer face, the right-hand face of an anticlockwise beam, and N = -20 all round. The solver gives
+// the moment with the sign of an element pointing right, written by hand: -3 over the top, 3 under
+// the bottom. Each section of the member reads M = 3 and N = -20, as the beam's table prints them,
+// whether the records are the beam's own or those of the stage's mesh beam made from it.
+TEST_F(DesignMembers, ARingsSectionsTakeItsForcesInOneConventionAllRound) {
+  const double solverM[2] = {-3, 3};
+  for (const bool onMeshBeam : {false, true}) {
+    SCOPED_TRACE(onMeshBeam ? "records of the mesh beam" : "records of the beam");
+    TBrenzoBase ring;
+    ring.SetCurrentStage(ring.GetFaze(1));
+    ring.VolneUzly->Add(new TBrenzo_VolnyUzel(TXYPt{1, 0}));
+    ring.VolneUzly->Add(new TBrenzo_VolnyUzel(TXYPt{1, 0}));
+    ring.SitData->MeshNodes = {{1, 0}, {-1, 0}, {1, 0}};
+    TBrenzo_DediraPrvek* beam = AddBeam(ring, 0, 1, 2);
+    beam->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+    beam->Stred = {0, 0};
+    beam->Polomer = 1;
+    for (std::int32_t e = 0; e < 2; ++e) {
+      auto* r = static_cast<TBrenzoVysledekPrvku*>(beam->Vysledky[0]->GetItem(beam->Vysledky[0]->GetBaseIndex() + e));
+      r->Zacatek[0] = r->Konec[0] = solverM[e];
+      r->Zacatek[1] = r->Konec[1] = -20;
+    }
+    if (onMeshBeam) {
+      // The beam as entered keeps no results; the stage's mesh beam made from it holds them.
+      auto* meshBeam = new TBrenzo_DediraPrvek(&ring);
+      meshBeam->IndexParent = static_cast<TBrenzoFaze*>(ring.GetAktFaze())->Dediray->GetBaseIndex();
+      meshBeam->Vysledky[0] = std::move(beam->Vysledky[0]);
+      beam->Vysledky[0] = NewDataVector(sizeof(TBrenzoVysledekPrvku));
+      static_cast<TBrenzoFaze*>(ring.GetAktFaze())->DediraySit->Add(meshBeam);
+    }
+    std::vector<com::ComPtr<IVeltDimDilec>> members;
+    ASSERT_EQ(fem::CollectDesignMembers(ring, 3, &members, false), 1);
+    TDimLoadCase c;
+    ASSERT_EQ(members[0]->GetLoadCase(0, &c), com::S_OK);
+    ASSERT_EQ(c.Sections.size(), 3u);
+    for (const auto& section : c.Sections) {
+      EXPECT_DOUBLE_EQ(section.Components[3], 3) << section.X;
+      EXPECT_DOUBLE_EQ(section.Components[0], -20) << section.X;
+    }
+  }
+}
+
 // The design module: records what it is handed; LoadObjects fails when asked to.
 struct Calls {
   std::vector<std::string> Log;

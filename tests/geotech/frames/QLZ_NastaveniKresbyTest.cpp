@@ -1,5 +1,6 @@
 // The drawing-settings desktop block and the common settings, against bytes laid out by hand.
 #include "QLZ_NastaveniKresby.h"
+#include "QLZ_SchemeState.h"
 #include "WRStream.h"
 
 #include "../../framework/ByteFixture.h"
@@ -511,6 +512,74 @@ TEST(WhitePaperColours, TheDarkDefaultsTakeTheWhiteOnesForTheSpanOfAPrint) {
     EXPECT_EQ(layer.Popisy, white.Popisy);
   }
   common.Reset(1);
+}
+
+// A setting that stores only its switch, whose schemes also set a colour it never stores and the
+// colours of a record it does not own (a job's result drawing settings).
+struct TJobDrawing {
+  TColor Labels = 0, Grid = 0;
+};
+class TNastaveniVysledku : public TQelNastaveni, public IQelSchemeState {
+  VELT_CLASS(TNastaveniVysledku)
+  TNastaveniVysledku() { Reset(1); }
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t Scheme) override {
+    Kreslit = {true, true};
+    Znacky = Scheme == 1 ? 0x00FFFF : 0xFF0000;
+    if (Job) {
+      Job->Labels = Scheme == 1 ? 0xFFFFFF : 0x000000;
+      Job->Grid = Scheme == 1 ? 0x00FFFF : 0x008000;
+    }
+  }
+  void SaveSettings(TStream& Stream) const override {
+    WriteInteger(Stream, 0);
+    WriteDrawFlags(Stream, Kreslit);
+  }
+  void LoadSettings(TStream& Stream) override {
+    ReadInteger(Stream);
+    Kreslit = ReadDrawFlags(Stream);
+  }
+  void SaveSchemeState(TStream& Stream) const override {
+    SaveSettings(Stream);
+    WriteInteger(Stream, Znacky);
+    WriteInteger(Stream, Job->Labels);
+    WriteInteger(Stream, Job->Grid);
+  }
+  void LoadSchemeState(TStream& Stream) override {
+    LoadSettings(Stream);
+    Znacky = ReadInteger(Stream);
+    Job->Labels = ReadInteger(Stream);
+    Job->Grid = ReadInteger(Stream);
+  }
+  TDrawFlags Kreslit;
+  TColor Znacky = 0;
+  TJobDrawing* Job = nullptr;
+};
+VELT_DEFINE_CLASS(TNastaveniVysledku, TQelNastaveni)
+
+// A setting whose schemes reach beyond its stored form prints by its whole scheme state and gets
+// all of it back: the colour it never stores and the job's colours are the user's again after the
+// print, the job's own choice staying through it.
+TEST(WhitePaperColours, ASchemeStateBeyondTheStoredFormIsGivenBackWhole) {
+  TJobDrawing job;
+  TNastaveniVysledku results;
+  results.Job = &job;
+  results.Reset(1);
+  job.Labels = 0x123456;  // the user's
+  results.Kreslit = {false, true};
+  TNastaveniDesktop desktop;
+  desktop.Add(&results);
+  {
+    const velt::TWhitePaperColours onWhite(&desktop);
+    EXPECT_EQ(results.Znacky, 0xFF0000);
+    EXPECT_EQ(job.Grid, 0x008000);
+    EXPECT_EQ(job.Labels, 0x123456);
+    EXPECT_EQ(results.Kreslit, (TDrawFlags{false, true}));
+  }
+  EXPECT_EQ(results.Znacky, 0x00FFFF);
+  EXPECT_EQ(job.Grid, 0x00FFFF);
+  EXPECT_EQ(job.Labels, 0x123456);
+  EXPECT_EQ(results.Kreslit, (TDrawFlags{false, true}));
 }
 
 }  // namespace

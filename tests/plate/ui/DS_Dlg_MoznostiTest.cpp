@@ -2,6 +2,7 @@
 
 #include "DS_OptionsStore.h"
 #include "DS_Styles.h"
+#include "DS_Units.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
@@ -262,6 +263,36 @@ TEST(PlateOptionsDialog, AnInvalidEditKeepsTheDialogOpen) {
   EXPECT_TRUE(ShowOptionsDialog(o, colors));
   EXPECT_EQ(o.EntryGridOriginX, -3.5);
   EXPECT_EQ(o.FontPalettePrinter, 20.0);
+}
+
+// The grid and snaps of the entry are lengths and angles of the plate: a step beyond the model's
+// extent (100 000 m) or an angle beyond a full turn is refused where it is typed, naming the
+// bound, and the bound itself is taken.
+TEST(PlateOptionsDialog, TheEntryStepsAreBoundByTheirQuantity) {
+  InitPlateUnits();
+  std::vector<std::string> messages;
+  struct Case {
+    const char* edit;
+    const char* typed;
+    const char* bound;  // in the refusal, or nullptr when the value is taken
+  } const cases[] = {
+      {"FE_Velikost_X", "200000", "100000"}, {"FE_Pocatek_R", "1e6", "100000"}, {"FE_Velikost_Vyska", "100001", "100000"},
+      {"FE_Velikost_Uhel", "400", "360"},    {"FE_Pocatek_Uhel", "360.5", "360"},
+      {"FE_Velikost_Y", "100000", nullptr},  {"FE_Velikost_Uhel", "360", nullptr},
+  };
+  TDlg_Moznosti d;
+  for (const Case& c : cases) {
+    auto* e = d.findChild<TFloatEdit*>(c.edit);
+    ASSERT_NE(e, nullptr) << c.edit;
+    messages.clear();
+    e->OnInvalidValue = [&](TCustomTextEdit*, const QString& Text) { messages.push_back(Text.toStdString()); };
+    e->setText(QString::fromLatin1(c.typed));
+    EXPECT_EQ(e->PassesChecks(ecFormat | ecRange), c.bound == nullptr) << c.edit << " " << c.typed;
+    if (c.bound) {
+      ASSERT_EQ(messages.size(), 1u) << c.edit;
+      EXPECT_NE(messages[0].find(c.bound), std::string::npos) << messages[0];
+    }
+  }
 }
 
 }  // namespace

@@ -373,89 +373,119 @@ TEST(RIvoMainWindow, VerificationWithFailingInputShowsTheChecksTextAndStays) {
   EXPECT_FALSE(w.Form->ModeButtons[kModePosouzeni]->isChecked());
 }
 
-// s3 0.05 typed into the shape frame: the footing would run 5 m forward through the wall's front.
-// The verification is refused in Czech, naming the dimension, before anything is computed.
+const std::string kNoWall =
+    "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr ";
+
+// s3 0.05 in a shape that a file brings (the frame refuses it where it is typed): the footing would
+// run 5 m forward through the wall's front. The verification is refused in Czech, naming the
+// dimension, before anything is computed.
 TEST(RIvoMainWindow, AShapeThatCrossesItselfIsRefusedBeforeTheVerification) {
+  Window w;
+  MessageLog log;
+  w.Doc().TvarZdi.s3 = 0.05;
+  w.Doc().StructureChanged();
+  w.Form->ModeButtons[kModePosouzeni]->click();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0], kNoWall + "s3.");
+  EXPECT_NE(w.Form->CurrentMode(), kModePosouzeni);
+  EXPECT_EQ(w.Doc().GetAktZedFaze()->GetSpocteneSily().GetCount(), 0);
+}
+
+// The dimension typed that leaves no wall is refused where it is typed, naming it, for every shape
+// whose faces a dimension within its field's range can cross: the record keeps its value, the field
+// shows it again and the verification's check, the same function, names the same dimension. Each
+// row starts from the type's own dimensions, after the values Set; the back face of types 3, 7 and
+// 9 is vertical, and no dimension in its range crosses it.
+//   1, 2, 5, 6: s3 0.05 moves the footing's back 20 m forward per metre of its height, through the
+//               front face; 8 the same below k8.
+//   4: with s3 4 the back face leaves the vertical at k8 0.3 and moves 0.55 m forward down to the
+//      base at 2.5 m; a vertical front 0.5 m in front of it (s1 0) is crossed at 2.3 m.
+//   4 again, the reported case: s1 0 and s3 0 make a wall, s3 3 or 2 (back 0.73 or 1.1 m forward)
+//      does not, nor s3 typed back to its default 4, and the refusal names s3, not s1.
+//   2 with s1 0 (a wall): s3 0.5 sends the footing's back 1 m forward through the front; putting
+//      either back to its default mends it, and the refusal names s3, the one typed.
+TEST(RIvoShapeFrame, ADimensionThatLeavesNoWallIsRefusedWhereItIsTyped) {
+  struct Row {
+    std::int32_t Type;
+    std::vector<std::pair<std::int32_t, double>> Set;
+    std::int32_t Field;
+    double Typed;
+    const char* Name;
+  };
+  constexpr std::int32_t kS1 = 9, kS3 = 11;
+  const Row rows[] = {{1, {}, kS3, 0.05, "s3"},         {2, {}, kS3, 0.05, "s3"},
+                      {4, {}, kS1, 0.0, "s1"},          {4, {{kS3, 0.0}, {kS1, 0.0}}, kS3, 3.0, "s3"},
+                      {4, {{kS3, 0.0}, {kS1, 0.0}}, kS3, 2.0, "s3"}, {4, {{kS3, 0.0}, {kS1, 0.0}}, kS3, 4.0, "s3"},
+                      {2, {{kS1, 0.0}}, kS3, 0.5, "s3"},       {5, {}, kS3, 0.05, "s3"},
+                      {6, {}, kS3, 0.05, "s3"},         {8, {}, kS3, 0.05, "s3"}};
+  Window w;
+  MessageLog log;
+  auto* shape = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);
+  ASSERT_NE(shape, nullptr);
+  TTZedTvarZdi& t = w.Doc().TvarZdi;
+  for (const Row& row : rows) {
+    const std::string at = "type " + std::to_string(row.Type) + " " + row.Name + " " + std::to_string(row.Typed);
+    RIvoTvarReset(t);
+    shape->TypeButtons[static_cast<std::size_t>(row.Type) - 1]->click();
+    for (const auto& [field, value] : row.Set) {
+      shape->Edits[static_cast<std::size_t>(field)]->SetValue(value);
+      shape->FieldChanged(field);
+    }
+    log.Texts.clear();
+    ASSERT_EQ(RIvoTvarCheck(t), "") << at;
+    const TTZedTvarZdi before = t;
+    TFloatEdit* edit = shape->Edits[static_cast<std::size_t>(row.Field)];
+    const QString shown = edit->text();
+    edit->SetValue(row.Typed);
+    shape->FieldChanged(row.Field);
+    EXPECT_EQ(log.Texts, std::vector<std::string>{std::string(row.Name) + ": " + kNoWall + row.Name + "."}) << at;
+    EXPECT_EQ(RIvoTvarField(t, row.Field), RIvoTvarField(const_cast<TTZedTvarZdi&>(before), row.Field)) << at;
+    EXPECT_EQ(edit->text(), shown) << at;
+    TTZedTvarZdi typed = before;
+    RIvoTvarField(typed, row.Field) = row.Typed;
+    EXPECT_EQ(RIvoTvarCheck(typed, row.Name, RIvoTvarField(const_cast<TTZedTvarZdi&>(before), row.Field)),
+              kNoWall + row.Name + ".")
+        << at;
+  }
+  // The same on the drawing: s3 of type 1 dragged to 0.05.
+  RIvoTvarReset(t);
+  shape->TypeButtons[0]->click();
+  TLayer_WallTvar& layer = *static_cast<TLayer_WallTvar*>(w.Form->ShapeLayer());
+  std::int32_t s3 = -1;
+  for (std::int32_t i = 0; i < layer.GetDimensionCount(0); ++i)
+    if (layer.GetDimensionField(0, i) == shape->Edits[kS3]) s3 = i;
+  ASSERT_GE(s3, 0);
+  const double was = t.s3;
+  log.Texts.clear();
+  layer.SetDimensionValue(0, s3, 0.05);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"s3: " + kNoWall + "s3."});
+  EXPECT_EQ(t.s3, was);
+  // A value that keeps a wall is taken, as before.
+  log.Texts.clear();
+  layer.SetDimensionValue(0, s3, 2.0);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+  EXPECT_EQ(t.s3, 2.0);
+}
+
+// A shape that made no wall before (a file brought it) takes a change that leaves it so: the user
+// mends it a step at a time, and the verification names what to mend.
+TEST(RIvoShapeFrame, AShapeThatMadeNoWallBeforeTakesTheNextChange) {
   Window w;
   MessageLog log;
   auto* shape = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);
   ASSERT_NE(shape, nullptr);
   shape->TypeButtons[0]->click();
-  shape->Edits[11]->SetValue(0.05);
-  shape->FieldChanged(11);
-  ASSERT_EQ(w.Doc().TvarZdi.s3, 0.05);
-  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
-  w.Form->ModeButtons[kModePosouzeni]->click();
-  ASSERT_EQ(log.Texts.size(), 1u);
-  EXPECT_EQ(log.Texts[0], "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3.");
-  EXPECT_EQ(w.Form->CurrentMode(), kModeGeometrie);
-  EXPECT_EQ(w.Doc().GetAktZedFaze()->GetSpocteneSily().GetCount(), 0);
-}
-
-// A vertical front face (s1 0) typed first, a sound wall; then s3 0.5 sends the footing's back
-// through the front. Putting either back to its default (s1 5, s3 4) would mend the shape, and
-// the refusal names s3, the one just changed.
-TEST(RIvoMainWindow, TheRefusalOfAShapeNamesTheDimensionJustChanged) {
-  Window w;
-  MessageLog log;
-  auto* shape = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);
-  ASSERT_NE(shape, nullptr);
-  shape->TypeButtons[1]->click();
   TTZedTvarZdi& t = w.Doc().TvarZdi;
-  for (const auto& [field, value] : {std::pair{0, 0.5}, {9, 0.0}, {10, 20.0}, {11, 4.0}}) {
-    shape->Edits[field]->SetValue(value);
-    shape->FieldChanged(field);
-  }
-  ASSERT_EQ(t.s1, 0.0);
-  ASSERT_EQ(RIvoTvarCheck(t), "");
-  shape->Edits[11]->SetValue(0.5);
-  shape->FieldChanged(11);
-  ASSERT_EQ(t.s3, 0.5);
-  for (double TTZedTvarZdi::*field : {&TTZedTvarZdi::s1, &TTZedTvarZdi::s3}) {
-    TTZedTvarZdi mended = t;
-    TTZedTvarZdi defaults;
-    RIvoTvarReset(defaults);
-    mended.*field = defaults.*field;
-    EXPECT_EQ(RIvoTvarCheck(mended), "");
-  }
-  w.Form->ModeButtons[kModePosouzeni]->click();
-  ASSERT_EQ(log.Texts.size(), 1u);
-  EXPECT_EQ(log.Texts[0], "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3.");
-}
-
-// Shape 4 with its default dimensions but s1 0 and s3 0 is a wall; s3 typed back to its default 4
-// makes none. The refusal names s3, the dimension changed, and not s1, which differs from its
-// default as well.
-TEST(RIvoMainWindow, TheRefusalNamesTheDimensionChangedBackToItsDefault) {
-  Window w;
-  MessageLog log;
-  auto* shape = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);
-  ASSERT_NE(shape, nullptr);
-  shape->TypeButtons[3]->click();
-  TTZedTvarZdi& t = w.Doc().TvarZdi;
-  ASSERT_EQ(t.Typ, 4);
-  TTZedTvarZdi defaults;
-  RIvoTvarReset(defaults);
-  RIvoTvarSetType(4, defaults);
-  const double TTZedTvarZdi::*fields[] = {&TTZedTvarZdi::k1, &TTZedTvarZdi::k2, &TTZedTvarZdi::k3,
-                                          &TTZedTvarZdi::k4, &TTZedTvarZdi::k5, &TTZedTvarZdi::k6,
-                                          &TTZedTvarZdi::k7, &TTZedTvarZdi::k8, &TTZedTvarZdi::k9,
-                                          &TTZedTvarZdi::s1, &TTZedTvarZdi::s2, &TTZedTvarZdi::s3};
-  for (int field = 0; field < 12; ++field) {
-    shape->Edits[field]->SetValue(field == 9 || field == 11 ? 0.0 : defaults.*fields[field]);
-    shape->FieldChanged(field);
-  }
-  ASSERT_EQ(t.s1, 0.0);
-  ASSERT_EQ(t.s3, 0.0);
-  ASSERT_EQ(RIvoTvarCheck(t), "");
-  ASSERT_EQ(defaults.s3, 4.0);
-  shape->Edits[11]->SetValue(4.0);
-  shape->FieldChanged(11);
-  ASSERT_EQ(t.s3, 4.0);
+  t.s3 = 0.05;
   ASSERT_NE(RIvoTvarCheck(t), "");
+  shape->Refresh();
+  log.Texts.clear();
+  shape->Edits[11]->SetValue(0.1);
+  shape->FieldChanged(11);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+  EXPECT_EQ(t.s3, 0.1);
   w.Form->ModeButtons[kModePosouzeni]->click();
-  ASSERT_EQ(log.Texts.size(), 1u);
-  EXPECT_EQ(log.Texts[0], "Zadaný tvar konstrukce nelze sestrojit, její obrys se neuzavírá nebo protíná sám sebe. Upravte rozměr s3.");
+  EXPECT_EQ(log.Texts, std::vector<std::string>{kNoWall + "s3."});
 }
 
 TEST(RIvoMainWindow, OldDataComeThroughTheConverterIntoAQtzDocument) {

@@ -19,6 +19,9 @@
 #include "FClasses.h"
 #include "KVModuleInfo.h"
 #include "QLZ_Vypocet_Base.h"
+#include "QLZ_Material.h"
+#include "QLZ_Profil_1D.h"
+#include <QDialog>
 #include "RCEdits.h"
 #include "RCPshRad.h"
 #include "ReportUi.h"
@@ -125,7 +128,7 @@ TEST(DUvuShapeFrame, AnEnteredDimensionIsTheOneTheShapesCheckNamesFirst) {
 }
 
 // The user clicks into the edit, types Text over what it holds and presses Tab.
-void TypeKeys(TFloatEdit* Edit, const char* Text) {
+void TypeKeys(TCustomTextEdit* Edit, const char* Text) {
   QTest::mouseClick(Edit, Qt::LeftButton);
   Edit->selectAll();
   QTest::keyClicks(Edit, Text);
@@ -156,8 +159,9 @@ TEST(DUvuShapeFrame, AStemTallerThanAnyWallIsRefusedInTheFieldAndOnTheDrawing) {
   EXPECT_DOUBLE_EQ(w.Doc().TvarZdi.h, 6.0);
 }
 
-// A base slab of 0.05 m is within the field's range, so the field takes it; the verification then
-// names it instead of passing a wall that cannot carry its stem.
+// A base slab of 0.05 m is within the field's range, but the shape's check refuses it where it is
+// typed, naming xx; brought by a file, the verification names it instead of passing a wall that
+// cannot carry its stem.
 TEST(DUvuShapeFrame, ABaseTooThinForTheStemIsNamedBeforeTheVerification) {
   Window w;
   MessageLog log;
@@ -165,9 +169,14 @@ TEST(DUvuShapeFrame, ABaseTooThinForTheStemIsNamedBeforeTheVerification) {
   auto* f = dynamic_cast<TSubForm_DUvu_TvarZdi*>(w.Form->CurrentFrame());
   ASSERT_NE(f, nullptr);
   w.Doc().TvarZdi.x1 = 0.35;
+  const double xx = w.Doc().TvarZdi.xx;
   f->Edits[kXX]->SetValue(0.05);
   f->FieldChanged(kXX);
-  ASSERT_DOUBLE_EQ(w.Doc().TvarZdi.xx, 0.05);
+  EXPECT_EQ(w.Doc().TvarZdi.xx, xx);
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0].rfind("xx: Základová deska tloušťky xx = 0.05 m", 0), 0u) << log.Texts[0];
+  w.Doc().TvarZdi.xx = 0.05;
+  w.Doc().StructureChanged();
   log.Texts.clear();
   w.Form->ModeButtons[kModePosouzeni]->click();
   QApplication::processEvents();
@@ -204,6 +213,124 @@ TEST(DUvuDesignFrame, TheStemsForcesAndTheEnteredAreaShowInAFrameNeverUnder240Hi
   f->PlaceChanged();
   EXPECT_EQ(r.Kryti, 50);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
+// The bar count takes whole bars from 2 to 100000 per metre, as the abutment's does: anything else
+// typed is refused naming the field, the record keeps its count and the field shows it again.
+TEST(DUvuDesignFrame, ABarCountOutsideItsRangeIsRefusedWhereItIsTyped) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  w.Form->ModeButtons[kModeDimenzace]->click();
+  auto* f = dynamic_cast<TSubForm_Vypocet_DUvu_Dimenzace*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr) << (log.Texts.empty() ? "" : log.Texts[0]);
+  const TUZedDimenzace& r = *w.Doc().GetAktZedFaze()->GetDimenzace().GetDimenzace(1);
+  ASSERT_EQ(r.PocetVlozek, 5);
+  const std::string range = "Počet vlož.: Hodnota musí být v rozsahu <2, 100000>.";
+  const std::string number = "Počet vlož.: Je očekáváno číslo.";
+  const std::pair<const char*, const std::string*> refused[] = {
+      {"-1", &range}, {"0", &range}, {"1", &range}, {"100001", &range}, {"1e90", &number}, {"12x", &number}};
+  for (const auto& [typed, message] : refused) {
+    log.Texts.clear();
+    TypeKeys(f->IE_PocetVlozek, typed);
+    EXPECT_EQ(log.Texts, std::vector<std::string>{*message}) << typed;
+    EXPECT_EQ(r.PocetVlozek, 5) << typed;
+    EXPECT_EQ(f->IE_PocetVlozek->text(), "5") << typed;
+    EXPECT_FALSE(f->LA_Verdikt1_3->text().contains(QStringLiteral("1000"))) << typed;
+  }
+  for (const auto& [typed, bars] : {std::pair{"2", 2}, {"100000", 100000}}) {
+    log.Texts.clear();
+    TypeKeys(f->IE_PocetVlozek, typed);
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+    EXPECT_EQ(r.PocetVlozek, bars);
+  }
+  // A count of -1 a file brings is no check made: neither verdict shows a percentage.
+  const_cast<TUZedDimenzace&>(r).PocetVlozek = -1;
+  f->ShowResults(1);
+  for (QLabel* verdict : {f->LA_Verdikt1_2, f->LA_Verdikt2_2}) EXPECT_EQ(verdict->text(), "NEPOSOUZENO");
+  for (QLabel* percent : {f->LA_Verdikt1_3, f->LA_Verdikt2_3}) EXPECT_EQ(percent->text(), "");
+}
+
+// The section's cover, width and bar diameter are entries of their lengths (mm, m, mm) within the
+// design's ranges: 1e90, 0 and -1 are refused naming the field, and the record keeps its value.
+TEST(DUvuDesignFrame, TheSectionsLengthsAreRefusedOutsideTheirRanges) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  w.Form->ModeButtons[kModeDimenzace]->click();
+  auto* f = dynamic_cast<TSubForm_Vypocet_DUvu_Dimenzace*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr) << (log.Texts.empty() ? "" : log.Texts[0]);
+  const TUZedDimenzace& r = *w.Doc().GetAktZedFaze()->GetDimenzace().GetDimenzace(1);
+  struct Row {
+    TFloatEdit* Edit;
+    const double* Value;
+    const char* Message;
+    const char* Unit;
+  };
+  const Row rows[] = {{f->FE_Kryti, &r.Kryti, "Krytí: Hodnota musí být v rozsahu <10.0, 2100.0>.", "[mm]"},
+                      {f->FE_SirkaPrur, &r.SirkaPrur, "Šířka průř.: Hodnota musí být v rozsahu <0.10, 1000.00>.", "[m]"},
+                      {f->FE_ProfVyzt, &r.ProfVyzt, "Profil vlož.: Hodnota musí být v rozsahu <2.0, 1000.0>.", "[mm]"}};
+  for (const Row& row : rows) {
+    const double was = *row.Value;
+    const QString shown = row.Edit->text();
+    for (const char* typed : {"1e90", "0", "-1"}) {
+      log.Texts.clear();
+      TypeKeys(row.Edit, typed);
+      EXPECT_EQ(log.Texts, std::vector<std::string>{row.Message}) << typed;
+      EXPECT_EQ(*row.Value, was) << row.Message;
+      EXPECT_EQ(row.Edit->text(), shown) << row.Message;
+    }
+    bool unit = false;
+    for (QLabel* label : f->findChildren<QLabel*>())
+      if (label->text() == QString::fromUtf8(row.Unit) && label->geometry().top() == row.Edit->geometry().top() + 2 &&
+          label->geometry().left() == row.Edit->geometry().right() + 3)
+        unit = true;
+    EXPECT_TRUE(unit) << row.Unit;
+  }
+}
+
+// The profile's "Nové rozhraní": 1e90 typed and "Přidej" pressed (Enter) is refused naming the
+// field, which shows the depth in use again at once; the next depth typed is added without the
+// refusal coming back.
+TEST(DUvuProfileDialog, ARefusedInterfaceDepthGivesWayToTheDepthInUse) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  w.Form->ModeButtons[kModeProfil]->click();
+  QApplication::processEvents();
+  auto* f = dynamic_cast<TSubForm_Profil1D*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  const std::int32_t interfaces = w.Doc().GetAktFaze()->GetRozhrani().GetCount();
+  std::vector<std::string> refused;
+  QString shown;
+  bool seen = false;
+  velt::test::WhenShown([](QWidget* W) { return dynamic_cast<TQL_Dlg_1D_Bod*>(W) != nullptr; },
+                        [&](QWidget* W) {
+                          auto* d = static_cast<TQL_Dlg_1D_Bod*>(W);
+                          seen = true;
+                          QApplication::setActiveWindow(d);
+                          d->FE_Y->setFocus(Qt::OtherFocusReason);
+                          d->FE_Y->selectAll();
+                          QTest::keyClicks(d->FE_Y, "1e90");
+                          QTest::keyClick(d->FE_Y, Qt::Key_Return);
+                          refused = log.Texts;
+                          shown = d->FE_Y->text();
+                          log.Texts.clear();
+                          d->FE_Y->selectAll();
+                          QTest::keyClicks(d->FE_Y, "2");
+                          QTest::keyClick(d->FE_Y, Qt::Key_Return);
+                          d->reject();
+                        });
+  f->BB_Pridat->click();
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].rfind("Souřadnice Z: Hodnota musí být v rozsahu", 0), 0u) << refused[0];
+  EXPECT_EQ(shown, "0.00");
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+  EXPECT_EQ(w.Doc().GetAktFaze()->GetRozhrani().GetCount(), interfaces + 1);
 }
 
 TEST(DUvuMainWindow, AGravityWallFileIsRefusedAndTheOpenDocumentStays) {
@@ -328,3 +455,51 @@ TEST(DUvuWholePath, TheStemIsVerifiedDesignedPrintedSavedAndReopenedThroughTheDr
 }
 
 }  // namespace
+// "Materiál": 28 and then 29 typed into the wall's unit weight, "Vlastní" opened and cancelled, and
+// a click into the field as the window comes back. A value refused then gives way to the 29 in use,
+// not to the 28 the field held when it was entered before the dialog; the next Tab finds nothing
+// to refuse.
+TEST(DUvuMaterialFrame, ARefusedUnitWeightAfterTheOwnMaterialDialogGivesWayToTheValueInUse) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  w.Form->ModeButtons[kModeMaterial]->click();
+  QApplication::processEvents();
+  auto* f = dynamic_cast<TSubForm_Material*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  TFloatEdit* gamma = f->FE_GamaZdi;
+  TypeKeys(gamma, "28");
+  ASSERT_EQ(w.Doc().GetMaterial().Gama, 28.0);
+  QTest::mouseClick(gamma, Qt::LeftButton);
+  gamma->selectAll();
+  QTest::keyClicks(gamma, "29");
+  bool cancelled = false;
+  velt::test::WhenShown([](QWidget* W) { return qobject_cast<QDialog*>(W) != nullptr; },
+                        [&](QWidget* W) {
+                          cancelled = true;
+                          static_cast<QDialog*>(W)->reject();
+                        });
+  QTest::mouseClick(f->BB_BetonUzivatelsky, Qt::LeftButton);
+  ASSERT_TRUE(cancelled);
+  EXPECT_EQ(w.Doc().GetMaterial().Gama, 29.0);
+  // The click lands while the window is still inactive; the window comes back with it.
+  QTest::mouseClick(gamma, Qt::LeftButton);
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  ASSERT_TRUE(gamma->hasFocus());
+  log.Texts.clear();
+  gamma->selectAll();
+  QTest::keyClicks(gamma, "1e90");
+  QTest::keyClick(gamma, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_NE(log.Texts[0].find("Hodnota musí být v rozsahu"), std::string::npos) << log.Texts[0];
+  EXPECT_EQ(gamma->text(), "29.00");
+  EXPECT_EQ(w.Doc().GetMaterial().Gama, 29.0);
+  log.Texts.clear();
+  QTest::keyClick(gamma, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+  EXPECT_EQ(w.Doc().GetMaterial().Gama, 29.0);
+}

@@ -276,3 +276,34 @@ TEST(UZedFaze, TheToeOfAWallWithoutOneIsNoCheckMade) {
   EXPECT_FALSE(r.VyhovujeOhyb);
   EXPECT_FALSE(r.VyhovujeZasady);
 }
+
+// A bar count no entry takes (a file can hold one) makes no section to check: both verdicts are
+// not made, the report says why and prints no count, and no area is shown. The bounds themselves
+// are checked, each bar of 20 mm giving pi 10^2 = 314.16 mm2.
+TEST(UZedFaze, ABarCountOutsideItsRangeIsNoCheckMade) {
+  const std::string reason = "Počet vložek není v rozsahu <2, 100000> ks/m, průřez nelze posoudit.";
+  for (const std::int32_t bars : {-1, 0, 1, 100001}) {
+    Document d;
+    TUZedDimenzace& r = d.AddDesign(TUZedDimenzace::kDrik);
+    r.PocetVlozek = bars;
+    auto out = velt::report::NewMemVystup();
+    d.stage().CheckSection(1, out.Get(), nullptr);
+    std::string text;
+    out->GetText(&text);
+    EXPECT_NE(text.find(reason), std::string::npos) << bars << text;
+    EXPECT_EQ(text.find("Počet vložek    ="), std::string::npos) << bars;
+    EXPECT_EQ(text.find("VYHOVUJE"), std::string::npos) << bars;
+    EXPECT_EQ(r.VyuzitiOhyb, velt::kUtilisationNotChecked) << bars;
+    EXPECT_EQ(r.VyuzitiZasady, velt::kUtilisationNotChecked) << bars;
+    EXPECT_FALSE(r.VyhovujeOhyb || r.VyhovujeZasady) << bars;
+    EXPECT_EQ(r.ZadanaPlocha, 0.0) << bars;
+  }
+  for (const std::int32_t bars : {2, 100000}) {
+    Document d;
+    TUZedDimenzace& r = d.AddDesign(TUZedDimenzace::kDrik);
+    r.PocetVlozek = bars;
+    d.stage().CheckSection(1, nullptr, nullptr);
+    EXPECT_GE(r.VyuzitiOhyb, 0.0) << bars;
+    EXPECT_NEAR(r.ZadanaPlocha, bars * 314.159265, 1e-3 * bars) << bars;
+  }
+}

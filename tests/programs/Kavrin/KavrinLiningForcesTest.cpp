@@ -52,28 +52,31 @@
 // ground's, 2μR/EA = 0.019), within 3 %, the ovalling thrust within 6 %, the polygon's moment
 // within 15 %.
 //
-// The printed table. The report prints each beam's forces in one convention along the beam: M > 0
-// stretches the face its legend names (left or right, seen from the beam's start), Q = dM/ds with
-// s from the start, N > 0 tension. The circle starts at the springline and runs anticlockwise, so
-// the left face is the inner one; the closed form's M > 0 stretches the outer face (at the
-// springline, where the ring squeezed from above bends tighter), so the table prints
-// M = -(M2 cos 2θ + the polygon's moment) and Q = dM/ds = 2 M2 sin 2θ / R. At every node the
-// depth's modes sin θ and sin 3θ come on top of the modes compared above: they bend the ring by a
-// few per cent of M2 (the invert bends 4 % of M2 more than the crown) and press it by up to the
-// depth's 8 % of the stress; the every-node checks take 10 % of M2 for the moment, 10 % of the
-// ovalling shear 2 M2 / R for the shear (the sin 3θ mode's derivative is thrice its share) and
-// 8 % of |N0| over the modes' tolerances for the thrust. The shear's ovalling mode is compared
-// within 5 % of the moment's printed change along the ring, -2 m2 / R.
+// The printed table. The report prints every beam's forces in one convention along the beam: M > 0
+// stretches its right-hand face, seen from the beam's start, Q = dM/ds with s from the start,
+// N > 0 tension. The circle starts at the springline and runs anticlockwise, so the right-hand face
+// is the outer one, which the closed form's M > 0 stretches (at the springline, where the ring
+// squeezed from above bends tighter): the table prints M = M2 cos 2θ + the polygon's moment and
+// Q = dM/ds = -2 M2 sin 2θ / R. At every node the depth's modes sin θ and sin 3θ come on top of the
+// modes compared above: they bend the ring by a few per cent of M2 (the invert bends 4 % of M2 more
+// than the crown) and press it by up to the depth's 8 % of the stress; the every-node checks take
+// 10 % of M2 for the moment, 10 % of the ovalling shear 2 M2 / R for the shear (the sin 3θ mode's
+// derivative is thrice its share) and 8 % of |N0| over the modes' tolerances for the thrust. The
+// shear's ovalling mode is compared within 5 % of the moment's printed change along the ring,
+// -2 m2 / R.
 
 #include "BrenzoWholePathSupport.h"
 #include "BrenzoZ_DediraPrvky.h"
 #include "BrenzoZ_Dlg_1DediraPrvek.h"
 #include "BrenzoZ_Nastaveni.h"
+#include "BrenzoN_Vypocet.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
+#include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_LineRecords.h"
 #include "Brenzo_Oblasti.h"
 #include "Brenzo_Prurez.h"
+#include "Brenzo_RunDim.h"
 #include "Brenzo_Sit.h"
 #include "Brenzo_VolneLinie.h"
 #include "MaterialCatalogue.h"
@@ -84,11 +87,15 @@
 #include "../DialogTestUtil.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QToolButton>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 #include <sstream>
@@ -153,10 +160,15 @@ RingForces BondedRing() {
   return f;
 }
 
+// The ground's half width and depth, the ring's centre and the mesh size of a job [m].
+struct JobSize {
+  double X = kX, Height = kHeight, CentreZ = kCentreZ, Mesh = kMesh;
+};
+
 // The job by the document's own calls, in the window's document: the ground, the circle and the
 // lining beam on it, two stages, the K0 procedure in the first.
-void EnterTheJob(TVozevBase& Doc) {
-  Doc.SetWorldRange(-kX, kX);
+void EnterTheJob(TVozevBase& Doc, const JobSize& Size = {}) {
+  Doc.SetWorldRange(-Size.X, Size.X);
   Doc.GetRozhrani()->XMin = Doc.XMin;
   Doc.GetRozhrani()->XMax = Doc.XMax;
   auto* soil = new TQLZemina();
@@ -169,15 +181,15 @@ void EnterTheJob(TVozevBase& Doc) {
   soil->SoucBocnihoTlakuKo = kK0;
   std::int32_t index = -1;
   Doc.SetZemina(index, soil);
-  Doc.HloubkaPod = kHeight;
+  Doc.HloubkaPod = Size.Height;
   AddInterface(Doc, 0, soil);
   Doc.ProfilChanged();
-  ASSERT_EQ(Doc.YMin, -kHeight);
+  ASSERT_EQ(Doc.YMin, -Size.Height);
 
   auto* circle = new TBrenzo_VolnaLinie(&Doc);
   circle->SetDefaults();
   circle->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
-  circle->Stred = TXYPt{0, kCentreZ};
+  circle->Stred = TXYPt{0, Size.CentreZ};
   circle->Polomer = kR;
   std::int32_t line = -1;
   Doc.AddVolnaLinie(line, circle, true);
@@ -200,16 +212,16 @@ void EnterTheJob(TVozevBase& Doc) {
   beam->KontaktVlevo = beam->KontaktVpravo = false;
   Doc.GetVozevFaze(Doc.GetStages().GetBaseIndex())->AddDedira(beam);
 
-  Doc.SitData->Sit_Delka = kMesh;
+  Doc.SitData->Sit_Delka = Size.Mesh;
   Doc.TopologyChanged(true, true);
   Doc.AddPhase();
   Doc.GetVozevFaze(Doc.GetStages().GetBaseIndex())->GetNastaveni(0).GeostatickaStandardni = false;
 }
 
 // The region inside the ring: it holds the centre but not a point of the ground 1 m outside it.
-std::int32_t InnerRegion(const TBrenzoBase& Doc) {
+std::int32_t InnerRegion(const TBrenzoBase& Doc, double CentreZ = kCentreZ) {
   for (std::int32_t r = 0; r < Doc.SitData->Regions->GetCount(); ++r)
-    if (Doc.SitData->PointInRegion(r, 0, kCentreZ) == 1 && Doc.SitData->PointInRegion(r, 0, kCentreZ + kR + 1) != 1)
+    if (Doc.SitData->PointInRegion(r, 0, CentreZ) == 1 && Doc.SitData->PointInRegion(r, 0, CentreZ + kR + 1) != 1)
       return r;
   return -1;
 }
@@ -438,7 +450,7 @@ TEST(KavrinLiningForces, TheLiningAbsentInTheGeostaticStageAndPresentFromTheExca
   // and the closing node's two rows the same.
   const PrintedBeam printed = PrintedBeamTable(form, *doc);
   EXPECT_EQ(printed.Legend,
-            "M > 0 táhne levou stranu nosníku (pohled od jeho začátku ke konci), Q = dM/ds, N > 0 tah.");
+            "M > 0 táhne pravou stranu nosníku (pohled od jeho začátku ke konci), Q = dM/ds, N > 0 tah.");
   EXPECT_NE(printed.Header.find("Norm. síla"), std::string::npos) << printed.Header;
   ASSERT_EQ(printed.Rows.size(), forces.size() + 1);
   const PrintedRow& opening = printed.Rows.front();
@@ -447,7 +459,7 @@ TEST(KavrinLiningForces, TheLiningAbsentInTheGeostaticStageAndPresentFromTheExca
   EXPECT_DOUBLE_EQ(opening.M, closing.M);
   EXPECT_DOUBLE_EQ(opening.N, closing.N);
   EXPECT_DOUBLE_EQ(opening.Q, closing.Q);
-  // Anticlockwise from the springline: the legend's left face is the inner one.
+  // Anticlockwise from the springline: the legend's right-hand face is the outer one.
   const auto angle = [&](const PrintedRow& R) {
     double t = std::atan2(R.Z - kCentreZ, R.X);
     return t < -1e-6 ? t + 2 * pi : t;
@@ -460,19 +472,170 @@ TEST(KavrinLiningForces, TheLiningAbsentInTheGeostaticStageAndPresentFromTheExca
     const PrintedRow& row = printed.Rows[i];
     const double theta = angle(row);
     SCOPED_TRACE("node " + std::to_string(row.Node) + " at " + std::to_string(theta));
-    EXPECT_NEAR(row.M, -(ring.M2 * std::cos(2 * theta) + polygon), 0.05 * ring.M2 + 0.15 * polygon + 0.10 * ring.M2);
+    EXPECT_NEAR(row.M, ring.M2 * std::cos(2 * theta) + polygon, 0.05 * ring.M2 + 0.15 * polygon + 0.10 * ring.M2);
     EXPECT_NEAR(row.N, ring.N0 + ring.N2 * std::cos(2 * theta),
                 0.03 * std::fabs(ring.N0) + 0.06 * std::fabs(ring.N2) + 0.08 * std::fabs(ring.N0));
-    EXPECT_NEAR(row.Q, shear * std::sin(2 * theta), 0.05 * shear + 0.10 * shear);
+    EXPECT_NEAR(row.Q, -shear * std::sin(2 * theta), 0.05 * shear + 0.10 * shear);
     pm2 += 2 * row.M * std::cos(2 * theta) / n;
     pq2 += 2 * row.Q * std::sin(2 * theta) / n;
     pn0 += row.N / n;
     pn2 += 2 * row.N * std::cos(2 * theta) / n;
   }
-  EXPECT_NEAR(pm2, -ring.M2, 0.05 * ring.M2);
+  EXPECT_NEAR(pm2, ring.M2, 0.05 * ring.M2);
   EXPECT_NEAR(pn0, ring.N0, 0.03 * std::fabs(ring.N0));
   EXPECT_NEAR(pn2, ring.N2, 0.06 * std::fabs(ring.N2));
   EXPECT_NEAR(pq2, -2 * pm2 / kR, 0.05 * std::fabs(2 * pm2 / kR));
+}
+
+// A small job (ground x -10 … 10 m, 20 m deep, the ring round (0, -10), mesh 1.25 m) computed as
+// above in the window: the lining off in stage 1 and on in stage 2, the ring's core excavated.
+constexpr JobSize kSmallJob{10, 20, -10, 1.25};
+
+void ComputeTheSmallJob(ProgramRunOf<2, TVozevBase>& Run, TVozevBase& Doc) {
+  TForm_Main& form = Run.Form();
+  EnterTheJob(Doc, kSmallJob);
+  const auto last = [&] { return Run.Answers.Texts.empty() ? std::string() : Run.Answers.Texts.back(); };
+  auto* generation = EnterMode<TSubForm_BrenzoNastaveni>(form, kModeGenerace);
+  ASSERT_NE(generation, nullptr);
+  Press(generation->BB_GenerujSit);
+  ASSERT_TRUE(Doc.SitData->MeshValid) << last();
+  TBrenzoFaze& first = *Doc.GetFaze(Doc.GetStages().GetBaseIndex());
+  TBrenzoFaze& second = *Doc.GetFaze(Doc.GetStages().GetBaseIndex() + 1);
+  const std::int32_t inner = InnerRegion(Doc, kSmallJob.CentreZ);
+  ASSERT_GE(inner, 0);
+  second.Oblasti->GetItem(inner)->Aktivni = TBrenzo_Oblast::kNeaktivni;
+  Press(form.TB_FazeBud);
+  auto* frame = EnterMode<TSubForm_DediraPrvky>(form, kModeDediraPrvkyFaze);
+  ASSERT_NE(frame, nullptr);
+  SetActivityOfAll(*frame, false);
+  const auto compute = [&](TBrenzoFaze& Stage) {
+    ASSERT_EQ(Doc.GetCurrentStage(), &Stage);
+    auto* analysis = EnterMode<TSubForm_Vypocet>(form, kModeVypocet);
+    ASSERT_NE(analysis, nullptr) << last();
+    Press(analysis->BB_Pocitej);
+    ASSERT_TRUE(Stage.Vysledky->IsComputed()) << last();
+  };
+  compute(first);
+  PressStage(form, 2);
+  frame = EnterMode<TSubForm_DediraPrvky>(form, kModeDediraPrvkyFaze);
+  ASSERT_NE(frame, nullptr);
+  SetActivityOfAll(*frame, true);
+  compute(second);
+}
+
+// The small job's ring: its elements run both ways round it. The section design of the lining as
+// the user entered it takes at each section the moment and the normal force that the printed table
+// gives at that node, sign and value; and the signs are those of a ring squeezed from above, worked
+// out by hand: the right-hand face of the anticlockwise ring is its outer one, stretched at the
+// springline where the ring bends tighter (M > 0), pressed at the crown and the invert where it
+// flattens (M < 0); the ring is in compression all round (N < 0).
+TEST(KavrinLiningForces, TheSectionDesignTakesTheLiningsForcesAsThePrintedTableGivesThem) {
+  TunnelPhases phases;
+  ProgramRunOf<2, TVozevBase> run;
+  ASSERT_TRUE(run.Registered);
+  TForm_Main& form = run.Form();
+  auto* doc = dynamic_cast<TVozevBase*>(form.GetDocument());
+  ASSERT_NE(doc, nullptr);
+  ComputeTheSmallJob(run, *doc);
+  if (HasFatalFailure()) return;
+  TBrenzoFaze& second = *doc->GetFaze(doc->GetStages().GetBaseIndex() + 1);
+
+  const TDataVector& records = *second.DediraySit->GetItem(second.DediraySit->GetBaseIndex())->Vysledky[0];
+  const auto& nodes = doc->SitData->MeshNodes;
+  int right = 0, left = 0;
+  for (std::int32_t k = records.GetBaseIndex(); k <= records.GetLastIndex(); ++k) {
+    const auto* r = static_cast<const TBrenzoVysledekPrvku*>(records.GetItem(k));
+    (nodes[static_cast<std::size_t>(r->UzelKon)].X > nodes[static_cast<std::size_t>(r->UzelZac)].X ? right : left) += 1;
+  }
+  EXPECT_GT(right, 2);
+  EXPECT_GT(left, 2);
+
+  const PrintedBeam printed = PrintedBeamTable(form, *doc);
+  ASSERT_GE(printed.Rows.size(), 10u);
+  velt::com::ComPtr<velt::fem::IVeltDimDilec> member =
+      velt::fem::MakeDesignMember(*doc, *second.Dediray->GetItem(second.Dediray->GetBaseIndex()));
+  velt::fem::TDimLoadCase loads;
+  ASSERT_EQ(member->GetLoadCase(0, &loads), velt::com::S_OK);
+  ASSERT_EQ(loads.Sections.size(), printed.Rows.size());
+  const double pi = std::numbers::pi;
+  for (std::size_t i = 0; i < printed.Rows.size(); ++i) {
+    const PrintedRow& row = printed.Rows[i];
+    const auto& section = loads.Sections[i];
+    double theta = std::atan2(row.Z - kSmallJob.CentreZ, row.X);
+    if (theta < -1e-6) theta += 2 * pi;
+    SCOPED_TRACE("node " + std::to_string(row.Node) + " at " + std::to_string(theta));
+    // At the node's place along the ring, the printed values to their two decimals.
+    EXPECT_NEAR(section.X, i + 1 == printed.Rows.size() ? 2 * pi * kR : theta * kR, 1e-3 * kR);
+    EXPECT_NEAR(section.Components[3], row.M, 0.0051);
+    EXPECT_NEAR(section.Components[0], row.N, 0.0051);
+    EXPECT_LT(row.N, 0);
+    const double c = std::cos(2 * theta);
+    if (c > 0.9) EXPECT_GT(row.M, 0);
+    if (c < -0.9) EXPECT_LT(row.M, 0);
+  }
+}
+
+// The small job's stage 2 in the result mode of a window of 1024 × 768: the result toolbar shows
+// the button "Nastavení kresby" inside the window; its dialog offers the beams' "Vnitřní síly",
+// and M, N and Q ticked there with their values are drawn over the ring in their colours: the
+// moment's, the shear force's and the compression's (the ring carries no tension).
+TEST(KavrinLiningForces, TheLiningsForcesAreDrawnInTheResultModeFromTheDrawingSettings) {
+  TunnelPhases phases;
+  ProgramRunOf<2, TVozevBase> run;
+  ASSERT_TRUE(run.Registered);
+  TForm_Main& form = run.Form();
+  auto* doc = dynamic_cast<TVozevBase*>(form.GetDocument());
+  ASSERT_NE(doc, nullptr);
+  form.resize(1024, 768);
+  ComputeTheSmallJob(run, *doc);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(form.CurrentMode(), kModeVypocet);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(doc->NastaveniKresby.get());
+  ASSERT_NE(kresba, nullptr);
+  // The colours of the scheme on white paper, 0x00BBGGRR.
+  const auto rgb = [](std::int32_t C) { return QColor(C & 0xFF, (C >> 8) & 0xFF, (C >> 16) & 0xFF); };
+  const QColor moment = rgb(kresba->BarvaOhybMoment), shear = rgb(kresba->BarvaPosSila);
+  const QColor pressed = rgb(kresba->BarvaNormSila_Tlak), pulled = rgb(kresba->BarvaNormSila_Tah);
+  const auto count = [&](const QImage& Image, const QColor& C) {
+    int n = 0;
+    for (int y = 0; y < Image.height(); ++y)
+      for (int x = 0; x < Image.width(); ++x) n += Image.pixelColor(x, y) == C;
+    return n;
+  };
+  const auto grab = [&] {
+    form.GDESchema->Refresh();
+    QApplication::processEvents();
+    return form.SchemaView->grab().toImage();
+  };
+  const QImage before = grab();
+
+  QToolButton* button = nullptr;
+  for (QToolButton* b : form.ST_Vypocet->findChildren<QToolButton*>())
+    if (b->toolTip() == QString::fromUtf8("Nastavení kresby")) button = b;
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  const QRect place(button->mapTo(&form, QPoint(0, 0)), button->size());
+  EXPECT_TRUE(form.rect().contains(place)) << place.x() << ", " << place.y() << " in " << form.width();
+  bool offered = false;
+  WhenShown(Named("TBrenzo_Dlg_NastaveniVypocet"), [&](QWidget* W) {
+    auto* dialog = static_cast<TBrenzo_Dlg_NastaveniVypocet*>(W);
+    offered = dialog->GB_VnitrniSily->isEnabled() && dialog->CB_KreslitOhybMoment->isEnabled();
+    for (QCheckBox* box : {dialog->CB_KreslitOhybMoment, dialog->CB_KreslitNormSila, dialog->CB_KreslitPosSila,
+                           dialog->CB_HodnotyVseho})
+      if (!box->isChecked()) Press(box);
+    Press(dialog->BB_OK);
+  });
+  Press(button);
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(kresba->KreslitOhybMoment && kresba->KreslitNormSila && kresba->KreslitPosSila && kresba->HodnotyVseho);
+  const QImage after = grab();
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
+    form.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/kavrin_lining_forces.png"));
+  }
+  for (const auto& [colour, name] : {std::pair{moment, "M"}, std::pair{shear, "Q"}, std::pair{pressed, "N < 0"}})
+    EXPECT_GT(count(after, colour), count(before, colour) + 100) << name;
+  EXPECT_EQ(count(after, pulled), count(before, pulled));
 }
 
 }  // namespace

@@ -30,6 +30,33 @@ TEST_F(TextImport, LinesBecomePointsNumberedByTheirLineScaledAndRounded) {
   EXPECT_FALSE(d->ModelVygenerovan);
 }
 
+// One list of points saved with the line ends of the old platform (CR LF), of a Linux editor (LF)
+// and of an old Mac (CR) imports as the same points, blank line and last unended line included.
+TEST_F(TextImport, APointFileReadsTheSameWhicheverLineEndsItWasSavedWith) {
+  struct {
+    const char* Name;
+    const char* Bytes;
+  } files[] = {
+      {"crlf.txt", "P1 10 20 3\r\n\r\nP2 -4.5 6 7.25\r\nP3 1 2 3"},
+      {"lf.txt", "P1 10 20 3\n\nP2 -4.5 6 7.25\nP3 1 2 3"},
+      {"cr.txt", "P1 10 20 3\r\rP2 -4.5 6 7.25\rP3 1 2 3"},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.Name);
+    std::string error;
+    auto d = ImportASCIIPoints(Write(f.Name, f.Bytes), TImportASCIIOptions{}, error);
+    ASSERT_TRUE(d) << error;
+    ASSERT_EQ(d->Body->GetCount(), 3);
+    const struct { std::int32_t Number; double X, Y, Z; } expected[] = {{1, 10, 20, 3}, {3, -4.5, 6, 7.25}, {4, 1, 2, 3}};
+    for (int i = 0; i < 3; ++i) {
+      const auto* p = PointAt(*d->Body, i + 1);
+      EXPECT_EQ(p->Cislo, expected[i].Number);
+      EXPECT_EQ(std::vector<double>({p->Bod.X, p->Bod.Y, p->Bod.Z}),
+                std::vector<double>({expected[i].X, expected[i].Y, expected[i].Z}));
+    }
+  }
+}
+
 TEST_F(TextImport, OrderSaysWhichCoordinateEachNumberIs) {
   struct { std::int32_t Order; double X, Y, Z; } cases[] = {
       {0, 100, 200, 5}, {1, 200, 100, 5}, {2, 200, 5, 100}, {3, 5, 200, 100}};
@@ -64,7 +91,6 @@ TEST_F(TextImport, EveryRejectedLineNamesItsLine) {
       {false, "1 2 3\r\n1 2 1e90\r\n", "Chyba importu - řádek číslo 2: souřadnice Z leží mimo rozsah ±10 000 000 m."},
       {false, "-2e7 2 3\r\n", "Chyba importu - řádek číslo 1: souřadnice X leží mimo rozsah ±10 000 000 m."},
       // Without CR a file is one long line: the third field runs into the next line.
-      {false, "1 2 3\n4 5 6\n", "Chyba importu - řádek číslo 1: souřadnice číslo 3: Špatný formát čísla."},
   };
   for (const auto& c : cases) {
     TImportASCIIOptions o;

@@ -58,9 +58,10 @@ std::vector<std::string> Lines(const std::string& bytes) {
 
 }  // namespace
 
-TEST(RiruzUtil, CharBufferEndsLinesAtCrAndKeepsBareLf) {
-  EXPECT_EQ(Lines("a\r\nb\nc"), (std::vector<std::string>{"a", "b\nc"}));
+TEST(RiruzUtil, CharBufferEndsLinesAtCrLfLfOrCr) {
+  EXPECT_EQ(Lines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(Lines("a\rb\r\r\n"), (std::vector<std::string>{"a", "b", ""}));
+  EXPECT_EQ(Lines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_TRUE(Lines("").empty());
   TCharBuffer zero(3);
   EXPECT_EQ(zero.Data()[2], 0);
@@ -220,7 +221,7 @@ TEST_F(RiruzTempFolder, PrivateFolderAndControlFiles) {
   std::ofstream(dir + "b.vic", std::ios::binary) << "x\r\n";
   std::ofstream(dir + ".keep", std::ios::binary) << "k";
   RewriteAllVicFiles();
-  EXPECT_TRUE(FileEqualsStringList(dir + "A.VIC", {"[X]", "DefaultDir= " + dir, "DefaultDir= " + dir, "last"}));
+  EXPECT_TRUE(FileEqualsStringList(dir + "A.VIC", {"[X]", "DefaultDir= " + dir, "b", "DefaultDir= " + dir, "last"}));
   EXPECT_TRUE(FileEqualsStringList(dir + "b.vic", {"x"}));
   ClearTempDir();
   EXPECT_FALSE(std::filesystem::exists(dir + "A.VIC"));

@@ -48,12 +48,16 @@ TEST_F(Parser, EmptyFileAndFileOfCommentsOnlyEndAtOnce) {
   }
 }
 
-TEST_F(Parser, BareLineFeedIsACharacterOfTheLine) {
-  TCustomParser p(Write("lf.txt", "1 2\n3 4\r\n"));
-  std::string t;
-  p.ReadToken(t);
-  p.ReadToken(t);
-  EXPECT_EQ(t, "2\n3");
+// A Linux editor's LF ends a line as CR LF does, and so does a lone CR.
+TEST_F(Parser, EveryLineEndEndsTheLine) {
+  for (const char* bytes : {"1 2\n3 4\r\n", "1 2\r\n3 4\r\n", "1 2\r3 4\n"}) {
+    TCustomParser p(Write("lf.txt", bytes));
+    std::string t;
+    p.ReadToken(t);
+    p.ReadToken(t);
+    EXPECT_EQ(t, "2") << bytes;
+    EXPECT_EQ(p.LineCount(), 2) << bytes;
+  }
 }
 
 TEST_F(Parser, RealsAreReadWithAPointWhateverTheLocaleAndTheLocaleStaysAsItWas) {

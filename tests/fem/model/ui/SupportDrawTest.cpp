@@ -593,51 +593,62 @@ TEST(SupportDraw, LoadAlongAnArcRunsLinearlyFromStartToEnd) {
 namespace {
 
 // A closed beam round a square, anticlockwise, as the solver gives a ring: N and Q along each
-// element, M with the sign of an element pointing right. Along the beam it carries M = 5 (its
-// right-hand, outer face stretched), N = -100 and Q = 0 everywhere. Its diagrams stand on one side
-// of the beam all round, and the values written at their ends are the report's, in its units.
+// element, M with the sign of an element pointing right (or straight up). The ring carries M = 5
+// stretching its outer face, which is the right-hand face of an anticlockwise beam, N = -100 and
+// Q = 0 all round; the solver's M of each side is written by hand: 5 along the bottom (pointing
+// right) and up the right side, -5 along the top (pointing left) and down the left side. Along
+// the beam every node reads M = 5, N = -100, whether the ring starts with its bottom or its top;
+// the diagrams stand inside the square all round (a positive moment on the beam's left, a negative
+// normal force on its right: outside), and the values written at their ends are the report's, in
+// its units.
 TEST(SupportDraw, AClosedBeamsForcesStandOnOneSideAllRoundWithTheReportsValues) {
-  MeshDocument doc;
-  doc.Mesh.MeshNodes = {{100, 100}, {300, 100}, {300, 250}, {100, 250}};
-  TBrenzo_DediraPrvek beam(&doc);
-  for (std::int32_t i = 0; i < 4; ++i) {
-    TBrenzoVysledekPrvku r;
-    r.UzelZac = i;
-    r.UzelKon = (i + 1) % 4;
-    const int sense = ElementSense(doc.Mesh.MeshNodes[static_cast<std::size_t>(r.UzelZac)],
-                                   doc.Mesh.MeshNodes[static_cast<std::size_t>(r.UzelKon)]);
-    r.Zacatek[0] = r.Konec[0] = sense * 5.0;
-    r.Zacatek[1] = r.Konec[1] = -100;
-    beam.Vysledky[0]->Add(&r);
-  }
-  EXPECT_EQ(BeamSense(beam.Vysledky[0].get(), doc.Mesh.MeshNodes), 1);
-  for (std::int32_t i = 0; i < 4; ++i) {
-    const auto& r = *static_cast<const TBrenzoVysledekPrvku*>(beam.Vysledky[0]->GetItem(i));
-    const TBeamForces f = BeamForcesAt(r, true, 0, 1, doc.Mesh.MeshNodes);
-    EXPECT_DOUBLE_EQ(f.M, 5) << i;
-    EXPECT_DOUBLE_EQ(f.N, -100) << i;
-  }
-  TDiagramStyle style;
-  style.Fill = false;
-  style.ShowValues = true;
-  for (const std::int32_t quantity : {1, 2}) {
-    SCOPED_TRACE(quantity == 1 ? "moment" : "normal force");
-    Fixture f;
-    DrawLineResultDiagram(f.W(), beam, quantity, 0, style, 10, quantity == 1 ? 10 : 200);
-    // The middles of the diagram's lines off the square's sides: inside it or outside it, all alike.
-    int inside = 0, outside = 0;
-    for (const auto& l : f.W().lines) {
-      const TXYPt m{(l.A.X + l.B.X) / 2, (l.A.Y + l.B.Y) / 2};
-      const bool across = m.X > 100 - 1e-6 && m.X < 300 + 1e-6, up = m.Y > 100 - 1e-6 && m.Y < 250 + 1e-6;
-      const bool onSide = (across && (std::fabs(m.Y - 100) < 1e-6 || std::fabs(m.Y - 250) < 1e-6)) ||
-                          (up && (std::fabs(m.X - 100) < 1e-6 || std::fabs(m.X - 300) < 1e-6));
-      if (!onSide) (across && up ? inside : outside) += 1;
+  const double solverM[4] = {5, 5, -5, -5};
+  const struct {
+    std::int32_t quantity;
+    double max;
+    bool inside;
+    const char* value;
+  } cases[] = {{1, 10, true, " 5.00kNm/m"}, {2, 200, false, " -100.00kN/m"}};
+  for (const std::int32_t start : {0, 2}) {
+    SCOPED_TRACE("the ring starts at node " + std::to_string(start));
+    MeshDocument doc;
+    doc.Mesh.MeshNodes = {{100, 100}, {300, 100}, {300, 250}, {100, 250}};
+    TBrenzo_DediraPrvek beam(&doc);
+    for (std::int32_t k = 0; k < 4; ++k) {
+      const std::int32_t i = (start + k) % 4;
+      TBrenzoVysledekPrvku r;
+      r.UzelZac = i;
+      r.UzelKon = (i + 1) % 4;
+      r.Zacatek[0] = r.Konec[0] = solverM[i];
+      r.Zacatek[1] = r.Konec[1] = -100;
+      beam.Vysledky[0]->Add(&r);
+      for (const bool end : {false, true}) {
+        const TBeamForces f = BeamForcesAt(r, end, 0, doc.Mesh.MeshNodes);
+        EXPECT_DOUBLE_EQ(f.M, 5) << i;
+        EXPECT_DOUBLE_EQ(f.N, -100) << i;
+      }
     }
-    EXPECT_GT(inside + outside, 0);
-    EXPECT_TRUE(inside == 0 || outside == 0) << inside << " inside, " << outside << " outside";
-    const std::string value = quantity == 1 ? " 5.00kNm/m" : " -100.00kN/m";
-    EXPECT_EQ(f.W().texts.size(), 8u);
-    for (const std::string& t : f.W().texts) EXPECT_EQ(t, value);
+    TDiagramStyle style;
+    style.Fill = false;
+    style.ShowValues = true;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.value);
+      Fixture f;
+      DrawLineResultDiagram(f.W(), beam, c.quantity, 0, style, 10, c.max);
+      // The middles of the diagram's lines off the square's sides: inside it or outside it.
+      int inside = 0, outside = 0;
+      for (const auto& l : f.W().lines) {
+        const TXYPt m{(l.A.X + l.B.X) / 2, (l.A.Y + l.B.Y) / 2};
+        const bool across = m.X > 100 - 1e-6 && m.X < 300 + 1e-6, up = m.Y > 100 - 1e-6 && m.Y < 250 + 1e-6;
+        const bool onSide = (across && (std::fabs(m.Y - 100) < 1e-6 || std::fabs(m.Y - 250) < 1e-6)) ||
+                            (up && (std::fabs(m.X - 100) < 1e-6 || std::fabs(m.X - 300) < 1e-6));
+        if (!onSide) (across && up ? inside : outside) += 1;
+      }
+      EXPECT_GT(c.inside ? inside : outside, 0);
+      EXPECT_EQ(c.inside ? outside : inside, 0);
+      EXPECT_EQ(f.W().texts.size(), 8u);
+      for (const std::string& t : f.W().texts) EXPECT_EQ(t, c.value);
+    }
   }
 }
 

@@ -269,6 +269,22 @@ TEST(RodidVypocetFrame, LabelSizesAndTheViewGivenBack) {
   EXPECT_NEAR(scaleAfter, scale, 1e-12);
 }
 
+// The distortion is a ratio: a billion, which the field once took (its range reached 1e99), is
+// refused naming the ratio's bound, and the drawing keeps the distortion in use.
+TEST(RodidVypocetFrame, TheDistortionIsRefusedBeyondTheRatiosBound) {
+  Window w;
+  w.AssignSoil();
+  TSubForm_RodidVypocet* frame = w.EnterVypocet();
+  ASSERT_NE(frame, nullptr);
+  MessageLog log;
+  const double kept = frame->CurrentVypocet()->NasobekZkresleni;
+  frame->FE_NasobekZkresleni->setText(QStringLiteral("1000000000"));
+  EXPECT_FALSE(frame->FE_NasobekZkresleni->CheckValid());
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_NE(log.Texts.front().find("<1, 1000000>"), std::string::npos) << log.Texts.front();
+  EXPECT_EQ(frame->CurrentVypocet()->NasobekZkresleni, kept);
+}
+
 TEST(RodidVypocetFrame, EnteredDisplacementEmptiesTheSurchargeAndRemovesItsSymbol) {
   Window w;
   w.AssignSoil();

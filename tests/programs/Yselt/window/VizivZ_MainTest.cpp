@@ -97,7 +97,7 @@ struct Window {
 };
 
 // The user clicks into the edit, types Text over what it holds and presses Tab.
-void TypeKeys(TFloatEdit* Edit, const char* Text) {
+void TypeKeys(TCustomTextEdit* Edit, const char* Text) {
   QTest::mouseClick(Edit, Qt::LeftButton);
   Edit->selectAll();
   QTest::keyClicks(Edit, Text);
@@ -122,6 +122,35 @@ TEST(VizivGeometryFrame, AToeLongerThanAnyAbutmentIsRefused) {
   TypeKeys(edit, "1.5");
   EXPECT_TRUE(log.Texts.empty());
   EXPECT_DOUBLE_EQ(w.Doc().GetGeometrie().Rez.k4, 1.5);
+}
+
+// The bar count typed with a letter is refused as a whole, naming the field, as its range refuses
+// too few bars: "1e90" is no count of 190 bars.
+TEST(VizivDesignFrame, ABarCountTypedWithALetterIsRefusedNotReadWithoutIt) {
+  Window w;
+  MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  auto* f = dynamic_cast<TSubForm_Viziv_Dimenzace*>(w.Open(kModeDimenzace));
+  ASSERT_NE(f, nullptr) << (log.Texts.empty() ? "" : log.Texts[0]);
+  ASSERT_TRUE(f->IE_PocetVlozek->isEnabled());
+  const TVizivDimenzace& r = *w.Doc().GetAktVizivFaze()->GetDimenzace().GetDimenzace(1);
+  const std::int32_t bars = r.PocetVlozek;
+  const std::string range = "Počet vlož.: Hodnota musí být v rozsahu <2, 100000>.";
+  const std::string number = "Počet vlož.: Je očekáváno číslo.";
+  const std::pair<const char*, const std::string*> refused[] = {
+      {"-1", &range}, {"0", &range}, {"100001", &range}, {"1e90", &number}, {"12x", &number}};
+  for (const auto& [typed, message] : refused) {
+    log.Texts.clear();
+    TypeKeys(f->IE_PocetVlozek, typed);
+    EXPECT_EQ(log.Texts, std::vector<std::string>{*message}) << typed;
+    EXPECT_EQ(r.PocetVlozek, bars) << typed;
+    EXPECT_EQ(f->IE_PocetVlozek->Value(), bars) << typed;
+  }
+  log.Texts.clear();
+  TypeKeys(f->IE_PocetVlozek, "100000");
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+  EXPECT_EQ(r.PocetVlozek, 100000);
 }
 
 TEST(VizivMainWindow, EveryModeBringsItsFrameAndTheResultModesHideThePlan) {
