@@ -255,7 +255,10 @@ TCustomTextEdit::TCustomTextEdit(QWidget* parent, std::unique_ptr<TTextFormatAtt
   attrFormat_->SetEdit(this);
   attrRange_->SetEdit(this);
   allowedChars_.set();
-  connect(this, &QLineEdit::textChanged, this, [this] { FilterText(); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    FilterText();
+    TextChanged();
+  });
 }
 
 TCustomTextEdit::~TCustomTextEdit() {
@@ -304,6 +307,24 @@ void TCustomTextEdit::FilterText() {
     setCursorPosition(pos);
   }
   if (!hasFocus()) update();
+}
+
+void TCustomTextEdit::TextChanged() {
+  if (rewriting_) {
+    // The edit's own formatting: of the value in use, or of the user's text that is not yet one.
+    if (!typed_) inUseText_ = text();
+    return;
+  }
+  // While the user is in the edit the text is the user's; otherwise the program put it there.
+  typed_ = inField_;
+  if (!typed_) inUseText_ = text();
+}
+
+void TCustomTextEdit::PutBack(const QString& Text, bool Typed) {
+  velt::ScopedFlag rewriting(rewriting_);
+  typed_ = Typed;
+  if (!Typed) inUseText_ = Text;
+  setText(Text);
 }
 
 int TCustomTextEdit::WidthEx() const {
@@ -356,11 +377,18 @@ bool TCustomTextEdit::PassesChecks(TExitChecks Checks) {
 
 bool TCustomTextEdit::CheckValid() {
   if (isHidden() || !isEnabled()) return true;
-  if (PassesChecks(ecFormat | ecRange)) return true;
-  // The data keep the value the field held when the user entered it: a refused value typed over it
-  // gives way to that value, in a frame as in a dialog, as it does when the field is left, so that
-  // the field never shows a value the drawing, the results or the dialog's display do not use.
-  if (window()->focusWidget() == this && !entryText_.isNull() && text() != entryText_) setText(entryText_);
+  velt::ScopedFlag rewriting(rewriting_);
+  if (PassesChecks(ecFormat | ecRange)) {
+    typed_ = false;
+    inUseText_ = text();
+    return true;
+  }
+  rewriting.Release();
+  // The data keep the value in use: a refused value the user typed gives way to it, in a frame as
+  // in a dialog, whether the user is still in the field or left it for another, so that the field
+  // never shows a value the drawing, the results or the dialog do not use and the next OK finds
+  // nothing to refuse. A value the program put there stays for the user to mend.
+  if (typed_ && text() != inUseText_) PutBack(inUseText_, false);
   // Show the page the edit lies on, then put the user into the edit.
   for (QWidget* w = this; w && w->parentWidget(); w = w->parentWidget()) {
     auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
@@ -455,8 +483,10 @@ void TCustomTextEdit::focusInEvent(QFocusEvent* e) {
   // field keeps the value the field held when the user entered it; any other coming in, a click
   // into the field as the window comes back among them, starts from the value the field holds,
   // so that a value typed then is compared with the one in use, never with an older one.
-  if (!inField_ || !velt::FocusLeavesWindow(this, e->reason()) || entryText_.isNull())
+  if (!inField_ || !velt::FocusLeavesWindow(this, e->reason()) || entryText_.isNull()) {
     entryText_ = text();
+    entryTyped_ = typed_;
+  }
   inField_ = true;
   QLineEdit::focusInEvent(e);
   update();
@@ -468,17 +498,29 @@ void TCustomTextEdit::focusOutEvent(QFocusEvent* e) {
   if (velt::FocusLeavesWindow(this, e->reason()) || exiting_) return;
   inField_ = false;
   velt::ScopedFlag exitingGuard(exiting_);
+  // What a refused value gives way to: the text on entry, or the value in use when a check passed
+  // the user's text since then (a frame's check while its field was being typed in).
+  const QString backText = entryTyped_ ? entryText_ : inUseText_;
   // Storno leaves a dialog as it was, whatever the field holds: what was typed goes unchecked and
   // the field shows again the value it held.
   if (!entryText_.isNull() && velt::IsStornoButton(QApplication::focusWidget(), window())) {
-    setText(entryText_);
+    PutBack(entryText_, entryTyped_);
     return;
   }
   bool refocus = false;
-  if (PassesChecks(LeavingChecks())) {
+  const TExitChecks checks = LeavingChecks();
+  velt::ScopedFlag rewriting(rewriting_);
+  if (PassesChecks(checks)) {
     FormatValue();
+    // A value checked for its range as it is left is the value in use.
+    if (checks & ecRange) {
+      typed_ = false;
+      inUseText_ = text();
+    }
+    rewriting.Release();
   } else {
-    setText(entryText_);
+    rewriting.Release();
+    PutBack(backText, entryTyped_);
     refocus = true;
     if (e->reason() == Qt::MouseFocusReason) DiscardClick();
   }

@@ -17,6 +17,9 @@
 // range on leaving when it checks anything: a refused value never reaches the data, the edit shows
 // the value in use and takes the focus back, and the click that moved the focus away is discarded
 // (a button clicked with a refused value typed does not run); a dialog's Storno checks nothing.
+// The value in use is the one the program gave the edit, or the last one typed that passed both
+// checks: a value the user typed and a check then refuses, as the field is left or as its dialog
+// or frame checks it, gives way to it at once, so that the next OK finds nothing to refuse.
 // Every warning names the field by the caption before the edit, within its quantity's limit.
 
 #include "KVNumber.h"
@@ -101,9 +104,12 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   bool IsEmpty() const { return text().isEmpty(); }
   bool PassesChecks(TExitChecks Checks);
   // Dialogs call it for each edit before they accept their input, a program window before it
-  // leaves the frame the edit lies in. A refused edit gets the focus; the edit being typed in shows
-  // again the value it held on entry, in a dialog as in a frame (RCEditLimits.h: the limit).
+  // leaves the frame the edit lies in. A refused edit gets the focus and shows again the value in
+  // use, in a dialog as in a frame (RCEditLimits.h: the limit); a value the program put there
+  // stays for the user to see.
   bool CheckValid();
+  // The text of the value in use (see above).
+  QString InUseText() const { return inUseText_; }
 
   std::function<QChar(TCustomTextEdit* Sender, QChar Key)> OnConvertChar;
   std::function<void(TCustomTextEdit* Sender)> OnFormatValue;
@@ -140,6 +146,12 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
 
  private:
   void FilterText();
+  // Keeps the value in use up to date as the text changes: the program's text is in use, the
+  // user's is not until it passes the checks.
+  void TextChanged();
+  // Puts Text back into the edit as the edit's own rewrite; Typed says whether it is still a value
+  // the user typed and no check has passed.
+  void PutBack(const QString& Text, bool Typed);
 
   std::unique_ptr<TTextFormatAttr> attrFormat_;
   std::unique_ptr<TTextRangeAttr> attrRange_;
@@ -156,6 +168,10 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   bool filtering_ = false;
   bool exiting_ = false;
   bool formattedOnce_ = false;
+  QString inUseText_{QLatin1String("")};
+  bool typed_ = false;       // the text is the user's and no check has passed it yet
+  bool entryTyped_ = false;  // typed_ when the user entered the edit
+  bool rewriting_ = false;   // the edit formats or puts back its own text
 };
 
 class TCustomIntEdit : public TCustomTextEdit {

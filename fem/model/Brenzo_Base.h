@@ -470,6 +470,8 @@ class TBrenzoBase : public TQLBase2D,
   void DeleteTuheTeleso(std::int32_t Index) override;
   // Removes the anchors and surcharges that leave the range from every stage, then moves it.
   bool SetWorldRange(double AXMin, double AXMax) override;
+  // The region below the last interface is meshed down to the world's bottom.
+  bool GroundBelowLastInterface() const override { return true; }
   using TQLBase::SetModified;
   void SetModified(std::int32_t Value) override { TQLBase::SetModified(Value != 0); }
 

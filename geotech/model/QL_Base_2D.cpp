@@ -774,6 +774,18 @@ void TQLBase2D::ProfilChanged() {
   RebuildFazes(GetFazeList().GetBaseIndex());
 }
 
+std::int32_t TQLBase2D::PointsOutsideWorld(double AXMin, double AXMax) const {
+  std::int32_t outside = 0;
+  for (std::int32_t r = Rozhrani->GetBaseIndex(); r <= Rozhrani->GetLastIndex(); ++r) {
+    const TQLRozhrani2D& row = *Rozhrani->GetItem(r);
+    for (std::int32_t i = row.GetBaseIndex(); i <= row.GetLastIndex(); ++i) {
+      const double x = row.GetPoint(i).X;
+      outside += x < AXMin - kEps || x > AXMax + kEps;
+    }
+  }
+  return outside;
+}
+
 bool TQLBase2D::SetWorldRange(double AXMin, double AXMax) {
   UpdateFazes();
   const std::int32_t before = Rozhrani->GetCount();

@@ -223,6 +223,12 @@ class TQLBase2D : public TQLBase {
   virtual void RozhraniPointInserted(std::int32_t /*Rozhrani*/, std::int32_t /*Point*/, const TBodRady& /*P*/) {}
   // Moves the world x-limits; what no longer fits is removed, each removal a notice.
   virtual bool SetWorldRange(double AXMin, double AXMax);
+  // The points of the base interfaces that a world of the given x-limits leaves out (beyond an
+  // edge by more than the point tolerance): SetWorldRange removes them.
+  std::int32_t PointsOutsideWorld(double AXMin, double AXMax) const;
+  // Whether the ground goes on below the last interface down to the world's bottom, as a region of
+  // its own: then the world needs a depth below the lowest interface point.
+  virtual bool GroundBelowLastInterface() const { return false; }
   virtual void RebuildFazes(std::int32_t From);
   void RecomputeYRange();
   void KeepCommonY();

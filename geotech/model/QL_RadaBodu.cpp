@@ -361,19 +361,29 @@ bool TQLRadaBodu::SetRange(double XMin, double XMax) {
   if (GetCount() < 2) return false;
   bool left = false, right = false;
   GetFixedEnds(left, right);
+  // A fixed end goes out to a wider edge along a level segment. Where the row already runs level
+  // to its end, that segment goes on to the edge and no point is added; otherwise the old end
+  // stays as a point and the level segment begins there.
+  const auto level = [this](std::int32_t End, std::int32_t Next) {
+    const TBodRady e = GetPoint(End), n = GetPoint(Next);
+    return std::fabs(e.Y - n.Y) < kEps && std::fabs(e.X - n.X) >= kEps;
+  };
   if (left && FirstX() > XMin + kEps) {
     const TBodRady old = GetPoint(1);
     TBodRady moved = old;
     moved.X = XMin;
+    const bool keep = !level(1, 2);
     PutPoint(1, moved);
-    Add(&old);
+    if (keep) Add(&old);
   }
   if (right && LastX() < XMax - kEps) {
-    const TBodRady old = GetPoint(GetLastIndex());
+    const std::int32_t last = GetLastIndex();
+    const TBodRady old = GetPoint(last);
     TBodRady moved = old;
     moved.X = XMax;
-    PutPoint(GetLastIndex(), moved);
-    Add(&old);
+    const bool keep = !level(last, last - 1);
+    PutPoint(last, moved);
+    if (keep) Add(&old);
   }
   if (FirstX() < XMin - kEps) {
     double y = 0.0;

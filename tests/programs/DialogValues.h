@@ -19,7 +19,7 @@ struct TDialogValue {
 inline constexpr TDialogValue kDialogValues[] = {
     // The soil: a cohesionless soil, a smooth structure; wall friction acts either way; the soil's
     // own unit weight stands for a saturated one of 0; no structural strength lets the deformation
-    // zone reach the profile's foot; a soil at rest without lateral stress is one of ν 0.
+    // zone reach the profile's foot.
     {"TQL_Dlg_1_Zemina", "Objem. tíha satur. zem. γsat", 0, "0 stands for the soil's unit weight"},
     {"TQL_Dlg_1_Zemina", "Soudržnost zeminy c", 0, "a cohesionless soil"},
     {"TQL_Dlg_1_Zemina", "Třecí úhel (kce-zemina) δ", 0, "a smooth structure"},
@@ -28,7 +28,6 @@ inline constexpr TDialogValue kDialogValues[] = {
     {"TQL_Dlg_1_Zemina", "Třecí úhel pasivní δp", 0, "a smooth structure"},
     {"TQL_Dlg_1_Zemina", "Třecí úhel pasivní δp", -1, "the structure rises against the soil"},
     {"TQL_Dlg_1_Zemina", "Koef. strukturní pevnosti m", 0, "no structural strength"},
-    {"TQL_Dlg_1_Zemina", "Souč. bočního tlaku v klikdu Ko", 0, "no lateral stress at rest (ν 0)"},
     {"\"Vlastní materiál\"", "ν [-]", 0, "a material without lateral strain"},
     // A new interface at 0 lies on the terrain's: the add refuses it, naming that interface.
     {"TQL_Dlg_1D_Bod", "Souřadnice Z", 0, "refused by the add as the terrain's depth"},
@@ -52,7 +51,7 @@ inline constexpr TDialogValue kDialogValues[] = {
     {"TSEDZ_Dlg_1_Zatizeni", "Hy", 0, "no horizontal force"},
     {"TSEDZ_Dlg_1_Zatizeni", "Hy", -1, "a force either way"},
     // The world's edges are coordinates (its OK refuses a maximum not above the minimum); its foot
-    // may lie on the last interface.
+    // may lie on the last interface where no ground goes on below it (not in the finite elements).
     {"TQLZ_Dlg_RozmerySveta", "Minimální hodnota X", 0, "a coordinate"},
     {"TQLZ_Dlg_RozmerySveta", "Minimální hodnota X", -1, "a coordinate"},
     {"TQLZ_Dlg_RozmerySveta", "Maximální hodnota X", 0, "a coordinate"},

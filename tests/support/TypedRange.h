@@ -6,6 +6,7 @@
 #include "KVMessage.h"
 #include "RCEdits.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QStackedWidget>
@@ -45,6 +46,27 @@ inline std::vector<std::string> TypeAndLeave(TCustomTextEdit* Edit, const QStrin
   QCoreApplication::processEvents();
   // A dialog's fields keep their range for its OK, which checks each field as here.
   if (shown.empty() && qobject_cast<const QDialog*>(Edit->window())) Edit->CheckValid();
+  SetMessageBoxAnswerer(nullptr);
+  return shown;
+}
+
+// The user types Typed into Edit, leaves it for the next field and presses Ok (a dialog's OK or
+// its button that takes the values): the boxes shown meanwhile, each "caption|text".
+inline std::vector<std::string> TypeLeaveAndPress(TCustomTextEdit* Edit, const QString& Typed, QAbstractButton* Ok) {
+  std::vector<std::string> shown;
+  SetMessageBoxAnswerer([&shown](const TMessageRequest& R) {
+    shown.push_back(R.caption + "|" + R.text);
+    return DefaultMessageResult(R.buttons);
+  });
+  QApplication::setActiveWindow(Edit->window());
+  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(Edit, &in);
+  Edit->setText(Typed);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(Edit, &out);
+  QCoreApplication::processEvents();
+  if (Ok) Ok->click();
+  QCoreApplication::processEvents();
   SetMessageBoxAnswerer(nullptr);
   return shown;
 }

@@ -534,6 +534,69 @@ TEST(EditsOutsideADialog, ADialogChecksTheRangeWhenItIsAccepted) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
+// A value typed into a dialog's field and left for another gives way to the value in use as soon
+// as the dialog's OK refuses it, so that the next OK finds nothing to refuse: the value the dialog
+// was opened with, or the last one typed that a check passed. A value the program put there stays.
+TEST(EditsOutsideADialog, AValueRefusedOnOkGivesWayToTheValueInUse) {
+  Messages box;
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  FramePanel panel(&dialog);
+  layout->addWidget(&panel.window);
+  panel.edit->OnChangedValue = nullptr;
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 60000));
+  const std::string refused = "Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <0.10, 100.00>.";
+  const auto typeAndTab = [&panel](const char* Text) {
+    panel.Type(Text);
+    QTest::keyClick(panel.edit, Qt::Key_Tab);
+    QApplication::processEvents();
+  };
+  const struct {
+    const char* Typed;
+    const char* Shown;  // after the OK that refuses it
+    const char* Why;
+  } cases[] = {
+      {"1e90", "3.00", "the value the dialog was opened with"},
+      {"0", "3.00", "refused again: still that value"},
+      {"7", nullptr, "taken by the OK: now the value in use"},
+      {"200", "7.00", "the value the last OK took"},
+  };
+  for (const auto& c : cases) {
+    box.shown.clear();
+    typeAndTab(c.Typed);
+    EXPECT_TRUE(box.shown.empty()) << c.Typed << ": a dialog's field keeps its range for the OK";
+    if (!c.Shown) {
+      EXPECT_TRUE(panel.edit->CheckValid()) << c.Typed;
+      continue;
+    }
+    EXPECT_FALSE(panel.edit->CheckValid()) << c.Typed;
+    EXPECT_EQ(box.shown, std::vector<std::string>{refused}) << c.Typed;
+    EXPECT_EQ(panel.edit->text().toStdString(), c.Shown) << c.Typed << ": " << c.Why;
+    EXPECT_TRUE(panel.edit->hasFocus()) << c.Typed;
+    // The next OK finds nothing to refuse.
+    EXPECT_TRUE(panel.edit->CheckValid()) << c.Typed;
+    EXPECT_EQ(box.shown.size(), 1u) << c.Typed;
+  }
+  // Typed, left, entered again and left unchanged: still the user's value, given way on OK.
+  box.shown.clear();
+  typeAndTab("300");
+  QTest::mouseClick(panel.edit, Qt::LeftButton);
+  QTest::keyClick(panel.edit, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_FALSE(panel.edit->CheckValid());
+  EXPECT_EQ(panel.edit->text(), "7.00");
+  // A value the program put there stays for the user to see and mend.
+  panel.next->setFocus();
+  QApplication::processEvents();
+  panel.edit->SetValue(500);
+  box.shown.clear();
+  EXPECT_FALSE(panel.edit->CheckValid());
+  EXPECT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(panel.edit->text(), "500.00");
+}
+
 // A field takes no number beyond the limit of its quantity, whatever its range, and names the
 // range within the limit; without a limit of its own none beyond 10^15.
 TEST(EditsOutsideADialog, AFieldTakesNoValueBeyondItsQuantitysLimit) {

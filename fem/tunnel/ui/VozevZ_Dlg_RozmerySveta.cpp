@@ -1,6 +1,7 @@
 #include "VozevZ_Dlg_RozmerySveta.h"
 
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "TunnelDialogSupport.h"
@@ -41,8 +42,9 @@ TVozevZ_Dlg_RozmerySveta::TVozevZ_Dlg_RozmerySveta(QWidget* Parent) : QDialog(Pa
     r.Label = made.Caption;
     r.Label->setObjectName(QString::fromUtf8(r.LabelName));
     r.Edit = made.Edit;
-    r.Edit->setMaxLength(11);
     r.Unit = made.Unit;
+    // The world's edges lie within a model's extent, as every point of it does.
+    QuantityEntry(r.Edit, ql_unit::kMainLength, {.UnitLabel = r.Unit, .Places = 11});
     r.Unit->setObjectName(QString::fromUtf8(r.UnitName));
   }
   layout->addWidget(GB_RozmerySveta);

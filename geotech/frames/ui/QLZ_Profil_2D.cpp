@@ -12,6 +12,7 @@
 #include "QL_Units.h"
 #include "RCCells.h"
 #include "RCEdits.h"
+#include "RCFormCheck.h"
 #include "RCGrid.h"
 #include "ScopedFlag.h"
 #include "VGLViewD.h"
@@ -64,14 +65,6 @@ double SegmentDistance(TXYPt P, TXYPt A, TXYPt B) {
 TXYPt Shown(const TQLRadaBodu& Row, std::int32_t I) {
   const TBodRady p = Row.GetPoint(I);
   return XYPtToDisplay(TXYPt{p.X, p.Y});
-}
-
-QString LengthUnitName() {
-  if (const auto unit = QLUnit(ql_unit::kMainLength)) {
-    std::string name;
-    if (com::SUCCEEDED(unit->GetUnitName(&name))) return QString::fromStdString(name);
-  }
-  return QStringLiteral("m");
 }
 
 QString ColourStyle(TColor C) {
@@ -695,9 +688,25 @@ void TSubForm_Profil2D::NewInterfaceOK(TQLRadaBodu*& Row, bool& Result) {
 void TSubForm_Profil2D::RozsahyClick() {
   if (!Document) return;
   double minX = Document->XMin, maxX = Document->XMax, depth = Document->HloubkaPod;
-  if (!ExecuteRozmerySveta(minX, maxX, depth)) return;
-  ApplyWorldRange(minX, maxX, depth);
+  TWorldSizeRules rules;
+  rules.GroundBelow = Document->GroundBelowLastInterface();
+  rules.Confirm = [this](double MinX, double MaxX, double Depth) { return ConfirmWorld(MinX, MaxX, Depth); };
+  if (!ExecuteRozmerySveta(minX, maxX, depth, rules)) return;
+  if (minX != Document->XMin || maxX != Document->XMax || depth != Document->HloubkaPod)
+    ApplyWorldRange(minX, maxX, depth);
   UpdateState(0);
+}
+
+bool TSubForm_Profil2D::ConfirmWorld(double MinX, double MaxX, double Depth) {
+  if (MinX == Document->XMin && MaxX == Document->XMax && Depth == Document->HloubkaPod) return true;
+  // Points the user entered go only when the user says so, as a deletion of points does.
+  if (const std::int32_t outside = Document->PointsOutsideWorld(MinX, MaxX); outside > 0) {
+    const std::string text = "Bodů rozhraní mimo rozsah souřadnic x " + RangeText(MinX, MaxX) + ": " +
+                             std::to_string(outside) + ".\rOpravdu odstranit body mimo rozsah?";
+    if (Ask(text) != mrYes) return false;
+  }
+  // What follows from the interfaces (a mesh, results) goes with the old world: the document asks.
+  return Document->IsEnabled(RadaBodu->EnableKind);
 }
 
 void TSubForm_Profil2D::ApplyWorldRange(double MinX, double MaxX, double Depth) {
@@ -811,7 +820,8 @@ void TSubForm_NastaveniRozhrani_2D::resizeEvent(QResizeEvent* Event) {
 
 // --- TQLZ_Dlg_RozmerySveta ------------------------------------------------------------------------
 
-TQLZ_Dlg_RozmerySveta::TQLZ_Dlg_RozmerySveta(QWidget* Parent) : QDialog(Parent) {
+TQLZ_Dlg_RozmerySveta::TQLZ_Dlg_RozmerySveta(QWidget* Parent, TWorldSizeRules ARules)
+    : QDialog(Parent), Rules(std::move(ARules)) {
   setObjectName(QStringLiteral("TQLZ_Dlg_RozmerySveta"));
   setWindowTitle(QStringLiteral("Rozměry světa"));
   auto* layout = new QVBoxLayout(this);
@@ -819,23 +829,21 @@ TQLZ_Dlg_RozmerySveta::TQLZ_Dlg_RozmerySveta(QWidget* Parent) : QDialog(Parent) 
   FE_MinX = new TFloatEdit(this);
   FE_MaxX = new TFloatEdit(this);
   FE_MinZ = new TFloatEdit(this);
-  FE_MinZ->AttrRange()->SetMin(0);
-  FE_MinZ->AttrRange()->SetMax(100);
-  const QString unit = QStringLiteral("[%1]").arg(LengthUnitName());
   const char* captions[] = {"Minimální hodnota X :", "Maximální hodnota X :",
                             "Hloubka terénu od nejnižšího\nbodu posledního rozhraní :"};
   TFloatEdit* edits[] = {FE_MinX, FE_MaxX, FE_MinZ};
   for (int i = 0; i < 3; ++i) {
-    if (const auto q = QLUnit(ql_unit::kMainLength)) {
-      com::ComPtr<format::IFloatFormatAttr> format;
-      if (com::SUCCEEDED(q->GetFormat(format.Put())) && format) edits[i]->AttrFormat()->AssignFromIntf(format.Get());
-    }
-    // The world's edges lie within a model's extent, as every point of it does.
-    QuantityEntry(edits[i], ql_unit::kMainLength, {.KeepFormat = true});
+    auto* unit = new QLabel(this);
+    // The world's edges lie within a model's extent, as every point of it does; its foot lies at
+    // most 100 m below the last interface, and below it where the ground goes on down to it.
+    TQuantityEntry how{.UnitLabel = unit};
+    if (edits[i] == FE_MinZ) how.Range = TFieldRange{0, 100, !Rules.GroundBelow, true};
+    QuantityEntry(edits[i], ql_unit::kMainLength, how);
     grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), this), i, 0);
     grid->addWidget(edits[i], i, 1);
-    grid->addWidget(new QLabel(unit, this), i, 2);
+    grid->addWidget(unit, i, 2);
   }
+  FE_MinZ->SetExitChecks(ecFormat | ecRange);
   layout->addLayout(grid);
   auto* buttons = new QHBoxLayout;
   BB_OK = new QPushButton(QStringLiteral("&OK"), this);
@@ -851,21 +859,20 @@ TQLZ_Dlg_RozmerySveta::TQLZ_Dlg_RozmerySveta(QWidget* Parent) : QDialog(Parent) 
 }
 
 bool TQLZ_Dlg_RozmerySveta::CheckValues() {
-  for (TFloatEdit* e : {FE_MinX, FE_MaxX, FE_MinZ})
-    if (!e->CheckFormat() || !e->CheckRange()) return false;
+  if (!CheckControlsValid(this)) return false;
   if (!(FE_MinX->Value() < FE_MaxX->Value())) {
     ShowError("Maximální X musí být větší než minimální X!");
     return false;
   }
-  return true;
+  return !Rules.Confirm || Rules.Confirm(FE_MinX->Value(), FE_MaxX->Value(), FE_MinZ->Value());
 }
 
 void TQLZ_Dlg_RozmerySveta::accept() {
   if (CheckValues()) QDialog::accept();
 }
 
-bool ExecuteRozmerySveta(double& MinX, double& MaxX, double& Depth) {
-  TQLZ_Dlg_RozmerySveta dialog;
+bool ExecuteRozmerySveta(double& MinX, double& MaxX, double& Depth, const TWorldSizeRules& Rules) {
+  TQLZ_Dlg_RozmerySveta dialog(nullptr, Rules);
   dialog.FE_MinX->SetValue(MinX);
   dialog.FE_MaxX->SetValue(MaxX);
   dialog.FE_MinZ->SetValue(Depth);

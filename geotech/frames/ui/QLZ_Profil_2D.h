@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -107,6 +108,9 @@ class TSubForm_Profil2D : public QWidget, public TQelFrame {
   std::int32_t FocusedRow() const;
   void SetFocusedRow(std::int32_t Row);
   void RozsahyClick();
+  // Whether the world may take the new size: asks before points beyond it go (and what the
+  // document asks before its interfaces change).
+  bool ConfirmWorld(double MinX, double MaxX, double Depth);
 
   TQLBase2D* Document = nullptr;
   std::int32_t State = 0;
@@ -182,10 +186,20 @@ class TSubForm_NastaveniRozhrani_2D : public QWidget {
   void Changed();
 };
 
+// What a program's world asks of its size beyond the dialog's own checks.
+struct TWorldSizeRules {
+  // The ground goes on below the last interface (TQLBase2D::GroundBelowLastInterface): the depth
+  // below its lowest point must be above 0.
+  bool GroundBelow = false;
+  // Asked on OK once the values are valid, with them; false keeps the dialog open (the user was
+  // asked or told).
+  std::function<bool(double MinX, double MaxX, double Depth)> Confirm;
+};
+
 class TQLZ_Dlg_RozmerySveta : public QDialog {
   Q_OBJECT
  public:
-  explicit TQLZ_Dlg_RozmerySveta(QWidget* Parent = nullptr);
+  explicit TQLZ_Dlg_RozmerySveta(QWidget* Parent = nullptr, TWorldSizeRules ARules = {});
   // False while the limits are invalid (the user was told).
   bool CheckValues();
   void accept() override;
@@ -194,6 +208,9 @@ class TQLZ_Dlg_RozmerySveta : public QDialog {
   TFloatEdit* FE_MinZ;
   QPushButton* BB_OK;
   QPushButton* BB_Storno;
+
+ private:
+  TWorldSizeRules Rules;
 };
 
-bool ExecuteRozmerySveta(double& MinX, double& MaxX, double& Depth);
+bool ExecuteRozmerySveta(double& MinX, double& MaxX, double& Depth, const TWorldSizeRules& Rules = {});

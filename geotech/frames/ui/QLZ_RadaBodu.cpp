@@ -626,13 +626,13 @@ void TDlg_GEBod::Load(std::int32_t AIndex) {
 }
 
 void TDlg_GEBod::PridejClick() {
-  if (!(FE_X->CheckFormat() && FE_X->CheckRange() && FE_Y->CheckFormat() && FE_Y->CheckRange())) return;
+  if (!(FE_X->CheckValid() && FE_Y->CheckValid())) return;
   Frame->AddPoint(TXYPt{FE_X->Value(), FE_Y->Value()});
   FE_X->setFocus();
 }
 
 bool TDlg_GEBod::Apply() {
-  if (!(FE_X->CheckFormat() && FE_X->CheckRange() && FE_Y->CheckFormat() && FE_Y->CheckRange())) return false;
+  if (!(FE_X->CheckValid() && FE_Y->CheckValid())) return false;
   TQLRadaBodu* row = Frame->RadaBodu;
   if (!row) return false;
   const TXYPt p{FE_X->Value(), FE_Y->Value()};

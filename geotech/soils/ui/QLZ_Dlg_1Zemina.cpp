@@ -403,7 +403,8 @@ void TQL_Dlg_1_Zemina::FormCreate() {
       new QCheckBox(QString::fromUtf8("Ko pro výpočet geostatické napjatosti"), p);
   CB_KoProVypocetGeostatNapjatosti->setGeometry(0, 0, 320, kEditHeight);
   CB_KoProVypocetGeostatNapjatosti->hide();
-  FE_SoucBocnihoTlakuKo = NewFloat(p, velt::TFieldRange{0, 4}, 3);
+  // Ground at rest without a sideways pressure cannot stand: the geostatic stress needs a Ko above 0.
+  FE_SoucBocnihoTlakuKo = NewFloat(p, velt::TFieldRange{0, 4, false, true}, 3);
   AddRow(p, FE_SoucBocnihoTlakuKo, "Souč. bočního tlaku v klikdu Ko", "[-]", kRatio3);
   FE_ModulZpevneni_h_c = NewFloat(rozsirene, velt::AtLeast(0), 2);
   AddRow(rozsirene, FE_ModulZpevneni_h_c, "Modul zpevnění                  h\\_c\\-", "[kPa]", kStress);

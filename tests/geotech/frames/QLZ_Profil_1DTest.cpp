@@ -165,6 +165,27 @@ TEST(Profil1D, EditingKeepsBetweenTheNeighboursAndTheDeepestBelow200) {
   EXPECT_EQ(f.doc.Depths(), (Depths{0, 2, 199.99}));
 }
 
+// A depth the interface dialog's OK refuses gives way at once to the depth in use: the next OK
+// keeps the interface where it was.
+TEST(Profil1D, ARefusedDepthGivesWayOnOk) {
+  Panel f({0, 2, 5});
+  f.frame->SetFocusedRow(2);
+  std::vector<std::string> shown, again;
+  QString after;
+  OnNextDialog<TQL_Dlg_1D_Bod>([&](TQL_Dlg_1D_Bod* d) {
+    shown = velt::test::TypeLeaveAndPress(d->FE_Y, QStringLiteral("1E90"), d->BB_OK);
+    after = d->FE_Y->text();
+    again = velt::test::TypeLeaveAndPress(d->FE_Y, after, d->BB_OK);
+    if (d->isVisible()) d->reject();
+  });
+  f.frame->BB_EditovatClick();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("Hodnota musí být v rozsahu"), std::string::npos) << shown[0];
+  EXPECT_EQ(after, QStringLiteral("5.00"));
+  EXPECT_TRUE(again.empty()) << again.front();
+  EXPECT_EQ(f.doc.Depths(), (Depths{0, 2, 5}));
+}
+
 // A new interface lies where an edited one may: below the surface and above 200 m, the depth the
 // deepest interface keeps when it is edited. Beyond it the value is refused naming the field, and
 // the profile keeps its interfaces.

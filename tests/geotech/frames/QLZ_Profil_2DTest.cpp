@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -203,6 +204,131 @@ TEST(Profil2D, WorldSizeDialogKeepsTheEdgesWithinAModel) {
       {dialog.FE_MinX, "-100000", false, "a model's left edge far from the origin"},
       {dialog.FE_MaxX, "100000", false, "a model's right edge far from the origin"},
   });
+}
+
+// A value the world's or the point dialog's OK refuses gives way at once to the value in use, so
+// that the next OK takes the values the dialog shows.
+TEST(Profil2D, ARefusedValueOfTheWorldAndPointDialogsGivesWayAtOnce) {
+  Profile f({0, -4});
+  f.frame->UpdateState(2);
+  TQLZ_Dlg_RozmerySveta world;
+  world.FE_MinX->SetValue(0);
+  world.FE_MaxX->SetValue(20);
+  world.FE_MinZ->SetValue(10);
+  TDlg_GEBod edit(f.frame->RadaBodu, 2, 1);
+  TDlg_GEBod add(f.frame->RadaBodu, 1, 0);
+  add.FE_X->SetValue(5);
+  add.FE_Y->SetValue(-1);
+  const struct {
+    QDialog* Dialog;
+    TFloatEdit* Edit;
+    QPushButton* Ok;
+    const char* Typed;
+  } cases[] = {
+      {&world, world.FE_MaxX, world.BB_OK, "1E90"},   {&world, world.FE_MinX, world.BB_OK, "-1E90"},
+      {&world, world.FE_MinZ, world.BB_OK, "1000"},   {&edit, edit.FE_Y, edit.BB_OK, "1E90"},
+      {&add, add.FE_X, add.BB_Pridej, "1E90"},
+  };
+  for (const auto& c : cases) {
+    c.Dialog->show();
+    QApplication::processEvents();
+    const QString before = c.Edit->text();
+    const std::string caption = FieldCaption(c.Edit).toStdString();
+    SCOPED_TRACE(c.Dialog->objectName().toStdString() + " " + caption + " " + c.Typed);
+    EXPECT_TRUE(RefusedNaming(TypeLeaveAndPress(c.Edit, QString::fromLatin1(c.Typed), c.Ok), caption));
+    EXPECT_EQ(c.Edit->text(), before);
+    // The next press takes what the dialog shows.
+    const std::vector<std::string> again = TypeLeaveAndPress(c.Edit, before, c.Ok);
+    EXPECT_TRUE(again.empty()) << again.front();
+  }
+  EXPECT_EQ(world.result(), QDialog::Accepted);
+  EXPECT_EQ(edit.result(), QDialog::Accepted);
+  EXPECT_EQ(f.doc.GetRozhrani().GetItem(0)->GetCount(), 3) << "the point added once";
+}
+
+// The foot of the world lies on the last interface only where no ground goes on below it: where
+// it does (the finite elements mesh a region down to it), a depth of 0 is refused naming the field.
+TEST(Profil2D, TheWorldsDepthIsAboveZeroWhereTheGroundGoesOnBelow) {
+  for (const bool below : {false, true}) {
+    SCOPED_TRACE(below);
+    TQLZ_Dlg_RozmerySveta dialog(nullptr, {.GroundBelow = below});
+    dialog.FE_MinX->SetValue(0);
+    dialog.FE_MaxX->SetValue(20);
+    dialog.FE_MinZ->SetValue(10);
+    dialog.show();
+    QApplication::processEvents();
+    const std::string caption = FieldCaption(dialog.FE_MinZ).toStdString();
+    EXPECT_EQ(caption, "Hloubka terénu od nejnižšího bodu posledního rozhraní");
+    const std::vector<std::string> shown = TypeLeaveAndPress(dialog.FE_MinZ, QStringLiteral("0"), dialog.BB_OK);
+    // Refused as it is left, the depth in use stays for the OK that follows.
+    if (below)
+      EXPECT_TRUE(RefusedNaming(shown, caption));
+    else
+      EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(dialog.FE_MinZ->Value(), below ? 10 : 0);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    dialog.hide();
+    EXPECT_TRUE(TypeLeaveAndPress(dialog.FE_MinZ, QStringLiteral("0.01"), nullptr).empty());
+  }
+}
+
+// A narrower world asks before the points beyond it go, as a deletion of points does: No keeps
+// the world and every point, Yes takes the world and the points within it.
+TEST(Profil2D, ANarrowerWorldAsksBeforeThePointsBeyondItGo) {
+  Profile f({0});
+  TQLRozhrani2D& terrain = *f.doc.GetRozhrani().GetItem(0);
+  for (const TXYPt p : {TXYPt{5, 1}, TXYPt{10, 2}, TXYPt{15, 1}}) {
+    std::string msg;
+    std::int32_t index = 0, err = 0;
+    terrain.InsertPoint(p, 0, msg, index, err);
+  }
+  f.doc.ProfilChanged();
+  f.frame->UpdateState(0);
+  const std::string question =
+      "Bodů rozhraní mimo rozsah souřadnic x <-1.00; 0.00>: 4.\rOpravdu odstranit body mimo rozsah?";
+  for (const int answer : {int(mrNo), int(mrYes)}) {
+    SCOPED_TRACE(answer);
+    MessageLog log;
+    log.Answer = [answer](const TMessageRequest&) { return answer; };
+    bool stayed = false;
+    OnNextDialog<TQLZ_Dlg_RozmerySveta>([&](TQLZ_Dlg_RozmerySveta* d) {
+      d->FE_MinX->setText(QStringLiteral("-1"));
+      d->FE_MaxX->setText(QStringLiteral("0"));
+      d->BB_OK->click();
+      stayed = d->isVisible();
+      if (stayed) d->reject();
+    });
+    f.frame->TB_Rozsahy->click();
+    EXPECT_EQ(log.Texts, std::vector<std::string>{question});
+    const TQLRozhrani2D& row = *f.doc.GetRozhrani().GetItem(0);
+    if (answer == mrNo) {
+      EXPECT_TRUE(stayed) << "the dialog stays for other limits";
+      EXPECT_EQ(f.doc.XMax, 20);
+      EXPECT_EQ(row.GetCount(), 5);
+    } else {
+      EXPECT_FALSE(stayed);
+      EXPECT_EQ(f.doc.XMin, -1);
+      EXPECT_EQ(f.doc.XMax, 0);
+      ASSERT_EQ(row.GetCount(), 2);
+      EXPECT_EQ(row.FirstX(), -1);
+      EXPECT_EQ(row.LastX(), 0);
+    }
+  }
+  // A wider world takes no point away, asks nothing and adds no point where the terrain runs
+  // level to its edges: its ends go out to the new edges.
+  MessageLog log;
+  OnNextDialog<TQLZ_Dlg_RozmerySveta>([](TQLZ_Dlg_RozmerySveta* d) {
+    d->FE_MinX->setText(QStringLiteral("-5"));
+    d->FE_MaxX->setText(QStringLiteral("20"));
+    d->BB_OK->click();
+  });
+  f.frame->TB_Rozsahy->click();
+  EXPECT_TRUE(log.Texts.empty());
+  EXPECT_EQ(f.doc.XMin, -5);
+  const TQLRozhrani2D& row = *f.doc.GetRozhrani().GetItem(0);
+  ASSERT_EQ(row.GetCount(), 2);
+  EXPECT_EQ(row.FirstX(), -5);
+  EXPECT_EQ(row.LastX(), 20);
 }
 
 TEST(Profil2D, RockSlopePageSpeaksOfTheTerrainAndHidesTheHatch) {

@@ -141,7 +141,8 @@ TEST(PointRowList, SetRangeDeletesRowsThatCannotBeKept) {
   EXPECT_EQ(list->XMin, 10);
   EXPECT_EQ(list->XMax, 30);
   ASSERT_EQ(list->GetCount(), 1);
-  ExpectXY(*list->GetRow(0), {{10, 10}, {20, 10}, {30, 10}});
+  // The level row goes on to the new right edge without a point at the old one.
+  ExpectXY(*list->GetRow(0), {{10, 10}, {30, 10}});
 }
 
 TEST(PointRowList, RegionsBetweenInterfaces) {

@@ -210,6 +210,28 @@ TEST(PointRow, SetRangeExtendsAndCuts) {
   ExpectPoints(*free_row, {{5, 3, 1}, {5, 3, 0}, {8, 6, 1}, {10, 6, 1}, {10, 6, 0}});
 }
 
+// A fixed end goes out to a wider edge along a level segment: where the row runs level to its end
+// that segment goes on and no point is added, otherwise the old end stays as a point.
+TEST(PointRow, AWiderEdgeAddsNoPointWhereTheRowRunsLevelToItsEnd) {
+  const struct {
+    std::vector<P3> Before;
+    double XMin, XMax;
+    std::vector<P3> After;
+    const char* Why;
+  } cases[] = {
+      {{{0, 0, 1}, {20, 0, 0}}, -10, 30, {{-10, 0, 1}, {30, 0, 0}}, "level throughout"},
+      {{{0, 0, 1}, {10, 0, 1}, {20, 4, 0}}, -10, 30, {{-10, 0, 1}, {10, 0, 1}, {20, 4, 0}, {30, 4, 0}},
+       "level on the left, rising to the right end"},
+      {{{0, 2, 1}, {10, 1, 1}, {20, 1, 0}}, 0, 25, {{0, 2, 1}, {10, 1, 1}, {25, 1, 0}}, "only the right edge moves"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Why);
+    auto row = Row(c.Before, 0);
+    EXPECT_TRUE(row->SetRange(c.XMin, c.XMax));
+    ExpectPoints(*row, c.After);
+  }
+}
+
 TEST(PointRow, SetKindCarriesNewFixedEndsAlongTheRowAbove) {
   auto row = Row({{5, 2, 1}, {15, 2, 0}}, 1);
   row->SetKind(0, nullptr, 0, 20);

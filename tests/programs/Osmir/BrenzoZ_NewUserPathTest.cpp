@@ -23,6 +23,7 @@
 #include "QLZ_RadaBodu.h"
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
+#include "TypedRange.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -63,6 +64,32 @@ void EnterInterface(TSubForm_Profil2D& Frame, double Z) {
   Press(Frame.RadaBodu->BB_PridatBod);
   ASSERT_TRUE(typed);
   Press(Frame.TB_OK);
+}
+
+// The finite elements mesh the ground below the last interface down to the world's foot: a world
+// of no depth there is refused naming its field, and the depth in use stays.
+TEST(BrenzoWholePath, AWorldOfNoDepthBelowTheLastInterfaceIsRefused) {
+  ProgramRun run;
+  TForm_Main& form = run.Form();
+  auto* profile = EnterMode<TSubForm_Profil2D>(form, kModeRozhrani);
+  ASSERT_NE(profile, nullptr);
+  EnterInterface(*profile, 0);
+  EnterInterface(*profile, -4);
+  TBrenzoBase* doc = form.GetDocument();
+  ASSERT_EQ(doc->GetRozhrani()->GetCount(), 2);
+  const double depth = doc->HloubkaPod;
+  std::vector<std::string> shown;
+  std::string caption;
+  WhenShown([](QWidget* W) { return dynamic_cast<TQLZ_Dlg_RozmerySveta*>(W) != nullptr; },
+            [&](QWidget* W) {
+              auto* dialog = static_cast<TQLZ_Dlg_RozmerySveta*>(W);
+              caption = velt::FieldCaption(dialog->FE_MinZ).toStdString();
+              shown = velt::test::TypeLeaveAndPress(dialog->FE_MinZ, QStringLiteral("0"), dialog->BB_Storno);
+            });
+  Press(profile->TB_Rozsahy);
+  EXPECT_EQ(caption, "Hloubka terénu od nejnižšího bodu posledního rozhraní");
+  EXPECT_TRUE(velt::test::RefusedNaming(shown, caption)) << (shown.empty() ? "taken" : shown[0]);
+  EXPECT_EQ(doc->HloubkaPod, depth);
 }
 
 TEST(BrenzoWholePath, ANewUserEntersTheTaskThroughTheWindow) {

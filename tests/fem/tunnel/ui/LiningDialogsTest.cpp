@@ -16,6 +16,7 @@
 #include "KVMessage.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
+#include "TypedRange.h"
 #include "VGLViewD.h"
 #include "Vozev_Base.h"
 
@@ -338,6 +339,34 @@ TEST_F(LiningDialogs, WorldDimensionsRefuseEmptyOrInvertedRangesAxisByAxis) {
   EXPECT_EQ(Messages, (std::vector<std::string>{"Maximální X musí být větší než minimální X!",
                                                  "Maximální Z musí být větší než minimální Z!"}));
   EXPECT_EQ(b, 2.0);
+}
+
+// A refused value of the world's dimensions gives way at once to the value in use: the OK that
+// follows takes the dimensions the dialog shows.
+TEST(LiningWorldDialog, ARefusedValueGivesWayAtOnce) {
+  for (const char* field : {"FE_MinX", "FE_MaxX", "FE_MinZ", "FE_MaxZ"}) {
+    SCOPED_TRACE(field);
+    double minX = -1, maxX = 1, minZ = -2, maxZ = 2;
+    std::vector<std::string> shown;
+    QString before, after;
+    std::string caption;
+    const bool ok = ExecuteRozmerySveta(minX, maxX, minZ, maxZ, nullptr, [&](QDialog& Dialog) {
+      Dialog.show();
+      QApplication::processEvents();
+      auto& d = dynamic_cast<TVozevZ_Dlg_RozmerySveta&>(Dialog);
+      auto* edit = d.findChild<TFloatEdit*>(QString::fromLatin1(field));
+      caption = velt::FieldCaption(edit).toStdString();
+      before = edit->text();
+      shown = velt::test::TypeLeaveAndPress(edit, QStringLiteral("1E90"), d.BB_OK);
+      after = edit->text();
+      if (d.result() != QDialog::Accepted) d.BB_OK->click();
+      return d.result();
+    });
+    EXPECT_TRUE(velt::test::RefusedNaming(shown, caption)) << (shown.empty() ? "" : shown[0]);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ((std::vector<double>{minX, maxX, minZ, maxZ}), (std::vector<double>{-1, 1, -2, 2}));
+  }
 }
 
 }  // namespace

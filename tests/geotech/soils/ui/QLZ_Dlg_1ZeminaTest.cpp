@@ -381,6 +381,26 @@ TEST_F(SoilDialog, NoStiffnessAndNoWeightAreRefused) {
   EXPECT_DOUBLE_EQ(doc.GetZeminy().GetZemina(3)->gama, 0.01);
 }
 
+// The geostatic stress of ground at rest needs a sideways pressure: a Ko of 0 or below is refused,
+// the least one shown is taken.
+TEST_F(SoilDialog, AnEarthPressureAtRestOfZeroIsRefused) {
+  AddSoils({"S1"});
+  auto dlg = Open(sets::FiniteElements(), TQL_Dlg_1_Zemina::kNew);
+  Choose(dlg->CX_MaterModel, 0, *dlg);
+  dlg->CB_KoProVypocetGeostatNapjatosti->click();
+  ASSERT_TRUE(dlg->FE_SoucBocnihoTlakuKo->isEnabled());
+  for (const char* refused : {"0", "-1"}) {
+    dlg->FE_SoucBocnihoTlakuKo->setText(refused);
+    dlg->BB_PridejClick();
+    EXPECT_EQ(doc.GetZeminy().GetCount(), 1) << refused;
+  }
+  dlg->FE_SoucBocnihoTlakuKo->setText("0.001");
+  dlg->BB_PridejClick();
+  ASSERT_EQ(doc.GetZeminy().GetCount(), 2);
+  EXPECT_TRUE(doc.GetZeminy().GetZemina(2)->KoProVypocetGeostatNapjatosti);
+  EXPECT_DOUBLE_EQ(doc.GetZeminy().GetZemina(2)->SoucBocnihoTlakuKo, 0.001);
+}
+
 TEST_F(SoilDialog, StoredValuesAreRoundedAsShownAlsoFromHiddenRows) {
   AddSoils({"S1"});
   TQLZemina& z = *doc.GetZeminy().GetZemina(1);
