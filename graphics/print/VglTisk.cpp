@@ -289,6 +289,24 @@ void TVeltVglTisk::DrawSchema(TCustomStaticSchema* Schema) {
     }
   }
   W->FitWorldRect(R, ViewWorld->GetAxisModeA(), IsLandscape() ? 1 : 0, nullptr, nullptr);
+  if (WholeSchema) {
+    // Texts keep their paper size, so each widening of the world leaves them more room on paper;
+    // a few steps, each a little beyond the items, bring the last text inside (unless no world
+    // would: then the widest that the steps reach).
+    for (int Step = 0; Step < 20; ++Step) {
+      const TXYRect Items = NormalizeXYRect(Schema->GetLayersRect(W, 0, 0));
+      const TXYRect Shown = NormalizeXYRect(W->GetWorldRect());
+      // Whole; once widened, the texts' ends with a little room to the page's frame.
+      const double Room = Step > 0 ? 0.01 * XYRectSize(Shown).X : 0;
+      if (XYRectIsEmpty(Items) || XYRectIsEmpty(Shown) ||
+          (Items.X1 >= Shown.X1 && Items.X2 <= Shown.X2 - Room && Items.Y1 >= Shown.Y1 && Items.Y2 <= Shown.Y2))
+        break;
+      // The room goes where the texts run: to the right of what the items cover.
+      TXYRect Union = XYRectUnion(Shown, Items);
+      Union.X2 += 0.05 * XYRectSize(Union).X;
+      W->FitWorldRect(Union, ViewWorld->GetAxisModeA(), IsLandscape() ? 1 : 0, nullptr, nullptr);
+    }
+  }
   W->UserValue = UserValue;
   Schema->PrintLayers(W, W->GetDrawWorldRect(), true, true);
 }
@@ -329,7 +347,10 @@ bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Str
     P.FitToExtent = FitToExtent;
     P.PrintClient(Client, Drawing, nullptr, Conversions, Margins);
     P.FitToExtent = false;
+    // The screen's narrow panel shows only part of the strip; the page shows it whole.
+    P.WholeSchema = true;
     if (Strip && Width > 2 * kHalfGap) P.PrintSchema(Strip, Side, nullptr, Conversions, StripMargins);
+    P.WholeSchema = false;
     P.EndPage();
     P.EndDoc();
   });

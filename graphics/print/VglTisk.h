@@ -82,6 +82,9 @@ class TVeltVglTisk : public TCustomVGLPrint {
   bool Printing() const { return printing_; }
   // When set, a view's printed part is cut down to what the schema's items cover.
   bool FitToExtent = false;
+  // When set, the part of a view that is printed is widened until it holds every item whole, its
+  // texts too: the screen's view of a narrow panel may cut them.
+  bool WholeSchema = false;
 
  protected:
   report::IVeltPrintAdmin& Admin() const { return *admin_.Get(); }
@@ -115,7 +118,7 @@ bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TCol
 // margins: the schema takes a strip StripWidth (0.01 mm) wide at the drawing's right, which is the
 // sheet's top when the drawing lies turned (view clients on a landscape page). FitToExtent cuts the
 // client's printed part down to what its items cover (FitToExtent of TVeltVglTisk), so that the
-// drawing fills its part of the page.
+// drawing fills its part of the page. The strip is printed whole, its texts with it.
 bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Strip, TColorConversions* Conversions,
                               const TUnitsRect& Margins, const TUnitsRect& StripMargins,
                               std::int32_t StripWidth = 2000, bool FitToExtent = false);

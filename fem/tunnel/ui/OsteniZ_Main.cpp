@@ -308,6 +308,21 @@ TForm_MainOsteni::TForm_MainOsteni(QWidget* Parent) : TProgramWindow(Parent) {
     if (before) soubor->insertSeparator(before);
   }
   if (QMenu* data = menuBar()->findChild<QMenu*>(QStringLiteral("MI_Data"))) {
+    // The designer's own Data menu: its modes named in full and its generator. The description of
+    // the project is the job's, entered in the main window; a lining has none.
+    const QList<QAction*> items = data->actions();
+    for (qsizetype i = 0; i < items.size(); ++i)
+      if (items[i]->objectName() == QLatin1String("MI_Data_PopisProjektu")) {
+        if (i > 0 && items[i - 1]->isSeparator()) data->removeAction(items[i - 1]);
+        data->removeAction(items[i]);
+      }
+    const std::pair<std::int32_t, const char*> modeItems[] = {
+        {kOsteniModeDesktop, "&Desktop"},        {kOsteniModeZakladniData, "&Základní data"},
+        {kOsteniModeUzly, "&Uzly"},              {kOsteniModeLinie, "&Linie"},
+        {kOsteniModeZahusUzlu, "Z&ahuštění uzlů"}, {kOsteniModeZahusLinii, "Zah&uštění linií"},
+        {kOsteniModeNosniky, "&Nosníky"}};
+    for (const auto& [mode, text] : modeItems)
+      if (QAction* item = ModeItems[static_cast<std::size_t>(mode)]) item->setText(QString::fromUtf8(text));
     data->addSeparator();
     data->addAction(ActGenerator);
   }

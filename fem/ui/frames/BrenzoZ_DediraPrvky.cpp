@@ -419,7 +419,7 @@ TPanelTexts DediraPrvkyTexts() {
   t.ItemLabel = QStringLiteral(" Nosníky: ");
   t.ButtonPrefix = QStringLiteral("TB_DediraPrvek");
   t.GridName = QStringLiteral("CG_DediraPrvky");
-  t.AskOne = "Chcete odstrani nosníkový prvek č.: ";
+  t.AskOne = "Chcete odstranit nosníkový prvek č.: ";
   t.AskMany = "Opravdu odstranit všechny vybrané nosníkové prvky (aktuální počet: %d z %d)";
   t.BadRow = "Pozice pro zrušení nosníkového prvku v řádku není správně nastavena\rKončím odstranění nosníkového prvku.";
   return t;

@@ -18,6 +18,7 @@
 #include "MaterialCatalogue.h"
 #include "PrurView.h"
 #include "QL_Dlg_VyberPrurezu.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "QL_Norma.h"
 #include "QL_NormaCombo.h"
@@ -118,15 +119,15 @@ constexpr double kMaxSectionInertia = 1e5;
 constexpr double kMaxThermalExpansion = 1e-3;
 constexpr double kMaxTemperatureChange = 1000;
 
-// A float edit with the number format of a quantity (or Decimals), the range and the unit label.
-TFloatEdit* NumberEdit(QWidget* Parent, const char* Name, int Decimals, double Min, bool IncludeMin, double Max) {
+// No quantity object holds a temperature: the warming edits are bound by their own range alone.
+constexpr int kTemperature = -1;
+
+// A float edit of Quantity with the dialog's decimals and the field's own range.
+TFloatEdit* NumberEdit(QWidget* Parent, const char* Name, int Quantity, int Decimals, TFieldRange Range) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
   e->AttrFormat()->SetDecPlaces(Decimals);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetIncludeMin(IncludeMin);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetAllowEmpty(false);
+  QuantityEntry(e, Quantity, {.KeepFormat = true, .Range = Range});
   e->SetCapturedEnter(true);
   return e;
 }
@@ -226,17 +227,28 @@ void RecordToDediraPrvek(const IO_DediraPrvek_Rec& Record, const IO_Linie_Rec& L
   Beam.SoucRoztaznosti = Record.Roztaznost;
 }
 
+namespace {
+
+bool NeedsConcrete(std::int32_t Typ) {
+  return Typ == TBrenzo_DediraPrvek::kObdelnik || Typ == TBrenzo_DediraPrvek::kPilotovaStena;
+}
+
+// The country's default material of the series beam type Typ needs (not for own values).
+com::ComPtr<com::IUnknown> DefaultMaterialOfType(std::int32_t Typ, std::int32_t Country) {
+  com::ComPtr<com::IUnknown> m;
+  if (NeedsConcrete(Typ))
+    DefaultConcreteForCountry(Country, m);
+  else
+    DefaultSteelForCountry(Country, m);
+  return m;
+}
+
+}  // namespace
+
 void FitMaterialAndSection(IO_DediraPrvek_Rec& Record, std::int32_t Country) {
   if (Record.Typ == TBrenzo_DediraPrvek::kVlastni) return;
-  const bool concrete = Record.Typ == TBrenzo_DediraPrvek::kObdelnik || Record.Typ == TBrenzo_DediraPrvek::kPilotovaStena;
-  if (MaterialKind(Record.Material) != (concrete ? kConcreteKind : kSteelKind)) {
-    com::ComPtr<com::IUnknown> m;
-    if (concrete)
-      DefaultConcreteForCountry(Country, m);
-    else
-      DefaultSteelForCountry(Country, m);
-    Record.Material = m;
-  }
+  if (MaterialKind(Record.Material) != (NeedsConcrete(Record.Typ) ? kConcreteKind : kSteelKind))
+    Record.Material = DefaultMaterialOfType(Record.Typ, Country);
   if (Record.Typ == TBrenzo_DediraPrvek::kObdelnik) {
     if (!Record.Prurez || Record.Prurez->KodGeometrie != TBrenzoPrurez::kObdelnik)
       Record.Prurez = std::shared_ptr<const TBrenzoPrurez>(DefaultRectangleSection());
@@ -333,11 +345,11 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   GB_Profil = new QGroupBox(QStringLiteral("Profil"), TS_Parametry);
   GB_Profil->setObjectName(QStringLiteral("GB_Profil"));
   auto* profil = new QGridLayout(GB_Profil);
-  FE_H = NumberEdit(GB_Profil, "FE_H", 2, 0, false, kMaxFieldLength);
-  FE_B = NumberEdit(GB_Profil, "FE_B", 2, 0, false, kMaxFieldLength);
-  FE_ProfilZivira = NumberEdit(GB_Profil, "FE_ProfilZivira", 2, 0.1, true, 10.0);
-  FE_OsovaVzdalPilot = NumberEdit(GB_Profil, "FE_OsovaVzdalPilot", 2, 0.1, true, 10.0);
-  FE_Natoceni = NumberEdit(GB_Profil, "FE_Natoceni", 2, -360, true, 360);
+  FE_H = NumberEdit(GB_Profil, "FE_H", ql_unit::kMainLength, 2, {0, kMaxFieldLength, false});
+  FE_B = NumberEdit(GB_Profil, "FE_B", ql_unit::kMainLength, 2, {0, kMaxFieldLength, false});
+  FE_ProfilZivira = NumberEdit(GB_Profil, "FE_ProfilZivira", ql_unit::kMainLength, 2, {0.1, 10.0});
+  FE_OsovaVzdalPilot = NumberEdit(GB_Profil, "FE_OsovaVzdalPilot", ql_unit::kMainLength, 2, {0.1, 10.0});
+  FE_Natoceni = NumberEdit(GB_Profil, "FE_Natoceni", ql_unit::kAngle, 2, {-360, 360});
   L_Prurez = new QLabel(GB_Profil);
   L_Prurez->setObjectName(QStringLiteral("L_Prurez"));
   BB_Editace = new QPushButton(QStringLiteral("&Editace"), GB_Profil);
@@ -373,7 +385,7 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   GB_Geometrie = new QGroupBox(QStringLiteral("Geometrie"), TS_Parametry);
   GB_Geometrie->setObjectName(QStringLiteral("GB_Geometrie"));
   auto* geo = new QHBoxLayout(GB_Geometrie);
-  FE_OsovaVzdalProfilu = NumberEdit(GB_Geometrie, "FE_OsovaVzdalProfilu", 2, 0.1, true, 100.0);
+  FE_OsovaVzdalProfilu = NumberEdit(GB_Geometrie, "FE_OsovaVzdalProfilu", ql_unit::kMainLength, 2, {0.1, 100.0});
   geo->addWidget(new QLabel(QStringLiteral("Osová vzdálenost profilů:"), GB_Geometrie));
   geo->addWidget(FE_OsovaVzdalProfilu);
   geo->addWidget(new QLabel(length, GB_Geometrie));
@@ -390,14 +402,14 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   GB_Vlastni = new QGroupBox(QStringLiteral("Parametry"), TS_Parametry);
   GB_Vlastni->setObjectName(QStringLiteral("GB_Vlastni"));
   auto* own = new QGridLayout(GB_Vlastni);
-  FE_A = NumberEdit(GB_Vlastni, "FE_A", 4, 0.01, false, kMaxSectionArea);
+  FE_A = NumberEdit(GB_Vlastni, "FE_A", ql_unit::kArea, 4, {0.01, kMaxSectionArea, false});
   // Above 0: a beam without a second moment does not bend and leaves the model unsupported.
-  FE_I = NumberEdit(GB_Vlastni, "FE_I", 8, 0, false, kMaxSectionInertia);
-  FE_E = NumberEdit(GB_Vlastni, "FE_E", 1, 0, false, kMaxModulus);
-  FE_G = NumberEdit(GB_Vlastni, "FE_G", 1, 0, false, kMaxModulus);
+  FE_I = NumberEdit(GB_Vlastni, "FE_I", ql_unit::kSecondMoment, 8, {0, kMaxSectionInertia, false});
+  FE_E = NumberEdit(GB_Vlastni, "FE_E", ql_unit::kMaterialModulus, 1, {0, kMaxModulus, false});
+  FE_G = NumberEdit(GB_Vlastni, "FE_G", ql_unit::kMaterialModulus, 1, {0, kMaxModulus, false});
   // A beam may weigh nothing: its own weight is then left out, as with self-weight unticked.
-  FE_Tiha = NumberEdit(GB_Vlastni, "FE_Tiha", 2, 0, true, kMaxFieldUnitWeight);
-  FE_Roztaznost = NumberEdit(GB_Vlastni, "FE_Roztaznost", 8, 0, false, kMaxThermalExpansion);
+  FE_Tiha = NumberEdit(GB_Vlastni, "FE_Tiha", ql_unit::kUnitWeight, 2, {0, kMaxFieldUnitWeight});
+  FE_Roztaznost = NumberEdit(GB_Vlastni, "FE_Roztaznost", ql_unit::kThermalExpansion, 8, {0, kMaxThermalExpansion, false});
   // The units of the own values from the unit settings (the model's own before they exist).
   const auto unit = [](int Quantity, const char* Fallback) {
     const std::string name = QuantityUnit(Quantity);
@@ -444,7 +456,7 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   const char* warmLabels[4] = {"Vlevo, začátek:", "Vlevo, konec:", "Vpravo, začátek:", "Vpravo, konec:"};
   const QString degrees = QStringLiteral("[%1]").arg(QString::fromStdString(TemperatureUnit()));
   for (int k = 0; k < 4; ++k) {
-    FE_T[k] = NumberEdit(TS_Otepleni, "FE_Otepleni", 2, -kMaxTemperatureChange, true, kMaxTemperatureChange);
+    FE_T[k] = NumberEdit(TS_Otepleni, "FE_Otepleni", kTemperature, 2, {-kMaxTemperatureChange, kMaxTemperatureChange});
     FE_T[k]->setObjectName(QStringLiteral("FE_Otepleni%1").arg(k + 1));
     warm->addWidget(new QLabel(QString::fromUtf8(warmLabels[k]), TS_Otepleni), k + 1, 0);
     warm->addWidget(FE_T[k], k + 1, 1);
@@ -911,7 +923,7 @@ void TBrenzo_Dlg_1_DediraPrvek::TypeChanged() {
 void TBrenzo_Dlg_1_DediraPrvek::BB_KatalogClick() {
   const std::int32_t t = FRec.Typ;
   if (t == TBrenzo_DediraPrvek::kVlastni) return;
-  const bool concrete = t == TBrenzo_DediraPrvek::kObdelnik || t == TBrenzo_DediraPrvek::kPilotovaStena;
+  const bool concrete = NeedsConcrete(t);
   auto editor = mat::GetMaterialEditor();
   if (!editor) return;
   bool chosen = false;
@@ -926,13 +938,18 @@ void TBrenzo_Dlg_1_DediraPrvek::BB_KatalogClick() {
 }
 
 void TBrenzo_Dlg_1_DediraPrvek::BB_VlastniClick() {
+  if (FRec.Typ == TBrenzo_DediraPrvek::kVlastni) return;
   auto editor = mat::GetMaterialEditor();
   if (!editor) return;
+  // A beam without a material yet has its own typed over the default material of the series its
+  // type needs; cancelled, it stays without one.
+  com::ComPtr<com::IUnknown> material = FRec.Material ? FRec.Material : DefaultMaterialOfType(FRec.Typ, GetAppCountry());
   bool confirmed = false;
-  com::IUnknown* raw = FRec.Material.Detach();
+  com::IUnknown* raw = material.Detach();
   editor->EditOwnMaterial(&raw, &confirmed);
-  FRec.Material = com::ComPtr<com::IUnknown>::Attach(raw);
+  material = com::ComPtr<com::IUnknown>::Attach(raw);
   if (!confirmed) return;
+  FRec.Material = material;
   UpdateMaterialName();
   StoreControls();
 }

@@ -209,7 +209,7 @@ TPanelTexts KontaktyTexts() {
   t.ItemLabel = QStringLiteral(" Kontakt: ");
   t.ButtonPrefix = QStringLiteral("TB_Kontakt");
   t.GridName = QStringLiteral("CG_Kontakty");
-  t.AskOne = "Chcete odstrani kontakt č.: ";
+  t.AskOne = "Chcete odstranit kontakt č.: ";
   t.AskMany = "Opravdu odstranit všechny vybrané kontakty (aktuální počet: %d z %d)";
   t.BadRow = "Pozice pro zrušení kontaktu v řádku není správně nastavena\rKončím odstranění kontaktu.";
   return t;

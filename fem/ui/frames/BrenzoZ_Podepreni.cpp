@@ -537,7 +537,7 @@ TPanelTexts PageTexts(bool Lines) {
   t.ItemLabel = QStringLiteral(" Okrajové podmínky: ");
   t.ButtonPrefix = QStringLiteral("TB_Podepreni");
   t.GridName = Lines ? QStringLiteral("CG_PodepreniLinie") : QStringLiteral("CG_Podepreni");
-  t.AskOne = Lines ? "Chcete odstrani podepření linie č.: " : "Chcete odstrani podepření č.: ";
+  t.AskOne = Lines ? "Chcete odstranit podepření linie č.: " : "Chcete odstranit podepření č.: ";
   t.AskMany = Lines ? "Opravdu odstranit všechna vybraná podepření linií (aktuální počet: %d z %d)"
                     : "Opravdu odstranit všechna vybraná podepření (aktuální počet: %d z %d)";
   t.BadRow = "Pozice pro zrušení podepření v řádku není správně nastavena\rKončím odstranění podepření.";

@@ -211,7 +211,7 @@ TPanelTexts VolneLinieTexts() {
   t.ItemLabel = QStringLiteral(" Volná linie: ");
   t.ButtonPrefix = QStringLiteral("TB_VolnaLinie");
   t.GridName = QStringLiteral("CG_VolneLinie");
-  t.AskOne = "Chcete odstrani volnou linii č.: ";
+  t.AskOne = "Chcete odstranit volnou linii č.: ";
   t.AskMany = "Opravdu odstranit všechny vybrané volné linie (aktuální počet: %d z %d)";
   t.BadRow = "Pozice pro zrušení volné linie v řádku není správně nastavena\rKončím odstranění linií.";
   return t;

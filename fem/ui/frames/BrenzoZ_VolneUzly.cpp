@@ -156,7 +156,7 @@ TPanelTexts VolneUzlyTexts() {
   t.ItemLabel = QStringLiteral(" Volný uzel: ");
   t.ButtonPrefix = QStringLiteral("TB_VolnyUzel");
   t.GridName = QStringLiteral("CG_VolneUzly");
-  t.AskOne = "Chcete odstrani volný bod č.: ";
+  t.AskOne = "Chcete odstranit volný bod č.: ";
   t.AskMany = "Opravdu odstranit všechny vybrané volné uzly (aktuální počet: %d z %d)";
   t.BadRow = "Pozice pro zrušení volného bodu v řádku není správně nastavena\rKončím odstranění bodů.";
   return t;

@@ -194,7 +194,7 @@ TPanelTexts ZahusLinieTexts() {
   t.ItemLabel = QStringLiteral(" Zahuštění linie: ");
   t.ButtonPrefix = QStringLiteral("TB_ZahusLinie");
   t.GridName = QStringLiteral("CG_ZahusLinie");
-  t.AskOne = "Chcete odstrani zahuštění linie č.: ";
+  t.AskOne = "Chcete odstranit zahuštění linie č.: ";
   t.AskMany = "Opravdu odstranit všechna vybrané zahuštění linie (aktuální počet: %d z %d)";
   t.BadRow = "Pozice pro zrušení zahuštění linie v řádku není správně nastavena\rKončím odstranění zahuštění linie.";
   return t;

@@ -161,7 +161,7 @@ TPanelTexts ZahusUzluTexts() {
   t.ItemLabel = QStringLiteral("Zahuštění uzlu: ");
   t.ButtonPrefix = QStringLiteral("TB_ZahusUzlu");
   t.GridName = QStringLiteral("CG_ZahusUzlu");
-  t.AskOne = "Chcete odstrani zahuštění bodu č.: ";
+  t.AskOne = "Chcete odstranit zahuštění bodu č.: ";
   t.AskMany = "Opravdu odstranit všechna vybraná zahuštění bodů (aktuální počet: %d z %d)";
   t.BadRow = "Pozice pro zrušení zahuštění bodu v řádku není správně nastavena\rKončím odstranění zahuštění bodu.";
   return t;

@@ -572,7 +572,7 @@ void TSubForm_Kotvy2D::BB_OdstranitClick() {
     }
     mark(row);
     const std::int32_t index = list->GetBaseIndex() + row;
-    if (AppMessageDlg("Chcete odstrani kotvu č.: " + std::to_string(index), mkConfirmation, mbYesNo, 0, -1) != mrYes) {
+    if (AppMessageDlg("Chcete odstranit kotvu č.: " + std::to_string(index), mkConfirmation, mbYesNo, 0, -1) != mrYes) {
       restore();
       return;
     }

@@ -6,6 +6,7 @@
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniProfil1D.h"
 #include "QL_Base_1D.h"
+#include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "RCCells.h"
@@ -206,11 +207,12 @@ TSubForm_Prirazeni1D::TSubForm_Prirazeni1D(QWidget* Parent) : QWidget(Parent) {
   CG_PrirazeniZemin = new TCellGrid(this);
   CG_PrirazeniZemin->setObjectName(QStringLiteral("CG_PrirazeniZemin"));
   FC_Tloustka = new TFloatEditCell(this);
+  FC_Tloustka->AttrFormat()->SetPlaces(11);
   FC_Tloustka->AttrFormat()->SetDecPlaces(2);
-  if (const auto q = QLUnit(ql_unit::kMainLength)) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(q->GetFormat(format.Put())) && format) FC_Tloustka->AttrFormat()->AssignFromIntf(format.Get());
-  }
+  QuantityEntry(FC_Tloustka->Data(), ql_unit::kMainLength);
+  // The thickness is shown, not taken: the model keeps the interface depths. The deepest layer has
+  // none, and no cell of the column may hold the user for a value the model does not need.
+  FC_Tloustka->AttrRange()->SetAllowEmpty(true);
   DC_PrirazenaZemina = new TDropDownCell(this);
   CG_PrirazeniZemin->Appereance().SetHeaderRowCount(2);
   CG_PrirazeniZemin->Description().Row0()->SetCaption(QStringLiteral("Číslo"));
@@ -267,6 +269,10 @@ void TSubForm_Prirazeni1D::SetDocument(TQLBase* Value) {
   const TQLFaze1D* stage = Stage(Document);
   CG_PrirazeniZemin->Rows().SetCount(stage ? stage->GetRozhrani().GetCount() : 0);
   SelectedSoilButton = Document && Document->GetZeminy().GetCount() > 0 ? 1 : -1;
+  // The layer marked selected in the stage stays the highlighted one.
+  SelectedRow = -1;
+  for (std::int32_t i = 0; stage && i < stage->GetRozhrani().GetCount(); ++i)
+    if (stage->GetRozhrani().GetRozhrani(stage->GetRozhrani().GetBaseIndex() + i)->Flags & 1) SelectedRow = i;
   RebuildButtons();
 }
 
@@ -280,7 +286,13 @@ void TSubForm_Prirazeni1D::RebuildButtons() {
     b->setAutoExclusive(true);
     toolbar_->insertWidget(toolbar_->count() - 1, b);
     const std::int32_t number = i - soils.GetBaseIndex() + 1;
-    connect(b, &QAbstractButton::clicked, this, [this, number] { SelectedSoilButton = number; });
+    // The pressed soil is the one a click on a band assigns, and it goes at once to the layer
+    // highlighted in the table or on the drawing.
+    connect(b, &QAbstractButton::clicked, this, [this, number, b] {
+      SelectedSoilButton = number;
+      const TQLFaze1D* stage = Stage(Document);
+      if (stage && SelectedRow >= 0 && SelectedRow < stage->GetRozhrani().GetCount()) Assign(SelectedRow, SoilOfButton(b));
+    });
     SoilButtons.push_back(b);
   }
   if (SelectedSoilButton < 1 || SelectedSoilButton > static_cast<std::int32_t>(SoilButtons.size()))
@@ -304,7 +316,8 @@ void TSubForm_Prirazeni1D::SelectRow(std::int32_t Row) {
       if (Layer) Layer->RefreshItem(i);
     }
   }
-  if (Row < 0 || Row >= list.GetCount()) return;
+  SelectedRow = Row >= 0 && Row < list.GetCount() ? Row : -1;
+  if (SelectedRow < 0) return;
   TXYRect rect{0, 0, 1, 1};
   Document->GetProfileRect(rect);
   // An interface below the drawn profile has no band to mark.
@@ -318,7 +331,13 @@ void TSubForm_Prirazeni1D::Assign(std::int32_t Row, TQLZemina* Soil) {
   if (!stage || Row < 0 || Row >= stage->GetRozhrani().GetCount()) return;
   stage->GetRozhrani().GetRozhrani(stage->GetRozhrani().GetBaseIndex() + Row)->Zemina = Soil;
   stage->PrirazeniChanged();
-  CG_PrirazeniZemin->Cells()->RefreshRow(Row);
+  // A cell of this row open for editing shows the soil now assigned: leaving it then writes back
+  // this soil, not the one it showed when it was entered.
+  TCells* cells = CG_PrirazeniZemin->Cells();
+  if (cells->CurrentRow() == Row && cells->CurrentColumn() >= 0)
+    if (TColumn* column = CG_PrirazeniZemin->Columns().Items(cells->CurrentColumn()); column && column->Cell())
+      CG_PrirazeniZemin->DataRead(Row, cells->CurrentColumn(), column->Cell());
+  cells->RefreshRow(Row);
   if (Layer) Layer->RefreshItem(Row);
   if (OnAssigned) OnAssigned();
 }

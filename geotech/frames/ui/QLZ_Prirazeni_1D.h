@@ -76,11 +76,14 @@ class TSubForm_Prirazeni1D : public QWidget, public TQelFrame {
   void Assign(std::int32_t Row, TQLZemina* Soil);
   // The soil of the pressed button, nil when none.
   TQLZemina* CurrentSoil() const;
+  // One button per soil; pressing one while a layer is selected gives that layer the soil.
   void RebuildButtons();
 
   TQLBase1D* Document = nullptr;
   TLayer_Prirazeni1D* Layer = nullptr;  // set by the main window while the mode is shown
   std::int32_t SelectedSoilButton = -1;
+  // The layer (table row) last selected in the frame or by a click on its band; -1 for none.
+  std::int32_t SelectedRow = -1;
   std::function<void()> OnAssigned;
 
   QWidget* TB_Zeminy;

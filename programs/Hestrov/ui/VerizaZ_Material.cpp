@@ -173,7 +173,7 @@ void TSubForm_VerizaMaterialy::DeleteMaterials() {
     if (row < 0 || row >= count) {
       AppMessage("Pozice pro zrušení materiálu v řádku není správně nastavena.\rKončím odstranění materiálu.", mkError,
                  mbOK);
-    } else if (AppMessage("Chcete odstrani materiál: " + Document->GetMaterialy().GetItem(row)->Nazev, mkConfirmation,
+    } else if (AppMessage("Chcete odstranit materiál: " + Document->GetMaterialy().GetItem(row)->Nazev, mkConfirmation,
                           mbYesNo) == mrYes) {
       Document->DeleteMaterial(row);
       rows.Delete(row);

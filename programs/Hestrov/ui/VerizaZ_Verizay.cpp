@@ -452,7 +452,7 @@ void TSubForm_Verizay::BB_OdstranitClick() {
       return;
     }
     mark(row);
-    if (AppMessage("Chcete odstrani výztuhu č.: " + std::to_string(row + 1), mkConfirmation, mbYesNo) != mrYes) {
+    if (AppMessage("Chcete odstranit výztuhu č.: " + std::to_string(row + 1), mkConfirmation, mbYesNo) != mrYes) {
       restore();
       return;
     }

@@ -471,7 +471,8 @@ TProgramWindowKind TForm_Main::WindowKind(std::int32_t Edition) {
   const bool tunnel = Edition == 2;
   const std::string appName = tunnel ? kVozevAppName : kBrenzoAppName;
   const std::string fe = "Soubory QEL MKP (*.qmk)|*.qmk";
-  const std::string tu = "Soubory QEL Vozev (*.qtu)|*.qtu";
+  // The tunnel program's own files are named by the program's title, as its caption names it.
+  const std::string tu = "Soubory QEL " + GetProductTitleText() + " (*.qtu)|*.qtu";
   kind.MenuBarName = "MM_MKP";
   kind.AboutName = "MI_Napoveda_OBrenzo";
   kind.AboutCaption = "O aplikaci &Qel MKP...";

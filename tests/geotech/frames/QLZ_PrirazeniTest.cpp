@@ -1,6 +1,7 @@
 // The soil-assignment frames: the first soil for every layer on opening, the toolbar without
 // soils, assignment by clicking a band or a region, and the layer's bands.
 #include "FrameHost.h"
+#include "GridClicks.h"
 #include "ProfilDocs.h"
 #include "QLZ_NastaveniRozhrani_2D.h"
 #include "QLZ_Prirazeni_1D.h"
@@ -100,6 +101,34 @@ TEST(Prirazeni1D, ClickingABandAssignsThePressedSoil) {
   const TQLRozhrani1DList& list = doc.GetAktFaze()->GetRozhrani();
   EXPECT_EQ(list.GetRozhrani(list.GetBaseIndex() + 1)->Flags & 1, 1);
   layer->Frame = nullptr;
+}
+
+// A soil button pressed while a layer is selected (its row clicked in the table) gives that layer
+// the soil, every time; pressed with no layer selected it only chooses the soil for the drawing.
+TEST(Prirazeni1D, ASoilButtonGivesTheSelectedLayerItsSoil) {
+  TTestBase1D doc;
+  doc.SetDepths({0, 5});
+  TQLZemina* clay = AddSoil(doc.GetZeminy(), "Jíl", 0x0000FF, "JIL");
+  TQLZemina* sand = AddSoil(doc.GetZeminy(), "Písek", 0x00FFFF, "PIS");
+  TQLZemina* gravel = AddSoil(doc.GetZeminy(), "Štěrk", 0x808080, "STE");
+  TSubForm_Prirazeni1D frame;
+  frame.SetDocument(&doc);
+  frame.resize(525, 200);
+  frame.show();
+  QApplication::processEvents();
+  ASSERT_EQ(frame.SoilButtons.size(), 3u);
+  QTest::mouseClick(frame.SoilButtons[1], Qt::LeftButton);
+  EXPECT_EQ(Soils1D(doc), (std::vector<TQLZemina*>{clay, clay}));
+  EXPECT_EQ(frame.CurrentSoil(), sand);
+  const struct {
+    int Row, Column, Button;
+    std::vector<TQLZemina*> Soils;
+  } tries[] = {{1, 0, 1, {clay, sand}}, {1, 1, 2, {clay, gravel}}, {0, 0, 2, {gravel, gravel}}, {1, 0, 0, {gravel, clay}}};
+  for (const auto& t : tries) {
+    ClickCell(*frame.CG_PrirazeniZemin, t.Row, t.Column);
+    QTest::mouseClick(frame.SoilButtons[static_cast<std::size_t>(t.Button)], Qt::LeftButton);
+    EXPECT_EQ(Soils1D(doc), t.Soils) << "row " << t.Row << ", button " << t.Button;
+  }
 }
 
 struct Section {

@@ -977,6 +977,52 @@ TEST(BrenzoBeams, ACircleBeamDrawsOnePointSymbolAndNoStartArrow) {
 // The tunnel edition's "Nosníky" → "Přidat": "Katalog" and "Vlastní" open the catalogue's own two
 // dialogs (those the program gives the shared catalogue, no test stand-ins), and the lining beam
 // is added with the material chosen there.
+// "Vlastní" opens the own material on a beam that has none yet too, over the default material of
+// the series its type needs (a concrete for the rectangle, a steel for the I-section): Storno
+// leaves the beam without a material, OK gives it the one typed.
+TEST(BrenzoBeams, VlastniOpensTheOwnMaterialOnABeamWithoutOne) {
+  mat::SetCatalogueDialogs(nullptr, nullptr);
+  BeamWindow w(BeamDocument(1, false));
+  w.Enter(kModeDediraPrvky);
+  TSubForm_DediraPrvky* panel = w.Panel();
+  ASSERT_NE(panel, nullptr);
+  const struct {
+    std::int32_t Typ, Kind;
+  } cases[] = {{TBrenzo_DediraPrvek::kObdelnik, mat::kKindConcrete}, {TBrenzo_DediraPrvek::kOcelovyI, mat::kKindSteel}};
+  for (const auto& c : cases)
+    for (const bool ok : {false, true}) {
+      IO_DediraPrvek_Rec record;
+      IO_Linie_Rec line;
+      DediraPrvekToRecord(record, line, w.Doc()->GetFaze(1)->Dediray->GetItem(0), true, true, w.Doc());
+      record.Typ = c.Typ;
+      FitMaterialAndSection(record, velt::GetAppCountry());
+      record.Material = nullptr;
+      TBrenzo_Dlg_1_DediraPrvek dialog(panel);
+      dialog.Setup(2, line, 0, record);
+      ASSERT_EQ(dialog.L_Material->text(), QStringLiteral("materiál nezadán"));
+      int shown = 0;
+      QString started;
+      velt::test::WhenShown(
+          [](QWidget* W) { return W->windowTitle() == QString::fromUtf8("Vlastní materiál"); },
+          [&](QWidget* O) {
+            ++shown;
+            auto* name = O->findChild<QLineEdit*>();
+            ASSERT_NE(name, nullptr);
+            started = name->text();
+            name->setText(QStringLiteral("Vlastní"));
+            if (ok)
+              static_cast<QDialog*>(O)->accept();
+            else
+              static_cast<QDialog*>(O)->reject();
+          });
+      dialog.BB_Vlastni->click();
+      ASSERT_EQ(shown, 1) << c.Typ;
+      EXPECT_FALSE(started.isEmpty());
+      EXPECT_EQ(dialog.L_Material->text(), ok ? QStringLiteral("Vlastní") : QStringLiteral("materiál nezadán"));
+      EXPECT_EQ(MaterialKindOf(dialog.Record().Material), ok ? c.Kind : -1) << c.Typ;
+    }
+}
+
 TEST(BrenzoBeams, KatalogAndVlastniOpenTheCatalogueDialogsAndTheBeamIsAdded) {
   mat::SetCatalogueDialogs(nullptr, nullptr);
   BeamWindow w(LayeredDocument(2, false), 2);

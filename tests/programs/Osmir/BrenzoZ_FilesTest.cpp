@@ -5,12 +5,15 @@
 
 #include "BrenzoWindowTestSupport.h"
 #include "FClasses.h"
+#include "FileDialogs.h"
+#include "KVModuleInfo.h"
 #include "MemVystup.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_PackDir.h"
 #include "ReportUi.h"
 #include "RtlStreams.h"
 
+#include <QAction>
 #include <QProcess>
 #include <QTreeWidget>
 #include <QTemporaryDir>
@@ -166,6 +169,29 @@ TEST_F(Files, TheTunnelEditionOpensAFiniteElementFileUnnamed) {
   EXPECT_EQ(kind, kVozevFileKindId);
   w.Form->OpenAnyFile(t.string());
   EXPECT_EQ(w.Form->GetFileName(), t.string());
+}
+
+// The tunnel program's open and save dialogs name its files by the program's own title, the one its
+// caption shows; the finite-element files it also opens keep theirs.
+TEST_F(Files, TheTunnelDialogsNameItsFilesByTheProgramsTitle) {
+  Window w(2);
+  velt::SetModuleVersionInfo({"VELT", "Kavrin", "VELT Kavrin", "1.0.0.0"});
+  w.Form = std::make_unique<TForm_Main>();
+  w.Form->show();
+  QApplication::processEvents();
+  std::vector<std::string> filters;
+  velt::SetFileDialogAnswerer([&](velt::TFileDialog& Dialog) {
+    filters.push_back(Dialog.Filter);
+    return false;
+  });
+  for (const char* name : {"Open", "SaveAs"}) {
+    auto* action = w.Form->findChild<QAction*>(QString::fromLatin1(name));
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+  }
+  velt::SetFileDialogAnswerer(nullptr);
+  EXPECT_EQ(filters, (std::vector<std::string>{"Soubory QEL Kavrin (*.qtu)|*.qtu|Soubory QEL MKP (*.qmk)|*.qmk",
+                                               "Soubory QEL Kavrin (*.qtu)|*.qtu"}));
 }
 
 TEST_F(Files, ATopologyReimportsWithoutResultsUnnamedAndModified) {

@@ -378,7 +378,7 @@ TEST(BrenzoContacts, ADeclinedDeletionRestoresTheExactFlags) {
     Messages no(mrNo);
     w.Layer()->DeleteModeClick(0);
     ASSERT_EQ(no.Texts.size(), 1u);
-    EXPECT_EQ(no.Texts[0], "Chcete odstrani kontakt č.: 1");
+    EXPECT_EQ(no.Texts[0], "Chcete odstranit kontakt č.: 1");
   }
   EXPECT_EQ(w.Layer()->ItemFlags(0), before);
   EXPECT_EQ(Stage(*w.Doc(), 1)->Kontakty->GetCount(), 1);

@@ -8,6 +8,7 @@
 #include "Brenzo_StageItems.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoZ_Vypocet.h"
+#include "BrenzoZ_InputFrame.h"
 #include "Brenzo_DataVypocet.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
@@ -158,6 +159,36 @@ TEST(BrenzoMainWindow, AFailedInputCheckKeepsTheModeAndSaysWhy) {
 }
 
 // The layers each mode makes active, which of them take clicks, and the order of mode 12.
+// Each table of the model's items asks before one of them goes, in the question as it is written.
+TEST(BrenzoMainWindow, EachTableAsksBeforeAnItemGoesInItsOwnWords) {
+  Window w;
+  w.Take(LayeredDocument(1, true));
+  Messages answers;
+  const struct {
+    std::int32_t Mode;
+    std::set<std::string> Questions;  // of the mode's tables, the question before item 1 goes
+  } rows[] = {
+      {kModeVolneUzly, {"Chcete odstranit volný bod č.: 1"}},
+      {kModeVolneLinie, {"Chcete odstranit volnou linii č.: 1"}},
+      {kModeZahusUzlu, {"Chcete odstranit zahuštění bodu č.: 1"}},
+      {kModeZahusLinii, {"Chcete odstranit zahuštění linie č.: 1"}},
+      {kModeDediraPrvky, {"Chcete odstranit nosníkový prvek č.: 1"}},
+      {kModeKontakty, {"Chcete odstranit kontakt č.: 1"}},
+      {kModeOkrajPodm, {"Chcete odstranit podepření č.: 1", "Chcete odstranit podepření linie č.: 1"}},
+  };
+  for (const auto& row : rows) {
+    w.Form->ModeClick(row.Mode);
+    QApplication::processEvents();
+    QWidget* frame = w.Form->CurrentFrame();
+    ASSERT_NE(frame, nullptr) << row.Mode;
+    std::set<std::string> questions;
+    if (auto* items = dynamic_cast<TSubForm_BrenzoItems*>(frame)) questions.insert(items->DeleteQuestion(0));
+    for (QWidget* child : frame->findChildren<QWidget*>())
+      if (auto* items = dynamic_cast<TSubForm_BrenzoItems*>(child)) questions.insert(items->DeleteQuestion(0));
+    EXPECT_EQ(questions, row.Questions) << row.Mode;
+  }
+}
+
 TEST(BrenzoMainWindow, EveryModeArrangesItsLayersInOneRepaint) {
   Window w;
   w.Take(LayeredDocument(1, true));

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -115,6 +116,43 @@ TEST_F(Printing, TheResultsPrintWithTheirColourScaleAtTheRight) {
   pages = Pages();
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(ColouredBetween(pages[0], 176, 195), 0);
+}
+
+// The words of a PDF page with their boxes (points), as pdftotext reads them.
+struct TPdfWord {
+  double XMin, XMax;
+  QString Text;
+};
+std::vector<TPdfWord> PdfWords(const QString& Pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                        QStringLiteral("-l"), QStringLiteral("1"), Pdf, QStringLiteral("-")});
+  p.waitForFinished(60000);
+  const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+  std::vector<TPdfWord> words;
+  for (auto m = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+    const auto w = m.next();
+    words.push_back({w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3)});
+  }
+  return words;
+}
+
+// The scale's labels are printed whole within its strip, which ends with the drawing's part of the
+// page at 195 mm, however narrow the scale's panel on the screen is.
+TEST_F(Printing, TheScalesLabelsPrintWholeWithinItsStrip) {
+  Analysis a;
+  a.w.Form->GrafickyTiskExecute();
+  const std::vector<TPdfWord> words = PdfWords(pdf);
+  constexpr double kPt = 72 / 25.4;
+  int labels = 0;
+  for (const TPdfWord& w : words) {
+    bool number = false;
+    w.Text.toDouble(&number);
+    if (!number || w.XMin < 176 * kPt) continue;
+    ++labels;
+    EXPECT_LE(w.XMax, 195 * kPt) << w.Text.toStdString();
+  }
+  EXPECT_GE(labels, 5) << "pdftotext (poppler-utils) is needed";
 }
 
 // The printed drawing is the screen's: the iso-areas' bands in their scale's colours, the model

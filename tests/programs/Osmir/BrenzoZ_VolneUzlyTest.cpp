@@ -176,7 +176,7 @@ TEST(BrenzoFreePoints, NeToADeletionGivesBackTheExactFlags) {
     w.Panel->BB_Odstranit->click();
     ASSERT_EQ(answers.Texts.size(), 1u);
     EXPECT_EQ(answers.Texts[0], selection ? "Opravdu odstranit všechny vybrané volné uzly (aktuální počet: 2 z 3)"
-                                          : "Chcete odstrani volný bod č.: 2");
+                                          : "Chcete odstranit volný bod č.: 2");
     EXPECT_EQ(w.Count(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(PointAt(*w.Doc(), i)->Stav, before[static_cast<size_t>(i)]) << i;
   }

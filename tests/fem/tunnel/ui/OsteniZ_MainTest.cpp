@@ -34,6 +34,8 @@
 #include <QDockWidget>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
@@ -309,6 +311,25 @@ void CheckWindowDetails(TForm_MainOsteni& w);
 // than 200 pixels however far its splitter is dragged, the status bar's two right-aligned panels
 // of 120 pixels and one of 50, the cursors of the layers' click modes, and the hourglass while
 // the view paints.
+// The designer's Data menu is its own: its modes named in full, then the generator; nothing of the
+// main window's job (its project description). Its caption names the lining it draws.
+TEST_F(LiningDesigner, TheDataMenuHoldsTheDesignersOwnCommands) {
+  std::unique_ptr<TVozevBase> document = std::make_unique<TVozevBase>();
+  document->Auxiliary = true;
+  TDataSaveOsteni carrier;
+  carrier.Name = "Kalota";
+  ExecuteLiningDesigner(document, carrier, [&](TForm_MainOsteni& w) {
+    auto* data = w.menuBar()->findChild<QMenu*>(QStringLiteral("MI_Data"));
+    EXPECT_NE(data, nullptr);
+    QStringList items;
+    for (QAction* a : data ? data->actions() : QList<QAction*>()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(items, (QStringList{"&Desktop", "&Základní data", "&Uzly", "&Linie", "Z&ahuštění uzlů",
+                                  "Zah&uštění linií", "&Nosníky", "-", "Generátor..."}));
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("[Kalota]"))) << w.windowTitle().toStdString();
+    return 2;  // Storno
+  });
+}
+
 TEST_F(LiningDesigner, DialogButtonsSplitterStatusAndCursors) {
   std::unique_ptr<TVozevBase> document = std::make_unique<TVozevBase>();
   document->Auxiliary = true;

@@ -159,7 +159,7 @@ TEST(ReinforcementMaterials, DeletingAUsedMaterialLeavesItsReinforcementsWithout
   f.Log.Answers = {velt::mrNo, velt::mrYes};
   f.Frame->DeleteMaterials();
   ASSERT_EQ(f.Log.Texts.size(), 1u);
-  EXPECT_EQ(f.Log.Texts[0], "Chcete odstrani materiál: B");
+  EXPECT_EQ(f.Log.Texts[0], "Chcete odstranit materiál: B");
   EXPECT_EQ(f.List().GetCount(), 3);
   EXPECT_EQ(stage.GetVerizay().GetVerizaa(index)->Material, f.List().GetItem(1));
   f.Frame->DeleteMaterials();

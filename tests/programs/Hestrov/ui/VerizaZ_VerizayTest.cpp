@@ -163,7 +163,7 @@ TEST(ReinforcementPanel, NoToADeletionRestoresTheFlagsExactly) {
   });
   p.Frame->BB_OdstranitClick();
   ASSERT_EQ(p.Log.Texts.size(), 1u);
-  EXPECT_EQ(p.Log.Texts[0], "Chcete odstrani výztuhu č.: 2");
+  EXPECT_EQ(p.Log.Texts[0], "Chcete odstranit výztuhu č.: 2");
   EXPECT_TRUE(marked & (1u << c_VerizaaToDelete));
   EXPECT_EQ(p.List().GetVerizaa(0)->Flags, before[0]);
   EXPECT_EQ(p.List().GetVerizaa(1)->Flags, before[1]);

@@ -17,8 +17,10 @@
 #include "RichEdit98X.h"
 #include "SEDZ_Voda.h"
 #include "VeltVystup.h"
+#include "GridClicks.h"
 #include "WindowOutputCheck.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
@@ -161,6 +163,34 @@ TEST(MicropileMainWindow, AnInvalidEditKeepsItsModeAndTheDocument) {
   EXPECT_DOUBLE_EQ(w.Doc().GetGeometrie().Lk, 0.15);
   EXPECT_EQ(g->FE_DelkaKorene->Value(), 0.15);
   EXPECT_TRUE(w.Doc().GetModified());
+}
+
+// The deepest layer has no thickness to give: after a click on its row (its thickness cell, then its
+// soil cell) every Data button and every item of the menus leaves the assignment without a word.
+TEST(MicropileMainWindow, AClickOnTheDeepestLayersRowHoldsNobodyInTheAssignment) {
+  Window w;
+  MessageLog log;
+  w.SandAndTube();
+  auto* lower = new TQLRozhrani1D;
+  lower->Hloubka = 5;
+  w.Stage().GetRozhrani().Add(lower);
+  for (const bool menu : {false, true})
+    for (std::int32_t mode = 0; mode < kModeCount; ++mode) {
+      QAction* item = w.Form->ModeItems[static_cast<std::size_t>(mode)];
+      if (mode == kModePrirazeni || (menu && !item)) continue;
+      auto* frame = w.Enter<TSubForm_Prirazeni1D>(kModePrirazeni);
+      ASSERT_NE(frame, nullptr);
+      ASSERT_EQ(frame->CG_PrirazeniZemin->Rows().Count(), 2);
+      velt::test::ClickCell(*frame->CG_PrirazeniZemin, 1, 0);
+      if (mode % 2) velt::test::ClickCell(*frame->CG_PrirazeniZemin, 1, 1);
+      if (menu)
+        item->trigger();
+      else
+        w.Form->ModeButtons[static_cast<std::size_t>(mode)]->click();
+      QApplication::processEvents();
+      EXPECT_EQ(w.Form->CurrentMode(), mode) << (menu ? "menu " : "button ") << mode;
+    }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 // The user clicks into the edit, types Text over what it holds and, with Leave, presses Tab.
