@@ -340,7 +340,7 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
       const std::string where = Name + ", \"" + caption + "\", " + typed;
       Boxes.clear();
       edit->setFocus(Qt::OtherFocusReason);
-      velt::test::TypeAndLeave(edit, QString::fromLatin1(typed));
+      velt::test::TypeOver(edit, QString::fromLatin1(typed));
       // The dialog's OK checks each field as here (and asks a grid to leave its cell, as leaving it did).
       if (Boxes.empty() && edit && !entry.Grid) edit->CheckValid();
       fits(", \"" + caption + "\" holding " + typed);
@@ -372,7 +372,7 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
         Entries.Faults.push_back(where + ": taken, though it means nothing there" + shown);
       }
       // A cell that took the value gives it back as the user types the old one again.
-      if (edit && entry.Grid) velt::test::TypeAndLeave(edit, before);
+      if (edit && entry.Grid) velt::test::TypeOver(edit, before);
       else if (edit) edit->setText(before);
     }
   };

@@ -85,7 +85,7 @@ namespace {
 
 using namespace velt;
 using velt::test::InGrid;
-using velt::test::TypeAndLeave;
+using velt::test::TypeOver;
 
 struct TRangeWindow {
   std::shared_ptr<void> Texts;
@@ -404,7 +404,7 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
         if (i >= edits.size() || FieldCaption(edits[i]).toStdString() != caption) break;
         TFloatEdit* edit = edits[i];
         TBoxes boxes;
-        TypeAndLeave(edit, QString::fromLatin1(typed));
+        TypeOver(edit, QString::fromLatin1(typed));
         ++swept;
         if (boxes.Names("Chybná hodnota|" + caption + ": ")) {
           EXPECT_EQ(edit->text(), before) << where << ": the refused " << typed << " stayed in the field";
@@ -426,7 +426,7 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
           continue;
         }
         if (IsMeaningful(program, caption, value)) {
-          TypeAndLeave(edit, before);
+          TypeOver(edit, before);
           continue;
         }
         // Taken: an input check of some mode must name the field before anything is computed over it.
@@ -439,7 +439,7 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
         EXPECT_TRUE(boxes.Names(caption)) << where << ": took " << typed
                                           << " and no input check named the field; the boxes:" << shown;
         const QList<TFloatEdit*> again = editsOf(mode);
-        if (i < again.size() && FieldCaption(again[i]).toStdString() == caption) TypeAndLeave(again[i], before);
+        if (i < again.size() && FieldCaption(again[i]).toStdString() == caption) TypeOver(again[i], before);
       }
     }
   }

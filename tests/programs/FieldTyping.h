@@ -6,6 +6,7 @@
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
+#include "TypedRange.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -21,15 +22,6 @@ inline bool InGrid(const QWidget* Edit) {
   return false;
 }
 
-// The user enters the edit, types Text over what it holds and leaves it.
-inline void TypeAndLeave(TCustomTextEdit* Edit, const QString& Text) {
-  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-  QCoreApplication::sendEvent(Edit, &in);
-  Edit->setText(Text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QCoreApplication::sendEvent(Edit, &out);
-  QCoreApplication::processEvents();
-}
 
 // The columns of the grid whose cells in Row the user types numbers into.
 inline std::vector<int> NumericColumns(TCustomCellGrid& Grid, int Row) {

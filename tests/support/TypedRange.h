@@ -20,6 +20,16 @@
 
 namespace velt::test {
 
+// The user enters the edit, types Text over what it holds and leaves it by Tab.
+inline void TypeOver(TCustomTextEdit* Edit, const QString& Text) {
+  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(Edit, &in);
+  Edit->setText(Text);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(Edit, &out);
+  QCoreApplication::processEvents();
+}
+
 // The boxes shown while Typed was entered (and, in a dialog, checked as its OK checks it), each
 // "caption|text"; none when the field took it.
 inline std::vector<std::string> TypeAndLeave(TCustomTextEdit* Edit, const QString& Typed) {
@@ -38,12 +48,7 @@ inline std::vector<std::string> TypeAndLeave(TCustomTextEdit* Edit, const QStrin
   QCoreApplication::processEvents();
   QApplication::setActiveWindow(Edit->window());
   Edit->setFocus(Qt::OtherFocusReason);
-  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-  QCoreApplication::sendEvent(Edit, &in);
-  Edit->setText(Typed);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QCoreApplication::sendEvent(Edit, &out);
-  QCoreApplication::processEvents();
+  TypeOver(Edit, Typed);
   // A dialog's fields keep their range for its OK, which checks each field as here.
   if (shown.empty() && qobject_cast<const QDialog*>(Edit->window())) Edit->CheckValid();
   SetMessageBoxAnswerer(nullptr);
@@ -59,12 +64,7 @@ inline std::vector<std::string> TypeLeaveAndPress(TCustomTextEdit* Edit, const Q
     return DefaultMessageResult(R.buttons);
   });
   QApplication::setActiveWindow(Edit->window());
-  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-  QCoreApplication::sendEvent(Edit, &in);
-  Edit->setText(Typed);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QCoreApplication::sendEvent(Edit, &out);
-  QCoreApplication::processEvents();
+  TypeOver(Edit, Typed);
   if (Ok) Ok->click();
   QCoreApplication::processEvents();
   SetMessageBoxAnswerer(nullptr);

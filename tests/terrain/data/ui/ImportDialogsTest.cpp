@@ -7,6 +7,7 @@
 #include "RCGrid.h"
 #include "RiruzZ_Dlg_ImportASCII.h"
 #include "RiruzZ_Dlg_ImportATLAS.h"
+#include "TypedRange.h"
 #include "VeltGB.h"
 
 #include <QCheckBox>
@@ -81,15 +82,7 @@ TEST_F(ImportDialogs, TextImportStaysOpenOnAnErrorAndReplacesTheDocumentsOnSucce
   EXPECT_FALSE(w.Generated);
 }
 
-// The user enters the edit, types Text over what it holds and leaves it by Tab.
-void TypeAndLeave(TCustomTextEdit* Edit, const QString& Text) {
-  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-  QCoreApplication::sendEvent(Edit, &in);
-  Edit->setText(Text);
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QCoreApplication::sendEvent(Edit, &out);
-  QCoreApplication::processEvents();
-}
+using velt::test::TypeOver;
 
 // A scale of 0 would put every point of the file on one line, and one beyond ±1 is no scale of
 // this import: each is refused as its edit is left, naming its axis, and the edit shows again the
@@ -112,7 +105,7 @@ TEST_F(ImportDialogs, AScaleOfZeroOrBeyondOneIsRefusedNamingItsAxis) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     shown_.clear();
-    TypeAndLeave(c.edit, QString::fromLatin1(c.text));
+    TypeOver(c.edit, QString::fromLatin1(c.text));
     EXPECT_EQ(Texts(), std::vector<std::string>{c.caption + range});
     EXPECT_EQ(c.edit->text(), QStringLiteral("1.000"));
   }
