@@ -727,3 +727,36 @@ TEST(BrenzoMainWindow, TheGeostaticStressGroupIsShownWholeAndItsChoicesAnswerACl
 }
 
 }  // namespace
+
+namespace {
+
+// In a window of 1024 x 768, the first stage's view of a meshed job shows the whole width of its
+// world, in both editions, however wide the world is.
+TEST(BrenzoMainWindow, TheFirstStagesViewShowsTheWholeWorldAt1024x768) {
+  for (const std::int32_t edition : {1, 2})
+    for (const double half : {15.0, 60.0}) {
+      SCOPED_TRACE("edition " + std::to_string(edition) + ", world of " + std::to_string(2 * half) + " m");
+      Window w(edition);
+      w.Form->resize(1024, 768);
+      QApplication::processEvents();
+      std::unique_ptr<TBrenzoBase> doc = LayeredDocument(edition, false);
+      doc->SetWorldRange(-half, half);
+      doc->GetRozhrani()->XMin = -half;
+      doc->GetRozhrani()->XMax = half;
+      doc->ProfilChanged();
+      doc->TopologyChanged(true, true);
+      {
+        Messages answers;
+        ASSERT_TRUE(doc->GenerateMesh());
+      }
+      doc->SetModified(false);
+      w.Take(std::move(doc));
+      w.Form->TB_FazeBud->click();
+      for (int i = 0; i < 5; ++i) QApplication::processEvents();
+      const TXYRect shown = w.Form->SchemaView->GetWorld()->GetWorldRect();
+      EXPECT_LE(std::min(shown.X1, shown.X2), -half + 1e-6);
+      EXPECT_GE(std::max(shown.X1, shown.X2), half - 1e-6);
+    }
+}
+
+}  // namespace
