@@ -323,6 +323,10 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
       Entries.Faults.push_back(Name + ": a field without a caption (" + entry.Name() + ")");
       return;
     }
+    // A warning names the field as the user reads it: a caption with the markup of an indexed
+    // label in it ("K\_h\-") is a label that shows its markup instead of the index.
+    if (caption.find('\\') != std::string::npos)
+      Entries.Faults.push_back(Name + ": the field is named with its markup, \"" + caption + "\"");
     const bool count = qobject_cast<TCustomIntEdit*>(edit.data()) != nullptr;
     if (const auto* number = qobject_cast<TCustomFloatEdit*>(edit.data());
         number && velt::test::BoundOnlyByBackstop(*number) &&

@@ -16,6 +16,7 @@
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "RCGrid.h"
+#include "RCLabels.h"
 #include "ScopedFlag.h"
 #include "VGLFill.h"
 #include "VGLGraph.h"
@@ -1175,7 +1176,10 @@ TZiviraZ_Dlg_1Kh::TZiviraZ_Dlg_1Kh(TSubForm_VodorUnos& AFrame) : QDialog(&AFrame
   edits->addWidget(new QLabel(Q("Hloubka                 Z :"), group), 0, 0);
   edits->addWidget(FE_Z, 0, 1);
   edits->addWidget(new QLabel(QString::fromStdString("[" + UnitOf(kDepthUnit) + "]"), group), 0, 2);
-  edits->addWidget(new QLabel(Q("Hodnota               K\\_h\\- :"), group), 1, 0);
+  // The modulus's symbol is indexed: an index label shows it, and the warnings name it "Hodnota Kh".
+  auto* kh = new TIndexLabel(group);
+  kh->SetCaption(Q("Hodnota               K\\_h\\- :"));
+  edits->addWidget(kh, 1, 0);
   edits->addWidget(FE_Kh, 1, 1);
   edits->addWidget(new QLabel(QString::fromStdString("[" + UnitOf(kKhUnit) + "]"), group), 1, 2);
   layout->addWidget(group);

@@ -223,6 +223,21 @@ TEST(PilotaVodorUnos, TheEndPointsOfTheUsersKhStayAndTwoPointsShareADepthByTheSi
   EXPECT_EQ(Course(kh), (Points{{g.Vysazeni, 0}, {4, 80}, {g.DelkaZivira, 120}}));
 }
 
+// The modulus's warnings name it as the dialog shows it, with its index and no markup.
+TEST(PilotaVodorUnos, TheKhDialogsWarningNamesTheModulusInPlainText) {
+  Horizontal h;
+  ASSERT_NE(h.frame, nullptr);
+  TZiviraZ_Dlg_1Kh dialog(*h.frame);
+  dialog.Setup(TZiviraZ_Dlg_1Kh::kEditace, TXYPt{}, 2);
+  dialog.show();
+  for (const char* typed : {"1E90", "-1"}) {
+    const std::vector<std::string> shown = velt::test::TypeAndLeave(dialog.FE_Kh, QString::fromLatin1(typed));
+    ASSERT_EQ(shown.size(), 1u) << typed;
+    EXPECT_EQ(shown[0].rfind("Chybná hodnota|Hodnota Kh: Hodnota musí být v rozsahu", 0), 0u) << shown[0];
+    EXPECT_EQ(shown[0].find('\\'), std::string::npos) << shown[0];
+  }
+}
+
 TEST(PilotaVodorUnos, TheLayerModesShowTheirColumnsAndACohesiveLayerHasNoNh) {
   test::TScopedCountry home(TPilotaBase::kCeskaZeme);
   Horizontal h;
