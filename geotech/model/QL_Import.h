@@ -51,5 +51,9 @@ struct TConvertedHeader {
   std::int32_t Structure = -1;   // the program's structure block(s)
 };
 TConvertedHeader ReadConvertedHeader(TReaderDataFile& File);
+// Refuses (EDataFileError, the import's own words) a converted file from which the import would
+// read nothing: no soils, no surcharges and no structure block of the program's kind Structure. A
+// job built from it would be a default one taken in place of the user's without a word.
+void RequireConvertedData(const TConvertedHeader& Header, std::int32_t Structure);
 // The soils and the one-dimensional profile; false when the soils are refused.
 bool ReadSoilsAndProfile1D(TReaderDataFile& File, TQLBase1D& Document);
