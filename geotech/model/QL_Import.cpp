@@ -202,8 +202,11 @@ TConvertedHeader ReadConvertedHeader(TReaderDataFile& File) {
   return header;
 }
 
-void RequireConvertedData(const TConvertedHeader& Header, std::int32_t Structure) {
-  if (Header.Soils == 1 || Header.Surcharges == 1 || Header.Structure == Structure) return;
+void RequireConvertedData(const TConvertedHeader& Header, std::initializer_list<std::int32_t> Structures,
+                          std::int32_t Surcharges) {
+  if (Header.Soils == 1 || (Surcharges != 0 && Header.Surcharges == Surcharges)) return;
+  for (const std::int32_t structure : Structures)
+    if (Header.Structure == structure) return;
   throw velt::EDataFileError(
       "Import dat: Zkonvertovaný soubor neobsahuje žádná data tohoto programu. Úloha zůstává beze změny.");
 }

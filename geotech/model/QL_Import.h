@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -52,8 +53,10 @@ struct TConvertedHeader {
 };
 TConvertedHeader ReadConvertedHeader(TReaderDataFile& File);
 // Refuses (EDataFileError, the import's own words) a converted file from which the import would
-// read nothing: no soils, no surcharges and no structure block of the program's kind Structure. A
-// job built from it would be a default one taken in place of the user's without a word.
-void RequireConvertedData(const TConvertedHeader& Header, std::int32_t Structure);
+// read nothing: no soils, no surcharges of the kind the program reads (0: it reads none) and no
+// structure block of the program's kinds. A job built from it would be a default one taken in
+// place of the user's without a word.
+void RequireConvertedData(const TConvertedHeader& Header, std::initializer_list<std::int32_t> Structures,
+                          std::int32_t Surcharges = 1);
 // The soils and the one-dimensional profile; false when the soils are refused.
 bool ReadSoilsAndProfile1D(TReaderDataFile& File, TQLBase1D& Document);

@@ -162,7 +162,7 @@ bool ImportOldDataFile(const std::string& Name, const std::string& Converter, st
       if (!ExecDosProgram(converter, input, output, true, 0, "", {},
                           std::filesystem::path(converter).parent_path().string())) {
         Error("Import dat: Nepodařilo se spustit konvertor dat DOS->Windows\rSoubor: " + converter);
-      } else if (CheckConvertedFile(converted, ReadDosExitCode(output)) && ImportConverted(converted)) {
+      } else if (CheckConvertedFile(converted, ReadDosExitCode(output), Name) && ImportConverted(converted)) {
         result = true;
       }
     }
