@@ -318,6 +318,7 @@ std::unique_ptr<TStabBase> ImportConvertedStabData(const std::string& Name) {
     s.ReadInt32();
     kind = s.ReadInt32();
   }
+  RequireConvertedData(TConvertedHeader{soils, -1, kind}, {kSlopeData}, 0);
   TSoilImportTable table;
   if (soils == 1 && !ReadSoils(*file, *document, table)) return nullptr;
 

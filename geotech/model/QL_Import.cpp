@@ -1,6 +1,7 @@
 #include "QL_Import.h"
 
 #include "Cp1250.h"
+#include "FClasses.h"
 #include "KVKamenicky.h"
 #include "KVMessage.h"
 #include "QL_Base_1D.h"
@@ -199,6 +200,15 @@ TConvertedHeader ReadConvertedHeader(TReaderDataFile& File) {
     header.Structure = s.ReadInt32();
   }
   return header;
+}
+
+void RequireConvertedData(const TConvertedHeader& Header, std::initializer_list<std::int32_t> Structures,
+                          std::int32_t Surcharges) {
+  if (Header.Soils == 1 || (Surcharges != 0 && Header.Surcharges == Surcharges)) return;
+  for (const std::int32_t structure : Structures)
+    if (Header.Structure == structure) return;
+  throw velt::EDataFileError(
+      "Import dat: Zkonvertovaný soubor neobsahuje žádná data tohoto programu. Úloha zůstává beze změny.");
 }
 
 bool ReadSoilsAndProfile1D(TReaderDataFile& File, TQLBase1D& Document) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -51,5 +52,11 @@ struct TConvertedHeader {
   std::int32_t Structure = -1;   // the program's structure block(s)
 };
 TConvertedHeader ReadConvertedHeader(TReaderDataFile& File);
+// Refuses (EDataFileError, the import's own words) a converted file from which the import would
+// read nothing: no soils, no surcharges of the kind the program reads (0: it reads none) and no
+// structure block of the program's kinds. A job built from it would be a default one taken in
+// place of the user's without a word.
+void RequireConvertedData(const TConvertedHeader& Header, std::initializer_list<std::int32_t> Structures,
+                          std::int32_t Surcharges = 1);
 // The soils and the one-dimensional profile; false when the soils are refused.
 bool ReadSoilsAndProfile1D(TReaderDataFile& File, TQLBase1D& Document);

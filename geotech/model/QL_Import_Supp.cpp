@@ -34,9 +34,11 @@ std::int64_t GetFileSize(const std::string& FileName) {
   return file.GetSize();
 }
 
-bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResult) {
+bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResult, const std::string& Source) {
+  // The user knows the file chosen, not the converter's temporary one.
+  const std::string& named = Source.empty() ? FileName : Source;
   if (GetFileSize(FileName) == 0) {
-    ShowError("Import dat: Zkonvertovaný soubor není správně vytvořen." + FileLine(FileName));
+    ShowError("Import dat: Zkonvertovaný soubor není správně vytvořen." + FileLine(named));
     return false;
   }
   bool result = true;
@@ -49,7 +51,7 @@ bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResul
     reader.reset();
   }
   if (!reader) {
-    ShowError("Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + FileLine(FileName));
+    ShowError("Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + FileLine(named));
     return false;
   }
   std::int32_t status = 1;
@@ -57,7 +59,7 @@ bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResul
     TDataEntry entry(*reader, 1);
     if (entry) status = (*entry).ReadInt32();
   } catch (const EReadError&) {
-    ShowError("Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + FileLine(FileName));
+    ShowError("Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + FileLine(named));
     return false;
   }
   if ((status & 1) == 0) {

@@ -19,7 +19,8 @@ void GetConvertPath(std::string& Path);
 std::int64_t GetFileSize(const std::string& FileName);
 // Checks a converted file and the converter's result code before the file is read; every fault is
 // shown as an error message and answers false. A result other than 0 and 1 always answers false.
-bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResult);
+// Source, when given, is the user's old file that a message names in place of the converted one.
+bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResult, const std::string& Source = {});
 // Refuses a code of the older data that the import does not know: EDataFileError, whose Czech
 // text (which the import command shows as it is) names what the code stands for (What, in the
 // genitive: "druhu přitížení") and its value.

@@ -194,3 +194,21 @@ void TReaderDataFile::CloseEntry() {
 void TReaderDataFile::Close() {
   if (EntryIsOpen) RaiseInternalError(kUnit, 1);
 }
+
+namespace {
+// Imports run on the main thread, one at a time; a watch started inside another hands its note on.
+TFailedEntryWatch* CurrentWatch = nullptr;
+}  // namespace
+
+TFailedEntryWatch::TFailedEntryWatch() : Outer(CurrentWatch) { CurrentWatch = this; }
+
+TFailedEntryWatch::~TFailedEntryWatch() {
+  CurrentWatch = Outer;
+  if (Outer && Failed && !Outer->Failed) Outer->Failed = Failed;
+}
+
+std::int16_t TFailedEntryWatch::Entry() const { return Failed; }
+
+void TFailedEntryWatch::Note(std::int16_t Number) {
+  if (CurrentWatch && !CurrentWatch->Failed) CurrentWatch->Failed = Number;
+}

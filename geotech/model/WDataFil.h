@@ -14,6 +14,7 @@
 #include "RtlStreams.h"
 
 #include <array>
+#include <exception>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -119,14 +120,32 @@ class TReaderDataFile {
   bool EntryIsOpen = false;
 };
 
+// The entry whose reading was ended by an error, noted from the time an import starts watching;
+// 0 when none was. The innermost entry being read when the error left it is the one noted.
+class TFailedEntryWatch {
+ public:
+  TFailedEntryWatch();
+  ~TFailedEntryWatch();
+  TFailedEntryWatch(const TFailedEntryWatch&) = delete;
+  TFailedEntryWatch& operator=(const TFailedEntryWatch&) = delete;
+  std::int16_t Entry() const;
+  static void Note(std::int16_t Number);
+
+ private:
+  TFailedEntryWatch* Outer = nullptr;
+  std::int16_t Failed = 0;
+};
+
 // One entry open for the life of the object: closed again however the reading ends. An absent
 // entry, or a number the file has no slot for, leaves it closed (false).
 class TDataEntry {
  public:
-  TDataEntry(TReaderDataFile& File, std::int16_t Number) : File(File) {
+  TDataEntry(TReaderDataFile& File, std::int16_t Number)
+      : File(File), Number(Number), Unwinding(std::uncaught_exceptions()) {
     if (Number >= 1 && Number < File.GetCount()) Open = File.OpenEntry(Number, Stream);
   }
   ~TDataEntry() {
+    if (std::uncaught_exceptions() > Unwinding) TFailedEntryWatch::Note(Number);
     if (Open) File.CloseEntry();
   }
   TDataEntry(const TDataEntry&) = delete;
@@ -136,6 +155,8 @@ class TDataEntry {
 
  private:
   TReaderDataFile& File;
+  std::int16_t Number = 0;
+  int Unwinding = 0;
   TDataStream* Stream = nullptr;
   bool Open = false;
 };

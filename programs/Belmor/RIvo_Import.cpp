@@ -34,6 +34,7 @@ std::unique_ptr<TTZedBase> ImportConvertedRIvoData(const std::string& Name) {
   if (!file) return nullptr;
   auto document = std::make_unique<TTZedBase>();
   const TConvertedHeader header = ReadConvertedHeader(*file);
+  RequireConvertedData(header, {2});
   if (header.Soils == 1 && !ReadSoilsAndProfile1D(*file, *document)) return nullptr;
   if (header.Surcharges == 1) ReadSurchargesBlock(*file, *document);
   if (header.Structure == 2) {

@@ -31,6 +31,7 @@ std::unique_ptr<TUZedBase> ImportConvertedDUvuData(const std::string& Name) {
   if (!file) return nullptr;
   auto document = std::make_unique<TUZedBase>();
   const TConvertedHeader header = ReadConvertedHeader(*file);
+  RequireConvertedData(header, {1});
   if (header.Soils == 1 && !ReadSoilsAndProfile1D(*file, *document)) return nullptr;
   if (header.Surcharges == 1) ReadSurchargesBlock(*file, *document);
   if (header.Structure == 1) {

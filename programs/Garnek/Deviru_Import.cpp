@@ -159,6 +159,7 @@ std::unique_ptr<TDeviruBase> ImportConvertedDeviruData(const std::string& Name) 
   auto document = std::make_unique<TDeviruBase>();
   // The header's third value is the data kind of this program's old data.
   const TConvertedHeader header = ReadConvertedHeader(*file);
+  RequireConvertedData(header, {2, 3}, 0);
   TSoilImportTable table;
   if (header.Soils == 1 && !ReadSoils(*file, *document, table)) return nullptr;
   if (header.Structure == 2 || header.Structure == 3) {

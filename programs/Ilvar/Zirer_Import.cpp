@@ -37,6 +37,7 @@ std::unique_ptr<TZirerBase> ImportConvertedZirerData(const std::string& Name) {
   if (!file) return nullptr;
   auto document = std::make_unique<TZirerBase>();
   const TConvertedHeader header = ReadConvertedHeader(*file);
+  RequireConvertedData(header, {kStructureBlock});
   if (header.Soils == 1 && !ReadSoilsAndProfile1D(*file, *document)) return nullptr;
   if (header.Surcharges == 1) ReadSurchargesBlock(*file, *document);
   if (header.Structure == kStructureBlock) ReadTvarKceBlock(*file, *document);

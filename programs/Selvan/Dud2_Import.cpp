@@ -272,6 +272,7 @@ std::unique_ptr<TDud2Base> ImportConvertedDud2Data(const std::string& Name) {
   if (!file) return nullptr;
   auto document = std::make_unique<TDud2Base>();
   const TConvertedHeader header = ReadConvertedHeader(*file);
+  RequireConvertedData(header, {kSheetingData});
   if (header.Soils == 1 && !ReadSoilsAndProfile1D(*file, *document)) return nullptr;
   if (header.Surcharges == 1) ReadSurchargesBlock(*file, *document);
   if (header.Structure == kSheetingData) {

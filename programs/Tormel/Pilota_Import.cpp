@@ -216,6 +216,7 @@ void ReadOldHorizontal(TReaderDataFile& File, TPilotaBase& Document) {
 
 bool ReadPilotaBlocks(TReaderDataFile& File, TPilotaBase& Document) {
   const TConvertedHeader header = ReadConvertedHeader(File);
+  RequireConvertedData(header, {2}, 2);
   // Entry 2's second and third flags are the water's and the pile's.
   if (header.Soils == 1 && !ReadSoilsAndProfile1D(File, Document)) return false;
   if (header.Surcharges == 2) ReadOldSedVoda(File, Document);

@@ -134,6 +134,7 @@ std::unique_ptr<TVoviBase> ImportConvertedVoviData(const std::string& Name) {
   if (!file) return nullptr;
   auto document = std::make_unique<TVoviBase>();
   const TConvertedHeader header = ReadConvertedHeader(*file);
+  RequireConvertedData(header, {kVoviProgramNumber});
   if (header.Soils == 1 && !ReadSoilsAndProfile1D(*file, *document)) return nullptr;
   if (header.Surcharges == 1) ReadSurchargesBlock(*file, *document);
   if (header.Structure == kVoviProgramNumber) ReadVoviBlocks(*file, *document);

@@ -102,6 +102,7 @@ std::unique_ptr<TZar1Base> ImportConvertedZar1Data(const std::string& Name) {
   if (!file) return nullptr;
   auto document = std::make_unique<TZar1Base>();
   const TConvertedHeader header = ReadConvertedHeader(*file);
+  RequireConvertedData(header, {kProgramData});
   if (header.Soils == 1 && !ReadSoilsAndProfile1D(*file, *document)) return nullptr;
   if (header.Surcharges == 1) ReadSurchargesBlock(*file, *document);
   if (header.Structure == kProgramData) ImportZar1Data(*file, *document);

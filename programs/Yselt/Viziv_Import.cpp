@@ -74,6 +74,7 @@ std::unique_ptr<TVizivBase> ImportConvertedVizivData(const std::string& Name) {
   if (!file) return nullptr;
   auto document = std::make_unique<TVizivBase>();
   const TConvertedHeader header = ReadConvertedHeader(*file);
+  RequireConvertedData(header, {7});
   if (header.Soils == 1 && !ReadSoilsAndProfile1D(*file, *document)) return nullptr;
   if (header.Surcharges == 1) ReadSurchargesBlock(*file, *document);
   if (header.Structure == 7) {

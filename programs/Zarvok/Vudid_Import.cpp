@@ -174,6 +174,7 @@ void ReadOldMaterial(TReaderDataFile& File, TVudidBase& Document) {
 
 bool ReadVudidBlocks(TReaderDataFile& File, TVudidBase& Document) {
   const TConvertedHeader header = ReadConvertedHeader(File);
+  RequireConvertedData(header, {1}, 2);
   if (header.Soils == 1 && !ReadSoilsAndProfile1D(File, Document)) return false;
   if (header.Surcharges == 2) ReadOldSedVoda(File, Document);
   if (header.Structure == 1) {

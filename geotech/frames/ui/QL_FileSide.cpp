@@ -14,6 +14,7 @@
 #include "RCAppInfo.h"
 #include "RCRecent.h"
 #include "VeltVystup.h"
+#include "WDataFil.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -161,7 +162,7 @@ bool ImportOldDataFile(const std::string& Name, const std::string& Converter, st
       if (!ExecDosProgram(converter, input, output, true, 0, "", {},
                           std::filesystem::path(converter).parent_path().string())) {
         Error("Import dat: Nepodařilo se spustit konvertor dat DOS->Windows\rSoubor: " + converter);
-      } else if (CheckConvertedFile(converted, ReadDosExitCode(output)) && ImportConverted(converted)) {
+      } else if (CheckConvertedFile(converted, ReadDosExitCode(output), Name) && ImportConverted(converted)) {
         result = true;
       }
     }
@@ -554,27 +555,38 @@ bool TQLFileSide::QuerySaveChanges() {
 
 bool TQLFileSide::ImportOldData(const std::string& Name) {
   if (!ImportOldDataFile(Name, FKind.Converter, FKind.Unit, FKind.ImportError,
-                         [this](const std::string& Converted) { return ImportConvertedData(Converted); }))
+                         [this, &Name](const std::string& Converted) { return ImportConvertedData(Converted, Name); }))
     return false;
   RecentFiles->AddFile(Name);
   return true;
 }
 
-bool TQLFileSide::ImportConvertedData(const std::string& Name) {
+std::string ConvertedDataRefusal(const std::string& Source, std::int16_t Entry, const std::string& Reason) {
+  std::string text = Reason.empty() ? std::string("Import dat: Zkonvertovaný soubor nebyl správně otevřen.") : Reason;
+  text += "\rSoubor: " + Source;
+  if (Entry > 0) text += "\rChybná data v položce " + std::to_string(Entry) + " zkonvertovaného souboru.";
+  return text;
+}
+
+bool TQLFileSide::ImportConvertedData(const std::string& Name, const std::string& Source) {
+  // The user knows the file chosen, not the converter's temporary one.
+  const std::string& source = Source.empty() ? Name : Source;
   std::unique_ptr<TQLBase> document;
+  TFailedEntryWatch watch;
   try {
     document = FHooks.ReadConverted(Name);
   } catch (const EDataFileError& e) {
-    // A refusal the import words for the user itself.
-    Error(e.what());
+    // A refusal the import words for the user itself; the job in use stays.
+    Error(ConvertedDataRefusal(source, watch.Entry(), e.what()));
     return false;
-  } catch (const std::exception&) {
-    // A converted file that an import cannot read (a damaged entry, a value out of range) is
-    // reported in one sentence, as one that did not open; the reader's text is not for the user.
-    document.reset();
+  } catch (const std::exception& e) {
+    // A converted file that an import cannot read (a damaged entry, a value out of range): the
+    // entry it failed in and the reader's account of the value.
+    Error(ConvertedDataRefusal(source, watch.Entry(), {}) + "\r" + e.what());
+    return false;
   }
   if (!document) {
-    Error("Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + Name);
+    Error(ConvertedDataRefusal(source, watch.Entry(), {}));
     return false;
   }
   FHooks.SetDocument(std::move(document));

@@ -66,6 +66,11 @@ bool QueryCloseDialog(QWidget* Form);
 bool ImportOldDataFile(const std::string& Name, const std::string& Converter, std::string_view Unit,
                        std::int32_t InternalErrorNumber, const std::function<bool(const std::string&)>& ImportConverted);
 
+// The refusal of an import of converted data, for every program alike: the reason (the import's
+// own words, or that the converted file did not open), the user's old file Source and, when
+// known, the entry of the converted file whose data were wrong.
+std::string ConvertedDataRefusal(const std::string& Source, std::int16_t Entry, const std::string& Reason);
+
 // An action of the window Owner named Name, with the menu text Text, that runs Slot.
 QAction* MakeAction(QObject& Owner, const char* Name, const char* Text, std::function<void()> Slot);
 
@@ -211,7 +216,7 @@ class TQLFileSide {
   bool OpenAnyFile(const std::string& Name);
   bool QuerySaveChanges();
   bool ImportOldData(const std::string& Name);
-  bool ImportConvertedData(const std::string& Name);
+  bool ImportConvertedData(const std::string& Name, const std::string& Source = {});
   // The closing questions of normal or dialog mode; true when the window may close.
   bool CloseQuery();
   // The project description dialog on the document.
@@ -291,7 +296,9 @@ class TQLFileCommands {
   // Runs the converter on old DOS data and imports its result; true when a document was imported.
   bool ImportOldData(const std::string& Name) { return FileSide->ImportOldData(Name); }
   // Builds a new document from a converted file; true when it was built.
-  bool ImportConvertedData(const std::string& Name) { return FileSide->ImportConvertedData(Name); }
+  bool ImportConvertedData(const std::string& Name, const std::string& Source = {}) {
+    return FileSide->ImportConvertedData(Name, Source);
+  }
   // The document's change event: the caption's modified mark.
   void DocumentModifiedChanged() { FileSide->DocumentModifiedChanged(); }
 

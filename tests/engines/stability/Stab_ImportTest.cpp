@@ -100,6 +100,15 @@ TEST(StabImport, AWaterTableAndDataOfAnotherKind) {
     EXPECT_EQ(f.doc->GetRozhrani().GetCount(), 0);
     EXPECT_EQ(f.doc->GetStabFaze(1)->GetVoda().TypVody, 0);
   }
+  // Neither soils nor slope data: nothing would be read, and no default job is made of it.
+  convtest::TempDir dir("stabimport-empty");
+  try {
+    ImportConvertedStabData(Base().entry(2, Header(0, 3)).entry(15, water).write(dir / "empty.dat"));
+    ADD_FAILURE() << "a file with nothing to read was taken";
+  } catch (const velt::EDataFileError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Import dat: Zkonvertovaný soubor neobsahuje žádná data tohoto programu. Úloha zůstává beze změny.");
+  }
 }
 
 // A world or a water point that the document's reader refuses is refused by the import, with

@@ -167,9 +167,10 @@ TEST(FileSideSave, AFailedBodyNamesTheFileOnceAndKeepsTheDataModified) {
 
 namespace {
 
-// An old file whose converted form an import cannot read is refused with one sentence of the
-// system's, never with the reader's own text; a refusal the import words itself is shown as it is.
-TEST(OldDataConverter, AConvertedFileTheImportCannotReadIsRefusedInOneSentence) {
+// An old file whose converted form an import cannot read is refused naming the user's old file,
+// never the converter's temporary one, with the reader's account of the value; a refusal the
+// import words itself is shown as it is, with the user's file.
+TEST(OldDataConverter, AConvertedFileTheImportCannotReadIsRefusedNamingTheUsersFile) {
   QMainWindow form;
   TNastaveniDesktop desktop;
   std::vector<std::string> shown;
@@ -177,18 +178,21 @@ TEST(OldDataConverter, AConvertedFileTheImportCannotReadIsRefusedInOneSentence) 
     shown.push_back(R.text);
     return velt::DefaultMessageResult(R.buttons);
   });
-  const std::string name = "/tmp/prevedeno.cv";
-  const std::string notOpened = "Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + name;
+  const std::string name = "/tmp/~CV123.tmp";
+  const std::string source = "/home/projekt/stara.q11";
+  const std::string notOpened = "Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + source;
   const struct {
     std::function<void()> Raise;
     std::string Shown;
   } cases[] = {
-      {[] { throw EReadError("Stream read error: a surcharge length of nan"); }, notOpened},
-      {[] { throw EConvertError("'abc' is not a valid integer value"); }, notOpened},
-      {[] { RaiseInternalError("QL_Import_Supp", 3); }, notOpened},
-      {[] { throw std::out_of_range("abstract"); }, notOpened},
+      {[] { throw EReadError("Stream read error: a surcharge length of nan"); },
+       notOpened + "\rStream read error: a surcharge length of nan"},
+      {[] { throw EConvertError("'abc' is not a valid integer value"); },
+       notOpened + "\r'abc' is not a valid integer value"},
+      {[] { throw std::out_of_range("abstract"); }, notOpened + "\rabstract"},
+      {[] {}, notOpened},
       {[] { throw velt::EDataFileError("Import dat: vrstva zivira č. 2 nemá v převáděných datech údaje (3 z 2)."); },
-       "Import dat: vrstva zivira č. 2 nemá v převáděných datech údaje (3 z 2)."},
+       "Import dat: vrstva zivira č. 2 nemá v převáděných datech údaje (3 z 2).\rSoubor: " + source},
   };
   for (const auto& c : cases) {
     bool taken = false;
@@ -202,7 +206,7 @@ TEST(OldDataConverter, AConvertedFileTheImportCannotReadIsRefusedInOneSentence) 
     kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
     velt::TQLFileSide side(form, kind, desktop, hooks);
     shown.clear();
-    EXPECT_FALSE(side.ImportConvertedData(name));
+    EXPECT_FALSE(side.ImportConvertedData(name, source));
     EXPECT_EQ(shown, std::vector<std::string>{c.Shown});
     EXPECT_FALSE(taken);
   }

@@ -787,8 +787,8 @@ TEST_F(FileSide, AConverterResultThatIsNoConvertedFileIsRefused) {
   TStabBase* before = Form->GetDocument();
   Form->OpenAnyFile(source.string());
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0].rfind("Import dat: Zkonvertovaný soubor není správně vytvořen.\rSoubor: " + tmp_.string(), 0), 0u)
-      << Messages[0];
+  // Named by the user's old file, not the converter's temporary one.
+  EXPECT_EQ(Messages[0], "Import dat: Zkonvertovaný soubor není správně vytvořen.\rSoubor: " + source.string());
   EXPECT_EQ(Form->GetDocument(), before);
   EXPECT_EQ(Form->GetFileName(), "");
   EXPECT_EQ(FilesIn(tmp_), 0u);

@@ -757,8 +757,30 @@ TEST(Dud2DataFile, OldDataComeThroughTheConverterIntoANewDocument) {
     convert(selvantest::StagesEntry({damaged}), "vadny.dat");
     w.Form->OpenAnyFile(old.string());
     EXPECT_EQ(w.Form->GetDocument(), before);
-    EXPECT_EQ(log.Texts.size(), 1u);
+    ASSERT_EQ(log.Texts.size(), 1u);
+    // The refusal names the user's old file and the entry whose data were wrong, then the value.
+    const std::string refused = "Import dat: Zkonvertovaný soubor nebyl správně otevřen.\rSoubor: " + old.string() +
+                                "\rChybná data v položce 45 zkonvertovaného souboru.\r";
+    EXPECT_EQ(log.Texts[0].rfind(refused, 0), 0u) << log.Texts[0];
+    EXPECT_GT(log.Texts[0].size(), refused.size());
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp), fs::directory_iterator()), 0);
+
+    // A converted file with nothing of this program's (no soils, no surcharges, another
+    // program's structure): the job in use stays as it was, and the user is told.
+    convtest::ConvertedFile empty;
+    empty.count = 50;
+    empty.entry(2, selvantest::HeaderEntry(0, 0, 4));
+    const std::string converted = empty.write(root / "prazdny.dat");
+    std::ofstream(folder / "SelvanDos") << "#!/bin/sh\nread source\nread target\ncp '" << converted
+                                        << "' \"$target\"\necho 'DOSEXITCODE: 0'\n";
+    log.Texts.clear();
+    w.Form->OpenAnyFile(old.string());
+    EXPECT_EQ(w.Form->GetDocument(), before);
+    EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+    EXPECT_EQ(w.Form->GetFileName(), (root / "jama.qp2").string());
+    EXPECT_EQ(log.Texts, std::vector<std::string>{"Import dat: Zkonvertovaný soubor neobsahuje žádná data tohoto "
+                                                  "programu. Úloha zůstává beze změny.\rSoubor: " +
+                                                  old.string()});
     w.Doc().SetModified(false);
   }
   unsetenv("TMPDIR");

@@ -154,15 +154,21 @@ TEST(PileImport, TheOldKhCodesGiveTheFourDistributions) {
   }
 }
 
-TEST(PileImport, WithoutAHeaderTheDocumentKeepsTheNewDefaults) {
+// Without a header nothing would be read: no default job is made in place of the user's; water
+// alone is data.
+TEST(PileImport, WithoutAHeaderNothingIsTakenAndWaterAloneIs) {
   Import im;
   convtest::ConvertedFile file;
   file.count = 40;
   file.entry(31, piletest::GeometryEntry({}));
-  std::unique_ptr<TPilotaBase> doc = im.Read(file);
-  ASSERT_NE(doc, nullptr);
-  TPilotaBase fresh;
-  EXPECT_EQ(piletest::Written(*doc), piletest::Written(fresh));
+  try {
+    im.Read(file);
+    ADD_FAILURE() << "a file with nothing to read was taken";
+  } catch (const velt::EDataFileError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Import dat: Zkonvertovaný soubor neobsahuje žádná data tohoto programu. Úloha zůstává beze změny.");
+  }
+  std::unique_ptr<TPilotaBase> doc;
   // Water alone.
   convtest::ConvertedFile water;
   water.count = 40;
@@ -172,7 +178,7 @@ TEST(PileImport, WithoutAHeaderTheDocumentKeepsTheNewDefaults) {
   EXPECT_TRUE(doc->GetAktPilotaFaze()->GetVoda().JeHPV);
   EXPECT_FALSE(doc->GetAktPilotaFaze()->GetVoda().JeNP);
   EXPECT_EQ(doc->GetAktPilotaFaze()->GetVoda().HloubkaHPV, 2.25);
-  EXPECT_EQ(doc->GetGeometrie().DelkaZivira, fresh.GetGeometrie().DelkaZivira);
+  EXPECT_EQ(doc->GetGeometrie().DelkaZivira, TPilotaBase().GetGeometrie().DelkaZivira);
 }
 
 TEST(PileImport, EntriesThatDoNotFitTheirBlockEndTheImport) {

@@ -134,7 +134,8 @@ TEST(FootingImport, TheAnalysisRecordsAndTheMaterialComeFromTheirBlocks) {
   EXPECT_NE(m.OcelPodelna.Get(), m.OcelPricna.Get());
 }
 
-TEST(FootingImport, BlockTwentyFiveSetsTheWaterAndNoBlockTwoGivesADefaultDocument) {
+// Water alone is data; a file without a header would give nothing, and no default job is made of it.
+TEST(FootingImport, BlockTwentyFiveSetsTheWaterAndNoBlockTwoIsRefused) {
   Import im;
   convtest::ConvertedFile file;
   file.count = 40;
@@ -151,10 +152,13 @@ TEST(FootingImport, BlockTwentyFiveSetsTheWaterAndNoBlockTwoGivesADefaultDocumen
   convtest::ConvertedFile bare;
   bare.count = 40;
   bare.entry(19, vudidtest::GeometryEntry({}));
-  std::unique_ptr<TVudidBase> plain = im.Read(bare);
-  ASSERT_NE(plain, nullptr);
-  EXPECT_EQ(plain->GetGeometrie().x, TVudidGeometrie().x);
-  EXPECT_EQ(plain->GetAktVudidFaze()->GetZatizeni().GetCount(), 0);
+  try {
+    im.Read(bare);
+    ADD_FAILURE() << "a file with nothing to read was taken";
+  } catch (const velt::EDataFileError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Import dat: Zkonvertovaný soubor neobsahuje žádná data tohoto programu. Úloha zůstává beze změny.");
+  }
 }
 
 TEST(FootingImport, CodesOutsideTheirTablesAndShortBlocksAreRefused) {
