@@ -828,6 +828,32 @@ TEST_F(PlateWindow, AJobFromAnotherScreenSavedTwiceIsTheSameFile) {
   EXPECT_EQ(bottom, client.Bottom);
 }
 
+// The job opened, saved with its own name and closed, each time in a new window as a user
+// restarts the program; the window gets its final size only once the job is open, as a window
+// manager may give it. The job's window block is cut short, so the first opening warns and lays
+// the windows out anew; from then on the stored windows are read without a word and written back
+// as read: the file stays the same from its second save on.
+TEST_F(PlateWindow, AJobSavedInANewWindowEachTimeStaysTheSameFile) {
+  const fs::path job = Path("job.fds");
+  fs::copy_file(fs::path(VELT_FIXTURES_DIR) / "plate-second-save-differs.fds", job);
+  std::vector<std::string> saves;
+  for (int round = 0; round < 3; ++round) {
+    TForm_Main& w = Open();
+    Settle();
+    ASSERT_TRUE(w.OpenFile(job.string())) << round;
+    Settle();
+    w.resize(1010, 710);
+    Settle();
+    EXPECT_EQ(Messages, round == 0 ? std::vector<std::string>{kFdsSettingsReadWarning} : std::vector<std::string>{})
+        << round;
+    Messages.clear();
+    ASSERT_TRUE(w.SaveToFile(job.string())) << round;
+    saves.push_back(Bytes(job));
+    Window.reset();
+  }
+  EXPECT_EQ(saves[2], saves[1]);
+}
+
 TEST_F(PlateWindow, RefusedFilesKeepTheModelAndSayWhy) {
   TForm_Main& w = Open();
   const fs::path a = Path("a.fds");
