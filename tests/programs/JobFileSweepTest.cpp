@@ -138,6 +138,7 @@ TEST(JobOutOfItsFieldsRange, IsRefusedOnOpeningWithTheReadError) {
   } jobs[] = {
       {"Ekvor", "Ekvor-line-thickness-0.0078.qpz"},
       {"Jorvek", "Jorvek-surcharge-angle-nan.qsk"},
+      {"Osmir", "Osmir-scale-step-nan.qmk"},
       {"Kelmor", "Kelmor-microroot-tilt-nan.qmp"},
       {"Kelmor", "Kelmor-subgrade-modulus-minus-2.7e305.qmp"},
       {"Yselt", "Yselt-abutment-length-0.qop"},
