@@ -1,5 +1,6 @@
 #include "QLZ_NastaveniKresby.h"
 
+#include "FClasses.h"
 #include "QLZ_SchemeState.h"
 #include "WRStream.h"
 
@@ -218,6 +219,10 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
     return;
   }
   KrokMeritka = ReadDouble(Stream);
+  // A step its entry could not have taken is a damaged job, refused as a whole: a read error here
+  // would only put the earlier settings back and open the job without a word.
+  if (!(KrokMeritka >= kKrokMeritkaMin && KrokMeritka <= kKrokMeritkaMax))
+    throw velt::EDataFileError("Chyba při čtení souboru!");
   SrovRovina = ReadDouble(Stream);
   DeleniMeritka = ReadInteger(Stream);
   KreslitMeritko = ReadDrawFlags(Stream);

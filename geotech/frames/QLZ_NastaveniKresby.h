@@ -50,6 +50,9 @@ class TNastaveniCommon : public TQelNastaveni {
   using TQelNastaveni::Reset;
 
   static constexpr std::int32_t kVersion = 3;
+  // The scale step's range [m], which its entry takes too; the reader refuses a job holding a
+  // step outside it.
+  static constexpr double kKrokMeritkaMin = 0.1, kKrokMeritkaMax = 1000;
 
   // The terrain program keeps a layout of its own under the same class name: from version 3 the
   // colour of the modified terrain, the label colour and the background again follow the

@@ -7,6 +7,8 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <utility>
+
 std::int32_t DiDodiSkalniBlokTextBase = 0;
 
 namespace {
@@ -51,6 +53,15 @@ void TDiDodiSkalniBlok::Load(TStream& Stream, std::int32_t Context) {
   for (TBod* p : {&A, &B, &C, &D})
     for (double& v : *p) v = ReadReal(Stream);
   for (double* value : {&Gama, &Fi1, &Fi2, &C1, &C2, &F, &AlfaF, &FH, &DalsiUhel}) *value = ReadReal(Stream);
+  // What the entries could not have taken is a damaged file, not a block to draw and compute.
+  for (const TBod* p : {&A, &B, &C, &D})
+    for (double v : *p)
+      if (!IsUnsetDouble(v) && !kBodRange.Holds(v)) throw EReadError("Chyba při čtení souboru!");
+  const std::pair<double, velt::TEntryRange> checked[] = {{Gama, kGamaRange}, {Fi1, kFiRange}, {Fi2, kFiRange},
+                                                          {C1, kCRange},      {C2, kCRange},   {F, kFRange},
+                                                          {AlfaF, kAlfaFRange}, {FH, kFHRange}};
+  for (const auto& [value, range] : checked)
+    if (!range.Holds(value)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TDiDodiSkalniBlok::Store(TStream& Stream, std::int32_t Context) const {

@@ -6,6 +6,7 @@
 
 #include "FClasses.h"
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,14 @@ class TDiDodiSkalniBlok : public TVeltObject, public TQLReportItem {
   TDiDodiSkalniBlok();
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the block's entries take; the reader refuses a job holding a value outside one.
+  static constexpr velt::TEntryRange kBodRange{-velt::kLengthLimit, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kGamaRange{0, 100};
+  static constexpr velt::TEntryRange kFiRange{0, 80};
+  static constexpr velt::TEntryRange kCRange{0, 10000};
+  static constexpr velt::TEntryRange kFRange{0, velt::kForceLimit};
+  static constexpr velt::TEntryRange kAlfaFRange{-360, 360};
+  static constexpr velt::TEntryRange kFHRange{-velt::kForceLimit, velt::kForceLimit};
 
   void Reset() override;
   void Load(TStream& Stream, std::int32_t Context) override;

@@ -9,6 +9,8 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <utility>
+
 namespace {
 
 const bool registered = [] {
@@ -55,6 +57,11 @@ void TMPGeometrie::UpdatePoints() {
 void TMPGeometrie::Load(TStream& Stream, std::int32_t Context) {
   LoadZaznam(Stream, Context);
   for (double* v : {&Lp, &Lk, &Dk, &Alfa, &X}) *v = ReadDouble(Stream);
+  // A dimension its entry could not have taken is a damaged file, not a micropile to draw.
+  const std::pair<double, velt::TEntryRange> checked[] = {
+      {Lp, kLpRange}, {Lk, kLkRange}, {Dk, kDkRange}, {Alfa, kAlfaRange}, {X, kXRange}};
+  for (const auto& [value, range] : checked)
+    if (!range.Holds(value)) throw EReadError("Chyba při čtení souboru!");
   for (TXYPt& p : Body) p = ReadXYPoint(Stream);
   velt::TStreamAdapter adapter(Stream);
   Trubka = nullptr;

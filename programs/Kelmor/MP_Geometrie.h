@@ -8,6 +8,7 @@
 #include "MP_Texts.h"
 #include "ComPtr.h"
 #include "MP_Zaznam.h"
+#include "QL_Units.h"
 #include "TubeSection.h"
 #include "XYPoints.h"
 
@@ -25,6 +26,13 @@ class TMPGeometrie : public TMPZaznam {
 
   // The points in their stored order.
   enum TBod { bH = 0, bA, bB, bC1, bC2, bC3, bC4, kBodu };
+  // The ranges the geometry's entries take (and the drawing's dimensions of the same values); the
+  // reader refuses a job holding a value outside one.
+  static constexpr velt::TEntryRange kLpRange{0.1, 100};
+  static constexpr velt::TEntryRange kLkRange{0.1, 100};
+  static constexpr velt::TEntryRange kDkRange{0.01, 10};
+  static constexpr velt::TEntryRange kAlfaRange{-60, 60};
+  static constexpr velt::TEntryRange kXRange{0, 10};
 
   // The defaults, the points recomputed, no tube.
   void SetDefaults();

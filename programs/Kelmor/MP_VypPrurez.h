@@ -6,6 +6,7 @@
 // an elastic (Winkler) bedding is here too. Main thread only.
 
 #include "MP_Texts.h"
+#include "QL_Units.h"
 #include "TL_Dimenzace.h"
 
 #include <cstdint>
@@ -33,6 +34,8 @@ class TMPVypPrurez : public TTLDimenzace {
   TMPVypPrurez();
 
   static constexpr std::int32_t kVersion = 0;
+  // The range the subgrade modulus's entry takes: up to ten times the stiffest rock's.
+  static constexpr velt::TEntryRange kKRange{0, 1e5};
 
   // The defaults; the selection of report parts is forgotten.
   virtual void SetDefaults();

@@ -127,6 +127,41 @@ TEST_P(JobFileSweep, AnUnnamedJobsReportHasNoEmptyBrackets) {
   }
 }
 
+#if defined(VELT_SOURCE_DIR)
+// Jobs each holding one value that its field would refuse (a line width the field shows as 0.0, an
+// angle or a dimension that is no number, a modulus far below 0, a length below the field's least):
+// each is refused on opening with the one read error, and the job in use stays.
+TEST(JobOutOfItsFieldsRange, IsRefusedOnOpeningWithTheReadError) {
+  const struct {
+    const char* Launcher;
+    const char* File;
+  } jobs[] = {
+      {"Ekvor", "Ekvor-line-thickness-0.0078.qpz"},
+      {"Jorvek", "Jorvek-surcharge-angle-nan.qsk"},
+      {"Osmir", "Osmir-scale-step-nan.qmk"},
+      {"Kelmor", "Kelmor-microroot-tilt-nan.qmp"},
+      {"Kelmor", "Kelmor-subgrade-modulus-minus-2.7e305.qmp"},
+      {"Yselt", "Yselt-abutment-length-0.qop"},
+      {"Yselt", "Yselt-k4-nan.qop"},
+      {"Yselt", "Yselt-k6-nan.qop"},
+      {"Yselt", "Yselt-k10-nan.qop"},
+  };
+  for (const auto& job : jobs) {
+    SCOPED_TRACE(job.File);
+    const std::vector<TSweepProgram>& programs = SweptPrograms();
+    const auto program = std::find_if(programs.begin(), programs.end(),
+                                      [&](const TSweepProgram& P) { return std::string(P.Launcher) == job.Launcher; });
+    if (program == programs.end()) continue;  // not among this build's programs
+    TSweepWindow w = Shown(*program);
+    const auto* open = w.Form->Document();
+    TMessageCollector messages;
+    EXPECT_FALSE(w.Form->LoadFromFile(std::string(VELT_SOURCE_DIR) + "/tests/programs/" + job.Launcher + "/data/" + job.File));
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+    EXPECT_EQ(w.Form->Document(), open);
+  }
+}
+#endif
+
 INSTANTIATE_TEST_SUITE_P(Programs, JobFileSweep, ::testing::ValuesIn(SweptPrograms()),
                          [](const ::testing::TestParamInfo<TSweepProgram>& P) { return std::string(P.param.Launcher); });
 

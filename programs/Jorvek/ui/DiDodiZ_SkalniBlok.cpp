@@ -237,10 +237,10 @@ TSubForm_SkalniBlok::TSubForm_SkalniBlok(QWidget* Parent) : QWidget(Parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   PC_Data = new QTabWidget(this);
   layout->addWidget(PC_Data);
-  auto edit = [this](QWidget* Page, const QString& Name, std::int32_t Unit, double Min, double Max, bool Empty) {
+  auto edit = [this](QWidget* Page, const QString& Name, std::int32_t Unit, const TEntryRange& Range, bool Empty) {
     auto* e = new TFloatEdit(Page);
     e->setObjectName(Name);
-    QuantityEntry(e, Unit, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, Max}, .AllowEmpty = Empty});
+    QuantityEntry(e, Unit, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(Range), .AllowEmpty = Empty});
     e->SetExitChecks(ecFormat | ecRange);
     e->setAlignment(Qt::AlignRight);
     e->OnChangedValue = [this](TCustomTextEdit*) {
@@ -264,7 +264,7 @@ TSubForm_SkalniBlok::TSubForm_SkalniBlok(QWidget* Parent) : QWidget(Parent) {
     g->addWidget(label, p + 1, 0);
     for (int c = 0; c < 3; ++c) {
       FE_Body[p][c] = edit(geometry, QStringLiteral("FE_%1%2").arg(QChar(names[p])).arg(QChar("xyz"[c])),
-                           ql_unit::kMainLength, -kLengthLimit, kLengthLimit, true);
+                           ql_unit::kMainLength, TDiDodiSkalniBlok::kBodRange, true);
       // Three edits on a line under the axes' headings: each is named by its point and axis.
       FE_Body[p][c]->setAccessibleName(
           QStringLiteral("Bod %1, souřadnice %2").arg(QChar(names[p])).arg(QChar("XYZ"[c])));
@@ -285,11 +285,11 @@ TSubForm_SkalniBlok::TSubForm_SkalniBlok(QWidget* Parent) : QWidget(Parent) {
   };
   auto* params = new QWidget(PC_Data);
   auto* pg = new QGridLayout(params);
-  FE_MernaTiha = edit(params, QStringLiteral("FE_MernaTiha"), ql_unit::kUnitWeight, 0, 100, false);
-  FE_Fi1 = edit(params, QStringLiteral("FE_Fi1"), ql_unit::kAngle, 0, 80, false);
-  FE_Fi2 = edit(params, QStringLiteral("FE_Fi2"), ql_unit::kAngle, 0, 80, false);
-  FE_c1 = edit(params, QStringLiteral("FE_c1"), ql_unit::kStress, 0, 10000, false);
-  FE_c2 = edit(params, QStringLiteral("FE_c2"), ql_unit::kStress, 0, 10000, false);
+  FE_MernaTiha = edit(params, QStringLiteral("FE_MernaTiha"), ql_unit::kUnitWeight, TDiDodiSkalniBlok::kGamaRange, false);
+  FE_Fi1 = edit(params, QStringLiteral("FE_Fi1"), ql_unit::kAngle, TDiDodiSkalniBlok::kFiRange, false);
+  FE_Fi2 = edit(params, QStringLiteral("FE_Fi2"), ql_unit::kAngle, TDiDodiSkalniBlok::kFiRange, false);
+  FE_c1 = edit(params, QStringLiteral("FE_c1"), ql_unit::kStress, TDiDodiSkalniBlok::kCRange, false);
+  FE_c2 = edit(params, QStringLiteral("FE_c2"), ql_unit::kStress, TDiDodiSkalniBlok::kCRange, false);
   row(params, pg, 0, "Měrná tíha horniny :", FE_MernaTiha, ql_unit::kUnitWeight);
   row(params, pg, 1, "Úhel vnitř. tření na smyk. ploše  φ1 :", FE_Fi1, ql_unit::kAngle);
   row(params, pg, 2, "Úhel vnitř. tření na smyk. ploše  φ2 :", FE_Fi2, ql_unit::kAngle);
@@ -300,10 +300,10 @@ TSubForm_SkalniBlok::TSubForm_SkalniBlok(QWidget* Parent) : QWidget(Parent) {
   auto* loads = new QWidget(PC_Data);
   auto* lg = new QGridLayout(loads);
   // A surcharge within what any slope carries, pushing either way along the crest, at any angle.
-  FE_Pritizeni = edit(loads, QStringLiteral("FE_Pritizeni"), ql_unit::kForce, 0, kForceLimit, false);
-  FE_UhelPritizeni = edit(loads, QStringLiteral("FE_UhelPritizeni"), ql_unit::kAngle, -360, 360, false);
+  FE_Pritizeni = edit(loads, QStringLiteral("FE_Pritizeni"), ql_unit::kForce, TDiDodiSkalniBlok::kFRange, false);
+  FE_UhelPritizeni = edit(loads, QStringLiteral("FE_UhelPritizeni"), ql_unit::kAngle, TDiDodiSkalniBlok::kAlfaFRange, false);
   FE_PritizeniVodorovne =
-      edit(loads, QStringLiteral("FE_PritizeniVodorovne"), ql_unit::kForce, -kForceLimit, kForceLimit, false);
+      edit(loads, QStringLiteral("FE_PritizeniVodorovne"), ql_unit::kForce, TDiDodiSkalniBlok::kFHRange, false);
   row(loads, lg, 0, "Přitížení bloku v ose spádnice         F :", FE_Pritizeni, -1);
   row(loads, lg, 1, "Úhel přitížení bloku od vodorovné   α :", FE_UhelPritizeni, ql_unit::kAngle);
   row(loads, lg, 2, "Vovorovné přitížení bloku             FH :", FE_PritizeniVodorovne, -1);

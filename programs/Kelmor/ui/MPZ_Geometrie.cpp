@@ -52,15 +52,15 @@ struct TGeometryField {
   const char* Label;
   const char* Symbol;
   bool Angle;
-  double Min, Max;
+  TEntryRange Range;
 };
 enum : std::size_t { kFieldLp, kFieldLk, kFieldDk, kFieldAlfa, kFieldX };
 constexpr TGeometryField kFields[] = {
-    {"FE_DelkaZivira", "Délka mikrozivira", "lp", false, 0.1, 100},
-    {"FE_DelkaKorene", "Délka kořene", "lk", false, 0.1, 100},
-    {"FE_PrumerKorene", "Průměr kořene", "dk", false, 0.01, 10},
-    {"FE_Alfa", "Sklon mikrozivira", "α", true, -60, 60},
-    {"FE_Vysazeni", "Vysazení", "x", false, 0, 10},
+    {"FE_DelkaZivira", "Délka mikrozivira", "lp", false, TMPGeometrie::kLpRange},
+    {"FE_DelkaKorene", "Délka kořene", "lk", false, TMPGeometrie::kLkRange},
+    {"FE_PrumerKorene", "Průměr kořene", "dk", false, TMPGeometrie::kDkRange},
+    {"FE_Alfa", "Sklon mikrozivira", "α", true, TMPGeometrie::kAlfaRange},
+    {"FE_Vysazeni", "Vysazení", "x", false, TMPGeometrie::kXRange},
 };
 // The field of each dimension of the drawing (the first, the whole length, is not edited).
 constexpr std::size_t kDimensionFields[] = {kFieldLp, kFieldLp, kFieldLk, kFieldX, kFieldDk};
@@ -190,9 +190,9 @@ TFloatRangeAttr* TLayer_MP_Geometrie::GetDimensionRange(std::int32_t, std::int32
   FRange->SetAllowEmpty(false);
   FRange->SetIncludeMin(true);
   FRange->SetIncludeMax(true);
-  FRange->SetMin(field.Min);
+  FRange->SetMin(field.Range.Min);
   // A root of more than 1 m across is not drawn to be typed: the drawing keeps to 1 m.
-  FRange->SetMax(Index == 4 ? std::min(field.Max, 1.0) : field.Max);
+  FRange->SetMax(Index == 4 ? std::min(field.Range.Max, 1.0) : field.Range.Max);
   return FRange.get();
 }
 
@@ -361,7 +361,7 @@ TSubForm_MP_Geometrie::TSubForm_MP_Geometrie(QWidget* Parent) : QWidget(Parent) 
     TFloatEdit* const edit = *edits[i] = new TFloatEdit(geometrie);
     edit->setObjectName(QLatin1String(row.Name));
     QuantityEntry(edit, row.Angle ? ql_unit::kAngle : ql_unit::kMainLength,
-                  {.DecPlaces = 2, .Range = TFieldRange{row.Min, row.Max}});
+                  {.DecPlaces = 2, .Range = FieldRange(row.Range)});
     edit->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     grid->addWidget(new QLabel(Q(row.Label), geometrie), line, 0);
     grid->addWidget(new QLabel(Q(row.Symbol) + QStringLiteral(" ="), geometrie), line, 1);

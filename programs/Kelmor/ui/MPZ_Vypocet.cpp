@@ -47,7 +47,7 @@ TFloatEdit* NewEdit(QWidget* Parent, const char* Name, double Min, int Quantity)
   // modulus within ten times the stiffest rock's.
   const double max = Quantity == ql_unit::kStress       ? kPressureLimit
                      : Quantity == ql_unit::kMainLength ? kMaxFieldLength
-                                                        : 1e5;
+                                                        : TMPVypPrurez::kKRange.Max;
   QuantityEntry(edit, Quantity, {.DecPlaces = 2, .Range = TFieldRange{Min, max}});
   return edit;
 }

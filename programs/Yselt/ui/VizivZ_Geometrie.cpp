@@ -228,7 +228,7 @@ bool TLayer_Viziv_Geometrie_Pudorys::DimensionRange(std::int32_t Index, double& 
   const TVizivGeometrie& g = Document->GetGeometrie();
   IncludeMin = IncludeMax = true;
   switch (Index) {
-    case 0: Min = 0.05, Max = g.SirkaZakladu; break;
+    case 0: Min = TVizivGeometrie::kSirkaOperyRange.Min, Max = g.SirkaZakladu; break;
     case 1: Min = g.SirkaOpery, Max = kMaxFieldLength; break;
     default: Min = 0, Max = kMaxFieldLength; break;
   }
@@ -296,9 +296,10 @@ TSubForm_Viziv_Geometrie::TSubForm_Viziv_Geometrie(QWidget* Parent)
   setMinimumSize(660, 240);
   ErrorUnit = kUnit;
   TypeError = 8;
-  for (const std::int32_t zeroAllowed : {1, 3, 5}) {
-    TFloatRangeAttr* range = Edits[static_cast<std::size_t>(zeroAllowed)]->AttrRange();
-    SetFieldRange(range, TFieldRange{0, range->Max(), range->IncludeMin(), range->IncludeMax()}, range->AllowEmpty());
+  // The section's fields take the ranges its reader holds to.
+  for (std::int32_t i = 0; i <= kVizivFieldS1; ++i) {
+    TFloatRangeAttr* range = Edits[static_cast<std::size_t>(i)]->AttrRange();
+    SetFieldRange(range, FieldRange(TVizivGeometrie::RezRange(i)), range->AllowEmpty());
   }
   // The two lengths beside the type buttons, with room for their captions.
   FE_SirkaZakladu = Edits[kVizivFieldSirkaZakladu];
@@ -361,9 +362,10 @@ void TSubForm_Viziv_Geometrie::SetLimits() {
   const TVizivGeometrie& g = Viziv()->GetGeometrie();
   // The footing is never narrower than the abutment standing on it.
   TFloatRangeAttr* footing = FE_SirkaZakladu->AttrRange();
-  SetFieldRange(footing, TFieldRange{g.SirkaOpery, footing->Max(), true, footing->IncludeMax()}, footing->AllowEmpty());
+  SetFieldRange(footing, TFieldRange{g.SirkaOpery, TVizivGeometrie::kRozmerRange.Max, true, true},
+                footing->AllowEmpty());
   TFloatRangeAttr* abutment = FE_SirkaOpery->AttrRange();
-  SetFieldRange(abutment, TFieldRange{abutment->Min(), g.SirkaZakladu, abutment->IncludeMin(), true},
+  SetFieldRange(abutment, TFieldRange{TVizivGeometrie::kSirkaOperyRange.Min, g.SirkaZakladu, true, true},
                 abutment->AllowEmpty());
 }
 

@@ -105,6 +105,9 @@ void TNastaveniBlokyZdi::LoadSettings(TStream& Stream) {
   for (TColor* c : {&BarvaKonstrukce, &BarvaCelkoveKoty, &BarvaPodrobneKoty, &BarvaVyplne, &BarvaKotveni})
     *c = ReadInteger(Stream);
   TlCary = version >= 1 ? ReadReal(Stream) : 0.2;
+  // A width its entry could not have taken is a damaged job, refused as a whole: a read error
+  // here would only put the earlier settings back and open the job without a word.
+  if (!kTlCaryRange.Holds(TlCary)) throw EDataFileError("Chyba při čtení souboru!");
 }
 
 // --- Block drawing ----------------------------------------------------------------------------------
@@ -745,7 +748,7 @@ TSubForm_NastaveniBlokyZdi::TSubForm_NastaveniBlokyZdi(bool Anchorage, QWidget* 
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
   // A line's width on paper has no quantity object: only its own range bounds it.
-  QuantityEntry(FE_TlCary, kNoQuantity, {.KeepFormat = true, .Range = TFieldRange{0, 10, false}, .AllowEmpty = true});
+  QuantityEntry(FE_TlCary, kNoQuantity, {.KeepFormat = true, .Range = FieldRange(TNastaveniBlokyZdi::kTlCaryRange), .AllowEmpty = true});
   FE_TlCary->setFixedWidth(50);
   width->addWidget(FE_TlCary);
   width->addWidget(new QLabel(QStringLiteral("[mm]"), group));
@@ -799,7 +802,7 @@ void TSubForm_NastaveniBlokyZdi::StoreControls() {
   if (CB_Kotveni) s.Kotveni.Always = CB_Kotveni->isChecked();
   bool valid = false;
   const double width = FE_TlCary->TextToValue(FE_TlCary->text(), &valid);
-  if (valid && width > 0 && width <= 10) s.TlCary = width;
+  if (valid && TNastaveniBlokyZdi::kTlCaryRange.Holds(width)) s.TlCary = width;
   if (Document) Document->SetModified(true);
 }
 

@@ -4,7 +4,9 @@
 
 #include "DiDodi_Base.h"
 
+#include "DiDodi_SkalniBlok.h"
 #include "DiDodi_Vypocet.h"
+#include "../../support/DamagedField.h"
 #include "JorvekTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 #include <numbers>
@@ -433,6 +436,55 @@ TEST(RockSlopeStage, ModelChangesResetTheResults) {
   WedgeCase(stage).Stav = 2;
   stage.InvalidateBlockCases();
   EXPECT_EQ(WedgeCase(stage).Stav, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A rock block holding a value that its entry would refuse is a damaged file: not a number, an
+// infinity or a value beyond the field's bound is refused where the block is read, and the
+// field's own bounds are taken.
+TEST(RockBlockReader, RefusesAValueItsEntryWouldRefuse) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  using B = TDiDodiSkalniBlok;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* Name;
+    double B::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"gama", &B::Gama, {0, 100}, {nan, inf, -0.01, 100.01}},
+      {"fi1", &B::Fi1, {0, 80}, {nan, -inf, -0.01, 80.01}},
+      {"fi2", &B::Fi2, {0, 80}, {nan, inf, -0.01, 80.01}},
+      {"c1", &B::C1, {0, 10000}, {nan, inf, -0.01, 10000.5}},
+      {"c2", &B::C2, {0, 10000}, {nan, -inf, -0.01, 10000.5}},
+      {"F", &B::F, {0, 1e6}, {nan, inf, -0.01, 1.01e6}},
+      {"alfa", &B::AlfaF, {-360, 360}, {nan, inf, -inf, -360.5, 360.5}},
+      {"FH", &B::FH, {-1e6, 1e6}, {nan, inf, -1.01e6, 1.01e6}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      B block;
+      block.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(block))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      B block;
+      block.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(block))) << row.Name << " " << v;
+    }
+  }
+  // A point's coordinate may be not yet given, but never not a number or beyond the drawing.
+  for (double v : {nan, inf, 1.01e5}) {
+    B block;
+    block.A[B::X] = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(block))) << "A.x " << v;
+  }
+  B block;
+  block.A = {1, 2, 3};
+  EXPECT_TRUE(ReadsBack(ObjectBytes(block)));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -433,6 +434,40 @@ TEST(MPBase, ARootCaseByAnUnknownMethodIsAReadError) {
   for (std::int32_t method : {0, 4}) EXPECT_TRUE(ReadsBack(WithInt32At(ObjectBytes(root), at, method))) << method;
   for (std::int32_t method : {5, -1, 0x7FFFFFFF})
     EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(root), at, method))) << method;
+}
+
+}  // namespace
+
+namespace {
+
+// A micropile's dimension or the subgrade modulus that its entry would refuse is a damaged file:
+// not a number, an infinity or a value beyond the field's bound is refused where it is read, and
+// the field's own bounds are taken.
+template <typename TRecord>
+void ExpectReadsWithinItsEntry(const char* Name, double TRecord::*Field, const std::vector<double>& Taken,
+                               const std::vector<double>& Refused) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  for (double v : Taken) {
+    TRecord record;
+    record.*Field = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(record))) << Name << " " << v;
+  }
+  for (double v : Refused) {
+    TRecord record;
+    record.*Field = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(record))) << Name << " " << v;
+  }
+}
+
+TEST(MicropileReader, RefusesAValueItsEntryWouldRefuse) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  ExpectReadsWithinItsEntry("lp", &TMPGeometrie::Lp, {0.1, 100}, {nan, inf, 0.09, 100.5});
+  ExpectReadsWithinItsEntry("lk", &TMPGeometrie::Lk, {0.1, 100}, {nan, -inf, 0, 100.5});
+  ExpectReadsWithinItsEntry("dk", &TMPGeometrie::Dk, {0.01, 10}, {nan, inf, 0, 10.5});
+  ExpectReadsWithinItsEntry("alfa", &TMPGeometrie::Alfa, {-60, 60}, {nan, inf, -inf, -60.5, 60.5});
+  ExpectReadsWithinItsEntry("x", &TMPGeometrie::X, {0, 10}, {nan, inf, -0.01, 10.5});
+  ExpectReadsWithinItsEntry("k", &TMPVypPrurez::k, {0, 1e5}, {nan, inf, -inf, -2.74e305, -0.01, 1.01e5});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Viziv_Base.h"
 
 #include "ByteFixture.h"
+#include "../../support/DamagedField.h"
 #include "FClasses.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -609,6 +611,53 @@ TEST(VizivFaze, WingWeightBridgeAndSlabForces) {
   doc.GetGeometrie().TypKridla = TVizivGeometrie::kBezKridel;
   stage.AfterPressures(none, layers, 9.9);
   EXPECT_EQ(none.GetCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A section dimension or abutment length that its entry would refuse is a damaged file: not a
+// number, an infinity or a value beyond the field's bound is refused where the geometry is read,
+// and the field's own bounds are taken.
+TEST(AbutmentGeometryReader, RefusesAValueItsEntryWouldRefuse) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* Name;
+    double* (*Field)(TVizivGeometrie&);
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"k1", [](TVizivGeometrie& g) { return &g.Rez.k1; }, {0.05, 1000}, {nan, inf, 0, 0.04, 1000.5}},
+      {"k2", [](TVizivGeometrie& g) { return &g.Rez.k2; }, {0, 1000}, {nan, -inf, -0.01, 1000.5}},
+      {"k4", [](TVizivGeometrie& g) { return &g.Rez.k4; }, {0, 1000}, {nan, inf, -0.01}},
+      {"k6", [](TVizivGeometrie& g) { return &g.Rez.k6; }, {0, 1000}, {nan, inf, -0.01}},
+      {"k8", [](TVizivGeometrie& g) { return &g.Rez.k8; }, {0.05, 1000}, {nan, 0, 1000.5}},
+      {"k10", [](TVizivGeometrie& g) { return &g.Rez.k10; }, {0.05, 1000}, {nan, inf, 0}},
+      {"s1", [](TVizivGeometrie& g) { return &g.Rez.s1; }, {0, 1000}, {nan, inf, -0.01, 1000.5}},
+      // The abutment from 5 cm up to the footing's length (5.4 m).
+      {"délka opěry", [](TVizivGeometrie& g) { return &g.SirkaOpery; }, {0.05, 5.4}, {nan, inf, 0, 0.04, 5.41}},
+      {"délka základu", [](TVizivGeometrie& g) { return &g.SirkaZakladu; }, {5.0, 1000}, {nan, inf, 4.99, 1000.5}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      TVizivGeometrie g;
+      *row.Field(g) = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      TVizivGeometrie g;
+      *row.Field(g) = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
+    }
+  }
+  // A back-face dimension the type does not use is 0 as the type leaves it, never not a number.
+  TVizivGeometrie g;
+  VizivChangeType(1, g.Rez);
+  EXPECT_TRUE(ReadsBack(ObjectBytes(g)));
+  g.Rez.k10 = nan;
+  EXPECT_FALSE(ReadsBack(ObjectBytes(g)));
 }
 
 }  // namespace
