@@ -252,9 +252,8 @@ TSubForm_Vypocet_Posouzeni::TSubForm_Vypocet_Posouzeni(QWidget* Parent) : TSubFo
   };
   TIndexLabel *lFi, *uFi, *lc, *uc;
   // The friction between the structure and the soil is an angle of friction like the soil's own.
-  const ZeminaParamRange& friction = ZeminaEntryRange(kZeminaFrictionKind);
   FE_Fi = edit(GB_ParametryZeminy, "FE_Fi", "\\Sy\\-\\N :", "Úhel vnitřního tření", 20, kAngleQuantity,
-               TFieldRange{friction.Min, friction.Max, friction.IncludeMin, true}, lFi, uFi);
+               FieldRange(ZeminaEntryRange(kZeminaFrictionKind)), lFi, uFi);
   FE_c = edit(GB_ParametryZeminy, "FE_c", "a :", "Soudržnost zeminy", 45, tl::kPressureQuantity, TFieldRange{0, 1000},
               lc, uc);
   FE_Gama_Fi = edit(PN_Pomocny, "FE_Gama_Fi", "\\Sg\\_\\Nm\\Sy\\N\\- :", "Součinitel úhlu vnitřního tření", 2,

@@ -7,6 +7,7 @@
 
 #include "KVBackstop.h"
 #include "QL_Units.h"
+#include "QL_ZeminaRanges.h"
 
 #include <optional>
 
@@ -32,6 +33,8 @@ inline TFieldRange Above(double Min) { return {Min, kAnyQuantityLimit, false, tr
 
 // A range the model keeps for its readers too (TEntryRange, bounds included) as a field's range.
 inline TFieldRange FieldRange(const TEntryRange& Range) { return {Range.Min, Range.Max, true, true}; }
+// The range the soil dialog holds a soil parameter to, for every entry of that parameter.
+inline TFieldRange FieldRange(const ZeminaParamRange& Range) { return {Range.Min, Range.Max, Range.IncludeMin, true}; }
 
 // How an entry shows its quantity. Designated initialisers name what differs from the quantity's
 // own: QuantityEntry(ED_Fi, ql_unit::kAngle, {.UnitLabel = LB_Fi, .Range = TFieldRange{0.01, 80}}).

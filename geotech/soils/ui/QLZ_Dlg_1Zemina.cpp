@@ -274,8 +274,7 @@ void TQL_Dlg_1_Zemina::FormCreate() {
 
   // The ranges that older data are held to on import as well.
   auto entry = [&](int Kind, int Decimals) {
-    const velt::ZeminaParamRange& r = velt::ZeminaEntryRange(Kind);
-    return NewFloat(g, velt::TFieldRange{r.Min, r.Max, r.IncludeMin, true}, Decimals);
+    return NewFloat(g, velt::FieldRange(velt::ZeminaEntryRange(Kind)), Decimals);
   };
   FE_SoucNakypreni = NewFloat(g, velt::TFieldRange{0, 100, false, true}, -1);
   // Loosened soil takes a volume of its own: a factor of 0 would leave the excavated soil none.
@@ -312,7 +311,7 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   AddRow(g, FE_PocatSklonProFoliaci, "Počáteční sklon pro foliaci", "[\\S°\\N]", kAngle);
   FE_KoncSklonProFoliaci = NewFloat(g, velt::TFieldRange{-90, 90}, 2);
   AddRow(g, FE_KoncSklonProFoliaci, "Koncový sklon pro foliaci", "[\\S°\\N]", kAngle);
-  FE_UhelVnitrTreniProFoliaci = NewFloat(g, velt::TFieldRange{0.01, 80}, 2);
+  FE_UhelVnitrTreniProFoliaci = entry(velt::kZeminaFrictionKind, 2);
   AddRow(g, FE_UhelVnitrTreniProFoliaci, "Úhel vnitřního tření             \\Sj\\_\\Nf", "[\\S°\\N]", kAngle);
   FE_SoudrznostProFoliaci = NewFloat(g, velt::TFieldRange{0, 500}, 2);
   AddRow(g, FE_SoudrznostProFoliaci, "Soudržnost zeminy              c\\_f", "[kPa]", kStress);

@@ -313,8 +313,7 @@ TSubForm_Vudid_1MS::TSubForm_Vudid_1MS(QWidget* Parent) : QWidget(Parent) {
   GB_ParametryZeminy = new QGroupBox(this);
   auto* soil = new QGridLayout(GB_ParametryZeminy);
   // The friction between the footing and the soil is an angle of friction like the soil's own.
-  const ZeminaParamRange& friction = ZeminaEntryRange(kZeminaFrictionKind);
-  FE_Fi = Edit(GB_ParametryZeminy, "FE_Fi", ql_unit::kAngle, {friction.Min, friction.Max, friction.IncludeMin});
+  FE_Fi = Edit(GB_ParametryZeminy, "FE_Fi", ql_unit::kAngle, FieldRange(ZeminaEntryRange(kZeminaFrictionKind)));
   FE_c = Edit(GB_ParametryZeminy, "FE_c", ql_unit::kStress, {0, 1000});
   soil->addWidget(new QLabel(Q("Úhel tření konstrukce-zemina φ :"), GB_ParametryZeminy), 0, 0);
   soil->addWidget(FE_Fi, 0, 1);
