@@ -15,6 +15,7 @@
 
 #include "BackstopFields.h"
 #include "FieldTyping.h"
+#include "FrameFields.h"
 #include "HangWatchdog.h"
 #include "KVMessage.h"
 #include "KVModule.h"
@@ -63,9 +64,7 @@
 #endif
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFocusEvent>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -84,7 +83,10 @@
 namespace {
 
 using namespace velt;
-using velt::test::InGrid;
+using velt::test::EditsOfMode;
+using velt::test::EnabledModes;
+using velt::test::Enter;
+using velt::test::TBoxes;
 using velt::test::TypeOver;
 
 struct TRangeWindow {
@@ -258,26 +260,6 @@ const std::vector<TRangeProgram>& RangePrograms() {
 }
 #endif
 
-// Every box the window shows, as "caption|text".
-class TBoxes {
- public:
-  TBoxes() {
-    SetMessageBoxAnswerer([this](const TMessageRequest& R) {
-      Shown.push_back(R.caption + "|" + R.text);
-      return DefaultMessageResult(R.buttons);
-    });
-  }
-  ~TBoxes() { SetMessageBoxAnswerer(nullptr); }
-  TBoxes(const TBoxes&) = delete;
-  TBoxes& operator=(const TBoxes&) = delete;
-  bool Names(const std::string& Caption) const {
-    for (const std::string& s : Shown)
-      if (s.find(Caption) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> Shown;
-};
-
 // The user types Text into the edit and, still in it, presses the button of mode Other, as a
 // tool button that takes no focus leaves the edit where it is.
 void TypeAndPressMode(TProgramWindow& Form, TFloatEdit* Edit, const QString& Text, std::int32_t Other) {
@@ -294,16 +276,6 @@ bool IsMeaningful(const TRangeProgram& Program, const std::string& Caption, doub
   for (const TMeaningfulValue& m : Program.Meaningful)
     if (Caption == m.Caption && Value == m.Value) return true;
   return false;
-}
-
-// The modes whose frames the user enters, with their buttons enabled.
-std::vector<std::int32_t> EnabledModes(TProgramWindow& Form) {
-  std::vector<std::int32_t> modes;
-  for (std::int32_t mode = 0; mode < Form.ModeCount(); ++mode) {
-    QToolButton* button = Form.ModeButtons[static_cast<std::size_t>(mode)];
-    if (button && button->isEnabled()) modes.push_back(mode);
-  }
-  return modes;
 }
 
 // The numeric fields of the frame and the numeric columns of its grids shown: none is bound by the
@@ -326,9 +298,6 @@ void ExpectBounds(QWidget& Frame, const QList<TFloatEdit*>& Fields, const std::s
                grid->objectName().toStdString() + " column " + std::to_string(c));
   }
 }
-
-// The user presses the mode's button: a mode the program switches itself goes its own way.
-void Enter(TProgramWindow& Form, std::int32_t Mode) { Form.ModeButtons[static_cast<std::size_t>(Mode)]->click(); }
 
 class FieldRangeSweep : public ::testing::TestWithParam<TRangeProgram> {
  protected:
@@ -364,29 +333,7 @@ TEST_P(FieldRangeSweep, NonsenseIsRefusedNamingTheFieldNeverComputed) {
   TProgramWindow& form = *w.Form;
   int swept = 0;
   // The mode's frame is made again when the mode is entered again: its edits are found anew.
-  const auto editsOf = [&](std::int32_t Mode) {
-    QList<TFloatEdit*> shown;
-    if (form.CurrentMode() != Mode) {
-      TBoxes boxes;
-      Enter(form, Mode);
-      QApplication::processEvents();
-    }
-    if (form.CurrentMode() != Mode || !form.CurrentFrame()) return shown;
-    // The options of the frame ticked, so that the fields they open are swept too.
-    QList<QPointer<QCheckBox>> options;
-    for (QCheckBox* option : form.CurrentFrame()->findChildren<QCheckBox*>()) options.push_back(option);
-    for (const QPointer<QCheckBox>& option : options)
-      if (option && option->isVisible() && option->isEnabled() && !option->isChecked()) {
-        TBoxes boxes;
-        option->click();
-        QApplication::processEvents();
-        if (form.CurrentMode() != Mode || !form.CurrentFrame()) return shown;
-      }
-    // A grid's cell editors are the grid's, not fields of the frame.
-    for (TFloatEdit* edit : form.CurrentFrame()->findChildren<TFloatEdit*>())
-      if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly() && !InGrid(edit)) shown.push_back(edit);
-    return shown;
-  };
+  const auto editsOf = [&](std::int32_t Mode) { return EditsOfMode(form, Mode); };
   for (const std::int32_t mode : EnabledModes(form)) {
     const std::string modeName = form.ModeCaption(mode).toStdString();
     if (const QList<TFloatEdit*> fields = editsOf(mode); form.CurrentMode() == mode && form.CurrentFrame())

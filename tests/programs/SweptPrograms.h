@@ -63,6 +63,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ struct TSweepProgram {
   // Puts the seed job's content into the shown window; none: the window's new job is the seed.
   std::function<void(TProgramWindow&)> Content = {};
 };
+
+// A program is named by its launcher in a test's messages.
+[[maybe_unused]] void PrintTo(const TSweepProgram& Program, std::ostream* Out) { *Out << Program.Launcher; }
 
 // A sweep over the programs: each runs with a registry of its own and its command line cleared
 // afterwards; the windows stay when the last one closes.
