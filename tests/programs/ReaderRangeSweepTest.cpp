@@ -69,14 +69,26 @@ std::vector<double> RefusedValues(const TEffectiveRange& R) {
   return values;
 }
 
-// A value the field takes, rare in a file: at an odd fraction of its range (within +-1000), at its
-// decimals. Attempt picks another fraction.
-double DistinctValue(const TCustomFloatEdit& Edit, int Attempt) {
+// A value the entry takes, rare in a file, at its decimals: near the one it holds (a dimension the
+// rest of the structure must still fit), else at an odd fraction of its range within +-1000.
+// Attempt picks another one; Order, the entry's place, another fraction for each entry.
+double DistinctValue(const TCustomFloatEdit& Edit, int Attempt, int Order) {
+  static constexpr double nearby[] = {1.0371, 0.9613};
   static constexpr double fractions[] = {0.3719, 0.6187, 0.2291, 0.7433, 0.4561, 0.8317, 0.1373, 0.5279};
   const TEffectiveRange r = RangeOf(Edit);
+  const auto takes = [&](double V) {
+    return (r.Min < V || (r.IncludeMin && r.Min == V)) && (V < r.Max || (r.IncludeMax && r.Max == V)) &&
+           (r.IncludeZero || V != 0);
+  };
+  bool valid = false;
+  const double held = Edit.TextToValue(Edit.text(), &valid);
+  if (valid && std::isfinite(held) && held != 0 && Attempt < 2) {
+    const double v = Edit.TextToValue(Edit.ValueToText(held * nearby[Attempt]));
+    if (v != held && takes(v)) return v;
+  }
   double lo = std::max(r.Min, -1000.0), hi = std::min(r.Max, 1000.0);
   if (lo >= hi) lo = r.Min, hi = r.Max;
-  const double v = lo + (hi - lo) * fractions[static_cast<std::size_t>(Attempt) % std::size(fractions)];
+  const double v = lo + (hi - lo) * fractions[static_cast<std::size_t>(Attempt + Order) % std::size(fractions)];
   return Edit.TextToValue(Edit.ValueToText(v));
 }
 
@@ -153,6 +165,28 @@ std::optional<TLocated> Locate(const std::string& Bytes, double Value) {
   return std::nullopt;
 }
 
+// Where a value the job stores derived from the entry's (a depth summed from thicknesses) changes
+// between two saves that differ in that entry alone: the one double of ordinary size in both that
+// covers every byte that differs after the header; nothing where the saves differ otherwise.
+std::optional<std::size_t> ChangedDouble(const std::string& A, const std::string& B) {
+  if (A.size() != B.size()) return std::nullopt;
+  std::size_t first = std::string::npos, last = 0;
+  for (std::size_t k = static_cast<std::size_t>(kDataFileHeaderSize); k < A.size(); ++k)
+    if (A[k] != B[k]) {
+      if (first == std::string::npos) first = k;
+      last = k;
+    }
+  if (first == std::string::npos || last - first >= 8) return std::nullopt;
+  const auto ordinary = [](const std::string& Bytes, std::size_t At) {
+    double v;
+    std::memcpy(&v, Bytes.data() + At, 8);
+    return std::isfinite(v) && (v == 0 || (std::fabs(v) > 1e-9 && std::fabs(v) < 1e12));
+  };
+  for (std::size_t at = last >= 7 ? last - 7 : 0; at <= first && at + 8 <= A.size(); ++at)
+    if (at >= static_cast<std::size_t>(kDataFileHeaderSize) && ordinary(A, at) && ordinary(B, at)) return at;
+  return std::nullopt;
+}
+
 std::string ValueText(double Value) {
   if (std::isnan(Value)) return "NaN";
   char text[32];
@@ -161,7 +195,7 @@ std::string ValueText(double Value) {
 }
 
 // Whether the field's text is one its checks take: no box shown when it is checked as it is left.
-bool HoldsValidValue(TFloatEdit& Edit, std::string& Shown) {
+bool HoldsValidValue(TCustomFloatEdit& Edit, std::string& Shown) {
   TBoxes boxes;
   const bool valid = Edit.CheckFormat() && Edit.CheckRange();
   for (const std::string& s : boxes.Shown) Shown += " \"" + s + "\"";
@@ -194,17 +228,101 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
   const fs::path typedJob = dir / ("typed." + extension), patchedJob = dir / ("patched." + extension);
   int located = 0, fields = 0;
   std::vector<std::string> unlocated;
+  // One entry swept: Where names it, Enter finds it anew (the field, or the editor of its grid's
+  // cell, clicked) or gives nullptr where the frame no longer shows it, Order tells it apart.
+  const auto sweep = [&](const std::string& Where, const std::function<TCustomFloatEdit*()>& Enter, int Order) {
+    TCustomFloatEdit* first = Enter();
+    if (!first) return;
+    ++fields;
+    const QString before = first->text();
+    const auto restore = [&] {
+      if (TCustomFloatEdit* edit = Enter()) {
+        TBoxes boxes;
+        TypeOver(edit, before);
+      }
+    };
+    // A value of the entry's own that it takes, saved and found in the file.
+    std::optional<TLocated> place;
+    std::string saved;
+    std::vector<std::string> saves;
+    std::string why;
+    TEffectiveRange range{};
+    for (int attempt = 0; attempt < 3 && !place; ++attempt) {
+      TCustomFloatEdit* edit = attempt == 0 ? first : Enter();
+      if (!edit) break;
+      range = RangeOf(*edit);
+      const double typed = DistinctValue(*edit, attempt, Order);
+      const QString text = edit->ValueToText(typed);
+      {
+        TBoxes boxes;
+        TypeOver(edit, text);
+      }
+      if (TCustomFloatEdit* again = Enter(); !again || again->text() != text) {
+        why = "does not keep " + text.toStdString() + (again ? ", shows " + again->text().toStdString() : "");
+        continue;
+      }
+      TMessageCollector messages;
+      if (!form.SaveToFile(typedJob.string())) {
+        ADD_FAILURE() << Where << ": the job with " << text.toStdString() << " does not save";
+        break;
+      }
+      saved = ReadFileBytes(typedJob);
+      saves.push_back(saved);
+      place = Locate(saved, typed);
+      why = "its " + text.toStdString() + " is not once in the file";
+    }
+    // A value stored derived from the entry's is found by what changed with it; where it is, only
+    // the values that are no number in any unit are written there.
+    std::vector<double> values = RefusedValues(range);
+    if (!place && saves.size() >= 2)
+      if (const std::optional<std::size_t> at = ChangedDouble(saves[saves.size() - 2], saved)) {
+        place = TLocated{*at, {TStoredForm::kDouble, [](double x) { return x; }}};
+        values = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+      }
+    if (!place) {
+      unlocated.push_back(Where + ": " + why);
+      restore();
+      return;
+    }
+    ++located;
+    for (const double value : values) {
+      if (place->Form.Width == TStoredForm::kInt32 && !std::isfinite(value)) continue;
+      std::string patched = saved;
+      const std::string bytes = BytesOf(place->Form.Width, place->Form.Convert(value));
+      patched.replace(place->At, bytes.size(), bytes);
+      WriteFileBytes(patchedJob, WithFittedChecksum(patched));
+      const auto* inUse = form.Document();
+      bool opened = false;
+      std::vector<std::string> texts;
+      {
+        TMessageCollector messages;
+        opened = form.LoadFromFile(patchedJob.string());
+        texts = messages.Texts;
+      }
+      const std::string written = Where + " | " + ValueText(value);
+      if (!opened) {
+        EXPECT_EQ(texts, std::vector<std::string>{"Chyba při čtení souboru!"}) << written << ": refused so";
+        EXPECT_EQ(form.Document(), inUse) << written << ": the job in use was not kept";
+        continue;
+      }
+      std::string shown;
+      if (TCustomFloatEdit* edit = Enter(); !edit) ADD_FAILURE() << written << ": opened, and the entry is not shown";
+      else if (!HoldsValidValue(*edit, shown))
+        ADD_FAILURE() << written << ": opened, and the entry holds \"" << edit->text().toStdString()
+                      << "\", which it refuses:" << shown;
+      // The job with the typed value back in use for the next value.
+      TMessageCollector messages;
+      EXPECT_TRUE(form.LoadFromFile(typedJob.string())) << Where << ": the typed job does not open again";
+    }
+    restore();
+  };
   for (const std::int32_t mode : EnabledModes(form)) {
     const std::string modeName = form.ModeCaption(mode).toStdString();
     for (qsizetype i = 0; i < EditsOfMode(form, mode).size(); ++i) {
-      // The field anew, by its place in the frame and its caption: a frame may be made again.
       const QList<TFloatEdit*> shown = EditsOfMode(form, mode);
       if (i >= shown.size()) break;
+      // The field anew, by its place in the frame and its caption: a frame may be made again.
       const std::string caption = FieldCaption(shown[i]).toStdString();
-      const auto field = [&]() -> TFloatEdit* {
-        const QList<TFloatEdit*> edits = EditsOfMode(form, mode);
-        return i < edits.size() && FieldCaption(edits[i]).toStdString() == caption ? edits[i] : nullptr;
-      };
       // A caption the frame shows twice is told apart by its order.
       int same = 0, order = 0;
       for (qsizetype k = 0; k < shown.size(); ++k)
@@ -212,83 +330,48 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
           ++same;
           if (k <= i) ++order;
         }
-      const std::string where = program.Launcher + std::string(" | ") + modeName + " | " + caption +
-                                (same > 1 ? " [" + std::to_string(order) + "]" : "");
-      ++fields;
-      const QString before = field()->text();
-      // A value of the field's own that it takes, saved and found in the file.
-      std::optional<TLocated> place;
-      std::string saved;
-      TEffectiveRange range{};
-      for (int attempt = 0; attempt < 3 && !place; ++attempt) {
-        TFloatEdit* edit = field();
-        if (!edit) break;
-        range = RangeOf(*edit);
-        const double typed = DistinctValue(*edit, static_cast<int>(i) + attempt);
-        const QString text = edit->ValueToText(typed);
-        {
-          TBoxes boxes;
-          TypeOver(edit, text);
-        }
-        if (!field() || field()->text() != text) continue;
-        TMessageCollector messages;
-        if (!form.SaveToFile(typedJob.string())) {
-          ADD_FAILURE() << where << ": the job with " << text.toStdString() << " does not save";
-          break;
-        }
-        saved = ReadFileBytes(typedJob);
-        place = Locate(saved, typed);
-      }
-      if (!place) {
-        unlocated.push_back(where);
-        if (TFloatEdit* edit = field()) {
-          TBoxes boxes;
-          TypeOver(edit, before);
-        }
-        continue;
-      }
-      ++located;
-      for (const double value : RefusedValues(range)) {
-        std::string patched = saved;
-        const std::string bytes = BytesOf(place->Form.Width, place->Form.Convert(value));
-        if (place->Form.Width == TStoredForm::kInt32 && !std::isfinite(value)) continue;
-        patched.replace(place->At, bytes.size(), bytes);
-        WriteFileBytes(patchedJob, WithFittedChecksum(patched));
-        const auto* inUse = form.Document();
-        bool opened = false;
-        std::vector<std::string> texts;
-        {
-          TMessageCollector messages;
-          opened = form.LoadFromFile(patchedJob.string());
-          texts = messages.Texts;
-        }
-        const std::string written = where + " | " + ValueText(value);
-        if (!opened) {
-          EXPECT_EQ(texts, std::vector<std::string>{"Chyba při čtení souboru!"}) << written << ": refused so";
-          EXPECT_EQ(form.Document(), inUse) << written << ": the job in use was not kept";
-          continue;
-        }
-        TFloatEdit* edit = field();
-        std::string shown;
-        if (!edit) ADD_FAILURE() << written << ": opened, and the field is not shown";
-        else if (!HoldsValidValue(*edit, shown))
-          ADD_FAILURE() << written << ": opened, and the field holds \"" << edit->text().toStdString()
-                        << "\", which it refuses:" << shown;
-        // The job with the typed value back in use for the next value.
-        TMessageCollector messages;
-        EXPECT_TRUE(form.LoadFromFile(typedJob.string())) << where << ": the typed job does not open again";
-      }
-      if (TFloatEdit* edit = field()) {
-        TBoxes boxes;
-        TypeOver(edit, before);
+      sweep(program.Launcher + std::string(" | ") + modeName + " | " + caption +
+                (same > 1 ? " [" + std::to_string(order) + "]" : ""),
+            [&, i, caption]() -> TCustomFloatEdit* {
+              const QList<TFloatEdit*> edits = EditsOfMode(form, mode);
+              return i < edits.size() && FieldCaption(edits[i]).toStdString() == caption ? edits[i] : nullptr;
+            },
+            static_cast<int>(i));
+    }
+    // The numeric columns of the frame's grids, in their first row: the grid by its place among the
+    // frame's grids shown, the column by its name.
+    const auto gridsOf = [&]() {
+      QList<TCustomCellGrid*> grids;
+      EditsOfMode(form, mode);
+      if (form.CurrentMode() == mode && form.CurrentFrame())
+        for (TCustomCellGrid* grid : form.CurrentFrame()->findChildren<TCustomCellGrid*>())
+          if (grid->isVisible() && grid->Mode() == cmTable) grids.push_back(grid);
+      return grids;
+    };
+    for (qsizetype g = 0; g < gridsOf().size(); ++g) {
+      const std::vector<int> columns = NumericColumns(*gridsOf()[g], 0);
+      for (const int column : columns) {
+        QList<TCustomCellGrid*> grids = gridsOf();
+        if (g >= grids.size()) break;
+        const std::string name = grids[g]->ColumnName(column).toStdString();
+        sweep(program.Launcher + std::string(" | ") + modeName + " | grid " + std::to_string(g + 1) + " column " +
+                  name,
+              [&, g, column, name]() -> TCustomFloatEdit* {
+                const QList<TCustomCellGrid*> now = gridsOf();
+                if (g >= now.size() || column >= now[g]->Columns().Count() ||
+                    now[g]->ColumnName(column).toStdString() != name)
+                  return nullptr;
+                return EnterCell(*now[g], 0, column);
+              },
+              column);
       }
     }
   }
   std::error_code ec;
   fs::remove(typedJob, ec);
   fs::remove(patchedJob, ec);
-  if (fields == 0) GTEST_SKIP() << program.Launcher << " has no numeric field in its frames";
-  std::printf("%s: %d of %d fields found in the file\n", program.Launcher, located, fields);
+  if (fields == 0) GTEST_SKIP() << program.Launcher << " has no numeric entry in its frames";
+  std::printf("%s: %d of %d entries found in the file\n", program.Launcher, located, fields);
   if (std::getenv("VELT_RSWEEP_LIST"))
     for (const std::string& u : unlocated) std::printf("not located: %s\n", u.c_str());
   EXPECT_GT(located, 0);
