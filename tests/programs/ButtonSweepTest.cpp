@@ -152,28 +152,6 @@ const std::vector<TButtonProgram>& ButtonPrograms() {
   return programs;
 }
 #else
-// A profile of one sand from the terrain down, so that the analyses of a program on a soil profile
-// open.
-void OneSoilContent(TProgramWindow& W) {
-  auto* doc = dynamic_cast<TQLBase1D*>(W.Document());
-  ASSERT_NE(doc, nullptr);
-  TQLZemina* soil = kelmortest::NewSoil("Písek", 30, 0, 18);
-  std::int32_t index = -1;
-  doc->SetZemina(index, soil);
-  auto* stage = dynamic_cast<TQLFaze1D*>(doc->GetAktFaze());
-  ASSERT_NE(stage, nullptr);
-  stage->GetRozhrani().GetRozhrani(stage->GetRozhrani().GetBaseIndex())->Zemina = soil;
-  doc->DataChanged();
-  W.ReinitializeWorld();
-}
-
-// The micropile of the worked example: the sand and its tube, so that both checks open.
-void MicropileContent(TProgramWindow& W) {
-  OneSoilContent(W);
-  As<mp::TForm_Main>(W).GetDocument()->GetGeometrie().Trubka = kelmortest::Tube108x16();
-  W.ReinitializeWorld();
-}
-
 // The plate: a square on its supported edges with a load case, its load and a combination, so that
 // the tables of the items and the loads have rows and the load modes open.
 void PlateContent(TProgramWindow& W) {

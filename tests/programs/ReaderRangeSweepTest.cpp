@@ -16,6 +16,11 @@
 #include "RCEditLimits.h"
 #include "SweptPrograms.h"
 
+#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN) && !defined(VELT_SWEEP_STAB)
+#include "IlvarTestSupport.h"
+#include "ZirerZ_Main.h"
+#endif
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -27,11 +32,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -202,17 +209,76 @@ bool HoldsValidValue(TCustomFloatEdit& Edit, std::string& Shown) {
   return valid && boxes.Shown.empty();
 }
 
-class ReaderRangeSweep : public TProgramSweep<TSweepProgram> {
+// A program swept from its new job (or the content its sweeps put in), or from a job that holds
+// more, so that the frames of its analyses open: Variant names the latter.
+struct TReaderProgram {
+  TSweepProgram Program;
+  const char* Variant = nullptr;
+};
+
+#if defined(VELT_SWEEP_STAB)
+// The slope-stability program's classes, which its module registers at its start.
+struct TStabClasses {
+  TStabClasses() { velt::stab::RegisterStabClasses(); }
+};
+#endif
+
+// A job of the tests' own, read as the user opens it.
+[[maybe_unused]] std::function<void(TProgramWindow&)> JobFile(const char* Path) {
+  return [Path](TProgramWindow& W) {
+    TMessageCollector messages;
+    EXPECT_TRUE(W.LoadFromFile(std::string(VELT_SOURCE_DIR "/") + Path)) << Path;
+  };
+}
+
+const std::vector<TReaderProgram>& ReaderPrograms() {
+  static const std::vector<TReaderProgram> programs = [] {
+    std::vector<TReaderProgram> list;
+    for (const TSweepProgram& p : SweptPrograms()) list.push_back({p});
+    const auto with = [&](const char* Variant, std::function<void(TProgramWindow&)> Content) {
+      TSweepProgram p = list.back().Program;
+      p.Content = std::move(Content);
+      list.push_back({p, Variant});
+    };
+#if defined(VELT_SWEEP_STAB)
+    list.push_back({{"Falvin", "qst", WindowOf<stab::TForm_Main, TStabClasses>("Falvin", {"VELT", "Roda", "VELT Roda", "1.0.0.0"})}});
+    with("job", JobFile("tests/programs/Falvin/data/fuzz/job.qst"));
+#elif !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
+    list.push_back({{"Ilvar", "qtl",
+                     WindowOf<zirer::TForm_Main, ilvartest::CzechTexts>("Ilvar", {"VELT", "Zirer", "VELT Zirer", "1.0.0.0"})}});
+    with("job", JobFile("tests/programs/Ilvar/data/fuzz/job.qtl"));
+    with("one_soil", OneSoilContent);
+    // The programs on a soil profile with a soil in it.
+    for (TSweepProgram p : SweptPrograms()) {
+      const std::string launcher = p.Launcher;
+      if (p.Content || launcher == "Pelvar" || launcher == "Vandor") continue;
+      p.Content = launcher == "Kelmor" ? MicropileContent : OneSoilContent;
+      list.push_back({p, "one_soil"});
+    }
+#endif
+    return list;
+  }();
+  return programs;
+}
+
+std::string NameOf(const TReaderProgram& P) {
+  return P.Program.Launcher + (P.Variant ? "_" + std::string(P.Variant) : std::string());
+}
+
+[[maybe_unused]] void PrintTo(const TReaderProgram& P, std::ostream* Out) { *Out << NameOf(P); }
+
+class ReaderRangeSweep : public TProgramSweep<TReaderProgram> {
  protected:
   QTemporaryDir dir_;
 };
 
 TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
-  const TSweepProgram& program = GetParam();
+  const TSweepProgram& program = GetParam().Program;
+  const std::string name = NameOf(GetParam());
   if (const char* only = std::getenv("VELT_RSWEEP_PROGRAM"); only && program.Launcher != std::string(only))
     GTEST_SKIP();
   // The sweep opens a few files per field; one that has not ended after twenty minutes has hung.
-  const HangWatchdog watchdog("the reader sweep of " + std::string(program.Launcher), std::chrono::minutes(20));
+  const HangWatchdog watchdog("the reader sweep of " + name, std::chrono::minutes(20));
   TSweepWindow w = program.Make();
   w.Form->resize(1100, 700);
   w.Form->show();
@@ -291,25 +357,32 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
       const std::string bytes = BytesOf(place->Form.Width, place->Form.Convert(value));
       patched.replace(place->At, bytes.size(), bytes);
       WriteFileBytes(patchedJob, WithFittedChecksum(patched));
-      const auto* inUse = form.Document();
-      bool opened = false;
-      std::vector<std::string> texts;
-      {
-        TMessageCollector messages;
-        opened = form.LoadFromFile(patchedJob.string());
-        texts = messages.Texts;
-      }
       const std::string written = Where + " | " + ValueText(value);
-      if (!opened) {
-        EXPECT_EQ(texts, std::vector<std::string>{"Chyba při čtení souboru!"}) << written << ": refused so";
-        EXPECT_EQ(form.Document(), inUse) << written << ": the job in use was not kept";
-        continue;
+      // A value taken may break what shows it: the failure is the reader's, named with the value.
+      std::string step = "opening";
+      try {
+        const auto* inUse = form.Document();
+        bool opened = false;
+        std::vector<std::string> texts;
+        {
+          TMessageCollector messages;
+          opened = form.LoadFromFile(patchedJob.string());
+          texts = messages.Texts;
+        }
+        if (!opened) {
+          EXPECT_EQ(texts, std::vector<std::string>{"Chyba při čtení souboru!"}) << written << ": refused so";
+          EXPECT_EQ(form.Document(), inUse) << written << ": the job in use was not kept";
+          continue;
+        }
+        step = "showing the entry";
+        std::string shown;
+        if (TCustomFloatEdit* edit = Enter(); !edit) ADD_FAILURE() << written << ": opened, and the entry is not shown";
+        else if (!HoldsValidValue(*edit, shown))
+          ADD_FAILURE() << written << ": opened, and the entry holds \"" << edit->text().toStdString()
+                        << "\", which it refuses:" << shown;
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << written << ": " << step << " raised \"" << e.what() << "\"";
       }
-      std::string shown;
-      if (TCustomFloatEdit* edit = Enter(); !edit) ADD_FAILURE() << written << ": opened, and the entry is not shown";
-      else if (!HoldsValidValue(*edit, shown))
-        ADD_FAILURE() << written << ": opened, and the entry holds \"" << edit->text().toStdString()
-                      << "\", which it refuses:" << shown;
       // The job with the typed value back in use for the next value.
       TMessageCollector messages;
       EXPECT_TRUE(form.LoadFromFile(typedJob.string())) << Where << ": the typed job does not open again";
@@ -330,7 +403,7 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
           ++same;
           if (k <= i) ++order;
         }
-      sweep(program.Launcher + std::string(" | ") + modeName + " | " + caption +
+      sweep(name + " | " + modeName + " | " + caption +
                 (same > 1 ? " [" + std::to_string(order) + "]" : ""),
             [&, i, caption]() -> TCustomFloatEdit* {
               const QList<TFloatEdit*> edits = EditsOfMode(form, mode);
@@ -353,13 +426,13 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
       for (const int column : columns) {
         QList<TCustomCellGrid*> grids = gridsOf();
         if (g >= grids.size()) break;
-        const std::string name = grids[g]->ColumnName(column).toStdString();
-        sweep(program.Launcher + std::string(" | ") + modeName + " | grid " + std::to_string(g + 1) + " column " +
-                  name,
-              [&, g, column, name]() -> TCustomFloatEdit* {
+        const std::string columnName = grids[g]->ColumnName(column).toStdString();
+        sweep(name + " | " + modeName + " | grid " + std::to_string(g + 1) + " column " +
+                  columnName,
+              [&, g, column, columnName]() -> TCustomFloatEdit* {
                 const QList<TCustomCellGrid*> now = gridsOf();
                 if (g >= now.size() || column >= now[g]->Columns().Count() ||
-                    now[g]->ColumnName(column).toStdString() != name)
+                    now[g]->ColumnName(column).toStdString() != columnName)
                   return nullptr;
                 return EnterCell(*now[g], 0, column);
               },
@@ -370,14 +443,14 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
   std::error_code ec;
   fs::remove(typedJob, ec);
   fs::remove(patchedJob, ec);
-  if (fields == 0) GTEST_SKIP() << program.Launcher << " has no numeric entry in its frames";
-  std::printf("%s: %d of %d entries found in the file\n", program.Launcher, located, fields);
+  if (fields == 0) GTEST_SKIP() << name << " has no numeric entry in its frames";
+  std::printf("%s: %d of %d entries found in the file\n", name.c_str(), located, fields);
   if (std::getenv("VELT_RSWEEP_LIST"))
     for (const std::string& u : unlocated) std::printf("not located: %s\n", u.c_str());
   EXPECT_GT(located, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ReaderRangeSweep, ::testing::ValuesIn(SweptPrograms()),
-                         [](const ::testing::TestParamInfo<TSweepProgram>& P) { return std::string(P.param.Launcher); });
+INSTANTIATE_TEST_SUITE_P(Programs, ReaderRangeSweep, ::testing::ValuesIn(ReaderPrograms()),
+                         [](const ::testing::TestParamInfo<TReaderProgram>& P) { return NameOf(P.param); });
 
 }  // namespace

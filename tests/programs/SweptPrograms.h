@@ -37,6 +37,8 @@
 #include "LorvinTestSupport.h"
 #include "MPZ_Main.h"
 #include "PileTestSupport.h"
+#include "QL_Base.h"
+#include "QL_Base_1D.h"
 #include "RIvoZ_Main.h"
 #include "RodidZ_Main.h"
 #include "SelvanTestSupport.h"
@@ -258,6 +260,28 @@ void RockSlopeContent(TProgramWindow& W) {
   auto doc = jorvektest::Document(0, 20, {{0, 0}, {10, 10}, {20, 10}});
   jorvektest::SetSlipSurface(jorvektest::Stage(*doc), {{1, 1}, {10, 4}, {19, 10}});
   As<didodi::TForm_Main>(W).SetDocument(std::move(doc));
+}
+
+// A profile of one sand from the terrain down, so that the analyses of a program on a soil profile
+// open.
+[[maybe_unused]] void OneSoilContent(TProgramWindow& W) {
+  auto* doc = dynamic_cast<TQLBase1D*>(W.Document());
+  ASSERT_NE(doc, nullptr);
+  TQLZemina* soil = kelmortest::NewSoil("Písek", 30, 0, 18);
+  std::int32_t index = -1;
+  doc->SetZemina(index, soil);
+  auto* stage = dynamic_cast<TQLFaze1D*>(doc->GetAktFaze());
+  ASSERT_NE(stage, nullptr);
+  stage->GetRozhrani().GetRozhrani(stage->GetRozhrani().GetBaseIndex())->Zemina = soil;
+  doc->DataChanged();
+  W.ReinitializeWorld();
+}
+
+// The micropile of the worked example: the sand and its tube, so that both checks open.
+[[maybe_unused]] void MicropileContent(TProgramWindow& W) {
+  OneSoilContent(W);
+  As<mp::TForm_Main>(W).GetDocument()->GetGeometrie().Trubka = kelmortest::Tube108x16();
+  W.ReinitializeWorld();
 }
 
 #endif
