@@ -187,9 +187,6 @@ struct TEdited {
 
 using TDimensionSweep = TProgramSweep<TSweepProgram>;
 
-// A failed program's case names its launcher.
-[[maybe_unused]] void PrintTo(const TSweepProgram& Program, std::ostream* Out) { *Out << Program.Launcher; }
-
 TEST_P(TDimensionSweep, EveryDimensionTypedOnTheDrawingTakesWhatItsFieldTakes) {
   const TSweepProgram& program = GetParam();
   if (const char* only = std::getenv("VELT_DIMENSION_PROGRAM"); only && program.Launcher != std::string(only))

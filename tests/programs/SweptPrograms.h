@@ -89,7 +89,7 @@ struct TSweepProgram {
   std::function<void(TProgramWindow&)> Content = {};
 };
 
-// A program is named by its launcher in a test's messages.
+// A failed program's case names its launcher.
 [[maybe_unused]] void PrintTo(const TSweepProgram& Program, std::ostream* Out) { *Out << Program.Launcher; }
 
 // A sweep over the programs: each runs with a registry of its own and its command line cleared
