@@ -1,10 +1,12 @@
 #include "QLZ_NastaveniKresby.h"
 
 #include "FClasses.h"
+#include "KVBackstop.h"
 #include "QLZ_SchemeState.h"
 #include "WRStream.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -224,6 +226,9 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
   if (!(KrokMeritka >= kKrokMeritkaMin && KrokMeritka <= kKrokMeritkaMax))
     throw velt::EDataFileError("Chyba při čtení souboru!");
   SrovRovina = ReadDouble(Stream);
+  // The reference level is a level of the drawing: one that is no number, or beyond what any entry
+  // takes, is refused as the step is (the model keeps a level taken within its own drawn range).
+  if (!(std::fabs(SrovRovina) <= velt::kAnyQuantityLimit)) throw velt::EDataFileError("Chyba při čtení souboru!");
   DeleniMeritka = ReadInteger(Stream);
   KreslitMeritko = ReadDrawFlags(Stream);
   KreslitSrovRovina = ReadDrawFlags(Stream);
