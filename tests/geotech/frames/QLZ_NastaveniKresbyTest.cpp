@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -256,6 +257,28 @@ TEST(NastaveniDesktop, BadSizesAndNewerVersionsAreErrors) {
   EXPECT_THROW(Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", newer))), EVeltNovejsiVerzeDat);
   EXPECT_NO_THROW(Load(desktop, Bytes().i32(0)));
   EXPECT_NO_THROW(Load(desktop, Bytes().i32(-5)));
+  common.Reset(1);
+}
+
+// A reference level that is no number, or beyond what any entry takes, is a damaged job: it is
+// refused whole with the read error rather than opened into a field that refuses it. Any finite
+// level within the backstop is kept as read (the drawing keeps it within the model).
+TEST(NastaveniDesktop, AReferenceLevelNoEntryTakesRefusesTheJob) {
+  TNastaveniCommon common;
+  TNastaveniDesktop desktop;
+  desktop.Add(&common);
+  Common3 v;
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(), 2e15, -2e15}) {
+    v.SrovRovina = bad;
+    EXPECT_THROW(Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", v.Data()))), velt::EDataFileError)
+        << bad;
+  }
+  for (const double kept : {-250.75, 0.0, 1e5}) {
+    v.SrovRovina = kept;
+    Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", v.Data())));
+    EXPECT_EQ(common.SrovRovina, kept);
+  }
   common.Reset(1);
 }
 
