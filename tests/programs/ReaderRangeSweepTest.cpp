@@ -1,15 +1,19 @@
-// A sweep of every program's reader with values its fields refuse. Each numeric field of each mode's
-// frame is typed with a value of its own that it takes (a rare one within its range and decimals)
+// A sweep of every program's reader with values its entries refuse. Each numeric field of each
+// mode's frame, and each numeric column of the frame's grids in its first row, is typed with a value
+// of its own that it takes (near the one it holds, or at an odd place of its range, at its decimals)
 // and left; the job is saved and the place the file keeps that value is found: its double (or
 // float, or int32), as typed or converted to the unit the job stores (mm to m, degrees to radians,
-// kN to MN ...). Where it is found exactly once, NaN, +inf and a value beyond the field's range
+// kN to MN ...). Where it is found exactly once, NaN, +inf and a value beyond the entry's range
 // (and a bound the range excludes) are written there in turn, the checksum fitted as the writer
 // fits it, and the file is opened through the window as a user opens a job. The open is refused
-// with the one read error and the job in use stays; or, where it opens, the field holds a value
-// its range takes.
+// with the one read error and the job in use stays; or, where it opens, the entry holds a value its
+// range takes. A value the job stores derived from the entry's is found by what changed between
+// two saves, and gets NaN and +inf only. Each program is swept from its new job (with the content
+// its sweeps put in) and, for the programs on a soil profile, from one with a soil, whose analyses
+// open.
 //
-// VELT_RSWEEP_PROGRAM runs one program only; VELT_RSWEEP_LIST prints the fields whose value was not
-// found once in the file.
+// VELT_RSWEEP_PROGRAM runs one program only; VELT_RSWEEP_LIST prints the entries whose value was
+// not found once in the file, with the reason.
 
 #include "FrameFields.h"
 #include "HangWatchdog.h"
