@@ -245,11 +245,13 @@ const std::vector<TReaderProgram>& ReaderPrograms() {
       list.push_back({p, Variant});
     };
 #if defined(VELT_SWEEP_STAB)
-    list.push_back({{"Falvin", "qst", WindowOf<stab::TForm_Main, TStabClasses>("Falvin", {"VELT", "Roda", "VELT Roda", "1.0.0.0"})}});
+    list.push_back({{"Falvin", "qst",
+                     WindowOf<stab::TForm_Main, TStabClasses>("Falvin", {"VELT", "Roda", "VELT Roda", "1.0.0.0"})}});
     with("job", JobFile("tests/programs/Falvin/data/fuzz/job.qst"));
 #elif !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
     list.push_back({{"Ilvar", "qtl",
-                     WindowOf<zirer::TForm_Main, ilvartest::CzechTexts>("Ilvar", {"VELT", "Zirer", "VELT Zirer", "1.0.0.0"})}});
+                     WindowOf<zirer::TForm_Main, ilvartest::CzechTexts>("Ilvar",
+                                                                        {"VELT", "Zirer", "VELT Zirer", "1.0.0.0"})}});
     with("job", JobFile("tests/programs/Ilvar/data/fuzz/job.qtl"));
     with("one_soil", OneSoilContent);
     // The programs on a soil profile with a soil in it.
