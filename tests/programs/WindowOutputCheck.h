@@ -59,11 +59,14 @@ inline QImage RepaintedCanvas(TProgramWindow& Form) {
 // what a change of mode or data left behind.
 inline int PixelsLeftBehind(TProgramWindow& Form) {
   if (!Form.GDESchema || !Form.SchemaView) return 0;
-  QCoreApplication::processEvents();
   // The window's tick may fit the view to a changed drawing: one falling between the two pictures
-  // (on a busy machine) would make them differ by the fit, not by anything left behind.
+  // (on a busy machine) would make them differ by the fit, not by anything left behind. The timer
+  // is stopped first; a fit that a tick already asked for runs at the next pass of the event loop
+  // (it waits until the change is complete), so the loop is run until it has run, before the
+  // screen's picture is taken.
   const bool ticking = Form.Timer && Form.Timer->isActive();
   if (ticking) Form.Timer->stop();
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
   const QImage shown = Form.SchemaView->grab().toImage();
   const QImage fresh = RepaintedCanvas(Form);
   if (ticking) Form.Timer->start();
