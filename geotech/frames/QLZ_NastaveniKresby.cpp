@@ -219,11 +219,10 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
     return;
   }
   KrokMeritka = ReadDouble(Stream);
-  // A step its entry could not have taken is a damaged job, refused as a whole: a read error here
-  // would only put the earlier settings back and open the job without a word.
-  if (!(KrokMeritka >= kKrokMeritkaMin && KrokMeritka <= kKrokMeritkaMax))
-    throw velt::EDataFileError("Chyba při čtení souboru!");
   SrovRovina = ReadDouble(Stream);
+  // A step or a level its entry could not have taken is a damaged job, refused as a whole: a read
+  // error here would only put the earlier settings back and open the job without a word.
+  velt::RequireSettingsInRange({{KrokMeritka, kKrokMeritkaRange}, {SrovRovina, kSrovRovinaRange}});
   DeleniMeritka = ReadInteger(Stream);
   KreslitMeritko = ReadDrawFlags(Stream);
   KreslitSrovRovina = ReadDrawFlags(Stream);
