@@ -27,10 +27,19 @@ void TTLWallDimenzace::ReadFlags(TStream& Stream) {
 
 void TTLWallDimenzace::WriteFlags(TStream& Stream) const { WriteSet(Stream, &Flags, 1); }
 
+void RequireKoeficienty(const TFloatList& List) {
+  for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i) {
+    double value = 0;
+    List.GetItemTo(i, &value);
+    velt::RequireInRange({{value, kKoeficientRange}});
+  }
+}
+
 void TTLWallDimenzace::ReadKoeficienty(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
   Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
   Koeficienty->SetBaseIndex(1);
+  RequireKoeficienty(*Koeficienty);
 }
 
 void TTLWallDimenzace::WriteKoeficienty(TStream& Stream, std::int32_t Context) const {

@@ -7,6 +7,7 @@
 //
 // Main thread only.
 
+#include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "QL_VypocetZaznam.h"
 
@@ -22,6 +23,17 @@ class TTLDimenzace : public TQLVypocetZaznam {
  protected:
   TTLDimenzace() = default;
 };
+
+// The range of a computed force's coefficient, which its grid column takes (its quantity's bound).
+inline constexpr velt::TEntryRange kKoeficientRange{-1e6, 1e6};
+// The readers' check of a record's coefficients: the read error refuses a list holding one outside
+// kKoeficientRange.
+void RequireKoeficienty(const TFloatList& List);
+
+// The ranges of a reinforced section's cover and bar diameter [mm], which their entries take in
+// every wall program that designs one.
+inline constexpr velt::TEntryRange kKrytiRange{10, 2100};
+inline constexpr velt::TEntryRange kProfilVyztuzeRange{2, 1000};
 
 // The bars per metre of width that a design record's reinforcement may have, in every program
 // that enters it: fewer than two make no reinforced section a check can take, more would not fit

@@ -125,6 +125,16 @@ void TTLNastaveni::Load(TStream& Stream, std::int32_t Context) {
   }
   Wp = version >= 2 ? ReadDouble(Stream) : 1.0;
   FSDrceni = version >= 3 ? ReadDouble(Stream) : 1.5;
+  velt::RequireInRange({{UzivGamaMFi, kRedukceRange},
+                        {UzivGamaMC, kRedukceRange},
+                        {UzivGamaMNy, kRedukceRange},
+                        {UzivGamaMGamaPred, kRedukceRange},
+                        {UzivGamaMGamaZa, kRedukceRange},
+                        {FSPosunuti, kStupenRange},
+                        {FSPreklopeni, kStupenRange},
+                        {FSSite, kStupenSiteRange},
+                        {Kt, kKtRange},
+                        {Wp, kWpRange}});
 }
 
 void TTLNastaveni::Store(TStream& Stream, std::int32_t Context) const {

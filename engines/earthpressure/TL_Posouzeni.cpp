@@ -2,9 +2,11 @@
 
 #include "ComUtils.h"
 #include "MemVystup.h"
+#include "QL_ZeminaRanges.h"
 #include "QL_Zeminy.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
+#include "TL_Dimenzace.h"
 #include "TL_ReportValues.h"
 #include "TL_SpoctenaSila.h"
 #include "WRStrRes.h"
@@ -68,13 +70,21 @@ void TTLPosouzeni::FillKoeficienty(std::int32_t Count) {
   while (Koeficienty->GetCount() < Count) Koeficienty->Add(&one);
 }
 
+velt::TEntryRange TTLPosouzeni::PsiRange() {
+  const velt::ZeminaParamRange& friction = velt::ZeminaEntryRange(velt::kZeminaFrictionKind);
+  return {friction.Min, friction.Max};
+}
+
 void TTLPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   Flags = ReadByte(Stream);
   std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
   Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
+  RequireKoeficienty(*Koeficienty);
   for (double* v : {&A, &Psi, &Rd, &GamaMa, &GamaMpsi}) *v = ReadDouble(Stream);
+  velt::RequireInRange(
+      {{A, kARange}, {Psi, PsiRange()}, {Rd, kRdRange}, {GamaMa, kGamaMaRange}, {GamaMpsi, kGamaMpsiRange}});
   UzivHodnoty = ReadBoolean(Stream);
   Bod = velt::tl::ReadPointDoubles(Stream);
   for (double& v : Vysledky) v = ReadDouble(Stream);

@@ -9,6 +9,8 @@
 // the soil's index right after the list (StoreZeminy, LoadZeminy, ResolveZeminy). Main thread only.
 
 #include "FClasses.h"
+#include "KVBackstop.h"
+#include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
@@ -35,6 +37,16 @@ class TTLPosouzeni : public TVeltObject {
 
   static constexpr std::int32_t kVersion = 0;
   static constexpr int kResultCount = 21;
+  // The ranges the verification's entries take besides the angle of friction (the soil's own
+  // range): the adhesion 0 to 1000 kPa, its reduction factor 0.9 to 2, the friction's 0.9 to 1.5,
+  // the bearing capacity from 0 (not given). The reader refuses a record holding a value outside
+  // one, the angle of friction outside the soil's range too.
+  static constexpr velt::TEntryRange kARange{0, 1000};
+  static constexpr velt::TEntryRange kGamaMaRange{0.9, 2};
+  static constexpr velt::TEntryRange kGamaMpsiRange{0.9, 1.5};
+  static constexpr velt::TEntryRange kRdRange{0, velt::kAnyQuantityLimit};
+  // The angle of friction's range, the soil dialog's.
+  static velt::TEntryRange PsiRange();
 
   // Positions in Vysledky, in their stored order (0 to 2 are not used by this engine).
   enum Result : int {

@@ -67,6 +67,8 @@ void TTLVoda::Load(TStream& Stream, std::int32_t Context) {
   if (Typ < kBezVody || Typ > kPorovyTlak) throw EReadError("Stream read error: water of kind " + std::to_string(Typ));
   for (double v : {HladinaZa, HladinaPred, NasyceniZa, NasyceniPred})
     if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a water depth of " + std::to_string(v));
+  for (double v : {HladinaZa, HladinaPred})
+    if (!IsUnsetDouble(v)) velt::RequireInRange({{v, kHladinaRange}});
   for (double v : {Gradient, RedukceTihy})
     if (!IsUnsetDouble(v) && !velt::PressureWithinLimit(v)) throw EReadError("Stream read error: a water value of " + std::to_string(v));
 }

@@ -8,6 +8,7 @@
 // Each stage owns one and it owns its two pore-pressure rows. Main thread only.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "QL_RadaBodu.h"
 #include "QL_ReportItem.h"
 
@@ -26,6 +27,9 @@ class TTLVoda : public TVeltObject, public TQLReportItem {
   TTLVoda();
 
   static constexpr std::int32_t kVersion = 0;
+  // The range of the water levels behind and in front of the structure [m], which their entries
+  // take; the reader refuses a job holding a level outside it.
+  static constexpr velt::TEntryRange kHladinaRange{-1000, 1000};
 
   // Typ.
   static constexpr std::int32_t kBezVody = 0;

@@ -7,6 +7,7 @@
 // A program derives its design record, design list, stage and document from these and gives its
 // own texts, streams and checks. Main thread only.
 
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "QL_VypocetZaznam.h"
 #include "TL_Base.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -196,6 +198,18 @@ class TJointCheckGuard {
 };
 
 // ---- The shape of a wall as a whole -------------------------------------------------------------
+
+// The ranges the wall-shape frame's fields take: a dimension from 5 cm, a batter (depth per unit of
+// offset) from 0, a vertical face, both within what a drawing can show.
+inline constexpr TEntryRange kShapeDimensionRange{0.05, 1000};
+inline constexpr TEntryRange kShapeBatterRange{0, 1000};
+// The readers' check of a shape record's stored dimensions and batters: a dimension its type does
+// not use is 0, any other is in the range its field takes; the read error refuses the rest.
+inline void RequireShapeFields(std::initializer_list<double> Dimensions, std::initializer_list<double> Batters) {
+  for (double v : Dimensions)
+    if (v != 0) RequireInRange({{v, kShapeDimensionRange}});
+  for (double v : Batters) RequireInRange({{v, kShapeBatterRange}});
+}
 
 // One dimension of a shape record: its name as the shape's drawing labels it and where the record
 // keeps it.

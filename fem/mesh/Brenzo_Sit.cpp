@@ -1409,6 +1409,7 @@ void TQMKData::Load(TStream& Stream, std::int32_t Context) {
   TypSite = ReadInteger(Stream);
   Smoothing = ReadByte(Stream) != 0;
   Sit_Delka = ReadDouble(Stream);
+  RequireInRange({{Sit_Delka, kSitDelkaRange}});
   MeshNodes.assign(static_cast<std::size_t>(ReadCount(Stream, 16)), {});
   for (TXYPt& P : MeshNodes) P = ReadXYPoint(Stream);
   const auto NodeCount = static_cast<std::int32_t>(MeshNodes.size());

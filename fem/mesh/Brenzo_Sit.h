@@ -11,6 +11,7 @@
 #include "ComPtr.h"
 #include "FClasses.h"
 #include "HXOPoly.h"
+#include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "Meshvo.h"
 #include "Sorter2D.h"
@@ -349,6 +350,11 @@ class TQMKData : public TVeltObject,
   VELT_CLASS(TQMKData)
   TQMKData();
   ~TQMKData() override;
+
+  // The range of the elements' side length [m], which its entry takes: above 0 (shown with three
+  // decimals, so from 0.001) within what a drawing can show. The reader refuses a job holding
+  // another.
+  static constexpr TEntryRange kSitDelkaRange{0.001, 1000};
 
   com::HRESULT QueryInterface(const com::IID& iid, void** object) override;
   com::ULONG AddRef() override { return TVeltObject::AddRef(); }

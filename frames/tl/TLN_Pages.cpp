@@ -102,7 +102,7 @@ TSubForm_NastaveniRiruz::TSubForm_NastaveniRiruz(TLayer_Riruz* ALayer, QWidget* 
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
   // A pen's width on paper, in millimetres whatever the model's units: a plain number in its range.
   velt::QuantityEntry(FE_TlCary, velt::ql_unit::kRatio2,
-                      {.KeepFormat = true, .Range = velt::TFieldRange{0, 10, false, true}, .AllowEmpty = false});
+                      {.KeepFormat = true, .Range = velt::FieldRange(velt::kLineWidthRange), .AllowEmpty = false});
   FE_TlCary->SetExitChecks(ecFormat | ecRange);
   FE_TlCary->OnChangedValue = [this](TCustomTextEdit*) { CheckClick(); };
   grid->addWidget(LA_TlCary, 2, 0);

@@ -308,9 +308,11 @@ TSubForm_Voda::TSubForm_Voda(QWidget* Parent) : QWidget(Parent) {
   GB_ParametryHPV = new QGroupBox(QString::fromUtf8("Parametry hladiny podzemní vody"), this);
   GB_ParametryHPV->setGeometry(GB_HelpVoda->x() + GB_HelpVoda->width() + 12, 62, 330, 100);
   FE_HladinaZa = edit(GB_ParametryHPV, "FE_HladinaZa", "Hl. vody za konstr.      h\\_1\\N\\- :", 18,
-                      ql_unit::kMainLength, false, -kMaxFieldLength, kMaxFieldLength, &IL_HladinaZa, &IL_U_HladinaZa);
+                      ql_unit::kMainLength, false, TTLVoda::kHladinaRange.Min, TTLVoda::kHladinaRange.Max, &IL_HladinaZa,
+                      &IL_U_HladinaZa);
   FE_HladinaPred = edit(GB_ParametryHPV, "FE_HladinaPred", "Hl. vody před konstr.   h\\_2\\N\\- :", 42,
-                        ql_unit::kMainLength, false, -kMaxFieldLength, kMaxFieldLength, &IL_HladinaPred, &IL_U_HladinaPred);
+                        ql_unit::kMainLength, false, TTLVoda::kHladinaRange.Min, TTLVoda::kHladinaRange.Max,
+                        &IL_HladinaPred, &IL_U_HladinaPred);
   IL_HydrGrad = new QLabel(GB_ParametryHPV);
   IL_HydrGrad->setGeometry(8, 72, 300, 17);
 

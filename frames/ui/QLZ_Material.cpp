@@ -77,7 +77,7 @@ TSubForm_Material::TSubForm_Material(QWidget* Parent) : QWidget(Parent) {
   IL_U_GamaZdi = new TIndexLabel(this);
   IL_U_GamaZdi->setGeometry(254, 10, 60, 17);
   QuantityEntry(FE_GamaZdi, ql_unit::kUnitWeight,
-                {.UnitLabel = IL_U_GamaZdi, .Range = TFieldRange{0, kMaxFieldUnitWeight, false, true}});
+                {.UnitLabel = IL_U_GamaZdi, .Range = FieldRange(TQlMaterial::kGamaRange)});
   BE_Material = new QFrame(this);
   BE_Material->setFrameShape(QFrame::HLine);
   BE_Material->setGeometry(4, 32, 706, 2);

@@ -254,15 +254,15 @@ TSubForm_Vypocet_Posouzeni::TSubForm_Vypocet_Posouzeni(QWidget* Parent) : TSubFo
   // The friction between the structure and the soil is an angle of friction like the soil's own.
   FE_Fi = edit(GB_ParametryZeminy, "FE_Fi", "\\Sy\\-\\N :", "Úhel vnitřního tření", 20, kAngleQuantity,
                FieldRange(ZeminaEntryRange(kZeminaFrictionKind)), lFi, uFi);
-  FE_c = edit(GB_ParametryZeminy, "FE_c", "a :", "Soudržnost zeminy", 45, tl::kPressureQuantity, TFieldRange{0, 1000},
+  FE_c = edit(GB_ParametryZeminy, "FE_c", "a :", "Soudržnost zeminy", 45, tl::kPressureQuantity, FieldRange(TTLPosouzeni::kARange),
               lc, uc);
   FE_Gama_Fi = edit(PN_Pomocny, "FE_Gama_Fi", "\\Sg\\_\\Nm\\Sy\\N\\- :", "Součinitel úhlu vnitřního tření", 2,
-                    kFactorQuantity, TFieldRange{0.9, 1.5}, IL_Gama_Fi, IL_U_Gama_c);
+                    kFactorQuantity, FieldRange(TTLPosouzeni::kGamaMpsiRange), IL_Gama_Fi, IL_U_Gama_c);
   FE_Gama_c = edit(PN_Pomocny, "FE_Gama_c", "\\Sg\\N\\_a\\N\\- :", "Součinitel soudržnosti", 27, kFactorQuantity,
-                   TFieldRange{0.9, 2}, IL_Gama_c, IL_U_Gama_Fi);
+                   FieldRange(TTLPosouzeni::kGamaMaRange), IL_Gama_c, IL_U_Gama_Fi);
   // A bearing capacity of 0 is one not given: the bearing is then not checked.
   FE_Rd = edit(PN_Pomocny, "FE_Rd", "R\\_d\\N\\- :", "Únosnost základové půdy", 52, tl::kPressureQuantity,
-               TFieldRange{0, kAnyQuantityLimit}, IL_Rd, IL_U_Rd);
+               FieldRange(TTLPosouzeni::kRdRange), IL_Rd, IL_U_Rd);
   for (TFloatEdit* e : {FE_Fi, FE_c, FE_Gama_Fi, FE_Gama_c, FE_Rd})
     e->OnChangedValue = [this](TCustomTextEdit*) { FE_ChangedValue(); };
 

@@ -63,8 +63,9 @@ TSubForm_Nastaveni::TSubForm_Nastaveni(QWidget* Parent) : QWidget(Parent) {
     return b;
   };
   // A captioned float edit with its unit label; Left is where the edit starts.
-  auto edit = [this](QWidget* Parent, const char* Name, const char* Caption, int Top, int Left, double Min,
-                     double Max, TIndexLabel*& Label, TIndexLabel** UnitLabel = nullptr) {
+  using S = TTLNastaveni;
+  auto edit = [this](QWidget* Parent, const char* Name, const char* Caption, int Top, int Left,
+                     const TEntryRange& Range, TIndexLabel*& Label, TIndexLabel** UnitLabel = nullptr) {
     Label = new TIndexLabel(Parent);
     Label->SetCaption(QString::fromUtf8(Caption));
     Label->setGeometry(8, Top + 3, Left - 10, 17);
@@ -76,7 +77,7 @@ TSubForm_Nastaveni::TSubForm_Nastaveni(QWidget* Parent) : QWidget(Parent) {
     auto* unit = new TIndexLabel(Parent);
     unit->SetCaption(QStringLiteral("[-]"));
     unit->setGeometry(Left + 64, Top + 3, 30, 17);
-    QuantityEntry(e, ql_unit::kRatio2, {.UnitLabel = unit, .Range = TFieldRange{Min, Max}});
+    QuantityEntry(e, ql_unit::kRatio2, {.UnitLabel = unit, .Range = FieldRange(Range)});
     e->SetInactiveAlign(iaRight);
     e->SetCapturedEnter(true);
     e->SetExitChecks(ecFormat | ecRange);
@@ -94,15 +95,15 @@ TSubForm_Nastaveni::TSubForm_Nastaveni(QWidget* Parent) : QWidget(Parent) {
   GB_UzivSoucinitele =
       group(this, "GB_UzivSoucinitele", "Součinitelé redukce parametrů zemin", QRect(300, 4, 333, 190));
   FE_Gama_Fi = edit(GB_UzivSoucinitele, "FE_Gama_Fi", "S. redukce úhlu vnitřního tření   \\Sg\\_\\Nm\\Sf\\N\\- :",
-                    20, 230, 0.5, 3, IL_Gama_Fi);
+                    20, 230, S::kRedukceRange, IL_Gama_Fi);
   FE_Gama_c = edit(GB_UzivSoucinitele, "FE_Gama_c", "S. redukce soudržnosti              \\Sg\\N\\_mc\\N\\- :", 44,
-                   230, 0.5, 3, IL_Gama_c);
+                   230, S::kRedukceRange, IL_Gama_c);
   FE_Gama_ny = edit(GB_UzivSoucinitele, "FE_Gama_ny", "S. redukce Poissonova čísla        \\Sg\\_\\Nm\\Sn\\N\\- :",
-                    68, 230, 0.5, 3, IL_Gama_ny);
+                    68, 230, S::kRedukceRange, IL_Gama_ny);
   FE_Gama_Za = edit(GB_UzivSoucinitele, "FE_Gama_Za", "S. redukce obj. tíhy za konstr.    \\Sg\\_\\Nm\\Sg\\N\\- :",
-                    92, 230, 0.5, 3, IL_Gama_Za);
+                    92, 230, S::kRedukceRange, IL_Gama_Za);
   FE_Gama_Pred = edit(GB_UzivSoucinitele, "FE_Gama_Pred",
-                      "S. redukce obj. tíhy před konstr. \\Sg\\_\\Nm\\Sg\\N\\- :", 116, 230, 0.5, 3, IL_Gama_Pred);
+                      "S. redukce obj. tíhy před konstr. \\Sg\\_\\Nm\\Sg\\N\\- :", 116, 230, S::kRedukceRange, IL_Gama_Pred);
   CB_RedukovatTanFi = check(GB_UzivSoucinitele, "CB_RedukovatTanFi", "", 142, 18);
   IL_RedukovatTanFi = new TIndexLabel(GB_UzivSoucinitele);
   IL_RedukovatTanFi->SetCaption(
@@ -112,13 +113,13 @@ TSubForm_Nastaveni::TSubForm_Nastaveni(QWidget* Parent) : QWidget(Parent) {
 
   GB_StupneBezpecnosti = group(this, "GB_StupneBezpecnosti", "Stupně bezpečnosti", QRect(4, 92, 290, 121));
   FE_StupBezpNaPosunuti = edit(GB_StupneBezpecnosti, "FE_StupBezpNaPosunuti", "Stupeň bezp. na posunutí   :", 20,
-                               190, 1, 3, IL_StupBezpNaPosunuti);
+                               190, S::kStupenRange, IL_StupBezpNaPosunuti);
   FE_StupBezpNaPreklopeni = edit(GB_StupneBezpecnosti, "FE_StupBezpNaPreklopeni", "Stupeň bezp. na překlopení :",
-                                 44, 190, 1, 3, IL_StupBezpNaPreklopeni);
+                                 44, 190, S::kStupenRange, IL_StupBezpNaPreklopeni);
   FE_StupBezpNamahSite = edit(GB_StupneBezpecnosti, "FE_StupBezpNamahSite", "Stupeň bezp. namáh. sítě   :", 68,
-                              190, 1, 2, IL_StupBezpNamahSite, &IL_U_StupBezpNamahSite);
+                              190, S::kStupenSiteRange, IL_StupBezpNamahSite, &IL_U_StupBezpNamahSite);
   FE_SoucRedukceTreni = edit(GB_StupneBezpecnosti, "FE_SoucRedukceTreni",
-                             "S. redukce tření mezi bloky          k\\_t\\- :", 92, 190, 0.5, 0.8,
+                             "S. redukce tření mezi bloky          k\\_t\\- :", 92, 190, S::kKtRange,
                              IL_SoucRedukceTreni, &IL_U_SoucRedukceTreni);
 
   GB_ZemniKlin_RIvo = group(this, "GB_ZemniKlin_RIvo", "Nastavení výpočtu tlaku", QRect(4, 166, 290, 44));
@@ -152,7 +153,7 @@ TSubForm_Nastaveni::TSubForm_Nastaveni(QWidget* Parent) : QWidget(Parent) {
       group(this, "GB_KoefAktivaceDUD2", "Zpětné zatlačování konstrukce do zeminy", QRect(4, 176, 629, 44));
   FE_KoefAktivace = edit(GB_KoefAktivaceDUD2, "FE_KoefAktivace",
                          "Koef. regulující místo aktivace zemního odporu při zatlačování konstrukce w\\_p\\-:", 16,
-                         500, 0, 1, IL_KoefAktivace, &IL_U_KoefAktivace);
+                         500, S::kWpRange, IL_KoefAktivace, &IL_U_KoefAktivace);
   GB_KoefAktivaceDUD2->hide();
 
   for (QRadioButton* b : {RB_MezniStavy, RB_Klasika, RB_Uzivatelsky})

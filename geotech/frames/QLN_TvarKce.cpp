@@ -1,5 +1,6 @@
 #include "QLN_TvarKce.h"
 
+#include "KVEntryRange.h"
 #include "WRStream.h"
 
 VELT_DEFINE_ABSTRACT_CLASS(TNastaveniTvarKce, TQelNastaveni)
@@ -38,4 +39,6 @@ void TNastaveniTvarKce::LoadSettings(TStream& Stream) {
   for (TColor* c : {&f.BarvaKonstrukce, &f.BarvaCelkoveKoty, &f.BarvaZnackyBodu, &f.BarvaPopisBodu, &f.BarvaCislaBodu})
     *c = ReadInteger(Stream);
   f.TlCary = ReadReal(Stream);
+  // A width its entry could not have taken is a damaged job, refused as a whole.
+  velt::RequireSettingsInRange({{f.TlCary, velt::kLineWidthRange}});
 }

@@ -1,12 +1,10 @@
 #include "QLZ_NastaveniKresby.h"
 
 #include "FClasses.h"
-#include "KVBackstop.h"
 #include "QLZ_SchemeState.h"
 #include "WRStream.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -221,14 +219,10 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
     return;
   }
   KrokMeritka = ReadDouble(Stream);
-  // A step its entry could not have taken is a damaged job, refused as a whole: a read error here
-  // would only put the earlier settings back and open the job without a word.
-  if (!(KrokMeritka >= kKrokMeritkaMin && KrokMeritka <= kKrokMeritkaMax))
-    throw velt::EDataFileError("Chyba při čtení souboru!");
   SrovRovina = ReadDouble(Stream);
-  // The reference level is a level of the drawing: one that is no number, or beyond what any entry
-  // takes, is refused as the step is (the model keeps a level taken within its own drawn range).
-  if (!(std::fabs(SrovRovina) <= velt::kAnyQuantityLimit)) throw velt::EDataFileError("Chyba při čtení souboru!");
+  // A step or a level its entry could not have taken is a damaged job, refused as a whole: a read
+  // error here would only put the earlier settings back and open the job without a word.
+  velt::RequireSettingsInRange({{KrokMeritka, kKrokMeritkaRange}, {SrovRovina, kSrovRovinaRange}});
   DeleniMeritka = ReadInteger(Stream);
   KreslitMeritko = ReadDrawFlags(Stream);
   KreslitSrovRovina = ReadDrawFlags(Stream);

@@ -8,6 +8,7 @@
 //
 // Everything here is process-wide, one set per program module, and used on the main thread only.
 
+#include "KVEntryRange.h"
 #include "QLZ_Layer.h"
 #include "WRSystem.h"
 
@@ -52,7 +53,10 @@ class TNastaveniCommon : public TQelNastaveni {
   static constexpr std::int32_t kVersion = 3;
   // The scale step's range [m], which its entry takes too; the reader refuses a job holding a
   // step outside it.
-  static constexpr double kKrokMeritkaMin = 0.1, kKrokMeritkaMax = 1000;
+  static constexpr velt::TEntryRange kKrokMeritkaRange{0.1, 1000};
+  // The reference level's range [m]: its entry has no range of its own, so the length quantity's
+  // bound (kLengthLimit) holds.
+  static constexpr velt::TEntryRange kSrovRovinaRange{-1e5, 1e5};
 
   // The terrain program keeps a layout of its own under the same class name: from version 3 the
   // colour of the modified terrain, the label colour and the background again follow the

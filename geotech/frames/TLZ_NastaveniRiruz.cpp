@@ -1,5 +1,6 @@
 #include "TLZ_NastaveniRiruz.h"
 
+#include "KVEntryRange.h"
 #include "WRStream.h"
 
 VELT_DEFINE_CLASS(TNastaveniRiruz, TQelNastaveni)
@@ -31,4 +32,6 @@ void TNastaveniRiruz::LoadSettings(TStream& Stream) {
   BarvaRiruz = ReadInteger(Stream);
   BarvaRiruzKoty = ReadInteger(Stream);
   TlCary = ReadDouble(Stream);
+  // A width its entry could not have taken is a damaged job, refused as a whole.
+  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange}});
 }

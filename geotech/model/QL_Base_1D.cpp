@@ -195,7 +195,7 @@ void TQLBase1D::Load(TStream& Stream, std::int32_t Context) {
   const double kota = ReadReal(Stream);
   // An elevation its field would refuse is a damaged file: the job would open and then refuse
   // its own value while it is used.
-  if (!kKotaTerenuRange.Holds(kota)) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{kota, kKotaTerenuRange}});
   KotaTerenu = kota;
   auto material = velt::ReadObjectAs<TQlMaterial>(Stream, Context);
   if (!material) throw EReadError("Stream read error: a document without its material");

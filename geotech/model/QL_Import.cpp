@@ -176,7 +176,7 @@ void ReadProfile1D(TReaderDataFile& File, TQLBase1D& Document) {
   const double kota = s.ReadReal();
   // Taken only within what the job's reader takes: a value outside would be saved into a job
   // that no longer opens.
-  if (!TQLBase1D::kKotaTerenuRange.Holds(kota)) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{kota, TQLBase1D::kKotaTerenuRange}});
   Document.KotaTerenu = kota;
 }
 

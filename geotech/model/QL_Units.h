@@ -7,6 +7,7 @@
 // INIT and EXIT run on the main thread; the objects are read there only.
 
 #include "ComPtr.h"
+#include "KVEntryRange.h"
 #include "PhysUnits.h"
 
 #include <cmath>
@@ -65,15 +66,12 @@ inline constexpr double kMomentLimit = 1e6;
 // refuse the others, so that what opens can be drawn and computed.
 inline bool LengthWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kLengthLimit; }
 inline bool PressureWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kPressureLimit; }
-
-// The range a field takes on entry, bounds included. The frames enter by it, and a reader or an
-// import of older data takes no value outside it, so that nothing is saved that the field showing
-// it would refuse.
-struct TEntryRange {
-  double Min, Max;
-  // Within the range; a value that is not a number is not.
-  constexpr bool Holds(double Value) const { return Value >= Min && Value <= Max; }
-};
+// A structure's unit weight [kN/m3] as its entries take it: above 0 (shown with two decimals, so
+// from 0.01) up to what a steel weighs, with room.
+inline constexpr TEntryRange kUnitWeightRange{0.01, 100};
+// A block wall's inclination from the vertical [deg], which the wall-shape frames of both block
+// walls take.
+inline constexpr TEntryRange kBlockWallInclinationRange{0, 45};
 
 // The unit's INIT procedure: creates the 91 objects with their settings, sets the global
 // comparison tolerance from the main length's format and hands three objects to the material

@@ -89,6 +89,7 @@ void TQlMaterial::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t version = ReadVersion(Stream, kVersion);
   IntValue = ReadInteger(Stream);
   Gama = ReadReal(Stream);
+  velt::RequireInRange({{Gama, kGamaRange}});
   Tisknout = ReadBoolean(Stream);
   velt::TStreamAdapter adapter(Stream);
   for (auto* material : {&Beton, &OcelPodelna, &OcelPricna}) {

@@ -7,6 +7,7 @@
 
 #include "ComPtr.h"
 #include "FClasses.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 
@@ -28,6 +29,8 @@ class TQlMaterial : public TVeltObject,
   explicit TQlMaterial(TQLBase* Owner);
 
   static constexpr std::int32_t kVersion = 1;
+  // The body's unit weight's range, which its entry takes; the reader refuses a job holding another.
+  static constexpr velt::TEntryRange kGamaRange = velt::kUnitWeightRange;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -39,6 +39,7 @@ void TSedVoda::Load(TStream& Stream, std::int32_t Context) {
   JeNP = ReadBoolean(Stream);
   HloubkaNP = ReadReal(Stream);
   HloubkaHPV = ReadReal(Stream);
+  velt::RequireInRange({{HloubkaNP, kHloubkaNPRange}, {HloubkaHPV, kHloubkaHPVRange}});
 }
 
 void TSedVoda::Store(TStream& Stream, std::int32_t Context) const {

@@ -4,6 +4,7 @@
 // at the water table; the programs use both depths in their analyses and drawings. Main thread.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 
@@ -19,6 +20,12 @@ class TSedVoda : public TVeltObject, public TQLReportItem {
   TSedVoda() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 0;
+  // The depths' ranges [m], which their entries take: the water table from the surface, the
+  // incompressible subsoil below it (its entry shows two decimals, so from 0.01), both within what
+  // a drawing can show. The reader refuses a job holding a depth outside one, whether it is in use
+  // or not.
+  static constexpr velt::TEntryRange kHloubkaHPVRange{0, 1000};
+  static constexpr velt::TEntryRange kHloubkaNPRange{0.01, 1000};
 
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
   velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }

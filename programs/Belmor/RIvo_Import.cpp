@@ -16,6 +16,8 @@ void ImportTvarZdi(TReaderDataFile& File, TTZedBase& Document) {
     *v = s.ReadReal();
   // A type the program does not know would leave the stages without an outline.
   if (t.Typ < 1 || t.Typ > kRIvoTypeCount) return;
+  // Taken only as the shape's fields take it: another would be saved into a job that no longer opens.
+  velt::tl::RequireShapeFields({t.k1, t.k2, t.k3, t.k5, t.k6, t.k7, t.k8, t.k9}, {t.s1, t.s2, t.s3});
   Document.TvarZdi = t;
   Document.StructureChanged();
 }
@@ -25,7 +27,9 @@ void ImportMaterial(TReaderDataFile& File, TTZedBase& Document) {
   if (!entry) return;
   TDataStream& s = *entry;
   ImportVzorekZeminy(s.ReadInt16(), Document.GetMaterial());
-  Document.GetMaterial().Gama = s.ReadReal();
+  const double gama = s.ReadReal();
+  velt::RequireInRange({{gama, TQlMaterial::kGamaRange}});
+  Document.GetMaterial().Gama = gama;
   Document.DataChanged();
 }
 

@@ -54,6 +54,7 @@ void TUZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
   for (double* v : {&M, &N, &Q, &MRd, &Rezerva1, &Rezerva2, &Kryti, &ProfVyzt, &SirkaPrur, &NutnaPlocha, &ZadanaPlocha})
     *v = ReadReal(Stream);
   PocetVlozek = ReadInteger(Stream);
+  velt::RequireInRange({{Kryti, kKrytiRange}, {ProfVyzt, kProfilVyztuzeRange}, {SirkaPrur, kSirkaPrurRange}});
   ReadChecks(Stream);
 }
 

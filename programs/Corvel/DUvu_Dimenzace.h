@@ -24,6 +24,9 @@ class TUZedDimenzace : public TTLWallDimenzace {
   ~TUZedDimenzace() override;
 
   static constexpr std::int32_t kVersion = 0;
+  // The range of the section's width [m], which its entry takes; the reader refuses a job holding
+  // another, or a cover or bar outside theirs.
+  static constexpr velt::TEntryRange kSirkaPrurRange{0.1, 1000};
   static constexpr std::int32_t kDrik = 0;      // the stem's foot
   static constexpr std::int32_t kSpara = 1;     // a working joint at Hloubka
   static constexpr std::int32_t kVystupek = 2;  // the root of the toe

@@ -1,6 +1,7 @@
 #include "Zaruro_Geometrie.h"
 
 #include "OutputStyles.h"
+#include "QL_Units.h"
 #include "String_Common.h"
 #include "TL_ReportValues.h"
 #include "TL_SpoctenaSila.h"
@@ -87,6 +88,7 @@ void TZaruroBlokList::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t version = ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   Sklon = ReadReal(Stream);
+  velt::RequireInRange({{Sklon, velt::kBlockWallInclinationRange}});
   Vyska = ReadReal(Stream);
   Bod = velt::tl::ReadPointDoubles(Stream);
   RezimBloky = version >= 1 ? ReadBoolean(Stream) : false;

@@ -1,6 +1,7 @@
 #include "VAda_Geometrie.h"
 
 #include "OutputStyles.h"
+#include "QL_Units.h"
 #include "String_Common.h"
 #include "TL_Format.h"
 #include "TL_ReportValues.h"
@@ -71,6 +72,7 @@ void TPZedBlokList::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   Sklon = ReadReal(Stream);
+  velt::RequireInRange({{Sklon, velt::kBlockWallInclinationRange}});
   Vyska = ReadReal(Stream);
   Bod = ReadXYPoint(Stream);
   RezimBloky = ReadBoolean(Stream);

@@ -126,6 +126,9 @@ void TDiDodiBlokList::Load(TStream& Stream, std::int32_t Context) {
   SmykovaPlocha = row ? std::move(row) : EmptyRow();
   std::unique_ptr<TDoubleList> angles = velt::ReadObjectAs<TDoubleList>(Stream, Context);
   UhlySpar = angles ? std::move(angles) : EmptyAngles();
+  // A joint's angle its grid column could not have taken is a damaged file.
+  for (std::int32_t i = UhlySpar->GetBaseIndex(); i <= UhlySpar->GetLastIndex(); ++i)
+    velt::RequireInRange({{UhlySpar->GetValue(i), kUhelSparyRange}});
   Rezerva = 0;
 }
 

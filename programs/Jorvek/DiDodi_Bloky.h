@@ -6,6 +6,7 @@
 // plane slip surface, more a chain on a polygonal one. Owned by the stage; main thread only.
 
 #include "HXOPoly.h"
+#include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "QL_RadaBodu.h"
 #include "QL_ReportItem.h"
@@ -66,6 +67,8 @@ class TDiDodiBlokList : public TWRCollection, public TQLReportItem {
   ~TDiDodiBlokList() override;
 
   static constexpr std::int32_t kVersion = 0;
+  // The range of a joint's angle from the vertical [deg], which the angles' grid column takes.
+  static constexpr velt::TEntryRange kUhelSparyRange{-45, 45};
 
   void Reset() override;
   void Load(TStream& Stream, std::int32_t Context) override;

@@ -214,6 +214,9 @@ void TDiDodiDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     PozadovanyStupen = 1.0;
     KotevniSila = 0.0;
   }
+  velt::RequireInRange({{PozadovanyStupen, kStupenRange},
+                        {KotevniSila, kKotevniSilaRange},
+                        {SklonKotevniSily, kSklonKotevniSilyRange}});
 }
 
 void TDiDodiDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

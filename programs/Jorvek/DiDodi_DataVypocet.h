@@ -8,6 +8,7 @@
 
 #include "KVTypes.h"
 #include "QL_RadaBodu.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "WRSystem.h"
 
@@ -27,6 +28,14 @@ class TDiDodiCaseList;
 class TDiDodiCase : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TDiDodiCase)
   TDiDodiCase() = default;
+
+  // The ranges the case's settings entries take: the required factor of safety 1 to 10, the given
+  // anchor force from 0 within what a slope carries, the anchor's inclination short of vertical
+  // either way (shown with two decimals, so within ±89.99°). The readers refuse a job holding a
+  // value outside one.
+  static constexpr velt::TEntryRange kStupenRange{1, 10};
+  static constexpr velt::TEntryRange kKotevniSilaRange{0, velt::kForceLimit};
+  static constexpr velt::TEntryRange kSklonKotevniSilyRange{-89.99, 89.99};
 
   // Whether the state holds a result the report can explain.
   virtual bool IsValid() const = 0;

@@ -7,7 +7,6 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
-#include <utility>
 
 std::int32_t DiDodiSkalniBlokTextBase = 0;
 
@@ -56,12 +55,9 @@ void TDiDodiSkalniBlok::Load(TStream& Stream, std::int32_t Context) {
   // What the entries could not have taken is a damaged file, not a block to draw and compute.
   for (const TBod* p : {&A, &B, &C, &D})
     for (double v : *p)
-      if (!IsUnsetDouble(v) && !kBodRange.Holds(v)) throw EReadError("Chyba při čtení souboru!");
-  const std::pair<double, velt::TEntryRange> checked[] = {{Gama, kGamaRange}, {Fi1, kFiRange}, {Fi2, kFiRange},
-                                                          {C1, kCRange},      {C2, kCRange},   {F, kFRange},
-                                                          {AlfaF, kAlfaFRange}, {FH, kFHRange}};
-  for (const auto& [value, range] : checked)
-    if (!range.Holds(value)) throw EReadError("Chyba při čtení souboru!");
+      if (!IsUnsetDouble(v)) velt::RequireInRange({{v, kBodRange}});
+  velt::RequireInRange({{Gama, kGamaRange}, {Fi1, kFiRange}, {Fi2, kFiRange}, {C1, kCRange}, {C2, kCRange},
+                        {F, kFRange}, {AlfaF, kAlfaFRange}, {FH, kFHRange}});
 }
 
 void TDiDodiSkalniBlok::Store(TStream& Stream, std::int32_t Context) const {

@@ -9,7 +9,6 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
-#include <utility>
 
 namespace {
 
@@ -58,10 +57,7 @@ void TMPGeometrie::Load(TStream& Stream, std::int32_t Context) {
   LoadZaznam(Stream, Context);
   for (double* v : {&Lp, &Lk, &Dk, &Alfa, &X}) *v = ReadDouble(Stream);
   // A dimension its entry could not have taken is a damaged file, not a micropile to draw.
-  const std::pair<double, velt::TEntryRange> checked[] = {
-      {Lp, kLpRange}, {Lk, kLkRange}, {Dk, kDkRange}, {Alfa, kAlfaRange}, {X, kXRange}};
-  for (const auto& [value, range] : checked)
-    if (!range.Holds(value)) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{Lp, kLpRange}, {Lk, kLkRange}, {Dk, kDkRange}, {Alfa, kAlfaRange}, {X, kXRange}});
   for (TXYPt& p : Body) p = ReadXYPoint(Stream);
   velt::TStreamAdapter adapter(Stream);
   Trubka = nullptr;

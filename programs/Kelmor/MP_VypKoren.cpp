@@ -88,6 +88,8 @@ void TMPVypKoren::Load(TStream& Stream, std::int32_t Context) {
   Parametr1 = ReadDouble(Stream);
   Parametr2 = ReadDouble(Stream);
   Parametr3 = ReadDouble(Stream);
+  // A parameter its entry could not have taken is a damaged file, whether the method shows it or not.
+  velt::RequireInRange({{Parametr1, kTlakRange}, {Parametr2, kTlakRange}, {Parametr3, kDelkaRange}});
   ReadChecks(Stream);
 }
 

@@ -5,6 +5,7 @@
 // over the soil values at the root are here too. Main thread only.
 
 #include "MP_Texts.h"
+#include "QL_Units.h"
 #include "TL_Dimenzace.h"
 
 #include <cstdint>
@@ -38,6 +39,11 @@ class TMPVypKoren : public TTLDimenzace {
   TMPVypKoren();
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the case's entries take: a skin friction and a grouting pressure within what any
+  // soil takes, the third parameter a length within what a drawing shows. The reader refuses a job
+  // holding a value outside one.
+  static constexpr velt::TEntryRange kTlakRange{0, velt::kPressureLimit};
+  static constexpr velt::TEntryRange kDelkaRange{0, 1000};
 
   // The defaults; the selection of report parts is forgotten.
   virtual void SetDefaults();

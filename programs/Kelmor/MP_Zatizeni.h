@@ -4,6 +4,7 @@
 
 #include "MP_Texts.h"
 #include "MP_Zaznam.h"
+#include "QL_Units.h"
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,11 @@ extern std::int32_t MPZatizeniTextBase;
 class TMPZatizeni : public TMPZaznam {
   VELT_CLASS(TMPZatizeni)
   TMPZatizeni() { SetDefaults(); }
+
+  // The ranges of the load's entries, their quantities' bounds: the reader refuses a job holding a
+  // value outside one.
+  static constexpr velt::TEntryRange kNRange{-velt::kForceLimit, velt::kForceLimit};
+  static constexpr velt::TEntryRange kMRange{-velt::kMomentLimit, velt::kMomentLimit};
 
   void SetDefaults();
   void Load(TStream& Stream, std::int32_t Context) override;

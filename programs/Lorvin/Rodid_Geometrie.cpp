@@ -47,6 +47,11 @@ void TRodidGeometrie::Load(TStream& Stream, std::int32_t Context) {
   VzdalMeziVyruby = ReadReal(Stream);
   Ny = ReadReal(Stream);
   ModulPruz = ReadReal(Stream);
+  velt::RequireInRange({{PolomerVyrubu, kPolomerRange},
+                        {MocnostNadlozi, kNadloziRange},
+                        {VzdalMeziVyruby, kNadloziRange},
+                        {Ny, kNyRange},
+                        {ModulPruz, kModulRange}});
 }
 
 void TRodidGeometrie::Store(TStream& Stream, std::int32_t Context) const {

@@ -4,6 +4,8 @@
 // distance d, and the elastic parameters of the soil around them. The document owns one; every
 // stage and analysis shares it. Main thread only.
 
+#include "KVBackstop.h"
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
@@ -22,6 +24,14 @@ class TRodidGeometrie : public TVeltObject, public TQLReportItem {
   TRodidGeometrie();
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the geometry's entries take: the radius, the cover and the distance above 0 (shown
+  // with three decimals, so from 0.001 m), the radius within what a drawing can show, the cover and
+  // the distance within 45 m; the modulus from 0.01, Poisson's ratio within 0.01 to 0.49. The reader
+  // refuses a job holding a value outside one.
+  static constexpr velt::TEntryRange kPolomerRange{0.001, 1000};
+  static constexpr velt::TEntryRange kNadloziRange{0.001, 45};
+  static constexpr velt::TEntryRange kModulRange{0.01, velt::kAnyQuantityLimit};
+  static constexpr velt::TEntryRange kNyRange{0.01, 0.49};
 
   // r 1.5, h 2, d 3, one opening, nu 0.3, E 25 MPa, printed.
   void SetDefaults();

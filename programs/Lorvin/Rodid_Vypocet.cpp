@@ -207,6 +207,10 @@ void TRodidVypocet::Load(TStream& Stream, std::int32_t Context) {
   SirkaKotliny = ReadReal(Stream);
   KoefVypoctuInflBodu = ReadReal(Stream);
   PosunVyrubu = ReadReal(Stream);
+  velt::RequireInRange({{NasobekZkresleni, kNasobekRange},
+                        {PritizeniPovrchu, kPritizeniRange},
+                        {KoefVypoctuInflBodu, kKoefInflBoduRange},
+                        {PosunVyrubu, kPosunRange}});
   double point[2];
   Stream.ReadBuffer(point, sizeof point);
   InflexniBod = {point[0], point[1]};

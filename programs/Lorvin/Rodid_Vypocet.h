@@ -9,6 +9,8 @@
 // analysis' choices and the profile's layers into TTroughInput and stores what it answers.
 // Main thread only.
 
+#include "KVBackstop.h"
+#include "KVEntryRange.h"
 #include "QL_RadaBodu.h"
 #include "QL_VypocetZaznam.h"
 #include "TL_Dimenzace.h"
@@ -98,6 +100,13 @@ class TRodidVypocet : public TTLDimenzace {
   ~TRodidVypocet() override;
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the computation's entries take: the drawing's distortion from 1, the surcharge
+  // from 0, the coefficient of the inflexion point 2.10 to 3.50, the face's displacement 0 to
+  // 1000 mm. The reader refuses a job holding a value outside one.
+  static constexpr velt::TEntryRange kNasobekRange{1, velt::kAnyQuantityLimit};
+  static constexpr velt::TEntryRange kPritizeniRange{0, velt::kAnyQuantityLimit};
+  static constexpr velt::TEntryRange kKoefInflBoduRange{2.10, 3.50};
+  static constexpr velt::TEntryRange kPosunRange{0, 1000};
   // Kresba bits.
   static constexpr std::uint8_t kHodnoty = 1u << 0;
   static constexpr std::uint8_t kPrubehySilne = 1u << 1;

@@ -1,5 +1,6 @@
 #include "Dud2N_Nastaveni.h"
 
+#include "KVEntryRange.h"
 #include "WRStream.h"
 
 VELT_DEFINE_CLASS(TNastaveniDud2_Geometrie, TQelNastaveni)
@@ -92,6 +93,8 @@ void TNastaveniDud2_Hloubeni::LoadSettings(TStream& Stream) {
   Koty = ReadDrawFlags(Stream);
   ReadColours(Stream, {&BarvaKoty, &BarvaRiruz});
   TlCary = ReadReal(Stream);
+  // A width its entry could not have taken is a damaged job, refused as a whole.
+  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange}});
 }
 
 // ---- Supports ------------------------------------------------------------------------------------

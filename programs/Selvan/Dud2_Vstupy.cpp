@@ -84,6 +84,7 @@ void TDud2_Hloubeni::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   HloubkaJamy = ReadReal(Stream);
   MocnostVrstvy = ReadReal(Stream);
+  velt::RequireInRange({{HloubkaJamy, kHloubkaJamyRange}, {MocnostVrstvy, kMocnostVrstvyRange}});
   Navazka = ReadBoolean(Stream);
   Zemina = nullptr;
 }

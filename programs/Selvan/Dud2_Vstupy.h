@@ -7,6 +7,7 @@
 #include "Dud2_Texty.h"
 #include "QL_RadaBodu.h"
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 #include "VeltVystup.h"
 
 #include <cstdint>
@@ -35,6 +36,11 @@ class TDud2_Hloubeni : public TDud2ReportObject {
   VELT_CLASS(TDud2_Hloubeni)
   TDud2_Hloubeni() { SetDefaults(); }
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the pit's entries take before the wall bounds them: a depth above 0 (shown with
+  // two decimals, so from 0.01 m), a fill's thickness from 0, both within the length bound. The
+  // reader refuses a job holding a value outside one.
+  static constexpr velt::TEntryRange kHloubkaJamyRange{0.01, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kMocnostVrstvyRange{0, velt::kLengthLimit};
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -41,8 +41,18 @@ void TPilotaGeometrie::Load(TStream& Stream, std::int32_t Context) {
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
   for (double* v : {&DelkaZivira, &PrumerZivira, &PrumerVPate, &Vysazeni, &hz}) *v = ReadReal(Stream);
+  RequireEntryRanges();
   for (TXYPt& p : Obrys) p = ReadXYPoint(Stream);
   DelkaKresby = ReadReal(Stream);
+}
+
+void TPilotaGeometrie::RequireEntryRanges() const {
+  velt::RequireInRange({{DelkaZivira, kDelkaRange},
+                        {PrumerZivira, kPrumerRange},
+                        {PrumerVPate, kPrumerRange},
+                        {Vysazeni, kVysazeniRange},
+                        {hz, kHzRange}});
+  if (!(Vysazeni < DelkaZivira)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TPilotaGeometrie::Store(TStream& Stream, std::int32_t Context) const {

@@ -9,6 +9,7 @@
 // the profile's terrain), h_v = Vysazeni (head above the finished ground); the head lies at
 // h_t - h_v, the toe at h_t - h_v + L, and the embedded length is D = L - h_v.
 
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
@@ -28,9 +29,21 @@ class TPilotaGeometrie : public TVeltObject, public TQLReportItem {
 
   static constexpr std::int32_t kVersion = 0;
   static constexpr double kDelkaKresby = 5.0;
+  // The ranges the geometry's entries take: the pile's length above 0.1 m (shown with two
+  // decimals, so from 0.11) up to 100 m, the diameters from 0.01 to 100 m, the projection above
+  // the ground from 0 and the finished ground's depth from 0, within what a drawing can show. The
+  // projection stays below the length. The reader refuses a job holding a value outside them.
+  static constexpr velt::TEntryRange kDelkaRange{0.11, 100};
+  static constexpr velt::TEntryRange kPrumerRange{0.01, 100};
+  static constexpr velt::TEntryRange kVysazeniRange{0, 1000};
+  static constexpr velt::TEntryRange kHzRange{0, 1000};
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
+  // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every dimension lies in
+  // its range and the projection below the length; the reader and the import of older data refuse
+  // what fails.
+  void RequireEntryRanges() const;
 
   double HlavaHloubka() const { return hz - Vysazeni; }
   double PataHloubka() const { return hz - Vysazeni + DelkaZivira; }

@@ -62,6 +62,8 @@ void ReadOldPileGeometry(TReaderDataFile& File, TPilotaBase& Document) {
     g.hz = v[2];
     g.PrumerZivira = v[3];
     g.PrumerVPate = v[4];
+    // Taken only as the entries take it: another would be saved into a job that no longer opens.
+    g.RequireEntryRanges();
     auto* load = new TSedZatizeni;
     load->Nazev = "Zatížení DOS";
     load->Vypoctove = true;

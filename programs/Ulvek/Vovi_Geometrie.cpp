@@ -47,6 +47,7 @@ void TVoviGeometrie::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLRadaBodu> row = ReadRadaBodu(Stream);
   Body = row ? std::move(row) : TQLRadaBodu::CreateEmpty();
   TloustkaKrytu = ReadReal(Stream);
+  velt::RequireInRange({{TloustkaKrytu, kTloustkaKrytuRange}});
 }
 
 void TVoviGeometrie::Store(TStream& Stream, std::int32_t Context) const {

@@ -4,6 +4,7 @@
 // below the top of the face, positive downwards, abscissa positive into the soil. Owned by the
 // soil-nailing document; the structure-shape frame edits it. Main thread only.
 
+#include "KVEntryRange.h"
 #include "QL_RadaBodu.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
@@ -24,6 +25,9 @@ class TVoviGeometrie : public TVeltObject, public TQLReportItem {
   ~TVoviGeometrie() override;
 
   static constexpr std::int32_t kVersion = 1;
+  // The concrete cover's thickness range [m], which its entry takes; the reader refuses a job
+  // holding another.
+  static constexpr velt::TEntryRange kTloustkaKrytuRange{0.05, 10};
 
   // Printed, no face points, facing 0.2 m thick.
   void Reset() override;

@@ -99,6 +99,7 @@ void TVoviList::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   Sklon = ReadReal(Stream);
+  velt::RequireInRange({{Sklon, kSklonRange}});
   KotvenaHlava = ReadBoolean(Stream);
   // A stored list need not be in order: it is sorted again.
   InstallOrder();

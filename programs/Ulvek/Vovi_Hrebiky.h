@@ -8,6 +8,7 @@
 // edits them. Main thread only.
 
 #include "GeomFramework.h"
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
@@ -56,6 +57,9 @@ class TVoviList : public TWRCollection, public TQLReportItem {
   TVoviList();
 
   static constexpr std::int32_t kVersion = 0;
+  // The nails' inclination range [deg], which its entry takes; the reader refuses a job holding
+  // another.
+  static constexpr velt::TEntryRange kSklonRange{0, 45};
 
   // Orders rows by Hloubka; equal depths compare equal.
   static int CompareDepth(const TVeltObject* A, const TVeltObject* B);

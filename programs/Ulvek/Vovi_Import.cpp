@@ -81,6 +81,8 @@ void ReadVoviNails(TReaderDataFile& File, TVoviBase& Document) {
     rows.Add(row.release());
   }
   rows.Sklon = s.ReadReal();
+  // Taken only as its entry takes it: another would be saved into a job that no longer opens.
+  velt::RequireInRange({{rows.Sklon, TVoviList::kSklonRange}});
   Document.NailsChanged();
 }
 
@@ -103,6 +105,8 @@ void ReadVoviInternalStability(TReaderDataFile& File, TVoviBase& Document) {
   record->TypVypoctu = s.ReadInt32() == 1 ? TVoviVnitrStab::kRovinna : TVoviVnitrStab::kLomena;
   for (int k = 0; k < 6; ++k) s.ReadReal();
   record->Optimalizace = s.ReadByte() != 0;
+  // Taken only as the entries take it: another would be saved into a job that no longer opens.
+  record->RequireEntryRanges();
   Document.GetAktVoviFaze()->GetVnitrStab().Add(record.release());
   Document.MarkModified();
 }
@@ -116,6 +120,7 @@ void ReadVoviFacing(TReaderDataFile& File, TVoviBase& Document) {
   record->SvislaVyztuz = s.ReadByte() != 0;
   record->HrebikCislo = s.ReadInt32();
   Document.GetGeometrie().TloustkaKrytu = s.ReadReal();
+  velt::RequireInRange({{Document.GetGeometrie().TloustkaKrytu, TVoviGeometrie::kTloustkaKrytuRange}});
   Document.GetAktVoviFaze()->GetDimenzace().Add(record.release());
   Document.ReportDataChanged();
   Document.GeometryChanged();

@@ -5,6 +5,8 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <cmath>
+
 namespace {
 
 const bool registered = [] {
@@ -58,6 +60,12 @@ void TVoviVnitrStab::Load(TStream& Stream, std::int32_t Context) {
     *v = ReadReal(Stream);
   for (velt::TXYPt* p : {&BodPaty, &BodZlomu, &BodTerenu}) *p = ReadXYPoint(Stream);
   ReadChecks(Stream);
+  RequireEntryRanges();
+}
+
+void TVoviVnitrStab::RequireEntryRanges() const {
+  if (!std::isnan(Uhel)) velt::RequireInRange({{Uhel, kUhelRange}});
+  velt::RequireInRange({{RedukceTlaku, kRedukceRange}, {GamaC1, kGamaCRange}, {GamaC2, kGamaCRange}});
 }
 
 void TVoviVnitrStab::Store(TStream& Stream, std::int32_t Context) const {

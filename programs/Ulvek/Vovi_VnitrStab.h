@@ -21,6 +21,14 @@ class TVoviVnitrStab : public TTLDimenzace {
   TVoviVnitrStab();
 
   static constexpr std::int32_t kVersion = 2;
+  // The ranges the record's entries take: the slip surface's angle 1 to 90° (or left empty), the
+  // active pressure's reduction 0.5 to 1, the factors of safety 1 to 3.
+  static constexpr velt::TEntryRange kUhelRange{1, 90};
+  static constexpr velt::TEntryRange kRedukceRange{0.5, 1};
+  static constexpr velt::TEntryRange kGamaCRange{1, 3};
+  // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every value lies in the
+  // range its entry takes; the reader and the import of older data refuse what fails.
+  void RequireEntryRanges() const;
   // TypVypoctu.
   static constexpr std::int32_t kRovinna = 0;      // planar slip surface
   static constexpr std::int32_t kLomena = 1;       // broken slip surface

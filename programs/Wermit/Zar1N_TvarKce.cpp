@@ -1,5 +1,6 @@
 #include "Zar1N_TvarKce.h"
 
+#include "KVEntryRange.h"
 #include "WRStream.h"
 
 VELT_DEFINE_CLASS(TNastaveniZar1_TvarKce, TQelNastaveni)
@@ -43,4 +44,6 @@ void TNastaveniZar1_TvarKce::LoadSettings(TStream& Stream) {
   for (TColor* c : {&BarvaKonstrukce, &BarvaCelkoveKoty, &BarvaZnackyBodu, &BarvaPopisBodu, &BarvaCislaBodu, &BarvaRiruz})
     *c = ReadInteger(Stream);
   TlCary = ReadReal(Stream);
+  // A width its entry could not have taken is a damaged job, refused as a whole.
+  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange}});
 }

@@ -17,12 +17,6 @@ constexpr std::int16_t kEntry = 35;
 constexpr std::int32_t kProgramData = 4;
 constexpr std::int32_t kRealBytes = 10;
 
-// A value the wall's entry would not take: refused as a damaged file is, so that no import saves
-// what the frames could not have entered.
-void CheckEntryRange(const TZar1EntryRange& Range, double Value) {
-  if (!Range.Holds(Value)) throw EReadError("Chyba při čtení souboru!");
-}
-
 }  // namespace
 
 void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
@@ -34,7 +28,7 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
   TZar1ZadanyTlak& given = Document.GetZadanyTlak();
   TZar1Faze& stage = *Document.GetAktZar1Faze();
   g.HloubkaJamy = stream->ReadReal();
-  CheckEntryRange(kZar1HloubkaJamyRange, g.HloubkaJamy);
+  velt::RequireInRange({{g.HloubkaJamy, kZar1HloubkaJamyRange}});
   for (int i = 0; i < 4; ++i) stream->ReadReal();
   const std::int32_t anchors = stream->ReadCount(kRealBytes);
   double top = 0.0, bottom = 0.0;
@@ -63,14 +57,12 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
   g.Fi = stream->ReadReal();
   g.DeltaA = stream->ReadReal();
   g.DeltaP = stream->ReadReal();
-  CheckEntryRange(kZar1TaRange, given.Ta);
+  velt::RequireInRange({{given.Ta, kZar1TaRange}});
   // The soil below the bottom is entered for an anchored wall only; an unanchored one keeps what
   // it brings, as long as it is a number.
   if (g.Kotvena) {
-    CheckEntryRange(kZar1FiRange, g.Fi);
-    CheckEntryRange(kZar1GamaRange, g.Gama);
-    CheckEntryRange(kZar1DeltaRange, g.DeltaA);
-    CheckEntryRange(kZar1DeltaRange, g.DeltaP);
+    velt::RequireInRange(
+        {{g.Fi, kZar1FiRange}, {g.Gama, kZar1GamaRange}, {g.DeltaA, kZar1DeltaRange}, {g.DeltaP, kZar1DeltaRange}});
   } else {
     for (double v : {g.Fi, g.Gama, g.DeltaA, g.DeltaP})
       if (!std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
@@ -85,7 +77,7 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
     // Taken as the job's reader takes a row's points: a point that is not a number would be saved
     // into a job that no longer opens.
     TQLRadaBodu::CheckPointIsNumber(depth, pressure);
-    CheckEntryRange(kZar1TlakRange, pressure);
+    velt::RequireInRange({{pressure, kZar1TlakRange}});
     std::string message;
     std::int32_t index = -1, error = 0;
     body.InsertPoint(velt::TXYPt{depth, pressure}, 0, message, index, error);

@@ -235,6 +235,7 @@ void TZar1Posouzeni::Load(TStream& Stream, std::int32_t Context) {
   Kresba = ReadByte(Stream);
   VelikostPopisu = ReadInteger(Stream);
   SoucinitelRedukce = ReadReal(Stream);
+  velt::RequireInRange({{SoucinitelRedukce, kZar1RedukceRange}});
   VetknutaPata = ReadBoolean(Stream);
   for (double* value : {&PridavnaHloubka, &HloubkaVetknuti, &DelkaVetknuti, &Rezerva, &Mmax, &Qmax})
     *value = ReadReal(Stream);

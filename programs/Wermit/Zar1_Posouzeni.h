@@ -40,6 +40,8 @@ inline constexpr TZar1EntryRange kZar1DeltaRange{0, 60};    // the wall friction
 // The active pressure Ta and a point's value of the given pressure (kPa): pressures a soil exerts.
 inline constexpr TZar1EntryRange kZar1TaRange{0, velt::kPressureLimit};
 inline constexpr TZar1EntryRange kZar1TlakRange{-velt::kPressureLimit, velt::kPressureLimit};
+// The reduction of the passive pressure of a variant's computation.
+inline constexpr TZar1EntryRange kZar1RedukceRange{0.2, 1};
 
 class TZar1Geometrie : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TZar1Geometrie)

@@ -59,11 +59,14 @@ void TVizivDimenzace::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
   Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
   Koeficienty->SetBaseIndex(1);
+  RequireKoeficienty(*Koeficienty);
   for (double* v : {&M, &N, &Q, &Vysledek1, &Vysledek2, &Vysledek3, &Kryti, &ProfilVyztuze}) *v = ReadReal(Stream);
   PocetVlozek = ReadInteger(Stream);
   Vyztuzeni = ReadBoolean(Stream);
   VznikTrhlin = ReadBoolean(Stream);
   SoucDovNamah = ReadReal(Stream);
+  velt::RequireInRange(
+      {{Kryti, kKrytiRange}, {ProfilVyztuze, kProfilVyztuzeRange}, {SoucDovNamah, kSoucDovNamahRange}});
   ReadChecks(Stream);
 }
 

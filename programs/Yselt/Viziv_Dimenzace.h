@@ -22,6 +22,9 @@ class TVizivDimenzace : public TTLDimenzace {
   ~TVizivDimenzace() override;
 
   static constexpr std::int32_t kVersion = 0;
+  // The range of the allowed-stress factor, which its entry takes; the reader refuses a job holding
+  // another, or a cover or bar outside theirs.
+  static constexpr velt::TEntryRange kSoucDovNamahRange{1, 1000};
   // Places (Misto).
   static constexpr std::int32_t kZavernaZidka = 0;  // ballast wall
   static constexpr std::int32_t kPracovniSpara = 1;  // working joint at Hloubka

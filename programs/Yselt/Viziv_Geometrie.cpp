@@ -75,17 +75,27 @@ void TVizivGeometrie::Load(TStream& Stream, std::int32_t Context) {
   DobetonovatKOpere = ReadBoolean(Stream);
   // An unknown shape type would leave the stages without an outline.
   if (Rez.TypOpery < 1 || Rez.TypOpery > 4) throw EReadError("Stream read error: unknown abutment type");
-  // A dimension its entry could not have taken is a damaged file, not a section to draw. The
-  // back-face dimensions a type does not use are 0 or what an earlier type left.
+  RequireEntryRanges();
+}
+
+void TVizivGeometrie::RequireEntryRanges() const {
+  // A value its entry could not have taken is a damaged file, not an abutment to draw.
+  if (Rez.TypOpery < 1 || Rez.TypOpery > 4 || TypKridla < kZavesenaSym || TypKridla > kBezKridel)
+    throw EReadError("Chyba při čtení souboru!");
+  // The back-face dimensions a type does not use are 0 or what an earlier type left.
   const double* const section[] = {&Rez.k1, &Rez.k2, &Rez.k3, &Rez.k4, &Rez.k5,  &Rez.k6,
                                    &Rez.k7, &Rez.k8, &Rez.k9, &Rez.k10, &Rez.k11, &Rez.s1};
   const std::int32_t type = Rez.TypOpery;
   for (std::int32_t i = 0; i < 12; ++i) {
     const bool used = i < 8 || i == 11 || (type >= 2 && (i == 8 || i == 10)) || (type == 3 && i == 9);
-    if (!(used ? RezRange(i) : kRozmerOdNulyRange).Holds(*section[i])) throw EReadError("Chyba při čtení souboru!");
+    velt::RequireInRange({{*section[i], used ? RezRange(i) : kRozmerOdNulyRange}});
   }
-  if (!kSirkaOperyRange.Holds(SirkaOpery) || !kRozmerRange.Holds(SirkaZakladu) || SirkaOpery > SirkaZakladu)
-    throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{SirkaOpery, kSirkaOperyRange}, {SirkaZakladu, kRozmerRange}});
+  if (SirkaOpery > SirkaZakladu) throw EReadError("Chyba při čtení souboru!");
+  // Both wings' fields, whichever type shows them: each came from its entry or its default.
+  for (double v : {a1L, a1P, a2L, a2P, v1L, v1P, v2L, v2P}) velt::RequireInRange({{v, kRozmerOdNulyRange}});
+  for (double v : {sL, sP, d1L, d1P, d2L, d2P, tL, tP, SirkaZeminy, RedukVyskaProDimenzaciL, RedukVyskaProDimenzaciP})
+    velt::RequireInRange({{v, kRozmerRange}});
 }
 
 void TVizivGeometrie::Store(TStream& Stream, std::int32_t Context) const {

@@ -53,6 +53,11 @@ class TVizivGeometrie : public TVeltObject, public TQLReportItem {
 
   // Every field to its default; the reserved reals of the section stay.
   void SetDefaults();
+  // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every value is one its
+  // entry could have taken: a known shape and wing type, the section's dimensions, the lengths and
+  // the wings' fields within their ranges (the suspended wing's from 0, the others from 5 cm). The
+  // reader and the import of older data refuse what fails.
+  void RequireEntryRanges() const;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 

@@ -31,6 +31,11 @@ void VizivImportGeometry(TReaderDataFile& File, TVizivBase& Document) {
       break;
     default: r.k5 = old_k5; break;
   }
+  // Taken only as its entries would take it: a section beyond them would be saved into a job
+  // that no longer opens.
+  TVizivGeometrie checked;
+  checked.Rez = r;
+  checked.RequireEntryRanges();
   Document.GetGeometrie().Rez = r;
   Document.StructureChanged();
 }
@@ -43,8 +48,11 @@ void VizivImportLengthsAndLoads(TReaderDataFile& File, TVizivBase& Document) {
   g.SirkaOpery = s.ReadReal();
   g.SirkaZakladu = g.SirkaOpery + 1.0;
   g.SirkaZeminy = s.ReadReal();
+  g.RequireEntryRanges();
   Document.StructureChanged();
-  Document.GetVizivMaterial().GamaZdi = s.ReadReal();
+  const double gama = s.ReadReal();
+  velt::RequireInRange({{gama, TVizivMaterial::kGamaZdiRange}});
+  Document.GetVizivMaterial().GamaZdi = gama;
   Document.DataChanged();
   TVizivZatizeni& z = Document.GetZatizeni();
   for (double* v : {&z.Stale_Svis, &z.KoefStale, &z.NahodDlouhod_Svis, &z.KoefNahodDlouhod, &z.NahodKratkod_Svis,
@@ -53,6 +61,7 @@ void VizivImportLengthsAndLoads(TReaderDataFile& File, TVizivBase& Document) {
     *v = s.ReadReal();
   z.a1 = g.Rez.RezervaReal1;
   z.Vyska = g.Rez.RezervaReal2;
+  z.RequireEntryRanges();
   Document.SetModified(true);
 }
 

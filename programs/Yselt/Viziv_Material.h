@@ -14,6 +14,8 @@ class TVizivMaterial : public TVeltObject, public TQLReportItem {
   TVizivMaterial();
 
   static constexpr std::int32_t kVersion = 0;
+  // The unit weight's range, which the reader holds it to.
+  static constexpr velt::TEntryRange kGamaZdiRange = velt::kUnitWeightRange;
   static constexpr std::int32_t kSteelTypes = 9;     // TypOceli 0..8
   static constexpr std::int32_t kConcreteRows = 15;  // TypBetonu 0..14 (14: another grade)
 

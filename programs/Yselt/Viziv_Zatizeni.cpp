@@ -46,6 +46,23 @@ void TVizivZatizeni::Load(TStream& Stream, std::int32_t Context) {
                     &NahodKratkod_Svis, &NahodKratkod_Vodor, &KoefNahodKratkod, &PrechVavov_Svis, &PrechVavov_Vodor,
                     &KoefPrechVavov})
     *v = ReadReal(Stream);
+  RequireEntryRanges();
+}
+
+void TVizivZatizeni::RequireEntryRanges() const {
+  velt::RequireInRange({{a1, kDelkaRange},
+                        {Vyska, kDelkaRange},
+                        {a2, kDelkaRange},
+                        {Stale_Svis, kSvislaRange},
+                        {NahodDlouhod_Svis, kSvislaRange},
+                        {NahodKratkod_Svis, kSvislaRange},
+                        {PrechVavov_Svis, kSvislaRange},
+                        {KoefStale, kKoefRange},
+                        {KoefNahodDlouhod, kKoefRange},
+                        {KoefNahodKratkod, kKoefRange},
+                        {KoefPrechVavov, kKoefRange},
+                        {NahodKratkod_Vodor, kVodorovnaRange},
+                        {PrechVavov_Vodor, kVodorovnaRange}});
 }
 
 void TVizivZatizeni::Store(TStream& Stream, std::int32_t Context) const {

@@ -14,8 +14,18 @@ class TVizivZatizeni : public TVeltObject, public TQLReportItem {
   TVizivZatizeni();
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the loads' entries take: a position or a height within what a drawing can show, a
+  // vertical force from 0 and a horizontal one of either sign within what a bridge can bring, a
+  // load factor within ten.
+  static constexpr velt::TEntryRange kDelkaRange{0, 1000};
+  static constexpr velt::TEntryRange kSvislaRange{0, velt::kForceLimit};
+  static constexpr velt::TEntryRange kVodorovnaRange{-velt::kForceLimit, velt::kForceLimit};
+  static constexpr velt::TEntryRange kKoefRange{0, 10};
 
   void SetDefaults();
+  // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every value lies in the
+  // range its entry takes; the reader and the import of older data refuse what fails.
+  void RequireEntryRanges() const;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 

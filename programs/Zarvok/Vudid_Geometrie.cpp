@@ -68,15 +68,39 @@ void TVudidGeometrie::Load(TStream& Stream, std::int32_t Context) {
   Excentricka = ReadBoolean(Stream);
   RdPocitat = ReadBoolean(Stream);
   for (TXYPt& p : BodyPudorys) p = ReadXYPoint(Stream);
-  if (version < 1) return;
+  if (version < 1) {
+    RequireEntryRanges();
+    return;
+  }
   Pas = ReadBoolean(Stream);
   DelkaPasu = ReadReal(Stream);
-  if (version < 2) return;
+  if (version < 2) {
+    RequireEntryRanges();
+    return;
+  }
   TypVudid = ReadInteger(Stream);
   // Added after the file generation of extended reals: always eight bytes.
   for (double* v : {&tv, &Rezerva1, &Rezerva2, &avx, &bvx, &avy, &bvy, &Prumer_d, &Prumer_dv, &PrumerSloupu})
     *v = ReadDouble(Stream);
   for (TXYPt& p : BodyStupen) p = ReadXYPoint(Stream);
+  RequireEntryRanges();
+}
+
+void TVudidGeometrie::RequireEntryRanges() const {
+  velt::RequireInRange({{t, kRozmerRange},
+                        {tv, kRozmerRange},
+                        {cx, kRozmerRange},
+                        {cy, kRozmerRange},
+                        {PrumerSloupu, kRozmerRange},
+                        {Prumer_d, kRozmerRange},
+                        {Prumer_dv, kRozmerRange},
+                        {hz, kHloubkaRange},
+                        {d, kHloubkaRange},
+                        {Alfa, kAlfaRange},
+                        {gama_Nadlozi, kGamaRange},
+                        {gama_m_Vudid, kSoucinitelRange},
+                        {gama_m_Nadlozi, kSoucinitelRange},
+                        {DelkaPasu, kDelkaPasuRange}});
 }
 
 void TVudidGeometrie::Store(TStream& Stream, std::int32_t Context) const {

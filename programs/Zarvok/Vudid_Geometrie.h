@@ -11,6 +11,7 @@
 // counter-clockwise [deg]. Lengths in m, unit weights in kN/m3, Rd in kPa.
 
 #include "FClasses.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "XYPoints.h"
@@ -30,6 +31,16 @@ class TVudidGeometrie : public TVeltObject, public TQLReportItem {
   TVudidGeometrie() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 2;
+  // The ranges the geometry's entries take: a thickness, a column's size or a diameter from 5 cm,
+  // a depth from 0, within what a drawing can show; the turn 0 to 90°; the overburden's unit
+  // weight as a structure's; its factors and the footing's own 1 to 2; a strip 1 to 100 m long.
+  // The reader refuses a job holding a value outside one.
+  static constexpr velt::TEntryRange kRozmerRange{0.05, 1000};
+  static constexpr velt::TEntryRange kHloubkaRange{0, 1000};
+  static constexpr velt::TEntryRange kAlfaRange{0, 90};
+  static constexpr velt::TEntryRange kGamaRange = velt::kUnitWeightRange;
+  static constexpr velt::TEntryRange kSoucinitelRange{1, 2};
+  static constexpr velt::TEntryRange kDelkaPasuRange{1, 100};
 
   // Footing types (TypVudid); 0 is "not stored" in older data.
   static constexpr std::int32_t kCentricka = 1;
@@ -40,6 +51,9 @@ class TVudidGeometrie : public TVeltObject, public TQLReportItem {
   static constexpr std::int32_t kKruhova = 6;
   static constexpr std::int32_t kStupnovitaKruhova = 7;
 
+  // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every value lies in the
+  // range its entry takes; the reader and the import of older data refuse what fails.
+  void RequireEntryRanges() const;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   // The defaults of a new record; the type stays 0 until the document derives it.

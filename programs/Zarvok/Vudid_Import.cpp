@@ -79,6 +79,9 @@ void ReadOldVudidGeometrie(TReaderDataFile& File, TVudidBase& Document) {
     // The old data know no footing type: it follows from the two flags.
     g.TypVudid = 0;
     Document.SetDefaultTyp();
+    // Taken only as the entries take it: another would be saved into a job that no longer opens.
+    g.RequireEntryRanges();
+    velt::RequireInRange({{Document.GetMaterial().Gama, TQlMaterial::kGamaRange}});
     std::int32_t index = -1;
     stage->SetZatizeni(index, NewLoad(r, true, g.Pas));
     stage->ZatizeniChanged(index);

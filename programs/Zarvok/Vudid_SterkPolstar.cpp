@@ -7,6 +7,8 @@
 #include "WRStream.h"
 #include "gg_geom.h"
 
+#include <cmath>
+
 namespace {
 
 const bool registered = [] {
@@ -41,6 +43,8 @@ void TVudidSterkPolstar::Load(TStream& Stream, std::int32_t Context) {
   Zadano = ReadBoolean(Stream);
   d_sp = ReadReal(Stream);
   h_sp = ReadReal(Stream);
+  for (double v : {d_sp, h_sp})
+    if (!std::isnan(v)) velt::RequireInRange({{v, kRozmerRange}});
   for (double& v : Hodnoty) v = ReadReal(Stream);
   for (TXYPt& p : Body) p = ReadXYPoint(Stream);
   Tisknout = ReadBoolean(Stream);

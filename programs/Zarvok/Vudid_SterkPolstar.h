@@ -7,6 +7,7 @@
 // as an index. Main thread only.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "XYPoints.h"
@@ -29,6 +30,9 @@ class TVudidSterkPolstar : public TVeltObject, public TQLReportItem {
   TVudidSterkPolstar() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 0;
+  // The range of the cushion's overhang and thickness [m], which their entries take; an entry left
+  // empty holds no number. The reader refuses a job holding another.
+  static constexpr velt::TEntryRange kRozmerRange{0.1, 1000};
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -6,8 +6,11 @@
 #include "FClasses.h"
 #include "RtlStreams.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace velt::test {
@@ -55,6 +58,36 @@ inline bool ReadsBack(const std::string& Bytes) {
   } catch (const EReadError&) {
     return false;
   }
+}
+
+// Whether drawing settings of type TSettings, with Set(settings, Value) applied before they are
+// saved, read back into fresh settings; false when reading refuses the job as a whole
+// (EDataFileError, which the programs' file side reports as "Chyba při čtení souboru!").
+template <class TSettings, class TSet>
+bool SettingsReadBack(TSet Set, double Value) {
+  TSettings saved;
+  Set(saved, Value);
+  TMemoryStream stream;
+  saved.SaveSettings(stream);
+  stream.SetPosition(0);
+  TSettings fresh;
+  try {
+    fresh.LoadSettings(stream);
+  } catch (const velt::EDataFileError&) {
+    return false;
+  }
+  return true;
+}
+
+// A line width's reader takes what its entry takes (0.1 to 10 mm, shown with one decimal) and
+// refuses the rest: not a number, the infinities, 0, a width the entry would show as "0.0" and one
+// beyond either bound.
+template <class TSettings, class TSet>
+void ExpectLineWidthReader(TSet Set) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (double v : {0.1, 0.6, 10.0}) EXPECT_TRUE((SettingsReadBack<TSettings>(Set, v))) << "width " << v;
+  for (double v : {nan, inf, -inf, 0.0, 0.0078125, 0.09, -0.2, 10.01})
+    EXPECT_FALSE((SettingsReadBack<TSettings>(Set, v))) << "width " << v;
 }
 
 }  // namespace velt::test

@@ -255,7 +255,7 @@ TSubForm_BrenzoNastaveni::TSubForm_BrenzoNastaveni(QWidget* Parent) : QWidget(Pa
   g1->addWidget(new QLabel(Q("Délka strany prvků:"), zakladni), 0, 0);
   FE_Delka = new TFloatEdit(zakladni);
   FE_Delka->setObjectName(QStringLiteral("FE_Delka"));
-  QuantityEntry(FE_Delka, ql_unit::kMainLength, {.Places = 11, .Range = TFieldRange{0, kMaxFieldLength, false}});
+  QuantityEntry(FE_Delka, ql_unit::kMainLength, {.Places = 11, .Range = FieldRange(fem::TQMKData::kSitDelkaRange)});
   FE_Delka->SetCapturedEnter(true);
   g1->addWidget(FE_Delka, 0, 1);
   IL_U_Delka = new QLabel(unit, zakladni);

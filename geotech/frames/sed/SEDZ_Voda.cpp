@@ -27,7 +27,7 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
   setMinimumSize(335, 100);
   auto* layout = new QVBoxLayout(this);
   auto row = [this, layout](QCheckBox*& Box, const char* Caption, QGroupBox*& Group, TFloatEdit*& Edit,
-                            const char* Name, bool AtSurface) {
+                            const char* Name, const velt::TEntryRange& Depth) {
     Box = new QCheckBox(Q(Caption), this);
     layout->addWidget(Box);
     Group = new QGroupBox(this);
@@ -36,9 +36,8 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
     Edit = new TFloatEdit(Group);
     Edit->setObjectName(QLatin1String(Name));
     auto* unit = new QLabel(QStringLiteral("[m]"), Group);
-    const velt::TFieldRange depth{0, velt::kMaxFieldLength, AtSurface, true};
     velt::QuantityEntry(Edit, velt::ql_unit::kMainLength,
-                        {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = depth});
+                        {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = velt::FieldRange(Depth)});
     line->addWidget(Edit);
     line->addWidget(unit);
     layout->addWidget(Group);
@@ -47,8 +46,8 @@ TSubForm_SED_Voda::TSubForm_SED_Voda(QWidget* Parent) : QWidget(Parent) {
   };
   // Incompressible subsoil at the surface leaves nothing to settle; water may stand at it. A
   // document with a finished ground below the surface sets the bound when the frame is shown.
-  row(CB_HPV, "&Podzemní voda", GB_HPV, FE_HPV, "FE_HPV", true);
-  row(CB_NP, "&Nestlačitelné podloží", GB_NP, FE_NP, "FE_NP", false);
+  row(CB_HPV, "&Podzemní voda", GB_HPV, FE_HPV, "FE_HPV", TSedVoda::kHloubkaHPVRange);
+  row(CB_NP, "&Nestlačitelné podloží", GB_NP, FE_NP, "FE_NP", TSedVoda::kHloubkaNPRange);
   layout->addStretch();
 }
 

@@ -67,7 +67,7 @@ void TSubForm_NastaveniRadky::AddPenWidth(double* Width) {
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
   // A pen's width on paper, in millimetres whatever the model's units: a plain number in its range.
   velt::QuantityEntry(FE_TlCary, velt::ql_unit::kRatio2,
-                      {.KeepFormat = true, .Range = velt::TFieldRange{0, 10, false, true}, .AllowEmpty = false});
+                      {.KeepFormat = true, .Range = velt::FieldRange(velt::kLineWidthRange), .AllowEmpty = false});
   grid->addWidget(new QLabel(QString::fromUtf8("Tl. čáry :"), GB_Group), line, 0);
   grid->addWidget(FE_TlCary, line, 1);
   grid->addWidget(new QLabel(QStringLiteral("[mm]"), GB_Group), line, 2);

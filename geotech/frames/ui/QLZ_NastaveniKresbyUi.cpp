@@ -175,7 +175,7 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
   L_KrokMeritka = label("L_KrokMeritka", "Krok měřítka :");
   IL_U_KrokMeritka = unitLabel("IL_U_KrokMeritka");
   FE_KrokMeritka = floatEdit("FE_KrokMeritka", ql_unit::kMainLength, IL_U_KrokMeritka,
-                              TFieldRange{TNastaveniCommon::kKrokMeritkaMin, TNastaveniCommon::kKrokMeritkaMax});
+                              FieldRange(TNastaveniCommon::kKrokMeritkaRange));
   CB_KreslitMeritko = check("CB_KreslitMeritko");
   BB_BarvaMeritka = colorButton("BB_BarvaMeritka", page, kColorLeft, 0);
   L_DeleniMeritka = label("L_DeleniMeritka", "Podrobné dělení měřítka :");

@@ -374,7 +374,7 @@ TSubForm_NastaveniTvarKce::TSubForm_NastaveniTvarKce(QWidget* Parent, const char
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
   // A pen's width on paper, in millimetres whatever the model's units: a plain number in its range.
   velt::QuantityEntry(FE_TlCary, velt::ql_unit::kRatio2,
-                      {.KeepFormat = true, .Range = velt::TFieldRange{0, 10, false, true}, .AllowEmpty = true});
+                      {.KeepFormat = true, .Range = velt::FieldRange(velt::kLineWidthRange), .AllowEmpty = true});
   FE_TlCary->setFixedWidth(50);
   width->addWidget(FE_TlCary);
   width->addWidget(new QLabel(QStringLiteral("[mm]"), GB_KresleniKonstrukce));
@@ -449,7 +449,7 @@ void TSubForm_NastaveniTvarKce::StoreControls() {
   s.CislaBodu.Always = CB_CislaBodu->isChecked();
   bool valid = false;
   const double width = FE_TlCary->TextToValue(FE_TlCary->text(), &valid);
-  if (valid && width > 0 && width <= 10) s.TlCary = width;
+  if (valid && velt::kLineWidthRange.Holds(width)) s.TlCary = width;
   if (Document) Document->SetModified(true);
 }
 

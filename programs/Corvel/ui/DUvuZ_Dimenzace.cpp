@@ -32,7 +32,7 @@ TSubForm_Vypocet_DUvu_Dimenzace::TSubForm_Vypocet_DUvu_Dimenzace(QWidget* Parent
   GB_Data = new QGroupBox(Q("Data pro dimenzaci"), PN_Data);
   GB_Data->setGeometry(0, 0, 310, 92);
   auto edit = [this](const char* Name, const char* Caption, const char* Unit, int X, int Y, int Quantity,
-                     velt::TFieldRange Range, int Decimals) {
+                     const velt::TEntryRange& Range, int Decimals) {
     auto* label = new QLabel(Q(Caption), GB_Data);
     label->setGeometry(X, Y + 2, 76, 17);
     auto* e = new TFloatEdit(GB_Data);
@@ -40,14 +40,14 @@ TSubForm_Vypocet_DUvu_Dimenzace::TSubForm_Vypocet_DUvu_Dimenzace(QWidget* Parent
     e->setGeometry(X + 76, Y, 50, 21);
     auto* unit = new QLabel(Q(Unit), GB_Data);
     unit->setGeometry(X + 128, Y + 2, 28, 17);
-    velt::QuantityEntry(e, Quantity, {.UnitLabel = unit, .Places = 11, .DecPlaces = Decimals, .Range = Range});
+    velt::QuantityEntry(e, Quantity, {.UnitLabel = unit, .Places = 11, .DecPlaces = Decimals, .Range = velt::FieldRange(Range)});
     e->SetCapturedEnter(true);
     e->OnChangedValue = [this](TCustomTextEdit*) { PlaceChanged(); };
     return e;
   };
-  FE_Kryti = edit("FE_Kryti", "Krytí :", "[mm]", 4, 16, kSmallLength, {10, 2100}, 1);
-  FE_SirkaPrur = edit("FE_SirkaPrur", "Šířka průř. :", "[m]", 156, 16, velt::ql_unit::kMainLength, {0.1, 1000}, 2);
-  FE_ProfVyzt = edit("FE_ProfVyzt", "Profil vlož. :", "[mm]", 156, 40, kSmallLength, {2, 1000}, 1);
+  FE_Kryti = edit("FE_Kryti", "Krytí :", "[mm]", 4, 16, kSmallLength, kKrytiRange, 1);
+  FE_SirkaPrur = edit("FE_SirkaPrur", "Šířka průř. :", "[m]", 156, 16, velt::ql_unit::kMainLength, TUZedDimenzace::kSirkaPrurRange, 2);
+  FE_ProfVyzt = edit("FE_ProfVyzt", "Profil vlož. :", "[mm]", 156, 40, kSmallLength, kProfilVyztuzeRange, 1);
   auto* count = new QLabel(Q("Počet vlož. :"), GB_Data);
   count->setGeometry(4, 42, 76, 17);
   IE_PocetVlozek = new TIntEdit(GB_Data);

@@ -85,6 +85,8 @@ void TNastaveniBlokyParam::LoadSettings(TStream& Stream) {
   BarvaVyplne = ReadInteger(Stream);
   BarvaVody = ReadInteger(Stream);
   TloustkaCary = ReadDouble(Stream);
+  // A width its entry could not have taken is a damaged job, refused as a whole.
+  velt::RequireSettingsInRange({{TloustkaCary, velt::kLineWidthRange}});
 }
 
 // --- TLayer_BlokyParam ------------------------------------------------------------------------------

@@ -148,7 +148,7 @@ TSubForm_BlokyTvar::TSubForm_BlokyTvar(QWidget* Parent)
   CG_Uhly->Appereance().SetHeaderRowCount(2);
   CG_Uhly->Description().Row0()->SetCaption(QStringLiteral("Č. bloku"));
   FC_Uhel = new TFloatEditCell(this);
-  QuantityEntry(FC_Uhel->Data(), ql_unit::kAngle, {.Places = 11, .Range = TFieldRange{-45, 45}});
+  QuantityEntry(FC_Uhel->Data(), ql_unit::kAngle, {.Places = 11, .Range = FieldRange(TDiDodiBlokList::kUhelSparyRange)});
   FC_Uhel->Data()->SetExitChecks(ecFormat | ecRange);
   TColumn* column = CG_Uhly->Columns().Add();
   column->SetCell(FC_Uhel);

@@ -71,7 +71,7 @@ TDiDodiSettingsPage::TDiDodiSettingsPage(QWidget* Parent, const QString& Group, 
     FE_TlCary = new TFloatEdit(GB_Kresleni);
     FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
     // A line's width on paper has no quantity object: only its own range bounds it.
-    QuantityEntry(FE_TlCary, kNoQuantity, {.DecPlaces = 1, .Range = TFieldRange{0, 10, false}});
+    QuantityEntry(FE_TlCary, kNoQuantity, {.DecPlaces = 1, .Range = FieldRange(kLineWidthRange)});
     FE_TlCary->SetExitChecks(ecFormat | ecRange);
     grid->addWidget(FE_TlCary, r, 1);
     grid->addWidget(new QLabel(QStringLiteral("[mm]"), GB_Kresleni), r, 2);

@@ -134,26 +134,24 @@ TDiDodiCaseFrame::TDiDodiCaseFrame(QWidget* Parent, const QString& ForceUnit, in
   auto* grid = new QGridLayout(GB_Nastaveni);
   CB_DopocitatKotevniSilu = new QCheckBox(Q("Dopočítat nutnou kotevní sílu"), GB_Nastaveni);
   CB_DopocitatKotevniSilu->setObjectName(QStringLiteral("CB_DopocitatKotevniSilu"));
-  auto edit = [&](const char* Name, std::int32_t Unit, double Min, double Max) {
+  auto edit = [&](const char* Name, std::int32_t Unit, const TEntryRange& Range) {
     auto* e = new TFloatEdit(GB_Nastaveni);
     e->setObjectName(Q(Name));
-    QuantityEntry(e, Unit, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, Max}});
+    QuantityEntry(e, Unit, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(Range)});
     e->SetExitChecks(ecFormat | ecRange);
     e->OnChangedValue = [this](TCustomTextEdit*) { EditChanged(); };
     return e;
   };
   LA_StupenStability = new QLabel(Q("Stupeň stability :"), GB_Nastaveni);
-  FE_StupenStability = edit("FE_StupenStability", ql_unit::kRatio2, 1, 10);
+  FE_StupenStability = edit("FE_StupenStability", ql_unit::kRatio2, TDiDodiCase::kStupenRange);
   LA_StupenStabilityUnit = new QLabel(QStringLiteral("[-]"), GB_Nastaveni);
   LA_VelikostKotevniSily = new QLabel(Q("Nová kotevní síla      F :"), GB_Nastaveni);
-  FE_VelikostKotevniSily = edit("FE_VelikostKotevniSily", ForceQuantity, 0, kForceLimit);
+  FE_VelikostKotevniSily = edit("FE_VelikostKotevniSily", ForceQuantity, TDiDodiCase::kKotevniSilaRange);
   LA_VelikostKotevniSilyUnit = new QLabel(ForceUnit, GB_Nastaveni);
   IL_SklonKotevniSily = new QLabel(Q("Sklon kotevní síly α :"), GB_Nastaveni);
   IL_SklonKotevniSily->setObjectName(QStringLiteral("IL_SklonKotevniSily"));
-  FE_SklonKotevniSily = edit("FE_SklonKotevniSily", ql_unit::kAngle, -90, 90);
   // A vertical anchor has no tangent to split the loads with.
-  FE_SklonKotevniSily->AttrRange()->SetIncludeMin(false);
-  FE_SklonKotevniSily->AttrRange()->SetIncludeMax(false);
+  FE_SklonKotevniSily = edit("FE_SklonKotevniSily", ql_unit::kAngle, TDiDodiCase::kSklonKotevniSilyRange);
   LA_SklonKotevniSilyUnit = new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kAngle)), GB_Nastaveni);
   grid->addWidget(CB_DopocitatKotevniSilu, 0, 0, 1, 3);
   grid->addWidget(LA_StupenStability, 1, 0);

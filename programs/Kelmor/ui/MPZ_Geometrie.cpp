@@ -101,9 +101,9 @@ void TNastaveniMP_Geometrie::LoadSettings(TStream& Stream) {
   for (std::int32_t* c :
        {&BarvaKonstrukce, &BarvaCelkoveKoty, &BarvaPodrobneKoty, &BarvaZnacekBodu, &BarvaPopisuBodu, &BarvaTerenu})
     *c = ReadInteger(Stream);
-  const double thickness = ReadDouble(Stream);
-  // A thickness the settings page could not have given would draw nothing or a blot.
-  TloustkaCary = thickness > 0 && thickness <= 10 ? thickness : 0.8;
+  TloustkaCary = ReadDouble(Stream);
+  // A width its entry could not have taken is a damaged job, refused as a whole.
+  velt::RequireSettingsInRange({{TloustkaCary, velt::kLineWidthRange}});
 }
 
 // --- TLayer_MP_Geometrie --------------------------------------------------------------------------

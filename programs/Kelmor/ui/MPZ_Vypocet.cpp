@@ -40,15 +40,10 @@ QString Q(const char* Text) { return QString::fromUtf8(Text); }
 // The shared quantity of the modulus of subgrade reaction (MN/m³).
 constexpr int kSubgradeModulus = 36;
 
-TFloatEdit* NewEdit(QWidget* Parent, const char* Name, double Min, int Quantity) {
+TFloatEdit* NewEdit(QWidget* Parent, const char* Name, int Quantity, const TEntryRange& Range) {
   auto* edit = new TFloatEdit(Parent);
   edit->setObjectName(QLatin1String(Name));
-  // A pressure within what any soil takes, a length within what a drawing shows, a subgrade
-  // modulus within ten times the stiffest rock's.
-  const double max = Quantity == ql_unit::kStress       ? kPressureLimit
-                     : Quantity == ql_unit::kMainLength ? kMaxFieldLength
-                                                        : TMPVypPrurez::kKRange.Max;
-  QuantityEntry(edit, Quantity, {.DecPlaces = 2, .Range = TFieldRange{Min, max}});
+  QuantityEntry(edit, Quantity, {.DecPlaces = 2, .Range = FieldRange(Range)});
   return edit;
 }
 
@@ -293,7 +288,7 @@ void TSubForm_MP_Vyp::CaseChanged() {
 TSubForm_MP_VypPrurez::TSubForm_MP_VypPrurez(QWidget* Parent) : TSubForm_MP_Vyp(Parent, "TSubForm_MP_VypPrurez") {
   auto* grid = new QGridLayout(GB_Vstup);
   auto* label = new QLabel(Q("Modul reakce prostředí :"), GB_Vstup);
-  FE_ModulK = NewEdit(GB_Vstup, "FE_ModulK", 0, kSubgradeModulus);
+  FE_ModulK = NewEdit(GB_Vstup, "FE_ModulK", kSubgradeModulus, TMPVypPrurez::kKRange);
   auto* unit = new QLabel(QString::fromStdString(BracketedUnit(kSubgradeModulus)), GB_Vstup);
   BT_NapovedaK = new QPushButton(Q("Nápověda"), GB_Vstup);
   BT_NapovedaK->setObjectName(QStringLiteral("BT_NapovedaK"));
@@ -361,14 +356,15 @@ TSubForm_MP_VypKoren::TSubForm_MP_VypKoren(QWidget* Parent) : TSubForm_MP_Vyp(Pa
     const char* Label;
     const char* Name;
     int Quantity;
-  } rows[] = {{"Prům. mezní plášť. tření :", "FE_pomDouble1", ql_unit::kStress},
-              {"Velikost injekčního tlaku :", "FE_pomDouble2", ql_unit::kStress},
-              {"pomDouble3", "FE_pomDouble3", ql_unit::kMainLength}};
+    TEntryRange Range;
+  } rows[] = {{"Prům. mezní plášť. tření :", "FE_pomDouble1", ql_unit::kStress, TMPVypKoren::kTlakRange},
+              {"Velikost injekčního tlaku :", "FE_pomDouble2", ql_unit::kStress, TMPVypKoren::kTlakRange},
+              {"pomDouble3", "FE_pomDouble3", ql_unit::kMainLength, TMPVypKoren::kDelkaRange}};
   for (int i = 0; i < 3; ++i) {
     TRow& row = Rows[i];
     row.Label = new QLabel(Q(rows[i].Label), GB_Vstup);
     // A shaft friction, a grouting pressure and a length are not negative.
-    row.Edit = NewEdit(GB_Vstup, rows[i].Name, 0, rows[i].Quantity);
+    row.Edit = NewEdit(GB_Vstup, rows[i].Name, rows[i].Quantity, rows[i].Range);
     row.Unit = new QLabel(QString::fromStdString(BracketedUnit(rows[i].Quantity)), GB_Vstup);
     row.Help = new QPushButton(Q("Nápověda"), GB_Vstup);
     row.Help->setObjectName(QStringLiteral("BT_Napoveda%1").arg(i + 1));

@@ -3,6 +3,7 @@
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "KVBackstop.h"
+#include "KVEntryRange.h"
 #include "KVNumber.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_EditLimits.h"
@@ -31,7 +32,7 @@ constexpr char kUnit[] = "RodidZ_Geometrie";
 constexpr TColor kSilver = 0xC0C0C0;
 // The deepest cover over an opening and the widest distance between two openings (m), in the
 // frame's fields and in the drawing's dimensions of them alike.
-constexpr double kMaxCover = 45;
+constexpr double kMaxCover = TRodidGeometrie::kNadloziRange.Max;
 // The captions of the frame's fields of the cover and the distance.
 constexpr char kCoverCaption[] = "Mocnost nadloží    h\\_n\\- :";
 constexpr char kDistanceCaption[] = "Vzdál. mezi otvory  d :";
@@ -76,6 +77,8 @@ void TNastaveniRodidGeometrie::LoadSettings(TStream& Stream) {
   for (std::int32_t* c : {&BarvaPodrobnaKota, &BarvaCelkovaKota, &BarvaOkraje, &BarvaRiruz, &BarvaOtvory})
     *c = ReadInteger(Stream);
   TlCaryOtvory = ReadReal(Stream);
+  // A width its entry could not have taken is a damaged job, refused as a whole.
+  velt::RequireSettingsInRange({{TlCaryOtvory, velt::kLineWidthRange}});
 }
 
 // --- TLayer_RodidGeometrie ------------------------------------------------------------------------
@@ -250,9 +253,9 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   FE_PolomerVyrubu = NewFloatEdit(dadov, "FE_PolomerVyrubu");
   FE_MocnostNadlozi = NewFloatEdit(dadov, "FE_MocnostNadlozi");
   FE_VzdalMeziVyruby = NewFloatEdit(dadov, "FE_VzdalMeziVyruby");
-  QuantityEntry(FE_PolomerVyrubu, kLengthQuantity, {.Range = TFieldRange{0, kMaxFieldLength, false}});
+  QuantityEntry(FE_PolomerVyrubu, kLengthQuantity, {.Range = FieldRange(TRodidGeometrie::kPolomerRange)});
   for (TFloatEdit* e : {FE_MocnostNadlozi, FE_VzdalMeziVyruby})
-    QuantityEntry(e, kLengthQuantity, {.Range = TFieldRange{0, kMaxCover, false}});
+    QuantityEntry(e, kLengthQuantity, {.Range = FieldRange(TRodidGeometrie::kNadloziRange)});
   RB_JedenOtvor = new QRadioButton(QStringLiteral("1 otvor"), dadov);
   RB_JedenOtvor->setObjectName(QStringLiteral("RB_JedenOtvor"));
   RB_DvaOtvory = new QRadioButton(QStringLiteral("2 otvory"), dadov);
@@ -274,8 +277,8 @@ TSubForm_RodidGeometrie::TSubForm_RodidGeometrie(QWidget* Parent) : QWidget(Pare
   FE_ModulPruz = NewFloatEdit(soil, "FE_ModulPruz");
   FE_ny = NewFloatEdit(soil, "FE_ny");
   // A soil of some stiffness, below its quantity's bound.
-  QuantityEntry(FE_ModulPruz, kModulusQuantity, {.Range = TFieldRange{0.01, kAnyQuantityLimit}});
-  QuantityEntry(FE_ny, kNumberQuantity, {.Range = TFieldRange{0.01, 0.49}});
+  QuantityEntry(FE_ModulPruz, kModulusQuantity, {.Range = FieldRange(TRodidGeometrie::kModulRange)});
+  QuantityEntry(FE_ny, kNumberQuantity, {.Range = FieldRange(TRodidGeometrie::kNyRange)});
   soilGrid->addWidget(NewLabel(soil, "Modul pružnosti          E :"), 0, 0);
   soilGrid->addWidget(FE_ModulPruz, 0, 1);
   soilGrid->addWidget(new QLabel(UnitLabel(kModulusQuantity, "MPa"), soil), 0, 2);

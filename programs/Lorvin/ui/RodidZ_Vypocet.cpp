@@ -234,7 +234,7 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   GB_PosunVyrubu = new QGroupBox(this);
   auto* posun = new QGridLayout(GB_PosunVyrubu);
   FE_PosunVyrubu = NewFloatEdit(GB_PosunVyrubu, "FE_PosunVyrubu");
-  QuantityEntry(FE_PosunVyrubu, kDisplacementQuantity, {.Range = TFieldRange{0, 1000}});
+  QuantityEntry(FE_PosunVyrubu, kDisplacementQuantity, {.Range = FieldRange(TRodidVypocet::kPosunRange)});
   posun->addWidget(new QLabel(Q("Posun líce výrubu u stropu :"), GB_PosunVyrubu), 0, 0);
   posun->addWidget(FE_PosunVyrubu, 0, 1);
   posun->addWidget(new QLabel(UnitLabel(kDisplacementQuantity, "mm"), GB_PosunVyrubu), 0, 2);
@@ -242,7 +242,7 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   auto* koef = new QGroupBox(this);
   auto* koefGrid = new QGridLayout(koef);
   FE_KoefVypoctuInflBodu = NewFloatEdit(koef, "FE_KoefVypoctuInflBodu");
-  QuantityEntry(FE_KoefVypoctuInflBodu, kNumberQuantity, {.Range = TFieldRange{2.10, 3.50}});
+  QuantityEntry(FE_KoefVypoctuInflBodu, kNumberQuantity, {.Range = FieldRange(TRodidVypocet::kKoefInflBoduRange)});
   koefGrid->addWidget(new QLabel(Q("Koef. výpočtu inflexního \nbodu <2.10 až 3.50> :"), koef), 0, 0);
   koefGrid->addWidget(FE_KoefVypoctuInflBodu, 0, 1);
   koefGrid->addWidget(new QLabel(UnitLabel(kNumberQuantity, "-"), koef), 0, 2);
@@ -253,7 +253,7 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   LA_PritizeniPovrchu = new QLabel(Q("Přitížení povrchu :"), this);
   FE_PritizeniPovrchu = NewFloatEdit(this, "FE_PritizeniPovrchu");
   // A surcharge presses: not below 0, within the pressure's bound.
-  QuantityEntry(FE_PritizeniPovrchu, kStressQuantity, {.Range = TFieldRange{0, kAnyQuantityLimit}});
+  QuantityEntry(FE_PritizeniPovrchu, kStressQuantity, {.Range = FieldRange(TRodidVypocet::kPritizeniRange)});
   LA_PritizeniPovrchuJedn = new QLabel(UnitLabel(kStressQuantity, "kPa"), this);
   input->addWidget(LA_PritizeniPovrchu, 5, 0);
   input->addWidget(FE_PritizeniPovrchu, 5, 1);
@@ -286,7 +286,7 @@ TSubForm_RodidVypocet::TSubForm_RodidVypocet(QWidget* Parent) : QWidget(Parent) 
   for (QRadioButton* b : {RB_PopisMaly, RB_PopisStredni, RB_PopisVelky}) popis->addButton(b);
   FE_NasobekZkresleni = NewFloatEdit(GB_Kresba, "FE_NasobekZkresleni");
   // A whole multiple of the true scale, no smaller than it.
-  QuantityEntry(FE_NasobekZkresleni, kNumberQuantity, {.DecPlaces = 0, .Range = TFieldRange{1, kAnyQuantityLimit}});
+  QuantityEntry(FE_NasobekZkresleni, kNumberQuantity, {.DecPlaces = 0, .Range = FieldRange(TRodidVypocet::kNasobekRange)});
   int row = 0;
   for (QCheckBox* c : {CB_Hodnoty, CB_PrubehySilne, CB_Profil, CB_KotyGeometrie, CB_KotyKotlina})
     kresba->addWidget(c, row++, 0);
@@ -609,7 +609,7 @@ bool ExecuteDlgNapovedaVypocet(double& K, QWidget* Parent) {
   layout->addLayout(editRow);
   editRow->addWidget(new QLabel(Q("Koef. výpočtu inflexního bodu <2.10 až 3.50> :"), &dialog));
   TFloatEdit* edit = NewFloatEdit(&dialog, "FE_KoefVypoctuInflBodu");
-  QuantityEntry(edit, kNumberQuantity, {.Range = TFieldRange{2.10, 3.50}});
+  QuantityEntry(edit, kNumberQuantity, {.Range = FieldRange(TRodidVypocet::kKoefInflBoduRange)});
   editRow->addWidget(edit);
   editRow->addWidget(new QLabel(QStringLiteral("[-]"), &dialog));
   auto* buttons = new QHBoxLayout;

@@ -211,7 +211,7 @@ TSubForm_Dud2_Hloubeni::TSubForm_Dud2_Hloubeni(QWidget* Parent) : QWidget(Parent
   FE_HloubkaJamy->setGeometry(180, 8, 90, 22);
   // A pit has some depth; the wall's length bounds it once there is a wall.
   QuantityEntry(FE_HloubkaJamy, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{0, kAnyQuantityLimit, false}});
+                {.KeepFormat = true, .Range = FieldRange(TDud2_Hloubeni::kHloubkaJamyRange)});
   (new QLabel(m, this))->setGeometry(275, 10, 40, 20);
 
   GB_NavazkaZeminy = new QGroupBox(this);
@@ -230,7 +230,7 @@ TSubForm_Dud2_Hloubeni::TSubForm_Dud2_Hloubeni(QWidget* Parent) : QWidget(Parent
   FE_MocnostVrstvy = edit(GB_NavazkaZeminy, "FE_MocnostVrstvy");
   FE_MocnostVrstvy->setGeometry(176, 54, 90, 22);
   QuantityEntry(FE_MocnostVrstvy, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{0, kAnyQuantityLimit}});
+                {.KeepFormat = true, .Range = FieldRange(TDud2_Hloubeni::kMocnostVrstvyRange)});
   (new QLabel(m, GB_NavazkaZeminy))->setGeometry(271, 56, 40, 20);
   CB_NavazkaZeminy->raise();
   connect(CB_NavazkaZeminy, &QCheckBox::clicked, this, [this] { FE_ChangedValue(); });
@@ -363,7 +363,7 @@ TSubForm_NastaveniHloubeni::TSubForm_NastaveniHloubeni(QWidget* Parent) : QWidge
   grid->addWidget(new QLabel(QStringLiteral("Tl. čáry :"), GB_KresleniHloubeni), 2, 0);
   FE_TlCary = new TFloatEdit(GB_KresleniHloubeni);
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
-  QuantityEntry(FE_TlCary, dud2z::kLineWidthUnit, {.Places = 11, .DecPlaces = 1, .Range = TFieldRange{0, 10, false}});
+  QuantityEntry(FE_TlCary, dud2z::kLineWidthUnit, {.Places = 11, .DecPlaces = 1, .Range = FieldRange(kLineWidthRange)});
   FE_TlCary->SetExitChecks(ecFormat | ecRange);
   FE_TlCary->setFixedWidth(60);
   grid->addWidget(FE_TlCary, 2, 1);

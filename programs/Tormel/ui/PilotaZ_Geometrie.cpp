@@ -29,7 +29,7 @@ namespace {
 constexpr char kUnit[] = "PilotaZ_Geometrie";
 constexpr double kBasePenWidth = 0.1;  // mm
 // The longest pile and the widest shaft (m) the geometry takes.
-constexpr double kMaxPileLength = 100;
+constexpr double kMaxPileLength = TPilotaGeometrie::kDelkaRange.Max;
 
 const bool unitStarted = [] {
   RegisterPersistentClass(TNastaveniPilota_Geometrie::StaticClass());
@@ -304,15 +304,16 @@ TSubForm_Pilota_Geometrie::TSubForm_Pilota_Geometrie(QWidget* Parent) : QWidget(
     TFloatEdit*& Edit;
     const char* Name;
     const char* Label;
-    double Min, Max;
-    bool IncludeMin, IncludeMax;
+    TEntryRange Range;
+    bool IncludeMax;
   };
+  using G = TPilotaGeometrie;
   const Row rows[] = {
-      {FE_DelkaZivira, "FE_DelkaZivira", "Délka zivira :", 0.1, kMaxPileLength, false, true},
-      {FE_PrumerZivira, "FE_PrumerZivira", "Průměr zivira :", 0.01, kMaxPileLength, true, true},
-      {FE_PrumerVPate, "FE_PrumerVPate", "Průměr v patě :", 0.01, kMaxPileLength, true, true},
-      {FE_Vysazeni, "FE_Vysazeni", "Vysazení zivira :", 0, kMaxFieldLength, true, false},
-      {FE_hz, "FE_hz", "Hloubka upr. terénu :", 0, kMaxFieldLength, true, true},
+      {FE_DelkaZivira, "FE_DelkaZivira", "Délka zivira :", G::kDelkaRange, true},
+      {FE_PrumerZivira, "FE_PrumerZivira", "Průměr zivira :", G::kPrumerRange, true},
+      {FE_PrumerVPate, "FE_PrumerVPate", "Průměr v patě :", G::kPrumerRange, true},
+      {FE_Vysazeni, "FE_Vysazeni", "Vysazení zivira :", G::kVysazeniRange, false},
+      {FE_hz, "FE_hz", "Hloubka upr. terénu :", G::kHzRange, true},
   };
   std::int32_t line = 0;
   for (const Row& row : rows) {
@@ -320,7 +321,7 @@ TSubForm_Pilota_Geometrie::TSubForm_Pilota_Geometrie(QWidget* Parent) : QWidget(
     row.Edit->setObjectName(QLatin1String(row.Name));
     QuantityEntry(
         row.Edit, ql_unit::kMainLength,
-        {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{row.Min, row.Max, row.IncludeMin, row.IncludeMax}});
+        {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{row.Range.Min, row.Range.Max, true, row.IncludeMax}});
     grid->addWidget(new QLabel(QString::fromUtf8(row.Label), group), line, 0);
     grid->addWidget(row.Edit, line, 1);
     grid->addWidget(new QLabel(QStringLiteral("[m]"), group), line, 2);
@@ -385,7 +386,8 @@ void TSubForm_Pilota_Geometrie::UpdateRanges() {
   const TPilotaGeometrie& g = Document->GetGeometrie();
   // The pile reaches below its own projection, which stays above its toe.
   QuantityEntry(FE_DelkaZivira, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{std::max(g.Vysazeni, 0.1), kMaxPileLength, false}});
+                {.KeepFormat = true,
+                 .Range = TFieldRange{std::max(g.Vysazeni, 0.1), TPilotaGeometrie::kDelkaRange.Max, false}});
   QuantityEntry(FE_Vysazeni, ql_unit::kMainLength,
                 {.KeepFormat = true, .Range = TFieldRange{0, g.DelkaZivira, true, false}});
 }

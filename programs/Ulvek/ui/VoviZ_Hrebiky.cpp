@@ -210,7 +210,7 @@ TSubForm_Hrebiky::TSubForm_Hrebiky(QWidget* Parent) : QWidget(Parent) {
   top->addWidget(new QLabel(QString::fromUtf8("Sklon hřebíků :"), this));
   FE_SklonHrebiku = new TFloatEdit(this);
   FE_SklonHrebiku->setObjectName(QStringLiteral("FE_SklonHrebiku"));
-  QuantityEntry(FE_SklonHrebiku, ql_unit::kAngle, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, 45}});
+  QuantityEntry(FE_SklonHrebiku, ql_unit::kAngle, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(TVoviList::kSklonRange)});
   FE_SklonHrebiku->setFixedWidth(80);
   top->addWidget(FE_SklonHrebiku);
   top->addWidget(new QLabel(QString::fromUtf8("[°]"), this));

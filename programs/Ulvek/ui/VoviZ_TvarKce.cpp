@@ -63,7 +63,7 @@ TSubForm_Vovi_TvarKce::TSubForm_Vovi_TvarKce(QWidget* Parent) : TSubForm_TvarKce
   thickness->addWidget(new QLabel(QString::fromUtf8("Tloušťka bet. krytu :"), this));
   FE_TlBetKrytu = new TFloatEdit(this);
   FE_TlBetKrytu->setObjectName(QStringLiteral("FE_TlBetKrytu"));
-  QuantityEntry(FE_TlBetKrytu, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0.05, 10}});
+  QuantityEntry(FE_TlBetKrytu, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(TVoviGeometrie::kTloustkaKrytuRange)});
   FE_TlBetKrytu->setFixedWidth(80);
   thickness->addWidget(FE_TlBetKrytu);
   thickness->addWidget(new QLabel(unit, this));

@@ -139,7 +139,7 @@ TSubForm_VnitrStab::TSubForm_VnitrStab(QWidget* Parent) : QWidget(Parent) {
   IE_HrebikCislo->AttrRange()->SetMin(1);
   FE_Uhel = new TFloatEdit(GB_Optimalizace);
   FE_Uhel->setObjectName(QStringLiteral("FE_Uhel"));
-  QuantityEntry(FE_Uhel, ql_unit::kAngle, {.Range = TFieldRange{1, 90}, .AllowEmpty = true});
+  QuantityEntry(FE_Uhel, ql_unit::kAngle, {.Range = FieldRange(TVoviVnitrStab::kUhelRange), .AllowEmpty = true});
   search->addWidget(new QLabel(QString::fromUtf8("Hřebík číslo :"), GB_Optimalizace), 0, 0);
   search->addWidget(IE_HrebikCislo, 0, 1);
   search->addWidget(new QLabel(QString::fromUtf8("Úhel :"), GB_Optimalizace), 1, 0);
@@ -147,8 +147,8 @@ TSubForm_VnitrStab::TSubForm_VnitrStab(QWidget* Parent) : QWidget(Parent) {
   search->addWidget(new QLabel(QString::fromUtf8("[°]"), GB_Optimalizace), 1, 2);
   left->addWidget(GB_Optimalizace);
   // The rows of the three coefficients; only the one of the analysis type shows.
-  auto row = [this, left](QWidget*& Panel, TFloatEdit*& Edit, const char* Name, const QString& Caption, double Min,
-                          double Max) {
+  auto row = [this, left](QWidget*& Panel, TFloatEdit*& Edit, const char* Name, const QString& Caption,
+                          const TEntryRange& Range) {
     Panel = new QWidget(this);
     auto* h = new QHBoxLayout(Panel);
     h->setContentsMargins(0, 0, 0, 0);
@@ -157,15 +157,15 @@ TSubForm_VnitrStab::TSubForm_VnitrStab(QWidget* Parent) : QWidget(Parent) {
     h->addWidget(label);
     Edit = new TFloatEdit(Panel);
     Edit->setObjectName(QLatin1String(Name));
-    QuantityEntry(Edit, ql_unit::kRatio2, {.DecPlaces = 2, .Range = TFieldRange{Min, Max}});
+    QuantityEntry(Edit, ql_unit::kRatio2, {.DecPlaces = 2, .Range = FieldRange(Range)});
     Edit->setFixedWidth(70);
     h->addWidget(Edit);
     h->addWidget(new QLabel(QStringLiteral("[-]"), Panel));
     left->addWidget(Panel);
   };
-  row(PN_Redukce, FE_RedukceTlaku, "FE_RedukceTlaku", QString::fromUtf8("Souč. redukce akt. tlaku :"), 0.5, 1);
-  row(PN_GamaC1, FE_GamaC1, "FE_GamaC1", QString::fromUtf8("Stupeň bezpečnosti γ<sub>c1</sub> :"), 1, 3);
-  row(PN_GamaC2, FE_GamaC2, "FE_GamaC2", QString::fromUtf8("Stupeň bezpečnosti γ<sub>c2</sub> :"), 1, 3);
+  row(PN_Redukce, FE_RedukceTlaku, "FE_RedukceTlaku", QString::fromUtf8("Souč. redukce akt. tlaku :"), TVoviVnitrStab::kRedukceRange);
+  row(PN_GamaC1, FE_GamaC1, "FE_GamaC1", QString::fromUtf8("Stupeň bezpečnosti γ<sub>c1</sub> :"), TVoviVnitrStab::kGamaCRange);
+  row(PN_GamaC2, FE_GamaC2, "FE_GamaC2", QString::fromUtf8("Stupeň bezpečnosti γ<sub>c2</sub> :"), TVoviVnitrStab::kGamaCRange);
   left->addStretch();
   body->addLayout(left);
   auto* results = new QGroupBox(QString::fromUtf8("Výsledky"), this);

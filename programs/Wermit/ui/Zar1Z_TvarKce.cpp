@@ -298,7 +298,7 @@ TSubForm_NastaveniZar1_TvarKce::TSubForm_NastaveniZar1_TvarKce(QWidget* Parent) 
   BB_BarvaRiruz = button("BB_BarvaRiruz");
   FE_TlCary = new TFloatEdit(GB_Konstrukce);
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
-  QuantityEntry(FE_TlCary, wermit::kLineWidth, {.DecPlaces = 1, .Range = TFieldRange{0, 10, false}});
+  QuantityEntry(FE_TlCary, wermit::kLineWidth, {.DecPlaces = 1, .Range = FieldRange(kLineWidthRange)});
   FE_TlCary->setFixedWidth(50);
   FE_TlCary->OnChangedValue = [this](TCustomTextEdit*) { CB_CelkoveKotyClick(); };
   CB_ZnackyBodu = check("CB_ZnackyBodu");

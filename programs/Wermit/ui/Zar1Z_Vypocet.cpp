@@ -348,7 +348,7 @@ TSubForm_Zar1Vypocet::TSubForm_Zar1Vypocet(QWidget* Parent) : QWidget(Parent) {
   auto* params = new QGridLayout(GB_StetovaStena);
   FE_SoucnitelRedukce = new TFloatEdit(GB_StetovaStena);
   FE_SoucnitelRedukce->setObjectName(QStringLiteral("FE_SoucnitelRedukce"));
-  QuantityEntry(FE_SoucnitelRedukce, wermit::kRatio, {.DecPlaces = 2, .Range = TFieldRange{0.2, 1}});
+  QuantityEntry(FE_SoucnitelRedukce, wermit::kRatio, {.DecPlaces = 2, .Range = FieldRange(kZar1RedukceRange)});
   IL_U_SoucinitelRedukce = new QLabel(wermit::BracketedUnit(wermit::kRatio), GB_StetovaStena);
   params->addWidget(new QLabel(QStringLiteral("Součinitel redukce pasivního tlaku :"), GB_StetovaStena), 0, 0);
   params->addWidget(FE_SoucnitelRedukce, 0, 1);

@@ -159,10 +159,10 @@ TSubForm_Viziv_Dimenzace::TSubForm_Viziv_Dimenzace(QWidget* Parent) : TSubForm_W
   GB_DataDimenzace->setObjectName(QStringLiteral("GB_DataDimenzace"));
   GB_DataDimenzace->setGeometry(0, 62, kPanelWidth, 58);
   LA_Kryti = Label(GB_DataDimenzace, Q("Krytí :"), 6, 8, 80);
-  FE_Kryti = Edit(GB_DataDimenzace, "FE_Kryti", 88, 6, kMillimetres, 1, 10, 2100);
+  FE_Kryti = Edit(GB_DataDimenzace, "FE_Kryti", 88, 6, kMillimetres, 1, kKrytiRange.Min, kKrytiRange.Max);
   IL_U_Kryti = Label(GB_DataDimenzace, Q("[mm]"), 154, 8, 40);
   LA_ProfVyzt = Label(GB_DataDimenzace, Q("Profil vlož. :"), 6, 32, 80);
-  FE_ProfVyzt = Edit(GB_DataDimenzace, "FE_ProfVyzt", 88, 30, kMillimetres, 1, 2, 1000);
+  FE_ProfVyzt = Edit(GB_DataDimenzace, "FE_ProfVyzt", 88, 30, kMillimetres, 1, kProfilVyztuzeRange.Min, kProfilVyztuzeRange.Max);
   IL_U_ProfVyzt = Label(GB_DataDimenzace, Q("[mm]"), 154, 32, 40);
   LA_PocetVlozek = Label(GB_DataDimenzace, Q("Počet vlož. :"), 200, 8, 76);
   IE_PocetVlozek = new TIntEdit(static_cast<QWidget*>(GB_DataDimenzace));
@@ -178,7 +178,8 @@ TSubForm_Viziv_Dimenzace::TSubForm_Viziv_Dimenzace(QWidget* Parent) : TSubForm_W
   PN_4->setObjectName(QStringLiteral("PN_4"));
   PN_4->setGeometry(0, 120, kPanelWidth, 24);
   LA_SoucDovNamah = Label(PN_4, Q("Součinitel dovoleného namáhání (č. 47) :"), 4, 4, 250);
-  FE_SoucDovNamah = Edit(PN_4, "FE_SoucDovNamah", 258, 2, ql_unit::kRatio2, 2, 1, 1000);
+  FE_SoucDovNamah = Edit(PN_4, "FE_SoucDovNamah", 258, 2, ql_unit::kRatio2, 2, TVizivDimenzace::kSoucDovNamahRange.Min,
+                         TVizivDimenzace::kSoucDovNamahRange.Max);
   FE_SoucDovNamah->setFixedWidth(50);
   IL_U_SoucDovNamah = Label(PN_4, Q("[-]"), 312, 4, 26);
 

@@ -96,6 +96,8 @@ void TNastaveniViziv_Geometrie::LoadSettings(TStream& Stream) {
        {&BarvaKonstrukce, &BarvaCelkoveKoty, &BarvaPodrobneKoty, &BarvaZnackyBodu, &BarvaPopisBodu, &BarvaCislaBodu})
     *c = ReadInteger(Stream);
   TlCary = ReadDouble(Stream);
+  // A width its entry could not have taken is a damaged job, refused as a whole.
+  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange}});
 }
 
 // --- Section layer ----------------------------------------------------------------------------------

@@ -350,7 +350,10 @@ TSubForm_Viziv_Kridla::TSubForm_Viziv_Kridla(QWidget* Parent) : QWidget(Parent) 
   TC_GeometrieKridla->setObjectName(QStringLiteral("TC_GeometrieKridla"));
   TC_GeometrieKridla->setGeometry(0, 0, 230, 24);
   connect(TC_GeometrieKridla, &QTabBar::currentChanged, this, [this] { TabChanged(); });
-  auto edit = [this](QWidget* Owner, const char* Name, const char* Caption, int X, int Y, double Min,
+  // The suspended wing's dimensions from 0, the others from 5 cm, as the geometry's reader holds them.
+  const TEntryRange& fromZero = TVizivGeometrie::kRozmerOdNulyRange;
+  const TEntryRange& dimension = TVizivGeometrie::kRozmerRange;
+  auto edit = [this](QWidget* Owner, const char* Name, const char* Caption, int X, int Y, const TEntryRange& Range,
                      std::vector<QWidget*>* Labels = nullptr) {
     auto* label = new TIndexLabel(Owner);
     label->SetCaption(Q(Caption));
@@ -358,7 +361,7 @@ TSubForm_Viziv_Kridla::TSubForm_Viziv_Kridla(QWidget* Parent) : QWidget(Parent) 
     auto* e = new TFloatEdit(Owner);
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(X + 32, Y, 60, 21);
-    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, kMaxFieldLength}});
+    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(Range)});
     e->SetCapturedEnter(true);
     e->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     auto* unit = new TIndexLabel(Owner);
@@ -375,24 +378,24 @@ TSubForm_Viziv_Kridla::TSubForm_Viziv_Kridla(QWidget* Parent) : QWidget(Parent) 
   PN_1->setObjectName(QStringLiteral("PN_1"));
   PN_2->setObjectName(QStringLiteral("PN_2"));
   PN_3->setObjectName(QStringLiteral("PN_3"));
-  FE_a1 = edit(PN_1, "FE_a1", "a\\_1\\- :", 0, 2, 0);
-  FE_a2 = edit(PN_1, "FE_a2", "a\\_2\\- :", 0, 30, 0);
-  FE_v1 = edit(PN_1, "FE_v1", "v\\_1\\- :", 112, 2, 0);
-  FE_v2 = edit(PN_1, "FE_v2", "v\\_2\\- :", 112, 30, 0);
-  FE_s = edit(PN_2, "FE_s", "s :", 0, 2, 0.05);
-  FE_d1 = edit(PN_2, "FE_d1", "d\\_1\\- :", 112, 2, 0.05);
-  FE_d2 = edit(PN_2, "FE_d2", "d\\_2\\- :", 112, 30, 0.05);
+  FE_a1 = edit(PN_1, "FE_a1", "a\\_1\\- :", 0, 2, fromZero);
+  FE_a2 = edit(PN_1, "FE_a2", "a\\_2\\- :", 0, 30, fromZero);
+  FE_v1 = edit(PN_1, "FE_v1", "v\\_1\\- :", 112, 2, fromZero);
+  FE_v2 = edit(PN_1, "FE_v2", "v\\_2\\- :", 112, 30, fromZero);
+  FE_s = edit(PN_2, "FE_s", "s :", 0, 2, dimension);
+  FE_d1 = edit(PN_2, "FE_d1", "d\\_1\\- :", 112, 2, dimension);
+  FE_d2 = edit(PN_2, "FE_d2", "d\\_2\\- :", 112, 30, dimension);
   auto* soil = new QLabel(Q("Délka opěry pro zatížení zeminou :"), PN_3);
   soil->setGeometry(0, 4, 224, 17);
-  FE_SirkaZeminy = edit(PN_3, "FE_SirkaZeminy", "b :", 0, 26, 0.05);
-  FE_t = edit(tabs, "FE_t", "t :", 3, 88, 0.05, &LabelsT);
+  FE_SirkaZeminy = edit(PN_3, "FE_SirkaZeminy", "b :", 0, 26, dimension);
+  FE_t = edit(tabs, "FE_t", "t :", 3, 88, dimension, &LabelsT);
   CB_RedukProDimenzaci = new QCheckBox(Q("&Redukovat pro dimenzaci"), this);
   CB_RedukProDimenzaci->setObjectName(QStringLiteral("CB_RedukProDimenzaci"));
   CB_RedukProDimenzaci->setGeometry(4, 156, 180, 20);
   connect(CB_RedukProDimenzaci, &QCheckBox::clicked, this, [this] { ValueChanged(); });
   auto* reduk = new QLabel(Q("Reduk. délka spáry\npro dimenzaci :"), this);
   reduk->setGeometry(210, 130, 120, 34);
-  FE_RedukVyskaProDimenzaci = edit(this, "FE_RedukVyskaProDimenzaci", "", 310, 136, 0.05, &LabelsReduk);
+  FE_RedukVyskaProDimenzaci = edit(this, "FE_RedukVyskaProDimenzaci", "", 310, 136, dimension, &LabelsReduk);
   LabelsReduk.push_back(reduk);
   GB_Parametry = new QGroupBox(Q("Parametry křídel"), this);
   GB_Parametry->setObjectName(QStringLiteral("GB_Parametry"));

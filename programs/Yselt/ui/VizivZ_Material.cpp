@@ -219,7 +219,7 @@ TSubForm_Viziv_Material::TSubForm_Viziv_Material(QWidget* Parent) : QWidget(Pare
   FE_GamaZdi->setObjectName(QStringLiteral("FE_GamaZdi"));
   FE_GamaZdi->setGeometry(160, 6, 70, 21);
   QuantityEntry(FE_GamaZdi, ql_unit::kUnitWeight,
-                {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kMaxFieldUnitWeight, false}});
+                {.Places = 11, .DecPlaces = 2, .Range = FieldRange(TVizivMaterial::kGamaZdiRange)});
   FE_GamaZdi->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
   auto* gamaUnit = new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kUnitWeight)), this);
   gamaUnit->setGeometry(234, 8, 60, 17);

@@ -141,16 +141,13 @@ TSubForm_Viziv_Zatizeni::TSubForm_Viziv_Zatizeni(QWidget* Parent) : QWidget(Pare
     l->setGeometry(X, Y, W, 17);
     return l;
   };
-  // A force within what a bridge can bring, a length within what a drawing can show, a load
-  // factor within ten.
-  auto edit = [this](const char* Name, int X, int Y, int Quantity, double Min, bool Unit) {
+  // Each in the range the loads' reader holds it to.
+  using Z = TVizivZatizeni;
+  auto edit = [this](const char* Name, int X, int Y, int Quantity, const TEntryRange& Range, bool Unit) {
     auto* e = new TFloatEdit(static_cast<QWidget*>(this));
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(X, Y, 70, 21);
-    const double max = Quantity == ql_unit::kForce        ? kForceLimit
-                       : Quantity == ql_unit::kMainLength ? kMaxFieldLength
-                                                          : 10.0;
-    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, max}});
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(Range)});
     e->SetCapturedEnter(true);
     e->OnChangedValue = [this](TCustomTextEdit*) { ValueChanged(); };
     if (Unit) {
@@ -166,27 +163,27 @@ TSubForm_Viziv_Zatizeni::TSubForm_Viziv_Zatizeni(QWidget* Parent) : QWidget(Pare
   label("Vodorovné", 520, 4, 90);
   const int rows[] = {24, 50, 76, 112};
   label("Umístění a1 :", 4, rows[0] + 2, 80);
-  FE_a1 = edit("FE_a1", 86, rows[0], L, 0, true);
+  FE_a1 = edit("FE_a1", 86, rows[0], L, Z::kDelkaRange, true);
   label("Výška :", 4, rows[1] + 2, 80);
-  FE_Vyska = edit("FE_Vyska", 86, rows[1], L, 0, true);
+  FE_Vyska = edit("FE_Vyska", 86, rows[1], L, Z::kDelkaRange, true);
   label("Přechodová vavov :", 4, rows[3] - 18);
   label("Umístění a2 :", 4, rows[3] + 2, 80);
-  FE_a2 = edit("FE_a2", 86, rows[3], L, 0, true);
+  FE_a2 = edit("FE_a2", 86, rows[3], L, Z::kDelkaRange, true);
   label("Stálé", 200, rows[0] + 2, 128);
   label("Nahodilé dlouhodobé", 200, rows[1] + 2, 128);
   label("Nahodilé krátkodobé", 200, rows[2] + 2, 128);
   label("Velikost", 200, rows[3] + 2, 128);
-  FE_Stale_Svis = edit("FE_Stale_Svis", 330, rows[0], F, 0, true);
-  FE_NahodDlouhod_Svis = edit("FE_NahodDlouhod_Svis", 330, rows[1], F, 0, true);
-  FE_NahodKratkod_Svis = edit("FE_NahodKratkod_Svis", 330, rows[2], F, 0, true);
-  FE_PrechVavov_Svis = edit("FE_PrechVavov_Svis", 330, rows[3], F, 0, true);
-  FE_KoefStale = edit("FE_KoefStale", 440, rows[0], K, 0, false);
-  FE_KoefNahodDlouhod = edit("FE_KoefNahodDlouhod", 440, rows[1], K, 0, false);
-  FE_KoefNahodKratkod = edit("FE_KoefNahodKratkod", 440, rows[2], K, 0, false);
-  FE_KoefPrechVavov = edit("FE_KoefPrechVavov", 440, rows[3], K, 0, false);
+  FE_Stale_Svis = edit("FE_Stale_Svis", 330, rows[0], F, Z::kSvislaRange, true);
+  FE_NahodDlouhod_Svis = edit("FE_NahodDlouhod_Svis", 330, rows[1], F, Z::kSvislaRange, true);
+  FE_NahodKratkod_Svis = edit("FE_NahodKratkod_Svis", 330, rows[2], F, Z::kSvislaRange, true);
+  FE_PrechVavov_Svis = edit("FE_PrechVavov_Svis", 330, rows[3], F, Z::kSvislaRange, true);
+  FE_KoefStale = edit("FE_KoefStale", 440, rows[0], K, Z::kKoefRange, false);
+  FE_KoefNahodDlouhod = edit("FE_KoefNahodDlouhod", 440, rows[1], K, Z::kKoefRange, false);
+  FE_KoefNahodKratkod = edit("FE_KoefNahodKratkod", 440, rows[2], K, Z::kKoefRange, false);
+  FE_KoefPrechVavov = edit("FE_KoefPrechVavov", 440, rows[3], K, Z::kKoefRange, false);
   // Horizontal forces may act either way.
-  FE_NahodKratkod_Vodor = edit("FE_NahodKratkod_Vodor", 520, rows[2], F, -kForceLimit, false);
-  FE_PrechVavov_Vodor = edit("FE_PrechVavov_Vodor", 520, rows[3], F, -kForceLimit, false);
+  FE_NahodKratkod_Vodor = edit("FE_NahodKratkod_Vodor", 520, rows[2], F, Z::kVodorovnaRange, false);
+  FE_PrechVavov_Vodor = edit("FE_PrechVavov_Vodor", 520, rows[3], F, Z::kVodorovnaRange, false);
   // The edits of the coefficient and horizontal columns stand right of another edit: their
   // warnings name them by their row and column.
   const std::pair<TFloatEdit*, const char*> named[] = {

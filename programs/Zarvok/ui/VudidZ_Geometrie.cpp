@@ -452,36 +452,37 @@ TSubForm_Vudid_Geometrie::TSubForm_Vudid_Geometrie(QWidget* Parent) : QWidget(Pa
   const auto ab = [this](TFloatEdit* Sender) { FE_a_b(Sender); };
   const int L = ql_unit::kMainLength;
   const double big = kMaxFieldLength;  // no dimension of a footing is longer
+  using G = TVudidGeometrie;
   QGroupBox* g = GB_ZakladniRozmery;
   FE_x = AddEdit(g, basic, 0, "Celk. rozměr x :", 0.05, big, L, "m", [this](TFloatEdit*) { FE_xChangedValue(); });
   FE_y = AddEdit(g, basic, 1, "Celk. rozměr y :", 0.05, big, L, "m", [this](TFloatEdit*) { FE_yChangedValue(); });
-  FE_t = AddEdit(g, basic, 2, "Tloušťka základu t :", 0.05, big, L, "m", changed);
-  FE_tv = AddEdit(g, basic, 3, "Tloušťka základu t\\_v\\- :", 0.05, big, L, "m", changed);
-  FE_PrumerSloupu = AddEdit(g, basic, 4, "Průměr sloupu c :", 0.05, big, L, "m",
+  FE_t = AddEdit(g, basic, 2, "Tloušťka základu t :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", changed);
+  FE_tv = AddEdit(g, basic, 3, "Tloušťka základu t\\_v\\- :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", changed);
+  FE_PrumerSloupu = AddEdit(g, basic, 4, "Průměr sloupu c :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m",
                             [this](TFloatEdit*) { FE_PrumerSloupuChangedValue(); });
-  FE_cx = AddEdit(g, basic, 5, "Rozměr sloupu c\\_x\\- :", 0.05, big, L, "m", [this](TFloatEdit*) { FE_cxChangedValue(); });
-  FE_cy = AddEdit(g, basic, 6, "Rozměr sloupu c\\_y\\- :", 0.05, big, L, "m", [this](TFloatEdit*) { FE_cyChangedValue(); });
-  FE_Alfa = AddEdit(g, basic, 7, "Natočení vudid \\Sa\\N :", 0, 90, ql_unit::kAngle, "°", changed);
+  FE_cx = AddEdit(g, basic, 5, "Rozměr sloupu c\\_x\\- :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", [this](TFloatEdit*) { FE_cxChangedValue(); });
+  FE_cy = AddEdit(g, basic, 6, "Rozměr sloupu c\\_y\\- :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", [this](TFloatEdit*) { FE_cyChangedValue(); });
+  FE_Alfa = AddEdit(g, basic, 7, "Natočení vudid \\Sa\\N :", G::kAlfaRange.Min, G::kAlfaRange.Max, ql_unit::kAngle, "°", changed);
   g = GB_ExcentrickaPatka;
   FE_ax = AddEdit(g, FRozmery, 0, "a\\_x\\- :", 0, big, kSecondLength, "m", ab);
   FE_ay = AddEdit(g, FRozmery, 1, "a\\_y\\- :", 0, big, kSecondLength, "m", ab);
   FE_bx = AddEdit(g, FRozmery, 2, "b\\_x\\- :", 0, big, kSecondLength, "m", ab);
   FE_by = AddEdit(g, FRozmery, 3, "b\\_y\\- :", 0, big, kSecondLength, "m", ab);
-  FE_DelkaPasu = AddEdit(g, FRozmery, 4, "Délka pasu     :", 1, 100, L, "m", changed);
+  FE_DelkaPasu = AddEdit(g, FRozmery, 4, "Délka pasu     :", G::kDelkaPasuRange.Min, G::kDelkaPasuRange.Max, L, "m", changed);
   FE_avx = AddEdit(g, FRozmery, 5, "a\\_vx\\- :", 0, big, L, "m", ab);
   FE_avy = AddEdit(g, FRozmery, 6, "a\\_vy\\- :", 0, big, L, "m", ab);
   FE_bvx = AddEdit(g, FRozmery, 7, "b\\_vx\\- :", 0, big, L, "m", ab);
   FE_bvy = AddEdit(g, FRozmery, 8, "b\\_vy\\- :", 0, big, L, "m", ab);
-  FE_Prumer_d = AddEdit(g, FRozmery, 9, "Průměr  d\\_p\\- :", 0.05, big, L, "m", ab);
-  FE_Prumer_dv = AddEdit(g, FRozmery, 10, "Průměr d\\_vp\\- :", 0.05, big, L, "m", ab);
+  FE_Prumer_d = AddEdit(g, FRozmery, 9, "Průměr  d\\_p\\- :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", ab);
+  FE_Prumer_dv = AddEdit(g, FRozmery, 10, "Průměr d\\_vp\\- :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", ab);
   g = GB_Zalozeni;
-  FE_hz = AddEdit(g, base, 0, "Hl. založení             h\\_z\\- :", 0, big, L, "m", changed);
-  FE_d = AddEdit(g, base, 1, "Hl. uprav. terénu      d :", 0, big, L, "m", changed);
-  FE_gama_Nadlozi = AddEdit(g, base, 2, "Obejm. tíha nadloží :", 0, 100, ql_unit::kUnitWeight, "kN/m3", changed);
-  // The overburden's soil weighs something, whatever the depth it fills.
-  FE_gama_Nadlozi->AttrRange()->SetIncludeMin(false);
-  FE_gama_m_Vudid = AddEdit(g, base, 3, "Výp souč. vl. tíhy vudid :", 1, 2, kDimensionless, "", changed);
-  FE_gama_m_Nadlozi = AddEdit(g, base, 4, "Výp souč. vl. tíhy nadl. :", 1, 2, kDimensionless, "", changed);
+  FE_hz = AddEdit(g, base, 0, "Hl. založení             h\\_z\\- :", G::kHloubkaRange.Min, G::kHloubkaRange.Max, L, "m", changed);
+  FE_d = AddEdit(g, base, 1, "Hl. uprav. terénu      d :", G::kHloubkaRange.Min, G::kHloubkaRange.Max, L, "m", changed);
+  // The overburden's soil weighs something, whatever the depth it fills: its range starts above 0.
+  FE_gama_Nadlozi = AddEdit(g, base, 2, "Obejm. tíha nadloží :", G::kGamaRange.Min, G::kGamaRange.Max,
+                            ql_unit::kUnitWeight, "kN/m3", changed);
+  FE_gama_m_Vudid = AddEdit(g, base, 3, "Výp souč. vl. tíhy vudid :", G::kSoucinitelRange.Min, G::kSoucinitelRange.Max, kDimensionless, "", changed);
+  FE_gama_m_Nadlozi = AddEdit(g, base, 4, "Výp souč. vl. tíhy nadl. :", G::kSoucinitelRange.Min, G::kSoucinitelRange.Max, kDimensionless, "", changed);
 
   connect(CX_TypVudid, &QComboBox::currentIndexChanged, this, [this] { CX_TypVudidChange(); });
   connect(BB_Napoveda, &QPushButton::clicked, this, [this] { BB_NapovedaClick(); });

@@ -31,7 +31,7 @@ constexpr char kUnit[] = "VudidZ_SterkPolstar";
 // The cushion's fields, which its dimensions on the drawing are named after, and their least size.
 constexpr char kOverhangCaption[] = "Přesah okraje vudid            d\\_šp\\- :";
 constexpr char kThicknessCaption[] = "Tloušťka polštáře               h\\_šp\\- :";
-constexpr double kMinCushion = 0.1;
+constexpr double kMinCushion = TVudidSterkPolstar::kRozmerRange.Min;
 
 const bool registered = [] {
   RegisterGDESchemaLayer(TLayer_Vudid_SterkPolstar_Pudorys::StaticClass());
@@ -240,7 +240,7 @@ TSubForm_Vudid_SterkPolstar::TSubForm_Vudid_SterkPolstar(QWidget* Parent) : QWid
     Edit->AttrFormat()->SetDecPlaces(2);
     Unit = new QLabel(QStringLiteral("[m]"), GB_SterkPolstar);
     QuantityEntry(Edit, ql_unit::kMainLength,
-                  {.UnitLabel = Unit, .Range = TFieldRange{kMinCushion, kMaxFieldLength}, .AllowEmpty = true});
+                  {.UnitLabel = Unit, .Range = FieldRange(TVudidSterkPolstar::kRozmerRange), .AllowEmpty = true});
     grid->addWidget(Edit, Row, 1);
     grid->addWidget(Unit, Row, 2);
     Edit->OnChangedValue = [this](TCustomTextEdit*) { Changed(); };

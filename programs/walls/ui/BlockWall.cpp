@@ -107,7 +107,7 @@ void TNastaveniBlokyZdi::LoadSettings(TStream& Stream) {
   TlCary = version >= 1 ? ReadReal(Stream) : 0.2;
   // A width its entry could not have taken is a damaged job, refused as a whole: a read error
   // here would only put the earlier settings back and open the job without a word.
-  if (!kTlCaryRange.Holds(TlCary)) throw EDataFileError("Chyba při čtení souboru!");
+  velt::RequireSettingsInRange({{TlCary, kLineWidthRange}});
 }
 
 // --- Block drawing ----------------------------------------------------------------------------------
@@ -264,7 +264,7 @@ TSubForm_BlockWall::TSubForm_BlockWall(std::vector<TBlockColumn> Columns, QWidge
   FE_SklonZdi->setObjectName(QStringLiteral("FE_SklonZdi"));
   FE_SklonZdi->setGeometry(96, 16, 56, 21);
   FE_SklonZdi->AttrFormat()->SetDecPlaces(2);
-  QuantityEntry(FE_SklonZdi, ql_unit::kAngle, {.KeepFormat = true, .Range = TFieldRange{0, 45}});
+  QuantityEntry(FE_SklonZdi, ql_unit::kAngle, {.KeepFormat = true, .Range = FieldRange(kBlockWallInclinationRange)});
   IL_U_SklonZdi = new TIndexLabel(top);
   IL_U_SklonZdi->SetCaption(UnitCaption(ql_unit::kAngle));
   IL_U_SklonZdi->setGeometry(156, 18, 36, 17);
@@ -748,7 +748,7 @@ TSubForm_NastaveniBlokyZdi::TSubForm_NastaveniBlokyZdi(bool Anchorage, QWidget* 
   FE_TlCary->setObjectName(QStringLiteral("FE_TlCary"));
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
   // A line's width on paper has no quantity object: only its own range bounds it.
-  QuantityEntry(FE_TlCary, kNoQuantity, {.KeepFormat = true, .Range = FieldRange(TNastaveniBlokyZdi::kTlCaryRange), .AllowEmpty = true});
+  QuantityEntry(FE_TlCary, kNoQuantity, {.KeepFormat = true, .Range = FieldRange(kLineWidthRange), .AllowEmpty = true});
   FE_TlCary->setFixedWidth(50);
   width->addWidget(FE_TlCary);
   width->addWidget(new QLabel(QStringLiteral("[mm]"), group));
@@ -802,7 +802,7 @@ void TSubForm_NastaveniBlokyZdi::StoreControls() {
   if (CB_Kotveni) s.Kotveni.Always = CB_Kotveni->isChecked();
   bool valid = false;
   const double width = FE_TlCary->TextToValue(FE_TlCary->text(), &valid);
-  if (valid && TNastaveniBlokyZdi::kTlCaryRange.Holds(width)) s.TlCary = width;
+  if (valid && kLineWidthRange.Holds(width)) s.TlCary = width;
   if (Document) Document->SetModified(true);
 }
 

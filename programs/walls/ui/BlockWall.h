@@ -45,9 +45,6 @@ class TNastaveniBlokyZdi : public TQelNastaveni {
  public:
   using TQelNastaveni::Reset;
   static constexpr std::int32_t kVersion = 1;
-  // The line width's range [mm]: its entry shows one decimal, so the thinnest it takes is 0.1. The
-  // reader refuses a job holding a width outside it.
-  static constexpr velt::TEntryRange kTlCaryRange{0.1, 10};
 
   // 1 the set for the black background, 2 for the white one; another raises internal error
   // ResetError of Unit.

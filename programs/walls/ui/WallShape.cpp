@@ -37,8 +37,6 @@ using namespace velt;
 
 namespace {
 
-constexpr double kMaxBatter = 1000;
-
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
 void SetColourStyle(QPushButton* Button, TColor C) {
@@ -93,6 +91,8 @@ void TNastaveniWallTvar::LoadSettings(TStream& Stream) {
        {&BarvaKonstrukce, &BarvaCelkoveKoty, &BarvaPodrobneKoty, &BarvaZnackyBodu, &BarvaPopisBodu, &BarvaCislaBodu})
     *c = ReadInteger(Stream);
   TlCary = version >= 1 ? ReadReal(Stream) : 0.2;
+  // A width its entry could not have taken is a damaged job, refused as a whole.
+  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange}});
 }
 
 // --- Layer ------------------------------------------------------------------------------------------
@@ -303,7 +303,7 @@ TSubForm_WallTvar::TSubForm_WallTvar(std::vector<TWallTvarField> Fields, std::in
     e->setGeometry(x + 36, y, 60, 21);
     // A batter of a thousand metres of depth per metre of offset is a vertical face already, as 0
     // is; beyond it the value is a slip of the keyboard.
-    const TFieldRange range = fields_[i].Ratio ? TFieldRange{0.0, kMaxBatter} : TFieldRange{0.05, kMaxFieldLength};
+    const TFieldRange range = FieldRange(fields_[i].Ratio ? tl::kShapeBatterRange : tl::kShapeDimensionRange);
     QuantityEntry(e, fields_[i].Ratio ? ql_unit::kRatio2 : ql_unit::kMainLength,
                   {.Places = 11, .DecPlaces = 2, .Range = range});
     e->SetCapturedEnter(true);
@@ -523,7 +523,7 @@ TSubForm_NastaveniWallTvar::TSubForm_NastaveniWallTvar(QWidget* Parent) : QWidge
   FE_TlCary->AttrFormat()->SetDecPlaces(1);
   // A pen's width on paper, in millimetres whatever the model's units: a plain number in its range.
   velt::QuantityEntry(FE_TlCary, velt::ql_unit::kRatio2,
-                      {.KeepFormat = true, .Range = velt::TFieldRange{0, 10, false, true}, .AllowEmpty = true});
+                      {.KeepFormat = true, .Range = velt::FieldRange(velt::kLineWidthRange), .AllowEmpty = true});
   FE_TlCary->setFixedWidth(50);
   FE_TlCary->OnChangedValue = [this](TCustomTextEdit*) { ControlClick(); };
   width->addWidget(FE_TlCary);
@@ -578,7 +578,7 @@ void TSubForm_NastaveniWallTvar::StoreControls() {
   s.CislaBodu.Always = CB_CislaBodu->isChecked();
   bool valid = false;
   const double width = FE_TlCary->TextToValue(FE_TlCary->text(), &valid);
-  if (valid && width > 0 && width <= 10) s.TlCary = width;
+  if (valid && velt::kLineWidthRange.Holds(width)) s.TlCary = width;
   if (Document) Document->SetModified(true);
 }
 

@@ -2,6 +2,7 @@
 // streams against hand-built bytes, heights and polylines, and their report sections.
 #include "ByteFixture.h"
 #include "../../support/CzechReportTexts.h"
+#include "../../support/DamagedField.h"
 #include "../../support/ScopedCountry.h"
 #include "MemVystup.h"
 #include "QL_Norma.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -258,3 +260,45 @@ TEST_F(EngineSettings, TerrainReport) {
   EXPECT_EQ(cut.rfind("Vuver za konstrukcí je ve sklonu 1: 5.00 (úhel sklonu je ", 0), 0u) << cut;
   EXPECT_NE(cut.find("stupňů).\nHloubka výkopu je "), std::string::npos) << cut;
 }
+
+namespace {
+
+// The settings as their entries take them: the user's reduction factors 0.5 to 3, the factors of
+// safety on sliding and overturning 1 to 3, on the mesh 1 to 2, the friction's reduction kt 0.5
+// to 0.8, wp 0 to 1; a record holding another is refused where it is read.
+TEST(TLNastaveniReader, RefusesAValueItsEntryWouldRefuse) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  using S = TTLNastaveni;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const struct {
+    const char* Name;
+    double S::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"γmφ", &S::UzivGamaMFi, {0.5, 3}, {nan, inf, 0.49, 3.01}},
+      {"γmc", &S::UzivGamaMC, {0.5, 3}, {nan, 0, 3.5}},
+      {"γmν", &S::UzivGamaMNy, {0.5, 3}, {nan, -inf, 0.4}},
+      {"γm před", &S::UzivGamaMGamaPred, {0.5, 3}, {nan, 3.01}},
+      {"γm za", &S::UzivGamaMGamaZa, {0.5, 3}, {nan, 0.49}},
+      {"posunutí", &S::FSPosunuti, {1, 3}, {nan, inf, 0.99, 3.01}},
+      {"překlopení", &S::FSPreklopeni, {1, 3}, {nan, 0, 4}},
+      {"síť", &S::FSSite, {1, 2}, {nan, 0.99, 2.01}},
+      {"kt", &S::Kt, {0.5, 0.8}, {nan, 0.49, 0.81}},
+      {"wp", &S::Wp, {0, 1}, {nan, inf, -0.01, 1.01, 2}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      S s;
+      s.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(s))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      S s;
+      s.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(s))) << row.Name << " " << v;
+    }
+  }
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "ComUtils.h"
 #include "../../support/DamagedField.h"
 #include "QL_Zeminy.h"
+#include "TL_Posouzeni.h"
 #include "TL_Riruz.h"
 #include "TL_Voda.h"
 #include "StreamAdapter.h"
@@ -20,6 +21,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -695,7 +697,10 @@ TEST_F(TLRecords, TerrainAndWaterOfAnUnknownKindOrSizeAreRefused) {
     bool Read;
   };
   for (const WaterCase& c : {WaterCase{4, 2, 1, true}, WaterCase{0, unset, 0, true}, WaterCase{5, 2, 0, false},
-                             WaterCase{-1, 2, 0, false}, WaterCase{2, -1e6, 0, false}, WaterCase{2, 2, inf, false}}) {
+                             WaterCase{-1, 2, 0, false}, WaterCase{2, -1e6, 0, false}, WaterCase{2, 2, inf, false},
+                             // A level as its entry takes it, within ±1000 m.
+                             WaterCase{2, 1000, 0, true}, WaterCase{2, -1000, 0, true}, WaterCase{2, 2000, 0, false},
+                             WaterCase{2, -1000.5, 0, false}}) {
     SCOPED_TRACE(testing::Message() << "water " << c.Typ << " " << c.HladinaZa << " " << c.RedukceTihy);
     TTLVoda water;
     water.Typ = c.Typ;
@@ -707,3 +712,49 @@ TEST_F(TLRecords, TerrainAndWaterOfAnUnknownKindOrSizeAreRefused) {
       EXPECT_THROW(readsBack(water), EReadError);
   }
 }
+
+namespace {
+
+// A verification's values as their entries take them: ψ within the soil's range of the angle of
+// friction (0.01 to 80°), a from 0 to 1000 kPa, γmψ 0.9 to 1.5, γa 0.9 to 2, Rd from 0; a record
+// holding another is refused where it is read.
+TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* Name;
+    double TTLPosouzeni::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"ψ", &TTLPosouzeni::Psi, {0.01, 80}, {nan, inf, 0, 80.01, 160}},
+      {"a", &TTLPosouzeni::A, {0, 1000}, {nan, inf, -0.01, 2000}},
+      {"γmψ", &TTLPosouzeni::GamaMpsi, {0.9, 1.5}, {nan, inf, 0.89, 3}},
+      {"γa", &TTLPosouzeni::GamaMa, {0.9, 2}, {nan, -inf, 0.89, 4}},
+      {"Rd", &TTLPosouzeni::Rd, {0, 1e6}, {nan, inf, -1}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      TTLPosouzeni r;
+      r.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      TTLPosouzeni r;
+      r.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
+    }
+  }
+  // A computed force's coefficient within its grid column's ±10^6.
+  const auto withCoefficient = [](double V) {
+    TTLPosouzeni r;
+    const double one = 1.0;
+    r.Koeficienty->Add(&one);
+    r.Koeficienty->Add(&V);
+    return ReadsBack(ObjectBytes(r));
+  };
+  for (double v : {-1e6, 1.35, 1e6}) EXPECT_TRUE(withCoefficient(v)) << "koef. " << v;
+  for (double v : {nan, inf, -inf, 2e6, -1.01e6}) EXPECT_FALSE(withCoefficient(v)) << "koef. " << v;
+}
+
+}  // namespace

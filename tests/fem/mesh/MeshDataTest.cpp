@@ -3,9 +3,11 @@
 #include "ComCreate.h"
 #include "FConst.h"
 #include "WRStream.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 using namespace velt::fem;
@@ -272,4 +274,21 @@ TEST_F(MeshData, ElementsAlongASegment) {
   ASSERT_EQ(Items.GetCount(), 2);
   EXPECT_EQ(Items.GetValue(0), 0);
   EXPECT_EQ(Items.GetValue(1), 2);
+}
+
+// The elements' side length as its entry takes it, above 0 (shown with three decimals) up to
+// 1000 m: a mesh holding another is refused where it is read.
+TEST_F(MeshData, ASideLengthItsEntryWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  for (double v : {0.001, 2.0, 1000.0}) {
+    TQMKData d;
+    d.Sit_Delka = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(d))) << v;
+  }
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 0.0, 0.0004, -2.0, 1000.5, 2000.0}) {
+    TQMKData d;
+    d.Sit_Delka = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(d))) << v;
+  }
 }

@@ -11,6 +11,7 @@
 #include "TypedRange.h"
 #include "WRStream.h"
 #include "WallStage.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -227,3 +228,13 @@ TEST(TerrainLayer, DrawsTheShortenedAndTheRealTerrain) {
   f.T().SkutecnyTvar = true;
   EXPECT_GT(shoot("real"), 50);
 }
+
+namespace {
+
+// The sheeting drawing's line width is read as its entry takes it: a job holding another is refused as a
+// whole, not opened with a width the entry then refuses.
+TEST(NastaveniRiruzReader, ReadOnlyALineWidthItsEntryTakes) {
+  velt::test::ExpectLineWidthReader<TNastaveniRiruz>([](TNastaveniRiruz& S, double V) { S.TlCary = V; });
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "WRStream.h"
 
 #include "../../framework/ByteFixture.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -603,6 +604,25 @@ TEST(WhitePaperColours, ASchemeStateBeyondTheStoredFormIsGivenBackWhole) {
   EXPECT_EQ(job.Grid, 0x00FFFF);
   EXPECT_EQ(job.Labels, 0x123456);
   EXPECT_EQ(results.Kreslit, (TDrawFlags{false, true}));
+}
+
+}  // namespace
+
+namespace {
+
+// The scale step (0.1 to 1000 m) and the reference level (within the length bound of 10^5 m) are
+// read as their entries take them; a job holding another is refused as a whole.
+TEST(NastaveniCommon, ReadsOnlyAStepAndALevelTheirEntriesTake) {
+  using velt::test::SettingsReadBack;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const auto step = [](TNastaveniCommon& S, double V) { S.KrokMeritka = V; };
+  const auto level = [](TNastaveniCommon& S, double V) { S.SrovRovina = V; };
+  for (double v : {0.1, 1000.0}) EXPECT_TRUE(SettingsReadBack<TNastaveniCommon>(step, v)) << v;
+  for (double v : {nan, inf, 0.0, 0.09, 1000.5}) EXPECT_FALSE(SettingsReadBack<TNastaveniCommon>(step, v)) << v;
+  for (double v : {-1e5, 0.0, 312.5, 1e5}) EXPECT_TRUE(SettingsReadBack<TNastaveniCommon>(level, v)) << v;
+  for (double v : {nan, inf, -inf, -1.01e5, 1.01e5}) EXPECT_FALSE(SettingsReadBack<TNastaveniCommon>(level, v)) << v;
+  TNastaveniCommon restored;
+  restored.Reset(1);
 }
 
 }  // namespace

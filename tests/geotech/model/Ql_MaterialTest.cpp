@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -84,6 +86,29 @@ TEST(QlMaterial, StreamWithoutMaterialsIsByteExact) {
   TMemoryStream out;
   WriteObject(out, m.get(), 0);
   EXPECT_EQ(Contents(out), stored.data);
+}
+
+// The body's unit weight as its entry takes it (above 0, shown with two decimals, up to 100
+// kN/m3): a record holding another is refused where it is read.
+TEST(QlMaterial, AUnitWeightItsEntryWouldRefuseIsAReadError) {
+  const auto reads = [](double Gama) {
+    Bytes stored;
+    stored.str("TQlMaterial").i32(0).i32(1).i32(7).f64(Gama).u8(0);
+    NullClassBytes(stored);
+    NullClassBytes(stored);
+    NullClassBytes(stored);
+    stored.i32(11).u8(0);
+    TMemoryStream s;
+    Fill(s, stored);
+    try {
+      return velt::ReadObjectAs<TQlMaterial>(s, 0) != nullptr;
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!");
+      return false;
+    }
+  };
+  for (double v : {0.01, 23.0, 100.0}) EXPECT_TRUE(reads(v)) << v;
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 0.0, 0.004, -23.0, 100.5, 200.0}) EXPECT_FALSE(reads(v)) << v;
 }
 
 TEST(QlMaterial, MaterialsTravelByClassIdAndCatalogueItem) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -234,6 +235,51 @@ TEST(RIvoProc, ToeOfTheGravityOutlines) {
   // The base under J: y = 2.5 + 0.45/20.
   EXPECT_NEAR(b.Y, 2.5225, 1e-9);
   EXPECT_NEAR(h, 0.5225, 1e-9);
+}
+
+
+// The shape's dimensions and batters as the shape frame's fields take them: a dimension from 5 cm
+// (or 0 where the type does not use it), a batter from 0, both within 1000; a record holding
+// another is refused where it is read.
+TEST(RIvoProc, AShapeValueItsFieldWouldRefuseIsAReadError) {
+  const auto reads = [](TTZedTvarZdi t) {
+    TMemoryStream s;
+    RIvoTvarStore(s, t);
+    s.SetPosition(0);
+    TTZedTvarZdi back;
+    try {
+      RIvoTvarLoad(s, back);
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!");
+      return false;
+    }
+    return true;
+  };
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const struct {
+    const char* Name;
+    double TTZedTvarZdi::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"k1", &TTZedTvarZdi::k1, {0.05, 1000}, {nan, inf, -0.5, 0.04, 2000}},
+      {"k2", &TTZedTvarZdi::k2, {0, 0.05, 1000}, {nan, -inf, 1000.5}},
+      {"k9", &TTZedTvarZdi::k9, {0, 1000}, {nan, inf, -0.1, 0.04}},
+      {"s1", &TTZedTvarZdi::s1, {0, 1000}, {nan, inf, -0.01, 2000}},
+      {"s2", &TTZedTvarZdi::s2, {0, 1000}, {nan, inf, 2000}},
+      {"s3", &TTZedTvarZdi::s3, {0, 1000}, {nan, -inf, 2000}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      TTZedTvarZdi t = Defaults();
+      t.*row.Field = v;
+      EXPECT_TRUE(reads(t)) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      TTZedTvarZdi t = Defaults();
+      t.*row.Field = v;
+      EXPECT_FALSE(reads(t)) << row.Name << " " << v;
+    }
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
 #include "WindowOutputCheck.h"
+#include "../../support/DamagedField.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -503,3 +504,13 @@ TEST(DUvuMaterialFrame, ARefusedUnitWeightAfterTheOwnMaterialDialogGivesWayToThe
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
   EXPECT_EQ(w.Doc().GetMaterial().Gama, 29.0);
 }
+
+namespace {
+
+// The wall shape's line width is read as its entry takes it: a job holding another is refused as a
+// whole, not opened with a width the entry then refuses.
+TEST(WallShapeSettings, ReadOnlyALineWidthItsEntryTakes) {
+  velt::test::ExpectLineWidthReader<TNastaveniDUvu_TvarZdi>([](TNastaveniDUvu_TvarZdi& S, double V) { S.TlCary = V; });
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "RtlStreams.h"
 #include "TL_Vrstva.h"
 #include "WRStream.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -307,3 +308,45 @@ TEST(UZedFaze, ABarCountOutsideItsRangeIsNoCheckMade) {
     EXPECT_NEAR(r.ZadanaPlocha, bars * 314.159265, 1e-3 * bars) << bars;
   }
 }
+
+namespace {
+
+// A design record as its entries take it: the cover 10 to 2100 mm, the bar 2 to 1000 mm, the section 0.1 to 1000 m wide
+// and each force's coefficient within ±10^6; a record holding another is refused where it is read.
+TEST(UZedDimenzaceReader, ADesignValueItsEntryWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const struct {
+    const char* Name;
+    double TUZedDimenzace::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"krytí", &TUZedDimenzace::Kryti, {10, 2100}, {nan, inf, 9.9, 4200}},
+      {"profil", &TUZedDimenzace::ProfVyzt, {2, 1000}, {nan, -inf, 1.9, 2000}},
+      {"šířka", &TUZedDimenzace::SirkaPrur, {0.1, 1000}, {nan, inf, 0.09, 2000}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      TUZedDimenzace r;
+      r.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      TUZedDimenzace r;
+      r.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
+    }
+  }
+  for (double v : {nan, inf, 2e6}) {
+    TUZedDimenzace r;
+    r.GetKoeficienty().Add(&v);
+    EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << "koef. " << v;
+  }
+  TUZedDimenzace r;
+  const double c = 1.35;
+  r.GetKoeficienty().Add(&c);
+  EXPECT_TRUE(ReadsBack(ObjectBytes(r)));
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -201,6 +202,51 @@ TEST(DUvuProc, ToeOfTheDefaultOutline) {
   EXPECT_FALSE(k.FindToe(a, j, b, h));
   EXPECT_EQ(a, 0.0);
   EXPECT_EQ(h, 0.0);
+}
+
+
+// The shape's dimensions and batters as the shape frame's fields take them: a dimension from 5 cm
+// (or 0 where the type does not use it), a batter from 0, both within 1000; a record holding
+// another is refused where it is read.
+TEST(DUvuProc, AShapeValueItsFieldWouldRefuseIsAReadError) {
+  const auto reads = [](TUZedTvarZdi t) {
+    TMemoryStream s;
+    DUvuTvarStore(s, t);
+    s.SetPosition(0);
+    TUZedTvarZdi back;
+    try {
+      DUvuTvarLoad(s, back);
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!");
+      return false;
+    }
+    return true;
+  };
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const struct {
+    const char* Name;
+    double TUZedTvarZdi::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"k", &TUZedTvarZdi::k, {0.05, 1000}, {nan, inf, -0.5, 0.04, 2000}},
+      {"v1", &TUZedTvarZdi::v1, {0, 0.05, 1000}, {nan, inf, 2000}},
+      {"x1", &TUZedTvarZdi::x1, {0.05, 1000}, {nan, inf, 2000}},
+      {"x2", &TUZedTvarZdi::x2, {0.05, 1000}, {nan, -inf, 2000}},
+      {"Dřík", &TUZedTvarZdi::Drik, {0, 1000}, {nan, inf, 0.01}},
+      {"s1", &TUZedTvarZdi::s1, {0, 1000}, {nan, inf, -0.01, 2000}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      TUZedTvarZdi t = Defaults();
+      t.*row.Field = v;
+      EXPECT_TRUE(reads(t)) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      TUZedTvarZdi t = Defaults();
+      t.*row.Field = v;
+      EXPECT_FALSE(reads(t)) << row.Name << " " << v;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "DunmarTestSupport.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,27 @@ TEST(ZaruroMaterials, DefaultsSurviveTheStreamAndAnEmptyListWarns) {
   EXPECT_EQ(r.PevnostSite, 40.0);
   EXPECT_EQ(r.UnosnostSpoje, 40.0);
   EXPECT_EQ(r.VzdalenostPricek, 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The wall's inclination as the wall-shape frame takes it, 0 to 45°: a list holding another is
+// refused where it is read.
+TEST(ZaruroBlocks, AnInclinationItsEntryWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  for (double v : {0.0, 10.0, 45.0}) {
+    TZaruroBlokList blocks;
+    blocks.Sklon = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(blocks))) << v;
+  }
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, -0.01, 45.01, 90.0}) {
+    TZaruroBlokList blocks;
+    blocks.Sklon = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(blocks))) << v;
+  }
 }
 
 }  // namespace

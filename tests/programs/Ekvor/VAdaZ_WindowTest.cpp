@@ -31,6 +31,7 @@
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
 #include "WindowOutputCheck.h"
+#include "../../support/DamagedField.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -520,6 +521,16 @@ TEST(VAdaWholePath, TwoBlocksAreVerifiedDesignedPrintedSavedAndReopenedThroughTh
   driver->ExecuteDialog(stream.Get(), &changed);
   EXPECT_EQ(driver->FinishDialog(), com::S_OK);
   EXPECT_TRUE(ran);
+}
+
+}  // namespace
+
+namespace {
+
+// The block wall drawing's line width is read as its entry takes it: a job holding another is refused as a
+// whole, not opened with a width the entry then refuses.
+TEST(BlockWallSettings, ReadOnlyALineWidthItsEntryTakes) {
+  velt::test::ExpectLineWidthReader<TNastaveniVAda_TvarZdi>([](TNastaveniVAda_TvarZdi& S, double V) { S.TlCary = V; });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "TLTestSupport.h"
 #include "VAda_ToStab.h"
 #include "WRStream.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,27 @@ TEST(PZedToStab, HandOverOutlines) {
     const std::vector<TXYPt> p = Points(d.stage().GetKonstrukce().GetObrys());
     ASSERT_GE(p.size(), 4u);
     ExpectPoints({p[0], p[1], p[2], p[3]}, {{0, 0}, {0, 1}, {2, 1}, {2, 2}});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The wall's inclination as the wall-shape frame takes it, 0 to 45°: a list holding another is
+// refused where it is read.
+TEST(PZedBlocks, AnInclinationItsEntryWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  for (double v : {0.0, 10.0, 45.0}) {
+    TPZedBlokList blocks;
+    blocks.Sklon = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(blocks))) << v;
+  }
+  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, -0.01, 45.01, 90.0}) {
+    TPZedBlokList blocks;
+    blocks.Sklon = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(blocks))) << v;
   }
 }
 

@@ -5,7 +5,9 @@
 #include "DiDodi_Base.h"
 
 #include "DiDodi_SkalniBlok.h"
+#include "DiDodi_DataVypocet.h"
 #include "DiDodi_Vypocet.h"
+#include "SkBlok_DataVypocet.h"
 #include "../../support/DamagedField.h"
 #include "JorvekTestSupport.h"
 
@@ -485,6 +487,42 @@ TEST(RockBlockReader, RefusesAValueItsEntryWouldRefuse) {
   B block;
   block.A = {1, 2, 3};
   EXPECT_TRUE(ReadsBack(ObjectBytes(block)));
+}
+
+// A case's settings as their entries take them, in the slip-surface case and the rock wedge's
+// alike: the required factor 1 to 10, the given anchor force from 0 within 10^6, the anchor's
+// inclination within ±89.99° (its field refuses ±90 and shows two decimals).
+template <typename TCase>
+void ExpectCaseSettingsWithinTheirEntries(const char* Kind) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* Name;
+    double TCase::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"stupeň", &TCase::PozadovanyStupen, {1, 10}, {nan, inf, 0.99, 10.01, 20}},
+      {"síla", &TCase::KotevniSila, {0, 1e6}, {nan, inf, -0.01, 1.01e6}},
+      {"sklon", &TCase::SklonKotevniSily, {-89.99, 0, 89.99}, {nan, inf, -inf, -90, 90, 180}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      TCase c;
+      c.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(c))) << Kind << " " << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      TCase c;
+      c.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(c))) << Kind << " " << row.Name << " " << v;
+    }
+  }
+}
+
+TEST(StabilityCaseReader, RefusesASettingItsEntryWouldRefuse) {
+  ExpectCaseSettingsWithinTheirEntries<TDiDodiDataVypocet>("DataVypocet");
+  ExpectCaseSettingsWithinTheirEntries<TSkBlokDataVypocet>("SkBlok");
 }
 
 }  // namespace

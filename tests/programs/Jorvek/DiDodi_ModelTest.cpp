@@ -8,10 +8,12 @@
 #include "ComUtils.h"
 #include "JorvekTestSupport.h"
 #include "WRStream.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -460,6 +462,22 @@ TEST(RockSlopeReports, DocumentTree) {
   SlipCase(Stage(*doc)).GetTitle(&title);
   EXPECT_EQ(title, "Výpočet č. 1");
   EXPECT_THROW(Stage(*doc).WriteCaseResults(1, out.Get(), 3), EVeltException);
+}
+
+// A joint's angle as its grid column takes it, -45 to 45° from the vertical: a block list holding
+// another is refused where it is read.
+TEST(RockSlopeBlocks, AJointAngleItsColumnWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const auto reads = [](double Angle) {
+    TDiDodiBlokList blocks;
+    blocks.SetSmykovaPlocha(Row({{0, 0}, {5, 1}, {10, 4}}));
+    blocks.SetBlockCount(2);
+    blocks.SetUhelSpary(blocks.GetSmykovaPlocha().GetBaseIndex() + 1, Angle);
+    return ReadsBack(ObjectBytes(blocks));
+  };
+  for (double v : {-45.0, 0.0, 45.0}) EXPECT_TRUE(reads(v)) << v;
+  for (double v : {std::nan(""), HUGE_VAL, -45.01, 90.0}) EXPECT_FALSE(reads(v)) << v;
 }
 
 }  // namespace

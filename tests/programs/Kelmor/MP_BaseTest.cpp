@@ -470,4 +470,16 @@ TEST(MicropileReader, RefusesAValueItsEntryWouldRefuse) {
   ExpectReadsWithinItsEntry("k", &TMPVypPrurez::k, {0, 1e5}, {nan, inf, -inf, -2.74e305, -0.01, 1.01e5});
 }
 
+// The root's parameters (a skin friction and a grouting pressure within 10^6 kPa, a length within
+// 1000 m, none below 0) whether the case's method shows them or not, and the head's force and
+// moment of either sign within 10^6 kN and kNm.
+TEST(MicropileReader, RefusesARootParameterOrALoadItsEntryWouldRefuse) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  ExpectReadsWithinItsEntry("p1", &TMPVypKoren::Parametr1, {0, 1e6}, {nan, inf, -inf, -0.01, 1.01e6});
+  ExpectReadsWithinItsEntry("p2", &TMPVypKoren::Parametr2, {0, 1e6}, {nan, inf, -0.01, 1.01e6});
+  ExpectReadsWithinItsEntry("p3", &TMPVypKoren::Parametr3, {0, 1000}, {nan, -inf, -0.01, 1000.5});
+  ExpectReadsWithinItsEntry("N", &TMPZatizeni::N, {-1e6, 0, 1e6}, {nan, inf, -inf, -1.01e6, 1.01e6});
+  ExpectReadsWithinItsEntry("M", &TMPZatizeni::M, {-1e6, 1e6}, {nan, inf, -inf, -1.01e6, 1.01e6});
+}
+
 }  // namespace

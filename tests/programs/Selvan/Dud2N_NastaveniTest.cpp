@@ -5,6 +5,7 @@
 #include "Dud2N_Nastaveni.h"
 #include "QLZ_NastaveniKresby.h"
 #include "RtlStreams.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,16 @@ TEST(SheetingDesktopFuzzCorpus, SeedsAndTheCommonCorpusReadWithoutCrashing) {
     }
   }
   EXPECT_GE(files, 9);
+}
+
+}  // namespace
+
+namespace {
+
+// The excavation drawing's line width is read as its entry takes it: a job holding another is refused as a
+// whole, not opened with a width the entry then refuses.
+TEST(NastaveniDud2Reader, ReadOnlyALineWidthItsEntryTakes) {
+  velt::test::ExpectLineWidthReader<TNastaveniDud2_Hloubeni>([](TNastaveniDud2_Hloubeni& S, double V) { S.TlCary = V; });
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The stage inputs and the analysis record: defaults, stored forms against hand-built bytes,
 // reading older and damaged forms, and the report sections.
 #include "SelvanTestSupport.h"
+#include "../../support/DamagedField.h"
+
+#include <cmath>
 
 namespace {
 
@@ -139,6 +142,33 @@ TEST(Dud2Vypocet, DefaultsStreamAndOlderVersions) {
   odd[version.data.size() + 8] = 2;
   auto two = ReadBack(odd);
   EXPECT_EQ(dynamic_cast<TDud2_Vypocet*>(two.get())->Stav, 3);
+}
+
+// The pit's depth above 0 (shown with two decimals) and the fill's thickness from 0, both within
+// the length bound of 10^5 m, are read as their entries take them before a wall narrows them.
+TEST(Dud2Vstupy, APitValueItsEntryWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  for (double v : {0.01, 4.9, 1e5}) {
+    TDud2_Hloubeni pit;
+    pit.HloubkaJamy = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(pit))) << v;
+  }
+  for (double v : {std::nan(""), HUGE_VAL, 0.0, 0.004, -1.0, 1.01e5}) {
+    TDud2_Hloubeni pit;
+    pit.HloubkaJamy = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(pit))) << v;
+  }
+  for (double v : {0.0, 0.9}) {
+    TDud2_Hloubeni pit;
+    pit.MocnostVrstvy = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(pit))) << v;
+  }
+  for (double v : {std::nan(""), -HUGE_VAL, -0.01, 1.01e5}) {
+    TDud2_Hloubeni pit;
+    pit.MocnostVrstvy = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(pit))) << v;
+  }
 }
 
 }  // namespace

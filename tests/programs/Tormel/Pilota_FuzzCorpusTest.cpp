@@ -19,12 +19,13 @@ namespace fs = std::filesystem;
 std::string Text(const std::vector<std::uint8_t>& V) { return std::string(V.begin(), V.end()); }
 
 // The records document with its finite-element record made the largest model the record's ranges
-// allow: a pile of 5 mm diameter whose 10 m are divided into elements of 1.01 diameters, a thousand
-// increments to a settlement of 100 mm. Not computed: reading it runs the analysis.
+// allow: a pile of the least diameter its entry takes (1 cm) whose 10 m are divided into elements
+// of 1.01 diameters, a thousand increments to a settlement of 100 mm. Not computed: reading it runs
+// the analysis.
 void MakeLargestModel(piletest::Pile& P) {
   TPilotaGeometrie& g = P.doc.GetGeometrie();
   g.DelkaZivira = 10;
-  g.PrumerZivira = g.PrumerVPate = 0.005;
+  g.PrumerZivira = g.PrumerVPate = TPilotaGeometrie::kPrumerRange.Min;
   g.Vysazeni = 0;
   auto& m = static_cast<TQL_MKP_Pilota_SvislaUnos&>(*P.stage().GetMKPSvislaUnos().At(0));
   m.Pomer_l_d = 1.01;

@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <iterator>
 #include <unistd.h>
 
@@ -547,6 +549,39 @@ TEST(PileStreams, ADataFileSavesReopensAndSavesToTheSameBytes) {
   EXPECT_EQ(stage.GetSvislaUnos().GetCount(), 3);
   EXPECT_EQ(stage.GetMKPSvislaUnos().GetMKP(1)->Prubehy[0].Hodnoty[1][2], 6.0);
   EXPECT_EQ(stage.GetSvislaUnos().At(2)->Owner, &stage.GetSvislaUnos());
+}
+
+// The pile's geometry as its entries take it: the length above 0.1 m up to 100 m, the diameters
+// 0.01 to 100 m, the projection from 0 and below the length, the finished ground's depth 0 to
+// 1000 m; a record holding another is refused where it is read. The defaults: a pile of 8 m
+// projecting 1 m.
+TEST(PilotaGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const struct {
+    const char* Name;
+    double TPilotaGeometrie::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"délka", &TPilotaGeometrie::DelkaZivira, {1.01, 100}, {nan, inf, 0.1, 1.0, 0.5, 100.5, 200}},
+      {"průměr", &TPilotaGeometrie::PrumerZivira, {0.01, 100}, {nan, inf, 0, 200}},
+      {"průměr v patě", &TPilotaGeometrie::PrumerVPate, {0.01, 100}, {nan, -inf, 0.004, 200}},
+      {"vysazení", &TPilotaGeometrie::Vysazeni, {0, 7.99}, {nan, inf, -0.01, 8, 16}},
+      {"hz", &TPilotaGeometrie::hz, {0, 1000}, {nan, inf, -0.01, 2000}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      TPilotaGeometrie g;
+      g.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      TPilotaGeometrie g;
+      g.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
+    }
+  }
 }
 
 }  // namespace

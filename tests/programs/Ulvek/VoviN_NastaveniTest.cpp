@@ -3,6 +3,7 @@
 #include "ByteFixture.h"
 #include "RtlStreams.h"
 #include "VoviN_Nastaveni.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,16 @@ TEST(VoviNastaveni, AnUnknownSchemeOrANewerVersionIsRefused) {
     Fill(m, Bytes().i32(1));
     EXPECT_THROW(s->LoadSettings(m), EVeltNovejsiVerzeDat) << s->ClassName();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The structure shape's line width is read as its entry takes it: a job holding another is refused as a
+// whole, not opened with a width the entry then refuses.
+TEST(NastaveniVoviReader, ReadOnlyALineWidthItsEntryTakes) {
+  velt::test::ExpectLineWidthReader<TNastaveniVovi_TvarKce>([](TNastaveniVovi_TvarKce& S, double V) { S.TlCary = V; });
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include "ComUtils.h"
 #include "StreamAdapter.h"
+#include "../../support/DamagedField.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -241,6 +244,63 @@ TEST(VoviVnitrStab, DefaultsRoundTripAndListClear) {
   designs.Tisknout = false;
   designs.Clear();
   EXPECT_TRUE(designs.Tisknout);
+}
+
+// The nails' inclination (0 to 45°) and the concrete cover (0.05 to 10 m) as their entries take
+// them: a record holding another is refused where it is read.
+TEST(VoviRecords, AValueItsEntryWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  for (double v : {0.0, 45.0}) {
+    TVoviList nails;
+    nails.Sklon = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(nails))) << v;
+  }
+  for (double v : {std::nan(""), HUGE_VAL, -0.01, 45.01, 90.0}) {
+    TVoviList nails;
+    nails.Sklon = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(nails))) << v;
+  }
+  for (double v : {0.05, 10.0}) {
+    TVoviGeometrie g;
+    g.TloustkaKrytu = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(g))) << v;
+  }
+  for (double v : {std::nan(""), -HUGE_VAL, 0.0, 0.04, 10.01, 20.0}) {
+    TVoviGeometrie g;
+    g.TloustkaKrytu = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(g))) << v;
+  }
+}
+
+// The internal stability's values as their entries take them: the angle 1 to 90° or left empty,
+// the reduction 0.5 to 1, the factors of safety 1 to 3.
+TEST(VoviRecords, AnInternalStabilityValueItsEntryWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const struct {
+    const char* Name;
+    double TVoviVnitrStab::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"úhel", &TVoviVnitrStab::Uhel, {nan, 1, 90}, {inf, 0.99, 90.01, 180}},
+      {"redukce", &TVoviVnitrStab::RedukceTlaku, {0.5, 1}, {nan, inf, 0.49, 1.01}},
+      {"γc1", &TVoviVnitrStab::GamaC1, {1, 3}, {nan, inf, 0.99, 6}},
+      {"γc2", &TVoviVnitrStab::GamaC2, {1, 3}, {nan, -inf, 3.01}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      TVoviVnitrStab r;
+      r.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      TVoviVnitrStab r;
+      r.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Zar1N_StanoveniTlaku.h"
 #include "Zar1N_TvarKce.h"
 #include "Zar1N_Vypocet.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,16 @@ TEST(NastaveniZar1Vypocet, SchemesBytesAndRefusals) {
   EXPECT_EQ(ErrorOf([&] { s.Reset(3); }), "Interní chyba: Zar1Z_Vypocet (8)");
   Fill(m, Bytes().i32(1));
   EXPECT_THROW(back.LoadSettings(m), EVeltNovejsiVerzeDat);
+}
+
+}  // namespace
+
+namespace {
+
+// The wall shape's line width is read as its entry takes it: a job holding another is refused as a
+// whole, not opened with a width the entry then refuses.
+TEST(NastaveniZar1Reader, ReadOnlyALineWidthItsEntryTakes) {
+  velt::test::ExpectLineWidthReader<TNastaveniZar1_TvarKce>([](TNastaveniZar1_TvarKce& S, double V) { S.TlCary = V; });
 }
 
 }  // namespace

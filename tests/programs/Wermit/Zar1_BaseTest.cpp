@@ -10,6 +10,7 @@
 #include "TLTestSupport.h"
 #include "WermitTestSupport.h"
 #include "WRStream.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -593,6 +594,23 @@ TEST(Zar1Base, EveryTableHoldsEachValueUnderItsOwnCaption) {
     EXPECT_EQ(tltest::TableCell(tables, c.heading, c.captions, c.row).value_or("(no such cell)"), c.value);
   }
   (void)free;
+}
+
+// A variant's reduction of the passive pressure as its entry takes it, 0.2 to 1: a record holding
+// another is refused where it is read.
+TEST(Zar1Posouzeni, AReductionItsEntryWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  for (double v : {0.2, 1.0}) {
+    TZar1Posouzeni r;
+    r.SoucinitelRedukce = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << v;
+  }
+  for (double v : {std::nan(""), HUGE_VAL, 0.0, 0.19, 1.01, 2.0}) {
+    TZar1Posouzeni r;
+    r.SoucinitelRedukce = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << v;
+  }
 }
 
 }  // namespace

@@ -660,4 +660,149 @@ TEST(AbutmentGeometryReader, RefusesAValueItsEntryWouldRefuse) {
   EXPECT_FALSE(ReadsBack(ObjectBytes(g)));
 }
 
+// The wings as their entries take them, on either side whichever type shows them: the suspended
+// wing's a1, a2, v1, v2 from 0, the extended wing's s, d1, d2, the thickness, the length loaded by
+// earth and the reduced length from 5 cm, all within 1000 m; a wing type the panel does not offer
+// is refused too.
+TEST(AbutmentGeometryReader, RefusesAWingValueItsEntryWouldRefuse) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  using G = TVizivGeometrie;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> fromZeroTaken = {0, 1000}, fromZeroRefused = {nan, inf, -inf, -0.01, 1000.5};
+  const std::vector<double> taken = {0.05, 1000}, refused = {nan, inf, 0, 0.04, 1000.5};
+  const struct {
+    const char* Name;
+    double G::*Field;
+    const std::vector<double>& Taken;
+    const std::vector<double>& Refused;
+  } rows[] = {
+      {"a1L", &G::a1L, fromZeroTaken, fromZeroRefused}, {"a1P", &G::a1P, fromZeroTaken, fromZeroRefused},
+      {"a2L", &G::a2L, fromZeroTaken, fromZeroRefused}, {"a2P", &G::a2P, fromZeroTaken, fromZeroRefused},
+      {"v1L", &G::v1L, fromZeroTaken, fromZeroRefused}, {"v1P", &G::v1P, fromZeroTaken, fromZeroRefused},
+      {"v2L", &G::v2L, fromZeroTaken, fromZeroRefused}, {"v2P", &G::v2P, fromZeroTaken, fromZeroRefused},
+      {"sL", &G::sL, taken, refused},                   {"sP", &G::sP, taken, refused},
+      {"d1L", &G::d1L, taken, refused},                 {"d2P", &G::d2P, taken, refused},
+      {"tL", &G::tL, taken, refused},                   {"tP", &G::tP, taken, refused},
+      {"b", &G::SirkaZeminy, taken, refused},           {"reduk L", &G::RedukVyskaProDimenzaciL, taken, refused},
+      {"reduk P", &G::RedukVyskaProDimenzaciP, taken, refused},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      G g;
+      g.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      G g;
+      g.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
+    }
+  }
+  for (std::int32_t type : {G::kZavesenaSym, G::kBezKridel}) {
+    G g;
+    g.TypKridla = type;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(g))) << "type " << type;
+  }
+  for (std::int32_t type : {-1, 5}) {
+    G g;
+    g.TypKridla = type;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(g))) << "type " << type;
+  }
+}
+
+// The bridge's loads as their entries take them: the reactions' positions and height from 0 within
+// 1000 m, the vertical forces from 0 and the horizontal ones of either sign within 10^6 kN, the
+// load factors within 0 to 10; and the body's unit weight from 0.01 (shown "0.00" below it) to
+// 100 kN/m3.
+TEST(AbutmentLoadsReader, RefusesAValueItsEntryWouldRefuse) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  using Z = TVizivZatizeni;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* Name;
+    double Z::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"a1", &Z::a1, {0, 1000}, {nan, inf, -0.01, 1000.5}},
+      {"výška", &Z::Vyska, {0, 1000}, {nan, -inf, -0.01, 1000.5}},
+      {"a2", &Z::a2, {0, 1000}, {nan, inf, -0.01, 1000.5}},
+      {"stálé", &Z::Stale_Svis, {0, 1e6}, {nan, inf, -0.01, 1.01e6}},
+      {"nahodilé dlouhodobé", &Z::NahodDlouhod_Svis, {0, 1e6}, {nan, -1, 1.01e6}},
+      {"nahodilé krátkodobé", &Z::NahodKratkod_Svis, {0, 1e6}, {nan, -1, 1.01e6}},
+      {"přechodová", &Z::PrechVavov_Svis, {0, 1e6}, {nan, -1, 1.01e6}},
+      {"koef. stálé", &Z::KoefStale, {0, 10}, {nan, inf, -0.01, 10.01}},
+      {"koef. dlouhodobé", &Z::KoefNahodDlouhod, {0, 10}, {nan, -0.01, 10.01}},
+      {"koef. krátkodobé", &Z::KoefNahodKratkod, {0, 10}, {nan, -0.01, 10.01}},
+      {"koef. přechodová", &Z::KoefPrechVavov, {0, 10}, {nan, -0.01, 10.01}},
+      {"krátkodobé vodorovné", &Z::NahodKratkod_Vodor, {-1e6, 1e6}, {nan, inf, -inf, -1.01e6, 1.01e6}},
+      {"přechodová vodorovné", &Z::PrechVavov_Vodor, {-1e6, 1e6}, {nan, -1.01e6, 1.01e6}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      Z z;
+      z.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(z))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      Z z;
+      z.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(z))) << row.Name << " " << v;
+    }
+  }
+  for (double v : {0.01, 100.0}) {
+    TVizivMaterial m;
+    m.GamaZdi = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(m))) << "gama " << v;
+  }
+  for (double v : {nan, inf, 0.0, 0.004, 100.5}) {
+    TVizivMaterial m;
+    m.GamaZdi = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(m))) << "gama " << v;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A design record as its entries take it: the cover 10 to 2100 mm, the bar 2 to 1000 mm, the allowed-stress factor 1 to 1000
+// and each force's coefficient within ±10^6; a record holding another is refused where it is read.
+TEST(VizivDimenzaceReader, ADesignValueItsEntryWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const struct {
+    const char* Name;
+    double TVizivDimenzace::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"krytí", &TVizivDimenzace::Kryti, {10, 2100}, {nan, inf, 9.9, 4200}},
+      {"profil", &TVizivDimenzace::ProfilVyztuze, {2, 1000}, {nan, -inf, 1.9, 2000}},
+      {"souč. dov. namáhání", &TVizivDimenzace::SoucDovNamah, {1, 1000}, {nan, inf, 0.99, 2000}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      TVizivDimenzace r;
+      r.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      TVizivDimenzace r;
+      r.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
+    }
+  }
+  for (double v : {nan, inf, 2e6}) {
+    TVizivDimenzace r;
+    r.GetKoeficienty().Add(&v);
+    EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << "koef. " << v;
+  }
+  TVizivDimenzace r;
+  const double c = 1.35;
+  r.GetKoeficienty().Add(&c);
+  EXPECT_TRUE(ReadsBack(ObjectBytes(r)));
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,12 @@ Bytes Section(std::int32_t Typ, double K5, double K6, double K8, double K11, dou
   return b;
 }
 
-Bytes LengthsAndLoads() {
+// The abutment's length, the length loaded by earth, the unit weight, then the loads.
+std::vector<double> kLengthsAndLoads = {6.0, 1.5, 24.0, 800.0, 1.35, 200.0, 1.4, 150.0, 1.3, 40.0, 60.0, 1.2, 15.0, 0.3};
+
+Bytes LengthsAndLoads(const std::vector<double>& Values = kLengthsAndLoads) {
   Bytes b;
-  for (double v : {6.0, 1.5, 24.0, 800.0, 1.35, 200.0, 1.4, 150.0, 1.3, 40.0, 60.0, 1.2, 15.0, 0.3})
-    convtest::ext(b, v);
+  for (double v : Values) convtest::ext(b, v);
   return b;
 }
 
@@ -40,7 +43,8 @@ Bytes Materials(std::uint16_t Grade, std::uint16_t Steel) {
   return b;
 }
 
-ConvertedFile File(Bytes Section52, std::uint16_t Grade = 160, std::uint16_t Steel = 1) {
+ConvertedFile File(Bytes Section52, std::uint16_t Grade = 160, std::uint16_t Steel = 1,
+                   const std::vector<double>& Lengths = kLengthsAndLoads) {
   ConvertedFile file;
   file.count = 64;
   Bytes header;
@@ -49,7 +53,7 @@ ConvertedFile File(Bytes Section52, std::uint16_t Grade = 160, std::uint16_t Ste
   file.entry(3, convtest::SoilsEntry({{0, 0, "Hlina"}}));
   file.entry(4, convtest::Profile1DEntry({{0.0, 1}}, 250.0));
   file.entry(52, Section52);
-  file.entry(53, LengthsAndLoads());
+  file.entry(53, LengthsAndLoads(Lengths));
   file.entry(54, Materials(Grade, Steel));
   return file;
 }
@@ -106,6 +110,42 @@ TEST(VizivImport, OlderK5ByTypeAndOtherCodes) {
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->GetGeometrie().Rez.TypOpery, 3);
   EXPECT_EQ(doc->GetGeometrie().Rez.k5, 1.0);
+}
+
+// What the older data holds beyond what the abutment's entries take is refused with the read
+// error, not imported into a job that would then not open: a section dimension below its least,
+// a toe that the older k5 leaves negative, an abutment shorter than 5 cm, a unit weight of 0, a
+// load factor above ten, a vertical force below 0, a horizontal one beyond 10^6 kN, the slab
+// reaction's position not a number.
+TEST(VizivImport, RefusesWhatTheEntriesWouldRefuse) {
+  yselttest::CzechTexts texts;
+  convtest::TempDir dir("vizivimport");
+  const auto refused = [&](const ConvertedFile& F) {
+    try {
+      ImportConvertedVizivData(F.write(dir / "d.zuz"));
+    } catch (const EReadError& e) {
+      return std::string(e.what()) == "Chyba při čtení souboru!";
+    }
+    return false;
+  };
+  Bytes thin;
+  thin.i32(1);
+  for (double v : {0.04, 0.4, 1.0, 2.0, 3.0, 2.0, 1.5, 0.8, 1.0, 1.5, 1.0, 0.0, 9.0, 0.25, 0.6}) convtest::ext(thin, v);
+  EXPECT_TRUE(refused(File(thin)));
+  EXPECT_TRUE(refused(File(Section(1, 0.5, 2.0, 0.8, 1.0))));  // k5 = 0.5 - 0.8
+  const struct {
+    std::size_t At;
+    double Value;
+  } damaged[] = {{0, 0.04}, {2, 0.0}, {4, 10.5}, {3, -1.0}, {12, 1.01e6}, {13, std::nan("")}};
+  for (const auto& d : damaged) {
+    std::vector<double> values = kLengthsAndLoads;
+    values[d.At] = d.Value;
+    EXPECT_TRUE(refused(File(Section(2, 3.0, 2.0, 0.8, 1.0), 160, 1, values))) << d.At << " " << d.Value;
+  }
+  // The bounds themselves are taken.
+  std::vector<double> bounds = kLengthsAndLoads;
+  bounds[0] = 0.05, bounds[4] = 10.0, bounds[3] = 0.0, bounds[12] = -1e6;
+  EXPECT_FALSE(refused(File(Section(2, 3.0, 2.0, 0.8, 1.0), 160, 1, bounds)));
 }
 
 // The stored level of an object: what follows the framework's own object level.

@@ -4,11 +4,14 @@
 
 #include "MemVystup.h"
 #include "VudidN_SterkPolstar.h"
+#include "Vudid_SterkPolstar.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -257,6 +260,61 @@ TEST(NastaveniSterkPolstar, SchemesAndTheirBytes) {
   read.SaveSettings(out);
   const auto* p = static_cast<const std::uint8_t*>(out.Memory());
   EXPECT_EQ(std::vector<std::uint8_t>(p, p + out.GetSize()), b.data);
+}
+
+}  // namespace
+
+namespace {
+
+// The footing's geometry as its entries take it (a thickness or a column's size from 5 cm, a depth
+// from 0, both within 1000 m, the turn 0 to 90°, the overburden's weight above 0 up to 100 kN/m3,
+// the factors 1 to 2, a strip 1 to 100 m long) and the cushion's overhang and thickness 0.1 to
+// 1000 m or left empty: a record holding another is refused where it is read.
+TEST(VudidGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  using G = TVudidGeometrie;
+  const struct {
+    const char* Name;
+    double G::*Field;
+    std::vector<double> Taken, Refused;
+  } rows[] = {
+      {"t", &G::t, {0.05, 1000}, {nan, inf, 0.04, 2000}},
+      {"cx", &G::cx, {0.05, 1000}, {nan, 0, 2000}},
+      {"cy", &G::cy, {0.05, 1000}, {nan, -inf, 2000}},
+      {"α", &G::Alfa, {0, 90}, {nan, -0.01, 90.01, 180}},
+      {"hz", &G::hz, {0, 1000}, {nan, -0.01, 2000}},
+      {"d", &G::d, {0, 1000}, {nan, inf, 2000}},
+      {"γ nadloží", &G::gama_Nadlozi, {0.01, 100}, {nan, 0, 200}},
+      {"γm vudid", &G::gama_m_Vudid, {1, 2}, {nan, 0.99, 4}},
+      {"γm nadloží", &G::gama_m_Nadlozi, {1, 2}, {nan, 2.01, 4}},
+      {"délka pasu", &G::DelkaPasu, {1, 100}, {nan, 0.99, 100.5}},
+  };
+  for (const auto& row : rows) {
+    for (double v : row.Taken) {
+      G g;
+      g.*row.Field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
+    }
+    for (double v : row.Refused) {
+      G g;
+      g.*row.Field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
+    }
+  }
+  for (double TVudidSterkPolstar::*field : {&TVudidSterkPolstar::d_sp, &TVudidSterkPolstar::h_sp}) {
+    for (double v : {nan, 0.1, 1000.0}) {
+      TVudidSterkPolstar c;
+      c.*field = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(c))) << v;
+    }
+    for (double v : {inf, -inf, 0.0, 0.09, 2000.0}) {
+      TVudidSterkPolstar c;
+      c.*field = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(c))) << v;
+    }
+  }
 }
 
 }  // namespace

@@ -183,18 +183,20 @@ TEST(FootingImport, CodesOutsideTheirTablesAndShortBlocksAreRefused) {
                 std::string("Import dat: Převáděná data obsahují neznámý kód ") + c.What + ". Data nelze načíst.");
     }
   }
-  // A geometry block cut short is read within its length: what it lacks reads as zeros.
+  // A geometry block cut short is read within its length, what it lacks as zeros: a column of no
+  // size and an overburden that weighs nothing, which the footing's entries refuse. The import
+  // refuses it rather than make a job that would not open again.
   ::Bytes cut;
   convtest::ext(convtest::ext(cut, 40.0), 200.0);
   convtest::ConvertedFile file;
   file.count = 40;
   file.entry(2, vudidtest::HeaderEntry(0, 0, 1)).entry(19, cut).entry(20, vudidtest::BearingEntry(1, 1));
-  std::unique_ptr<TVudidBase> doc = im.Read(file);
-  ASSERT_NE(doc, nullptr);
-  EXPECT_DOUBLE_EQ(doc->GetGeometrie().t, 0.4);
-  EXPECT_DOUBLE_EQ(doc->GetGeometrie().x, 2.0);
-  EXPECT_EQ(doc->GetGeometrie().y, 0);
-  EXPECT_EQ(doc->GetAktVudidFaze()->Get1MS().GetCount(), 1);  // the next block is its own
+  try {
+    im.Read(file);
+    ADD_FAILURE() << "a cut geometry block was taken";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(std::string(e.what()), "Chyba při čtení souboru!");
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "QLZ_Obrys.h"
 #include "RCEdits.h"
 #include "RtlStreams.h"
+#include "../../../support/DamagedField.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -289,3 +290,13 @@ TEST(DiDodiMainWindow, OpeningAndComputingTheStoredResultsAgainLeavesTheDataUnmo
   EXPECT_TRUE(f.windowTitle().contains(QLatin1Char('*'))) << f.windowTitle().toStdString();
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
+
+namespace {
+
+// The block drawing's line width is read as its entry takes it: a job holding another is refused as a
+// whole, not opened with a width the entry then refuses.
+TEST(RockBlockSettings, ReadOnlyALineWidthItsEntryTakes) {
+  velt::test::ExpectLineWidthReader<TNastaveniBlokyParam>([](TNastaveniBlokyParam& S, double V) { S.TloustkaCary = V; });
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "VeltVystup.h"
 #include "GridClicks.h"
 #include "WindowOutputCheck.h"
+#include "../../../support/DamagedField.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -592,6 +593,13 @@ TEST(MicropileMainWindow, ASaveFailingHalfWayLeavesTheOldFileAndTheModifiedMark)
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path().toStdString())) ++files;
   EXPECT_EQ(files, 1u);
+}
+
+// The micropile drawing's line width is read as its entry takes it: a job holding another is
+// refused whole, not opened with the default put in its place.
+TEST(MicropileDrawingSettings, ReadOnlyALineWidthTheirEntryTakes) {
+  velt::test::ExpectLineWidthReader<TNastaveniMP_Geometrie>(
+      [](TNastaveniMP_Geometrie& S, double V) { S.TloustkaCary = V; });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "WRStream.h"
 #include "../../../../tools/fuzz/DesktopFuzz.h"
 #include "WindowOutputCheck.h"
+#include "../../../support/DamagedField.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -523,6 +524,16 @@ TEST(RodidMainWindow, TheDesktopBlockIsASeedOfTheDesktopFuzzer) {
   }
   EXPECT_EQ(ReadBytes(seed.string()), bytes);
   velt::fuzz::DesktopInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+}  // namespace
+
+namespace {
+
+// The openings' line width is read as its entry takes it: a job holding another is refused as a
+// whole, not opened with a width the entry then refuses.
+TEST(RodidGeometrySettings, ReadOnlyALineWidthItsEntryTakes) {
+  velt::test::ExpectLineWidthReader<TNastaveniRodidGeometrie>([](TNastaveniRodidGeometrie& S, double V) { S.TlCaryOtvory = V; });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "RCEdits.h"
 #include "RCPshRad.h"
 #include "WRStream.h"
+#include "../../../support/DamagedField.h"
 
 #include <QGroupBox>
 
@@ -265,6 +266,16 @@ TEST(VizivGeometrieFrame, SettingsMatchTheirChunkBothWays) {
   EXPECT_EQ(read.BarvaPopisBodu, 0x800000);
   EXPECT_EQ(read.TlCary, 0.2);
   EXPECT_THROW(read.Reset(3), EVeltException);
+}
+
+}  // namespace
+
+namespace {
+
+// The section drawing's line width is read as its entry takes it: a job holding another is refused as a
+// whole, not opened with a width the entry then refuses.
+TEST(AbutmentSectionSettings, ReadOnlyALineWidthItsEntryTakes) {
+  velt::test::ExpectLineWidthReader<TNastaveniViziv_Geometrie>([](TNastaveniViziv_Geometrie& S, double V) { S.TlCary = V; });
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// The range a field takes on entry, and the readers' check of what they read against it.
+
+#include "FClasses.h"
+#include "RtlStreams.h"
+
+#include <initializer_list>
+
+namespace velt {
+
+// The range a field takes on entry, bounds included. The frames enter by it, and a reader or an
+// import of older data takes no value outside it, so that nothing is saved that the field showing
+// it would refuse.
+struct TEntryRange {
+  double Min, Max;
+  // Within the range; a value that is not a number is not.
+  constexpr bool Holds(double Value) const { return Value >= Min && Value <= Max; }
+};
+
+// A line's width on paper [mm]: its entries show one decimal, so the thinnest they take is 0.1.
+inline constexpr TEntryRange kLineWidthRange{0.1, 10};
+
+// A value read and the range its entry takes.
+struct TReadValue {
+  double Value;
+  TEntryRange Range;
+};
+
+// The reader's check of what it read: a value outside its range (not a number or an infinity
+// included) is a damaged file, refused with the read error "Chyba při čtení souboru!".
+inline void RequireInRange(std::initializer_list<TReadValue> Values) {
+  for (const TReadValue& v : Values)
+    if (!v.Range.Holds(v.Value)) throw EReadError("Chyba při čtení souboru!");
+}
+
+// The same for a reader of drawing settings: a read error there would only put the earlier settings
+// back and open the job without a word, so a value outside its range refuses the job as a whole.
+inline void RequireSettingsInRange(std::initializer_list<TReadValue> Values) {
+  for (const TReadValue& v : Values)
+    if (!v.Range.Holds(v.Value)) throw EDataFileError("Chyba při čtení souboru!");
+}
+
+}  // namespace velt
