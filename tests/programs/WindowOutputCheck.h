@@ -14,6 +14,7 @@
 #include "RCPrintDlg.h"
 #include "ReportDocument.h"
 #include "VGLBuffer.h"
+#include "VGLDraw.h"
 #include "VGLViewD.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QRectF>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -46,19 +48,69 @@ struct TPrintAdministration {
 };
 
 // The canvas drawn again from nothing, as the screen shows it.
-inline QImage RepaintedCanvas(TProgramWindow& Form) {
-  if (!Form.GDESchema || !Form.SchemaView) return {};
+inline QImage RepaintedCanvas(TProgramWindow& Form, TCustomStaticSchemaView* View) {
+  if (!Form.GDESchema || !View) return {};
   Form.GDESchema->InvalidateAll();
   Form.GDESchema->Update();
   QCoreApplication::processEvents();
-  Form.SchemaView->Buffer().Flush();
-  return Form.SchemaView->grab().toImage();
+  View->Buffer().Flush();
+  return View->grab().toImage();
+}
+inline QImage RepaintedCanvas(TProgramWindow& Form) { return RepaintedCanvas(Form, Form.SchemaView); }
+
+// A text a view shows and its cell on the view's canvas, in pixels.
+struct TDrawnText {
+  std::string Text;
+  QRectF Cell;
+};
+
+// The texts View shows, each once, as the view draws them again from nothing.
+inline std::vector<TDrawnText> TextsDrawn(TProgramWindow& Form, TCustomStaticSchemaView& View) {
+  std::vector<TDrawnText> texts;
+  if (!Form.GDESchema) return texts;
+  TWorld* world = View.GetWorld();
+  // A text drawn in two strips of one repaint is one text.
+  SetTextDrawnObserver([&texts, world](const TDrawWorld& World, const std::string& Text, const QRectF& Cell) {
+    if (&World != world) return;
+    for (const TDrawnText& t : texts)
+      if (t.Text == Text && t.Cell == Cell) return;
+    texts.push_back({Text, Cell});
+  });
+  Form.GDESchema->InvalidateAll();
+  Form.GDESchema->Update();
+  QCoreApplication::processEvents();
+  View.Buffer().Flush();
+  SetTextDrawnObserver(nullptr);
+  return texts;
+}
+
+// The texts of Texts not wholly inside a canvas of Size, one a line with their cells.
+inline std::string TextsCutByTheEdges(const std::vector<TDrawnText>& Texts, const QSize& Size) {
+  std::string cut;
+  const QRectF canvas(0, 0, Size.width(), Size.height());
+  for (const TDrawnText& t : Texts)
+    // Half a pixel of the cell's rounding may stand beyond the edge.
+    if (!canvas.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.Cell))
+      cut += "\"" + t.Text + "\" at " + std::to_string(t.Cell.left()) + ".." + std::to_string(t.Cell.right()) + ", " +
+             std::to_string(t.Cell.top()) + ".." + std::to_string(t.Cell.bottom()) + "\n";
+  return cut;
+}
+
+// The pairs of Texts whose cells overlap by more than a pixel each way, one pair a line.
+inline std::string TextsOverEachOther(const std::vector<TDrawnText>& Texts) {
+  std::string over;
+  for (std::size_t i = 0; i < Texts.size(); ++i)
+    for (std::size_t j = i + 1; j < Texts.size(); ++j) {
+      const QRectF common = Texts[i].Cell & Texts[j].Cell;
+      if (common.width() > 1 && common.height() > 1) over += "\"" + Texts[i].Text + "\" over \"" + Texts[j].Text + "\"\n";
+    }
+  return over;
 }
 
 // Pixels in which the canvas as it now stands differs from the canvas drawn again from nothing:
 // what a change of mode or data left behind.
-inline int PixelsLeftBehind(TProgramWindow& Form) {
-  if (!Form.GDESchema || !Form.SchemaView) return 0;
+inline int PixelsLeftBehind(TProgramWindow& Form, TCustomStaticSchemaView* View) {
+  if (!Form.GDESchema || !View) return 0;
   // The window's tick may fit the view to a changed drawing: one falling between the two pictures
   // (on a busy machine) would make them differ by the fit, not by anything left behind. The timer
   // is stopped first; a fit that a tick already asked for runs at the next pass of the event loop
@@ -67,8 +119,8 @@ inline int PixelsLeftBehind(TProgramWindow& Form) {
   const bool ticking = Form.Timer && Form.Timer->isActive();
   if (ticking) Form.Timer->stop();
   for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-  const QImage shown = Form.SchemaView->grab().toImage();
-  const QImage fresh = RepaintedCanvas(Form);
+  const QImage shown = View->grab().toImage();
+  const QImage fresh = RepaintedCanvas(Form, View);
   if (ticking) Form.Timer->start();
   if (shown.size() != fresh.size()) return shown.width() * shown.height();
   int n = 0;
@@ -82,6 +134,7 @@ inline int PixelsLeftBehind(TProgramWindow& Form) {
   }
   return n;
 }
+inline int PixelsLeftBehind(TProgramWindow& Form) { return PixelsLeftBehind(Form, Form.SchemaView); }
 
 // Events processed until the window's timer has ticked twice (a watchdog of 20 s): what the window
 // does at its ticks, such as the view following a change of the drawing, is done.

@@ -34,7 +34,12 @@ void SetLabelColor(TWorld& World, TColor C) {
   World.SetTextFontColor(C);
 }
 
-std::string Decimals2(double V) { return FixedText(V, 2); }
+// A value that rounds to zero reads 0.00, whichever side of zero it lies on.
+std::string Decimals2(double V) {
+  std::string text = FixedText(V, 2);
+  if (text.size() > 1 && text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
 
 std::string MainLengthText(double V) {
   if (const auto q = QLUnit(ql_unit::kMainLength)) {
@@ -145,9 +150,16 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
     }
   }
 
-  // Markers and labels.
+  // Markers and labels. A label that would lie over one written before it is left out: on a
+  // short diagram of many points the values would stand on each other, unreadable.
   const bool every = (Flags & pfEveryPoint) != 0;
   const bool breaks = (Flags & pfBreakPoints) != 0;
+  std::vector<TXYRect> written;
+  auto overWritten = [&written](const TXYRect& R) {
+    for (const TXYRect& w : written)
+      if (R.X1 < w.X2 && w.X1 < R.X2 && R.Y1 < w.Y2 && w.Y1 < R.Y2) return true;
+    return false;
+  };
   for (const TBodRady& p : points) {
     const bool chosen = every || (breaks && (p.Marks & kBodBreakMark));
     if (!chosen) continue;
@@ -173,6 +185,10 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
     bool right = mirrored;
     if (p.Marks & kBodLowMark) right = !right;
     World.SetTextAlign(TextAlign(right ? 2 : 0, 4));
+    const TXYRect r = World.TextRectXY(q, text);
+    const TXYRect cell{std::min(r.X1, r.X2), std::min(r.Y1, r.Y2), std::max(r.X1, r.X2), std::max(r.Y1, r.Y2)};
+    if (overWritten(cell)) continue;
+    written.push_back(cell);
     World.TextOutXY(q, text, true);
   }
 
