@@ -13,6 +13,10 @@
 #include "QL_Norma.h"
 #include "SweptPrograms.h"
 #include "WindowOutputCheck.h"
+#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN) && !defined(VELT_SWEEP_STAB)
+#include "IlvarTestSupport.h"
+#include "ZirerZ_Main.h"
+#endif
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -83,6 +87,31 @@ bool DesignedAbutment(TProgramWindow& W, std::int32_t Norma) {
   return true;
 }
 #endif
+
+#if defined(VELT_SWEEP_STAB)
+// The slope-stability program's classes, and its module's texts for the frames it makes.
+struct TFalvinTexts {
+  TFalvinTexts() {
+    stab::RegisterStabClasses();
+    companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Falvinmod");
+  }
+  ~TFalvinTexts() { companiontest::RemoveCompanionTexts(); }
+};
+#endif
+
+// The job sweeps' programs, and those whose windows they leave out.
+const std::vector<TSweepProgram>& ReportPrograms() {
+  static const std::vector<TSweepProgram> programs = [] {
+    std::vector<TSweepProgram> all = SweptPrograms();
+#if defined(VELT_SWEEP_STAB)
+    all.push_back({"Falvin", "qst", WindowOf<stab::TForm_Main, TFalvinTexts>("Falvin", {"VELT", "Falvin", "VELT Falvin", "1.0.0.0"})});
+#elif !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
+    all.push_back({"Ilvar", "qtl", WindowOf<zirer::TForm_Main, ilvartest::CzechTexts>("Ilvar", {"VELT", "Ilvar", "VELT Ilvar", "1.0.0.0"})});
+#endif
+    return all;
+  }();
+  return programs;
+}
 
 // The jobs that a program's new job and its tests' data leave without texts of their results.
 std::vector<TReportJob> ComputedJobs(const std::string& Launcher) {
@@ -237,7 +266,7 @@ TEST_P(ReportTextSweep, EveryReportOfEveryJobHasEveryText) {
   EXPECT_GT(reported, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ReportTextSweep, ::testing::ValuesIn(SweptPrograms()),
+INSTANTIATE_TEST_SUITE_P(Programs, ReportTextSweep, ::testing::ValuesIn(ReportPrograms()),
                          [](const ::testing::TestParamInfo<TSweepProgram>& P) { return std::string(P.param.Launcher); });
 
 }  // namespace
