@@ -51,6 +51,40 @@ struct TReportJob {
   std::int32_t Country = 0;
 };
 
+// Opens File of a test's data folder in W through the job file Job: a job file as it is; a
+// document stream, or a data file of the document alone (as the fuzzers keep them), in the place of
+// the new job's document among what the window saves with it. False when the window refuses it.
+bool OpenTestsDataFile(TProgramWindow& W, const fs::path& File, const fs::path& Job) {
+  const std::string bytes = ReadFileBytes(File);
+  const bool dataFile = bytes.rfind("VELT DATA FILE", 0) == 0;
+  bool opened = false;
+  if (dataFile) {
+    WriteFileBytes(Job, bytes);
+    opened = W.LoadFromFile(Job.string());
+  }
+  if (!opened && W.Document() && W.SaveToFile(Job.string())) {
+    const std::string saved = ReadFileBytes(Job);
+    // Where the saved document ends: read back, as the window reads it.
+    TMemoryStream in;
+    in.WriteBuffer(saved.data(), static_cast<std::int64_t>(saved.size()));
+    in.SetPosition(kDataFileHeaderSize);
+    std::size_t end = 0;
+    try {
+      ReadObject(in, 0);
+      end = static_cast<std::size_t>(in.GetPosition());
+    } catch (const std::exception&) {
+    }
+    if (end > 0) {
+      WriteFileBytes(Job, WithFittedChecksum(saved.substr(0, kDataFileHeaderSize) +
+                                             (dataFile ? bytes.substr(kDataFileHeaderSize) : bytes) + saved.substr(end)));
+      opened = W.LoadFromFile(Job.string());
+    }
+  }
+  std::error_code ec;
+  fs::remove(Job, ec);
+  return opened;
+}
+
 #if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN) && !defined(VELT_SWEEP_STAB)
 // The abutment of reinforced concrete of class 250, inside the tables of the allowable-stress
 // checks: designs of every horizontal section, reinforced and plain, in each construction state,
@@ -86,6 +120,21 @@ bool DesignedAbutment(TProgramWindow& W, std::int32_t Norma) {
   As<viziv::TForm_Main>(W).SetDocument(std::move(doc));
   return true;
 }
+
+// The anchored sheeting wall of the tests' data under an active pressure the user gives by points.
+bool AnchoredWallUnderAGivenPressure(TProgramWindow& W, const fs::path& Job) {
+#if defined(VELT_SOURCE_DIR)
+  if (!OpenTestsDataFile(W, VELT_SOURCE_DIR "/tests/programs/Wermit/data/fuzz-document/anchored.dat", Job)) return false;
+#endif
+  auto* doc = dynamic_cast<TZar1Base*>(W.Document());
+  if (!doc) return false;
+  TZar1ZadanyTlak& given = doc->GetZadanyTlak();
+  given.Zadany = true;
+  TXYPtList points;
+  for (const TXYPt p : {TXYPt{0, 0}, TXYPt{3, 12}, TXYPt{6, 25}}) points.Add(p);
+  given.GetBody().InsertXYPtList(points);
+  return true;
+}
 #endif
 
 #if defined(VELT_SWEEP_STAB)
@@ -114,55 +163,25 @@ const std::vector<TSweepProgram>& ReportPrograms() {
 }
 
 // The jobs that a program's new job and its tests' data leave without texts of their results.
-std::vector<TReportJob> ComputedJobs(const std::string& Launcher) {
+std::vector<TReportJob> ComputedJobs(const std::string& Launcher, const fs::path& Job) {
 #if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN) && !defined(VELT_SWEEP_STAB)
+  if (Launcher == "Wermit")
+    return {{"the anchored wall under a given pressure", [Job](TProgramWindow& W) { return AnchoredWallUnderAGivenPressure(W, Job); }}};
   if (Launcher == "Yselt")
     return {{"the abutment designed in class 250", [](TProgramWindow& W) { return DesignedAbutment(W, 0); }},
             {"the abutment designed by the road-bridge standard abroad",
              [](TProgramWindow& W) { return DesignedAbutment(W, 3); }, 8611}};
 #endif
   (void)Launcher;
+  (void)Job;
   return {};
-}
-
-// Opens File of a test's data folder in W through the job file Job: a job file as it is; a
-// document stream, or a data file of the document alone (as the fuzzers keep them), in the place of
-// the new job's document among what the window saves with it. False when the window refuses it.
-bool OpenTestsDataFile(TProgramWindow& W, const fs::path& File, const fs::path& Job) {
-  const std::string bytes = ReadFileBytes(File);
-  const bool dataFile = bytes.rfind("VELT DATA FILE", 0) == 0;
-  bool opened = false;
-  if (dataFile) {
-    WriteFileBytes(Job, bytes);
-    opened = W.LoadFromFile(Job.string());
-  }
-  if (!opened && W.Document() && W.SaveToFile(Job.string())) {
-    const std::string saved = ReadFileBytes(Job);
-    // Where the saved document ends: read back, as the window reads it.
-    TMemoryStream in;
-    in.WriteBuffer(saved.data(), static_cast<std::int64_t>(saved.size()));
-    in.SetPosition(kDataFileHeaderSize);
-    std::size_t end = 0;
-    try {
-      ReadObject(in, 0);
-      end = static_cast<std::size_t>(in.GetPosition());
-    } catch (const std::exception&) {
-    }
-    if (end > 0) {
-      WriteFileBytes(Job, WithFittedChecksum(saved.substr(0, kDataFileHeaderSize) +
-                                             (dataFile ? bytes.substr(kDataFileHeaderSize) : bytes) + saved.substr(end)));
-      opened = W.LoadFromFile(Job.string());
-    }
-  }
-  std::error_code ec;
-  fs::remove(Job, ec);
-  return opened;
 }
 
 // The program's jobs: its new job with the sweeps' content, every file of its tests' data folder
 // that the window opens, and the computed jobs above. Dir holds the files opened.
 std::vector<TReportJob> JobsOf(const TSweepProgram& Program, const fs::path& Dir) {
   std::vector<TReportJob> jobs;
+  const fs::path job = Dir / (std::string("job.") + Program.Extension);
   jobs.push_back({"the new job", [content = Program.Content](TProgramWindow& W) {
                     if (content) content(W);
                     return true;
@@ -174,11 +193,10 @@ std::vector<TReportJob> JobsOf(const TSweepProgram& Program, const fs::path& Dir
   for (auto it = fs::recursive_directory_iterator(data, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
     if (it->is_regular_file()) files.push_back(it->path());
   std::sort(files.begin(), files.end());
-  const fs::path job = Dir / (std::string("job.") + Program.Extension);
   for (const fs::path& file : files)
     jobs.push_back({fs::relative(file, data).string(), [file, job](TProgramWindow& W) { return OpenTestsDataFile(W, file, job); }});
 #endif
-  for (TReportJob& job : ComputedJobs(Program.Launcher)) jobs.push_back(std::move(job));
+  for (TReportJob& computed : ComputedJobs(Program.Launcher, job)) jobs.push_back(std::move(computed));
   return jobs;
 }
 
