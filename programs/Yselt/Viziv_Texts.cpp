@@ -245,7 +245,7 @@ const std::vector<std::string>& BetonIrcCzechTexts() {
       "posouzení nelze provést.",                     // 23
       "tlak s ohybem, neutrálná osa x = ",            // 24
       "tlak s ohybem, celý průřez tlačen",            // 25
-      " ",                                            // 26 closes the case line
+      "",                                             // 26
       "Napětí v betonu:            ",                 // 27
       " MPa",                                         // 28
       "Stupeň vyztužení [%]: ",                       // 29
