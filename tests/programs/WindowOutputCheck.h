@@ -281,13 +281,8 @@ inline void TickWholeTree(report::ReportTreeNode& Node) {
   for (report::ReportTreeNode& child : Node.children) TickWholeTree(child);
 }
 
-// The window's whole report with the texts of Module ("Zarvokmod") from the companions in BinDir.
-// Missing gets the report-text units this process holds that the module's index lacks, or the
-// companion that could not be read. Afterwards no report texts are installed: a test that writes
-// texts later installs its own again.
-inline std::string WholeReportWithModuleTexts(TProgramWindow& Form, const std::string& BinDir,
-                                              const std::string& Module, std::vector<std::string>& Missing) {
-  Missing = companiontest::InstallCompanionTexts(BinDir, Module);
+// The window's whole report, every section ticked, as plain text with the report texts installed.
+inline std::string WholeReportText(TProgramWindow& Form) {
   std::string text;
   Form.OnShowOutput = [&](report::IReportItem* Root) {
     report::ReportTreeNode tree = report::ReadReportTree(Root);
@@ -299,6 +294,17 @@ inline std::string WholeReportWithModuleTexts(TProgramWindow& Form, const std::s
   };
   Form.TextovyTiskExecute();
   Form.OnShowOutput = nullptr;
+  return text;
+}
+
+// The window's whole report with the texts of Module ("Zarvokmod") from the companions in BinDir.
+// Missing gets the report-text units this process holds that the module's index lacks, or the
+// companion that could not be read. Afterwards no report texts are installed: a test that writes
+// texts later installs its own again.
+inline std::string WholeReportWithModuleTexts(TProgramWindow& Form, const std::string& BinDir,
+                                              const std::string& Module, std::vector<std::string>& Missing) {
+  Missing = companiontest::InstallCompanionTexts(BinDir, Module);
+  std::string text = WholeReportText(Form);
   companiontest::RemoveCompanionTexts();
   return text;
 }
