@@ -51,8 +51,8 @@
 // by 1 %, N2 by 0.6 %). Beyond 4 R, where the ovalling field's displacements have fallen to a
 // quarter of the ring's, elements of 2 m in place of 0.6 m stiffen the ground by a small part of
 // its share: the ring's modes move by less than 0.3 % against a mesh of 0.6 m throughout, well
-// inside the margins below. The ovalling moment is compared within 5 % of M2, at the nodes too; the
-// all-round thrust, which the ring carries almost alone (its hoop stiffness is 54 times the
+// inside the margins below. The ovalling moment is compared within 5 % of M2, at the nodes too;
+// the all-round thrust, which the ring carries almost alone (its hoop stiffness is 54 times the
 // ground's, 2μR/EA = 0.019), within 3 %, the ovalling thrust within 6 %, the polygon's moment
 // within 15 %.
 //
