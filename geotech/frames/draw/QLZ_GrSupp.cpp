@@ -20,6 +20,8 @@ namespace velt {
 namespace {
 
 constexpr double kThickPenMM = 0.8;
+// Paper between a label at a step of a diagram and the step's point.
+constexpr double kStepLabelGapMM = 1.0;
 
 // Printers and pictures draw thin lines 0.1 mm wide; the screen draws hairlines.
 TUnitsValue ThinPen(const TWorld& World) {
@@ -148,9 +150,10 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
   // Markers and labels.
   const bool every = (Flags & pfEveryPoint) != 0;
   const bool breaks = (Flags & pfBreakPoints) != 0;
-  for (const TBodRady& p : points) {
-    const bool chosen = every || (breaks && (p.Marks & kBodBreakMark));
-    if (!chosen) continue;
+  auto chosen = [&](std::size_t I) { return every || (breaks && (points[I].Marks & kBodBreakMark)); };
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!chosen(i)) continue;
+    const TBodRady& p = points[i];
     const TXYPt q = map(p.X, p.Y);
     if (Flags & pfMarkers) {
       World.SetPenColor(Colors[csMarkers]);
@@ -172,8 +175,26 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
     SetLabelColor(World, Colors[csLabels]);
     bool right = mirrored;
     if (p.Marks & kBodLowMark) right = !right;
+    // A step of the curve (the point before or after at the same depth, also labelled): the two
+    // labels would start at nearly one place and run into each other; each is written away from
+    // the other with a gap, the left one ending before its point, the right one beginning after it.
+    double gap = 0;
+    for (const std::size_t j : {i - 1, i + 1}) {
+      if (j >= points.size() || points[j].X != p.X || !chosen(j)) continue;
+      const double other = map(points[j].X, points[j].Y).X;
+      if (other == q.X) continue;
+      right = q.X < other;
+      gap = kStepLabelGapMM;
+    }
+    // A label that would run out of the view or the page, which would cut it, is written on the
+    // point's other side, where it fits.
+    const double width = World.TextWidth(text);
+    const TXYRect shown = World.GetWorldRect();
+    const double shownLeft = std::min(shown.X1, shown.X2), shownRight = std::max(shown.X1, shown.X2);
+    if (!right && q.X + width > shownRight && q.X - width >= shownLeft) right = true, gap = 0;
+    if (right && q.X - width < shownLeft && q.X + width <= shownRight) right = false, gap = 0;
     World.SetTextAlign(TextAlign(right ? 2 : 0, 4));
-    World.TextOutXY(q, text, true);
+    World.Text(Offset(q, right ? -gap : gap, 0), text, true);
   }
 
   // Zero line.

@@ -30,6 +30,7 @@
 #include "Zar1Z_StanoveniTlaku.h"
 #include "Zar1Z_TvarKce.h"
 #include "Zar1Z_Vypocet.h"
+#include "DrawnTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -481,6 +483,28 @@ TEST(Zar1Frames, AVariantWithoutASolutionSaysSoAndDrawsNothing) {
   f->FE_SoucnitelRedukce->OnChangedValue(f->FE_SoucnitelRedukce);
   EXPECT_FALSE(f->LA_ChybaVypoctu->isVisible());
   EXPECT_NE(w.Form->LayerVypocet->PrubehM, nullptr);
+}
+
+// The designed cantilever wall on a screen of 1024 x 768: the values written at the points of the
+// diagrams, the steps at the toe included, and the headings read each on its own and whole.
+TEST(Zar1Frames, TheDiagramsLabelsReadWholeAndApartOnASmallScreen) {
+  Window w;
+  MessageLog log;
+  w.Form->resize(1024, 740);
+  w.AssignSoil();
+  ASSERT_NE(w.Enter<TSubForm_Zar1Vypocet>(kModeVypocet), nullptr);
+  QApplication::processEvents();
+  const std::vector<velt::test::TDrawnText> texts = velt::test::DrawnTexts(*w.Form->SchemaView);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/wermit_vypocet_1024.png"));
+  EXPECT_EQ(velt::test::OverlappingTexts(texts), std::vector<std::string>{});
+  const QRect canvas = w.Form->SchemaView->Viewer()->rect();
+  for (const velt::test::TDrawnText& t : texts) {
+    // Two values written against each other read as one ("-0.020.00").
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("\\d\\.\\d\\d[-\\d]")).match(t.Text).hasMatch()) << t.Text.toStdString();
+    EXPECT_TRUE(QRectF(canvas).contains(t.Rect)) << t.Text.toStdString();
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 // --- The data file -------------------------------------------------------------------------------
