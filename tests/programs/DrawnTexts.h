@@ -131,13 +131,18 @@ inline std::vector<TDrawnText> DrawnTexts(TCustomStaticSchemaView& View) {
 }
 
 // Pairs of drawn texts whose rectangles overlap by more than Slack pixels each way, as "a" over "b";
-// empty when every text stands clear of the others. Blank texts are left out.
+// empty when every text stands clear of the others. Blank texts are left out, and so is a text
+// drawn again over itself (a layer drawn in two passes), which reads as one.
 inline std::vector<std::string> OverlappingTexts(const std::vector<TDrawnText>& Texts, double Slack = 1.0) {
+  auto same = [](const TDrawnText& A, const TDrawnText& B) {
+    return A.Text == B.Text && std::fabs(A.Rect.left() - B.Rect.left()) < 0.5 &&
+           std::fabs(A.Rect.top() - B.Rect.top()) < 0.5;
+  };
   std::vector<std::string> pairs;
   for (std::size_t i = 0; i < Texts.size(); ++i) {
     if (Texts[i].Text.trimmed().isEmpty()) continue;
     for (std::size_t j = i + 1; j < Texts.size(); ++j) {
-      if (Texts[j].Text.trimmed().isEmpty()) continue;
+      if (Texts[j].Text.trimmed().isEmpty() || same(Texts[i], Texts[j])) continue;
       const QRectF common = Texts[i].Rect.intersected(Texts[j].Rect);
       if (common.width() > Slack && common.height() > Slack)
         pairs.push_back("\"" + Texts[i].Text.toStdString() + "\" over \"" + Texts[j].Text.toStdString() + "\"");

@@ -279,7 +279,14 @@ void DrawScaleBar(TWorld& World, TXYPt P, bool Centred, bool ShowLabels, std::in
     }
     const double a = World.GetAxisModeA() == 1 ? -1.0 : 1.0;
     const double h = World.TextHeight("H");
-    World.TextOutXY(TXYPt{B.X - a * h * normal.X, B.Y - a * h * normal.Y}, "[" + Unit + "]", true);
+    // One text height beyond the far end. The texts stand level: along a standing bar that is the
+    // line after its number; beside it the unit would lie over the number, which is wider than a
+    // line is high. Under a lying bar the number takes the line, the unit the next one.
+    const double length = std::hypot(B.X - A.X, B.Y - A.Y);
+    if (std::fabs(std::sin(angle)) > std::fabs(std::cos(angle)) && length > 0)
+      World.TextOutXY(TXYPt{B.X + (B.X - A.X) / length * h, B.Y + (B.Y - A.Y) / length * h}, "[" + Unit + "]", true);
+    else
+      World.TextOutXY(TXYPt{B.X - a * h * normal.X, B.Y - a * h * normal.Y}, "[" + Unit + "]", true);
   }
   TickRow(World, A, B, normal, TickCount, 1);
   if (TickCount > 3) TickRow(World, A, B, normal, TickCount / 4, 2);
