@@ -487,26 +487,31 @@ TEST(Zar1Frames, AVariantWithoutASolutionSaysSoAndDrawsNothing) {
   EXPECT_NE(w.Form->LayerVypocet->PrubehM, nullptr);
 }
 
-// The designed cantilever wall on a screen of 1024 x 768: the values written at the points of the
-// diagrams, the steps at the toe included, and the headings read each on its own and whole.
+// The designed cantilever and anchored walls on a screen of 1024 x 768: the values written at the
+// points of the diagrams, the steps at the toe included, and the headings read each on its own and
+// whole.
 TEST(Zar1Frames, TheDiagramsLabelsReadWholeAndApartOnASmallScreen) {
-  Window w;
-  MessageLog log;
-  w.Form->resize(1024, 740);
-  w.AssignSoil();
-  ASSERT_NE(w.Enter<TSubForm_Zar1Vypocet>(kModeVypocet), nullptr);
-  QApplication::processEvents();
-  const std::vector<velt::test::TDrawnText> texts = velt::test::DrawnTexts(*w.Form->SchemaView);
-  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
-    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/wermit_vypocet_1024.png"));
-  EXPECT_EQ(velt::test::OverlappingTexts(texts), std::vector<std::string>{});
-  const QRect canvas = w.Form->SchemaView->Viewer()->rect();
-  for (const velt::test::TDrawnText& t : texts) {
-    // Two values written against each other read as one ("-0.020.00").
-    EXPECT_FALSE(QRegularExpression(QStringLiteral("\\d\\.\\d\\d[-\\d]")).match(t.Text).hasMatch()) << t.Text.toStdString();
-    EXPECT_TRUE(QRectF(canvas).contains(t.Rect)) << t.Text.toStdString();
+  for (const bool anchored : {false, true}) {
+    SCOPED_TRACE(anchored ? "anchored" : "cantilever");
+    Window w;
+    MessageLog log;
+    w.Form->resize(1024, 740);
+    w.AssignSoil();
+    if (anchored) w.Anchor(1.5);
+    ASSERT_NE(w.Enter<TSubForm_Zar1Vypocet>(kModeVypocet), nullptr);
+    QApplication::processEvents();
+    const std::vector<velt::test::TDrawnText> texts = velt::test::DrawnTexts(*w.Form->SchemaView);
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/wermit_vypocet_1024_%1.png").arg(anchored));
+    EXPECT_EQ(velt::test::OverlappingTexts(texts), std::vector<std::string>{});
+    const QRect canvas = w.Form->SchemaView->Viewer()->rect();
+    for (const velt::test::TDrawnText& t : texts) {
+      // Two values written against each other read as one ("-0.020.00").
+      EXPECT_FALSE(QRegularExpression(QStringLiteral("\\d\\.\\d\\d[-\\d]")).match(t.Text).hasMatch()) << t.Text.toStdString();
+      EXPECT_TRUE(QRectF(canvas).contains(t.Rect)) << t.Text.toStdString();
+    }
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
   }
-  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 // The printed report: the heading of the courses' table stands on the page of the table's first
