@@ -176,15 +176,16 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
     bool right = mirrored;
     if (p.Marks & kBodLowMark) right = !right;
     // A step of the curve (the point before or after at the same depth, also labelled): the two
-    // labels would start at nearly one place and run into each other; each is written away from
-    // the other with a gap, the left one ending before its point, the right one beginning after it.
+    // labels could start at nearly one place and run into each other; each is written away from
+    // the other, the left one ending at its point, the right one beginning at its point, and points
+    // nearer than two gaps keep a gap each from their labels.
     double gap = 0;
     for (const std::size_t j : {i - 1, i + 1}) {
       if (j >= points.size() || points[j].X != p.X || !chosen(j)) continue;
       const double other = map(points[j].X, points[j].Y).X;
       if (other == q.X) continue;
       right = q.X < other;
-      gap = kStepLabelGapMM;
+      if (std::fabs(other - q.X) < World.ToWorld(TUnitsValue{2 * kStepLabelGapMM, unMM})) gap = kStepLabelGapMM;
     }
     // A label that would run out of the view or the page, which would cut it, is written on the
     // point's other side, where it fits.
