@@ -98,7 +98,8 @@ void TGDEDimensionLayer::DrawItemIn(TWorld* World, std::int32_t Item, const TXYR
 
 namespace {
 
-// The dimension object measuring only (Draw false, at Rows) for the span of a scope, as it was after.
+// The dimension object only measuring (Draw false) for the span of a scope; its Draw and ExtraRows
+// as they were afterwards.
 class TMeasuring {
  public:
   explicit TMeasuring(TGDEDimension& D) : d_(D), draw_(D.Draw), rows_(D.ExtraRows) { d_.Draw = false; }
