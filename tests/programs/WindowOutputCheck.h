@@ -96,11 +96,14 @@ inline std::string TextsCutByTheEdges(const std::vector<TDrawnText>& Texts, cons
   return cut;
 }
 
-// The pairs of Texts whose cells overlap by more than a pixel each way, one pair a line.
+// The pairs of Texts whose cells overlap by more than a pixel each way, one pair a line. A blank
+// text covers nothing a reader sees.
 inline std::string TextsOverEachOther(const std::vector<TDrawnText>& Texts) {
   std::string over;
+  const auto blank = [](const std::string& T) { return T.find_first_not_of(" \t") == std::string::npos; };
   for (std::size_t i = 0; i < Texts.size(); ++i)
     for (std::size_t j = i + 1; j < Texts.size(); ++j) {
+      if (blank(Texts[i].Text) || blank(Texts[j].Text)) continue;
       const QRectF common = Texts[i].Cell & Texts[j].Cell;
       if (common.width() > 1 && common.height() > 1) over += "\"" + Texts[i].Text + "\" over \"" + Texts[j].Text + "\"\n";
     }

@@ -30,7 +30,7 @@
 #include "Zar1Z_StanoveniTlaku.h"
 #include "Zar1Z_TvarKce.h"
 #include "Zar1Z_Vypocet.h"
-#include "DrawnTexts.h"
+#include "WindowOutputCheck.h"
 #include "ReportUi.h"
 
 #include <QAction>
@@ -500,15 +500,15 @@ TEST(Zar1Frames, TheDiagramsLabelsReadWholeAndApartOnASmallScreen) {
     if (anchored) w.Anchor(1.5);
     ASSERT_NE(w.Enter<TSubForm_Zar1Vypocet>(kModeVypocet), nullptr);
     QApplication::processEvents();
-    const std::vector<velt::test::TDrawnText> texts = velt::test::DrawnTexts(*w.Form->SchemaView);
+    const std::vector<velt::test::TDrawnText> texts = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
     if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
       w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/wermit_vypocet_1024_%1.png").arg(anchored));
-    EXPECT_EQ(velt::test::OverlappingTexts(texts), std::vector<std::string>{});
+    EXPECT_EQ(velt::test::TextsOverEachOther(texts), "");
     const QRect canvas = w.Form->SchemaView->Viewer()->rect();
     for (const velt::test::TDrawnText& t : texts) {
       // Two values written against each other read as one ("-0.020.00").
-      EXPECT_FALSE(QRegularExpression(QStringLiteral("\\d\\.\\d\\d[-\\d]")).match(t.Text).hasMatch()) << t.Text.toStdString();
-      EXPECT_TRUE(QRectF(canvas).contains(t.Rect)) << t.Text.toStdString();
+      EXPECT_FALSE(QRegularExpression(QStringLiteral("\\d\\.\\d\\d[-\\d]")).match(QString::fromStdString(t.Text)).hasMatch()) << t.Text;
+      EXPECT_TRUE(QRectF(canvas).contains(t.Cell)) << t.Text;
     }
     EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
   }

@@ -37,7 +37,6 @@
 #include "WallWindowTestSupport.h"
 #include "GDEAdmin.h"
 #include "WindowOutputCheck.h"
-#include "DrawnTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -277,15 +276,15 @@ TEST(VizivMainWindow, TheDimensionsOfTheSmallSectionStandClearOfEachOther) {
   f.resize(1024, 740);
   f.ModeButtons[kModeGeometrie]->click();
   velt::test::AfterTheWindowsTicks(f);
-  const std::vector<velt::test::TDrawnText> section = velt::test::DrawnTexts(*f.SchemaView);
+  const std::vector<velt::test::TDrawnText> section = velt::test::TextsDrawn(f, *f.SchemaView);
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
     velt::test::RepaintedCanvas(f).save(QString::fromLocal8Bit(keep) + Q("/yselt_geometrie_1024.png"));
   int lengths = 0;
-  for (const velt::test::TDrawnText& t : section) lengths += QRegularExpression(Q("^\\d+\\.\\d\\d$")).match(t.Text).hasMatch();
+  for (const velt::test::TDrawnText& t : section) lengths += QRegularExpression(Q("^\\d+\\.\\d\\d$")).match(QString::fromStdString(t.Text)).hasMatch();
   // k1 to k8 and the three overall dimensions of the first type at least.
   EXPECT_GE(lengths, 11);
-  EXPECT_EQ(velt::test::OverlappingTexts(section), std::vector<std::string>{});
-  EXPECT_EQ(velt::test::OverlappingTexts(velt::test::DrawnTexts(*f.SchemaViewPudorys)), std::vector<std::string>{});
+  EXPECT_EQ(velt::test::TextsOverEachOther(section), "");
+  EXPECT_EQ(velt::test::TextsOverEachOther(velt::test::TextsDrawn(f, *f.SchemaViewPudorys)), "");
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
 }
 
