@@ -161,7 +161,9 @@ void TCustomStaticSchema::InitializeWorldMapping(TWorld* World, std::int32_t Axi
 }
 
 void TCustomStaticSchema::ReinitializeWorld(TWorld* World) {
-  if (World) InitializeWorldMapping(World, World->GetAxisModeA(), World->GetAxisModeB());
+  if (!World) return;
+  InitializeWorldMapping(World, World->GetAxisModeA(), World->GetAxisModeB());
+  if (OnWorldReinitialized) OnWorldReinitialized(World);
 }
 
 void TCustomStaticSchema::SetWorldReferenceScale(TWorld* World) {

@@ -125,6 +125,9 @@ class TCustomStaticSchema : public QObject {
   TXYRect TakeDrawnItemRects(std::int32_t Layer, std::int32_t First);
 
   bool ClipItems = false;
+  // Runs after ReinitializeWorld has fitted World to the drawing: whoever asked for it (a frame, the
+  // user's "zoom all"), the world now shows the whole drawing.
+  std::function<void(TWorld*)> OnWorldReinitialized;
   TEventInitializeWorld OnInitializeWorld;
   TEventGetLayerCount OnGetLayerCount;
   TEventGetLayerAttributes OnGetLayerAttributes;
