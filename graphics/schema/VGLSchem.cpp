@@ -502,6 +502,7 @@ void TCustomSchema::InvalidateAll() {
 void TCustomSchema::Update() {
   const TXYRect R = std::exchange(pending_, kEmptyXYRect);
   if (XYRectIsEmpty(R) || !View()) return;
+  ++drawingChanges_;
   if (TSchemaEditInterface* Edit = View()->GetEditInterface()) Edit->InvalidateRect(R);
 }
 

@@ -254,9 +254,6 @@ TProgramWindow::TProgramWindow(QWidget* Parent) : QMainWindow(Parent), Desktop(s
   // not drawn on the canvas's edge, where half of it would be cut.
   SchemaView->SetBorderSize(TXYRect{kCanvasRimMM, kCanvasRimMM, kCanvasRimMM, kCanvasRimMM});
   SchemaView->installEventFilter(this);
-  // A change of the drawing is followed at the next tick of the window's timer: a computation
-  // that repaints at every step measures the drawing a few times a second, not at every step.
-  GDESchema->OnUpdated = [this] { FDrawingChanged = true; };
   // A world fitted to the whole drawing by whoever asked for it (a frame that changed the world's
   // range, the user's "zoom all") shows the model: the view follows it from there.
   GDESchema->OnWorldReinitialized = [this](TWorld* World) { WorldReinitialized(World); };
@@ -355,7 +352,6 @@ void TProgramWindow::CloseWindowParts() {
 
 TProgramWindow::~TProgramWindow() {
   CloseWindowParts();
-  GDESchema->OnUpdated = nullptr;
   GDESchema->OnWorldReinitialized = nullptr;
   GDEClient->OnWorldReinitialized = nullptr;
   if (SchemaView) SchemaView->removeEventFilter(this);
@@ -1243,9 +1239,12 @@ void TProgramWindow::PasteExecute() {
 bool TProgramWindow::ProfileCopyAllowed() { return Document() != nullptr; }
 
 void TProgramWindow::TimerTimer() {
-  // Not while the program works (its hourglass shows): the drawing is measured once it is done.
-  if (FDrawingChanged && !QGuiApplication::overrideCursor()) {
-    FDrawingChanged = false;
+  // Only a repainted drawing is measured, once a tick at most and not while the program works
+  // (its hourglass shows): a computation that repaints at every step measures it a few times a
+  // second, and a drawing left alone (a finite-element mesh of many thousand elements) never.
+  const std::uint64_t changes = GDEClient->DrawingChanges();
+  if (changes != FMeasuredChanges && !QGuiApplication::overrideCursor()) {
+    FMeasuredChanges = changes;
     FollowModel();
   }
   const bool allowed = ProfileCopyAllowed();

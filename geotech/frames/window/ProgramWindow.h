@@ -559,7 +559,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   bool FFollowing = false;
   bool FOwnFit = false;
   bool FCanvasResized = false;
-  bool FDrawingChanged = false;
+  // The canvas's drawing changes the view last followed (TCustomSchema::DrawingChanges).
+  std::uint64_t FMeasuredChanges = 0;
   std::uint64_t FFitCount = 0;
 
   std::vector<std::pair<std::int32_t, QToolButton*>> FButtons;
