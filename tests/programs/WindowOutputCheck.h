@@ -7,6 +7,7 @@
 //   module carries in its built companions, as plain text.
 
 #include "../support/CompanionReportTexts.h"
+#include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "MemVystup.h"
 #include "Orvand_Startup.h"
@@ -15,7 +16,9 @@
 #include "ReportDocument.h"
 #include "VGLBuffer.h"
 #include "VGLDraw.h"
+#include "VGLRel.h"
 #include "VGLViewD.h"
+#include "VGLWorld.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,10 +32,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -155,11 +160,41 @@ inline void AfterTheWindowsTicks(TProgramWindow& Form) {
   QCoreApplication::processEvents();
 }
 
+// Where the model lies on the canvas: the box, in canvas pixels, of the world points of what the
+// objects layers draw (the points the window's fit measures, without the millimetres their texts
+// and marks add on paper); an empty rectangle when they draw nothing.
+inline QRectF ModelBoxOnCanvas(TProgramWindow& Form) {
+  TWorld* world = Form.SchemaView ? Form.SchemaView->GetWorld() : nullptr;
+  if (!world || !Form.GDEClient) return {};
+  double x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+  TCustomStaticSchema& schema = *Form.GDEClient;
+  for (std::int32_t layer = 0; layer < schema.GetLayerCount(); ++layer) {
+    if (!(schema.GetLayerAttributes(layer) & laObjects)) continue;
+    for (std::int32_t item = 0; item < schema.GetItemCount(layer); ++item) {
+      const std::unique_ptr<TXYExtent> extent = schema.GetItemExtentIn(world, layer, item);
+      for (std::int32_t i = 0; extent && i < extent->GetCount(); ++i) {
+        TXYExtentItem point;
+        extent->GetItem(i, point);
+        const TPoint p = world->WorldToPixel(point.World);
+        if (x2 < x1) x1 = x2 = p.X, y1 = y2 = p.Y;
+        x1 = std::min<double>(x1, p.X), x2 = std::max<double>(x2, p.X);
+        y1 = std::min<double>(y1, p.Y), y2 = std::max<double>(y2, p.Y);
+      }
+    }
+  }
+  if (x2 < x1) return {};
+  // A point's box: one pixel wide and high, so that a single point or a line is not empty.
+  return QRectF(QPointF(x1, y1), QPointF(x2 + 1, y2 + 1));
+}
+
 // The edges of the canvas that the drawing reaches, as the screen shows it after a full repaint:
 // any pixel of the outermost Rim pixels that is not the paper's colour (the colour of most of the
 // canvas) counts, but for lines drawn across the whole canvas. "B" (bottom), "T" (top), "L" and "R", in that order; empty when the whole drawing,
-// the scale's numbers below the section included, stands inside the canvas. The canvas is kept in
-// VELT_SCREENSHOT_DIR as Name when the drawing reaches an edge.
+// the scale's numbers below the section included, stands inside the canvas. An empty canvas or a
+// view that lost the model reaches no edge, so the model's box must also lie inside the canvas and
+// fill a fair part of it: "empty" when the objects layers draw nothing, "off" when their box leaves
+// the canvas, "small" when it fills less than a third of the canvas along both axes. The canvas is
+// kept in VELT_SCREENSHOT_DIR as Name when any of these is answered.
 inline std::string EdgesTheDrawingReaches(TProgramWindow& Form, const char* Name = "edges", int Rim = 2) {
   const QImage canvas = RepaintedCanvas(Form);
   if (canvas.isNull()) return "canvas";
@@ -191,6 +226,18 @@ inline std::string EdgesTheDrawingReaches(TProgramWindow& Form, const char* Name
   if (reached(0, 0, w, Rim)) edges += "T";
   if (reached(0, 0, Rim, h)) edges += "L";
   if (reached(w - Rim, 0, w, h)) edges += "R";
+  // A fit spans the canvas along the axis that limits it, less the paper's rim and the room some
+  // windows keep for the scale's numbers or margins of their own (a tenth or two of it at most): its
+  // box fills well over half the canvas along that axis. A third tells such a fit from a view zoomed
+  // out three times or more, or a model drawn in a corner of a view left from a larger one, and
+  // still holds for a slender model that a fit limits along its length.
+  const QRectF box = ModelBoxOnCanvas(Form);
+  if (box.isEmpty()) {
+    edges += "empty";
+  } else {
+    if (box.left() < -1 || box.top() < -1 || box.right() > w + 1 || box.bottom() > h + 1) edges += "off";
+    if (3 * box.width() < w && 3 * box.height() < h) edges += "small";
+  }
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"); keep && !edges.empty())
     canvas.save(QString::fromLocal8Bit(keep) + QStringLiteral("/%1.png").arg(QString::fromUtf8(Name)));
   return edges;
