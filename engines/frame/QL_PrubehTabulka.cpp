@@ -1,6 +1,7 @@
 // The course report table.
 #include "QL_PrubehTabulka.h"
 
+#include "OutputStyles.h"
 #include "QL_ReportItem.h"
 #include "gg_geom.h"
 
@@ -37,7 +38,8 @@ bool PointAt(const TQLRadaBodu& Row, double X, std::uint8_t First, double& Y) {
 
 void WriteCourseTable(const TQLRadaBodu& First, const TQLRadaBodu* Second, const TQLRadaBodu* Third,
                       velt::report::IVeltVystup* Doc, bool Interpolate, const std::array<std::string, 16>& Headers,
-                      const TQLRadaBodu* Fourth, const TQLRadaBodu* Fifth, const TQLRadaBodu* Sixth) {
+                      const TQLRadaBodu* Fourth, const TQLRadaBodu* Fifth, const TQLRadaBodu* Sixth,
+                      const std::string& Heading) {
   if (!Doc) return;
   auto copy = First.CloneRow();
   const auto sameX = [&](std::int32_t a, std::int32_t b) {
@@ -79,6 +81,7 @@ void WriteCourseTable(const TQLRadaBodu& First, const TQLRadaBodu* Second, const
   Doc->SetColumnCount(columns);
   Doc->SetColumn(0, "123456", velt::report::AlignRight, 0);
   for (std::int32_t c = 1; c < columns; ++c) Doc->SetColumn(c, "123456789", velt::report::AlignRight, 0);
+  if (!Heading.empty()) WriteOutputHeading(Doc, Heading);
   for (int line = 0; line < 2; ++line) {
     std::vector<std::string> cells;
     for (std::int32_t c = 0; c < columns; ++c) cells.push_back(Headers[static_cast<std::size_t>(line * 8 + c)]);

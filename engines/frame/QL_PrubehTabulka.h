@@ -10,7 +10,10 @@
 
 // Headers: two header lines of eight cells each, for the position column and up to seven value
 // columns. Second, Third and the three further rows may be missing. Without Interpolate a row
-// without a point at a position shows a dash there.
+// without a point at a position shows a dash there. A Heading (empty: none) is written in the
+// heading style as the table's first header line across its columns, so that a page holds it only
+// with the table's first rows, and a page the table goes on to repeats it.
 void WriteCourseTable(const TQLRadaBodu& First, const TQLRadaBodu* Second, const TQLRadaBodu* Third,
                       velt::report::IVeltVystup* Doc, bool Interpolate, const std::array<std::string, 16>& Headers,
-                      const TQLRadaBodu* Fourth, const TQLRadaBodu* Fifth, const TQLRadaBodu* Sixth);
+                      const TQLRadaBodu* Fourth, const TQLRadaBodu* Fifth, const TQLRadaBodu* Sixth,
+                      const std::string& Heading = {});

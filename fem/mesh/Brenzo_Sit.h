@@ -460,6 +460,8 @@ class TQMKData : public TVeltObject,
   std::int32_t TriangleCornerOfNode(std::int32_t Node) const;
   // The first region one of whose elements has the node, -1 when none.
   std::int32_t RegionOfNode(std::int32_t Node) const;
+  // RegionOfNode of every mesh node at once, in one pass over the regions' elements.
+  std::vector<std::int32_t> NodeRegions() const;
   bool IsBeamNode(std::int32_t Node) const;
   // The first line that carries the beam element (both its end nodes on the line), -1 when none.
   std::int32_t LineOfBeamElement(std::int32_t Element) const;

@@ -128,6 +128,16 @@ std::int32_t TQMKData::RegionOfNode(std::int32_t Node) const {
   return -1;
 }
 
+std::vector<std::int32_t> TQMKData::NodeRegions() const {
+  std::vector<std::int32_t> regions(MeshNodes.size(), -1);
+  // From the last region to the first: the first region that has a node writes it last.
+  for (std::int32_t R = Regions->GetCount() - 1; R >= 0; --R)
+    for (std::int32_t E : Region(R)->Elements)
+      for (std::int32_t N : Elements.at(static_cast<std::size_t>(E)).Nodes)
+        if (N >= 0 && static_cast<std::size_t>(N) < regions.size()) regions[static_cast<std::size_t>(N)] = R;
+  return regions;
+}
+
 bool TQMKData::IsBeamNode(std::int32_t Node) const {
   for (std::int32_t I = BeamFirst; BeamCount > 0 && I < BeamFirst + BeamCount; ++I)
     if (HasNode(Elements.at(static_cast<std::size_t>(I)), Node)) return true;

@@ -155,9 +155,10 @@ void TSolverInputWriter::LoadNodes() {
     const TQLRozhrani2DList& rows = S.GetRozhrani().GetCount() > 0 ? S.GetRozhrani() : *D.GetRozhrani();
     if (rows.GetCount() == 0) return;
     const TQLRozhrani2D& terrain = *rows.GetItem(rows.GetBaseIndex());
+    const std::vector<std::int32_t> regions = M.NodeRegions();
     for (std::int32_t n = 0; n < static_cast<std::int32_t>(M.MeshNodes.size()); ++n) {
       if (M.IsBeamNode(n)) continue;
-      const TQLZemina* soil = RegionSoil(S, M.RegionOfNode(n));
+      const TQLZemina* soil = RegionSoil(S, regions[static_cast<std::size_t>(n)]);
       if (!soil) continue;
       const TXYPt& p = M.MeshNodes[static_cast<std::size_t>(n)];
       const double stress = -soil->gama * std::fabs(p.Y - terrain.YAt(p.X));

@@ -96,47 +96,127 @@ void TGDEDimensionLayer::DrawItemIn(TWorld* World, std::int32_t Item, const TXYR
   if (!screen) dimension_->SetWorld(kept);
 }
 
+namespace {
+
+// The dimension object only measuring (Draw false) for the span of a scope; its Draw and ExtraRows
+// as they were afterwards.
+class TMeasuring {
+ public:
+  explicit TMeasuring(TGDEDimension& D) : d_(D), draw_(D.Draw), rows_(D.ExtraRows) { d_.Draw = false; }
+  ~TMeasuring() {
+    d_.Draw = draw_;
+    d_.ExtraRows = rows_;
+  }
+  TMeasuring(const TMeasuring&) = delete;
+  TMeasuring& operator=(const TMeasuring&) = delete;
+
+ private:
+  TGDEDimension& d_;
+  bool draw_;
+  double rows_;
+};
+
+bool Overlap(const TXYRect& A, const TXYRect& B) {
+  return std::min(A.X2, B.X2) > std::max(A.X1, B.X1) && std::min(A.Y2, B.Y2) > std::max(A.Y1, B.Y1);
+}
+
+// The rows a dimension is tried at, in turn: where the program layer puts it, further out row by
+// row, then across the points it measures; beyond them it would stand away from what it measures.
+constexpr double kTriedRows[] = {0, 1, 2, 3, 4, 5, 6, -2, -3, -4, -5};
+
+}  // namespace
+
+bool TGDEDimensionLayer::LastTextBox(TWorld* World, TXYRect& Box) const {
+  bool first = true;
+  for (const TWorldPt& p : dimension_->Geometry.TextBox) {
+    const TXYPt q = World->ResolveWorldPt(p);
+    Box = first ? TXYRect{q.X, q.Y, q.X, q.Y}
+                : TXYRect{std::min(Box.X1, q.X), std::min(Box.Y1, q.Y), std::max(Box.X2, q.X), std::max(Box.Y2, q.Y)};
+    first = false;
+  }
+  // A dimension that drew nothing leaves a box of no area.
+  return !first && Box.X2 > Box.X1 && Box.Y2 > Box.Y1;
+}
+
+std::vector<double> TGDEDimensionLayer::DimensionRows(TWorld* World, std::int32_t Item) {
+  const std::int32_t n = World ? GetDimensionCount(Item) : 0;
+  std::vector<double> rows(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+  if (n == 0) return rows;
+  TWorld* const kept = dimension_->World();
+  dimension_->SetWorld(World);
+  try {
+    TMeasuring measuring(*dimension_);
+    std::vector<TXYRect> placed;
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (!IsDimensionShown(Item, i)) continue;
+      if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
+      TXYRect box{}, first{};
+      bool drew = false;
+      for (const double k : kTriedRows) {
+        dimension_->ExtraRows = k;
+        dimension_->Geometry = TDimensionGeometry{};
+        DrawItemDimension(Item, i);
+        if (!LastTextBox(World, box)) break;
+        if (!drew) first = box;
+        drew = true;
+        if (std::none_of(placed.begin(), placed.end(), [&](const TXYRect& p) { return Overlap(p, box); })) {
+          rows[static_cast<std::size_t>(i)] = k;
+          break;
+        }
+        // Nowhere clear: where the program layer puts it.
+        if (k == std::end(kTriedRows)[-1]) box = first;
+      }
+      if (drew) placed.push_back(box);
+    }
+  } catch (...) {
+    dimension_->SetWorld(kept);
+    throw;
+  }
+  dimension_->SetWorld(kept);
+  return rows;
+}
+
 TXYRect TGDEDimensionLayer::ItemRectIn(TWorld* World, std::int32_t Item) {
   TXYRect r = GetItemRect(World, Item);
   const std::int32_t n = World ? GetDimensionCount(Item) : 0;
   if (n == 0) return r;
+  const std::vector<double> rows = DimensionRows(World, Item);
   TWorld* const kept = dimension_->World();
   dimension_->SetWorld(World);
-  dimension_->Draw = false;
   try {
+    TMeasuring measuring(*dimension_);
     for (std::int32_t i = 0; i < n; ++i) {
       if (!IsDimensionShown(Item, i)) continue;
+      dimension_->ExtraRows = rows[static_cast<std::size_t>(i)];
       dimension_->Geometry = TDimensionGeometry{};
       DrawItemDimension(Item, i);
-      bool first = true;
       TXYRect box{};
-      for (const TWorldPt& p : dimension_->Geometry.TextBox) {
-        const TXYPt q = World->ResolveWorldPt(p);
-        box = first ? TXYRect{q.X, q.Y, q.X, q.Y}
-                    : TXYRect{std::min(box.X1, q.X), std::min(box.Y1, q.Y), std::max(box.X2, q.X), std::max(box.Y2, q.Y)};
-        first = false;
-      }
-      // A dimension that drew nothing leaves a box of no area.
-      if (!first) r = XYRectUnion(r, box);
+      if (LastTextBox(World, box)) r = XYRectUnion(r, box);
     }
   } catch (...) {
-    dimension_->Draw = true;
     dimension_->SetWorld(kept);
     throw;
   }
-  dimension_->Draw = true;
   dimension_->SetWorld(kept);
   return r;
 }
 
 void TGDEDimensionLayer::DrawDimensions(TWorld* World, std::int32_t Item) {
+  const std::vector<double> rows = DimensionRows(World, Item);
   dimension_->SetWorld(World);
   const std::int32_t n = GetDimensionCount(Item);
   for (std::int32_t i = 0; i < n; ++i) {
     if (!IsDimensionShown(Item, i)) continue;
     // A format stays with the dimension object for the following dimensions until another is given.
     if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
-    DrawItemDimension(Item, i);
+    dimension_->ExtraRows = static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : 0.0;
+    try {
+      DrawItemDimension(Item, i);
+    } catch (...) {
+      dimension_->ExtraRows = 0;
+      throw;
+    }
+    dimension_->ExtraRows = 0;
     // Only screen worlds get the frame: printed and exported drawings show the plain text.
     if (dimension_->Draw && IsDimensionEditable(Item, i) && (Attributes() & laMouseButton) && World &&
         World->Tag() == 0) {
@@ -148,16 +228,13 @@ void TGDEDimensionLayer::DrawDimensions(TWorld* World, std::int32_t Item) {
   }
 }
 
-bool TGDEDimensionLayer::HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, TXYPt Pt) {
+bool TGDEDimensionLayer::HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, double Rows, TXYPt Pt) {
   if (!IsDimensionShown(Item, Index) || !IsDimensionEditable(Item, Index)) return false;
-  dimension_->Draw = false;
-  try {
+  {
+    TMeasuring measuring(*dimension_);
+    dimension_->ExtraRows = Rows;
     DrawItemDimension(Item, Index);
-  } catch (...) {
-    dimension_->Draw = true;
-    throw;
   }
-  dimension_->Draw = true;
   if (!World) return false;
   std::vector<TXYPt> box;
   for (const TWorldPt& p : dimension_->Geometry.TextBox) box.push_back(World->ResolveWorldPt(p));
@@ -168,8 +245,12 @@ bool TGDEDimensionLayer::HitsText(TWorld* World, std::int32_t Item, std::int32_t
 }
 
 bool TGDEDimensionLayer::DimensionTextHit(TWorld*, std::int32_t Item, TXYPt Pt) {
+  TWorld* world = dimension_->World();
+  const std::vector<double> rows = DimensionRows(world, Item);
   for (std::int32_t i = GetDimensionCount(Item) - 1; i >= 0; --i)
-    if (HitsText(dimension_->World(), Item, i, Pt)) return true;
+    if (HitsText(world, Item, i, static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : 0.0,
+                 Pt))
+      return true;
   return false;
 }
 
@@ -196,8 +277,11 @@ bool TGDEDimensionLayer::StartDimensionEdit(TSchemaControl* Root, std::int32_t I
   dimension_->SetWorld(world);
   std::int32_t hit = -1;
   const std::int32_t n = GetDimensionCount(Item);
+  const std::vector<double> rows = DimensionRows(world, Item);
   for (std::int32_t i = 0; i < n && hit < 0; ++i)
-    if (HitsText(world, Item, i, Pt)) hit = i;
+    if (HitsText(world, Item, i, static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : 0.0,
+                 Pt))
+      hit = i;
   if (hit < 0) return true;
 
   editItem_ = Item;

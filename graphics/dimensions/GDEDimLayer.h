@@ -113,6 +113,10 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
                       TXYPt Pt) override;
 
   void DrawDimensions(TWorld* World, std::int32_t Item);
+  // The rows each dimension of Item is moved out by (TGDEDimension::ExtraRows) in World: in index
+  // order, a shown dimension whose text would lie over the text of one placed before it goes out
+  // row by row, then across its points, until it stands clear (one that never does stays in place).
+  std::vector<double> DimensionRows(TWorld* World, std::int32_t Item);
   // From the highest index down; the dimension object keeps the world of its last drawing.
   bool DimensionTextHit(TWorld* World, std::int32_t Item, TXYPt Pt);
   // Whether processing of the click goes on: false when an edit was opened.
@@ -140,7 +144,9 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
  private:
   // The reads of the program layer's overrides that the layer makes once it is complete.
   void EnsureCompleted();
-  bool HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, TXYPt Pt);
+  bool HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, double Rows, TXYPt Pt);
+  // The world rectangle of the last dimension's text box; false when it drew no text.
+  bool LastTextBox(TWorld* World, TXYRect& Box) const;
   TSchemaControl* ViewOfWindow(QObject* Window) const;
 
   std::int32_t hookHandle_ = 0;

@@ -497,9 +497,16 @@ TGDEDimension::TGDEDimension() : attrRange_(std::make_unique<TFloatRangeAttr>())
 
 TGDEDimension::~TGDEDimension() = default;
 
+namespace {
+// Further out on the side Scale already puts the line on.
+double MovedOut(double Scale, double ExtraRows) { return Scale < 0 ? Scale - ExtraRows : Scale + ExtraRows; }
+}  // namespace
+
+// The vertical, horizontal and in-direction forms reach the line through this one: moved out here
+// alone, they are moved once.
 void TGDEDimension::DrawDimension(TXYPt P1, TXYPt P2, const std::string& Text, double Scale, double AxisAngle,
                                   bool ExtentFlag, TDimensionGeometry& G) {
-  TKotovani::DrawDimension(P1, P2, Text, Scale, AxisAngle, ExtentFlag, G);
+  TKotovani::DrawDimension(P1, P2, Text, MovedOut(Scale, ExtraRows), AxisAngle, ExtentFlag, G);
   Geometry = G;
 }
 void TGDEDimension::DrawVertical(TXYPt P1, TXYPt P2, const std::string& Text, double Scale, double AxisAngle,
@@ -519,7 +526,7 @@ void TGDEDimension::DrawElevationMark(TXYPt P, const std::string& Text, double A
 }
 void TGDEDimension::DrawSlope(TXYPt P1, TXYPt P2, const std::string& Text, double Scale, bool ExtentFlag,
                               TDimensionGeometry& G) {
-  TKotovani::DrawSlope(P1, P2, Text, Scale, ExtentFlag, G);
+  TKotovani::DrawSlope(P1, P2, Text, MovedOut(Scale, ExtraRows), ExtentFlag, G);
   Geometry = G;
 }
 void TGDEDimension::DrawAngle(TXYPt C, TXYPt P1, TXYPt P2, const std::string& Text, double Scale, bool ExtentFlag,

@@ -241,6 +241,10 @@ class TGDEDimension : public TKotovani {
 
   TFloatRangeAttr* AttrRange() const { return attrRange_.get(); }
   TDimensionGeometry Geometry;
+  // Rows by which the layer moves the next dimensions and slope labels further out from the points
+  // they measure, so that their texts clear the texts of the dimensions drawn before them (0: where
+  // the program layer puts them).
+  double ExtraRows = 0;
 
   void DrawDimension(TXYPt P1, TXYPt P2, const std::string& Text, double Scale, double AxisAngle, bool ExtentFlag,
                      TDimensionGeometry& Geometry) override;

@@ -26,6 +26,11 @@ const QBrush& NullBrush() {
   return brush;
 }
 
+TTextDrawnObserver& TextDrawnObserver() {
+  static TTextDrawnObserver observer;
+  return observer;
+}
+
 // Lines held back at most before they are drawn.
 constexpr std::size_t kMaxHeldLines = 4096;
 
@@ -757,6 +762,8 @@ void TDrawWorld::FillRegionWithHoles(std::uint8_t Flags, TFill& Fill, const TReg
 
 // --- Text ----------------------------------------------------------------------------------------
 
+void SetTextDrawnObserver(TTextDrawnObserver Observer) { TextDrawnObserver() = std::move(Observer); }
+
 // The text is written cell-top at the origin, character by character at the same advances that
 // measure it, turned by the font's direction about the origin.
 void TDrawWorld::DrawTextAt(const TWorldPt& P, const std::string& S, bool Outline, std::uint8_t Flags) {
@@ -783,6 +790,10 @@ void TDrawWorld::DrawTextAt(const TWorldPt& P, const std::string& S, bool Outlin
     else
       p.drawText(QPointF(x, m.Ascent), QString(ch));
     x += fm.horizontalAdvance(ch);
+  }
+  if (const TTextDrawnObserver& observer = TextDrawnObserver()) {
+    const double start = c.TextAlign == TA_CENTER ? -width / 2 : c.TextAlign == TA_RIGHT ? -width : 0;
+    observer(*this, S, t.mapRect(QRectF(start, 0, width, m.Height)));
   }
   if (Outline) {
     c.SelectPen();

@@ -20,12 +20,22 @@
 #include <QPen>
 #include <QPainter>
 #include <QPoint>
+#include <QRectF>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 namespace velt {
+
+class TDrawWorld;
+
+// Told of every text a drawing world writes on its device: the world, the text and the device
+// rectangle of its cell (turned texts: the rectangle around the turned cell). One observer at a
+// time, for reading back what a view or a page shows; an empty one ends the watch.
+using TTextDrawnObserver = std::function<void(const TDrawWorld& World, const std::string& Text, const QRectF& Cell)>;
+void SetTextDrawnObserver(TTextDrawnObserver Observer);
 
 class TDrawWorld : public TWorld {
  public:

@@ -670,7 +670,6 @@ void TCustomGDESchema::InvalidateAll() {
 }
 void TCustomGDESchema::Update() {
   if (admin_) admin_->Update();
-  if (OnUpdated) OnUpdated();
 }
 
 void TCustomGDESchema::SetActiveLayer(TCustomGDESchemaLayer* Layer) {

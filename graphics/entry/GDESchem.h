@@ -498,8 +498,6 @@ class TCustomGDESchema : public TAbstractSchema {
   bool GridSnap() const { return gridSnap_; }
   void SetGridSnap(bool Value);
   bool GridPrint = false;
-  // Runs after every Update: what the layers draw may have changed (a window's view follows it).
-  std::function<void()> OnUpdated;
 
  private:
   friend class TCustomGDESchemaLayer;

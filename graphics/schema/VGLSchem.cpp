@@ -161,7 +161,9 @@ void TCustomStaticSchema::InitializeWorldMapping(TWorld* World, std::int32_t Axi
 }
 
 void TCustomStaticSchema::ReinitializeWorld(TWorld* World) {
-  if (World) InitializeWorldMapping(World, World->GetAxisModeA(), World->GetAxisModeB());
+  if (!World) return;
+  InitializeWorldMapping(World, World->GetAxisModeA(), World->GetAxisModeB());
+  if (OnWorldReinitialized) OnWorldReinitialized(World);
 }
 
 void TCustomStaticSchema::SetWorldReferenceScale(TWorld* World) {
@@ -500,6 +502,7 @@ void TCustomSchema::InvalidateAll() {
 void TCustomSchema::Update() {
   const TXYRect R = std::exchange(pending_, kEmptyXYRect);
   if (XYRectIsEmpty(R) || !View()) return;
+  ++drawingChanges_;
   if (TSchemaEditInterface* Edit = View()->GetEditInterface()) Edit->InvalidateRect(R);
 }
 

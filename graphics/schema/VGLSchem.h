@@ -125,6 +125,9 @@ class TCustomStaticSchema : public QObject {
   TXYRect TakeDrawnItemRects(std::int32_t Layer, std::int32_t First);
 
   bool ClipItems = false;
+  // Runs after ReinitializeWorld has fitted World to the drawing: whoever asked for it (a frame, the
+  // user's "zoom all"), the world now shows the whole drawing.
+  std::function<void(TWorld*)> OnWorldReinitialized;
   TEventInitializeWorld OnInitializeWorld;
   TEventGetLayerCount OnGetLayerCount;
   TEventGetLayerAttributes OnGetLayerAttributes;
@@ -257,11 +260,15 @@ class TCustomSchema : public TAbstractSchema {
   void RemoveXYCross();
   void RefreshXYCross();
   const TXYRect& PendingRect() const { return pending_; }
+  // How many updates have repainted part of the drawing: it stays while nothing that is drawn
+  // changes, however often the schema is updated.
+  std::uint64_t DrawingChanges() const { return drawingChanges_; }
 
  private:
   // The view's world and edit interface when both exist, and a valid, visible item.
   bool EditTarget(std::int32_t Layer, std::int32_t Item, TWorld*& World, TSchemaEditInterface*& Edit);
   TXYRect pending_ = kEmptyXYRect;
+  std::uint64_t drawingChanges_ = 0;
 };
 
 // The base of every view control: binds one schema and lets it reach the view's world, drawing

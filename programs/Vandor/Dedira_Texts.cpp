@@ -109,8 +109,8 @@ const std::vector<std::string>& DediraPodporyCzechTexts() {
       "Vynuc. posun",    // 6
       "Vynuc. pootoč.",  // 7
       "[m]",             // 8
-      "",                // 9
-      "",                // 10
+      " ",               // 9 no unit: the column says whether it is fixed
+      " ",               // 10 no unit: the column says whether it is fixed
       "[mm]",            // 11
       "[mrad]",          // 12
       "bráněn",          // 13

@@ -491,7 +491,6 @@ void TZar1Faze::WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVy
     line("");
   }
   velt::com::OleCheck(Output->AddSection(OutText(13).c_str(), 26, nullptr));
-  WriteOutputHeading(Output, OutText(14));
   std::array<std::string, 16> headers{};
   if (g.Kotvena) {
     const std::int32_t top[4] = {15, 16, 17, 18}, units[4] = {19, 20, 21, 22};
@@ -500,7 +499,7 @@ void TZar1Faze::WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVy
       headers[static_cast<std::size_t>(8 + c)] = OutText(units[c]);
     }
     WriteCourseTable(Variant.GetZatizeni(), &Variant.GetPrubehQ(), &Variant.GetPrubehM(), Output, true, headers,
-                     nullptr, nullptr, nullptr);
+                     nullptr, nullptr, nullptr, OutText(14));
   } else {
     const std::int32_t top[6] = {15, 26, 27, 16, 17, 18}, units[6] = {19, 20, 20, 20, 21, 22};
     for (int c = 0; c < 6; ++c) {
@@ -508,7 +507,7 @@ void TZar1Faze::WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVy
       headers[static_cast<std::size_t>(8 + c)] = OutText(units[c]);
     }
     WriteCourseTable(Variant.GetTlakAktivni(), &Variant.GetTlakPasivni(), &Variant.GetZatizeni(), Output, true,
-                     headers, &Variant.GetPrubehQ(), &Variant.GetPrubehM(), nullptr);
+                     headers, &Variant.GetPrubehQ(), &Variant.GetPrubehM(), nullptr, OutText(14));
   }
   velt::com::OleCheck(Output->EndSection());
   velt::com::OleCheck(Output->AddSection(OutText(28).c_str(), 27, nullptr));

@@ -77,7 +77,7 @@ const std::vector<std::string>& Zar1ZadanyTlakCzechTexts() {
       "Číslo",                               // 6
       "Hloubka",                             // 7
       "Tlak",                                // 8
-      "",                                    // 9
+      " ",                                   // 9 the number column has no unit
       "[m]",                                 // 10
       "[kPa]",                               // 11
   };

@@ -588,6 +588,12 @@ void TVizivFaze::CheckSection(TVizivDimenzace& r, velt::report::IVeltVystup* Out
     }
     r.UnosnostOK = false;
     r.VyuzitiUnosnost = velt::kUtilisationNotChecked;
+  } else if (Width < 1e-6) {
+    // No section at the place (the ballast wall in the state built without it): stresses over no
+    // area are no numbers, so the check is not made.
+    if (o && !czech) velt::SetNotCheckedText(o, OutText(110));
+    r.UnosnostOK = false;
+    r.VyuzitiUnosnost = velt::kUtilisationNotChecked;
   } else if (czech) {
     const std::int32_t steel = m.TypOceli;
     if (r.Misto == TVizivDimenzace::kVystupek) {

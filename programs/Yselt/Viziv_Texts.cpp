@@ -47,7 +47,7 @@ const std::vector<std::string>& VizivBaseCzechTexts() {
       "Průřez nemá výztuž,",                                      // 39
       "posouzení nelze provést.",                                 // 40
       "prostý ohyb",                                              // 41
-      "",                                                         // 42
+      " ",                                                        // 42 closes the case line
       "Napětí ve výztuži:                 ",                      // 43
       " MPa",                                                     // 44
       " MPa - napětí ve výztuži je překročeno",                   // 45
@@ -59,7 +59,7 @@ const std::vector<std::string>& VizivBaseCzechTexts() {
       "Napětí v betonu:                   ",                      // 51
       " MPa",                                                     // 52
       "Stupeň vyztužení [%]: ",                                   // 53
-      "",                                                         // 54
+      " ",                                                        // 54 closes the ratio line
       "třída betonu mimo rozsah tabulek železobetonu.",           // 55
       "Základ nemá přední výstupek.",                             // 56
       "Posouzení krátkého výstupku",                              // 57
@@ -89,7 +89,7 @@ const std::vector<std::string>& VizivBaseCzechTexts() {
       ", krytí ",                                                 // 81
       " mm",                                                      // 82
       "Prostý beton třídy ",                                      // 83
-      "",                                                         // 84
+      " ",                                                        // 84 closes the plain concrete line
       "Součinitel dovoleného namáhání: ",                         // 85
       "Vnitřní síly: ",                                           // 86
       "M = ",                                                     // 87
@@ -249,7 +249,7 @@ const std::vector<std::string>& BetonIrcCzechTexts() {
       "Napětí v betonu:            ",                 // 27
       " MPa",                                         // 28
       "Stupeň vyztužení [%]: ",                       // 29
-      "",                                             // 30
+      " ",                                            // 30 closes the ratio line
       "Smykové napětí:             ",                 // 31
       " MPa",                                         // 32
       "Smykové napětí:             ",                 // 33

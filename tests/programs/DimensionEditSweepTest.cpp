@@ -228,9 +228,13 @@ TEST_P(TDimensionSweep, EveryDimensionTypedOnTheDrawingTakesWhatItsFieldTakes) {
           std::ostringstream where;
           where << program.Launcher << ", " << form.ModeCaption(mode).toStdString() << ", " << layerName << " item "
                 << item << " dimension " << index;
+          // Measured where the layer draws it, moved out of the others' way.
+          const std::vector<double> rows = layer->DimensionRows(view->GetWorld(), item);
           layer->Dimension()->SetWorld(view->GetWorld());
           layer->Dimension()->Draw = false;
+          layer->Dimension()->ExtraRows = rows[static_cast<std::size_t>(index)];
           layer->DrawItemDimension(item, index);
+          layer->Dimension()->ExtraRows = 0;
           layer->Dimension()->Draw = true;
           const double before = layer->GetDimensionValue(item, index);
           // The user clicks its text: the click goes to the layer as the view hands it on.

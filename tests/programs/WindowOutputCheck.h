@@ -7,6 +7,7 @@
 //   module carries in its built companions, as plain text.
 
 #include "../support/CompanionReportTexts.h"
+#include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "MemVystup.h"
 #include "Orvand_Startup.h"
@@ -14,23 +15,29 @@
 #include "RCPrintDlg.h"
 #include "ReportDocument.h"
 #include "VGLBuffer.h"
+#include "VGLDraw.h"
+#include "VGLRel.h"
 #include "VGLViewD.h"
+#include "VGLWorld.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QRectF>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,19 +53,72 @@ struct TPrintAdministration {
 };
 
 // The canvas drawn again from nothing, as the screen shows it.
-inline QImage RepaintedCanvas(TProgramWindow& Form) {
-  if (!Form.GDESchema || !Form.SchemaView) return {};
+inline QImage RepaintedCanvas(TProgramWindow& Form, TCustomStaticSchemaView* View) {
+  if (!Form.GDESchema || !View) return {};
   Form.GDESchema->InvalidateAll();
   Form.GDESchema->Update();
   QCoreApplication::processEvents();
-  Form.SchemaView->Buffer().Flush();
-  return Form.SchemaView->grab().toImage();
+  View->Buffer().Flush();
+  return View->grab().toImage();
+}
+inline QImage RepaintedCanvas(TProgramWindow& Form) { return RepaintedCanvas(Form, Form.SchemaView); }
+
+// A text a view shows and its cell on the view's canvas, in pixels.
+struct TDrawnText {
+  std::string Text;
+  QRectF Cell;
+};
+
+// The texts View shows, each once, as the view draws them again from nothing.
+inline std::vector<TDrawnText> TextsDrawn(TProgramWindow& Form, TCustomStaticSchemaView& View) {
+  std::vector<TDrawnText> texts;
+  if (!Form.GDESchema) return texts;
+  TWorld* world = View.GetWorld();
+  // A text drawn in two strips of one repaint is one text.
+  SetTextDrawnObserver([&texts, world](const TDrawWorld& World, const std::string& Text, const QRectF& Cell) {
+    if (&World != world) return;
+    for (const TDrawnText& t : texts)
+      if (t.Text == Text && t.Cell == Cell) return;
+    texts.push_back({Text, Cell});
+  });
+  Form.GDESchema->InvalidateAll();
+  Form.GDESchema->Update();
+  QCoreApplication::processEvents();
+  View.Buffer().Flush();
+  SetTextDrawnObserver(nullptr);
+  return texts;
+}
+
+// The texts of Texts not wholly inside a canvas of Size, one a line with their cells.
+inline std::string TextsCutByTheEdges(const std::vector<TDrawnText>& Texts, const QSize& Size) {
+  std::string cut;
+  const QRectF canvas(0, 0, Size.width(), Size.height());
+  for (const TDrawnText& t : Texts)
+    // Half a pixel of the cell's rounding may stand beyond the edge.
+    if (!canvas.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.Cell))
+      cut += "\"" + t.Text + "\" at " + std::to_string(t.Cell.left()) + ".." + std::to_string(t.Cell.right()) + ", " +
+             std::to_string(t.Cell.top()) + ".." + std::to_string(t.Cell.bottom()) + "\n";
+  return cut;
+}
+
+// The pairs of Texts whose cells overlap by more than a pixel each way, one pair a line. A blank
+// text covers nothing a reader sees.
+inline std::string TextsOverEachOther(const std::vector<TDrawnText>& Texts) {
+  std::string over;
+  const auto blank = [](const std::string& T) { return T.find_first_not_of(" \t") == std::string::npos; };
+  for (std::size_t i = 0; i < Texts.size(); ++i)
+    for (std::size_t j = i + 1; j < Texts.size(); ++j) {
+      if (blank(Texts[i].Text) || blank(Texts[j].Text)) continue;
+      const QRectF common = Texts[i].Cell & Texts[j].Cell;
+      if (common.width() > 1 && common.height() > 1) over += "\"" + Texts[i].Text + "\" over \"" + Texts[j].Text + "\"\n";
+    }
+  return over;
 }
 
 // Pixels in which the canvas as it now stands differs from the canvas drawn again from nothing:
 // what a change of mode or data left behind.
-inline int PixelsLeftBehind(TProgramWindow& Form) {
-  if (!Form.GDESchema || !Form.SchemaView) return 0;
+inline int PixelsLeftBehind(TProgramWindow& Form, TCustomStaticSchemaView* View) {
+  if (!Form.GDESchema || !View) return 0;
   // The window's tick may fit the view to a changed drawing: one falling between the two pictures
   // (on a busy machine) would make them differ by the fit, not by anything left behind. The timer
   // is stopped first; a fit that a tick already asked for runs at the next pass of the event loop
@@ -67,8 +127,8 @@ inline int PixelsLeftBehind(TProgramWindow& Form) {
   const bool ticking = Form.Timer && Form.Timer->isActive();
   if (ticking) Form.Timer->stop();
   for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-  const QImage shown = Form.SchemaView->grab().toImage();
-  const QImage fresh = RepaintedCanvas(Form);
+  const QImage shown = View->grab().toImage();
+  const QImage fresh = RepaintedCanvas(Form, View);
   if (ticking) Form.Timer->start();
   if (shown.size() != fresh.size()) return shown.width() * shown.height();
   int n = 0;
@@ -82,6 +142,7 @@ inline int PixelsLeftBehind(TProgramWindow& Form) {
   }
   return n;
 }
+inline int PixelsLeftBehind(TProgramWindow& Form) { return PixelsLeftBehind(Form, Form.SchemaView); }
 
 // Events processed until the window's timer has ticked twice (a watchdog of 20 s): what the window
 // does at its ticks, such as the view following a change of the drawing, is done.
@@ -99,11 +160,41 @@ inline void AfterTheWindowsTicks(TProgramWindow& Form) {
   QCoreApplication::processEvents();
 }
 
+// Where the model lies on the canvas: the box, in canvas pixels, of the world points of what the
+// objects layers draw (the points the window's fit measures, without the millimetres their texts
+// and marks add on paper); an empty rectangle when they draw nothing.
+inline QRectF ModelBoxOnCanvas(TProgramWindow& Form) {
+  TWorld* world = Form.SchemaView ? Form.SchemaView->GetWorld() : nullptr;
+  if (!world || !Form.GDEClient) return {};
+  double x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+  TCustomStaticSchema& schema = *Form.GDEClient;
+  for (std::int32_t layer = 0; layer < schema.GetLayerCount(); ++layer) {
+    if (!(schema.GetLayerAttributes(layer) & laObjects)) continue;
+    for (std::int32_t item = 0; item < schema.GetItemCount(layer); ++item) {
+      const std::unique_ptr<TXYExtent> extent = schema.GetItemExtentIn(world, layer, item);
+      for (std::int32_t i = 0; extent && i < extent->GetCount(); ++i) {
+        TXYExtentItem point;
+        extent->GetItem(i, point);
+        const TPoint p = world->WorldToPixel(point.World);
+        if (x2 < x1) x1 = x2 = p.X, y1 = y2 = p.Y;
+        x1 = std::min<double>(x1, p.X), x2 = std::max<double>(x2, p.X);
+        y1 = std::min<double>(y1, p.Y), y2 = std::max<double>(y2, p.Y);
+      }
+    }
+  }
+  if (x2 < x1) return {};
+  // A point's box: one pixel wide and high, so that a single point or a line is not empty.
+  return QRectF(QPointF(x1, y1), QPointF(x2 + 1, y2 + 1));
+}
+
 // The edges of the canvas that the drawing reaches, as the screen shows it after a full repaint:
 // any pixel of the outermost Rim pixels that is not the paper's colour (the colour of most of the
 // canvas) counts, but for lines drawn across the whole canvas. "B" (bottom), "T" (top), "L" and "R", in that order; empty when the whole drawing,
-// the scale's numbers below the section included, stands inside the canvas. The canvas is kept in
-// VELT_SCREENSHOT_DIR as Name when the drawing reaches an edge.
+// the scale's numbers below the section included, stands inside the canvas. An empty canvas or a
+// view that lost the model reaches no edge, so the model's box must also lie inside the canvas and
+// fill a fair part of it: "empty" when the objects layers draw nothing, "off" when their box leaves
+// the canvas, "small" when it fills less than a third of the canvas along both axes. The canvas is
+// kept in VELT_SCREENSHOT_DIR as Name when any of these is answered.
 inline std::string EdgesTheDrawingReaches(TProgramWindow& Form, const char* Name = "edges", int Rim = 2) {
   const QImage canvas = RepaintedCanvas(Form);
   if (canvas.isNull()) return "canvas";
@@ -135,6 +226,18 @@ inline std::string EdgesTheDrawingReaches(TProgramWindow& Form, const char* Name
   if (reached(0, 0, w, Rim)) edges += "T";
   if (reached(0, 0, Rim, h)) edges += "L";
   if (reached(w - Rim, 0, w, h)) edges += "R";
+  // A fit spans the canvas along the axis that limits it, less the paper's rim and the room some
+  // windows keep for the scale's numbers or margins of their own (a tenth or two of it at most): its
+  // box fills well over half the canvas along that axis. A third tells such a fit from a view zoomed
+  // out three times or more, or a model drawn in a corner of a view left from a larger one, and
+  // still holds for a slender model that a fit limits along its length.
+  const QRectF box = ModelBoxOnCanvas(Form);
+  if (box.isEmpty()) {
+    edges += "empty";
+  } else {
+    if (box.left() < -1 || box.top() < -1 || box.right() > w + 1 || box.bottom() > h + 1) edges += "off";
+    if (3 * box.width() < w && 3 * box.height() < h) edges += "small";
+  }
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"); keep && !edges.empty())
     canvas.save(QString::fromLocal8Bit(keep) + QStringLiteral("/%1.png").arg(QString::fromUtf8(Name)));
   return edges;
@@ -228,13 +331,8 @@ inline void TickWholeTree(report::ReportTreeNode& Node) {
   for (report::ReportTreeNode& child : Node.children) TickWholeTree(child);
 }
 
-// The window's whole report with the texts of Module ("Zarvokmod") from the companions in BinDir.
-// Missing gets the report-text units this process holds that the module's index lacks, or the
-// companion that could not be read. Afterwards no report texts are installed: a test that writes
-// texts later installs its own again.
-inline std::string WholeReportWithModuleTexts(TProgramWindow& Form, const std::string& BinDir,
-                                              const std::string& Module, std::vector<std::string>& Missing) {
-  Missing = companiontest::InstallCompanionTexts(BinDir, Module);
+// The window's whole report, every section ticked, as plain text with the report texts installed.
+inline std::string WholeReportText(TProgramWindow& Form) {
   std::string text;
   Form.OnShowOutput = [&](report::IReportItem* Root) {
     report::ReportTreeNode tree = report::ReadReportTree(Root);
@@ -246,6 +344,17 @@ inline std::string WholeReportWithModuleTexts(TProgramWindow& Form, const std::s
   };
   Form.TextovyTiskExecute();
   Form.OnShowOutput = nullptr;
+  return text;
+}
+
+// The window's whole report with the texts of Module ("Zarvokmod") from the companions in BinDir.
+// Missing gets the report-text units this process holds that the module's index lacks, or the
+// companion that could not be read. Afterwards no report texts are installed: a test that writes
+// texts later installs its own again.
+inline std::string WholeReportWithModuleTexts(TProgramWindow& Form, const std::string& BinDir,
+                                              const std::string& Module, std::vector<std::string>& Missing) {
+  Missing = companiontest::InstallCompanionTexts(BinDir, Module);
+  std::string text = WholeReportText(Form);
   companiontest::RemoveCompanionTexts();
   return text;
 }

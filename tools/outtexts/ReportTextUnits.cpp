@@ -91,7 +91,9 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_QL_ZAREZ_PAS", 9, "ZarezTextBase", "ZarezTextBase", {{0, &ZarezCzechTexts}}},
       {"OBI_QL_VODA_2D_PAS", 7, "Voda2DTextBase", "Voda2DTextBase", {{0, &Voda2DCzechTexts}}},
       {"OBI_QL_BASE_2D_PAS", 9, "Base2DTextBase", "Base2DTextBase", {{0, &Base2DCzechTexts}}},
-      {"OBI_QL_BETON_IRC_PAS", 33, "", "", {}},
+      // The road-bridge concrete checks' texts: modules that list the unit without linking the checks
+      // keep its block too, so no object file of its is named here.
+      {"OBI_QL_BETON_IRC_PAS", 33, "", "", {{0, &BetonIrcCzechTexts}}},
       {"OBI_QL_BETON_PAS", 24, "BetonTextBase", "BetonTextBase", {{0, &BetonCzechTexts}}},
       {"OBI_QL_MATERIAL_PAS", 14, "MaterialTextBase", "MaterialTextBase", {{0, &MaterialCzechTexts}}},
       {"OBI_TL_KONSTRUKCE_PAS", 12, "KonstrukceTextBase", "KonstrukceTextBase", {{0, &KonstrukceCzechTexts}}},
@@ -198,7 +200,6 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_VIZIV_MATERIAL_PAS", 18, "VizivMaterialTextBase", "VizivMaterialTextBase", {{0, &VizivMaterialCzechTexts}}},
       {"OBI_VIZIV_STUPNEZAKL_PAS", 5, "VizivStupneZaklTextBase", "VizivStupneZaklTextBase", {{0, &VizivStupneZaklCzechTexts}}},
       {"OBI_VIZIV_DIMENZACE_PAS", 1, "VizivDimenzaceTextBase", "VizivDimenzaceTextBase", {{0, &VizivDimenzaceCzechTexts}}},
-      {"OBI_QL_BETON_IRC_PAS", 33, "BetonIrcTextBase", "BetonIrcTextBase", {{0, &BetonIrcCzechTexts}}},
       {"OBI_VIZIV_BASE_PAS", 105, "VizivBaseTextBase", "VizivBaseTextBase", {{0, &VizivBaseCzechTexts}}},
       {"OBI_DUVU_DIMENZACE_PAS", 1, "DUvuDimenzaceTextBase", "DUvuDimenzaceTextBase", {{0, &DUvuDimenzaceCzechTexts}}},
       {"OBI_DUVU_BASE_PAS", 24, "DUvuBaseTextBase", "DUvuBaseTextBase", {{0, &DUvuBaseCzechTexts}}},

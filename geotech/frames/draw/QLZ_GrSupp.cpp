@@ -20,6 +20,8 @@ namespace velt {
 namespace {
 
 constexpr double kThickPenMM = 0.8;
+// Paper between a label at a step of a diagram and the step's point.
+constexpr double kStepLabelGapMM = 1.0;
 
 // Printers and pictures draw thin lines 0.1 mm wide; the screen draws hairlines.
 TUnitsValue ThinPen(const TWorld& World) {
@@ -34,7 +36,12 @@ void SetLabelColor(TWorld& World, TColor C) {
   World.SetTextFontColor(C);
 }
 
-std::string Decimals2(double V) { return FixedText(V, 2); }
+// A value that rounds to zero reads 0.00, whichever side of zero it lies on.
+std::string Decimals2(double V) {
+  std::string text = FixedText(V, 2);
+  if (text.size() > 1 && text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
 
 std::string MainLengthText(double V) {
   if (const auto q = QLUnit(ql_unit::kMainLength)) {
@@ -145,12 +152,20 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
     }
   }
 
-  // Markers and labels.
+  // Markers and labels. A label that would lie over one written before it is left out: on a
+  // short diagram of many points the values would stand on each other, unreadable.
   const bool every = (Flags & pfEveryPoint) != 0;
   const bool breaks = (Flags & pfBreakPoints) != 0;
-  for (const TBodRady& p : points) {
-    const bool chosen = every || (breaks && (p.Marks & kBodBreakMark));
-    if (!chosen) continue;
+  std::vector<TXYRect> written;
+  auto overWritten = [&written](const TXYRect& R) {
+    for (const TXYRect& w : written)
+      if (R.X1 < w.X2 && w.X1 < R.X2 && R.Y1 < w.Y2 && w.Y1 < R.Y2) return true;
+    return false;
+  };
+  auto chosen = [&](std::size_t I) { return every || (breaks && (points[I].Marks & kBodBreakMark)); };
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!chosen(i)) continue;
+    const TBodRady& p = points[i];
     const TXYPt q = map(p.X, p.Y);
     if (Flags & pfMarkers) {
       World.SetPenColor(Colors[csMarkers]);
@@ -172,8 +187,32 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
     SetLabelColor(World, Colors[csLabels]);
     bool right = mirrored;
     if (p.Marks & kBodLowMark) right = !right;
+    // A step of the curve (the point before or after at the same depth, also labelled): the two
+    // labels could start at nearly one place and run into each other; each is written away from
+    // the other, the left one ending at its point, the right one beginning at its point, and points
+    // nearer than two gaps keep a gap each from their labels.
+    double gap = 0;
+    for (const std::size_t j : {i - 1, i + 1}) {
+      if (j >= points.size() || points[j].X != p.X || !chosen(j)) continue;
+      const double other = map(points[j].X, points[j].Y).X;
+      if (other == q.X) continue;
+      right = q.X < other;
+      if (std::fabs(other - q.X) < World.ToWorld(TUnitsValue{2 * kStepLabelGapMM, unMM})) gap = kStepLabelGapMM;
+    }
+    // A label that would run out of the view or the page, which would cut it, is written on the
+    // point's other side, where it fits.
+    const double width = World.TextWidth(text);
+    const TXYRect shown = World.GetWorldRect();
+    const double shownLeft = std::min(shown.X1, shown.X2), shownRight = std::max(shown.X1, shown.X2);
+    if (!right && q.X + width > shownRight && q.X - width >= shownLeft) right = true, gap = 0;
+    if (right && q.X - width < shownLeft && q.X + width <= shownRight) right = false, gap = 0;
     World.SetTextAlign(TextAlign(right ? 2 : 0, 4));
-    World.TextOutXY(q, text, true);
+    const double shift = World.ToWorld(TUnitsValue{gap, unMM});
+    const TXYRect r = World.TextRectXY(TXYPt{q.X + (right ? -shift : shift), q.Y}, text);
+    const TXYRect cell{std::min(r.X1, r.X2), std::min(r.Y1, r.Y2), std::max(r.X1, r.X2), std::max(r.Y1, r.Y2)};
+    if (overWritten(cell)) continue;
+    written.push_back(cell);
+    World.Text(Offset(q, right ? -gap : gap, 0), text, true);
   }
 
   // Zero line.
@@ -258,7 +297,14 @@ void DrawScaleBar(TWorld& World, TXYPt P, bool Centred, bool ShowLabels, std::in
     }
     const double a = World.GetAxisModeA() == 1 ? -1.0 : 1.0;
     const double h = World.TextHeight("H");
-    World.TextOutXY(TXYPt{B.X - a * h * normal.X, B.Y - a * h * normal.Y}, "[" + Unit + "]", true);
+    // One text height beyond the far end. The texts stand level: along a standing bar that is the
+    // line after its number; beside it the unit would lie over the number, which is wider than a
+    // line is high. Under a lying bar the number takes the line, the unit the next one.
+    const double length = std::hypot(B.X - A.X, B.Y - A.Y);
+    if (std::fabs(std::sin(angle)) > std::fabs(std::cos(angle)) && length > 0)
+      World.TextOutXY(TXYPt{B.X + (B.X - A.X) / length * h, B.Y + (B.Y - A.Y) / length * h}, "[" + Unit + "]", true);
+    else
+      World.TextOutXY(TXYPt{B.X - a * h * normal.X, B.Y - a * h * normal.Y}, "[" + Unit + "]", true);
   }
   TickRow(World, A, B, normal, TickCount, 1);
   if (TickCount > 3) TickRow(World, A, B, normal, TickCount / 4, 2);

@@ -254,9 +254,10 @@ TProgramWindow::TProgramWindow(QWidget* Parent) : QMainWindow(Parent), Desktop(s
   // not drawn on the canvas's edge, where half of it would be cut.
   SchemaView->SetBorderSize(TXYRect{kCanvasRimMM, kCanvasRimMM, kCanvasRimMM, kCanvasRimMM});
   SchemaView->installEventFilter(this);
-  // A change of the drawing is followed at the next tick of the window's timer: a computation
-  // that repaints at every step measures the drawing a few times a second, not at every step.
-  GDESchema->OnUpdated = [this] { FDrawingChanged = true; };
+  // A world fitted to the whole drawing by whoever asked for it (a frame that changed the world's
+  // range, the user's "zoom all") shows the model: the view follows it from there.
+  GDESchema->OnWorldReinitialized = [this](TWorld* World) { WorldReinitialized(World); };
+  GDEClient->OnWorldReinitialized = [this](TWorld* World) { WorldReinitialized(World); };
 }
 
 void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks Hooks,
@@ -351,7 +352,8 @@ void TProgramWindow::CloseWindowParts() {
 
 TProgramWindow::~TProgramWindow() {
   CloseWindowParts();
-  GDESchema->OnUpdated = nullptr;
+  GDESchema->OnWorldReinitialized = nullptr;
+  GDEClient->OnWorldReinitialized = nullptr;
   if (SchemaView) SchemaView->removeEventFilter(this);
   GDEAdmin->GDEToolbars().SetZoomMove(nullptr);
   SchemaView->SetSchema(nullptr);
@@ -665,7 +667,14 @@ void TProgramWindow::StartUp() {
 }
 
 void TProgramWindow::ReinitializeWorld() {
-  GDEClient->ReinitializeWorld(SchemaView->GetWorld());
+  FOwnFit = true;
+  try {
+    GDEClient->ReinitializeWorld(SchemaView->GetWorld());
+  } catch (...) {
+    FOwnFit = false;
+    throw;
+  }
+  FOwnFit = false;
   ViewFitted();
   SchemaView->update();
 }
@@ -678,16 +687,26 @@ void TProgramWindow::ViewFitted() {
   ++FFitCount;
 }
 
-bool TProgramWindow::ShowsLastFit() const {
+bool TProgramWindow::ShowsLastFit() const { return ShowsFit(FFit); }
+
+bool TProgramWindow::ShowsFit(const TFitShown& Fit) const {
   const TWorld* world = SchemaView ? SchemaView->GetWorld() : nullptr;
-  if (!FFit.Valid || !world) return false;
+  if (!Fit.Valid || !world) return false;
   const TXYPt centre = world->GetCentre();
   const double scale = world->GetScale();
-  const double tolerance = 1e-9 * std::abs(FFit.Scale);
+  const double tolerance = 1e-9 * std::abs(Fit.Scale);
   // A resize keeps the centre to the pixel.
   const double place = scale > 0 ? 1.01 * world->MMToWorld(world->GetPixelSizeMM()) : 0;
-  return std::abs(scale - FFit.Scale) <= tolerance && std::abs(centre.X - FFit.Centre.X) <= place &&
-         std::abs(centre.Y - FFit.Centre.Y) <= place;
+  return std::abs(scale - Fit.Scale) <= tolerance && std::abs(centre.X - Fit.Centre.X) <= place &&
+         std::abs(centre.Y - Fit.Centre.Y) <= place;
+}
+
+void TProgramWindow::WorldReinitialized(TWorld* World) {
+  if (FOwnFit || FClosed || !SchemaView || World != SchemaView->GetWorld()) return;
+  ViewFitted();
+  // The window's own fit of the model (its margins, a section's box) takes over once the change
+  // is complete, where it differs.
+  FollowModel();
 }
 
 bool TProgramWindow::FitStillShown() {
@@ -904,6 +923,9 @@ bool TProgramWindow::SelectFrame(QWidget* Frame, std::int32_t Mode) {
   TB_Editace->setMinimumWidth(8 * caption.size());
   FCurrentMode = Mode;
   PressModeButton(Mode);
+  // A frame may keep the view it finds and give it back as it goes: the view then follows the
+  // model again as it did before the frame came.
+  FFitAtEntry = ShowsLastFit() ? FFit : TFitShown{};
   Frame->show();
   ModeEntered(Mode);
   return true;
@@ -917,6 +939,8 @@ void TProgramWindow::LeaveCurrentMode() {
     delete FCurrentFrame;
     FCurrentFrame = nullptr;
   }
+  if (!ShowsLastFit() && ShowsFit(FFitAtEntry)) FFit = FFitAtEntry;
+  FFitAtEntry = {};
   FCurrentMode = kNoMode;
   PressModeButton(kNoMode);
 }
@@ -1215,9 +1239,12 @@ void TProgramWindow::PasteExecute() {
 bool TProgramWindow::ProfileCopyAllowed() { return Document() != nullptr; }
 
 void TProgramWindow::TimerTimer() {
-  // Not while the program works (its hourglass shows): the drawing is measured once it is done.
-  if (FDrawingChanged && !QGuiApplication::overrideCursor()) {
-    FDrawingChanged = false;
+  // Only a repainted drawing is measured, once a tick at most and not while the program works
+  // (its hourglass shows): a computation that repaints at every step measures it a few times a
+  // second, and a drawing left alone (a finite-element mesh of many thousand elements) never.
+  const std::uint64_t changes = GDEClient->DrawingChanges();
+  if (changes != FMeasuredChanges && !QGuiApplication::overrideCursor()) {
+    FMeasuredChanges = changes;
     FollowModel();
   }
   const bool allowed = ProfileCopyAllowed();

@@ -543,17 +543,24 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
 
   // The view follows the model while its mapping is the one the last fit left.
   void FollowModel();
-  bool ShowsLastFit() const;
   struct TFitShown {
     bool Valid = false;
     TXYPt Centre{};
     double Scale = 0;
   };
+  bool ShowsLastFit() const;
+  bool ShowsFit(const TFitShown& Fit) const;
+  // The canvas's world was fitted to the drawing other than by ReinitializeWorld.
+  void WorldReinitialized(TWorld* World);
   TFitShown FFit;
+  // The fit the view followed when the current frame was shown.
+  TFitShown FFitAtEntry;
   bool FFollowPending = false;
   bool FFollowing = false;
+  bool FOwnFit = false;
   bool FCanvasResized = false;
-  bool FDrawingChanged = false;
+  // The canvas's drawing changes the view last followed (TCustomSchema::DrawingChanges).
+  std::uint64_t FMeasuredChanges = 0;
   std::uint64_t FFitCount = 0;
 
   std::vector<std::pair<std::int32_t, QToolButton*>> FButtons;

@@ -6,9 +6,13 @@
 #include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
+#include "RCGrid.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,47 +28,66 @@ constexpr int kSmallLength = 7;
 
 TSubForm_Vypocet_DUvu_Dimenzace::TSubForm_Vypocet_DUvu_Dimenzace(QWidget* Parent) : TSubForm_WallDimenzace(Parent) {
   setObjectName(QStringLiteral("TSubForm_Vypocet_DUvu_Dimenzace"));
-  setMinimumHeight(240);
-  resize(650, 240);
   LA_Verdikt1_1->setText(Q("OHYB:"));
   LA_Verdikt2_1->setText(Q("KONSTR. ZÁSADY:"));
-  PN_Data->setGeometry(0, 146, 310, 94);
+  // The data stand in a grid that takes the widths its captions need in the font shown: the two
+  // columns of fields, then the two areas.
   GB_Data = new QGroupBox(Q("Data pro dimenzaci"), PN_Data);
-  GB_Data->setGeometry(0, 0, 310, 92);
-  auto edit = [this](const char* Name, const char* Caption, const char* Unit, int X, int Y, int Quantity,
-                     const velt::TEntryRange& Range, int Decimals) {
-    auto* label = new QLabel(Q(Caption), GB_Data);
-    label->setGeometry(X, Y + 2, 76, 17);
+  auto* grid = new QGridLayout(GB_Data);
+  grid->setContentsMargins(4, 2, 4, 4);
+  grid->setHorizontalSpacing(3);
+  grid->setVerticalSpacing(2);
+  auto field = [this, grid](QWidget* Edit, const char* Caption, QLabel* Unit, int Row, int Column) {
+    grid->addWidget(new QLabel(Q(Caption), GB_Data), Row, Column);
+    Edit->setFixedSize(50, 21);
+    grid->addWidget(Edit, Row, Column + 1);
+    grid->addWidget(Unit, Row, Column + 2);
+  };
+  auto edit = [this, &field](const char* Name, const char* Caption, const char* Unit, int Row, int Column,
+                             int Quantity, const velt::TEntryRange& Range, int Decimals) {
     auto* e = new TFloatEdit(GB_Data);
     e->setObjectName(QString::fromLatin1(Name));
-    e->setGeometry(X + 76, Y, 50, 21);
     auto* unit = new QLabel(Q(Unit), GB_Data);
-    unit->setGeometry(X + 128, Y + 2, 28, 17);
     velt::QuantityEntry(e, Quantity, {.UnitLabel = unit, .Places = 11, .DecPlaces = Decimals, .Range = velt::FieldRange(Range)});
     e->SetCapturedEnter(true);
     e->OnChangedValue = [this](TCustomTextEdit*) { PlaceChanged(); };
+    field(e, Caption, unit, Row, Column);
     return e;
   };
-  FE_Kryti = edit("FE_Kryti", "Krytí :", "[mm]", 4, 16, kSmallLength, kKrytiRange, 1);
-  FE_SirkaPrur = edit("FE_SirkaPrur", "Šířka průř. :", "[m]", 156, 16, velt::ql_unit::kMainLength, TUZedDimenzace::kSirkaPrurRange, 2);
-  FE_ProfVyzt = edit("FE_ProfVyzt", "Profil vlož. :", "[mm]", 156, 40, kSmallLength, kProfilVyztuzeRange, 1);
-  auto* count = new QLabel(Q("Počet vlož. :"), GB_Data);
-  count->setGeometry(4, 42, 76, 17);
+  FE_Kryti = edit("FE_Kryti", "Krytí :", "[mm]", 0, 0, kSmallLength, kKrytiRange, 1);
+  FE_SirkaPrur = edit("FE_SirkaPrur", "Šířka průř. :", "[m]", 0, 3, velt::ql_unit::kMainLength, TUZedDimenzace::kSirkaPrurRange, 2);
   IE_PocetVlozek = new TIntEdit(GB_Data);
   IE_PocetVlozek->setObjectName(QStringLiteral("IE_PocetVlozek"));
-  IE_PocetVlozek->setGeometry(80, 40, 50, 21);
   BarCountEntry(IE_PocetVlozek);
   IE_PocetVlozek->OnChangedValue = [this](TCustomTextEdit*) { PlaceChanged(); };
-  auto* nutna = new QLabel(Q("Nutná plocha výztuže  : "), GB_Data);
-  nutna->setGeometry(4, 64, 140, 13);
-  LA_NutnaPlocha_2 = new QLabel(GB_Data);
+  field(IE_PocetVlozek, "Počet vlož. :", new QLabel(QStringLiteral("[-]"), GB_Data), 1, 0);
+  FE_ProfVyzt = edit("FE_ProfVyzt", "Profil vlož. :", "[mm]", 1, 3, kSmallLength, kProfilVyztuzeRange, 1);
+  auto area = [this, grid](const char* Caption, int Row) {
+    grid->addWidget(new QLabel(Q(Caption), GB_Data), Row, 0, 1, 3);
+    auto* value = new QLabel(GB_Data);
+    grid->addWidget(value, Row, 3, 1, 3);
+    return value;
+  };
+  LA_NutnaPlocha_2 = area("Nutná plocha výztuže  : ", 2);
   LA_NutnaPlocha_2->setObjectName(QStringLiteral("LA_NutnaPlocha_2"));
-  LA_NutnaPlocha_2->setGeometry(144, 64, 90, 13);
-  auto* zadana = new QLabel(Q("Zadaná plocha výztuže : "), GB_Data);
-  zadana->setGeometry(4, 77, 140, 13);
-  LA_ZadanaPlocha_2 = new QLabel(GB_Data);
+  LA_ZadanaPlocha_2 = area("Zadaná plocha výztuže : ", 3);
   LA_ZadanaPlocha_2->setObjectName(QStringLiteral("LA_ZadanaPlocha_2"));
-  LA_ZadanaPlocha_2->setGeometry(144, 77, 90, 13);
+  // Room for the widest area a check gives.
+  LA_NutnaPlocha_2->setMinimumWidth(LA_NutnaPlocha_2->fontMetrics().horizontalAdvance(Area(99999999.9) + Q(" [mm²]")));
+  const QSize data = GB_Data->sizeHint();
+  PanelWidth = std::max(310, data.width());
+  PN_Data->setGeometry(0, 146, PanelWidth, data.height());
+  GB_Data->setGeometry(0, 0, PanelWidth, data.height());
+  // The frame is as high as its data need, and never lower than 240.
+  setMinimumHeight(std::max(240, 34 + 146 + data.height()));
+  resize(650, minimumHeight());
+}
+
+void TSubForm_Vypocet_DUvu_Dimenzace::resizeEvent(QResizeEvent* Event) {
+  TSubForm_WallDimenzace::resizeEvent(Event);
+  // The panel of the place, the verdicts and the data as wide as the data need.
+  PN_2->setGeometry(width() - PanelWidth, 34, PanelWidth, height() - 34);
+  CG_SpocteneSily->setGeometry(0, 34, std::max(0, width() - PanelWidth), height() - 34);
 }
 
 TTLDimenzace* TSubForm_Vypocet_DUvu_Dimenzace::NewRecord() const { return new TUZedDimenzace; }

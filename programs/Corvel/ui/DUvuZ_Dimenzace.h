@@ -37,4 +37,10 @@ class TSubForm_Vypocet_DUvu_Dimenzace : public TSubForm_WallDimenzace {
   TFloatEdit* FE_ProfVyzt;
   QLabel* LA_NutnaPlocha_2;
   QLabel* LA_ZadanaPlocha_2;
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override;
+
+ private:
+  int PanelWidth = 310;
 };

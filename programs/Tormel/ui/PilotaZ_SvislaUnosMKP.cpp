@@ -8,6 +8,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_PrubehVypoctu.h"
 #include "QL_FormSupp.h"
+#include "OutputStyles.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
@@ -33,6 +34,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 using namespace velt;
 
@@ -77,6 +80,35 @@ std::string Fixed2(double Value) {
 // The titles of the four courses along the pile.
 constexpr const char* kCourseTitles[4] = {"Normálová síla ", "Relat. normálová síla ", "Smyk na plášti ",
                                           "Relat. smyk na plášti "};
+
+// Text in lines of at most Width characters, broken at the blanks (a longer word stands alone):
+// a message of one long line would be shrunk to the smallest font and still run off the view.
+std::vector<std::string> WrappedLines(const std::string& Text, std::size_t Width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start < Text.size()) {
+    std::size_t end = Text.find(' ', start);
+    if (end == std::string::npos) end = Text.size();
+    const std::string word = Text.substr(start, end - start);
+    start = end + 1;
+    if (word.empty()) continue;
+    // Characters, not bytes: the accented letters take two bytes each.
+    auto length = [](const std::string& S) {
+      return static_cast<std::size_t>(std::count_if(S.begin(), S.end(), [](char C) { return (C & 0xC0) != 0x80; }));
+    };
+    if (!line.empty() && length(line) + 1 + length(word) > Width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// Characters a line of a message drawn in the results view takes at most.
+constexpr std::size_t kMessageWidth = 52;
 
 TTextFont BoldUnderlined(TWorld& World) {
   TTextFont font = SharedTextFont(kNoteFont);
@@ -137,8 +169,9 @@ TNastaveniPilota_SvislaUnosMKP& TLayer_SvislaUnosMKP::MKPSettings() const {
 
 std::int32_t TLayer_SvislaUnosMKP::GetItemCount() {
   const TQL_MKP_Pilota_SvislaUnos* analysis = MKPFrame ? MKPFrame->CurrentAnalysis() : nullptr;
-  // A stopped analysis leaves the pile drawn as it was.
-  return Document && analysis && (analysis->Spocteno || MKPFrame->ShowsStopped()) ? 1 : 0;
+  // A stopped analysis leaves the pile drawn as it was; a failed one shows the pile whose sizes its
+  // message asks to change.
+  return Document && analysis && (analysis->Spocteno || analysis->Vysledek != 0 || MKPFrame->ShowsStopped()) ? 1 : 0;
 }
 
 // --- TLayer_SvislaUnosMKP_Vystup ------------------------------------------------------------------
@@ -168,22 +201,31 @@ void TLayer_SvislaUnosMKP_Vystup::ItemDraw(TWorld* World, std::int32_t Item, con
     TQelLayer::ItemDraw(World, Item, UpdateRect);
     return;
   }
+  TXYRect area = World->GetWorldRect();
+  if (stopped) {
+    // The kept results stand below the lines that say the run was stopped, with room for their
+    // title and the labels on their top edge: drawn over them, neither could be read.
+    DrawOutputText(*World, area, Lines.Get());
+    std::int32_t count = 0;
+    Lines->GetCount(&count);
+    const double below = count * World->TextHeight("0") + World->MMToWorld(10);
+    area.Y1 += area.Y2 >= area.Y1 ? below : -below;
+  }
   switch (analysis->Zobrazeni) {
-    case 0: DrawCurve(*World, analysis->GetZatezKrivka(), false, *analysis); break;
-    case 1: DrawCourses(*World, *analysis); break;
-    case 2: DrawCurve(*World, analysis->GetSmykDeformace(), true, *analysis); break;
+    case 0: DrawCurve(*World, area, analysis->GetZatezKrivka(), false, *analysis); break;
+    case 1: DrawCourses(*World, area, *analysis); break;
+    case 2: DrawCurve(*World, area, analysis->GetSmykDeformace(), true, *analysis); break;
     default: RaiseInternalError(kUnit, 8);
   }
-  if (stopped) DrawOutputText(*World, World->GetWorldRect(), Lines.Get());
   TQelLayer::ItemDraw(World, Item, UpdateRect);
 }
 
-void TLayer_SvislaUnosMKP_Vystup::DrawCurve(TWorld& World, const TQLRadaBodu& Curve, bool Shear,
+void TLayer_SvislaUnosMKP_Vystup::DrawCurve(TWorld& World, const TXYRect& Area, const TQLRadaBodu& Curve, bool Shear,
                                             const TQL_MKP_Pilota_SvislaUnos& Record) {
   using S = TNastaveniPilota_SvislaUnos;
   const TNastaveniPilota_SvislaUnosMKP& s = *Settings;
   if (Curve.GetCount() == 0) return;
-  const TXYRect area = World.GetWorldRect();
+  const TXYRect area = Area;
   const double L = area.X1, T = area.Y1, R = area.X2, Bo = area.Y2;
   const double W = std::abs(R - L);
   const TBodRady last = Curve.GetPoint(Curve.GetLastIndex());
@@ -267,8 +309,8 @@ void TLayer_SvislaUnosMKP_Vystup::DrawCurve(TWorld& World, const TQLRadaBodu& Cu
   }
 }
 
-void TLayer_SvislaUnosMKP_Vystup::DrawCourses(TWorld& World, const TQL_MKP_Pilota_SvislaUnos& Record) {
-  const TXYRect area = World.GetWorldRect();
+void TLayer_SvislaUnosMKP_Vystup::DrawCourses(TWorld& World, const TXYRect& Area, const TQL_MKP_Pilota_SvislaUnos& Record) {
+  const TXYRect area = Area;
   const double L = area.X1, W = std::abs(area.X2 - area.X1);
   const double g = W / 18, c = (W - 3 * g) / 4;
   for (std::int32_t k = 1; k <= 4; ++k) {
@@ -475,8 +517,8 @@ void TSubForm_SvislaUnosMKP::ShowAnalysis(std::int32_t Number) {
   if (TC_Posouzeni->count() > 0) TC_Posouzeni->setCurrentIndex(std::clamp(Number, 1, TC_Posouzeni->count()) - 1);
   TQL_MKP_Pilota_SvislaUnos* analysis = CurrentAnalysis();
   if (analysis && (analysis->Zobrazeni < 0 || analysis->Zobrazeni > 2)) RaiseInternalError(kUnit, 7);
-  Recompute();
   if (!analysis) {
+    Recompute();
     // As the vertical mode does: no analysis, no values.
     for (TFloatEdit* e : {FE_HloubkaProSmyk, FE_HloubkaMaxDef, FE_KoefPlastTreni, FE_DelkaZatKrivky, IE_PocetPrirZat,
                           FE_Pomer_l_d})
@@ -496,7 +538,8 @@ void TSubForm_SvislaUnosMKP::ShowAnalysis(std::int32_t Number) {
   FE_Pomer_l_d->SetValue(analysis->Pomer_l_d);
   FE_HloubkaProSmyk->SetValue(analysis->HloubkaProSmyk);
   Document->SyncPileLayers(analysis->GetVrstvy());
-  UpdateDepthEdit();
+  // The panel shows the analysis' inputs while it runs under its progress window, not only after.
+  Recompute();
   LayOutViews(analysis->Zobrazeni);
 }
 
@@ -537,10 +580,14 @@ void TSubForm_SvislaUnosMKP::Recompute() {
       if (ShowsStopped()) {
         // Said as what it is, never as a failure, with the earlier results it keeps.
         lines->WriteLine("Výpočet byl přerušen (Storno).");
-        if (ShowsKeptResults()) lines->WriteLine("Zobrazen je výsledek předchozího výpočtu, který zadání již neodpovídá.");
+        if (ShowsKeptResults())
+          for (const std::string& line :
+               WrappedLines("Zobrazen je výsledek předchozího výpočtu, který zadání již neodpovídá.", kMessageWidth))
+            lines->WriteLine(line.c_str());
       } else if (analysis->Vysledek != 0) {
-        // A failed analysis shows its code's text in the result view.
-        stage->WriteMKPResults(CurrentNumber(), lines, false);
+        // A failed analysis shows its code's text in the result view, in lines the view can hold.
+        for (const std::string& line : WrappedLines(stage->MKPResultMessage(*analysis), kMessageWidth))
+          WriteOutputWarning(lines, line);
       }
     }
     if (ResultView) ResultView->SetBorderSize(TXYRect{10, 10, 10, 10});

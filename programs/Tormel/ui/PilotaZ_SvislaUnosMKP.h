@@ -84,8 +84,10 @@ class TLayer_SvislaUnosMKP_Vystup : public TQelLayer {
   TSubForm_SvislaUnosMKP* Frame = nullptr;
 
  private:
-  void DrawCurve(velt::TWorld& World, const TQLRadaBodu& Curve, bool Shear, const TQL_MKP_Pilota_SvislaUnos& Record);
-  void DrawCourses(velt::TWorld& World, const TQL_MKP_Pilota_SvislaUnos& Record);
+  // Each in Area, a world rectangle of the view.
+  void DrawCurve(velt::TWorld& World, const TXYRect& Area, const TQLRadaBodu& Curve, bool Shear,
+                 const TQL_MKP_Pilota_SvislaUnos& Record);
+  void DrawCourses(velt::TWorld& World, const TXYRect& Area, const TQL_MKP_Pilota_SvislaUnos& Record);
   void DrawCourseAlongPile(velt::TWorld& World, const TXYRect& Rect, std::int32_t Kind,
                            const TPrubehyPoPiloteDorvik& Course);
 };

@@ -519,7 +519,9 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   right->addWidget(GB_Vysledky, 2, 0, 1, 2);
 
   GB_Kresba = new QGroupBox(Q("Kresba"), this);
-  GB_Kresba->setFixedWidth(150);
+  // As wide as its widest caption needs, never narrower than 150: a fixed width cut the longest.
+  GB_Kresba->setMinimumWidth(150);
+  GB_Kresba->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   auto* kresba = new QVBoxLayout(GB_Kresba);
   auto radio = [this](QWidget* Parent, const char* Text, const char* Name) {
     auto* b = new QRadioButton(Q(Text), Parent);

@@ -140,16 +140,41 @@ void TLayer_Vudid_Dimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TX
   const TUnitsValue thin = World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld};
   World->SetPenStyle(psSolid);
   World->SetPenWidth(thin);
+  const double xL = -1.3 * std::max(g.by + g.cy / 2, g.bx + g.cx / 2);
+  const double xR = 1.3 * std::max(g.ay + g.cy / 2, g.ax + g.cx / 2);
+  auto barText = [](double N, double Fi) {
+    return FillText(Text(3), std::to_string(std::lround(N)), FloatToStrWD(5, 0, true, Fi)) + " mm,";
+  };
+  auto lengthText = [](double Length, double Kryti) {
+    return FillText(Text(4), FloatToStrWD(7, 0, true, Length)) + FillText(Text(5), FloatToStrWD(5, 0, true, Kryti));
+  };
+  const std::string barX = barText(r->n_x, r->fi_x), barY = barText(r->n_y, r->fi_y);
+  const std::string lengthX = lengthText((g.ax + g.cx + g.bx) * 1000 - 2 * r->kryti_x, r->kryti_x);
+  const std::string lengthY = lengthText((g.ay + g.cy + g.by) * 1000 - 2 * r->kryti_y, r->kryti_y);
+  // The texts are 6 mm high on paper, but no higher than lets the left column's labels end before
+  // the right column starts: on a small view a label would otherwise run into its neighbour's.
   TTextFont font = SharedTextFont(kNoteFont);
   font.Height = TUnitsValue{6, unMM};
-  auto label = [&](TXYPt At, const std::string& Line) {
+  World->SetTextFont(font);
+  {
+    const double room = (xR - g.cy / 2 - g.ay) - (xL - g.cx / 2 - g.ax) - 0.2;
+    double widest = 0;
+    for (const std::string& t : {barX, lengthX, Text(1), Text(2)}) widest = std::max(widest, World->TextWidth(t));
+    if (widest > room && room > 0) {
+      font.Height = TUnitsValue{World->MMToWorld(6) * room / widest, unWorld};
+      World->SetTextFont(font);
+    }
+  }
+  const double line = World->TextHeight("0");
+  // Each label is placed by a corner or edge of its own (Align), never by the alignment another
+  // drawing left behind.
+  auto label = [&](TXYPt At, const std::string& Line, TTextAlign Align = TextAlign(0, 0)) {
     if (!s.KreslitPopis.Always) return;
     font.Color = s.BarvaPopis;
     World->SetTextFont(font);
+    World->SetTextAlign(Align);
     World->TextOutXY(At, Line, false);
   };
-  const double xL = -1.3 * std::max(g.by + g.cy / 2, g.bx + g.cx / 2);
-  const double xR = 1.3 * std::max(g.ay + g.cy / 2, g.ax + g.cx / 2);
   // Plans: x about the column centre Xc, y up the page from the footing's lower edge at level 0
   // (the section view's vertical runs down, hence the sign).
   auto P = [](double Xc, double X, double Y) { return TXYPt{Xc + X, -Y}; };
@@ -172,7 +197,8 @@ void TLayer_Vudid_Dimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TX
     d->DrawHorizontal(P(xL, fx1, 0), P(xL, fx2, 0), "", 1.0, 0, false, geometry);
     d->DrawVertical(P(xL, fx1, 0), P(xL, fx1, g.y), "", 1.0, 0, false, geometry);
   }
-  label(P(xL, fx1, g.y + 0.3), Text(1));
+  // Titles stand on the plans' upper left corners, clear of the drawing.
+  label(P(xL, fx1, g.y + 0.3 * line), Text(1), TextAlign(0, 4));
   World->SetPenColor(s.BarvaKoty);
   World->SetPenStyle(psDash);
   const double mm = World->MMToWorld(1);
@@ -182,14 +208,17 @@ void TLayer_Vudid_Dimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TX
   World->LineXY(dfPen, P(xL, xb, -5 * mm), P(xL, xb, 15 * mm), false);
   World->LineXY(dfPen, P(xL, xb, g.y + 5 * mm), P(xL, xb, g.y - 15 * mm), false);
   World->SetPenStyle(psSolid);
-  label(P(xL, fx1 - 8 * mm, ya), "A");
-  label(P(xL, fx2 + 6 * mm, ya), "A");
-  label(P(xL, xb, -8 * mm), "B");
-  label(P(xL, xb, g.y + 6 * mm), "B");
+  // The letters beyond the strokes' outer ends.
+  label(P(xL, fx1 - 6 * mm, ya), "A", TextAlign(2, 2));
+  label(P(xL, fx2 + 6 * mm, ya), "A", TextAlign(0, 2));
+  label(P(xL, xb, -6 * mm), "B", TextAlign(1, 0));
+  label(P(xL, xb, g.y + 6 * mm), "B", TextAlign(1, 4));
 
   // A section: the column stub from t to 2t, the step and the slab below it, with the bars.
+  // The bar's labels, then the title, stand in lines of their own below the slab.
   auto section = [&](double Xc, double A, double C, double Bside, double Av, double Bv, double N, double Fi,
-                     double Kryti, double NCross, double FiCross, double KrytiCross, bool Bars, std::int32_t Title) {
+                     double Kryti, double NCross, double FiCross, double KrytiCross, bool Bars, std::int32_t Title,
+                     const std::string& BarLabel, const std::string& LengthLabel) {
     World->SetPenColor(s.BarvaKonstrukce);
     World->SetPenWidth(thin);
     World->LineXY(dfPen, TXYPt{Xc - C / 2, g.t}, TXYPt{Xc - C / 2, 2 * g.t}, false);
@@ -206,7 +235,8 @@ void TLayer_Vudid_Dimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TX
       d->DrawVertical(TXYPt{left, top}, TXYPt{left, bottom}, "", 1.0, 0, false, geometry);
       if (stepped) d->DrawVertical(TXYPt{left, top - g.tv}, TXYPt{left, top}, "", 2.0, 0, false, geometry);
     }
-    label(TXYPt{left, bottom + 0.3}, Text(Title));
+    const bool barLabels = s.KreslitVyztuz.Always && Bars && N > 0;
+    label(TXYPt{left, bottom + (barLabels ? 2.4 : 0.3) * line}, Text(Title));
     if (!s.KreslitVyztuz.Always) return;
     World->SetPenColor(s.BarvaVyztuz);
     if (Bars && N > 0) {
@@ -215,10 +245,8 @@ void TLayer_Vudid_Dimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TX
       World->LineXY(dfPen, TXYPt{a, y}, TXYPt{b, y}, false);
       World->LineXY(dfPen, TXYPt{a, y}, TXYPt{a, top + g.t / 2}, false);
       World->LineXY(dfPen, TXYPt{b, y}, TXYPt{b, top + g.t / 2}, false);
-      label(TXYPt{a, y - 0.05},
-            FillText(Text(3), std::to_string(std::lround(N)), FloatToStrWD(5, 0, true, Fi)) + " mm,");
-      label(TXYPt{a, y + 0.25}, FillText(Text(4), FloatToStrWD(7, 0, true, (right - left) * 1000 - 2 * Kryti)) +
-                                    FillText(Text(5), FloatToStrWD(5, 0, true, Kryti)));
+      label(TXYPt{a, bottom + 0.2 * line}, BarLabel);
+      label(TXYPt{a, bottom + 1.2 * line}, LengthLabel);
     }
     if (NCross > 0) {
       const double y = bottom - (KrytiCross + FiCross / 2) / 1000;
@@ -231,12 +259,13 @@ void TLayer_Vudid_Dimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TX
     }
   };
   section(xL, g.ax, g.cx, g.bx, g.avx, g.bvx, r->n_x, r->fi_x, r->kryti_x, strip ? 0 : r->n_y, r->fi_y, r->kryti_y,
-          true, 2);
-  section(xR, g.ay, g.cy, g.by, g.avy, g.bvy, r->n_y, r->fi_y, r->kryti_y, r->n_x, r->fi_x, r->kryti_x, !strip, 11);
+          true, 2, barX, lengthX);
+  section(xR, g.ay, g.cy, g.by, g.avy, g.bvy, r->n_y, r->fi_y, r->kryti_y, r->n_x, r->fi_x, r->kryti_x, !strip, 11,
+          barY, lengthY);
 
   // The punching plan: the footing filled, the cone at t and the critical section at t/2 from the
   // column's faces, both within the footing.
-  label(P(xR, fx1, g.y + 0.3), Text(6));
+  label(P(xR, fx1, g.y + 0.3 * line), Text(6), TextAlign(0, 4));
   World->SetPenColor(s.BarvaKonstrukce);
   if (s.KreslitVyplnPudorysu.Always)
     Hatch(*World, "ZEMINA_45_PLNA", s.BarvaVyplnPudorysu, Corners(xR + fx1, 0, xR + fx2, -g.y));
@@ -253,14 +282,16 @@ void TLayer_Vudid_Dimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TX
     World->SetPenWidth(thin);
   }
   // The legend right of the footing.
-  const double lx = xR + fx2 + 0.2;
-  label(TXYPt{lx + 0.25, -g.y}, Text(7) + " " + Text(8));
+  // The legend right of the footing, a row for each entry, each text middle on its sample.
+  const double lx = xR + fx2 + 0.2, row = std::max(0.3, 1.3 * line);
+  const double row1 = -g.y + 0.075, row2 = row1 + row, row3 = row2 + row;
+  label(TXYPt{lx + 0.25, row1}, Text(7) + " " + Text(8), TextAlign(0, 2));
   World->SetPenColor(s.BarvaProtlaceni);
   Rect(*World, lx, -g.y, lx + 0.2, -g.y + 0.15);
   World->SetPenColor(s.BarvaKritPrurez);
-  World->LineXY(dfPen, TXYPt{lx, -g.y + 0.4}, TXYPt{lx + 20 * mm, -g.y + 0.4}, false);
-  label(TXYPt{lx + 20 * mm + 0.05, -g.y + 0.4}, Text(9));
-  label(TXYPt{lx, -g.y + 0.7}, Text(10) + FloatToStrWD(7, 2, true, r->u) + " m");
+  World->LineXY(dfPen, TXYPt{lx, row2}, TXYPt{lx + 20 * mm, row2}, false);
+  label(TXYPt{lx + 20 * mm + 0.05, row2}, Text(9), TextAlign(0, 2));
+  label(TXYPt{lx, row3}, Text(10) + FloatToStrWD(7, 2, true, r->u) + " m", TextAlign(0, 2));
   outlines(xR);
   TQelLayer::ItemDraw(World, Item, UpdateRect);
 }

@@ -110,7 +110,11 @@ void ShowVudidPreview(const std::function<void(report::IVeltVystup* Output)>& Co
 }
 
 TLayer_VudidVystup::TLayer_VudidVystup(TPolyCollectionAdapter* Adapter)
-    : TQelLayer(Adapter), Lines(report::CoVeltStringList::Create()) {}
+    : TQelLayer(Adapter), Lines(report::CoVeltStringList::Create()) {
+  // The text's font follows the width of the box: a resized or moved box is drawn anew whole, or
+  // its new strip would stand in another font beside the old picture.
+  SetAttributes(Attributes() | laFitsView);
+}
 
 TLayer_VudidVystup::~TLayer_VudidVystup() = default;
 

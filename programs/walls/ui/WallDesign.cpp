@@ -23,12 +23,15 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace velt;
 
@@ -126,6 +129,24 @@ void TSubForm_WallDimenzace::SetDocument(TQLBase* ADocument) { TSubForm_Vypocet_
 
 void TSubForm_WallDimenzace::showEvent(QShowEvent* Event) {
   TSubForm_Vypocet_Base::showEvent(Event);
+  // The verdicts' captions (a program's own) and the verdicts as wide as their texts in the font
+  // shown, the percentages in the rest of the row.
+  {
+    const QFontMetrics m = LA_Verdikt1_1->fontMetrics();
+    int captions = 0, verdicts = 0;
+    for (QLabel* l : {LA_Verdikt1_1, LA_Verdikt2_1}) captions = std::max(captions, m.horizontalAdvance(l->text()));
+    for (const char* v : {"VYHOVUJE", "NEVYHOVUJE", "NEPOSOUZENO", "Nepočítám"})
+      verdicts = std::max(verdicts, m.horizontalAdvance(Q(v)));
+    const int x2 = 6 + std::max(110, captions + 6), x3 = x2 + std::max(110, verdicts + 6);
+    const int w3 = std::max(m.horizontalAdvance(QStringLiteral("(100.0%)")) + 4, GB_Posouzeni->width() - x3 - 6);
+    for (const auto& [caption, verdict, percent] : {std::tuple{LA_Verdikt1_1, LA_Verdikt1_2, LA_Verdikt1_3},
+                                                    std::tuple{LA_Verdikt2_1, LA_Verdikt2_2, LA_Verdikt2_3}}) {
+      caption->setGeometry(6, caption->y(), x2 - 10, caption->height());
+      verdict->setGeometry(x2, verdict->y(), x3 - x2 - 4, verdict->height());
+      percent->setGeometry(x3, percent->y(), w3, percent->height());
+    }
+    GB_Posouzeni->resize(std::max(GB_Posouzeni->width(), x3 + w3 + 6), GB_Posouzeni->height());
+  }
   velt::ScopedFlag updatingGuard(Updating);
   CX_Misto->clear();
   CX_Misto->addItem(Q(kStem));

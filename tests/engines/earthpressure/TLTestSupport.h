@@ -101,8 +101,9 @@ inline std::vector<std::string> Lines(velt::com::IUnknown* output) {
   return out;
 }
 
-// A table written into a report, with the heading (or title) written last before it, its cells' texts
-// trimmed of the padding the columns are written with, header rows first.
+// A table written into a report, with the heading (or title) written last before it or as its first
+// line across its columns, its cells' texts trimmed of the padding the columns are written with,
+// header rows first.
 struct ReportTable {
   std::string heading;
   std::vector<std::vector<std::string>> rows;
@@ -137,6 +138,16 @@ inline void CollectTables(const velt::report::Body& body, std::string& heading, 
     } else if (const auto* table = std::get_if<velt::report::Table>(&block)) {
       ReportTable t{heading, {}};
       for (const auto& row : table->rows) {
+        // A heading written as the table's first line across its columns is the table's heading.
+        if (&row == &table->rows.front() && row.cells.size() == 1 && row.cells[0].spans_row &&
+            row.cells[0].lines.size() == 1) {
+          const velt::report::Line& line = row.cells[0].lines[0];
+          const bool bold = !line.runs.empty() && line.runs.front().style.IsBold();
+          if ((line.heading || (line.paragraph && bold)) && !LineText(line).empty()) {
+            t.heading = LineText(line);
+            continue;
+          }
+        }
         std::vector<std::string> cells;
         for (const auto& cell : row.cells) {
           std::string text;

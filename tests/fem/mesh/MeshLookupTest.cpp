@@ -105,6 +105,15 @@ TEST_F(MeshLookup, ElementsEdgesRegionsAndLinesOfNodes) {
   EXPECT_EQ(D.TriangleCornerOfNode(12), -1);
   EXPECT_EQ(D.RegionOfNode(8), 1);
   EXPECT_EQ(D.RegionOfNode(13), -1);
+  // All nodes at once as one by one, also where a node lies in two regions (the first answers):
+  // the first triangle of region 0 listed in region 1 too.
+  D.Region(1)->Elements.push_back(0);
+  const std::vector<std::int32_t> Regions = D.NodeRegions();
+  ASSERT_EQ(Regions.size(), D.MeshNodes.size());
+  for (std::int32_t N = 0; N < static_cast<std::int32_t>(Regions.size()); ++N)
+    EXPECT_EQ(Regions[static_cast<std::size_t>(N)], D.RegionOfNode(N)) << N;
+  EXPECT_EQ(Regions[2], 0);
+  D.Region(1)->Elements.pop_back();
   EXPECT_TRUE(D.IsBeamNode(13));
   EXPECT_FALSE(D.IsBeamNode(2));
   EXPECT_EQ(D.LineOfBeamElement(9), kSharedLine);

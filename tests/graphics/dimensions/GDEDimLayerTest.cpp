@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -157,7 +158,8 @@ TEST(GDEDimensionLayer, FramesOnlyAroundEditableTextsOnTheScreen) {
     c.layer->drawn.clear();
     c.layer->ItemDraw(&w, 0, TXYRect{});
     EXPECT_EQ(w.frames, k.frames) << k.mouseButton << k.editable << k.shown << k.tag;
-    EXPECT_EQ(c.layer->drawn.size(), k.shown ? 1u : 0u);
+    // A dimension not shown is not even measured.
+    EXPECT_EQ(c.layer->drawn.empty(), !k.shown);
   }
 }
 
@@ -187,19 +189,36 @@ TEST(GDEDimensionLayer, APrintWorldIsLeftBehindWithItsDrawing) {
   }
 }
 
-TEST(GDEDimensionLayer, TextsArePointsOfTheirItemHighestIndexFirst) {
-  // Two dimensions whose texts lie on each other, and a third that is not editable.
+// Two dimensions drawn at one place, and a third apart that is not editable: the second's text
+// moves out one row (the dimensions' distance, 20 px at this mapping) so that both read, and each
+// text is a point of its item, opening its own edit, where it is drawn.
+TEST(GDEDimensionLayer, TextsOverEachOtherMoveApartAndArePointsOfTheirItemWhereDrawn) {
   Canvas c({{{20, 100}, {120, 100}, 5}, {{20, 100}, {120, 100}, 6}, {{20, 40}, {120, 40}, 7, true, false}});
+  c.layer->Dimension()->Attr.Distance = TUnitsValue{20, unWorld};
+  EXPECT_EQ(c.layer->DimensionRows(c.World(), 0), (std::vector<double>{0, 1, 0}));
   c.layer->DrawDimensions(c.World(), 0);
-  const TXYPt t0 = c.TextCentre(0);
-  c.layer->drawn.clear();
+  auto placed = [&](int I, double Rows) {
+    c.layer->Dimension()->ExtraRows = Rows;
+    const TXYPt t = c.TextCentre(I);
+    const TDimensionGeometry g = c.layer->Dimension()->Geometry;
+    c.layer->Dimension()->ExtraRows = 0;
+    return std::pair{t, g};
+  };
+  const auto [t0, g0] = placed(0, 0);
+  const auto [t1, g1] = placed(1, 1);
+  EXPECT_NEAR(t0.X, t1.X, 1e-9);
+  EXPECT_GT(std::fabs(t1.Y - t0.Y), std::fabs(c.World()->ResolveWorldRect(g0.TextRect).Y2 -
+                                              c.World()->ResolveWorldRect(g0.TextRect).Y1));
   EXPECT_TRUE(c.layer->ItemContainsPt(c.World(), 0, t0));
-  EXPECT_EQ(c.layer->drawn, std::vector<int>{1});  // the highest index hit first
+  EXPECT_TRUE(c.layer->ItemContainsPt(c.World(), 0, t1));
   EXPECT_FALSE(c.layer->ItemContainsPt(c.World(), 0, c.TextCentre(2)));
   EXPECT_FALSE(c.layer->ItemContainsPt(c.World(), 0, TXYPt{70, 60}));
   EXPECT_TRUE(c.layer->Dimension()->Draw);
+  EXPECT_EQ(c.layer->Dimension()->ExtraRows, 0);
 
-  // The edit takes the lowest index.
+  EXPECT_FALSE(c.layer->StartDimensionEdit(&c.view.view, 0, t1, Qt::LeftButton));
+  EXPECT_EQ(c.layer->EditIndex(), 1);
+  c.layer->CloseDimensionEdit(&c.view.view);
   EXPECT_FALSE(c.layer->StartDimensionEdit(&c.view.view, 0, t0, Qt::LeftButton));
   EXPECT_EQ(c.layer->EditIndex(), 0);
 }

@@ -199,6 +199,28 @@ TEST(Schema, XorLayerNeverEntersTheBufferOrThePendingRect) {
   EXPECT_TRUE(Near(V.edit.Invalidated[0], TXYRect{9, 9, 51, 51}, 1e-9));
 }
 
+// A window follows its drawing by this count: an update that repaints nothing (nothing was
+// invalidated, or only an item of a XOR layer) is no change of the drawing.
+TEST(Schema, OnlyAnUpdateThatRepaintsCountsAsAChangeOfTheDrawing) {
+  TestSchema S;
+  TwoLayers(S);
+  S.Layers[1].Attrs |= laXOR;
+  TestView V;
+  V.SetSchema(&S);
+  const std::uint64_t before = S.DrawingChanges();
+  S.Update();
+  S.InvalidateItem(1, 0);
+  S.Update();
+  EXPECT_EQ(S.DrawingChanges(), before);
+  S.InvalidateItem(0, 0);
+  S.Update();
+  S.Update();
+  EXPECT_EQ(S.DrawingChanges(), before + 1);
+  S.InvalidateAll();
+  S.Update();
+  EXPECT_EQ(S.DrawingChanges(), before + 2);
+}
+
 TEST(Schema, PrintLayersSkipsLayersThatAreNotPrintable) {
   TestSchema S;
   TwoLayers(S);

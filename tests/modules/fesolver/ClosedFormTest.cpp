@@ -347,7 +347,9 @@ TEST_F(ClosedForm, LameThickCylinderUnderInternalPressureInAxisymmetry) {
 TEST_F(ClosedForm, RigidStripOnWeightlessUndrainedGroundCarriesPrandtlsLoad) {
   // Half of a smooth rigid strip 2 wide pushed into ground with c = 10, φ = 0 and no weight,
   // far beyond the settlement of first yield: the ground's reaction levels off at Prandtl's
-  // (2 + π)c times the width.
+  // (2 + π)c times the width. Pushed by 12.5 mm: the elastic settlement under that load,
+  // q B (1 − ν²)/E times an influence factor of about 1 for a layer twice the width deep, is
+  // about 3 mm, so the strip is pushed four times as far as the ground carries it elastically.
   constexpr double c = 10, half = 1, qu = (2 + pi) * c;
   const int nx = 12, ny = 8;
   const GridMesh mesh(nx, ny, [](double xi, double eta) {
@@ -363,7 +365,7 @@ TEST_F(ClosedForm, RigidStripOnWeightlessUndrainedGroundCarriesPrandtlsLoad) {
   // The strip's nodes are held vertically and the held displacement is driven downwards.
   for (int i = 0; i <= 2 * nx / 4; ++i) strip_.push_back(mesh.N(i, 2 * ny));
   m.fix_y = strip_;
-  m.extra_loads = "load-nodes\n forceddisp u2=-0.025 nodes=" + List(strip_) + " history=[1,1]\nend\n";
+  m.extra_loads = "load-nodes\n forceddisp u2=-0.0125 nodes=" + List(strip_) + " history=[1,1]\nend\n";
   m.general = " timestep=0.1\n";
   // Near collapse the out-of-plane stress takes part in the yield condition and full Newton steps
   // overshoot; the iterated line search carries the stepping through to the plateau.

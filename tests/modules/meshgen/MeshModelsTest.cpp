@@ -439,12 +439,16 @@ TEST(EngineersModels, AStripBetweenATunnelAndTheNextLayerLineKeepsItsLayer) {
   }
 }
 
-// Quadrilateral and mixed meshes let elements of a layer into a tunnel beside it in 45 of these
-// seeds (14, 71, 133, 170, 178, 223, ...): a tunnel vertex near the layer's line moved onto the
-// line's nearest vertex, up to 0.6 of its doubled edge aside, and a small tunnel so lost part of
-// its outline to the layer's elements.
-TEST(EngineersModels, EveryElementLiesInTheGroundOfItsRegion) {
-  for (unsigned seed = 1; seed <= 2000; ++seed) {
+// Quadrilateral and mixed meshes let elements of a layer into a tunnel beside it in 45 of the
+// seeds 1 to 2000 (14, 71, 133, 170, 178, 223, ...): a tunnel vertex near the layer's line moved
+// onto the line's nearest vertex, up to 0.6 of its doubled edge aside, and a small tunnel so lost
+// part of its outline to the layer's elements. The seeds run in blocks of 400, each a test of its
+// own: meshing them takes the time, and one block stays well inside a test's time limit.
+constexpr unsigned kSeedBlock = 400;
+class EngineersModelsSeeds : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(EngineersModelsSeeds, EveryElementLiesInTheGroundOfItsRegion) {
+  for (unsigned seed = GetParam(); seed < GetParam() + kSeedBlock; ++seed) {
     RandomModel m = MakeRandomModel(seed);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + m.what);
     const Outcome o = Generate(m.d);
@@ -453,6 +457,11 @@ TEST(EngineersModels, EveryElementLiesInTheGroundOfItsRegion) {
     EXPECT_GE(o.report.min_angle, AngleFloor(m));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds1To2000, EngineersModelsSeeds, ::testing::Values(1u, 401u, 801u, 1201u, 1601u),
+                         [](const ::testing::TestParamInfo<unsigned>& I) {
+                           return "From" + std::to_string(I.param) + "To" + std::to_string(I.param + kSeedBlock - 1);
+                         });
 
 // Mixed and quadrilateral meshes whose thin strips beside a tunnel held slivers: a split
 // quadrilateral of 2.6 degrees (seed 98), quadrilaterals of 1.4 and 12.9 degrees (1122, 121),

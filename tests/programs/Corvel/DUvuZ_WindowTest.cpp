@@ -32,6 +32,7 @@
 #include "../../support/DamagedField.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -216,6 +217,45 @@ TEST(DUvuDesignFrame, TheStemsForcesAndTheEnteredAreaShowInAFrameNeverUnder240Hi
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
 }
 
+// In a window of 1024 x 768 the design data read whole: every caption and unit as wide as its
+// text, none over another field, all inside their group.
+TEST(DUvuDesignFrame, TheDesignDataReadWholeAt1024x768) {
+  Window w;
+  MessageLog log;
+  w.Form->resize(1024, 768);
+  w.Form->ModeButtons[kModeDimenzace]->click();
+  QApplication::processEvents();
+  auto* f = dynamic_cast<TSubForm_Vypocet_DUvu_Dimenzace*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr) << (log.Texts.empty() ? "" : log.Texts[0]);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/corvel_dimenzace.png"));
+  f->ShowResults(1);
+  for (QGroupBox* group : {f->GB_Data, f->GB_Posouzeni}) {
+  SCOPED_TRACE(group->title().toStdString());
+  QList<QWidget*> fields;
+  for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child->isVisibleTo(f)) fields << child;
+  ASSERT_GE(fields.size(), 6);
+  const QRect inside = group->rect();
+  for (QWidget* field : fields) {
+    const auto* label = qobject_cast<QLabel*>(field);
+    const std::string name = label ? label->text().toStdString() : field->objectName().toStdString();
+    if (label && !label->text().isEmpty())
+      EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+    EXPECT_TRUE(inside.contains(field->geometry())) << name;
+    for (QWidget* other : fields)
+      if (other != field && other->geometry().intersects(field->geometry()))
+        ADD_FAILURE() << name << " over " << other->objectName().toStdString() << " "
+                      << (qobject_cast<QLabel*>(other) ? qobject_cast<QLabel*>(other)->text().toStdString() : "");
+  }
+  // The group stands whole in the panel beside the forces, and the panel in the frame.
+  const QRect shown(group->mapTo(f, QPoint(0, 0)), group->size());
+  EXPECT_TRUE(f->PN_2->geometry().contains(shown)) << shown.y() << "+" << shown.height() << " in " << f->PN_2->height();
+  EXPECT_TRUE(f->rect().contains(shown));
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
 // The bar count takes whole bars from 2 to 100000 per metre, as the abutment's does: anything else
 // typed is refused naming the field, the record keeps its count and the field shows it again.
 TEST(DUvuDesignFrame, ABarCountOutsideItsRangeIsRefusedWhereItIsTyped) {
@@ -285,8 +325,11 @@ TEST(DUvuDesignFrame, TheSectionsLengthsAreRefusedOutsideTheirRanges) {
     }
     bool unit = false;
     for (QLabel* label : f->findChildren<QLabel*>())
-      if (label->text() == QString::fromUtf8(row.Unit) && label->geometry().top() == row.Edit->geometry().top() + 2 &&
-          label->geometry().left() == row.Edit->geometry().right() + 3)
+      // Right beside its edit, on the edit's row.
+      if (label->text() == QString::fromUtf8(row.Unit) && label->parentWidget() == row.Edit->parentWidget() &&
+          label->geometry().left() > row.Edit->geometry().right() &&
+          label->geometry().left() <= row.Edit->geometry().right() + 8 &&
+          std::abs(label->geometry().center().y() - row.Edit->geometry().center().y()) <= 3)
         unit = true;
     EXPECT_TRUE(unit) << row.Unit;
   }

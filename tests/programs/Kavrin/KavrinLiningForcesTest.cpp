@@ -6,8 +6,9 @@
 // The job: ground x -25 … 25 m, terrain z 0, 60 m deep; one elastic soil γ = 20 kN/m³,
 // E = 100 MPa, ν = 0.3 whose geostatic stress takes K0 = 0.5 (the K0 procedure in stage 1); the
 // lining a beam 1.0 m × 0.3 m of its own concrete Eb = 34 500 MPa on a free circle of radius
-// R = 2.5 m round (0, -30), without self-weight and without contacts; mesh 0.6 m; in stage 2 the
-// region inside the ring is not active.
+// R = 2.5 m round (0, -30), without self-weight and without contacts; the mesh 0.6 m within 4 R
+// of the ring (a densification of the circle) and 2 m beyond; in stage 2 the region inside the
+// ring is not active.
 //
 // The closed form. A beam without contact elements shares its nodes with the ground: the ring and
 // the ground move together in both directions (no slip). The ring is set stress-free into the
@@ -47,8 +48,11 @@
 // which lowers M2 by about 2 % (dM2/M2 ≈ -0.65 dμ/μ); the six-node triangles of 0.6 m round a
 // ring of 2.5 m and its 26 straight elements give the ground's reaction to about 1 % in the
 // all-round mode and a few per cent in the ovalling one (a mesh of 0.4 m moves N0 by 0.4 %, M2
-// by 1 %, N2 by 0.6 %). The ovalling moment is compared within 5 % of M2, at the nodes too; the
-// all-round thrust, which the ring carries almost alone (its hoop stiffness is 54 times the
+// by 1 %, N2 by 0.6 %). Beyond 4 R, where the ovalling field's displacements have fallen to a
+// quarter of the ring's, elements of 2 m in place of 0.6 m stiffen the ground by a small part of
+// its share: the ring's modes move by less than 0.3 % against a mesh of 0.6 m throughout, well
+// inside the margins below. The ovalling moment is compared within 5 % of M2, at the nodes too;
+// the all-round thrust, which the ring carries almost alone (its hoop stiffness is 54 times the
 // ground's, 2μR/EA = 0.019), within 3 %, the ovalling thrust within 6 %, the polygon's moment
 // within 15 %.
 //
@@ -79,6 +83,7 @@
 #include "Brenzo_RunDim.h"
 #include "Brenzo_Sit.h"
 #include "Brenzo_VolneLinie.h"
+#include "Brenzo_ZahusLinie.h"
 #include "MaterialCatalogue.h"
 #include "QLZ_ListGrid.h"
 #include "QL_Zeminy.h"
@@ -118,7 +123,9 @@ constexpr double kCentreZ = -30;     // m
 constexpr double kR = 2.5;           // m
 constexpr double kEb = 34500;        // MPa
 constexpr double kB = 1.0, kH = 0.3; // m
-constexpr double kMesh = 0.6;        // m
+constexpr double kMesh = 0.6;        // m, within kDenseReach of the ring
+constexpr double kGroundMesh = 2;    // m, beyond it
+constexpr double kDenseReach = 4 * kR;
 
 // The tunnel edition reads the stages of its files as tunnel phases, as its module sets at start.
 struct TunnelPhases {
@@ -160,9 +167,11 @@ RingForces BondedRing() {
   return f;
 }
 
-// The ground's half width and depth, the ring's centre and the mesh size of a job [m].
+// The ground's half width and depth, the ring's centre and the mesh size of a job [m]; with a
+// Ring length, elements of that length within Reach of the ring.
 struct JobSize {
-  double X = kX, Height = kHeight, CentreZ = kCentreZ, Mesh = kMesh;
+  double X = kX, Height = kHeight, CentreZ = kCentreZ, Mesh = kGroundMesh;
+  double Ring = kMesh, Reach = kDenseReach;
 };
 
 // The job by the document's own calls, in the window's document: the ground, the circle and the
@@ -193,6 +202,19 @@ void EnterTheJob(TVozevBase& Doc, const JobSize& Size = {}) {
   circle->Polomer = kR;
   std::int32_t line = -1;
   Doc.AddVolnaLinie(line, circle, true);
+
+  if (Size.Ring > 0) {
+    auto* dense = new TBrenzo_ZahusLinie(&Doc);
+    dense->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+    dense->Volna = true;
+    dense->IndexLinie = line;
+    dense->Stred = circle->Stred;
+    dense->TBrenzo_LinieBase::Polomer = kR;
+    dense->Polomer = Size.Reach;
+    dense->Delka = Size.Ring;
+    std::int32_t zone = -1;
+    Doc.AddZahusLinie(zone, dense);
+  }
 
   auto* beam = new TBrenzo_DediraPrvek(&Doc);
   CopyFreeLineGeometry(*circle, *beam);
@@ -489,7 +511,7 @@ TEST(KavrinLiningForces, TheLiningAbsentInTheGeostaticStageAndPresentFromTheExca
 
 // A small job (ground x -10 … 10 m, 20 m deep, the ring round (0, -10), mesh 1.25 m) computed as
 // above in the window: the lining off in stage 1 and on in stage 2, the ring's core excavated.
-constexpr JobSize kSmallJob{10, 20, -10, 1.25};
+constexpr JobSize kSmallJob{10, 20, -10, 1.25, 0, 0};
 
 void ComputeTheSmallJob(ProgramRunOf<2, TVozevBase>& Run, TVozevBase& Doc) {
   TForm_Main& form = Run.Form();

@@ -4,14 +4,15 @@
 // The job: ground x −25 … 25 m under the terrain at z 0, 60 m deep, one elastic soil of γ 20 kN/m³,
 // E 100 MPa, ν 0.3 whose geostatic stress takes K0 0.5; the lining a circle of radius 2.5 m about
 // (0, −30) carrying a beam of a 0.3 m × 1.0 m rectangle of an own material of Eb 34 500 MPa, without
-// self-weight and contacts; a mesh of element length 0.6 m; phase 1 the geostatic state, phase 2
-// with the region inside the ring excavated.
+// self-weight and contacts; a mesh of element length 2 m (coarse: nothing here is compared with a
+// closed form, and the ring is a ring of straight elements whatever their length); phase 1 the
+// geostatic state, phase 2 with the region inside the ring excavated.
 //
 // First way: "Ostění" → "&Přidat" opens the lining designer, where the circle is drawn about the
 // designer's origin ("Linie") and the beam put on it ("Nosníky"); "Vlož ostění" places the shape at
 // (0, −30) and "Předat do Tunelu" hands it over. Second way: the circle about (0, −30) in "Linie" of
 // the main window and the beam on it in "Nosníky". Both give the same lining: the 2π · 2.5 m =
-// 15.7 m of the ring in elements of 0.6 m, 26 or 27 of them, every node on the circle, between the
+// 15.7 m of the ring in elements of 2 m, 7 or 8 of them, every node on the circle, between the
 // same nodes of the one mesh; phase 2's input check takes both, and the main window's job is
 // computed through both phases (the same ring on the same mesh computes the same).
 
@@ -60,7 +61,7 @@ namespace mat = velt::materials;
 
 constexpr double kRadius = 2.5;
 constexpr double kCentreZ = -30;
-constexpr double kElement = 0.6;
+constexpr double kElement = 2;
 
 struct TunnelPhases {
   TunnelPhases() { velt::fem::SetTunnelStageClass(TVozevFaze::StaticClass()); }
@@ -248,7 +249,7 @@ struct Job {
   std::string LastMessage() const { return Run.Answers.Texts.empty() ? "" : Run.Answers.Texts.back(); }
   TBrenzoFaze& Phase(std::int32_t N) const { return *Doc->GetFaze(Doc->GetStages().GetBaseIndex() + N - 1); }
 
-  // The mesh of 0.6 m by the generation mode; phase 2 added with the ring's inside inactive (the
+  // The mesh of 2 m by the generation mode; phase 2 added with the ring's inside inactive (the
   // region that holds the centre but not a point of the ground 2 R above it); phase 2's input
   // check; with Compute both phases computed by "Výpočet"; the lining of phase 2.
   Lining MeshAndStages(bool Compute) {
@@ -287,14 +288,14 @@ struct Job {
   }
 };
 
-// The lining of phase 2: one active beam on the ring in elements of 0.6 m, every node on it, none
+// The lining of phase 2: one active beam on the ring in elements of 2 m, every node on it, none
 // on the terrain, of the section and material typed.
 void ExpectTheRing(const Lining& L) {
   EXPECT_EQ(L.Check, "");
   EXPECT_EQ(L.ActiveBeams, 1);
   const double pieces = 2 * std::numbers::pi * kRadius / kElement;
-  EXPECT_GE(L.Elements, 26) << pieces;
-  EXPECT_LE(L.Elements, 27) << pieces;
+  EXPECT_GE(L.Elements, 7) << pieces;
+  EXPECT_LE(L.Elements, 8) << pieces;
   EXPECT_EQ(L.NodesOffTheRing, 0);
   EXPECT_EQ(L.NodesOnTheTerrain, 0);
   EXPECT_NEAR(L.A, 0.3 * 1.0, 1e-12);
@@ -497,8 +498,8 @@ TEST(KavrinLining, TheDesignersLiningAndOneOnAMainWindowCircleAreTheSameRingRoun
     SCOPED_TRACE("Linie → Kružnice and a beam on it");
     ExpectTheRing(drawn);
   }
-  // One lining on one mesh: the same elements between the same nodes, which computes the same (a
-  // solve of each takes minutes under the checking build: the main window's one is computed).
+  // One lining on one mesh: the same elements between the same nodes, which computes the same (the
+  // main window's one is computed).
   EXPECT_EQ(designed.Ends, drawn.Ends);
   // Phase 2 computes the ring: a result record per element, between nodes of the ring, bending
   // both ways round the opening.

@@ -12,6 +12,7 @@
 #include "QL_Units.h"
 #include "FConst.h"
 #include "VGLViewD.h"
+#include "WindowOutputCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,6 +282,25 @@ TEST(DediraResults, TheCanvasShowsTheDeflectionInYellowAndTheMomentInRed) {
   };
   EXPECT_GT(count(qRgb(255, 255, 0)), 50);
   EXPECT_GT(count(qRgb(255, 0, 0)), 50);
+}
+
+// On a screen of 1024 x 768 the bands of the results stand low: each band's scale, its
+// numbers and its unit still read each on its own.
+TEST(DediraResults, TheScalesOfTheBandsReadApartOnASmallScreen) {
+  ResultWindow w;
+  w.Form->resize(1024, 740);
+  w.Form->ModeButtons[kModeVypocet]->click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  test::AfterTheWindowsTicks(*w.Form);
+  const std::vector<test::TDrawnText> texts = test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/vandor_vypocet_1024.png"));
+  int units = 0;
+  for (const test::TDrawnText& t : texts) units += t.Text.starts_with('[');
+  // Each band shown writes its unit beside its caption and at the far end of its scale.
+  EXPECT_GE(units, 4);
+  EXPECT_EQ(test::TextsOverEachOther(texts), "");
 }
 
 TEST(DediraResults, TheSettingsDialogTellsWhenTheChoiceOfResultsChanges) {

@@ -30,6 +30,8 @@
 #include "Zar1Z_StanoveniTlaku.h"
 #include "Zar1Z_TvarKce.h"
 #include "Zar1Z_Vypocet.h"
+#include "WindowOutputCheck.h"
+#include "ReportUi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,8 +39,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -481,6 +485,81 @@ TEST(Zar1Frames, AVariantWithoutASolutionSaysSoAndDrawsNothing) {
   f->FE_SoucnitelRedukce->OnChangedValue(f->FE_SoucnitelRedukce);
   EXPECT_FALSE(f->LA_ChybaVypoctu->isVisible());
   EXPECT_NE(w.Form->LayerVypocet->PrubehM, nullptr);
+}
+
+// The designed cantilever and anchored walls on a screen of 1024 x 768: the values written at the
+// points of the diagrams, the steps at the toe included, and the headings read each on its own and
+// whole.
+TEST(Zar1Frames, TheDiagramsLabelsReadWholeAndApartOnASmallScreen) {
+  for (const bool anchored : {false, true}) {
+    SCOPED_TRACE(anchored ? "anchored" : "cantilever");
+    Window w;
+    MessageLog log;
+    w.Form->resize(1024, 740);
+    w.AssignSoil();
+    if (anchored) w.Anchor(1.5);
+    ASSERT_NE(w.Enter<TSubForm_Zar1Vypocet>(kModeVypocet), nullptr);
+    QApplication::processEvents();
+    const std::vector<velt::test::TDrawnText> texts = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/wermit_vypocet_1024_%1.png").arg(anchored));
+    EXPECT_EQ(velt::test::TextsOverEachOther(texts), "");
+    const QRect canvas = w.Form->SchemaView->Viewer()->rect();
+    for (const velt::test::TDrawnText& t : texts) {
+      // Two values written against each other read as one ("-0.020.00").
+      EXPECT_FALSE(QRegularExpression(QStringLiteral("\\d\\.\\d\\d[-\\d]")).match(QString::fromStdString(t.Text)).hasMatch()) << t.Text;
+      EXPECT_TRUE(QRectF(canvas).contains(t.Cell)) << t.Text;
+    }
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+}
+
+// The printed report: the heading of the courses' table stands on the page of the table's first
+// value row, wherever the report before it ends (more soils, more lines before it).
+TEST(Zar1Frames, ThePrintedCoursesHeadingStaysWithTheTablesFirstRow) {
+  Window w;
+  MessageLog log;
+  w.AssignSoil();
+  ASSERT_NE(w.Enter<TSubForm_Zar1Vypocet>(kModeVypocet), nullptr);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
+  const QString heading = QString::fromUtf8("Zatížení, posouvající síla a moment po délce stěny");
+  for (int soils = 0; soils <= 14; ++soils) {
+    SCOPED_TRACE(soils);
+    if (soils > 0) {
+      auto* soil = new TQLZemina;
+      soil->Nazev = "Jíl " + std::to_string(soils);
+      soil->fi = 20;
+      soil->gama = soil->gama_sat = 19;
+      std::int32_t index = -1;
+      w.Doc().SetZemina(index, soil);
+    }
+    w.Form->OnShowOutput = [&](report::IReportItem* Root) {
+      auto report = report::BuildReport(Root);
+      report::WriteReportPdf(*report::BodyOf(report.Get()), pdf, nullptr, QStringLiteral("Výstup"));
+    };
+    w.Form->TextovyTiskExecute();
+    w.Form->OnShowOutput = nullptr;
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+    int headingPage = -1, firstRowPage = -1;
+    for (int p = 0; p < pages.size() && firstRowPage < 0; ++p) {
+      const QStringList lines = pages[p].split(QLatin1Char('\n'));
+      for (const QString& line : lines) {
+        if (line.contains(heading)) headingPage = p;
+        // The first value row: depth 0.00 and the values after it.
+        else if (headingPage >= 0 && QRegularExpression(QStringLiteral("^\\s*0\\.00\\s+-?\\d")).match(line).hasMatch()) {
+          firstRowPage = p;
+          break;
+        }
+      }
+    }
+    ASSERT_GE(headingPage, 0);
+    EXPECT_EQ(headingPage, firstRowPage) << pages.value(headingPage).toStdString();
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 // --- The data file -------------------------------------------------------------------------------

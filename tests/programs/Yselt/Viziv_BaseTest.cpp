@@ -538,6 +538,29 @@ TEST(VizivDesign, SlenderAndCompactToe) {
             << yselttest::Text(out.Get());
 }
 
+// The ballast wall designed in the state built without it has no section: under either rules the
+// check is not made, and the report says so instead of printing stresses over no area.
+TEST(VizivDesign, ABallastWallAbsentFromItsStateIsNotChecked) {
+  for (std::int32_t country : {velt::kHomeCountry, 8611}) {
+    SCOPED_TRACE(country);
+    yselttest::Country edition(country);
+    Document d;
+    d.doc.GetVizivMaterial().TridaBetonu = 250;
+    for (bool reinforced : {true, false}) {
+      TVizivDimenzace& design = d.AddDesign(TVizivDimenzace::kZavernaZidka, 0);
+      design.Vyztuzeni = reinforced;
+      velt::com::ComPtr<velt::report::IVeltMemVystup> out = velt::report::NewMemVystup();
+      d.stage().Design(d.stage().GetDimenzace().GetCount(), out.Get(), nullptr);
+      const std::string text = yselttest::Text(out.Get());
+      EXPECT_NE(text.find("Výška posuzovaného průřezu = 0.00"), std::string::npos) << text;
+      EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+      EXPECT_NE(text.find("Průřez NEPOSOUZENO"), std::string::npos) << text;
+      EXPECT_FALSE(design.UnosnostOK);
+      EXPECT_EQ(design.VyuzitiUnosnost, velt::kUtilisationNotChecked);
+    }
+  }
+}
+
 // The stage's report heading names the job in brackets, and leaves them out when it has none.
 TEST(VizivBase, TheStageHeadingOfAnUnnamedJobHasNoEmptyBrackets) {
   yselttest::CzechTexts texts;

@@ -2,9 +2,11 @@
 // modules against the indexes their delivered companions carry, the bytes of the index stream
 // and of the string table, and the refusals of a list that cannot be laid out.
 #include "OutTextLayout.h"
+#include "ReportTextUnits.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,13 @@ TEST(OutTextLayout, EveryProgramModuleHasAListThatLaysOut) {
       EXPECT_EQ(u.Unit->Name.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
     }
   }
+}
+
+// A unit the catalogue held twice was laid out by its first entry alone: the texts of the second
+// never reached a module's Czech library.
+TEST(OutTextLayout, TheCatalogueHoldsEveryUnitOnce) {
+  std::set<std::string> names;
+  for (const TReportTextUnit& unit : ReportTextUnits()) EXPECT_TRUE(names.insert(unit.Name).second) << unit.Name;
 }
 
 TEST(OutTextLayout, IndexHoldsTheRegisteredUnitsWithTheirListedBases) {

@@ -289,6 +289,55 @@ TEST(ProfilColumn, LabelsAlignAwayFromTheCurveAndTheLowMarkSwapsSides) {
   }
 }
 
+// The two labels of a step (two points at one depth) are written away from each other: the left
+// one ending at its point, the right one beginning at its point, and points nearer than 2 mm keep
+// 1 mm (10 units) each from their labels. A label the shown world would cut goes to its point's
+// other side. Values map to x = 20 v on the 80-unit rectangle (scale 4), to 134.375 v on one of
+// 537.5, which puts 3.2 at 430, 1 mm short of the shown world's right edge (440: 800 pixels about
+// x = 40).
+TEST(ProfilColumn, LabelsOfAStepStandApartAndALabelAtTheEdgeTurnsInward) {
+  struct Label {
+    const char* text;
+    std::int32_t horizontal;
+    double x;
+  };
+  struct Case {
+    const char* name;
+    std::vector<TXYPt> points;  // depth, value, in the row's order
+    TXYRect rect;
+    std::vector<Label> labels;
+  };
+  const Case cases[] = {
+      {"a step of 0.1 mm", {{-4, -1.5}, {-2, 3.2}, {-2, 3.25}, {0, 0}}, kRect,
+       {{"-1.50", 0, -30}, {"3.20", 2, 64 - 10}, {"3.25", 0, 65 + 10}, {"0.00", 0, 0}}},
+      {"a step of 6.4 mm", {{-4, -1.5}, {-2, 0}, {-2, 3.2}, {0, 0}}, kRect,
+       {{"-1.50", 0, -30}, {"0.00", 2, 0}, {"3.20", 0, 64}, {"0.00", 0, 0}}},
+      {"at the right edge", {{-4, -1.5}, {-2, 3.2}, {0, 0}}, TXYRect{0, 0, 537.5, 40},
+       {{"-1.50", 0, -201.5625}, {"3.20", 2, 430}, {"0.00", 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sheet s;
+    auto row = TQLRadaBodu::CreateEmpty();
+    for (const TXYPt& p : c.points) {
+      std::string msg;
+      std::int32_t index = -1, err = 0;
+      row->InsertPoint(p, 2, msg, index, err);
+      if (err == 2) row->InsertPoint(p, 1, msg, index, err);
+    }
+    ASSERT_EQ(row->GetCount(), static_cast<std::int32_t>(c.points.size()));
+    double sx = 0, sy = 0;
+    DrawProfilColumn(s.W(), c.rect, *row, sx, sy, "", kColors, pfDraw | pfEveryPoint | pfValueOnly, -1);
+    ASSERT_EQ(s.W().texts.size(), c.labels.size());
+    for (std::size_t i = 0; i < c.labels.size(); ++i) {
+      SCOPED_TRACE(c.labels[i].text);
+      EXPECT_EQ(s.W().texts[i].S, c.labels[i].text);
+      EXPECT_EQ(s.W().texts[i].Align.Horizontal, c.labels[i].horizontal);
+      EXPECT_NEAR(s.W().texts[i].P.X, c.labels[i].x, 1e-9);
+    }
+  }
+}
+
 // ---- zero line, hatching and scale bar ----------------------------------------------------------
 
 TEST(ProfilColumn, ZeroLineRunsAlongTheValueOriginOverTheDepthSpan) {
@@ -472,6 +521,13 @@ TEST(ScaleBar, RunsItsLengthFromTheAnchorTurnedByTheAngle) {
     ASSERT_EQ(s.W().texts.size(), c.labels.size());
     for (std::size_t i = 0; i < c.labels.size(); ++i) EXPECT_EQ(s.W().texts[i].S, c.labels[i]);
     EXPECT_EQ(s.W().texts[0].Color, clRed);
+    // The unit one text height beyond the far end: along a standing bar, under a lying one.
+    const double h = s.W().TextHeight("H");
+    const TXYPt unit = s.W().texts.back().P;
+    if (c.angle == 90)
+      ExpectPt(unit, c.b.X, c.b.Y + h, 1e-9);
+    else
+      ExpectPt(unit, c.b.X, c.b.Y - h, 1e-9);
   }
 }
 

@@ -346,6 +346,39 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   Ran = true;
 }
 
+// On a small screen: the world widened to 0 … 100 m in the interfaces frame, then the terrain
+// entered in it, up to a crest 40 m high; the view shows the whole slope, as a fresh fit does.
+TEST(DiDodiMainWindow, TheTerrainEnteredInAWorldOfItsOwnRangeIsWholeInTheView) {
+  jorvektest::Window w;
+  MessageLog log;
+  TForm_Main& form = *w.Form;
+  form.resize(1024, 768);
+  form.ModeButtons[kModeRozhrani]->click();
+  auto* profil = dynamic_cast<TSubForm_Profil2D*>(form.CurrentFrame());
+  ASSERT_NE(profil, nullptr);
+  bool sized = false;
+  WhenShown([](QWidget* W) { return dynamic_cast<TQLZ_Dlg_RozmerySveta*>(W) != nullptr; }, [&](QWidget* W) {
+    auto* dialog = static_cast<TQLZ_Dlg_RozmerySveta*>(W);
+    dialog->FE_MinX->setText(QStringLiteral("0"));
+    dialog->FE_MaxX->setText(QStringLiteral("100"));
+    sized = true;
+    dialog->BB_OK->click();
+  });
+  profil->TB_Rozsahy->click();
+  ASSERT_TRUE(sized);
+  velt::test::AfterTheWindowsTicks(form);
+  profil->TB_RozhraniAdd->click();
+  TypePoints(profil->RadaBodu, {{0, 0}, {50, 40}, {100, 40}});
+  profil->TB_OK->click();
+  ASSERT_EQ(form.GetDocument()->GetRozhrani().GetCount(), 1) << (log.Texts.empty() ? "" : log.Texts.front());
+  velt::test::AfterTheWindowsTicks(form);
+  EXPECT_EQ(velt::test::EdgesTheDrawingReaches(form, "jorvek_terrain"), "");
+  // And so it stays in the next mode.
+  form.ModeButtons[kModeBlokyTvar]->click();
+  velt::test::AfterTheWindowsTicks(form);
+  EXPECT_EQ(velt::test::EdgesTheDrawingReaches(form, "jorvek_slip_surface"), "");
+}
+
 TEST_F(Driver, ARockSlopeIsEnteredAnalysedShownPrintedSavedAndReopened) {
   OrvandStartupInit();
   MessageLog log;

@@ -436,6 +436,37 @@ TEST(RodidGeometrieFrame, EveryChangeOfTheGeometryKeepsTheWholeTroughInTheView) 
   }
 }
 
+// On a small screen, back from the analysis (which gives the geometry back the view it found): two
+// openings 4 m apart show whole in the geometry, their trough whole in the analysis and on paper.
+TEST(RodidGeometrieFrame, TwoOpeningsEnteredAfterTheAnalysisShowTheirWholeTroughOnScreenAndPaper) {
+  QTemporaryDir dir;
+  velt::test::TPrintAdministration print;
+  Window w;
+  TForm_Main& f = *w.Form;
+  f.resize(1024, 768);
+  w.AssignSoil();
+  ASSERT_NE(w.EnterVypocet(), nullptr);
+  velt::test::AfterTheWindowsTicks(f);
+  f.ModeButtons[kModeGeometrie]->click();
+  velt::test::AfterTheWindowsTicks(f);
+  auto* frame = dynamic_cast<TSubForm_RodidGeometrie*>(f.ModeFrame(kModeGeometrie));
+  ASSERT_NE(frame, nullptr);
+  frame->RB_DvaOtvory->click();
+  frame->FE_VzdalMeziVyruby->setText(QStringLiteral("4"));
+  frame->FE_VzdalMeziVyruby->OnChangedValue(frame->FE_VzdalMeziVyruby);
+  velt::test::AfterTheWindowsTicks(f);
+  ASSERT_EQ(w.Doc().GetGeometrie().VzdalMeziVyruby, 4.0);
+  EXPECT_EQ(velt::test::EdgesTheDrawingReaches(f, "lorvin_two_openings"), "");
+  ASSERT_NE(w.EnterVypocet(), nullptr);
+  velt::test::AfterTheWindowsTicks(f);
+  EXPECT_EQ(velt::test::EdgesTheDrawingReaches(f, "lorvin_two_troughs"), "");
+  // The trough is symmetric about the middle of the two axes: the settlements written along its
+  // two outer flanks stand on the page twice each.
+  const QString printed = velt::test::PrintedText(f, dir.path().toStdString());
+  for (const char* value : {"1.60", "3.81", "4.57"})
+    EXPECT_EQ(printed.count(QString::fromLatin1(value)), 2) << value << "\n" << printed.toStdString();
+}
+
 TEST(RodidMainWindow, TextOutputAndTheDataFile) {
   QTemporaryDir dir;
   Window w;

@@ -412,7 +412,8 @@ TEST(PilotaSvislaUnosMKP, AFailedAnalysisShowsItsCodesTextAndDeletingTheLastClea
   m.frame->Recompute();
   ASSERT_NE(m.Analysis().Vysledek, 0);
   EXPECT_EQ(m.w.Form->LayerSvislaUnosMKPVystup->GetItemCount(), 1);
-  EXPECT_EQ(m.w.Form->LayerSvislaUnosMKP->GetItemCount(), 0);
+  // The pile stays drawn beside the message that names its sizes.
+  EXPECT_EQ(m.w.Form->LayerSvislaUnosMKP->GetItemCount(), 1);
   std::int32_t lines = 0;
   m.w.Form->LayerSvislaUnosMKPVystup->Lines->GetCount(&lines);
   ASSERT_GT(lines, 0);

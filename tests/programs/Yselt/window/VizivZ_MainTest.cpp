@@ -37,7 +37,6 @@
 #include "WallWindowTestSupport.h"
 #include "GDEAdmin.h"
 #include "WindowOutputCheck.h"
-#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -265,6 +264,27 @@ TEST(VizivMainWindow, TheDrawingsFitTheirViewsAsTheModesLayThemOut) {
   EXPECT_TRUE(view.contains(plan));
   EXPECT_TRUE(plan.width() * 2 > view.width() || plan.height() * 2 > view.height())
       << plan.width() << " x " << plan.height() << " in " << view.width() << " x " << view.height();
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
+}
+
+// On a screen of 1024 x 768 the section of the new abutment is drawn small: its dimensions, each
+// at its own edge of the outline, still read each on its own, as do the plan's.
+TEST(VizivMainWindow, TheDimensionsOfTheSmallSectionStandClearOfEachOther) {
+  Window w(false);
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  f.resize(1024, 740);
+  f.ModeButtons[kModeGeometrie]->click();
+  velt::test::AfterTheWindowsTicks(f);
+  const std::vector<velt::test::TDrawnText> section = velt::test::TextsDrawn(f, *f.SchemaView);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    velt::test::RepaintedCanvas(f).save(QString::fromLocal8Bit(keep) + Q("/yselt_geometrie_1024.png"));
+  int lengths = 0;
+  for (const velt::test::TDrawnText& t : section) lengths += QRegularExpression(Q("^\\d+\\.\\d\\d$")).match(QString::fromStdString(t.Text)).hasMatch();
+  // k1 to k8 and the three overall dimensions of the first type at least.
+  EXPECT_GE(lengths, 11);
+  EXPECT_EQ(velt::test::TextsOverEachOther(section), "");
+  EXPECT_EQ(velt::test::TextsOverEachOther(velt::test::TextsDrawn(f, *f.SchemaViewPudorys)), "");
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
 }
 

@@ -9,6 +9,7 @@
 #include "VudidZ_2MS.h"
 #include "WRStream.h"
 #include "ZarvokWindow.h"
+#include "../../WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -185,6 +186,30 @@ TEST(Vudid2MSFrame, TheSettingsStreamBackAndTheDimensionsNeedATerrainLine) {
   EXPECT_FALSE(page.CB_Koty->isEnabled());
   EXPECT_FALSE(w.Form->Layer2MS->Settings->KreslitKoty.Always);
   EXPECT_TRUE(w.Doc().GetModified());
+}
+
+// On a 1024 x 768 screen the brief report reads the same whichever mode the user comes from: from
+// the design, whose drawing hides the plan, the plan's box comes back and widens after its fit, and
+// the widened box is drawn anew, not half in the former font beside half in the new one.
+TEST(Vudid2MSFrame, TheBriefReportComingFromTheDesignIsDrawnInOneFont) {
+  Settlement t;
+  TForm_Main& f = *t.w.Form;
+  f.resize(1024, 768);
+  QApplication::processEvents();
+  t.w.Button(kModeDimenzace)->click();
+  velt::test::AfterTheWindowsTicks(f);
+  ASSERT_NE(t.Enter(), nullptr);
+  velt::test::AfterTheWindowsTicks(f);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/zarvok_2ms_after_design.png"));
+  EXPECT_EQ(velt::test::PixelsLeftBehind(f, f.SchemaViewPudorys), 0);
+  const std::vector<velt::test::TDrawnText> texts = velt::test::TextsDrawn(f, *f.SchemaViewPudorys);
+  std::string all;
+  for (const velt::test::TDrawnText& line : texts) all += line.Text + "\n";
+  EXPECT_NE(all.find("Sedání pod středem hrany"), std::string::npos) << all;
+  EXPECT_EQ(velt::test::TextsCutByTheEdges(texts, f.SchemaViewPudorys->GetViewerHandle()->size()), "");
+  EXPECT_EQ(velt::test::TextsOverEachOther(texts), "");
+  EXPECT_TRUE(t.log.Texts.empty()) << t.log.Texts.front();
 }
 
 }  // namespace

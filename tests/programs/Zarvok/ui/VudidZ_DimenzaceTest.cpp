@@ -9,6 +9,8 @@
 #include "VudidZ_Dimenzace.h"
 #include "WRStream.h"
 #include "ZarvokWindow.h"
+#include "../../WindowOutputCheck.h"
+#include "TempFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -229,6 +231,34 @@ TEST(VudidDimenzaceFrame, TheSettingsStreamBack) {
   EXPECT_EQ(back.KreslitProtlaceni, (TDrawFlags{false, true}));
   EXPECT_EQ(back.BarvaPopis, 0x123456);
   EXPECT_THROW(s.Reset(3), std::exception);
+}
+
+// On a 1024 x 768 screen the design's plans and sections keep their labels apart and inside the
+// canvas: the bars' lengths, covers and profiles and the sections' names each stand on their own.
+TEST(VudidDimenzaceFrame, TheDrawingsLabelsStandApartAt1024x768) {
+  Design t;
+  TForm_Main& f = *t.w.Form;
+  f.resize(1024, 768);
+  QApplication::processEvents();
+  ASSERT_NE(t.Enter(), nullptr);
+  velt::test::AfterTheWindowsTicks(f);
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/zarvok_dimenzace_1024.png"));
+  const std::vector<velt::test::TDrawnText> texts = velt::test::TextsDrawn(f, *f.SchemaView);
+  std::string all;
+  for (const velt::test::TDrawnText& label : texts) all += label.Text + "\n";
+  EXPECT_NE(all.find("délka vložky"), std::string::npos) << all;
+  EXPECT_NE(all.find("Řez A-A"), std::string::npos) << all;
+  EXPECT_EQ(velt::test::TextsOverEachOther(texts), "") << all;
+  EXPECT_EQ(velt::test::TextsCutByTheEdges(texts, f.SchemaView->GetViewerHandle()->size()), "");
+  // The page reads the same labels whole.
+  velt::test::TPrintAdministration printing;
+  velt::test::TTempFolder dir;
+  const QString printed = velt::test::PrintedText(f, dir.Path());
+  for (const char* whole : {"4 x profil 16 mm,", "délka vložky 1920 mm, krytí 40 mm", "délka vložky 1520 mm, krytí 40 mm",
+                            "Řez A-A", "Řez B-B", "Oblast protlačení", "Délka kritického průřezu u = 3.20 m"})
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(whole))) << whole << "\n" << printed.toStdString();
+  EXPECT_TRUE(t.log.Texts.empty()) << t.log.Texts.front();
 }
 
 }  // namespace
