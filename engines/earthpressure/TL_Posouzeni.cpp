@@ -83,9 +83,15 @@ void TTLPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   Koeficienty = coefficients ? std::move(coefficients) : std::make_unique<TFloatList>();
   RequireKoeficienty(*Koeficienty);
   for (double* v : {&A, &Psi, &Rd, &GamaMa, &GamaMpsi}) *v = ReadDouble(Stream);
-  velt::RequireInRange(
-      {{A, kARange}, {Psi, PsiRange()}, {Rd, kRdRange}, {GamaMa, kGamaMaRange}, {GamaMpsi, kGamaMpsiRange}});
   UzivHodnoty = ReadBoolean(Stream);
+  // The adhesion and the angle are the user's within their fields' ranges; otherwise the footing
+  // soil's, within the soil dialog's.
+  const velt::ZeminaParamRange& cohesion = velt::ZeminaEntryRange(velt::kZeminaCohesionKind);
+  velt::RequireInRange({{A, UzivHodnoty ? kARange : velt::TEntryRange{cohesion.Min, cohesion.Max}},
+                        {Psi, PsiRange()},
+                        {Rd, kRdRange},
+                        {GamaMa, kGamaMaRange},
+                        {GamaMpsi, kGamaMpsiRange}});
   Bod = velt::tl::ReadPointDoubles(Stream);
   for (double& v : Vysledky) v = ReadDouble(Stream);
   velt::report::RegisterReportClasses();

@@ -38,9 +38,10 @@ class TTLPosouzeni : public TVeltObject {
   static constexpr std::int32_t kVersion = 0;
   static constexpr int kResultCount = 21;
   // The ranges the verification's entries take besides the angle of friction (the soil's own
-  // range): the adhesion 0 to 1000 kPa, its reduction factor 0.9 to 2, the friction's 0.9 to 1.5,
-  // the bearing capacity from 0 (not given). The reader refuses a record holding a value outside
-  // one, the angle of friction outside the soil's range too.
+  // range): the user's adhesion 0 to 1000 kPa (one taken from the soil keeps to the soil's
+  // cohesion range), its reduction factor 0.9 to 2, the friction's 0.9 to 1.5, the bearing
+  // capacity from 0 (not given). The reader refuses a record holding a value outside one, the
+  // angle of friction outside the soil's range too.
   static constexpr velt::TEntryRange kARange{0, 1000};
   static constexpr velt::TEntryRange kGamaMaRange{0.9, 2};
   static constexpr velt::TEntryRange kGamaMpsiRange{0.9, 1.5};

@@ -25,6 +25,8 @@ const ZeminaParamRange& ZeminaEntryRange(int Kind);
 // The kind of the angle of internal friction, whose range also bounds every angle of friction
 // between a structure and the soil that a verification takes instead of the soil's own.
 inline constexpr int kZeminaFrictionKind = 7;
+// The kind of the cohesion, whose range bounds a verification's adhesion taken from the soil.
+inline constexpr int kZeminaCohesionKind = 8;
 // The first parameter of Soil that a job of parameter set Set asks for on entry (the set shows it
 // and the soil's choices leave its edit enabled) and that lies outside its entry range, nullptr
 // when there is none. The finite-element sets, whose rows follow the material model, are not

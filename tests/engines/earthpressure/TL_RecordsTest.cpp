@@ -715,9 +715,9 @@ TEST_F(TLRecords, TerrainAndWaterOfAnUnknownKindOrSizeAreRefused) {
 
 namespace {
 
-// A verification's values as their entries take them: ψ within the soil's range of the angle of
-// friction (0.01 to 80°), a from 0 to 1000 kPa, γmψ 0.9 to 1.5, γa 0.9 to 2, Rd from 0; a record
-// holding another is refused where it is read.
+// A verification's values as their entries take them, given as the user's own: ψ within the
+// soil's range of the angle of friction (0.01 to 80°), a from 0 to 1000 kPa, γmψ 0.9 to 1.5, γa
+// 0.9 to 2, Rd from 0; a record holding another is refused where it is read.
 TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
   using velt::test::ObjectBytes;
   using velt::test::ReadsBack;
@@ -728,7 +728,7 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
     std::vector<double> Taken, Refused;
   } rows[] = {
       {"ψ", &TTLPosouzeni::Psi, {0.01, 80}, {nan, inf, 0, 80.01, 160}},
-      {"a", &TTLPosouzeni::A, {0, 1000}, {nan, inf, -0.01, 2000}},
+      {"a", &TTLPosouzeni::A, {0, 1000}, {nan, inf, -0.01, 2000}},  // the user's adhesion
       {"γmψ", &TTLPosouzeni::GamaMpsi, {0.9, 1.5}, {nan, inf, 0.89, 3}},
       {"γa", &TTLPosouzeni::GamaMa, {0.9, 2}, {nan, -inf, 0.89, 4}},
       {"Rd", &TTLPosouzeni::Rd, {0, 1e6}, {nan, inf, -1}},
@@ -736,14 +736,23 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
   for (const auto& row : rows) {
     for (double v : row.Taken) {
       TTLPosouzeni r;
+      r.UzivHodnoty = true;
       r.*row.Field = v;
       EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
     }
     for (double v : row.Refused) {
       TTLPosouzeni r;
+      r.UzivHodnoty = true;
       r.*row.Field = v;
       EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
     }
+  }
+  // An adhesion taken from the footing soil is within the soil's cohesion range, 0 to 10^4 kPa.
+  for (const auto& [v, taken] : {std::pair{5000.0, true}, {10000.0, true}, {nan, false}, {-1.0, false}, {10001.0, false}}) {
+    TTLPosouzeni r;
+    r.UzivHodnoty = false;
+    r.A = v;
+    EXPECT_EQ(ReadsBack(ObjectBytes(r)), taken) << "a of the soil " << v;
   }
   // A computed force's coefficient within its grid column's ±10^6.
   const auto withCoefficient = [](double V) {
