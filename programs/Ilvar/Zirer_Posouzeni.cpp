@@ -4,6 +4,7 @@
 #include "MemVystup.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
+#include "TL_Dimenzace.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
 
@@ -73,6 +74,7 @@ void TZirerPosouzeni::Load(TStream& Stream, std::int32_t Context) {
     Koeficienty = std::make_unique<TFloatList>();
     Koeficienty->SetBaseIndex(1);
   }
+  RequireKoeficienty(*Koeficienty);
   velt::report::RegisterReportClasses();
   velt::TStreamAdapter adapter(Stream);
   velt::com::ComPtr<velt::report::IVeltMemVystupChecks> checks;

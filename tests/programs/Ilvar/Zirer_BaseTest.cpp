@@ -10,6 +10,7 @@
 #include "RtlStreams.h"
 #include "TL_Vrstva.h"
 #include "WRStream.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -517,6 +518,24 @@ TEST(ZirerBase, StageOfANewerVersionIsRefused) {
   in.Write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
   in.Seek(0, TSeekOrigin::soBeginning);
   EXPECT_THROW(ReadObject(in, 0), EVeltNovejsiVerzeDat);
+}
+
+}  // namespace
+
+namespace {
+
+// A variant's coefficient of a computed force as its grid column takes it, within ±10^6: a record
+// holding another is refused where it is read.
+TEST(ZirerPosouzeniReader, ACoefficientItsColumnWouldRefuseIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const auto reads = [](double V) {
+    TZirerPosouzeni r;
+    r.GetKoeficienty().Add(&V);
+    return ReadsBack(ObjectBytes(r));
+  };
+  for (double v : {-1e6, 1.2, 1e6}) EXPECT_TRUE(reads(v)) << v;
+  for (double v : {std::nan(""), HUGE_VAL, 2e6}) EXPECT_FALSE(reads(v)) << v;
 }
 
 }  // namespace
