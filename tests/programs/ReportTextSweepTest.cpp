@@ -228,8 +228,6 @@ std::vector<std::string> LinesWithMissingTexts(const std::string& Text) {
   return lines;
 }
 
-void PrintTo(const TSweepProgram& Program, std::ostream* Out) { *Out << Program.Launcher; }
-
 class ReportTextSweep : public TProgramSweep<TSweepProgram> {};
 
 TEST_P(ReportTextSweep, EveryReportOfEveryJobHasEveryText) {
