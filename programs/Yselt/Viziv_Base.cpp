@@ -744,6 +744,8 @@ void TVizivBase::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TViziv_StupneZaklList> steps;
   if (version >= 1) steps = velt::ReadObjectAs<TViziv_StupneZaklList>(Stream, Context);
   StupneZakl = steps ? std::move(steps) : std::make_unique<TViziv_StupneZaklList>();
+  // A second material in use follows every change of the section, so its height never leaves the stem.
+  if (UsesMaterial2()) velt::RequireInRange({{Material->Vyska, TVizivMaterial::VyskaRange(Geometrie->Rez)}});
 }
 
 void TVizivBase::Store(TStream& Stream, std::int32_t Context) const {
@@ -769,7 +771,15 @@ void TVizivBase::Clear() {
 
 bool TVizivBase::UsesMaterial2() const { return Material && Material->Material2 && VizivCzechRules(); }
 
+void TVizivBase::KeepMaterial2InStem() {
+  if (!Geometrie || !Material || !UsesMaterial2()) return;
+  const velt::TEntryRange range = TVizivMaterial::VyskaRange(Geometrie->Rez);
+  Material->Vyska = std::min(std::max(Material->Vyska, range.Min), range.Max);
+}
+
 void TVizivBase::DataChanged() {
+  // The second material switched on takes a height its field shows within the stem.
+  KeepMaterial2InStem();
   TTLBase::DataChanged();
   TVizivFaze* stage = GetAktVizivFaze();
   if (!stage || GetMaterial().PodelnaVyztuz) return;
@@ -781,10 +791,7 @@ void TVizivBase::DataChanged() {
 void TVizivBase::StructureChanged() {
   if (Geometrie && Material) {
     const TVizivRez& r = Geometrie->Rez;
-    if (UsesMaterial2()) {
-      Material->Vyska = std::max(Material->Vyska, r.k2 + r.k3);
-      Material->Vyska = std::min(Material->Vyska, r.k1 + r.k2 + r.k3);
-    }
+    KeepMaterial2InStem();
     TTLFazeList& stages = GetFazeList();
     for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) {
       auto* stage = dynamic_cast<TVizivFaze*>(stages.GetFaze(i));

@@ -163,6 +163,8 @@ class TVizivBase : public TTLWallBase {
   TXYPt GetLabelPoint() const override { return TXYPt{-0.5 * DrawingSize(), 0}; }
   // The second material counts only under the home country's rules; elsewhere it stays stored.
   bool UsesMaterial2() const;
+  // Brings the second material's height, where it is used, within the stem of the section.
+  void KeepMaterial2InStem();
 
   // The construction state of the running computation and whether its verification checks
   // sliding (not stored).

@@ -16,6 +16,13 @@ class TVizivMaterial : public TVeltObject, public TQLReportItem {
   static constexpr std::int32_t kVersion = 0;
   // The unit weight's range, which the reader holds it to.
   static constexpr velt::TEntryRange kGamaZdiRange = velt::kUnitWeightRange;
+  // The heights the second material may reach: within the section's stem, above its footing.
+  static constexpr velt::TEntryRange VyskaRange(const TVizivRez& Rez) {
+    return {Rez.k2 + Rez.k3, Rez.k1 + Rez.k2 + Rez.k3};
+  }
+  // Whatever the section: no stem is taller than its three heights at their largest, and a height
+  // the second material does not use still came from its entry.
+  static constexpr velt::TEntryRange kVyskaRange{0, 3 * TVizivGeometrie::kRozmerRange.Max};
   static constexpr std::int32_t kSteelTypes = 9;     // TypOceli 0..8
   static constexpr std::int32_t kConcreteRows = 15;  // TypBetonu 0..14 (14: another grade)
 

@@ -101,6 +101,10 @@ void TVudidGeometrie::RequireEntryRanges() const {
                         {gama_m_Vudid, kSoucinitelRange},
                         {gama_m_Nadlozi, kSoucinitelRange},
                         {DelkaPasu, kDelkaPasuRange}});
+  // The plan's sizes follow one another (a total is its overhangs and column, an overhang gives way
+  // to a new total or column), so a plan the entries leave may hold any real size: only a value no
+  // plan has is refused.
+  for (double v : {x, y, ax, bx, ay, by, avx, bvx, avy, bvy}) velt::RequireInRange({{v, kPlanRange}});
 }
 
 void TVudidGeometrie::Store(TStream& Stream, std::int32_t Context) const {

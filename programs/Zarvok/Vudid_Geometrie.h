@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class TVudidGeometrie : public TVeltObject, public TQLReportItem {
   static constexpr velt::TEntryRange kGamaRange = velt::kUnitWeightRange;
   static constexpr velt::TEntryRange kSoucinitelRange{1, 2};
   static constexpr velt::TEntryRange kDelkaPasuRange{1, 100};
+  // Any real size, for the plan's totals and overhangs that follow the other sizes.
+  static constexpr velt::TEntryRange kPlanRange{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
 
   // Footing types (TypVudid); 0 is "not stored" in older data.
   static constexpr std::int32_t kCentricka = 1;

@@ -161,7 +161,7 @@ bool TLayer_Viziv_Material::DimensionRange(std::int32_t Index, double& Min, bool
   const TVizivRez& r = Document->GetGeometrie().Rez;
   IncludeMin = IncludeMax = true;
   switch (Index) {
-    case 0: Min = r.k2 + r.k3, Max = r.k1 + r.k2 + r.k3; break;
+    case 0: Min = TVizivMaterial::VyskaRange(r).Min, Max = TVizivMaterial::VyskaRange(r).Max; break;
     case 1: Min = 0, Max = r.k1; break;
     default: RaiseInternalError(kUnit, 4);
   }
@@ -304,7 +304,7 @@ void TSubForm_Viziv_Material::ArrangeControls() {
   // The second material's height lies within the wall's stem.
   QuantityEntry(FE_Vyska, ql_unit::kMainLength,
                 {.KeepFormat = true,
-                 .Range = TFieldRange{r.k2 + r.k3, r.k1 + r.k2 + r.k3},
+                 .Range = FieldRange(TVizivMaterial::VyskaRange(r)),
                  .AllowEmpty = FE_Vyska->AttrRange()->AllowEmpty()});
 }
 

@@ -104,6 +104,49 @@ TEST(VizivBase, RefusesUnknownSteelConcreteRowAndShapeType) {
   refuse([](TVizivBase& d) { d.GetGeometrie().Rez.TypOpery = 5; });
 }
 
+// The second material's height, where it is used, lies within the stem: k2 + k3 up to k1 + k2 + k3.
+// Unused, it keeps what the stem allowed when it was entered, and only a height no stem has is refused.
+TEST(VizivBase, ReaderHoldsTheSecondMaterialsHeightToTheStem) {
+  yselttest::CzechTexts texts;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    bool Material2;
+    double Vyska;
+    bool Taken;
+  } const cases[] = {
+      {true, 1.5, true},   {true, 6.5, true},    {true, 1.49, false}, {true, 6.51, false},
+      {true, nan, false},  {true, inf, false},   {false, 13.0, true}, {false, 0.0, true},
+      {false, nan, false}, {false, -inf, false}, {false, -0.01, false}, {false, 3000.01, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Material2 " << c.Material2 << " Vyska " << c.Vyska);
+    TVizivBase doc;
+    TVizivRez& r = doc.GetGeometrie().Rez;
+    r.k1 = 5.0, r.k2 = 0.5, r.k3 = 1.0;
+    doc.GetVizivMaterial().Material2 = c.Material2;
+    doc.GetVizivMaterial().Vyska = c.Vyska;
+    const std::vector<std::uint8_t> bytes = Written(doc);
+    if (c.Taken)
+      EXPECT_NO_THROW(ReadBack(bytes));
+    else
+      EXPECT_THROW(ReadBack(bytes), EReadError);
+  }
+}
+
+// Switching the second material on after the stem was lowered brings its height down to the stem's.
+TEST(VizivBase, SecondMaterialSwitchedOnTakesAHeightWithinTheStem) {
+  yselttest::CzechTexts texts;
+  TVizivBase doc;
+  TVizivRez& r = doc.GetGeometrie().Rez;
+  r.k1 = 1.0, r.k2 = 0.5, r.k3 = 1.0;
+  doc.StructureChanged();
+  doc.GetVizivMaterial().Vyska = 3.0;
+  doc.GetVizivMaterial().Material2 = true;
+  doc.DataChanged();
+  EXPECT_DOUBLE_EQ(doc.GetVizivMaterial().Vyska, 2.5);
+  EXPECT_NO_THROW(ReadBack(Written(doc)));
+}
+
 TEST(VizivBase, SecondMaterialOutsideTheHomeCountryIsKeptButOff) {
   yselttest::CzechTexts texts;
   TVizivBase doc;

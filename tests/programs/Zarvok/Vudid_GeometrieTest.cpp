@@ -290,6 +290,17 @@ TEST(VudidGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
       {"γm vudid", &G::gama_m_Vudid, {1, 2}, {nan, 0.99, 4}},
       {"γm nadloží", &G::gama_m_Nadlozi, {1, 2}, {nan, 2.01, 4}},
       {"délka pasu", &G::DelkaPasu, {1, 100}, {nan, 0.99, 100.5}},
+      // The plan's totals and overhangs follow the other sizes: any real one is taken.
+      {"x", &G::x, {0.05, 3000}, {nan, inf}},
+      {"y", &G::y, {0.05, 3000}, {nan, -inf}},
+      {"ax", &G::ax, {-0.15, 0, 1000}, {nan, inf}},
+      {"bx", &G::bx, {0, 1000}, {nan, -inf}},
+      {"ay", &G::ay, {0, 1000}, {nan, inf}},
+      {"by", &G::by, {0, 1000}, {nan, inf}},
+      {"avx", &G::avx, {0, 1000}, {nan, inf}},
+      {"bvx", &G::bvx, {0, 1000}, {nan, -inf}},
+      {"avy", &G::avy, {0, 1000}, {nan, inf}},
+      {"bvy", &G::bvy, {0, 1000}, {nan, inf}},
   };
   for (const auto& row : rows) {
     for (double v : row.Taken) {
