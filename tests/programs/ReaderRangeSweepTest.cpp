@@ -70,6 +70,30 @@ TEffectiveRange RangeOf(const TCustomFloatEdit& Edit) {
 // The values written where the typed one was: NaN, +inf, one beyond the range (above a maximum of the
 // field's own, else below a minimum of its own, else above its quantity's bound) and each bound the
 // range excludes.
+// Entries whose range follows other values of the job that the program lets change under them: a
+// finite value beyond the range the entry shows now is one the program itself saves, so that a
+// reader refusing it would refuse a good job. Only values that are no number are written there.
+// The abutment's wings: lowering the wall's height or its top lowers the bound of the wing's
+// heights, shortening the abutment or making its wings symmetric that of the wing's thickness,
+// and nothing in the geometry moves the wing's values with it.
+struct TRangeFollowingTheJob {
+  const char* Launcher;
+  const char* Mode;
+  const char* Caption;
+};
+constexpr TRangeFollowingTheJob kRangesFollowingTheJob[] = {
+    {"Yselt", "Křídla", "v1"},
+    {"Yselt", "Křídla", "v2"},
+    {"Yselt", "Křídla", "t"},
+    {"Yselt", "Křídla", "Reduk. délka spáry pro dimenzaci"},
+};
+
+bool RangeFollowsTheJob(const std::string& Launcher, const std::string& Mode, const std::string& Caption) {
+  for (const TRangeFollowingTheJob& r : kRangesFollowingTheJob)
+    if (Launcher == r.Launcher && Mode == r.Mode && Caption == r.Caption) return true;
+  return false;
+}
+
 std::vector<double> RefusedValues(const TEffectiveRange& R) {
   std::vector<double> values = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
   if (R.OwnMax || !R.OwnMin) values.push_back(R.Max + std::max(1.0, std::fabs(R.Max)));
@@ -302,7 +326,8 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
   std::vector<std::string> unlocated;
   // One entry swept: Where names it, Enter finds it anew (the field, or the editor of its grid's
   // cell, clicked) or gives nullptr where the frame no longer shows it, Order tells it apart.
-  const auto sweep = [&](const std::string& Where, const std::function<TCustomFloatEdit*()>& Enter, int Order) {
+  const auto sweep = [&](const std::string& Where, bool RangeFollows, const std::function<TCustomFloatEdit*()>& Enter,
+                         int Order) {
     TCustomFloatEdit* first = Enter();
     if (!first) return;
     ++fields;
@@ -346,6 +371,7 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
     // A value stored derived from the entry's is found by what changed with it; where it is, only
     // the values that are no number in any unit are written there.
     std::vector<double> values = RefusedValues(range);
+    if (RangeFollows) values = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
     if (!place && saves.size() >= 2)
       if (const std::optional<std::size_t> at = ChangedDouble(saves[saves.size() - 2], saved)) {
         place = TLocated{*at, {TStoredForm::kDouble, [](double x) { return x; }}};
@@ -411,6 +437,7 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
         }
       sweep(name + " | " + modeName + " | " + caption +
                 (same > 1 ? " [" + std::to_string(order) + "]" : ""),
+            RangeFollowsTheJob(program.Launcher, modeName, caption),
             [&, i, caption]() -> TCustomFloatEdit* {
               const QList<TFloatEdit*> edits = EditsOfMode(form, mode);
               return i < edits.size() && FieldCaption(edits[i]).toStdString() == caption ? edits[i] : nullptr;
@@ -435,6 +462,7 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
         const std::string columnName = grids[g]->ColumnName(column).toStdString();
         sweep(name + " | " + modeName + " | grid " + std::to_string(g + 1) + " column " +
                   columnName,
+              RangeFollowsTheJob(program.Launcher, modeName, columnName),
               [&, g, column, columnName]() -> TCustomFloatEdit* {
                 const QList<TCustomCellGrid*> now = gridsOf();
                 if (g >= now.size() || column >= now[g]->Columns().Count() ||
