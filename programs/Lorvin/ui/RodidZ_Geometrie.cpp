@@ -30,9 +30,6 @@ namespace {
 
 constexpr char kUnit[] = "RodidZ_Geometrie";
 constexpr TColor kSilver = 0xC0C0C0;
-// The deepest cover over an opening and the widest distance between two openings (m), in the
-// frame's fields and in the drawing's dimensions of them alike.
-constexpr double kMaxCover = TRodidGeometrie::kNadloziRange.Max;
 // The captions of the frame's fields of the cover and the distance.
 constexpr char kCoverCaption[] = "Mocnost nadloží    h\\_n\\- :";
 constexpr char kDistanceCaption[] = "Vzdál. mezi otvory  d :";
@@ -164,15 +161,20 @@ double TLayer_RodidGeometrie::GetDimensionValue(std::int32_t, std::int32_t Index
 }
 
 TFloatRangeAttr* TLayer_RodidGeometrie::GetDimensionRange(std::int32_t, std::int32_t Index) {
-  // Each above 0 as in its field; the diameter twice the radius the frame takes.
+  // Each the range of its field; the diameter twice the radius the frame takes.
   FRange->SetAllowEmpty(false);
-  FRange->SetMin(0);
-  FRange->SetIncludeMin(false);
+  FRange->SetIncludeMin(true);
   FRange->SetIncludeMax(true);
   switch (Index) {
     case 0:
-    case 2: FRange->SetMax(kMaxCover); break;
-    case 1: FRange->SetMax(2 * kMaxFieldLength); break;
+    case 2:
+      FRange->SetMin(TRodidGeometrie::kNadloziRange.Min);
+      FRange->SetMax(TRodidGeometrie::kNadloziRange.Max);
+      break;
+    case 1:
+      FRange->SetMin(2 * TRodidGeometrie::kPolomerRange.Min);
+      FRange->SetMax(2 * TRodidGeometrie::kPolomerRange.Max);
+      break;
     default: RaiseInternalError(kUnit, 5);
   }
   return FRange.get();
