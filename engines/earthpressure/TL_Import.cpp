@@ -86,7 +86,11 @@ void ReadSurchargesBlock(TReaderDataFile& File, TTLBase& Document) {
       case 3: terrain.Typ = TTLRiruz::kSklon; break;
       default: RefuseOldCode("tvaru terénu", kind);
     }
-    terrain.S = s.ReadReal();
+    const double slope = s.ReadReal();
+    // A slope its entry would refuse is a damaged entry; unused on flat ground, the job's own stays.
+    if (terrain.Typ != TTLRiruz::kRovny && !TTLRiruz::SklonHolds(slope))
+      throw velt::EDataFileError("Chyba při čtení souboru!");
+    if (TTLRiruz::SklonHolds(slope)) terrain.S = slope;
     terrain.Beta = s.ReadReal();
     terrain.H = s.ReadReal();
     terrain.D = s.ReadReal();

@@ -1,6 +1,7 @@
 #include "TL_Riruz.h"
 
 #include "ComUtils.h"
+#include "QL_UnitLimits.h"
 #include "QL_Units.h"
 
 #include "String_Common.h"
@@ -65,6 +66,8 @@ void TTLRiruz::Reset() {
   SkutecnyTvar = false;
 }
 
+bool TTLRiruz::SklonHolds(double S) { return S > 0 && S <= velt::QuantityLimit(velt::ql_unit::kRatio2); }
+
 void TTLRiruz::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   const std::int32_t version = ReadVersion(Stream, kVersion);
@@ -77,8 +80,9 @@ void TTLRiruz::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   // The drawing and the analysis take the four kinds, and sizes the terrain's fields could hold.
   if (Typ < kRovny || Typ > kVykop) throw EReadError("Stream read error: a terrain of kind " + std::to_string(Typ));
-  for (double v : {S, H, D})
+  for (double v : {H, D})
     if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a terrain size of " + std::to_string(v));
+  if (!IsUnsetDouble(S) && !SklonHolds(S)) throw EReadError("Chyba při čtení souboru!");
   if (!IsUnsetDouble(Beta) && !(std::fabs(Beta) <= 360)) throw EReadError("Stream read error: a terrain angle of " + std::to_string(Beta));
   if (version >= 1) {
     ZadanaVyska = ReadBoolean(Stream);

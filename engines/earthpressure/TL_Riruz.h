@@ -48,6 +48,9 @@ class TTLRiruz : public TVeltObject, public TQLReportItem {
   // (flat once x reaches its end); other shapes unchanged.
   std::unique_ptr<TTLRiruz> ShiftedBy(double X) const;
 
+  // The slope 1:s its entry takes: above 0, within the ratio's bound. The reader takes no other.
+  static bool SklonHolds(double S);
+
   std::int32_t Rezerva = 0;  // stored only
   std::int32_t Typ = kRovny;
   double S = 5.0;        // slope 1 : s

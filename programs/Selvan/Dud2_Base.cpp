@@ -472,6 +472,10 @@ void TDud2Base::Load(TStream& Stream, std::int32_t Context) {
     TDud2Faze& stage = *stages.GetDud2Faze(s);
     if (stage.ZeminaRef != -1 && !GetZeminy().ItemOrNil(stage.ZeminaRef))
       throw EReadError("Stream read error: the fill soil's index is out of range");
+    // The pit's entries are bounded by the wall, read only after the stages.
+    const TDud2_Hloubeni& pit = stage.GetHloubeni();
+    velt::RequireInRange({{pit.HloubkaJamy, TDud2_Hloubeni::HloubkaJamyRange(Geometrie->DelkaSteny)},
+                          {pit.MocnostVrstvy, TDud2_Hloubeni::MocnostVrstvyRange(pit.HloubkaJamy)}});
     for (std::int32_t i = stage.Podpory->GetBaseIndex(); i <= stage.Podpory->GetLastIndex(); ++i) {
       TDud2_Podpora* support = stage.Podpory->GetItem(i);
       support->Predchozi = nullptr;
@@ -601,9 +605,7 @@ void TDud2Base::InvalidateResults() {
     TDud2_ModulKh& kh = stage.GetModulKh();
     for (TQLRadaBodu* row : {kh.KhPred.get(), kh.KhZa.get(), kh.KhPocitanyPred.get(), kh.KhPocitanyZa.get()})
       if (L > 0) FitRow(*row, L);
-    TDud2_Hloubeni& pit = stage.GetHloubeni();
-    pit.HloubkaJamy = std::min(L, pit.HloubkaJamy);
-    pit.MocnostVrstvy = std::min(pit.HloubkaJamy, pit.MocnostVrstvy);
+    stage.GetHloubeni().FitToWall(L);
   }
   InvalidateFromAktFaze();
   StructureChanged();

@@ -135,6 +135,8 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
     double depth = Length(s.ReadReal());
     if (std::fabs(depth) <= 1e-6) depth = 0.1;
     stage->GetHloubeni().HloubkaJamy = depth;
+    // Within the wall at once: a damaged entry further on ends the block with the pit kept.
+    stage->GetHloubeni().FitToWall(Document.GetGeometrie().DelkaSteny);
     stage->NotifyChanged();
     const std::int32_t nAnchors = s.ReadCount(kAnchorBytes);
     const std::int32_t nSupports = s.ReadCount(kSupportBytes);

@@ -77,6 +77,11 @@ double TDud2_Hloubeni::EffectiveDepth() const {
   return std::max(HloubkaJamy - MocnostVrstvy, 0.0);
 }
 
+void TDud2_Hloubeni::FitToWall(double DelkaSteny) {
+  HloubkaJamy = std::min(HloubkaJamyRange(DelkaSteny).Max, HloubkaJamy);
+  MocnostVrstvy = std::min(MocnostVrstvyRange(HloubkaJamy).Max, MocnostVrstvy);
+}
+
 void TDud2_Hloubeni::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   ReadVersion(Stream, kVersion);

@@ -10,6 +10,7 @@
 #include "QL_Units.h"
 #include "VeltVystup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +42,17 @@ class TDud2_Hloubeni : public TDud2ReportObject {
   // reader refuses a job holding a value outside one.
   static constexpr velt::TEntryRange kHloubkaJamyRange{0.01, velt::kLengthLimit};
   static constexpr velt::TEntryRange kMocnostVrstvyRange{0, velt::kLengthLimit};
+  // The ranges once the wall bounds them, as the entries take them and the reader checks them: the
+  // pit ends 0.1 m above the wall's foot (never below the least depth), the fill 0.1 m above the
+  // pit's bottom (never below 0).
+  static velt::TEntryRange HloubkaJamyRange(double DelkaSteny) {
+    return {kHloubkaJamyRange.Min, std::clamp(DelkaSteny - 0.1, kHloubkaJamyRange.Min, kHloubkaJamyRange.Max)};
+  }
+  static velt::TEntryRange MocnostVrstvyRange(double HloubkaJamy) {
+    return {kMocnostVrstvyRange.Min, std::clamp(HloubkaJamy - 0.1, kMocnostVrstvyRange.Min, kMocnostVrstvyRange.Max)};
+  }
+  // Brings the pit within the wall of that length, the fill within the pit.
+  void FitToWall(double DelkaSteny);
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -40,9 +40,6 @@ const bool unitStarted = [] {
 
 using dud2z::ThinPen;
 
-// The thickness maximum: the depth less 0.1 m, never below the minimum 0.
-double ThicknessMax(double Depth) { return std::max(0.0, Depth - 0.1); }
-
 }  // namespace
 
 // --- TLayer_Dud2_Hloubeni ------------------------------------------------------------------------
@@ -130,9 +127,9 @@ TFloatRangeAttr* TLayer_Dud2_Hloubeni::GetDimensionRange(std::int32_t, std::int3
   const TDud2Faze* stage = Stage();
   double max = 0;
   if (Index == 1)
-    max = Document ? Document->GetGeometrie().DelkaSteny - 0.1 : 0;
+    max = Document ? TDud2_Hloubeni::HloubkaJamyRange(Document->GetGeometrie().DelkaSteny).Max : 0;
   else if (Index == 0)
-    max = stage ? ThicknessMax(stage->GetHloubeni().HloubkaJamy) : 0;
+    max = stage ? TDud2_Hloubeni::MocnostVrstvyRange(stage->GetHloubeni().HloubkaJamy).Max : 0;
   else
     RaiseInternalError(kUnit, 6);
   // As the frame's fields: a pit deeper than 0, a fill of any thickness within it.
@@ -290,9 +287,11 @@ void TSubForm_Dud2_Hloubeni::UpdateRanges() {
   TDud2Faze* stage = Document ? Document->GetAktDud2Faze() : nullptr;
   if (!stage) return;
   QuantityEntry(FE_MocnostVrstvy, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{0, ThicknessMax(stage->GetHloubeni().HloubkaJamy)}});
+                {.KeepFormat = true,
+                 .Range = FieldRange(TDud2_Hloubeni::MocnostVrstvyRange(stage->GetHloubeni().HloubkaJamy))});
+  const double depthMax = TDud2_Hloubeni::HloubkaJamyRange(Document->GetGeometrie().DelkaSteny).Max;
   QuantityEntry(FE_HloubkaJamy, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{0, Document->GetGeometrie().DelkaSteny - 0.1, false}});
+                {.KeepFormat = true, .Range = TFieldRange{0, depthMax, false}});
 }
 
 void TSubForm_Dud2_Hloubeni::StoreControls() {

@@ -135,6 +135,32 @@ TEST(TLImport, TerrainShapeAndWater) {
   EXPECT_EQ(stage.GetVoda().Gradient, 0.25);
 }
 
+// A slope of 0 (or below, or beyond the ratio's bound) is refused where the terrain slopes; on
+// flat ground, where nothing uses it, the job's own slope stays.
+TEST(TLImport, ASlopeItsEntryRefusesIsRefusedWhereTheTerrainUsesIt) {
+  struct Case {
+    std::int16_t Kind;
+    double S;
+    const char* Error;  // nullptr: read
+    double Kept;
+  } cases[] = {{3, 0, "Chyba při čtení souboru!", 0}, {2, -2, "Chyba při čtení souboru!", 0},
+               {3, 2e6, "Chyba při čtení souboru!", 0}, {3, 1e6, nullptr, 1e6}, {1, 0, nullptr, 5.0}};
+  for (const Case& c : cases) {
+    Bytes terrain;
+    terrain.i16(c.Kind);
+    for (double v : {c.S, 26.57, 1.5, 4.0}) ext(terrain, v);
+    Converted f(ConvertedFile().entry(6, terrain));
+    auto doc = Document();
+    const std::string error = ErrorOf([&] { ReadSurchargesBlock(*f.reader, *doc); });
+    if (c.Error) {
+      EXPECT_EQ(error, c.Error) << c.Kind << " " << c.S;
+    } else {
+      EXPECT_EQ(error, "(nothing raised)") << c.Kind << " " << c.S;
+      EXPECT_EQ(doc->GetAktFaze()->GetRiruz().S, c.Kept) << c.Kind << " " << c.S;
+    }
+  }
+}
+
 TEST(TLImport, OldCodesOutsideTheirRangesAreRefusedByValue) {
   Bytes terrain, water;
   terrain.i16(4);

@@ -665,6 +665,7 @@ TEST_F(TLRecords, ChecksListHandsOutTheRecordsCheckObjects) {
 TEST_F(TLRecords, TerrainAndWaterOfAnUnknownKindOrSizeAreRefused) {
   const double unset = std::bit_cast<double>(~std::uint64_t{0});
   const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   auto readsBack = [](const auto& Object) {
     TMemoryStream s;
     WriteObject(s, &Object, 0);
@@ -679,7 +680,9 @@ TEST_F(TLRecords, TerrainAndWaterOfAnUnknownKindOrSizeAreRefused) {
   for (const TerrainCase& c : {TerrainCase{0, 5, 5, 11.31, true}, TerrainCase{3, 1e5, unset, -360, true},
                                TerrainCase{4, 5, 5, 0, false}, TerrainCase{-1, 5, 5, 0, false},
                                TerrainCase{1, inf, 5, 0, false}, TerrainCase{2, 5, 2e5, 0, false},
-                               TerrainCase{1, 5, 5, 720, false}}) {
+                               TerrainCase{1, 5, 5, 720, false}, TerrainCase{1, 0, 5, 0, false},
+                               TerrainCase{2, -5, 5, 0, false}, TerrainCase{1, 1e6, 5, 0, true},
+                               TerrainCase{1, 1.000001e6, 5, 0, false}, TerrainCase{1, nan, 5, 0, false}}) {
     SCOPED_TRACE(testing::Message() << "terrain " << c.Typ << " " << c.S << " " << c.D << " " << c.Beta);
     TTLRiruz terrain;
     terrain.Typ = c.Typ;

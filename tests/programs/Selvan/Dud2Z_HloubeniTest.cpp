@@ -125,11 +125,13 @@ TEST(Dud2Hloubeni, TheCanvasDimensionsWriteTheStageAndAreCutByTheWall) {
   EXPECT_DOUBLE_EQ(pit.HloubkaJamy, 2.0);
   EXPECT_DOUBLE_EQ(frame->FE_HloubkaJamy->Value(), 2.0);
   EXPECT_TRUE(host.d.doc.GetModified());
-  // A thickness above the new depth is cut to it by the document.
+  // A thickness beyond what the new depth leaves (0.1 m above the bottom) is cut by the document,
+  // and its field takes what it holds.
   host.Hloubeni->SetDimensionValue(0, 0, 1.5);
   host.Hloubeni->SetDimensionValue(0, 1, 1.0);
-  EXPECT_DOUBLE_EQ(pit.MocnostVrstvy, 1.0);
-  EXPECT_DOUBLE_EQ(host.Hloubeni->GetDimensionValue(0, 0), 1.0);
+  EXPECT_DOUBLE_EQ(pit.MocnostVrstvy, 0.9);
+  EXPECT_DOUBLE_EQ(host.Hloubeni->GetDimensionValue(0, 0), 0.9);
+  EXPECT_DOUBLE_EQ(host.Hloubeni->GetDimensionRange(0, 0)->Max(), 0.9);
   for (std::int32_t bad : {-1, 2}) {
     EXPECT_ANY_THROW(host.Hloubeni->GetDimensionValue(0, bad));
     EXPECT_ANY_THROW(host.Hloubeni->SetDimensionValue(0, bad, 1.0));

@@ -6,6 +6,8 @@
 #include "Dud2_Vypocet.h"
 #include "KVSysUtils.h"
 
+#include <limits>
+
 namespace {
 
 using selvantest::Document;
@@ -134,17 +136,49 @@ TEST(Dud2Base, InvalidationAndInputCheck) {
   EXPECT_EQ(d.doc.GetDud2Faze(2)->GetVypocet().Stav, 3);
   EXPECT_EQ(d.doc.GetDud2Faze(3)->GetVypocet().Stav, 3);
   EXPECT_EQ(calls, 1);
-  // The excavation and fill are cut to the wall.
+  // The excavation is cut to 0.1 m above the foot of the 5 m wall, the fill to 0.1 m above the
+  // pit's bottom, as their entries take them.
   TDud2Faze& s = *d.doc.GetDud2Faze(2);
   s.GetHloubeni().HloubkaJamy = 8;
   s.GetHloubeni().MocnostVrstvy = 9;
   d.doc.InvalidateResults();
-  EXPECT_EQ(s.GetHloubeni().HloubkaJamy, 5.0);
-  EXPECT_EQ(s.GetHloubeni().MocnostVrstvy, 5.0);
+  EXPECT_DOUBLE_EQ(s.GetHloubeni().HloubkaJamy, 4.9);
+  EXPECT_DOUBLE_EQ(s.GetHloubeni().MocnostVrstvy, 4.8);
+  // A shallower pit takes its fill with it.
+  s.GetHloubeni().HloubkaJamy = 2;
+  d.doc.InvalidateResults();
+  EXPECT_DOUBLE_EQ(s.GetHloubeni().MocnostVrstvy, 1.9);
   s.GetHloubeni().Navazka = true;
   std::string text;
   s.CheckData(text);
   EXPECT_EQ(text, "V navážce není přiřazena žádná zemina!");
+}
+
+// The pit's depth is bounded by the wall (to 0.1 m above its 5 m foot) and the fill's thickness by
+// the pit (to 0.1 m above its bottom): a job beyond either is refused as the entries refuse it.
+TEST(Dud2Base, APitOrFillBeyondWhatTheWallLeavesIsAReadError) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double Depth, Thickness;
+    bool Opens;
+  } cases[] = {{4.9, 0.5, true}, {4.91, 0.5, false}, {9.8, 0.5, false}, {inf, 0.5, false}, {nan, 0.5, false},
+               {2, 1.9, true},   {2, 0, true},      {2, 1.91, false},  {2, inf, false},   {2, nan, false},
+               {0.05, 0, true},  {0.05, 0.01, false}};
+  for (const Case& c : cases) {
+    Document d;
+    d.doc.InvalidateResults();
+    ASSERT_DOUBLE_EQ(d.doc.GetGeometrie().DelkaSteny, 5.0);
+    d.stage().GetHloubeni().HloubkaJamy = c.Depth;
+    d.stage().GetHloubeni().MocnostVrstvy = c.Thickness;
+    const std::vector<std::uint8_t> bytes = Saved(d.doc);
+    if (c.Opens) {
+      std::unique_ptr<TDud2Base> again;
+      EXPECT_NO_THROW(again = Opened(bytes)) << c.Depth << " " << c.Thickness;
+      if (again) EXPECT_EQ(again->GetAktDud2Faze()->GetHloubeni().HloubkaJamy, c.Depth);
+    } else {
+      EXPECT_THROW(Opened(bytes), EReadError) << c.Depth << " " << c.Thickness;
+    }
+  }
 }
 
 TEST(Dud2Base, ReportTreeListsComputedStagesAndTheActiveOne) {
