@@ -132,9 +132,9 @@ TFloatRangeAttr* TLayer_Dud2_Hloubeni::GetDimensionRange(std::int32_t, std::int3
     max = stage ? TDud2_Hloubeni::MocnostVrstvyRange(stage->GetHloubeni().HloubkaJamy).Max : 0;
   else
     RaiseInternalError(kUnit, 6);
-  // As the frame's fields: a pit deeper than 0, a fill of any thickness within it.
-  Range->SetMin(0);
-  Range->SetIncludeMin(Index == 0);
+  // As the frame's fields: a pit of the least depth at least, a fill of any thickness within it.
+  Range->SetMin(Index == 1 ? TDud2_Hloubeni::HloubkaJamyRange(0).Min : TDud2_Hloubeni::MocnostVrstvyRange(0).Min);
+  Range->SetIncludeMin(true);
   Range->SetMax(max);
   Range->SetIncludeMax(true);
   return Range.get();
