@@ -173,7 +173,8 @@ void TLayer_Vudid_Dimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TX
     font.Color = s.BarvaPopis;
     World->SetTextFont(font);
     World->SetTextAlign(Align);
-    World->TextOutXY(At, Line, false);
+    // The labels belong to the drawing's extent: a fit of the world keeps them on the canvas.
+    World->TextOutXY(At, Line, true);
   };
   // Plans: x about the column centre Xc, y up the page from the footing's lower edge at level 0
   // (the section view's vertical runs down, hence the sign).
