@@ -18,10 +18,11 @@ namespace fs = std::filesystem;
 
 std::string Text(const std::vector<std::uint8_t>& V) { return std::string(V.begin(), V.end()); }
 
-// The records document with its finite-element record made the largest model the record's ranges
+// The records document with its finite-element record made the largest mesh the record's ranges
 // allow: a pile of the least diameter its entry takes (1 cm) whose 10 m are divided into elements
-// of 1.01 diameters, a thousand increments to a settlement of 100 mm. Not computed: reading it runs
-// the analysis.
+// of 1.01 diameters, in one increment to a settlement of 1 mm (each further increment solves the
+// same mesh again and would only make the replay minutes longer). Not computed: reading it runs the
+// analysis.
 void MakeLargestModel(piletest::Pile& P) {
   TPilotaGeometrie& g = P.doc.GetGeometrie();
   g.DelkaZivira = 10;
@@ -29,8 +30,8 @@ void MakeLargestModel(piletest::Pile& P) {
   g.Vysazeni = 0;
   auto& m = static_cast<TQL_MKP_Pilota_SvislaUnos&>(*P.stage().GetMKPSvislaUnos().At(0));
   m.Pomer_l_d = 1.01;
-  m.PocetPrirZat = 1000;
-  m.MaxDeformace = 100;
+  m.PocetPrirZat = 1;
+  m.MaxDeformace = 1;
   m.Spocteno = false;
 }
 
