@@ -502,7 +502,7 @@ void SlipCircleEndPoints(const SmPlochaKruh& Circle, TXYPt& P1, TXYPt& P2, TXYPt
 void SlipCircleTerrainAngles(const TXYPt& Centre, const TQLRadaBodu& Terrain, double R, double& Alfa1,
                              double& Alfa2, std::string& Error) {
   static const char kOutside[] = "Smyková plocha zasahuje mimo zadaný výřez ";
-  static const char kReturns[] = "Zadaná smyková plocha se vraci";
+  static const char kReturns[] = "Zadaná smyková plocha se vrací";
   static const char kMisses[] = "Zadaná smyková plocha neprotíná svah !";
   if (Terrain.GetCount() == 0) {
     Error = kMisses;

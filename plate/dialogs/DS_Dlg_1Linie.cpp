@@ -230,12 +230,16 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   LA_K_FiT = new QLabel(QStringLiteral("K :"), sup);
   LA_U_K_Wz = new QLabel(UnitLabelText(LineSpringUnit()), sup);
   LA_U_K_FiT = new QLabel(UnitLabelText(LineRotSpringUnit()), sup);
-  sg->addWidget(new QLabel(QStringLiteral("Podpora ve směru osy Z :"), sup), 0, 0);
+  const QString wz = QStringLiteral("Podpora ve směru osy Z :"), fit = QStringLiteral("Podpora okolo tečny  T :");
+  // Each stiffness stands beside the support it belongs to: its messages name that support.
+  FE_K_Wz->setAccessibleName(LabelCaption(wz) + QStringLiteral(", K"));
+  FE_K_FiT->setAccessibleName(LabelCaption(fit) + QStringLiteral(", K"));
+  sg->addWidget(new QLabel(wz, sup), 0, 0);
   sg->addWidget(CX_Wz, 0, 1);
   sg->addWidget(LA_K_Wz, 0, 2);
   sg->addWidget(FE_K_Wz, 0, 3);
   sg->addWidget(LA_U_K_Wz, 0, 4);
-  sg->addWidget(new QLabel(QStringLiteral("Podpora okolo tečny  T :"), sup), 1, 0);
+  sg->addWidget(new QLabel(fit, sup), 1, 0);
   sg->addWidget(CX_FiT, 1, 1);
   sg->addWidget(LA_K_FiT, 1, 2);
   sg->addWidget(FE_K_FiT, 1, 3);

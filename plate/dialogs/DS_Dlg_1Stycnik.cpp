@@ -67,6 +67,8 @@ TDlg_DS_1Stycnik::TDlg_DS_1Stycnik(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg
     QuantityEdit(FE_K[k], unit, 0, kHuge, false);
     FE_K[k]->AttrRange()->SetIncludeMin(false);
     LA_K[k] = new QLabel(QStringLiteral("K :"), sup);
+    // Each stiffness stands beside the support it belongs to: its messages name that support.
+    FE_K[k]->setAccessibleName(LabelCaption(QString::fromUtf8(labels[k])) + QStringLiteral(", K"));
     LA_U_K[k] = new QLabel(UnitLabelText(unit), sup);
     sg->addWidget(new QLabel(QString::fromUtf8(labels[k]), sup), k, 0);
     sg->addWidget(CX_Podpora[k], k, 1);

@@ -315,4 +315,7 @@ int CompareOnBottomEdge(const TVeltObject* A, const TVeltObject* B) {
       [](const TXYZPt& p) { return p.X; });
 }
 
-void ShowBadDataMessage() { velt::AppMessage("Data nejsou správně zadána.", velt::mkError, velt::mbOK); }
+void ShowBadDataMessage(const std::string& Caption) {
+  const std::string text = "Data nejsou správně zadána.";
+  velt::AppMessage(Caption.empty() ? text : Caption + ": " + text, velt::mkError, velt::mbOK);
+}

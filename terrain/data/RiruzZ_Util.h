@@ -114,5 +114,6 @@ int CompareOnRightEdge(const TVeltObject* A, const TVeltObject* B);
 int CompareOnTopEdge(const TVeltObject* A, const TVeltObject* B);
 int CompareOnBottomEdge(const TVeltObject* A, const TVeltObject* B);
 
-// The error box "Data nejsou správně zadána.".
-void ShowBadDataMessage();
+// The error box "Data nejsou správně zadána.", as "<Caption>: Data nejsou správně zadána." when the
+// entry left empty has a caption.
+void ShowBadDataMessage(const std::string& Caption = {});

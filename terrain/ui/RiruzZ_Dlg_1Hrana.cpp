@@ -151,15 +151,7 @@ void TDlg_TR_Hrana::Ulozena(TTRHrana& Hrana) { Hrana.Bod1JeVrt = Hrana.Bod2JeVrt
 // The number moves on, so that the next add does not meet the same number.
 void TDlg_TR_Hrana::StejneKonce() { IE_Cislohrany->SetValue(NextFreeNumber(Hrany, IE_Cislohrany->Value())); }
 
-static bool BothEndsGiven(TIntEdit* Bod1, TIntEdit* Bod2) {
-  for (TIntEdit* e : {Bod1, Bod2})
-    if (e->IsEmpty()) {
-      ShowBadDataMessage();
-      e->setFocus();
-      return false;
-    }
-  return true;
-}
+static bool BothEndsGiven(TIntEdit* Bod1, TIntEdit* Bod2) { return EditsGiven({Bod1, Bod2}); }
 
 void TDlg_TR_Hrana::BB_PridejClick() {
   if (!CheckControlsValid(this)) return;

@@ -463,12 +463,7 @@ void TDlg_1RariruStavba::UlozDoStavby() {
 
 bool TDlg_1RariruStavba::Kontroly() {
   if (!CheckControlsValid(this)) return false;
-  for (TFloatEdit* e : {FE_X, FE_Y})
-    if (e->IsEmpty()) {
-      ShowBadDataMessage();
-      if (e->isEnabled()) e->setFocus();
-      return false;
-    }
+  if (!EditsGiven({FE_X, FE_Y})) return false;
   const double x = FE_X->Value(), y = FE_Y->Value();
   const TXYPt lo = Data.PracovniOknoMin, hi = Data.PracovniOknoMax;
   if (x > hi.X || !(x >= lo.X)) {

@@ -499,13 +499,7 @@ bool TDlg_1Vrt::PovinnaPole() {
   std::vector<TCustomTextEdit*> edits{FE_X, FE_Y, FE_Z, IE_CisloVrtu};
   if (Data.HPV1) edits.push_back(FE_HPVVypoctova_1);
   if (Data.HPV2) edits.push_back(FE_HPVVypoctova_2);
-  for (TCustomTextEdit* e : edits)
-    if (e->IsEmpty()) {
-      ShowBadDataMessage();
-      if (e->isEnabled()) e->setFocus();
-      return false;
-    }
-  return true;
+  return EditsGiven(edits);
 }
 
 bool TDlg_1Vrt::KontrolaPolohy(std::int32_t Cislo) {

@@ -187,22 +187,11 @@ bool TDlg_TR_3D_Bod::KontrolaPolozek(std::int32_t Cislo) {
                      IE_CisloBodu);
 }
 
-// The first empty edit of the list gets the focus after the message.
-static bool AllGiven(std::initializer_list<TCustomTextEdit*> Edits) {
-  for (TCustomTextEdit* e : Edits)
-    if (e->IsEmpty()) {
-      ShowBadDataMessage();
-      if (e->isEnabled()) e->setFocus();
-      return false;
-    }
-  return true;
-}
-
 TTRBodTerenu* TDlg_TR_3D_Bod::NovyBod() { return new TTRBodTerenu(&Data); }
 
 void TDlg_TR_3D_Bod::BB_PridejClick() {
   if (!CheckControlsValid(this)) return;
-  if (!AllGiven({FE_X, FE_Y, FE_Z, IE_CisloBodu})) return;
+  if (!EditsGiven({FE_X, FE_Y, FE_Z, IE_CisloBodu})) return;
   if (Seznam.GetCount() >= kMaxPocetBodu) {
     ShowEntryError(FormatInt("Maximální počet bodů je %d !", kMaxPocetBodu));
     QDialog::done(Rejected);
@@ -237,7 +226,7 @@ void TDlg_TR_3D_Bod::BB_PridejClick() {
 bool TDlg_TR_3D_Bod::FormCloseQuery() {
   if (!CheckControlsValid(this)) return false;
   if (Rezim != 2) return true;
-  if (!AllGiven({FE_X, FE_Y, FE_Z, IE_CisloBodu})) return false;
+  if (!EditsGiven({FE_X, FE_Y, FE_Z, IE_CisloBodu})) return false;
   const std::int32_t cislo = IE_CisloBodu->Value();
   if (!KontrolaPolozek(cislo)) return false;
   TTRBodTerenu* bod = BodAt(Seznam, Index);

@@ -95,15 +95,7 @@ void TDlg_TR_BodLinie::NactiBod(std::int32_t AIndex) {
   Buttons.OK_Prev->setEnabled(AIndex > Stavba.BodyLinie->GetBaseIndex());
 }
 
-bool TDlg_TR_BodLinie::SouradniceZadany() {
-  for (TFloatEdit* e : {FE_X, FE_Y})
-    if (e->IsEmpty()) {
-      ShowBadDataMessage();
-      if (e->isEnabled()) e->setFocus();
-      return false;
-    }
-  return true;
-}
+bool TDlg_TR_BodLinie::SouradniceZadany() { return EditsGiven({FE_X, FE_Y}); }
 
 bool TDlg_TR_BodLinie::SouradniceVOkne() {
   return CheckInWindow(Data, FE_X->Value(), FE_Y->Value(), "bodu", FE_X, FE_Y);

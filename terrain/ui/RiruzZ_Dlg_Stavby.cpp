@@ -26,17 +26,6 @@ TTRBodTerenu* BodAt(const TTRStavba& S, std::int32_t Index) {
   return static_cast<TTRBodTerenu*>(S.BodyStavby->GetItem(Index));
 }
 
-// An empty coordinate edit: the bad-data message, the edit focused.
-bool AllGiven(std::initializer_list<TCustomTextEdit*> Edits) {
-  for (TCustomTextEdit* e : Edits)
-    if (e->IsEmpty()) {
-      ShowBadDataMessage();
-      if (e->isEnabled()) e->setFocus();
-      return false;
-    }
-  return true;
-}
-
 }  // namespace
 
 // ---- Point dialog -------------------------------------------------------------------------------
@@ -137,7 +126,7 @@ void TDlg_TR_Stavby::NactiBod(std::int32_t AIndex) {
 
 bool TDlg_TR_Stavby::Kontrola(bool Edit, double& Z, bool& Refused) {
   Refused = false;
-  if (!AllGiven({FE_X, FE_Y})) return false;
+  if (!EditsGiven({FE_X, FE_Y})) return false;
   if (Edit && !CheckControlsValid(this)) return false;
   const double x = FE_X->Value(), y = FE_Y->Value();
   if (!Panel.Data || !CheckInWindow(*Panel.Data, x, y, "bodu", FE_X, FE_Y)) return false;
@@ -268,7 +257,7 @@ TDlg_TR_PresunStavbu::TDlg_TR_PresunStavbu(TSubForm_Stavby& APanel, std::int32_t
 }
 
 bool TDlg_TR_PresunStavbu::FormCloseQuery() {
-  if (!AllGiven({FE_X, FE_Y})) return false;
+  if (!EditsGiven({FE_X, FE_Y})) return false;
   if (!CheckControlsValid(this)) return false;
   const double x = FE_X->Value(), y = FE_Y->Value();
   if (!Panel.Data || !CheckInWindow(*Panel.Data, x, y, "bodu", FE_X, FE_Y)) return false;

@@ -227,6 +227,16 @@ std::string SamePositionText(std::int32_t FoundKind, std::int32_t FoundNumber, c
          ". Opravte souřadnice " + Ending;
 }
 
+bool EditsGiven(const std::vector<TCustomTextEdit*>& Edits) {
+  for (TCustomTextEdit* e : Edits)
+    if (e->IsEmpty()) {
+      ShowBadDataMessage(velt::FieldCaption(e).toStdString());
+      if (e->isEnabled()) e->setFocus();
+      return false;
+    }
+  return true;
+}
+
 bool CheckInWindow(const TTRData& Data, double X, double Y, const char* Kind, QWidget* XFocus, QWidget* YFocus) {
   if (X < Data.PracovniOknoMin.X || X > Data.PracovniOknoMax.X) {
     ShowEntryError(WindowRangeText('X', Kind, Data.PracovniOknoMin.X, Data.PracovniOknoMax.X), XFocus);

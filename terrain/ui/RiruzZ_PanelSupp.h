@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QBoxLayout;
 class QDialog;
@@ -23,6 +24,7 @@ class QPushButton;
 class QWidget;
 class TCellGrid;
 class TCustomCellGrid;
+class TCustomTextEdit;
 class TFloatEdit;
 class TFloatEditCell;
 class TFloatList;
@@ -146,6 +148,9 @@ bool ConfirmDelete(const char* Text);
 std::string WindowRangeText(char Axis, const char* Kind, double Min, double Max);
 // "Na těchto souřadnicích již leží <kind> číslo <n>. Opravte souřadnice <ending>".
 std::string SamePositionText(std::int32_t FoundKind, std::int32_t FoundNumber, const char* Ending);
+// Whether every one of Edits holds a value; the first left empty is named in the bad-data message
+// ("<its caption>: Data nejsou správně zadána.") and takes the focus when it is enabled.
+bool EditsGiven(const std::vector<TCustomTextEdit*>& Edits);
 // X, then Y within the working window (Kind in the genitive, as above); the refused coordinate's
 // control gets the focus. False after the message.
 bool CheckInWindow(const TTRData& Data, double X, double Y, const char* Kind, QWidget* XFocus = nullptr,

@@ -119,6 +119,62 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
 }
 
 
+// Every program names itself in its file dialogs and its about item as its caption does: its open
+// and save dialogs list its own files under that name (the old DOS data and the tunnel program's
+// finite-element files under theirs), and its help menu's about item names it.
+TEST_F(Programs, EveryProgramNamesItsFilesAndItsAboutItemAsItsCaptionDoes) {
+  struct TNamed {
+    const char* Name;         // as the caption shows it
+    const char* Extension;    // the program's own files
+    const char* OldData;      // the old DOS data it reads, "" for none
+    const char* AlsoOpens = "";
+  };
+  const std::map<std::string, TNamed> table = {
+      {"Vandor", {"Vandor", "qno", ""}},
+      {"Jorvek", {"Jorvek", "qsk", ""}},
+      {"Corvel", {"Corvel", "quz", "qe1"}},
+      {"Zarvok", {"Zarvok", "qpa", "qe4"}},
+      {"Osmir", {"Osmir", "qmk", ""}},
+      {"Rudok", {"Rudok", "qtr", ""}},
+      {"Dunmar", {"Dunmar", "qga", ""}},
+      {"Falvin", {"Falvin", "qst", "q11"}},
+      {"Ilvar", {"Ilvar", "qtl", "qe3"}},
+      {"Selvan", {"Selvan", "qp2", "qe8"}},
+      {"Pelvar", {"Pelvar", "FDS", "000"}},
+      {"Belmor", {"Belmor", "qtz", "qe2"}},
+      {"Ulvek", {"Ulvek", "qhr", "q13"}},
+      {"Garnek", {"Garnek", "qpo", "q16"}},
+      {"Ekvor", {"Ekvor", "qpz", ""}},
+      {"Tormel", {"Tormel", "qpi", "qe5"}},
+      {"Yselt", {"Yselt", "qop", "q14"}},
+      {"Kelmor", {"Kelmor", "qmp", ""}},
+      {"Kavrin", {"Kavrin", "qtu", "", "Soubory QEL MKP (*.qmk)"}},
+      {"Wermit", {"Wermit", "qp1", "qe7"}},
+      {"Lorvin", {"Lorvin", "qvy", ""}},
+      {"Hestrov", {"Hestrov", "qvz", ""}},
+  };
+  const auto& programs = velt::Programs();
+  ASSERT_EQ(programs.size(), table.size());
+  ASSERT_EQ(Register(), 0);
+  std::map<std::string, pid_t> running;
+  for (const auto& p : programs)
+    running[p.Launcher] = Start(p.Launcher, {"/NS"}, p.Launcher, true, {{"VELT_PROBE_NAMES", "1"}});
+  for (const auto& p : programs) {
+    SCOPED_TRACE(p.Launcher);
+    EXPECT_EQ(Wait(running[p.Launcher]), 0);
+    ASSERT_TRUE(table.count(p.Launcher));
+    const TNamed& named = table.at(p.Launcher);
+    const std::string name = named.Name;
+    const std::string own = "Soubory QEL " + name + " (*." + named.Extension + ")";
+    std::string open = own;
+    if (*named.OldData) open += std::string(";;Soubory QEL Dos (*.") + named.OldData + ")";
+    if (*named.AlsoOpens) open += std::string(";;") + named.AlsoOpens;
+    EXPECT_EQ(Lines(dir_ / (std::string(p.Launcher) + ".trace")),
+              (std::vector<std::string>{"about O aplikaci &" + name + "...", "open " + open, "save " + own,
+                                        "main VELT " + name + " - " + name + " [nepojmenovaný]"}));
+  }
+}
+
 // What the probe saw of one main window (VELT_PROBE_LAYOUT): its frame, the available area of its
 // screen and the buttons of its tool windows, each reachable or not, enabled or not.
 struct TSeenWindow {

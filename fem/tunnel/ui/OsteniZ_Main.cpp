@@ -99,7 +99,6 @@ TProgramWindowKind OsteniWindowKind() {
                   "&Data"}};
   kind.MenuBarName = "MM_Osteni";
   kind.AboutName = "MI_Napoveda_OOsteni";
-  kind.AboutCaption = "O aplikaci...";
   kind.AppName = "QEL_Osteni";
   const std::string filter = "Soubory QEL Ostění (*.qos)|*.qos";
   kind.File = TFileSideKind{kOsteniFileKindId, kOsteniFileVersion, TVozevBase::StaticClass(), "qos", "", filter,

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 using namespace velt;
 
@@ -43,6 +44,10 @@ const bool unitStarted = [] {
 }();
 
 TQLFaze1D* Stage(const TQLBase1D* Document) { return Document ? Document->GetAktFaze() : nullptr; }
+
+// The number the profile's grid shows for the interface in Row, the terrain's 0: the messages name
+// an interface by it, so that the user finds it in the grid.
+std::string InterfaceNumber(std::int32_t Row) { return std::to_string(Row); }
 
 double Depth(const TQLFaze1D& S, std::int32_t I) {
   return S.GetRozhrani().GetRozhrani(S.GetRozhrani().GetBaseIndex() + I)->Hloubka;
@@ -256,7 +261,7 @@ TSubForm_Profil1D::TSubForm_Profil1D(QWidget* Parent) : QWidget(Parent) {
   // The side panels take the stretch, so the grid keeps room for its number column, the depth
   // column and the scroll bar.
   CG_1D_Body->setMinimumWidth(180);
-  CG_1D_Body->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) { Caption = QString::number(Row); };
+  CG_1D_Body->OnCaptionRow = [](TCustomCellGrid*, int Row, QString& Caption) { Caption = QString::fromStdString(InterfaceNumber(Row)); };
   CG_1D_Body->OnDataEnabled = [](TCustomCellGrid*, int, int) { return true; };
   CG_1D_Body->OnDataQuery = [](TCustomCellGrid*, int, int, TCell*) { return true; };
   CG_1D_Body->OnDataRead = [this](TCustomCellGrid*, int Row, int, TCell* Cell) {
@@ -404,7 +409,7 @@ bool TSubForm_Profil1D::AddInterface(double Value) {
   if (!stage) return false;
   for (std::int32_t i = 0; i < stage->GetRozhrani().GetCount(); ++i)
     if (SameValueEps(Depth(*stage, i), Value)) {
-      AppMessageDlg("Přidávané rozhraní leží ve stejné hloubce jako\nrozhraní číslo: " + std::to_string(i + 1),
+      AppMessageDlg("Přidávané rozhraní leží ve stejné hloubce jako\nrozhraní číslo: " + InterfaceNumber(i),
                     mkError, mbOK, 0, -1);
       return false;
     }

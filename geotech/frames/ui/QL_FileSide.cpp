@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,16 @@ std::string FileTitleOf(const std::string& FileName) {
 
 std::string MainWindowCaption(const std::string& FileName) {
   return GetProductNameText() + " - " + GetAppTitle() + " [" + FileTitleOf(FileName) + "]";
+}
+
+std::string ProgramFilesFilter(const std::string& Extension) {
+  return "Soubory QEL " + GetProductTitleText() + " (*." + Extension + ")|*." + Extension;
+}
+
+std::string OldDataFilesFilter(const std::string& OldExtension) {
+  std::string old;
+  for (const char c : OldExtension) old += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return "Soubory QEL Dos (*" + old + ")|*" + old;
 }
 
 bool HasExtension(const std::string& Name, std::string_view Extension) {

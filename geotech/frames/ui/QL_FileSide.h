@@ -44,6 +44,13 @@ namespace velt {
 std::string FileTitleOf(const std::string& FileName);
 // The main window's caption: product, program and the file title in brackets.
 std::string MainWindowCaption(const std::string& FileName);
+// The file dialogs' entry of the running program's own data files, "Soubory QEL <title> (*.<ext>)|
+// *.<ext>", named by the module's title (GetProductTitleText, the program's name in its caption)
+// with Extension as given.
+std::string ProgramFilesFilter(const std::string& Extension);
+// The file dialogs' entry of old DOS data, "Soubory QEL Dos (*<old ext>)|*<old ext>", OldExtension
+// (with its dot) in lower case.
+std::string OldDataFilesFilter(const std::string& OldExtension);
 // Whether Name has the extension Extension (given with its dot, compared without regard to the
 // case of ASCII letters).
 bool HasExtension(const std::string& Name, std::string_view Extension);

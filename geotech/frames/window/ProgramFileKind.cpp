@@ -1,26 +1,20 @@
 #include "ProgramFileKind.h"
 
-#include <cctype>
 #include <utility>
 
 namespace velt {
 
-TFileSideKind ProgramFileKind(std::int32_t KindId, std::int32_t Version, TVeltClass DocumentClass, const std::string& Title,
+TFileSideKind ProgramFileKind(std::int32_t KindId, std::int32_t Version, TVeltClass DocumentClass,
                               const std::string& Extension, const std::string& OldExtension, std::string AppName,
                               std::string Converter, std::string Unit, std::int32_t ImportError) {
-  const std::string data = "Soubory QEL " + Title + " (*." + Extension + ")|*." + Extension;
-  std::string open = data;
-  if (!OldExtension.empty()) {
-    std::string old;
-    for (const char c : OldExtension) old += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    open += "|Soubory QEL Dos (*" + old + ")|*" + old;
-  }
+  const std::string data = ProgramFilesFilter(Extension);
+  const std::string open = OldExtension.empty() ? data : data + "|" + OldDataFilesFilter(OldExtension);
   return {KindId,
           Version,
           DocumentClass,
           Extension,
           OldExtension,
-          std::move(open),
+          open,
           data,
           std::move(AppName),
           std::move(Converter),

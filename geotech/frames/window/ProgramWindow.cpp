@@ -212,6 +212,8 @@ class TPanelScroll final : public QScrollArea {
 };
 }  // namespace
 
+std::string AboutProgramCaption() { return "O aplikaci &" + GetProductTitleText() + "..."; }
+
 bool TProgramWindow::ClipboardInColor = false;
 
 // --- Creation -------------------------------------------------------------------------------------
@@ -563,7 +565,7 @@ void TProgramWindow::CreateMenus() {
   obsah->setObjectName(QStringLiteral("MI_NapovedaObsah"));
   QAction* separator = napoveda->addSeparator();
   InitHelpMenu(obsah, separator);
-  action(napoveda, FKind.AboutName, FKind.AboutCaption, [this] {
+  action(napoveda, FKind.AboutName, AboutProgramCaption().c_str(), [this] {
     const QStringList lines{QString::fromStdString("* " + GetAppTitle() + " *")};
     ShowAboutBox(&lines, QString(), this);
   });

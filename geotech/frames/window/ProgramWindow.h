@@ -117,13 +117,16 @@ struct TModePanel {
   const char* ToggleCaption;
 };
 
+// The help menu's "about" item: "O aplikaci &<title>..." with the module's title, the name the
+// caption and the file dialogs call the program by.
+std::string AboutProgramCaption();
+
 // What one program's window is besides its frames and layers.
 struct TProgramWindowKind {
   std::vector<TModeRow> Modes;
   std::vector<TModePanel> Panels;  // the first holds OK and Storno
   const char* MenuBarName;         // "MM_Zirer"
-  const char* AboutName;           // the help menu's "about" item and its text
-  const char* AboutCaption;
+  const char* AboutName;           // the help menu's "about" item (its text: AboutProgramCaption)
   std::string AppName;             // the per-user settings ("QEL_Zirer")
   TFileSideKind File;
   // Programs with construction stages: the stage toolbar after the zoom toolbar, its caption and

@@ -10,10 +10,9 @@ namespace {
 walls::TWallProgramKind RIvoKind() {
   walls::TWallProgramKind kind;
   kind.File = ProgramFileKind(kRIvoFileKind, kRIvoFileVersion, TTZedBase::StaticClass(),
-                              "Rorid idu", "qtz", ".QE2", kRIvoAppName, kRIvoConverter, "RIvoZ_Main");
+                              "qtz", ".QE2", kRIvoAppName, kRIvoConverter, "RIvoZ_Main");
   kind.MenuBarName = "MM_RIvo";
   kind.AboutName = "MI_Napoveda_ORIvo";
-  kind.AboutCaption = "O aplikaci &Rorid idu...";
   kind.SoilSet = 0x0F00539F;
   kind.DesignHeight = 180;
   kind.NewDocument = [] { return std::make_unique<TTZedBase>(); };

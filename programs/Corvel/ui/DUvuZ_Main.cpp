@@ -10,10 +10,9 @@ namespace {
 walls::TWallProgramKind DUvuKind() {
   walls::TWallProgramKind kind;
   kind.File = ProgramFileKind(kDUvuFileKind, kDUvuFileVersion, TUZedBase::StaticClass(),
-                              "Vedive ved", "quz", ".QE1", kDUvuAppName, kDUvuConverter, "DUvuZ_Main");
+                              "quz", ".QE1", kDUvuAppName, kDUvuConverter, "DUvuZ_Main");
   kind.MenuBarName = "MM_DUvu";
   kind.AboutName = "MI_Napoveda_OUZed";
-  kind.AboutCaption = "O aplikaci &Vedive ved...";
   kind.SoilSet = 0x0F86539F;
   kind.DesignHeight = 240;
   kind.NewDocument = [] { return std::make_unique<TUZedBase>(); };

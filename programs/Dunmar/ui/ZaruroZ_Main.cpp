@@ -11,10 +11,9 @@ namespace {
 walls::TWallProgramKind ZaruroKind() {
   walls::TWallProgramKind kind;
   kind.File = ProgramFileKind(kZaruroFileKind, kZaruroFileVersion, TZaruroBase::StaticClass(),
-                              "Zaruro", "qga", "", kZaruroAppName, "", "ZaruroZ_Main");
+                              "qga", "", kZaruroAppName, "", "ZaruroZ_Main");
   kind.MenuBarName = "MM_Zaruro";
   kind.AboutName = "MI_Napoveda_OZaruro";
-  kind.AboutCaption = "O aplikaci &Zaruro...";
   kind.SoilSet = 0x0F00539F;
   kind.DesignHeight = 180;
   kind.NewDocument = [] { return std::make_unique<TZaruroBase>(); };

@@ -12,10 +12,9 @@ namespace {
 walls::TWallProgramKind VAdaKind() {
   walls::TWallProgramKind kind;
   kind.File = ProgramFileKind(kVAdaFileKind, kVAdaFileVersion, TPZedBase::StaticClass(),
-                              "Vevuzovurivuri zoz", "qpz", "", kVAdaAppName, "", "VAdaZ_Main");
+                              "qpz", "", kVAdaAppName, "", "VAdaZ_Main");
   kind.MenuBarName = "MM_VAda";
   kind.AboutName = "MI_Napoveda_OVAda";
-  kind.AboutCaption = "O aplikaci &Vevuzovurivuri zoz...";
   kind.SoilSet = 0x0F00539F;
   kind.DesignHeight = 180;
   kind.NewDocument = [] { return std::make_unique<TPZedBase>(); };

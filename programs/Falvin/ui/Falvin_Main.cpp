@@ -142,11 +142,10 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.Panels = {DataPanel("TW_Daridovuv", nullptr)};
   kind.MenuBarName = "MM_Stab";
   kind.AboutName = "MI_Napoveda_OStab";
-  kind.AboutCaption = "O aplikaci...";
   kind.AppName = kStabAppName;
   kind.File = TFileSideKind{kStabFileKind, kStabFileVersion, TStabBase::StaticClass(), "qst", ".Q11",
-                            "Soubory QEL Daridovuv (*.qst)|*.qst|Soubory QEL Dos (*.q11)|*.q11",
-                            "Soubory QEL Daridovuv (*.qst)|*.qst", kStabAppName, kStabConverter, kUnit, 5, "Daridovuv"};
+                            ProgramFilesFilter("qst") + "|" + OldDataFilesFilter(".Q11"),
+                            ProgramFilesFilter("qst"), kStabAppName, kStabConverter, kUnit, 5, "Daridovuv"};
   SetStageToolbar(kind);
   return kind;
 }

@@ -84,11 +84,10 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.Panels = {DataPanel("TW_Deviru", nullptr)};
   kind.MenuBarName = "MM_Deviru";
   kind.AboutName = "MI_Napoveda_ODeviru";
-  kind.AboutCaption = "O aplikaci &Deviru...";
   kind.AppName = kDeviruAppName;
   kind.File = TFileSideKind{kDeviruFileKind, kDeviruFileVersion, TDeviruBase::StaticClass(), "qpo", ".Q16",
-                            "Soubory QEL Deviru (*.qpo)|*.qpo|Soubory QEL Dos (*.q16)|*.q16",
-                            "Soubory QEL Deviru (*.qpo)|*.qpo", kDeviruAppName, kDeviruConverter, kUnit, 5, "Deviru"};
+                            ProgramFilesFilter("qpo") + "|" + OldDataFilesFilter(".Q16"),
+                            ProgramFilesFilter("qpo"), kDeviruAppName, kDeviruConverter, kUnit, 5, "Deviru"};
   SetStageToolbar(kind);
   return kind;
 }

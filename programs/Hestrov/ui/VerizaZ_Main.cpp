@@ -69,10 +69,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.Panels = {DataPanel("TW_Veriza", "TD_Right")};
   kind.MenuBarName = "MM_Veriza";
   kind.AboutName = "MI_Napoveda_OVeriza";
-  kind.AboutCaption = "O aplikaci &Vyztužené svahy...";
   kind.AppName = kVerizaAppName;
   kind.File = TFileSideKind{kVerizaFileKind, kVerizaFileVersion, TVerizaBase::StaticClass(), "qvz", "",
-                            "Soubory QEL Vyztužené svahy (*.qvz)|*.qvz", "Soubory QEL Vyztužené svahy (*.qvz)|*.qvz",
+                            ProgramFilesFilter("qvz"), ProgramFilesFilter("qvz"),
                             kVerizaAppName, "", kUnit, 5, "Vyztužené svahy"};
   SetStageToolbar(kind);
   return kind;

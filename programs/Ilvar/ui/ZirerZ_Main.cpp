@@ -65,10 +65,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
   kind.MenuBarName = "MM_Zirer";
   kind.AboutName = "MI_Napoveda_OZirer";
-  kind.AboutCaption = "O aplikaci &Zirer...";
   kind.AppName = kZirerAppName;
   kind.File = ProgramFileKind(kZirerFileKind, kZirerFileVersion, TZirerBase::StaticClass(),
-                              "Zirer", "qtl", ".QE3", kZirerAppName, kZirerConverter, kUnit);
+                              "qtl", ".QE3", kZirerAppName, kZirerConverter, kUnit);
   return kind;
 }
 

@@ -83,10 +83,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.Panels = {DataPanel("TW_DiDodi", "TD_Right")};
   kind.MenuBarName = "MM_DiDodi";
   kind.AboutName = "MI_Napoveda_ODiDodi";
-  kind.AboutCaption = "O aplikaci &Zozare rudo...";
   kind.AppName = kDiDodiAppName;
   kind.File = TFileSideKind{kDiDodiFileKind, kDiDodiFileVersion, TDiDodiBase::StaticClass(), "qsk", "",
-                            "Soubory QEL Zozare rudo (*.qsk)|*.qsk", "Soubory QEL Zozare rudo (*.qsk)|*.qsk",
+                            ProgramFilesFilter("qsk"), ProgramFilesFilter("qsk"),
                             kDiDodiAppName, "", kUnit, 8, "Zozare rudo"};
   SetStageToolbar(kind, "Seznam fází budování");
   return kind;

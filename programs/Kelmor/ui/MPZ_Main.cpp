@@ -52,10 +52,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
       });
   kind.MenuBarName = "MM_Zurudedoder";
   kind.AboutName = "MI_Napoveda_OZurudedoder";
-  kind.AboutCaption = "O aplikaci &Zurudedoder...";
   kind.AppName = kMPAppName;
   kind.File = ProgramFileKind(kMPFileKind, kMPFileVersion, TMPBase::StaticClass(),
-                              "Zurudedoder", "qmp", "", kMPAppName, "", kUnit);
+                              "qmp", "", kMPAppName, "", kUnit);
   return kind;
 }
 

@@ -49,10 +49,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
       [this] { FDocument->SetSoilReportSet(); });
   kind.MenuBarName = "MM_Rodid";
   kind.AboutName = "MI_Napoveda_ORodid";
-  kind.AboutCaption = "O aplikaci &Dadov...";
   kind.AppName = kRodidAppName;
   kind.File = ProgramFileKind(kRodidFileKind, kRodidFileVersion, TRodidBase::StaticClass(),
-                              "Dadov", "qvy", "", kRodidAppName, "", kUnit, 3);
+                              "qvy", "", kRodidAppName, "", kUnit, 3);
   kind.CoordinatePanels = true;
   return kind;
 }

@@ -470,12 +470,12 @@ TProgramWindowKind TForm_Main::WindowKind(std::int32_t Edition) {
   };
   const bool tunnel = Edition == 2;
   const std::string appName = tunnel ? kVozevAppName : kBrenzoAppName;
-  const std::string fe = "Soubory QEL MKP (*.qmk)|*.qmk";
-  // The tunnel program's own files are named by the program's title, as its caption names it.
-  const std::string tu = "Soubory QEL " + GetProductTitleText() + " (*.qtu)|*.qtu";
+  // Each edition names its own files by the program's title, as its caption names it; the tunnel
+  // edition also opens finite-element files, named by their kind.
+  const std::string fe = tunnel ? std::string("Soubory QEL MKP (*.qmk)|*.qmk") : ProgramFilesFilter("qmk");
+  const std::string tu = ProgramFilesFilter("qtu");
   kind.MenuBarName = "MM_MKP";
   kind.AboutName = "MI_Napoveda_OBrenzo";
-  kind.AboutCaption = "O aplikaci &Qel MKP...";
   kind.AppName = appName;
   kind.File = TFileSideKind{tunnel ? kVozevFileKindId : kBrenzoFileKind,
                             kBrenzoFileVersion,

@@ -78,8 +78,6 @@ namespace {
 
 constexpr char kUnit[] = "DS_Form_Main";
 constexpr char kAppName[] = "Velt_Vavov";
-constexpr char kFdsFilter[] = "Soubory VAVOV (*.FDS)|*.FDS";
-constexpr char kDosFilter[] = "Soubory Vavov pro DOS (*.000)|*.000";
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1); }
@@ -165,10 +163,10 @@ TProgramWindowKind TForm_Main::WindowKind() {
                   "MI_Nastaveni_PanelyNastroju_Zadavani", "&Zadávání"}};
   kind.MenuBarName = "MM_Vavov";
   kind.AboutName = "MI_Napoveda_OAplikaci";
-  kind.AboutCaption = "&O aplikaci Vavov ...";
   kind.AppName = kAppName;
+  const std::string fds = ProgramFilesFilter("FDS");
   TFileSideKind file{kFdsKindId, kFdsVersion, TDSData::StaticClass(), "fds", ".000",
-                     std::string(kFdsFilter) + "|" + kDosFilter, kFdsFilter, kAppName, "", kUnit, 0, ""};
+                     fds + "|" + OldDataFilesFilter(".000"), fds, kAppName, "", kUnit, 0, ""};
   file.NewAsksProject = false;
   file.NewerDataText = kFdsNewerDataText;
   kind.File = std::move(file);
@@ -290,7 +288,8 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
   if (auto* about = findChild<QAction*>(QStringLiteral("MI_Napoveda_OAplikaci"))) {
     disconnect(about, &QAction::triggered, this, nullptr);
     connect(about, &QAction::triggered, this, [this] {
-      const QStringList lines{QString(), Q("* Program Vavov *"), QString(), Q("Výpočty:"),
+      const QString program = QString::fromStdString("* Program " + GetProductTitleText() + " *");
+      const QStringList lines{QString(), program, QString(), Q("Výpočty:"),
                               Q("metoda konečných prvků pro desky na dvouparametrickém podloží"), QString(),
                               Q("Grafické prostředí:"), Q("VELT 2D grafika a zadávání")};
       ShowAboutBox(&lines, QStringLiteral("2026"), this);

@@ -14,7 +14,6 @@ namespace velt::riruz {
 
 namespace {
 
-constexpr char kFilter[] = "Soubory QEL Vuver (*.qtr)|*.qtr";
 // Files whose terrain document predates this version carry no generated boundary of their own.
 constexpr std::int32_t kBoundaryFrom = 10;
 
@@ -31,8 +30,9 @@ TTRFileSide::TTRFileSide(ITRMainWindow& Owner, TTRFileSideEvents Events)
 TTRFileSide::~TTRFileSide() = default;
 
 TFileSideKind TTRFileSide::Kind() {
+  const std::string filter = ProgramFilesFilter(kTerrainFileExtension);
   TFileSideKind kind{kTerrainFileKind, kTerrainFileVersion, TTRData::StaticClass(), kTerrainFileExtension, "",
-                     kFilter, kFilter, "QEL_Riruz", "", "RiruzZ_Main", 1, ""};
+                     filter, filter, "QEL_Riruz", "", "RiruzZ_Main", 1, ""};
   kind.NewAsksProject = false;
   return kind;
 }

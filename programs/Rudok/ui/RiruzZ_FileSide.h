@@ -52,8 +52,8 @@ class TTRFileSide {
   TTRFileSide(const TTRFileSide&) = delete;
   TTRFileSide& operator=(const TTRFileSide&) = delete;
 
-  // The terrain data file: kind 0x100000EE, header version 1, "qtr", the filter
-  // "Soubory QEL Vuver (*.qtr)|*.qtr", the settings name "QEL_Riruz".
+  // The terrain data file: kind 0x100000EE, header version 1, "qtr", the filter of the program's
+  // own files (ProgramFilesFilter), the settings name "QEL_Riruz".
   static TFileSideKind Kind();
   // Hooks on this object and its owner, for the TQLFileSide built from Kind().
   TFileSideHooks Hooks();

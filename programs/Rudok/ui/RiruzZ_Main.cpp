@@ -346,7 +346,6 @@ TProgramWindowKind TForm_Main::MainWindowKind() {
   };
   kind.MenuBarName = "MM_Main";
   kind.AboutName = "MI_Napoveda_OAplikaci";
-  kind.AboutCaption = "O &aplikaci Vuver";
   kind.AppName = kRiruzAppName;
   kind.File = TTRFileSide::Kind();
   return kind;

@@ -144,10 +144,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
       [this] { FDocument->SetSoilReportColumns(); }, false, std::move(profil), std::move(prirazeni));
   kind.MenuBarName = "MM_Dud2";
   kind.AboutName = "MI_Napoveda_ODud2";
-  kind.AboutCaption = "O aplikaci &Posouzení pažení...";
   kind.AppName = kDud2AppName;
   kind.File = ProgramFileKind(kDud2FileKind, kDud2FileVersion, TDud2Base::StaticClass(),
-                              "Pažení posudek", "qp2", ".QE8", kDud2AppName, kDud2Converter, kUnit);
+                              "qp2", ".QE8", kDud2AppName, kDud2Converter, kUnit);
   kind.StageCaption = "Seznam fází budování";
   kind.StageLabel = " Fáze budování: ";
   return kind;

@@ -105,10 +105,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
       });
   kind.MenuBarName = "MM_Zivira";
   kind.AboutName = "MI_Napoveda_OZivira";
-  kind.AboutCaption = "O aplikaci &Pilota...";
   kind.AppName = kPilotaAppName;
   kind.File = ProgramFileKind(kPilotaFileKind, kPilotaFileVersion, TPilotaBase::StaticClass(),
-                              "Zivira", "qpi", ".QE5", kPilotaAppName, kPilotaConverter, kUnit);
+                              "qpi", ".QE5", kPilotaAppName, kPilotaConverter, kUnit);
   return kind;
 }
 

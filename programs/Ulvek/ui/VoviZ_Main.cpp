@@ -86,12 +86,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
       [this] { FDocument->SetSoilReportColumns(); });
   kind.MenuBarName = "MM_Vovi";
   kind.AboutName = "MI_Napoveda_OVovi";
-  kind.AboutCaption = "O aplikaci &Hřebíkované svahy...";
   kind.AppName = kVoviAppName;
   kind.File = ProgramFileKind(kVoviFileKind, kVoviFileVersion, TVoviBase::StaticClass(),
-                              "Hřeb", "qhr", ".Q13", kVoviAppName, kVoviConverter, kUnit);
-  // The open dialog names the data file as the program always has.
-  kind.File.OpenFilter = "Soubory QEL Hŕeb (*.qhr)|*.qhr|Soubory QEL Dos (*.q13)|*.q13";
+                              "qhr", ".Q13", kVoviAppName, kVoviConverter, kUnit);
   return kind;
 }
 

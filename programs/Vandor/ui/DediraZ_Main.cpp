@@ -127,15 +127,14 @@ TProgramWindowKind TForm_Main::WindowKind() {
   kind.Panels = {DataPanel("TW_Buttony", "TD_Right")};
   kind.MenuBarName = "MM_Dedira";
   kind.AboutName = "MI_Napoveda_ODedira";
-  kind.AboutCaption = "O aplikaci...";
   kind.AppName = kDediraAppName;
   kind.File = TFileSideKind{kDediraFileKind,
                             kDediraFileVersion,
                             TDediraBase::StaticClass(),
                             "qno",
                             "",
-                            "Soubory QEL Nosník (*.qno)|*.qno",
-                            "Soubory QEL Nosník (*.qno)|*.qno",
+                            ProgramFilesFilter("qno"),
+                            ProgramFilesFilter("qno"),
                             kDediraAppName,
                             "",
                             kUnit,

@@ -86,10 +86,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
       [this] { FDocument->SetSoilReportColumns(); });
   kind.MenuBarName = "MM_Zar1";
   kind.AboutName = "MI_Napoveda_OZar1";
-  kind.AboutCaption = "O aplikaci Návrh &pažení...";
   kind.AppName = kZar1AppName;
   kind.File = ProgramFileKind(kZar1FileKind, kZar1FileVersion, TZar1Base::StaticClass(),
-                              "Pažení návrh", "qp1", ".QE7", kZar1AppName, kZar1Converter, kUnit);
+                              "qp1", ".QE7", kZar1AppName, kZar1Converter, kUnit);
   return kind;
 }
 

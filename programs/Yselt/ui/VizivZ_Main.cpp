@@ -64,10 +64,9 @@ namespace {
 walls::TWallProgramKind VizivKind() {
   walls::TWallProgramKind kind;
   kind.File = ProgramFileKind(kVizivFileKind, kVizivFileVersion, TVizivBase::StaticClass(),
-                              "Duzer", "qop", ".Q14", "QEL_Viziv", "YseltDos", "VizivZ_Main");
+                              "qop", ".Q14", "QEL_Viziv", "YseltDos", "VizivZ_Main");
   kind.MenuBarName = "MM_Viziv";
   kind.AboutName = "MI_Napoveda_OViziv";
-  kind.AboutCaption = "O aplikaci &Duzer...";
   kind.SoilSet = 0x0F86539F;
   kind.DesignHeight = 225;
   kind.NewDocument = [] { return std::make_unique<TVizivBase>(); };

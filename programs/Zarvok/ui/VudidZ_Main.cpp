@@ -98,10 +98,9 @@ TProgramWindowKind TForm_Main::WindowKind() {
       });
   kind.MenuBarName = "MM_Vudid";
   kind.AboutName = "MI_Napoveda_OVudid";
-  kind.AboutCaption = "O aplikaci &Vudid...";
   kind.AppName = kVudidAppName;
   kind.File = ProgramFileKind(kVudidFileKind, kVudidFileVersion, TVudidBase::StaticClass(),
-                              "Vudid", "qpa", ".QE4", kVudidAppName, kVudidConverter, kUnit);
+                              "qpa", ".QE4", kVudidAppName, kVudidConverter, kUnit);
   return kind;
 }
 

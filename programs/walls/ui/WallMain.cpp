@@ -126,7 +126,6 @@ TProgramWindowKind TForm_WallMain::WindowKind() {
   kind.Panels = {{"TW_Buttony", "Data", "TD_Right", "MI_Data", "&Data", "MI_Nastaveni_PanelyNastroju_Data", "&Data"}};
   kind.MenuBarName = FWall.MenuBarName;
   kind.AboutName = FWall.AboutName;
-  kind.AboutCaption = FWall.AboutCaption;
   kind.AppName = FWall.File.AppName;
   kind.File = FWall.File;
   return kind;

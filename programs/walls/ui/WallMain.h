@@ -62,7 +62,6 @@ struct TWallProgramKind {
   TFileSideKind File;
   const char* MenuBarName;   // "MM_RIvo"
   const char* AboutName;     // the help menu's "about" item
-  const char* AboutCaption;  // "O aplikaci &Rorid idu..."
   std::uint32_t SoilSet;     // the parameter kinds of the soils frame
   std::int32_t DesignHeight; // the design frame's least height
   // The data file's document and the one a converted old file becomes (nullptr when it cannot).

@@ -277,7 +277,7 @@ TEST(StabCircle, TerrainAngles) {
     std::unique_ptr<TQLRadaBodu> terrain;
     const char* error;
   };
-  Case cases[] = {{flat(-20, 20, 15), "Zadaná smyková plocha se vraci"},
+  Case cases[] = {{flat(-20, 20, 15), "Zadaná smyková plocha se vrací"},
                   {flat(-20, 20, -1), "Zadaná smyková plocha neprotíná svah !"},
                   {flat(-5, 20, 5), "Smyková plocha zasahuje mimo zadaný výřez "},
                   {flat(-20, 5, 5), "Smyková plocha zasahuje mimo zadaný výřez "}};

@@ -118,13 +118,22 @@ TEST(Profil1D, TerrainHeightChangeBeyondTheLevelsRangeIsRefused) {
   EXPECT_DOUBLE_EQ(f.doc.KotaTerenu, 9999.5);
 }
 
-TEST(Profil1D, AddingAtAnExistingDepthNamesTheInterface) {
+// A depth the profile has is refused naming that interface by the number the grid shows for it: the
+// terrain 0, the next 1.
+TEST(Profil1D, AddingAtAnExistingDepthNamesTheInterfaceAsTheGridNumbersIt) {
   Panel f({0, 2});
   MessageLog log;
+  const auto shown = [&](int Row) {
+    QString caption;
+    f.frame->CG_1D_Body->OnCaptionRow(f.frame->CG_1D_Body, Row, caption);
+    return caption.toStdString();
+  };
   EXPECT_FALSE(f.frame->AddInterface(0));
-  EXPECT_EQ(log.Texts, std::vector<std::string>{"Přidávané rozhraní leží ve stejné hloubce jako\nrozhraní číslo: 1"});
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Přidávané rozhraní leží ve stejné hloubce jako\nrozhraní číslo: 0"});
+  EXPECT_EQ(shown(0), "0");
   EXPECT_FALSE(f.frame->AddInterface(2));
-  EXPECT_EQ(log.Texts.back(), "Přidávané rozhraní leží ve stejné hloubce jako\nrozhraní číslo: 2");
+  EXPECT_EQ(log.Texts.back(), "Přidávané rozhraní leží ve stejné hloubce jako\nrozhraní číslo: 1");
+  EXPECT_EQ(shown(1), "1");
   int before = 0, after = 0;
   f.frame->OnBeforeAdd = [&] { ++before; };
   f.frame->OnAfterAdd = [&] { ++after; };

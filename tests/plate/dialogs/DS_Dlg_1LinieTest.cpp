@@ -116,6 +116,34 @@ TEST_F(LineDialog, RefusalsLeaveTheModelAsItWas) {
   }
 }
 
+// The two springs' stiffnesses share the label "K": a refused one names the support it belongs to.
+TEST_F(LineDialog, ARefusedStiffnessNamesItsOwnSupport) {
+  struct Case {
+    QComboBox* TDlg_DS_1Linie::*Kind;
+    TFloatEdit* TDlg_DS_1Linie::*Stiffness;
+    std::string name;
+  };
+  const Case cases[] = {{&TDlg_DS_1Linie::CX_Wz, &TDlg_DS_1Linie::FE_K_Wz, "Podpora ve směru osy Z, K"},
+                        {&TDlg_DS_1Linie::CX_FiT, &TDlg_DS_1Linie::FE_K_FiT, "Podpora okolo tečny T, K"}};
+  for (const Case& c : cases) {
+    texts.clear();
+    TDlg_DS_1Linie d;
+    d.Setup(kModeNew, -1);
+    d.show();
+    d.IE_Cislo->SetValue(5);
+    d.IE_StycZacatek->SetValue(2);
+    d.IE_StycKonec->SetValue(3);
+    (d.*c.Kind)->setCurrentIndex(2);
+    d.Pages->setCurrentIndex(2);
+    (d.*c.Stiffness)->setText(QStringLiteral("0"));
+    d.AddClick();
+    QApplication::processEvents();
+    ASSERT_EQ(texts.size(), 1u) << c.name;
+    EXPECT_EQ(texts[0].substr(0, c.name.size() + 2), c.name + ": ") << texts[0];
+    EXPECT_EQ(LineNumbers(), (std::vector<std::int32_t>{2})) << c.name;
+  }
+}
+
 TEST_F(LineDialog, AnArcFollowsItsCentreAndRadiusOrSaysWhatIsWrong) {
   TDlg_DS_1Linie d;
   d.Setup(kModeNew, -1);

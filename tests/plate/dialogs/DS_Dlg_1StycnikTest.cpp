@@ -92,6 +92,28 @@ TEST_F(NodeDialog, ACoordinateBeyondEveryPlateIsRefused) {
   }
 }
 
+// The three springs' stiffnesses share the label "K": a refused one names the support it belongs to.
+TEST_F(NodeDialog, ARefusedStiffnessNamesItsOwnSupport) {
+  const std::string supports[3] = {"Podpora ve směru osy Z, K", "Podpora okolo osy X, K", "Podpora okolo osy Y, K"};
+  for (int k = 0; k < 3; ++k) {
+    texts.clear();
+    TDlg_DS_1Stycnik d;
+    d.Setup(kModeNew, -1);
+    d.show();
+    d.FE_X->SetValue(7);
+    d.FE_Y->SetValue(7 + k);
+    d.CX_Podpora[k]->setCurrentIndex(2);
+    d.Pages->setCurrentIndex(2);
+    d.FE_K[k]->setText(QStringLiteral("0"));
+    const std::int32_t before = model.Nodes->GetCount();
+    d.AddClick();
+    QApplication::processEvents();
+    ASSERT_EQ(texts.size(), 1u) << k;
+    EXPECT_EQ(texts[0].substr(0, supports[k].size() + 2), supports[k] + ": ") << texts[0];
+    EXPECT_EQ(model.Nodes->GetCount(), before);
+  }
+}
+
 TEST_F(NodeDialog, AZeroReachIsRefusedOnlyWhileDensificationIsOn) {
   for (bool on : {true, false}) {
     texts.clear();

@@ -9,11 +9,19 @@
 // screen inside the window, its panel scrolled to it where the panel scrolls. With
 // VELT_PROBE_PLACE="L,T,W,H" the probe then gives the window that place and size, as a user
 // dragging it would, and lets it settle before it closes the window.
+//
+// With VELT_PROBE_NAMES set, the probe first writes how the window names its program in its menus
+// and dialogs: "about <text>" for each item of its menus that opens the about box, then "open
+// <filters>" and "save <filters>" with the file types the dialogs of its Open and Save as commands
+// list ("a (*.x);;b (*.y)"; "none" when no file dialog showed), each dialog cancelled as a user
+// would.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -71,8 +79,43 @@ void TraceLayout(QMainWindow* Window) {
   }
 }
 
+// The file types of the dialog that Window's command Action shows: the dialog is cancelled as soon
+// as it shows; a command that shows another window instead has it closed after a wide wait.
+QByteArray DialogFilters(QMainWindow* Window, const char* Action) {
+  auto* action = Window->findChild<QAction*>(QString::fromLatin1(Action));
+  if (!action) return "none";
+  QByteArray seen = "none";
+  QTimer watch;
+  watch.setInterval(10);
+  int ticks = 0;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+        seen = dialog->nameFilters().join(QStringLiteral(";;")).toUtf8();
+        dialog->reject();
+        return;
+      }
+    if (++ticks > 3000)
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  watch.start();
+  action->trigger();
+  return seen;
+}
+
+void TraceNames(QMainWindow* Window) {
+  for (QAction* a : Window->findChildren<QAction*>()) {
+    QString text = a->text();
+    text.remove(u'&');
+    if (text.startsWith(QStringLiteral("O aplikaci"))) Trace("about " + a->text().toUtf8());
+  }
+  Trace("open " + DialogFilters(Window, "Open"));
+  Trace("save " + DialogFilters(Window, "SaveAs"));
+}
+
 void StartProbe() {
   const bool layout = std::getenv("VELT_PROBE_LAYOUT") != nullptr;
+  const bool names = std::getenv("VELT_PROBE_NAMES") != nullptr;
   const QList<QByteArray> place = qgetenv("VELT_PROBE_PLACE").split(',');
   auto* timer = new QTimer(QCoreApplication::instance());
   timer->setInterval(10);
@@ -83,6 +126,14 @@ void StartProbe() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* window = qobject_cast<QMainWindow*>(w);
       if (!window || !window->isVisible()) continue;
+      if (names && !window->property("veltProbeNamed").toBool()) {
+        window->setProperty("veltProbeNamed", true);
+        // The commands' dialogs run their own event loops, in which this timer must not run again.
+        timer->stop();
+        TraceNames(window);
+        timer->start();
+        return;
+      }
       if (layout || place.size() == 4) {
         ++*ticks;
         if (*ticks == 20 && layout) TraceLayout(window);

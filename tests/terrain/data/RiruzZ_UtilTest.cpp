@@ -239,8 +239,10 @@ TEST(RiruzUtilDocuments, BadDataMessage) {
     return velt::DefaultMessageResult(r.buttons);
   });
   ShowBadDataMessage();
+  ShowBadDataMessage("Souřadnice X");
   velt::SetMessageBoxAnswerer(nullptr);
-  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].text, "Data nejsou správně zadána.");
   EXPECT_EQ(shown[0].kind, velt::mkError);
+  EXPECT_EQ(shown[1].text, "Souřadnice X: Data nejsou správně zadána.");
 }

@@ -176,7 +176,7 @@ TEST_F(PointStructures, AddChecksStopAtTheFirstFailure) {
     std::int32_t number;
     std::string message;
   } cases[] = {
-      {"", "1", "A", 2, "Data nejsou správně zadána."},
+      {"", "1", "A", 2, "Souřadnice X: Data nejsou správně zadána."},
       {"10.01", "1", "A", 2,
        "X-ová souřadnice bodové stavby přesahuje pracovní okno. Povolený rozsah: <-10.00, 10.00>."},
       {"1", "-10.5", "A", 2,

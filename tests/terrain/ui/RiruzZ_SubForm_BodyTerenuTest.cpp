@@ -177,12 +177,21 @@ TEST_F(PointsPanel, TheThousandthPointEndsTheDialog) {
   EXPECT_EQ(data.Body->GetCount(), 1000);
 }
 
-TEST_F(PointsPanel, EmptyFieldsAreRefusedFirst) {
-  auto d = NewDialog();
-  Enter(*d, "1", "", "0", "1");
-  d->BB_PridejClick();
-  EXPECT_EQ(boxes.Last(), "Data nejsou správně zadána.");
-  EXPECT_EQ(data.Body->GetCount(), 0);
+// An empty field is refused first, naming it: the first empty one of X, Y, Z and the number.
+TEST_F(PointsPanel, EmptyFieldsAreRefusedFirstNamingTheField) {
+  const struct {
+    const char *x, *y, *z, *number, *message;
+  } cases[] = {{"", "", "0", "1", "Souřadnice X: Data nejsou správně zadána."},
+               {"1", "", "0", "1", "Souřadnice Y: Data nejsou správně zadána."},
+               {"1", "2", "", "1", "Souřadnice Z: Data nejsou správně zadána."},
+               {"1", "2", "0", "", "Číslo: Data nejsou správně zadána."}};
+  for (const auto& c : cases) {
+    auto d = NewDialog();
+    Enter(*d, c.x, c.y, c.z, c.number);
+    d->BB_PridejClick();
+    EXPECT_EQ(boxes.Last(), c.message);
+    EXPECT_EQ(data.Body->GetCount(), 0);
+  }
 }
 
 TEST_F(PointsPanel, OkAndNextStoresThePointAndFollowsItsNewPlace) {

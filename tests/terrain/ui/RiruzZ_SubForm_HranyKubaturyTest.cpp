@@ -82,7 +82,7 @@ TEST_F(VolumeEdges, TheDialogsChecksInTheirOrder) {
       {"1", "2", "1", "Hrana číslo 1 již existuje!"},
       {"2", "2", "5", "Počátek a konec hrany nesmí být ve stejném bodě!"},
       {"1", "9", "5", "Bod číslo 9 neexistuje!"},
-      {"", "2", "5", "Data nejsou správně zadána."},
+      {"", "2", "5", "Číslo bodu 1: Data nejsou správně zadána."},
   };
   for (const auto& r : refused) {
     Enter(d, r.a, r.b, r.number);

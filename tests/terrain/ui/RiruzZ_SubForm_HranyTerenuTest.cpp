@@ -91,7 +91,7 @@ TEST_F(EdgesPanel, TheEndsAreCheckedAndTheNumberProposalsMoveOn) {
       {"8", "1", "4", "Bod číslo 8 neexistuje!"},
       {"1", "3", "5", "Hrana číslo 5 již existuje!"},
       {"1", "3", "10000", "Číslo hrany může být maximálně 9999."},
-      {"", "3", "4", "Data nejsou správně zadána."},
+      {"", "3", "4", "Číslo bodu 1: Data nejsou správně zadána."},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.message);

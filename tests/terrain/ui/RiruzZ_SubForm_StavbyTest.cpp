@@ -96,7 +96,7 @@ TEST_F(StructuresPanel, PointDialogChecksInOrderAndStoresNothingOnARefusal) {
     const char* number;
     const char* message;
   } cases[] = {
-      {"", "1", "5", "Data nejsou správně zadána."},
+      {"", "1", "5", "Souřadnice X: Data nejsou správně zadána."},
       {"-10.01", "1", "5", "X-ová souřadnice bodu přesahuje pracovní okno. Povolený rozsah: <-10.00, 100.00>."},
       {"1", "100.01", "5", "Y-ová souřadnice bodu přesahuje pracovní okno. Povolený rozsah: <-10.00, 100.00>."},
       {"20", "20", "5", "Na těchto souřadnicích již leží bod terénu číslo 4. Opravte souřadnice bodu."},

@@ -128,7 +128,7 @@ TEST_F(BoreholesPanel, TheChecksOfAnAddRunInOrder) {
       {"3", "3", "3", "Na těchto souřadnicích již leží vrt číslo 1. Opravte souřadnice vrtu."},
       {"4", "4", "1", "Vrt číslo 1 již existuje."},
       {"4", "4", "10001", "Číslo vrtu může být maximálně 9999."},
-      {"4", "", "3", "Data nejsou správně zadána."},
+      {"4", "", "3", "Souřadnice Y: Data nejsou správně zadána."},
   };
   auto d = NewDialog();
   for (const Case& c : cases) {
