@@ -267,8 +267,6 @@ namespace {
 // safety on sliding and overturning 1 to 3, on the mesh 1 to 2, the friction's reduction kt 0.5
 // to 0.8, wp 0 to 1; a record holding another is refused where it is read.
 TEST(TLNastaveniReader, RefusesAValueItsEntryWouldRefuse) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   using S = TTLNastaveni;
   const double nan = std::nan(""), inf = HUGE_VAL;
   const std::vector<velt::test::TFieldValues<S>> rows = {

@@ -410,8 +410,6 @@ TEST(SedBase, TransferSetsTheFirstStagesWaterTableOnlyWithGeometry) {
 // the stage uses them or not: the table from the surface, the subsoil from 0.01 m (its entry
 // refuses the surface itself and shows two decimals), both within 1000 m.
 TEST(SedVodaReader, RefusesADepthItsEntryWouldRefuse) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   const std::vector<velt::test::TFieldValues<TSedVoda>> rows = {
       {"HPV", &TSedVoda::HloubkaHPV, {0, 1000}, {nan, inf, -inf, -0.01, 1000.5, 2000}},

@@ -479,8 +479,6 @@ TEST(RockBlockReader, RefusesAValueItsEntryWouldRefuse) {
 // inclination within ±89.99° (its field refuses ±90 and shows two decimals).
 template <typename TCase>
 void ExpectCaseSettingsWithinTheirEntries(const char* Kind) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   const std::vector<velt::test::TFieldValues<TCase>> rows = {
       {"stupeň", &TCase::PozadovanyStupen, {1, 10}, {nan, inf, 0.99, 10.01, 20}},

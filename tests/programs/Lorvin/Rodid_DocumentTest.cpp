@@ -206,8 +206,6 @@ TEST(RodidBase, AnUnknownMethodOrTroughShapeIsAReadError) {
 // to 1000 m, the cover and the distance up to 45 m, the modulus from 0.01 and Poisson's ratio
 // within 0.01 to 0.49; a record holding another is refused where it is read.
 TEST(RodidGeometrie, AValueItsEntryWouldRefuseIsAReadError) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   const double nan = std::nan(""), inf = HUGE_VAL;
   const std::vector<velt::test::TFieldValues<TRodidGeometrie>> rows = {
       {"r", &TRodidGeometrie::PolomerVyrubu, {0.001, 1000}, {nan, inf, 0, 0.0004, -1, 2000}},
@@ -222,8 +220,6 @@ TEST(RodidGeometrie, AValueItsEntryWouldRefuseIsAReadError) {
 // The computation's settings as their entries take them: the distortion from 1, the surcharge
 // from 0, the inflexion point's coefficient 2.10 to 3.50, the face's displacement 0 to 1000 mm.
 TEST(RodidVypocet, AValueItsEntryWouldRefuseIsAReadError) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   const double nan = std::nan(""), inf = HUGE_VAL;
   const std::vector<velt::test::TFieldValues<TRodidVypocet>> rows = {
       {"zkreslení", &TRodidVypocet::NasobekZkresleni, {1, 1000}, {nan, inf, 0.5, -1}},

@@ -556,8 +556,6 @@ TEST(PileStreams, ADataFileSavesReopensAndSavesToTheSameBytes) {
 // 1000 m; a record holding another is refused where it is read. The defaults: a pile of 8 m
 // projecting 1 m.
 TEST(PilotaGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   const double nan = std::nan(""), inf = HUGE_VAL;
   const std::vector<velt::test::TFieldValues<TPilotaGeometrie>> rows = {
       {"délka", &TPilotaGeometrie::DelkaZivira, {1.01, 100}, {nan, inf, 0.1, 1.0, 0.5, 100.5, 200}},

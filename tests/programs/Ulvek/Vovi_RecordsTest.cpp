@@ -276,8 +276,6 @@ TEST(VoviRecords, AValueItsEntryWouldRefuseIsAReadError) {
 // The internal stability's values as their entries take them: the angle 1 to 90° or left empty,
 // the reduction 0.5 to 1, the factors of safety 1 to 3.
 TEST(VoviRecords, AnInternalStabilityValueItsEntryWouldRefuseIsAReadError) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   const double nan = std::nan(""), inf = HUGE_VAL;
   const std::vector<velt::test::TFieldValues<TVoviVnitrStab>> rows = {
       {"úhel", &TVoviVnitrStab::Uhel, {nan, 1, 90}, {inf, 0.99, 90.01, 180}},
