@@ -12,6 +12,8 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace velt::test {
 
@@ -88,6 +90,54 @@ void ExpectLineWidthReader(TSet Set) {
   for (double v : {0.1, 0.6, 10.0}) EXPECT_TRUE((SettingsReadBack<TSettings>(Set, v))) << "width " << v;
   for (double v : {nan, inf, -inf, 0.0, 0.0078125, 0.09, -0.2, 10.01})
     EXPECT_FALSE((SettingsReadBack<TSettings>(Set, v))) << "width " << v;
+}
+
+// One double field of a record with the values its reader must take and those it must refuse.
+template <class Record>
+struct TFieldValues {
+  const char* Name;
+  double Record::*Field;
+  std::vector<double> Taken, Refused;
+};
+
+// A record as its type makes it, with no field set.
+template <class Record>
+struct TValueInitialised {
+  Record operator()() const { return Record(); }
+};
+
+// Whether the record's stream reads back as an object.
+struct TReadsBackObject {
+  bool operator()(const TVeltObject& Record) const { return ReadsBack(ObjectBytes(Record)); }
+};
+
+// Whether a fresh record with Field set to Value reads back. MakeRecord either returns the fresh
+// record or, for a record that cannot be copied, sets up a value-initialised one it is given.
+template <class Record, class Make, class Reads>
+bool ReadsWithFieldSet(const Make& MakeRecord, const Reads& ReadsBackFn, double Record::*Field, double Value) {
+  if constexpr (std::is_invocable_v<const Make&, Record&>) {
+    Record r{};
+    MakeRecord(r);
+    r.*Field = Value;
+    return ReadsBackFn(r);
+  } else {
+    Record r = MakeRecord();
+    r.*Field = Value;
+    return ReadsBackFn(r);
+  }
+}
+
+// For each row, each Taken value set in a fresh record reads back and each Refused value does not;
+// a failure names the row and the value.
+template <class Record, class Make = TValueInitialised<Record>, class Reads = TReadsBackObject>
+void ExpectOnlyTakenValuesRead(const std::vector<TFieldValues<Record>>& Rows, Make MakeRecord = {},
+                               Reads ReadsBackFn = {}) {
+  for (const auto& row : Rows) {
+    for (double v : row.Taken)
+      EXPECT_TRUE((ReadsWithFieldSet<Record>(MakeRecord, ReadsBackFn, row.Field, v))) << row.Name << " " << v;
+    for (double v : row.Refused)
+      EXPECT_FALSE((ReadsWithFieldSet<Record>(MakeRecord, ReadsBackFn, row.Field, v))) << row.Name << " " << v;
+  }
 }
 
 }  // namespace velt::test

@@ -267,15 +267,9 @@ namespace {
 // safety on sliding and overturning 1 to 3, on the mesh 1 to 2, the friction's reduction kt 0.5
 // to 0.8, wp 0 to 1; a record holding another is refused where it is read.
 TEST(TLNastaveniReader, RefusesAValueItsEntryWouldRefuse) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   using S = TTLNastaveni;
   const double nan = std::nan(""), inf = HUGE_VAL;
-  const struct {
-    const char* Name;
-    double S::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<S>> rows = {
       {"γmφ", &S::UzivGamaMFi, {0.5, 3}, {nan, inf, 0.49, 3.01}},
       {"γmc", &S::UzivGamaMC, {0.5, 3}, {nan, 0, 3.5}},
       {"γmν", &S::UzivGamaMNy, {0.5, 3}, {nan, -inf, 0.4}},
@@ -287,18 +281,7 @@ TEST(TLNastaveniReader, RefusesAValueItsEntryWouldRefuse) {
       {"kt", &S::Kt, {0.5, 0.8}, {nan, 0.49, 0.81}},
       {"wp", &S::Wp, {0, 1}, {nan, inf, -0.01, 1.01, 2}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      S s;
-      s.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(s))) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      S s;
-      s.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(s))) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows);
 }
 
 }  // namespace

@@ -725,31 +725,14 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
   using velt::test::ObjectBytes;
   using velt::test::ReadsBack;
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-  const struct {
-    const char* Name;
-    double TTLPosouzeni::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<TTLPosouzeni>> rows = {
       {"ψ", &TTLPosouzeni::Psi, {0.01, 80}, {nan, inf, 0, 80.01, 160}},
       {"a", &TTLPosouzeni::A, {0, 1000}, {nan, inf, -0.01, 2000}},  // the user's adhesion
       {"γmψ", &TTLPosouzeni::GamaMpsi, {0.9, 1.5}, {nan, inf, 0.89, 3}},
       {"γa", &TTLPosouzeni::GamaMa, {0.9, 2}, {nan, -inf, 0.89, 4}},
       {"Rd", &TTLPosouzeni::Rd, {0, 1e6}, {nan, inf, -1}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      TTLPosouzeni r;
-      r.UzivHodnoty = true;
-      r.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      TTLPosouzeni r;
-      r.UzivHodnoty = true;
-      r.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows, [](TTLPosouzeni& r) { r.UzivHodnoty = true; });
   // An adhesion taken from the footing soil is within the soil's cohesion range, 0 to 10^4 kPa.
   for (const auto& [v, taken] : {std::pair{5000.0, true}, {10000.0, true}, {nan, false}, {-1.0, false}, {10001.0, false}}) {
     TTLPosouzeni r;

@@ -410,29 +410,12 @@ TEST(SedBase, TransferSetsTheFirstStagesWaterTableOnlyWithGeometry) {
 // the stage uses them or not: the table from the surface, the subsoil from 0.01 m (its entry
 // refuses the surface itself and shows two decimals), both within 1000 m.
 TEST(SedVodaReader, RefusesADepthItsEntryWouldRefuse) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-  const struct {
-    const char* Name;
-    double TSedVoda::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<TSedVoda>> rows = {
       {"HPV", &TSedVoda::HloubkaHPV, {0, 1000}, {nan, inf, -inf, -0.01, 1000.5, 2000}},
       {"NP", &TSedVoda::HloubkaNP, {0.01, 1000}, {nan, inf, 0, 0.004, -1, 2000}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      TSedVoda water;
-      water.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(water))) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      TSedVoda water;
-      water.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(water))) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows);
 }
 
 }  // namespace

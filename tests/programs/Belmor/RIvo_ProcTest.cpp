@@ -4,6 +4,7 @@
 #include "RIvo_Proc.h"
 
 #include "ByteFixture.h"
+#include "../../support/DamagedField.h"
 #include "ConvertedFileFixture.h"
 #include "FClasses.h"
 #include "RtlStreams.h"
@@ -256,11 +257,7 @@ TEST(RIvoProc, AShapeValueItsFieldWouldRefuseIsAReadError) {
     return true;
   };
   const double nan = std::nan(""), inf = HUGE_VAL;
-  const struct {
-    const char* Name;
-    double TTZedTvarZdi::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<TTZedTvarZdi>> rows = {
       {"k1", &TTZedTvarZdi::k1, {0.05, 1000}, {nan, inf, -0.5, 0.04, 2000}},
       {"k2", &TTZedTvarZdi::k2, {0, 0.05, 1000}, {nan, -inf, 1000.5}},
       {"k9", &TTZedTvarZdi::k9, {0, 1000}, {nan, inf, -0.1, 0.04}},
@@ -268,18 +265,7 @@ TEST(RIvoProc, AShapeValueItsFieldWouldRefuseIsAReadError) {
       {"s2", &TTZedTvarZdi::s2, {0, 1000}, {nan, inf, 2000}},
       {"s3", &TTZedTvarZdi::s3, {0, 1000}, {nan, -inf, 2000}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      TTZedTvarZdi t = Defaults();
-      t.*row.Field = v;
-      EXPECT_TRUE(reads(t)) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      TTZedTvarZdi t = Defaults();
-      t.*row.Field = v;
-      EXPECT_FALSE(reads(t)) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows, [] { return Defaults(); }, reads);
 }
 
 }  // namespace

@@ -317,27 +317,12 @@ TEST(UZedDimenzaceReader, ADesignValueItsEntryWouldRefuseIsAReadError) {
   using velt::test::ObjectBytes;
   using velt::test::ReadsBack;
   const double nan = std::nan(""), inf = HUGE_VAL;
-  const struct {
-    const char* Name;
-    double TUZedDimenzace::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<TUZedDimenzace>> rows = {
       {"krytí", &TUZedDimenzace::Kryti, {10, 2100}, {nan, inf, 9.9, 4200}},
       {"profil", &TUZedDimenzace::ProfVyzt, {2, 1000}, {nan, -inf, 1.9, 2000}},
       {"šířka", &TUZedDimenzace::SirkaPrur, {0.1, 1000}, {nan, inf, 0.09, 2000}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      TUZedDimenzace r;
-      r.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      TUZedDimenzace r;
-      r.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows);
   for (double v : {nan, inf, 2e6}) {
     TUZedDimenzace r;
     r.GetKoeficienty().Add(&v);

@@ -3,6 +3,7 @@
 #include "DUvu_Proc.h"
 
 #include "ByteFixture.h"
+#include "../../support/DamagedField.h"
 #include "FClasses.h"
 #include "RtlStreams.h"
 #include "TL_Konstrukce.h"
@@ -223,11 +224,7 @@ TEST(DUvuProc, AShapeValueItsFieldWouldRefuseIsAReadError) {
     return true;
   };
   const double nan = std::nan(""), inf = HUGE_VAL;
-  const struct {
-    const char* Name;
-    double TUZedTvarZdi::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<TUZedTvarZdi>> rows = {
       {"k", &TUZedTvarZdi::k, {0.05, 1000}, {nan, inf, -0.5, 0.04, 2000}},
       {"v1", &TUZedTvarZdi::v1, {0, 0.05, 1000}, {nan, inf, 2000}},
       {"x1", &TUZedTvarZdi::x1, {0.05, 1000}, {nan, inf, 2000}},
@@ -235,18 +232,7 @@ TEST(DUvuProc, AShapeValueItsFieldWouldRefuseIsAReadError) {
       {"Dřík", &TUZedTvarZdi::Drik, {0, 1000}, {nan, inf, 0.01}},
       {"s1", &TUZedTvarZdi::s1, {0, 1000}, {nan, inf, -0.01, 2000}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      TUZedTvarZdi t = Defaults();
-      t.*row.Field = v;
-      EXPECT_TRUE(reads(t)) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      TUZedTvarZdi t = Defaults();
-      t.*row.Field = v;
-      EXPECT_FALSE(reads(t)) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows, Defaults, reads);
 }
 
 }  // namespace

@@ -452,11 +452,7 @@ TEST(RockBlockReader, RefusesAValueItsEntryWouldRefuse) {
   using velt::test::ReadsBack;
   using B = TDiDodiSkalniBlok;
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-  const struct {
-    const char* Name;
-    double B::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<B>> rows = {
       {"gama", &B::Gama, {0, 100}, {nan, inf, -0.01, 100.01}},
       {"fi1", &B::Fi1, {0, 80}, {nan, -inf, -0.01, 80.01}},
       {"fi2", &B::Fi2, {0, 80}, {nan, inf, -0.01, 80.01}},
@@ -466,18 +462,7 @@ TEST(RockBlockReader, RefusesAValueItsEntryWouldRefuse) {
       {"alfa", &B::AlfaF, {-360, 360}, {nan, inf, -inf, -360.5, 360.5}},
       {"FH", &B::FH, {-1e6, 1e6}, {nan, inf, -1.01e6, 1.01e6}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      B block;
-      block.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(block))) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      B block;
-      block.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(block))) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows);
   // A point's coordinate may be not yet given, but never not a number or beyond the drawing.
   for (double v : {nan, inf, 1.01e5}) {
     B block;
@@ -494,30 +479,14 @@ TEST(RockBlockReader, RefusesAValueItsEntryWouldRefuse) {
 // inclination within ±89.99° (its field refuses ±90 and shows two decimals).
 template <typename TCase>
 void ExpectCaseSettingsWithinTheirEntries(const char* Kind) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-  const struct {
-    const char* Name;
-    double TCase::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<TCase>> rows = {
       {"stupeň", &TCase::PozadovanyStupen, {1, 10}, {nan, inf, 0.99, 10.01, 20}},
       {"síla", &TCase::KotevniSila, {0, 1e6}, {nan, inf, -0.01, 1.01e6}},
       {"sklon", &TCase::SklonKotevniSily, {-89.99, 0, 89.99}, {nan, inf, -inf, -90, 90, 180}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      TCase c;
-      c.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(c))) << Kind << " " << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      TCase c;
-      c.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(c))) << Kind << " " << row.Name << " " << v;
-    }
-  }
+  SCOPED_TRACE(Kind);
+  velt::test::ExpectOnlyTakenValuesRead(rows);
 }
 
 TEST(StabilityCaseReader, RefusesASettingItsEntryWouldRefuse) {

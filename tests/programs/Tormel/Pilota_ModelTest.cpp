@@ -556,32 +556,15 @@ TEST(PileStreams, ADataFileSavesReopensAndSavesToTheSameBytes) {
 // 1000 m; a record holding another is refused where it is read. The defaults: a pile of 8 m
 // projecting 1 m.
 TEST(PilotaGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   const double nan = std::nan(""), inf = HUGE_VAL;
-  const struct {
-    const char* Name;
-    double TPilotaGeometrie::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<TPilotaGeometrie>> rows = {
       {"délka", &TPilotaGeometrie::DelkaZivira, {1.01, 100}, {nan, inf, 0.1, 1.0, 0.5, 100.5, 200}},
       {"průměr", &TPilotaGeometrie::PrumerZivira, {0.01, 100}, {nan, inf, 0, 200}},
       {"průměr v patě", &TPilotaGeometrie::PrumerVPate, {0.01, 100}, {nan, -inf, 0.004, 200}},
       {"vysazení", &TPilotaGeometrie::Vysazeni, {0, 7.99}, {nan, inf, -0.01, 8, 16}},
       {"hz", &TPilotaGeometrie::hz, {0, 1000}, {nan, inf, -0.01, 2000}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      TPilotaGeometrie g;
-      g.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      TPilotaGeometrie g;
-      g.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows);
 }
 
 }  // namespace

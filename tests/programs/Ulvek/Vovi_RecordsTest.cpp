@@ -276,31 +276,14 @@ TEST(VoviRecords, AValueItsEntryWouldRefuseIsAReadError) {
 // The internal stability's values as their entries take them: the angle 1 to 90° or left empty,
 // the reduction 0.5 to 1, the factors of safety 1 to 3.
 TEST(VoviRecords, AnInternalStabilityValueItsEntryWouldRefuseIsAReadError) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
   const double nan = std::nan(""), inf = HUGE_VAL;
-  const struct {
-    const char* Name;
-    double TVoviVnitrStab::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<TVoviVnitrStab>> rows = {
       {"úhel", &TVoviVnitrStab::Uhel, {nan, 1, 90}, {inf, 0.99, 90.01, 180}},
       {"redukce", &TVoviVnitrStab::RedukceTlaku, {0.5, 1}, {nan, inf, 0.49, 1.01}},
       {"γc1", &TVoviVnitrStab::GamaC1, {1, 3}, {nan, inf, 0.99, 6}},
       {"γc2", &TVoviVnitrStab::GamaC2, {1, 3}, {nan, -inf, 3.01}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      TVoviVnitrStab r;
-      r.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      TVoviVnitrStab r;
-      r.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows);
 }
 
 }  // namespace

@@ -786,11 +786,7 @@ TEST(AbutmentLoadsReader, RefusesAValueItsEntryWouldRefuse) {
   using velt::test::ReadsBack;
   using Z = TVizivZatizeni;
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-  const struct {
-    const char* Name;
-    double Z::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<Z>> rows = {
       {"a1", &Z::a1, {0, 1000}, {nan, inf, -0.01, 1000.5}},
       {"výška", &Z::Vyska, {0, 1000}, {nan, -inf, -0.01, 1000.5}},
       {"a2", &Z::a2, {0, 1000}, {nan, inf, -0.01, 1000.5}},
@@ -805,18 +801,7 @@ TEST(AbutmentLoadsReader, RefusesAValueItsEntryWouldRefuse) {
       {"krátkodobé vodorovné", &Z::NahodKratkod_Vodor, {-1e6, 1e6}, {nan, inf, -inf, -1.01e6, 1.01e6}},
       {"přechodová vodorovné", &Z::PrechVavov_Vodor, {-1e6, 1e6}, {nan, -1.01e6, 1.01e6}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      Z z;
-      z.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(z))) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      Z z;
-      z.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(z))) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows);
   for (double v : {0.01, 100.0}) {
     TVizivMaterial m;
     m.GamaZdi = v;
@@ -839,27 +824,12 @@ TEST(VizivDimenzaceReader, ADesignValueItsEntryWouldRefuseIsAReadError) {
   using velt::test::ObjectBytes;
   using velt::test::ReadsBack;
   const double nan = std::nan(""), inf = HUGE_VAL;
-  const struct {
-    const char* Name;
-    double TVizivDimenzace::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<TVizivDimenzace>> rows = {
       {"krytí", &TVizivDimenzace::Kryti, {10, 2100}, {nan, inf, 9.9, 4200}},
       {"profil", &TVizivDimenzace::ProfilVyztuze, {2, 1000}, {nan, -inf, 1.9, 2000}},
       {"souč. dov. namáhání", &TVizivDimenzace::SoucDovNamah, {1, 1000}, {nan, inf, 0.99, 2000}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      TVizivDimenzace r;
-      r.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      TVizivDimenzace r;
-      r.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows);
   for (double v : {nan, inf, 2e6}) {
     TVizivDimenzace r;
     r.GetKoeficienty().Add(&v);

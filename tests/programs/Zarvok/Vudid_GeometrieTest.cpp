@@ -275,11 +275,7 @@ TEST(VudidGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
   using velt::test::ReadsBack;
   const double nan = std::nan(""), inf = HUGE_VAL;
   using G = TVudidGeometrie;
-  const struct {
-    const char* Name;
-    double G::*Field;
-    std::vector<double> Taken, Refused;
-  } rows[] = {
+  const std::vector<velt::test::TFieldValues<G>> rows = {
       {"t", &G::t, {0.05, 1000}, {nan, inf, 0.04, 2000}},
       {"cx", &G::cx, {0.05, 1000}, {nan, 0, 2000}},
       {"cy", &G::cy, {0.05, 1000}, {nan, -inf, 2000}},
@@ -302,18 +298,7 @@ TEST(VudidGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
       {"avy", &G::avy, {0, 1000}, {nan, inf}},
       {"bvy", &G::bvy, {0, 1000}, {nan, inf}},
   };
-  for (const auto& row : rows) {
-    for (double v : row.Taken) {
-      G g;
-      g.*row.Field = v;
-      EXPECT_TRUE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
-    }
-    for (double v : row.Refused) {
-      G g;
-      g.*row.Field = v;
-      EXPECT_FALSE(ReadsBack(ObjectBytes(g))) << row.Name << " " << v;
-    }
-  }
+  velt::test::ExpectOnlyTakenValuesRead(rows);
   for (double TVudidSterkPolstar::*field : {&TVudidSterkPolstar::d_sp, &TVudidSterkPolstar::h_sp}) {
     for (double v : {nan, 0.1, 1000.0}) {
       TVudidSterkPolstar c;
