@@ -11,6 +11,7 @@
 #include "Brenzo_LayerUzlyLinie.h"
 #include "Brenzo_Oblasti.h"
 #include "MeshModuleRegistry.h"
+#include "OffscreenBenchModel.h"
 #include "QLZ_NastaveniRozhrani_2D.h"
 #include "QL_RadaBodu.h"
 #include "QL_Rozhrani_2D.h"
@@ -27,26 +28,9 @@
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "fem_mesh_mode_bench";
-  static char* argv[] = {name, nullptr};
-  // Kept to the end of the process: the drawing's shared fonts and patterns outlive any exit
-  // order in which the application could go first.
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using velt::bench::AddLevelInterface;
 
-void AddInterface(TBrenzoBase& Doc, double Y, TQLZemina* Soil) {
-  auto* row = new TQLRozhrani2D(Doc.XMin, Doc.XMax);
-  row->Clear();
-  for (const TBodRady& p : {MakeBodRady(true, Doc.XMin, Y), MakeBodRady(true, Doc.XMax, Y)}) row->Add(&p);
-  row->Zemina = Soil;
-  Doc.GetRozhrani()->Add(row);
-}
+QApplication& App() { return velt::bench::OffscreenApp("fem_mesh_mode_bench"); }
 
 struct MeshModeScene {
   explicit MeshModeScene(double Side) {
@@ -59,8 +43,8 @@ struct MeshModeScene {
       soil = new TQLZemina();
       doc.SetZemina(index, soil);
     }
-    AddInterface(doc, 0, soils[0]);
-    AddInterface(doc, -4, soils[1]);
+    AddLevelInterface(doc, 0, soils[0]);
+    AddLevelInterface(doc, -4, soils[1]);
     doc.ProfilChanged();
     doc.SitData->Sit_Delka = Side;
     doc.TopologyChanged(true, true);

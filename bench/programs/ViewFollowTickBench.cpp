@@ -17,6 +17,7 @@
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "MeshModuleRegistry.h"
+#include "OffscreenBenchModel.h"
 #include "QLPrograms.h"
 #include "QL_RadaBodu.h"
 #include "QL_Rozhrani_2D.h"
@@ -33,26 +34,9 @@
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "view_follow_tick_bench";
-  static char* argv[] = {name, nullptr};
-  // Kept to the end of the process: the drawing's shared fonts and patterns outlive any exit
-  // order in which the application could go first.
-  static QApplication* app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using velt::bench::AddLevelInterface;
 
-void AddInterface(TBrenzoBase& Doc, double Y, TQLZemina* Soil) {
-  auto* row = new TQLRozhrani2D(Doc.XMin, Doc.XMax);
-  row->Clear();
-  for (const TBodRady& p : {MakeBodRady(true, Doc.XMin, Y), MakeBodRady(true, Doc.XMax, Y)}) row->Add(&p);
-  row->Zemina = Soil;
-  Doc.GetRozhrani()->Add(row);
-}
+QApplication& App() { return velt::bench::OffscreenApp("view_follow_tick_bench"); }
 
 // The lining job's ground and mesh by the document's own calls.
 void EnterTheLiningJob(TVozevBase& Doc) {
@@ -68,7 +52,7 @@ void EnterTheLiningJob(TVozevBase& Doc) {
   std::int32_t index = -1;
   Doc.SetZemina(index, soil);
   Doc.HloubkaPod = 60;
-  AddInterface(Doc, 0, soil);
+  AddLevelInterface(Doc, 0, soil);
   Doc.ProfilChanged();
   Doc.SitData->Sit_Delka = 0.6;
   Doc.TopologyChanged(true, true);
