@@ -137,17 +137,6 @@ bool AnchoredWallUnderAGivenPressure(TProgramWindow& W, const fs::path& Job) {
 }
 #endif
 
-#if defined(VELT_SWEEP_STAB)
-// The slope-stability program's classes, and its module's texts for the frames it makes.
-struct TFalvinTexts {
-  TFalvinTexts() {
-    stab::RegisterStabClasses();
-    companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Falvinmod");
-  }
-  ~TFalvinTexts() { companiontest::RemoveCompanionTexts(); }
-};
-#endif
-
 // The job sweeps' programs, and those whose windows they leave out.
 const std::vector<TSweepProgram>& ReportPrograms() {
   static const std::vector<TSweepProgram> programs = [] {

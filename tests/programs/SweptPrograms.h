@@ -16,6 +16,7 @@
 #elif defined(VELT_SWEEP_TERRAIN)
 #include "RudokEngineWindow.h"
 #elif defined(VELT_SWEEP_STAB)
+#include "../support/CompanionReportTexts.h"
 #include "Falvin_Main.h"
 #include "Stab_Base.h"
 #else
@@ -88,6 +89,18 @@ struct TSweepProgram {
   // Puts the seed job's content into the shown window; none: the window's new job is the seed.
   std::function<void(TProgramWindow&)> Content = {};
 };
+
+#if defined(VELT_SWEEP_STAB)
+// The slope-stability program's classes, and its report texts as its module's Czech report-text
+// library gives them, for the life of its window.
+struct TFalvinTexts {
+  TFalvinTexts() {
+    stab::RegisterStabClasses();
+    companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Falvinmod");
+  }
+  ~TFalvinTexts() { companiontest::RemoveCompanionTexts(); }
+};
+#endif
 
 // A failed program's case names its launcher.
 [[maybe_unused]] void PrintTo(const TSweepProgram& Program, std::ostream* Out) { *Out << Program.Launcher; }

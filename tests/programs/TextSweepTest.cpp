@@ -60,18 +60,6 @@ struct TTextProgram {
 };
 void PrintTo(const TTextProgram& Program, std::ostream* Out) { *Out << Program.Launcher; }
 
-#if defined(VELT_SWEEP_STAB)
-// The slope-stability program's classes, and its report texts as its module's Czech report-text
-// library gives them.
-struct TFalvinTexts {
-  TFalvinTexts() {
-    stab::RegisterStabClasses();
-    companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Falvinmod");
-  }
-  ~TFalvinTexts() { companiontest::RemoveCompanionTexts(); }
-};
-#endif
-
 // The sweeps' programs, and those whose windows the job sweeps leave out.
 const std::vector<TTextProgram>& TextPrograms() {
   static const std::vector<TTextProgram> programs = [] {
