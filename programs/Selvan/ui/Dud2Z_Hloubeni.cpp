@@ -289,9 +289,9 @@ void TSubForm_Dud2_Hloubeni::UpdateRanges() {
   QuantityEntry(FE_MocnostVrstvy, ql_unit::kMainLength,
                 {.KeepFormat = true,
                  .Range = FieldRange(TDud2_Hloubeni::MocnostVrstvyRange(stage->GetHloubeni().HloubkaJamy))});
-  const double depthMax = TDud2_Hloubeni::HloubkaJamyRange(Document->GetGeometrie().DelkaSteny).Max;
   QuantityEntry(FE_HloubkaJamy, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{0, depthMax, false}});
+                {.KeepFormat = true,
+                 .Range = FieldRange(TDud2_Hloubeni::HloubkaJamyRange(Document->GetGeometrie().DelkaSteny))});
 }
 
 void TSubForm_Dud2_Hloubeni::StoreControls() {

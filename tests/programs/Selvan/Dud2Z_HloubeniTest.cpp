@@ -40,13 +40,14 @@ TEST(Dud2Hloubeni, TheEditsKeepDepthAndThicknessWithinTheWall) {
     EXPECT_EQ(Accepts(frame->FE_HloubkaJamy, c.text), c.depth) << c.text;
     EXPECT_EQ(Accepts(frame->FE_MocnostVrstvy, c.text), c.thickness) << c.text;
   }
-  // A deeper pit lets the fill grow at once; the canvas, as the field, takes no depth of 0.
+  // A deeper pit lets the fill grow at once; the canvas, as the field, takes a pit of 1 cm at the
+  // least (what its two decimals show above 0).
   frame->LoadControls();
   Enter(frame, frame->FE_HloubkaJamy, 4.0);
   EXPECT_TRUE(Accepts(frame->FE_MocnostVrstvy, "3.9"));
   TFloatRangeAttr* range = host.Hloubeni->GetDimensionRange(0, 1);
-  EXPECT_DOUBLE_EQ(range->Min(), 0.0);
-  EXPECT_FALSE(range->IncludeMin());
+  EXPECT_DOUBLE_EQ(range->Min(), 0.01);
+  EXPECT_TRUE(range->IncludeMin());
   EXPECT_DOUBLE_EQ(range->Max(), 4.9);
   // A pit shallower than 0.1 m leaves the fill no thickness but 0.
   host.d.stage().GetHloubeni().HloubkaJamy = 0.05;
