@@ -34,14 +34,17 @@ inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
   // A report language, as a running program has one.
   SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
   std::unique_ptr<TVeltObject> document = std::make_unique<TZar1Base>();
+  bool read = true;
   WithConvertedFile(ConvertedFile(Data, Size), "velt-zar1import-fuzz", [&](TReaderDataFile& Reader) {
     try {
       ImportZar1Data(Reader, static_cast<TZar1Base&>(*document));
     } catch (const std::exception&) {
-      // A damaged entry is a read error the window shows.
+      // A damaged entry is a read error the window shows: the import is refused as a whole, and
+      // what it had read by then is never a job of the user's, so it is not saved.
+      read = false;
     }
   });
-  OpenedAndSavedAgain<TZar1Base>(document);
+  if (read) OpenedAndSavedAgain<TZar1Base>(document);
   SetReportTextLookup(nullptr);
 }
 

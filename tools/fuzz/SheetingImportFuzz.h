@@ -33,16 +33,19 @@ inline void OneInput(const std::uint8_t* Data, std::size_t Size) {
   SetReportTextLookup([](std::int32_t Id) { return "text " + std::to_string(Id); });
   std::unique_ptr<TVeltObject> document = std::make_unique<TDud2Base>();
   auto& doc = static_cast<TDud2Base&>(*document);
+  bool read = true;
   WithConvertedFile(ConvertedFile(Data, Size), "velt-dud2import-fuzz", [&](TReaderDataFile& Reader) {
     try {
       ReadDud2WallBlock(Reader, doc);
       ReadDud2SettingsBlock(Reader, doc);
       ReadDud2StagesBlock(Reader, doc);
     } catch (const std::exception&) {
-      // A damaged entry is a read error the window shows.
+      // A damaged entry is a read error the window shows: the import is refused as a whole, and
+      // what it had read by then is never a job of the user's, so it is not saved.
+      read = false;
     }
   });
-  OpenedAndSavedAgain<TDud2Base>(document);
+  if (read) OpenedAndSavedAgain<TDud2Base>(document);
   SetReportTextLookup(nullptr);
 }
 
