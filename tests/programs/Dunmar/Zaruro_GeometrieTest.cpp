@@ -175,18 +175,8 @@ namespace {
 // The wall's inclination as the wall-shape frame takes it, 0 to 45°: a list holding another is
 // refused where it is read.
 TEST(ZaruroBlocks, AnInclinationItsEntryWouldRefuseIsAReadError) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
-  for (double v : {0.0, 10.0, 45.0}) {
-    TZaruroBlokList blocks;
-    blocks.Sklon = v;
-    EXPECT_TRUE(ReadsBack(ObjectBytes(blocks))) << v;
-  }
-  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, -0.01, 45.01, 90.0}) {
-    TZaruroBlokList blocks;
-    blocks.Sklon = v;
-    EXPECT_FALSE(ReadsBack(ObjectBytes(blocks))) << v;
-  }
+  velt::test::ExpectOnlyTakenValuesRead<TZaruroBlokList>(
+      {{"sklon", &TZaruroBlokList::Sklon, {0.0, 10.0, 45.0}, {std::nan(""), HUGE_VAL, -HUGE_VAL, -0.01, 45.01, 90.0}}});
 }
 
 }  // namespace

@@ -147,28 +147,9 @@ TEST(Dud2Vypocet, DefaultsStreamAndOlderVersions) {
 // The pit's depth above 0 (shown with two decimals) and the fill's thickness from 0, both within
 // the length bound of 10^5 m, are read as their entries take them before a wall narrows them.
 TEST(Dud2Vstupy, APitValueItsEntryWouldRefuseIsAReadError) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
-  for (double v : {0.01, 4.9, 1e5}) {
-    TDud2_Hloubeni pit;
-    pit.HloubkaJamy = v;
-    EXPECT_TRUE(ReadsBack(ObjectBytes(pit))) << v;
-  }
-  for (double v : {std::nan(""), HUGE_VAL, 0.0, 0.004, -1.0, 1.01e5}) {
-    TDud2_Hloubeni pit;
-    pit.HloubkaJamy = v;
-    EXPECT_FALSE(ReadsBack(ObjectBytes(pit))) << v;
-  }
-  for (double v : {0.0, 0.9}) {
-    TDud2_Hloubeni pit;
-    pit.MocnostVrstvy = v;
-    EXPECT_TRUE(ReadsBack(ObjectBytes(pit))) << v;
-  }
-  for (double v : {std::nan(""), -HUGE_VAL, -0.01, 1.01e5}) {
-    TDud2_Hloubeni pit;
-    pit.MocnostVrstvy = v;
-    EXPECT_FALSE(ReadsBack(ObjectBytes(pit))) << v;
-  }
+  velt::test::ExpectOnlyTakenValuesRead<TDud2_Hloubeni>(
+      {{"hloubka", &TDud2_Hloubeni::HloubkaJamy, {0.01, 4.9, 1e5}, {std::nan(""), HUGE_VAL, 0.0, 0.004, -1.0, 1.01e5}},
+       {"mocnost", &TDud2_Hloubeni::MocnostVrstvy, {0.0, 0.9}, {std::nan(""), -HUGE_VAL, -0.01, 1.01e5}}});
 }
 
 }  // namespace
