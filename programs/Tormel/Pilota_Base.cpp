@@ -333,6 +333,13 @@ void TPilotaBase::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TPilotaGeometrie> geometry = velt::ReadObjectAs<TPilotaGeometrie>(Stream, Context);
   if (!geometry) throw EReadError("Stream read error: a pile document without its pile");
   Geometrie = std::move(geometry);
+  // The cover of the bars is held within a quarter of the pile's diameter, as its entry takes it.
+  const velt::TEntryRange cover = TPilota_VodorUnos::KrytiRange(Geometrie->PrumerZivira);
+  TPilotaFazeList& stages = GetPilotaFazeList();
+  for (std::int32_t s = stages.GetBaseIndex(); s <= stages.GetLastIndex(); ++s)
+    ForEach(stages.GetPilotaFaze(s)->GetVodorUnos(), [&](TPilotaVypocet& r) {
+      velt::RequireInRange({{static_cast<TPilota_VodorUnos&>(r).Kryti, cover}});
+    });
 }
 
 void TPilotaBase::Store(TStream& Stream, std::int32_t Context) const {
@@ -426,6 +433,9 @@ void TPilotaBase::UpdateGeometry() {
     water.HloubkaNP = std::max(g.hz, water.HloubkaNP);
     ForEach(stage.GetVodorUnos(), [&](TPilotaVypocet& r) {
       auto& record = static_cast<TPilota_VodorUnos&>(r);
+      // A narrower pile takes the cover down with it: its entry and the reader hold the cover
+      // within a quarter of the diameter.
+      record.Kryti = std::min(record.Kryti, TPilota_VodorUnos::KrytiRange(g.PrumerZivira).Max);
       if (record.TypVypoctu != TPilota_VodorUnos::kKhUzivatelske) return;
       TQLRadaBodu& kh = record.GetKh();
       if (kh.GetCount() == 0 || !kh.ClipToRange(g.Vysazeni, g.DelkaZivira)) return;

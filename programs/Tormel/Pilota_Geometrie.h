@@ -30,11 +30,12 @@ class TPilotaGeometrie : public TVeltObject, public TQLReportItem {
   static constexpr std::int32_t kVersion = 0;
   static constexpr double kDelkaKresby = 5.0;
   // The ranges the geometry's entries take: the pile's length above 0.1 m (shown with two
-  // decimals, so from 0.11) up to 100 m, the diameters from 0.01 to 100 m, the projection above
+  // decimals, so from 0.11) up to 100 m, the diameters from 0.04 m (the least whose quarter holds
+  // the bars' least cover of 10 mm) to 100 m, the projection above
   // the ground from 0 and the finished ground's depth from 0, within what a drawing can show. The
   // projection stays below the length. The reader refuses a job holding a value outside them.
   static constexpr velt::TEntryRange kDelkaRange{0.11, 100};
-  static constexpr velt::TEntryRange kPrumerRange{0.01, 100};
+  static constexpr velt::TEntryRange kPrumerRange{0.04, 100};
   static constexpr velt::TEntryRange kVysazeniRange{0, 1000};
   static constexpr velt::TEntryRange kHzRange{0, 1000};
 

@@ -212,6 +212,7 @@ void ReadOldHorizontal(TReaderDataFile& File, TPilotaBase& Document) {
     record->Profil = S.ReadReal();
     record->Pocet = S.ReadReal();
     record->Kryti = S.ReadReal();
+    record->RequireEntryRanges(Document.GetGeometrie().PrumerZivira);
   });
   Document.VodorUnosChanged();
 }

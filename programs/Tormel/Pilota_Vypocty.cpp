@@ -1,6 +1,7 @@
 #include "Pilota_Vypocty.h"
 
 #include "ComUtils.h"
+#include "KVBackstop.h"
 #include "MemVystup.h"
 #include "RtlStreams.h"
 #include "StreamAdapter.h"
@@ -8,6 +9,7 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -182,6 +184,12 @@ void TPilota_VodorUnos::Clear() {
   Pocet = 6;
   Profil = 16;
   Kryti = 40;
+  DropResults();
+  Kresba = kKreslitVse | kSrafovat;
+  VelikostPopisu = 4;
+}
+
+void TPilota_VodorUnos::DropResults() {
   for (double* v : {&Nmin, &Nmax, &M, &NRdMin, &MRdMin, &NRdMax, &MRdMax, &Ro, &RoMin, &RoMax, &Ec, &Es, &fcd, &fctd,
                     &fyd, &fycd})
     *v = 0;
@@ -190,10 +198,59 @@ void TPilota_VodorUnos::Clear() {
   Spocteno = false;
   VyhovujeUnosnost = VyhovujeVyztuzeni = false;
   VyuzitiUnosnost = StupenVyztuzeni = 0;
-  Kresba = kKreslitVse | kSrafovat;
-  VelikostPopisu = 4;
   M1 = M2 = H1 = H2 = 0;
   Zprava.clear();
+}
+
+namespace {
+
+bool SoundNumber(double V) { return std::fabs(V) <= velt::kAnyQuantityLimit; }
+
+// A course along the pile: depths in order, every number sound.
+bool SoundCourse(const TQLRadaBodu* Row) {
+  if (!Row) return true;
+  double last = -velt::kAnyQuantityLimit;
+  for (std::int32_t i = Row->GetBaseIndex(); i <= Row->GetLastIndex(); ++i) {
+    const TBodRady p = Row->GetPoint(i);
+    if (!SoundNumber(p.X) || !SoundNumber(p.Y) || p.X < last) return false;
+    last = p.X;
+  }
+  return true;
+}
+
+bool SoundList(const TDoubleList* List) {
+  if (!List) return true;
+  for (std::int32_t i = List->GetBaseIndex(); i <= List->GetLastIndex(); ++i)
+    if (!SoundNumber(List->GetValue(i))) return false;
+  return true;
+}
+
+}  // namespace
+
+void TPilota_VodorUnos::RequireEntryRanges(double Prumer) const {
+  velt::RequireInRange({{Deformace, kDeformaceRange},
+                        {Pootoceni, kPootoceniRange},
+                        {Profil, kProfilRange},
+                        {Pocet, kPocetRange},
+                        {Kryti, KrytiRange(Prumer)}});
+}
+
+bool TPilota_VodorUnos::ResultsSound() const {
+  for (double v : {Nmin, Nmax, M, NRdMin, MRdMin, NRdMax, MRdMax, Ro, RoMin, RoMax, Ec, Es, fcd, fctd, fyd, fycd,
+                   VyuzitiUnosnost, StupenVyztuzeni, M1, M2, H1, H2})
+    if (!SoundNumber(v)) return false;
+  for (const auto& output : Vystupy) {
+    const TVystupy_MKP& o = *output;
+    for (double v : {o.ExtDeformace, o.ExtPootoceni, o.ExtPosouvajici, o.ExtNapeti, o.MaxMoment, o.MinMoment,
+                     o.MaxAbsMoment})
+      if (!SoundNumber(v)) return false;
+    for (const TQLRadaBodu* row : {o.Deformace.get(), o.Pootoceni.get(), o.Posouvajici.get(), o.Moment.get(),
+                                   o.Napeti.get()})
+      if (!SoundCourse(row)) return false;
+    for (const TDoubleList* list : {o.Seznam1.get(), o.Seznam2.get(), o.Seznam3.get()})
+      if (!SoundList(list)) return false;
+  }
+  return true;
 }
 
 void TPilota_VodorUnos::Load(TStream& Stream, std::int32_t Context) {
@@ -236,6 +293,10 @@ void TPilota_VodorUnos::Load(TStream& Stream, std::int32_t Context) {
   ReadChecksAndLayers(Stream, Context);
   for (double* v : {&M1, &M2, &H1, &H2}) *v = ReadReal(Stream);
   Zprava = ReadString(Stream);
+  // The document holds the cover to its pile once it has read it.
+  RequireEntryRanges(TPilotaGeometrie::kPrumerRange.Max);
+  // Results are computed again from the inputs: damaged ones are forgotten rather than drawn.
+  if (!ResultsSound()) DropResults();
 }
 
 void TPilota_VodorUnos::Store(TStream& Stream, std::int32_t Context) const {
@@ -388,6 +449,7 @@ void TQL_MKP_Pilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
     SmykDeformace = EmptyRow();
     Spocteno = false;
   }
+  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange}});
 }
 
 void TQL_MKP_Pilota_SvislaUnos::Store(TStream& Stream, std::int32_t Context) const {

@@ -98,6 +98,15 @@ class TPilota_VodorUnos : public TPilotaVypocet {
   ~TPilota_VodorUnos() override;
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the record's entries take: the head's prescribed displacement [mm] and rotation
+  // [mrad] within 1000 either way; the bars 4 to 64 mm, 6 to 50 of them, covered by 10 mm up to a
+  // quarter of the pile's diameter (KrytiRange). The reader refuses a record holding another.
+  static constexpr velt::TEntryRange kDeformaceRange{-1000, 1000};
+  static constexpr velt::TEntryRange kPootoceniRange{-1000, 1000};
+  static constexpr velt::TEntryRange kProfilRange{4, 64};
+  static constexpr velt::TEntryRange kPocetRange{6, 50};
+  // The cover of a pile of diameter D [m]; the least diameter leaves it the least cover.
+  static constexpr velt::TEntryRange KrytiRange(double D) { return {10, D / 4 * 1000}; }
   // Kh distributions.
   static constexpr std::int32_t kKhUzivatelske = 0, kKhLinearni = 1, kKhKonstantni = 2, kKhCSN = 3;
   static constexpr std::uint8_t kKreslitVse = 1u << 0, kNekreslitHodnoty = 1u << 1, kKreslitVyznamne = 1u << 2,
@@ -122,6 +131,15 @@ class TPilota_VodorUnos : public TPilotaVypocet {
 
   TQLRadaBodu& GetKh() const { return *Kh; }
   TQLRadaBodu& GetKhPrubeh() const { return *KhPrubeh; }
+  // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every input lies in the
+  // range its entry takes on a pile of diameter Prumer; the reader (before it knows the pile) and
+  // the import of older data refuse what fails.
+  void RequireEntryRanges(double Prumer) const;
+  // The results forgotten, to be computed again.
+  void DropResults();
+  // Whether the stored results are ones an analysis gives: every number finite and within what a
+  // quantity can be, each course's depths in order. The reader drops any other.
+  bool ResultsSound() const;
 
   std::int32_t TypVypoctu = kKhUzivatelske;
   bool Zelezobeton = true;
@@ -170,6 +188,9 @@ class TQL_MKP_Pilota_SvislaUnos : public TPilotaVypocet {
   ~TQL_MKP_Pilota_SvislaUnos() override;
 
   static constexpr std::int32_t kVersion = 2;
+  // The range of the factor of the shaft friction for the technology: above 0 (from 0.01 at its
+  // entry's two decimals) up to 10. The reader refuses a record holding another.
+  static constexpr velt::TEntryRange kKoefPlastTreniRange{0.01, 10};
 
   void Clear() override;
   void Load(TStream& Stream, std::int32_t Context) override;

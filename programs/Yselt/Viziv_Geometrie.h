@@ -34,12 +34,13 @@ class TVizivGeometrie : public TVeltObject, public TQLReportItem {
   static constexpr std::int32_t kVersion = 0;
   // The ranges the section's entries take: a dimension from 5 cm, the slope of the top of toe and
   // heel (k2), the toe (k4) and the heel (k6) from 0, the front-face batter (s1) from 0 (vertical),
-  // each within what a drawing can show; the abutment's length from 5 cm up to the footing's. The
-  // reader refuses a job holding a value outside one.
+  // each within what a drawing can show; the abutment's length from 10 cm (room for two wings of
+  // the least thickness, 5 cm each) up to the footing's. The reader refuses a job holding a value
+  // outside one.
   static constexpr velt::TEntryRange kRozmerRange{0.05, 1000};
   static constexpr velt::TEntryRange kRozmerOdNulyRange{0, 1000};
   static constexpr velt::TEntryRange kSklonRange{0, 1000};
-  static constexpr velt::TEntryRange kSirkaOperyRange{0.05, 1000};
+  static constexpr velt::TEntryRange kSirkaOperyRange{0.1, 1000};
   // The range of the section's field Index (0..10 for k1..k11, 11 for s1).
   static constexpr velt::TEntryRange RezRange(std::int32_t Index) {
     return Index == 11 ? kSklonRange : Index == 1 || Index == 3 || Index == 5 ? kRozmerOdNulyRange : kRozmerRange;

@@ -1,5 +1,6 @@
 #include "Vudid_1MS.h"
 
+#include "QL_ZeminaRanges.h"
 #include "QL_Zeminy.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
@@ -61,6 +62,25 @@ void TVudid_1MS::Load(TStream& Stream, std::int32_t Context) {
   ReadChecks(Stream);
   Vysledek = version >= 1 ? ReadInteger(Stream) : kZemina;
   Smer = version >= 2 ? ReadDouble(Stream) : 0.0;
+  RequireEntryRanges();
+}
+
+velt::TEntryRange TVudid_1MS::FiRange() {
+  const velt::ZeminaParamRange& friction = velt::ZeminaEntryRange(velt::kZeminaFrictionKind);
+  return {friction.Min, friction.Max};
+}
+
+void TVudid_1MS::RequireEntryRanges() const {
+  const velt::ZeminaParamRange& cohesion = velt::ZeminaEntryRange(velt::kZeminaCohesionKind);
+  const velt::TEntryRange soilFi{0, FiRange().Max}, soilA{cohesion.Min, cohesion.Max};
+  velt::RequireInRange({{fi_s, VlastniParametry ? FiRange() : soilFi},
+                        {a, VlastniParametry ? kARange : soilA},
+                        {gama1Zadane, kGamaZadaneRange},
+                        {gama2Zadane, kGamaZadaneRange},
+                        {fi2Zadane, kFiZadaneRange},
+                        {c2Zadane, kCZadaneRange},
+                        {gama_mfi, kGamaMfiRange},
+                        {gama_mc, kGamaMcRange}});
 }
 
 void TVudid_1MS::Store(TStream& Stream, std::int32_t Context) const {

@@ -5,6 +5,7 @@
 // adhesion between footing and soil) and the results of its last computation, which are stored
 // with the document. The stage computes them (TVudidFaze::Vypocet1MS). Main thread only.
 
+#include "QL_Units.h"
 #include "Vudid_Zaznam.h"
 
 #include <cstdint>
@@ -42,8 +43,24 @@ class TVudid_1MS : public TVudidZaznam {
   static constexpr std::int32_t kSkalaVeSmyku = 2;  // rock within the shear surface: no averages
   static constexpr std::int32_t kMalaPlocha = 3;    // an effective dimension of 0.1 m or less
 
+  // The ranges the record's entries take: the friction between footing and soil an angle of
+  // friction like the soil's own, the adhesion 0 to 1000 kPa; the entered averages a unit weight
+  // (above 0, so from 0.01 at the entries' two decimals), an angle from 0 below 90 (to 89.99) and
+  // a cohesion within the pressures; the partial factors 0.9 to 1.5 and 0.9 to 2. Friction and
+  // adhesion taken from the soil under the base, not typed, are the soil dialog's (0 with no soil).
+  static velt::TEntryRange FiRange();
+  static constexpr velt::TEntryRange kARange{0, 1000};
+  static constexpr velt::TEntryRange kGamaZadaneRange = velt::kUnitWeightRange;
+  static constexpr velt::TEntryRange kFiZadaneRange{0, 89.99};
+  static constexpr velt::TEntryRange kCZadaneRange{0, velt::kPressureLimit};
+  static constexpr velt::TEntryRange kGamaMfiRange{0.9, 1.5};
+  static constexpr velt::TEntryRange kGamaMcRange{0.9, 2};
+
   // The defaults of a new record; the check marks forgotten.
   void Init();
+  // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every input lies in the
+  // range its entry takes; the reader and the import of older data refuse what fails.
+  void RequireEntryRanges() const;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   // The stream copy, then the soil reference and the owner, which the stream does not carry.

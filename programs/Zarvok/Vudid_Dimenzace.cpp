@@ -3,6 +3,8 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <cmath>
+
 namespace {
 
 const bool registered = [] {
@@ -60,6 +62,22 @@ void TVudid_Dimenzace::Load(TStream& Stream, std::int32_t Context) {
   for (double* v : {&v_Rc, &V_s, &v_R, &u, &v_Ed, &N, &F}) *v = ReadReal(Stream);
   ReadChecks(Stream);
   v_max = version >= 1 ? ReadDouble(Stream) : 2 * v_Rc;
+  RequireEntryRanges();
+}
+
+void TVudid_Dimenzace::RequireEntryRanges() const {
+  velt::RequireInRange({{n_x, kPocetRange},
+                        {fi_x, kProfilRange},
+                        {kryti_x, kKrytiRange},
+                        {n_y, kPocetRange},
+                        {fi_y, kProfilRange},
+                        {kryti_y, kKrytiRange},
+                        {n_b, kPocetOhybuRange},
+                        {fi_b, kProfilOhybuRange},
+                        {alfa_b, kUhelOhybuRange}});
+  // The counts of bars are entered as whole numbers.
+  for (double n : {n_x, n_y})
+    if (n != std::trunc(n)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TVudid_Dimenzace::Store(TStream& Stream, std::int32_t Context) const {

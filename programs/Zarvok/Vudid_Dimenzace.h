@@ -5,6 +5,7 @@
 // utilisations live in memory only. The stage computes them (TVudidFaze::VypocetDimenzace).
 // Main thread only.
 
+#include "KVEntryRange.h"
 #include "Vudid_Zaznam.h"
 
 #include <cstdint>
@@ -38,7 +39,21 @@ class TVudid_Dimenzace : public TVudidZaznam {
   static constexpr std::int32_t kTenkaDeska = 5;       // shear reinforcement in a slab below 0.2 m
   static constexpr std::int32_t kSVyztuzi = 6;         // with the bent-up bars
 
+  // The ranges the record's entries take: the number of bars in a direction a whole number 0 to
+  // 99999, a bar's diameter 2 to 50 mm, the cover 10 to 100 mm; the bent-up bars 2 to 100, of
+  // 5 to 32 mm, inclined 30 to 60 degrees.
+  static constexpr velt::TEntryRange kPocetRange{0, 99999};
+  static constexpr velt::TEntryRange kProfilRange{2, 50};
+  static constexpr velt::TEntryRange kKrytiRange{10, 100};
+  static constexpr velt::TEntryRange kPocetOhybuRange{2, 100};
+  static constexpr velt::TEntryRange kProfilOhybuRange{5, 32};
+  static constexpr velt::TEntryRange kUhelOhybuRange{30, 60};
+
   void SetDefaults();
+  // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every bar, cover and
+  // bent-up bar lies in the range its entry takes (a count a whole number); the reader and the
+  // import of older data refuse what fails.
+  void RequireEntryRanges() const;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;

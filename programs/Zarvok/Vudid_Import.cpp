@@ -107,6 +107,7 @@ void ReadOld1MS(TReaderDataFile& File, TVudidBase& Document) {
     r->c2Zadane = S.ReadReal();
     r->fi_s = S.ReadReal();
     r->a = S.ReadReal();
+    r->RequireEntryRanges();
     Document.Vypocet1MSChanged();
   });
 }
@@ -155,6 +156,7 @@ void ReadOldDimenzace(TReaderDataFile& File, TVudidBase& Document) {
           S.ReadByte();
           r->SmykovaVyztuz = S.ReadByte() != 0;
         }) || any;
+  if (any) r->RequireEntryRanges();
   if (any)
     Document.DimenzaceChanged();
   else

@@ -228,7 +228,10 @@ TFloatRangeAttr* TLayer_Pilota_Geometrie::GetDimensionRange(std::int32_t, std::i
       FRange->SetMin(0);
       FRange->SetMax(kMaxFieldLength);
       break;
-    default: FRange->SetMin(0.01); break;
+    default:
+      FRange->SetMin(TPilotaGeometrie::kPrumerRange.Min);
+      FRange->SetMax(TPilotaGeometrie::kPrumerRange.Max);
+      break;
   }
   return FRange.get();
 }

@@ -441,7 +441,8 @@ TSubForm_SvislaUnosMKP::TSubForm_SvislaUnosMKP(QWidget* Parent) : QWidget(Parent
   auto* parameters = new QGridLayout(GB_ParametryVypoctu);
   // The largest settlement in millimetres, a factor on the shaft friction.
   FE_HloubkaMaxDef = makeEdit(GB_ParametryVypoctu, "FE_HloubkaMaxDef", kDisplacementMM, TFieldRange{1, 100});
-  FE_KoefPlastTreni = makeEdit(GB_ParametryVypoctu, "FE_KoefPlastTreni", ql_unit::kRatio2, TFieldRange{0, 10, false});
+  FE_KoefPlastTreni = makeEdit(GB_ParametryVypoctu, "FE_KoefPlastTreni", ql_unit::kRatio2,
+                               FieldRange(TQL_MKP_Pilota_SvislaUnos::kKoefPlastTreniRange));
   parameters->addWidget(new QLabel(Q("Maximální deformace  :"), GB_ParametryVypoctu), 0, 0);
   parameters->addWidget(FE_HloubkaMaxDef, 0, 1);
   parameters->addWidget(new QLabel(QStringLiteral("[mm]"), GB_ParametryVypoctu), 0, 2);

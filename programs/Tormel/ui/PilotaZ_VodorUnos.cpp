@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 using namespace velt;
 
@@ -68,9 +69,6 @@ struct TUnitText {
 };
 constexpr TUnitText kDepthUnit{ql_unit::kMainLength, "m"};
 constexpr TUnitText kKhUnit{kSubgradeQuantity, "MN/m^3"};
-// The head's prescribed displacement (mm) and rotation (mRad) either way.
-constexpr double kMaxHeadDisplacement = 1000;
-constexpr double kMaxHeadRotation = 1000;
 // A displacement, a bar's size and its cover in millimetres are the shared displacement quantity;
 // a rotation in milliradians has no quantity object, only its own range.
 constexpr int kDisplacementMM = 5;
@@ -157,6 +155,14 @@ TColorSet DiagramColours(const TNastaveniPilota_VodorUnos& S) {
   using N = TNastaveniPilota_VodorUnos;
   return MakeColorSet(S.Barvy[N::kKrivka], S.Barvy[N::kPopisy], S.Barvy[N::kPopisy], S.Barvy[N::kVypln],
                       S.Barvy[N::kMeritko], S.Barvy[N::kOsa]);
+}
+
+// A diagram's value range as the whole number the diagrams take: from 1 up to the largest an int
+// holds, whatever the values give (a value beyond it is not converted).
+std::int32_t DiagramRange(double Range) {
+  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  if (!(Range > 1)) return 1;
+  return Range < static_cast<double>(most) ? static_cast<std::int32_t>(Range) : most;
 }
 
 std::unique_ptr<TQLRadaBodu> MarkedCopy(const TQLRadaBodu* Row) {
@@ -296,8 +302,7 @@ std::int32_t TLayer_VodorUnos_Vystup::CommonScale(std::int32_t Item) const {
   const TQLRadaBodu& a = *Rady[Item - 1];
   const TQLRadaBodu& b = *Rady[Item + 2];
   const double largest = std::max(a.MaxAbsY(), b.MaxAbsY());
-  const double scale = 2 * std::nearbyint(RoundUpToScaleStep(largest));
-  return std::max<std::int32_t>(1, static_cast<std::int32_t>(scale));
+  return DiagramRange(2 * std::nearbyint(RoundUpToScaleStep(largest)));
 }
 
 void TLayer_VodorUnos_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
@@ -363,7 +368,7 @@ void TLayer_VodorUnos_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const T
     // The second envelope on the scales of the first.
     const double vs = valueScale;
     DrawProfilColumn(*World, column, *Rady[Item + 2], valueScale, depthScale, unit, colours, flags,
-                     range > 0 ? range : static_cast<std::int32_t>(std::max(1.0, std::round(vs))));
+                     range > 0 ? range : DiagramRange(std::round(vs)));
   }
 }
 
@@ -429,10 +434,10 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   gridBox->addLayout(buttons);
   lower->addLayout(gridBox);
 
-  auto makeEdit = [this](QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
+  auto makeEdit = [this](QWidget* Parent, const char* Name, int Quantity, const TEntryRange& Range) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, Max}});
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(Range)});
     e->OnChangedValue = [this](TCustomTextEdit*) { FE_ChangedValue(); };
     return e;
   };
@@ -453,11 +458,11 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   CB_DeformaceHlavy = makeCheck(GB_OkrajovePodminkyHlava, "&Deformace", "CB_DeformaceHlavy");
   // A prescribed displacement of the head within a metre and a rotation within a radian either
   // way: beyond them the pile is no longer bent but broken, and the linear subgrade means nothing.
-  FE_DeformaceHlavy = makeEdit(GB_OkrajovePodminkyHlava, "FE_DeformaceHlavy", kDisplacementMM, -kMaxHeadDisplacement,
-                               kMaxHeadDisplacement);
+  FE_DeformaceHlavy =
+      makeEdit(GB_OkrajovePodminkyHlava, "FE_DeformaceHlavy", kDisplacementMM, TPilota_VodorUnos::kDeformaceRange);
   CB_PootoceniHlavy = makeCheck(GB_OkrajovePodminkyHlava, "P&ootočení", "CB_PootoceniHlavy");
   FE_PootoceniHlavy =
-      makeEdit(GB_OkrajovePodminkyHlava, "FE_PootoceniHlavy", kRotationMRad, -kMaxHeadRotation, kMaxHeadRotation);
+      makeEdit(GB_OkrajovePodminkyHlava, "FE_PootoceniHlavy", kRotationMRad, TPilota_VodorUnos::kPootoceniRange);
   // Each edit stands right of the check box that opens it: its warnings name it by the box.
   FE_DeformaceHlavy->setAccessibleName(Q("Deformace"));
   FE_PootoceniHlavy->setAccessibleName(Q("Pootočení"));
@@ -478,11 +483,12 @@ TSubForm_VodorUnos::TSubForm_VodorUnos(QWidget* Parent) : QWidget(Parent) {
   GB_VyztuzeniZivira = new QGroupBox(reinforcement);
   GB_VyztuzeniZivira->setObjectName(QStringLiteral("GB_VyztuzeniZivira"));
   auto* bars = new QGridLayout(GB_VyztuzeniZivira);
-  FE_Profil = makeEdit(GB_VyztuzeniZivira, "FE_Profil", kDisplacementMM, 4, 64);
-  FE_Pocet = makeEdit(GB_VyztuzeniZivira, "FE_Pocet", ql_unit::kRatio2, 6, 50);
+  FE_Profil = makeEdit(GB_VyztuzeniZivira, "FE_Profil", kDisplacementMM, TPilota_VodorUnos::kProfilRange);
+  FE_Pocet = makeEdit(GB_VyztuzeniZivira, "FE_Pocet", ql_unit::kRatio2, TPilota_VodorUnos::kPocetRange);
   FE_Pocet->AttrFormat()->SetDecPlaces(0);
   // Narrowed to a quarter of the pile's diameter when the frame is shown.
-  FE_Kryti = makeEdit(GB_VyztuzeniZivira, "FE_Kryti", kDisplacementMM, 10, kMaxFieldLength * 1000);
+  FE_Kryti = makeEdit(GB_VyztuzeniZivira, "FE_Kryti", kDisplacementMM,
+                      TPilota_VodorUnos::KrytiRange(TPilotaGeometrie::kPrumerRange.Max));
   const std::pair<const char*, TFloatEdit*> barRows[] = {
       {"Profil :", FE_Profil}, {"Počet :", FE_Pocet}, {"Krytí :", FE_Kryti}};
   const char* barUnits[] = {"[mm]", "[-]", "[mm]"};
@@ -1134,7 +1140,7 @@ void TSubForm_VodorUnos::showEvent(QShowEvent* Event) {
   }
   if (Document) {
     const double d = Document->GetGeometrie().PrumerZivira;
-    QuantityEntry(FE_Kryti, kDisplacementMM, {.KeepFormat = true, .Range = TFieldRange{10, d / 4 * 1000}});
+    QuantityEntry(FE_Kryti, kDisplacementMM, {.KeepFormat = true, .Range = FieldRange(TPilota_VodorUnos::KrytiRange(d))});
     LayerCount = Document->CountLayersAlongPile();
   }
   updatingGuard.Release();

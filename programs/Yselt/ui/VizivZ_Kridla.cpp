@@ -60,9 +60,13 @@ WingRefs Refs(TVizivGeometrie& g, bool Right) {
 bool NotZero(double V) { return std::fabs(V) >= 1e-6; }
 
 // A wing's dimension, a length, within what the rest of the wing leaves it.
+// The wings' ranges follow the geometry, which may change under them (a lower wall, a shorter
+// abutment): a bound the geometry has taken below the least value leaves the least value, so that
+// no field is left without a value it takes and a wing too large for the geometry can be made
+// smaller.
 void Limit(TFloatEdit* Edit, double Min, bool IncludeMin, double Max, bool IncludeMax = true) {
   QuantityEntry(Edit, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{Min, Max, IncludeMin, IncludeMax}});
+                {.KeepFormat = true, .Range = TFieldRange{Min, std::max(Min, Max), IncludeMin || Max <= Min, IncludeMax}});
 }
 
 

@@ -284,10 +284,10 @@ TSubForm_Vudid_1MS::TSubForm_Vudid_1MS(QWidget* Parent) : QWidget(Parent) {
   auto* avg = new QGridLayout(GB_Prumerne);
   // A soil weighs something and no more than a soil can; its friction angle lies below 90 deg
   // (0 for a clay undrained) and its cohesion within what a soil has.
-  FE_gama1 = Edit(GB_Prumerne, "FE_gama1", ql_unit::kUnitWeight, {0, kMaxFieldUnitWeight, false});
-  FE_gama2 = Edit(GB_Prumerne, "FE_gama2", ql_unit::kUnitWeight, {0, kMaxFieldUnitWeight, false});
-  fe_fi2 = Edit(GB_Prumerne, "fe_fi2", ql_unit::kAngle, {0, 90, true, false});
-  FE_c2 = Edit(GB_Prumerne, "FE_c2", ql_unit::kStress, {0, kPressureLimit});
+  FE_gama1 = Edit(GB_Prumerne, "FE_gama1", ql_unit::kUnitWeight, FieldRange(TVudid_1MS::kGamaZadaneRange));
+  FE_gama2 = Edit(GB_Prumerne, "FE_gama2", ql_unit::kUnitWeight, FieldRange(TVudid_1MS::kGamaZadaneRange));
+  fe_fi2 = Edit(GB_Prumerne, "fe_fi2", ql_unit::kAngle, FieldRange(TVudid_1MS::kFiZadaneRange));
+  FE_c2 = Edit(GB_Prumerne, "FE_c2", ql_unit::kStress, FieldRange(TVudid_1MS::kCZadaneRange));
   const std::array<std::tuple<const char*, TFloatEdit*, int, const char*>, 4> averages{
       {{"γ nad základovou spárou", FE_gama1, ql_unit::kUnitWeight, "kN/m3"},
        {"γ pod základovou spárou", FE_gama2, ql_unit::kUnitWeight, "kN/m3"},
@@ -313,8 +313,8 @@ TSubForm_Vudid_1MS::TSubForm_Vudid_1MS(QWidget* Parent) : QWidget(Parent) {
   GB_ParametryZeminy = new QGroupBox(this);
   auto* soil = new QGridLayout(GB_ParametryZeminy);
   // The friction between the footing and the soil is an angle of friction like the soil's own.
-  FE_Fi = Edit(GB_ParametryZeminy, "FE_Fi", ql_unit::kAngle, FieldRange(ZeminaEntryRange(kZeminaFrictionKind)));
-  FE_c = Edit(GB_ParametryZeminy, "FE_c", ql_unit::kStress, {0, 1000});
+  FE_Fi = Edit(GB_ParametryZeminy, "FE_Fi", ql_unit::kAngle, FieldRange(TVudid_1MS::FiRange()));
+  FE_c = Edit(GB_ParametryZeminy, "FE_c", ql_unit::kStress, FieldRange(TVudid_1MS::kARange));
   soil->addWidget(new QLabel(Q("Úhel tření konstrukce-zemina φ :"), GB_ParametryZeminy), 0, 0);
   soil->addWidget(FE_Fi, 0, 1);
   soil->addWidget(new QLabel(QString::fromStdString(Unit(ql_unit::kAngle, "°")), GB_ParametryZeminy), 0, 2);
@@ -324,8 +324,8 @@ TSubForm_Vudid_1MS::TSubForm_Vudid_1MS(QWidget* Parent) : QWidget(Parent) {
   right->addWidget(GB_ParametryZeminy);
   GB_Gama = new QGroupBox(this);
   auto* gama = new QGridLayout(GB_Gama);
-  FE_Gama_Fi = Edit(GB_Gama, "FE_Gama_Fi", ql_unit::kRatio2, {0.9, 1.5});
-  FE_Gama_c = Edit(GB_Gama, "FE_Gama_c", ql_unit::kRatio2, {0.9, 2});
+  FE_Gama_Fi = Edit(GB_Gama, "FE_Gama_Fi", ql_unit::kRatio2, FieldRange(TVudid_1MS::kGamaMfiRange));
+  FE_Gama_c = Edit(GB_Gama, "FE_Gama_c", ql_unit::kRatio2, FieldRange(TVudid_1MS::kGamaMcRange));
   for (TFloatEdit* e : {FE_Gama_Fi, FE_Gama_c}) e->AttrFormat()->SetDecPlaces(3);
   gama->addWidget(new QLabel(Q("γmφ :"), GB_Gama), 0, 0);
   gama->addWidget(FE_Gama_Fi, 0, 1);
@@ -556,6 +556,13 @@ void TSubForm_Vudid_1MS::CB_UpravitParametryZeminyClick() {
     const velt::ScopedFlag fillingGuard(Filling);
     FE_Fi->SetValue(r->Zemina->fi);
     FE_c->SetValue(r->Zemina->c);
+  } else if (own) {
+    // The soil's values become the user's within what the entries take: a stiffer soil's cohesion,
+    // or no soil's 0, would otherwise be saved as typed values the fields refuse.
+    const velt::ScopedFlag fillingGuard(Filling);
+    const TEntryRange fi = TVudid_1MS::FiRange(), a = TVudid_1MS::kARange;
+    FE_Fi->SetValue(std::clamp(FE_Fi->Value(), fi.Min, fi.Max));
+    FE_c->SetValue(std::clamp(FE_c->Value(), a.Min, a.Max));
   }
   StoreControls();
   Recompute();

@@ -58,18 +58,18 @@ std::string Unit(int Quantity, const char* Fallback) {
   return "[" + (name.empty() ? std::string(Fallback) : name) + "]";
 }
 
-TFloatEdit* Float(QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
+TFloatEdit* Float(QWidget* Parent, const char* Name, int Quantity, const TEntryRange& Range) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  QuantityEntry(e, Quantity, {.DecPlaces = 2, .Range = TFieldRange{Min, Max}});
+  QuantityEntry(e, Quantity, {.DecPlaces = 2, .Range = FieldRange(Range)});
   return e;
 }
 
 TIntEdit* Int(QWidget* Parent, const char* Name) {
   auto* e = new TIntEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  e->AttrRange()->SetMin(0);
-  e->AttrRange()->SetMax(99999);
+  e->AttrRange()->SetMin(static_cast<std::int32_t>(TVudid_Dimenzace::kPocetRange.Min));
+  e->AttrRange()->SetMax(static_cast<std::int32_t>(TVudid_Dimenzace::kPocetRange.Max));
   e->AttrRange()->SetAllowEmpty(false);
   return e;
 }
@@ -318,8 +318,8 @@ TSubForm_Vudid_Dimenzace::TSubForm_Vudid_Dimenzace(QWidget* Parent) : QWidget(Pa
     auto* grid = new QGridLayout(group);
     const std::string p(Prefix);
     Count = Int(group, (p + "_PocetVlozek").c_str());
-    Profile = Float(group, (p + "_Profil").c_str(), kMillimetres, 2, 50);
-    Cover = Float(group, (p + "_Kryti").c_str(), kMillimetres, 10, 100);
+    Profile = Float(group, (p + "_Profil").c_str(), kMillimetres, TVudid_Dimenzace::kProfilRange);
+    Cover = Float(group, (p + "_Kryti").c_str(), kMillimetres, TVudid_Dimenzace::kKrytiRange);
     grid->addWidget(new QLabel(Q("Počet vložek :"), group), 0, 0);
     grid->addWidget(Count, 0, 1);
     grid->addWidget(new QLabel(Q("Profil vložky :"), group), 1, 0);
@@ -343,9 +343,9 @@ TSubForm_Vudid_Dimenzace::TSubForm_Vudid_Dimenzace(QWidget* Parent) : QWidget(Pa
   shear->addWidget(CB_SmykovaVyztuz);
   GB_Smyk = new QGroupBox(this);
   auto* sg = new QGridLayout(GB_Smyk);
-  FE_Smyk_PocetOhybu = Float(GB_Smyk, "FE_Smyk_PocetOhybu", ql_unit::kRatio2, 2, 100);
-  FE_Smyk_ProfilOhybu = Float(GB_Smyk, "FE_Smyk_ProfilOhybu", kMillimetres, 5, 32);
-  FE_Smyk_UhelSklonuOhybu = Float(GB_Smyk, "FE_Smyk_UhelSklonuOhybu", ql_unit::kAngle, 30, 60);
+  FE_Smyk_PocetOhybu = Float(GB_Smyk, "FE_Smyk_PocetOhybu", ql_unit::kRatio2, TVudid_Dimenzace::kPocetOhybuRange);
+  FE_Smyk_ProfilOhybu = Float(GB_Smyk, "FE_Smyk_ProfilOhybu", kMillimetres, TVudid_Dimenzace::kProfilOhybuRange);
+  FE_Smyk_UhelSklonuOhybu = Float(GB_Smyk, "FE_Smyk_UhelSklonuOhybu", ql_unit::kAngle, TVudid_Dimenzace::kUhelOhybuRange);
   const std::array<std::tuple<const char*, TFloatEdit*, std::string>, 3> rows{
       {{"Počet ohybů :", FE_Smyk_PocetOhybu, ""},
        {"Profil ohybu :", FE_Smyk_ProfilOhybu, mm},

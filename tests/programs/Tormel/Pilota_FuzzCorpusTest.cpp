@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 std::string Text(const std::vector<std::uint8_t>& V) { return std::string(V.begin(), V.end()); }
 
 // The records document with its finite-element record made the largest mesh the record's ranges
-// allow: a pile of the least diameter its entry takes (1 cm) whose 10 m are divided into elements
+// allow: a pile of the least diameter its entry takes (4 cm) whose 10 m are divided into elements
 // of 1.01 diameters, in one increment to a settlement of 1 mm (each further increment solves the
 // same mesh again and would only make the replay minutes longer). Not computed: reading it runs the
 // analysis.
@@ -28,6 +28,8 @@ void MakeLargestModel(piletest::Pile& P) {
   g.DelkaZivira = 10;
   g.PrumerZivira = g.PrumerVPate = TPilotaGeometrie::kPrumerRange.Min;
   g.Vysazeni = 0;
+  // The cover of the bars follows the pile down, as the geometry's frame has it.
+  P.doc.UpdateGeometry();
   auto& m = static_cast<TQL_MKP_Pilota_SvislaUnos&>(*P.stage().GetMKPSvislaUnos().At(0));
   m.Pomer_l_d = 1.01;
   m.PocetPrirZat = 1;

@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <iterator>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -552,19 +554,121 @@ TEST(PileStreams, ADataFileSavesReopensAndSavesToTheSameBytes) {
 }
 
 // The pile's geometry as its entries take it: the length above 0.1 m up to 100 m, the diameters
-// 0.01 to 100 m, the projection from 0 and below the length, the finished ground's depth 0 to
+// 0.04 to 100 m, the projection from 0 and below the length, the finished ground's depth 0 to
 // 1000 m; a record holding another is refused where it is read. The defaults: a pile of 8 m
 // projecting 1 m.
 TEST(PilotaGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
   const double nan = std::nan(""), inf = HUGE_VAL;
   const std::vector<velt::test::TFieldValues<TPilotaGeometrie>> rows = {
       {"délka", &TPilotaGeometrie::DelkaZivira, {1.01, 100}, {nan, inf, 0.1, 1.0, 0.5, 100.5, 200}},
-      {"průměr", &TPilotaGeometrie::PrumerZivira, {0.01, 100}, {nan, inf, 0, 200}},
-      {"průměr v patě", &TPilotaGeometrie::PrumerVPate, {0.01, 100}, {nan, -inf, 0.004, 200}},
+      {"průměr", &TPilotaGeometrie::PrumerZivira, {0.04, 100}, {nan, inf, 0, 0.01, 0.039, 200}},
+      {"průměr v patě", &TPilotaGeometrie::PrumerVPate, {0.04, 100}, {nan, -inf, 0.004, 0.039, 200}},
       {"vysazení", &TPilotaGeometrie::Vysazeni, {0, 7.99}, {nan, inf, -0.01, 8, 16}},
       {"hz", &TPilotaGeometrie::hz, {0, 1000}, {nan, inf, -0.01, 2000}},
   };
   velt::test::ExpectOnlyTakenValuesRead(rows);
+}
+
+// The horizontal record's head conditions and bars as its frame takes them (the cover up to a
+// quarter of the largest pile here; the document holds it to its own pile), and the finite-element
+// record's factor of the shaft friction, above 0 up to 10: a record holding another is refused
+// where it is read.
+TEST(PileRecordReaders, RefuseAValueTheirEntriesWouldRefuse) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  using H = TPilota_VodorUnos;
+  velt::test::ExpectOnlyTakenValuesRead<H>(
+      {{"deformace", &H::Deformace, {-1000, 0, 12.5, 1000}, {nan, inf, -inf, -1000.01, 1000.01}},
+       {"pootočení", &H::Pootoceni, {-1000, 1000}, {nan, inf, -1000.01, 1000.01}},
+       {"profil", &H::Profil, {4, 16, 64}, {nan, inf, -inf, 3.99, 64.01, 0}},
+       {"počet", &H::Pocet, {6, 50}, {nan, inf, 5, 5.99, 50.01, -6}},
+       {"krytí", &H::Kryti, {10, 40, 25000}, {nan, inf, -inf, 9.99, 0, 25000.01}}},
+      [](H&) {});
+  using M = TQL_MKP_Pilota_SvislaUnos;
+  velt::test::ExpectOnlyTakenValuesRead<M>(
+      {{"koef. plášťového tření", &M::KoefPlastTreni, {0.01, 1, 10}, {nan, inf, -inf, 0, -0.01, 10.01}}}, [](M&) {});
+}
+
+// The cover of the bars on the document's pile: up to a quarter of its diameter, which it follows
+// down when the pile gets narrower; a job holding a larger one is refused. The least diameter
+// leaves the cover its least value.
+TEST(PileRecordReaders, TheCoverStaysWithinAQuarterOfThePilesDiameter) {
+  for (double d : {TPilotaGeometrie::kPrumerRange.Min, TPilotaGeometrie::kPrumerRange.Max}) {
+    const velt::TEntryRange cover = TPilota_VodorUnos::KrytiRange(d);
+    EXPECT_LE(cover.Min, cover.Max) << d;
+  }
+  EXPECT_EQ(TPilota_VodorUnos::KrytiRange(TPilotaGeometrie::kPrumerRange.Min).Max, 10);
+  Pile p;
+  p.doc.GetGeometrie().PrumerZivira = p.doc.GetGeometrie().PrumerVPate = 0.8;
+  auto& h = static_cast<TPilota_VodorUnos&>(*p.stage().GetVodorUnos().AddVypocet(nullptr));
+  for (double c : {10.0, 200.0}) {
+    h.Kryti = c;
+    EXPECT_NO_THROW(ReadBack<TPilotaBase>(Written(p.doc))) << c;
+  }
+  for (double c : {200.01, 400.0}) {
+    h.Kryti = c;
+    EXPECT_THROW(ReadBack<TPilotaBase>(Written(p.doc)), EReadError) << c;
+  }
+  h.Kryti = 150;
+  p.doc.GetGeometrie().PrumerZivira = 0.4;
+  p.doc.UpdateGeometry();
+  EXPECT_EQ(h.Kryti, 100);
+  p.doc.GetGeometrie().PrumerZivira = 0.8;
+  p.doc.UpdateGeometry();
+  EXPECT_EQ(h.Kryti, 100);
+}
+
+// Stored horizontal results that no analysis gives (a number beyond any quantity or none at all,
+// a course's depths out of order) are forgotten on reading, to be computed again; sound ones stay.
+// A course's point that is no number is a damaged file already where the course is read. A sound
+// record's moment course (depths 0, 1, 4.4, 8) and summary are stored, then one value is written
+// over in the stream, as a damaged file holds it.
+TEST(PileRecordReaders, DamagedHorizontalResultsAreComputedAgain) {
+  using velt::test::OffsetOfDouble;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  enum TRead { kKept, kDropped, kRefused };
+  constexpr double kDepth = 4.4, kMoment = -2.625, kNmin = -120.125, kMaxMoment = 3.375;
+  const struct {
+    const char* Name;
+    double Stored, Written;
+    TRead Read;
+  } cases[] = {
+      {"sound", kMoment, kMoment, kKept},
+      {"moment -5.49e303", kMoment, -5.49e303, kDropped},
+      {"moment beyond any quantity", kMoment, 1.01e15, kDropped},
+      {"depths out of order", kDepth, -6.7e-5, kDropped},
+      {"Nmin NaN", kNmin, nan, kDropped},
+      {"extreme moment infinite", kMaxMoment, -inf, kDropped},
+      {"moment NaN", kMoment, nan, kRefused},
+      {"depth infinite", kDepth, inf, kRefused},
+  };
+  TPilota_VodorUnos h;
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {1.0, 1.5}, {kDepth, kMoment}, {8.0, 0.0}}) {
+    const TBodRady point = MakeBodRady(false, x, y);
+    h.Vystupy[0]->Moment->Add(&point);
+  }
+  h.Nmin = kNmin;
+  h.Vystupy[0]->MaxMoment = kMaxMoment;
+  h.Spocteno = true;
+  const std::vector<std::uint8_t> sound = Written(h);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::string bytes(sound.begin(), sound.end());
+    const std::size_t at = OffsetOfDouble(bytes, c.Stored);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(OffsetOfDouble(bytes.substr(at + 1), c.Stored), std::string::npos);
+    std::memcpy(bytes.data() + at, &c.Written, 8);
+    const std::vector<std::uint8_t> damaged(bytes.begin(), bytes.end());
+    if (c.Read == kRefused) {
+      EXPECT_THROW(ReadBack<TPilota_VodorUnos>(damaged), EReadError);
+      continue;
+    }
+    std::unique_ptr<TPilota_VodorUnos> read = ReadBack<TPilota_VodorUnos>(damaged);
+    ASSERT_TRUE(read);
+    const bool kept = c.Read == kKept;
+    EXPECT_EQ(read->Spocteno, kept);
+    EXPECT_EQ(read->Vystupy[0]->Moment->GetCount(), kept ? 4 : 0);
+    EXPECT_EQ(read->Nmin, kept ? kNmin : 0);
+  }
 }
 
 }  // namespace

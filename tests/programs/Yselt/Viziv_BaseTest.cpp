@@ -702,8 +702,8 @@ TEST(AbutmentGeometryReader, RefusesAValueItsEntryWouldRefuse) {
       {"k8", [](TVizivGeometrie& g) { return &g.Rez.k8; }, {0.05, 1000}, {nan, 0, 1000.5}},
       {"k10", [](TVizivGeometrie& g) { return &g.Rez.k10; }, {0.05, 1000}, {nan, inf, 0}},
       {"s1", [](TVizivGeometrie& g) { return &g.Rez.s1; }, {0, 1000}, {nan, inf, -0.01, 1000.5}},
-      // The abutment from 5 cm up to the footing's length (5.4 m).
-      {"délka opěry", [](TVizivGeometrie& g) { return &g.SirkaOpery; }, {0.05, 5.4}, {nan, inf, 0, 0.04, 5.41}},
+      // The abutment from 10 cm up to the footing's length (5.4 m).
+      {"délka opěry", [](TVizivGeometrie& g) { return &g.SirkaOpery; }, {0.1, 5.4}, {nan, inf, 0, 0.05, 0.09, 5.41}},
       {"délka základu", [](TVizivGeometrie& g) { return &g.SirkaZakladu; }, {5.0, 1000}, {nan, inf, 4.99, 1000.5}},
   };
   for (const auto& row : rows) {

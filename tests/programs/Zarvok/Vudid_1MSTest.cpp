@@ -3,6 +3,8 @@
 // failure codes, the report's order, and a document that every analysis leaves as it was.
 #include "ZarvokTestSupport.h"
 
+#include "../../support/DamagedField.h"
+
 #include "MemVystup.h"
 #include "Vudid_Unosnost.h"
 
@@ -278,6 +280,27 @@ TEST(ResultantOnBase, UpliftKeepsTheColumnEccentricitysSign) {
   ASSERT_LT(r.Ntot, 0);
   EXPECT_NEAR(r.e_x, std::fabs(-1000 * -0.4 / r.Ntot), 1e-12);
   EXPECT_EQ(r.e_y, 0);
+}
+
+// The friction and adhesion between footing and soil, the entered averages and the partial
+// factors as the frame takes them: a record holding another is refused where it is read. Typed
+// friction and adhesion keep their fields' ranges; taken from the soil, the soil dialog's, and 0
+// with no soil under the base.
+TEST(TVudid_1MS, AValueItsEntryWouldRefuseIsAReadError) {
+  using R = TVudid_1MS;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  velt::test::ExpectOnlyTakenValuesRead<R>(
+      {{"φ", &R::fi_s, {0.01, 30, 80}, {nan, inf, -inf, 0, 80.01}},
+       {"a", &R::a, {0, 1000}, {nan, inf, -inf, -0.01, 1000.01}},
+       {"γ1", &R::gama1Zadane, {0.01, 20, 100}, {nan, inf, 0, -1, 100.01}},
+       {"γ2", &R::gama2Zadane, {0.01, 20, 100}, {nan, -inf, 0, 100.01}},
+       {"φ2", &R::fi2Zadane, {0, 89.99}, {nan, inf, -0.01, 90}},
+       {"c2", &R::c2Zadane, {0, 1e6}, {nan, inf, -0.01, 1e6 + 1}},
+       {"γmφ", &R::gama_mfi, {0.9, 1.5}, {nan, inf, 0.89, 1.51}},
+       {"γmc", &R::gama_mc, {0.9, 2}, {nan, inf, 0.89, 2.01}}},
+      [](R& Record) { Record.VlastniParametry = true, Record.fi_s = 30; });
+  velt::test::ExpectOnlyTakenValuesRead<R>({{"φ zeminy", &R::fi_s, {0, 80}, {nan, inf, -0.01, 80.01}},
+                                            {"c zeminy", &R::a, {0, 1000.01, 10000}, {nan, -inf, -0.01, 10000.01}}});
 }
 
 }  // namespace

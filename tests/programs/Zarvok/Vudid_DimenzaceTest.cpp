@@ -5,6 +5,8 @@
 // its moment, and an old record's v_max.
 #include "ZarvokTestSupport.h"
 
+#include "../../support/DamagedField.h"
+
 #include "MaterialCatalogue.h"
 #include "MemVystup.h"
 
@@ -12,6 +14,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -346,6 +349,24 @@ TEST(TVudid_Dimenzace, AVersionZeroRecordGetsTwiceTheConcreteResistance) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->v_max, 247);
   EXPECT_EQ(back->v_Rc, 123.5);
+}
+
+// The bars, covers and bent-up bars as the design frame takes them: a record holding another is
+// refused where it is read.
+TEST(TVudid_Dimenzace, AValueItsEntryWouldRefuseIsAReadError) {
+  using R = TVudid_Dimenzace;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  std::vector<velt::test::TFieldValues<R>> rows;
+  for (double R::*count : {&R::n_x, &R::n_y})
+    rows.push_back({"počet vložek", count, {0, 4, 99999}, {nan, inf, -inf, -1, 100000, 2.5}});
+  for (double R::*profile : {&R::fi_x, &R::fi_y})
+    rows.push_back({"profil vložky", profile, {2, 16, 50}, {nan, inf, -inf, 1.99, 50.01}});
+  for (double R::*cover : {&R::kryti_x, &R::kryti_y})
+    rows.push_back({"krytí", cover, {10, 40, 100}, {nan, inf, -inf, 9.99, 100.01}});
+  rows.push_back({"počet ohybů", &R::n_b, {2, 2.5, 100}, {nan, inf, -inf, 1.99, 100.01}});
+  rows.push_back({"profil ohybu", &R::fi_b, {5, 32}, {nan, inf, -inf, 4.99, 32.01}});
+  rows.push_back({"úhel sklonu ohybu", &R::alfa_b, {30, 60}, {nan, inf, -inf, 29.99, 60.01}});
+  velt::test::ExpectOnlyTakenValuesRead(rows);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST(PilotaGeometrie, ARefusedDiameterReachesNeitherTheDocumentNorTheCheck) {
   ASSERT_NE(frame, nullptr);
   const TPilotaGeometrie& g = w.Doc().GetGeometrie();
   const double d = g.PrumerZivira;
-  const std::vector<std::string> refused{"Průměr zivira: Hodnota musí být v rozsahu <0.01, 100.00>."};
+  const std::vector<std::string> refused{"Průměr zivira: Hodnota musí být v rozsahu <0.04, 100.00>."};
   // 0 and Tab: refused at once, the field named, the edit back at the document's value.
   TypeKeys(frame->FE_PrumerZivira, "0", true);
   EXPECT_EQ(log.Texts, refused);

@@ -31,6 +31,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -395,6 +397,30 @@ TEST(PilotaVodorUnos, OneLoadDrawsOneCurvePerDiagramAndEnvelopesShareTheirScale)
   }
 }
 
+// The common scale of two envelopes is a whole number the diagrams can take for any values, the
+// largest an int holds for values beyond it, and at least 1.
+TEST(PilotaVodorUnos, TheCommonScaleOfAnyFiniteValuesIsAnInt) {
+  Horizontal h;
+  ASSERT_NE(h.frame, nullptr);
+  h.AddLoad(-10, -30);
+  h.frame->ClearResults();
+  h.frame->ComputeAndShow();
+  ASSERT_TRUE(h.w.Stage().HasTwoResults(1));
+  TLayer_VodorUnos_Vystup& out = *h.w.Form->LayerVodorUnosVystup;
+  const std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    double Value;
+    std::int32_t Scale;
+  } cases[] = {{0, 1}, {-5.49e303, most}, {3e9, most}, {1.7e308, most}, {-1e12, most}, {0.3, 1}};
+  for (const auto& c : cases) {
+    for (std::int32_t i : {2, 5}) {
+      TQLRadaBodu& row = *out.Rady[static_cast<std::size_t>(i)];
+      for (std::int32_t p = row.GetBaseIndex(); p <= row.GetLastIndex(); ++p) row.SetPointY(p, c.Value);
+    }
+    EXPECT_EQ(out.CommonScale(3), c.Scale) << c.Value;
+  }
+}
+
 TEST(PilotaVodorUnos, AFailedAnalysisShowsItsMessageAndDrawsNoCurve) {
   Horizontal h;
   ASSERT_NE(h.frame, nullptr);
@@ -454,6 +480,37 @@ TEST(PilotaVodorUnos, TheSecondStandardSetDrawsDarkBlueCurvesWithGreenLabels) {
   QApplication::processEvents();
   EXPECT_GT(PixelsOf(f.SchemaViewVysledky, 0x800000), 50);
   EXPECT_EQ(PixelsOf(f.SchemaViewVysledky, 0xFF00FF), 0);
+}
+
+// Jobs whose stored results of the horizontal capacity are damaged (a moment of -5.49e303, the
+// depths of a result out of order): the inputs open, the results are computed again, drawn (the
+// diagrams' common scale from sound values) and printed without an internal error.
+TEST(PilotaVodorUnos, AJobWithDamagedStoredResultsOpensAndComputesThemAgain) {
+  report::RegisterReportUiClasses();
+  for (const char* name : {"Tormel-horizontal-bearing-result-value-minus-5.5e303.qpi",
+                           "Tormel-horizontal-bearing-result-depths-out-of-order.qpi"}) {
+    SCOPED_TRACE(name);
+    Window w;
+    MessageLog log;
+    TForm_Main& f = *w.Form;
+    f.resize(1400, 900);
+    ASSERT_TRUE(f.LoadFromFile(std::string(VELT_TEST_DATA_DIR) + "/" + name)) << log.Texts.front();
+    auto& record = static_cast<TPilota_VodorUnos&>(*w.Stage().GetVodorUnos().At(0));
+    EXPECT_FALSE(record.Spocteno);
+    w.Button(kModeVodorUnos)->click();
+    QApplication::processEvents();
+    ASSERT_NE(dynamic_cast<TSubForm_VodorUnos*>(f.CurrentFrame()), nullptr);
+    EXPECT_TRUE(record.Spocteno);
+    EXPECT_TRUE(record.ResultsSound());
+    EXPECT_LT(record.Vystupy[0]->MaxAbsMoment, 1e6);
+    f.SchemaViewVysledky->grab();
+    std::string text;
+    f.OnShowOutput = [&](report::IReportItem* Root) { text = piletest::PlainText(report::BuildReport(Root).Get()); };
+    f.TextovyTiskExecute();
+    f.OnShowOutput = nullptr;
+    EXPECT_NE(text.find("Posouzení vodorovné únosnosti čís.1:"), std::string::npos);
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
 }
 
 }  // namespace

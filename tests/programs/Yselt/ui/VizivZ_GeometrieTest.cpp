@@ -188,7 +188,7 @@ TEST(VizivGeometrieFrame, TheFoundationIsNeverShorterThanTheAbutment) {
   EXPECT_EQ(range->Min(), 5.0);
   EXPECT_TRUE(range->IncludeMin());
   range = m.plan->GetDimensionRange(0, 0);
-  EXPECT_EQ(range->Min(), 0.05);
+  EXPECT_EQ(range->Min(), 0.1);
   EXPECT_EQ(range->Max(), 5.4);
   EXPECT_TRUE(range->IncludeMax());
 

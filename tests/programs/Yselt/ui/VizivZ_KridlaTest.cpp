@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -239,6 +241,38 @@ TEST(VizivKridlaFrame, SettingsMatchTheirChunkBothWays) {
   EXPECT_EQ(read.BarvaKridla, 0xFF0000);
   EXPECT_EQ(read.PodrobneKoty, (TDrawFlags{false, true}));
   EXPECT_THROW(read.Reset(0), EVeltException);
+}
+
+// The wing's thickness (and an extended wing's length along the footing) follows the abutment (and
+// the footing), and the other wing where the two differ: at the abutment's least length, and where
+// a shorter abutment left the other wing thicker than it, each field still takes its least value,
+// so that the wings can be made to fit again.
+TEST(VizivKridlaFrame, AWingsRangeIsNeverEmpty) {
+  const double least = TVizivGeometrie::kSirkaOperyRange.Min;
+  const struct {
+    double Opera, Zaklad, Other;
+  } geometries[] = {{least, least, 0.05}, {least, 5.4, 0.05}, {1.0, 1.0, 2.0}, {0.3, 0.3, 0.25}};
+  for (int type : {TVizivGeometrie::kZavesenaSym, TVizivGeometrie::kZavesenaAsym, TVizivGeometrie::kRovnobeznaSym,
+                   TVizivGeometrie::kRovnobeznaAsym}) {
+    for (const auto& c : geometries) {
+      SCOPED_TRACE(std::to_string(type) + ": " + std::to_string(c.Opera) + " " + std::to_string(c.Other));
+      WingsMode m;
+      m.g().SirkaOpery = c.Opera;
+      m.g().SirkaZakladu = c.Zaklad;
+      m.g().tL = m.g().tP = m.g().d2L = m.g().d2P = c.Other;
+      m.Type(type);
+      for (int tab = 0; tab < m.panel->TC_GeometrieKridla->count(); ++tab) {
+        m.panel->TC_GeometrieKridla->setCurrentIndex(tab);
+        std::vector<TFloatEdit*> edits = {m.panel->FE_t};
+        if (type == TVizivGeometrie::kRovnobeznaSym || type == TVizivGeometrie::kRovnobeznaAsym)
+          edits.push_back(m.panel->FE_d2);
+        for (TFloatEdit* e : edits) {
+          EXPECT_LE(e->AttrRange()->Min(), e->AttrRange()->Max()) << e->objectName().toStdString();
+          EXPECT_TRUE(WingsMode::Accepts(e, "0.05")) << e->objectName().toStdString();
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -154,6 +154,25 @@ TEST(Vudid1MSFrame, ClearingOwnSoilParametersGivesBackTheSoilsAndTheCushionShows
   EXPECT_TRUE(f->GB_Unosnost->isVisibleTo(f));
 }
 
+// Switching to own parameters under a stiffer soil than the adhesion's field takes (2500 kPa
+// against 0 to 1000) brings the soil's values within the fields: the record then holds only what
+// its reader takes, so that the job saved opens again.
+TEST(Vudid1MSFrame, OwnParametersTakenFromTheSoilAreOnesTheirFieldsTake) {
+  Clay c;
+  c.clay->fi = 12;
+  c.clay->c = 2500;
+  TSubForm_Vudid_1MS* f = c.Enter();
+  ASSERT_NE(f, nullptr);
+  EXPECT_DOUBLE_EQ(f->CurrentRecord()->a, 2500);
+  EXPECT_NO_THROW(f->CurrentRecord()->RequireEntryRanges());
+  f->CB_UpravitParametryZeminy->click();
+  ASSERT_TRUE(f->CurrentRecord()->VlastniParametry);
+  EXPECT_DOUBLE_EQ(f->CurrentRecord()->fi_s, 12);
+  EXPECT_DOUBLE_EQ(f->CurrentRecord()->a, 1000);
+  EXPECT_DOUBLE_EQ(f->FE_c->Value(), 1000);
+  EXPECT_NO_THROW(f->CurrentRecord()->RequireEntryRanges());
+}
+
 // The own friction between the footing and the soil is an angle of friction as the soil dialog
 // takes one (0.01 to 80 deg): 90 would carry any horizontal load at the base.
 TEST(Vudid1MSFrame, TheOwnFrictionAngleIsOneTheSoilDialogTakes) {
