@@ -285,6 +285,9 @@ TSubForm_Vypocet_Posouzeni::TSubForm_Vypocet_Posouzeni(QWidget* Parent) : TSubFo
   verdictRow("POSUNUTÍ:", 42, LA_Posunuti_2, LA_Posunuti_3);
   verdictRow("EXCENTRICITA:", 62, LA_Excentr_2, LA_Excentr_3);
   verdictRow("ZÁKLADOVÁ PŮDA:", 82, LA_ZaklPuda_2, LA_ZaklPuda_3);
+  // The verdicts stand whole however small the edit window makes the frame: never shorter than
+  // their group's foot below the record bar.
+  setMinimumHeight(std::max(minimumHeight(), PN_5->height() + GB_Posouzeni->geometry().bottom() + 5));
 
   connect(CB_UpravitParametryZeminy, &QCheckBox::clicked, this, [this] { CB_UpravitParametryZeminyClick(); });
   connect(BB_Posouzeni_Add, &QPushButton::clicked, this, [this] { BB_Posouzeni_AddClick(); });

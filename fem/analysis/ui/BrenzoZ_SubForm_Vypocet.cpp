@@ -313,10 +313,10 @@ void TSubForm_Vypocet::SynchronizujNastroje() {
   if (!k) return;
   const bool was = Aktualizace;
   SetBusy(true);
-  // The two mesh buttons are a pair: pressing one releases the other.
-  QAbstractButton* pressed = k->DeformovanaSit ? Okno.SB_DeformovanaSit : Okno.SB_NedeformovanaSit;
-  if (pressed) pressed->setChecked(true);
-  if (Okno.SB_DeformovanaSit && !Okno.SB_NedeformovanaSit) Okno.SB_DeformovanaSit->setChecked(k->DeformovanaSit != 0);
+  // The two mesh buttons are a pair that shows the settings' choice: the one pressed, the other
+  // released (they are not an exclusive group, so each is set).
+  if (Okno.SB_DeformovanaSit) Okno.SB_DeformovanaSit->setChecked(k->DeformovanaSit != 0);
+  if (Okno.SB_NedeformovanaSit) Okno.SB_NedeformovanaSit->setChecked(k->DeformovanaSit == 0);
   if (Okno.FE_NasobekZkresleni) Okno.FE_NasobekZkresleni->SetValue(k->NasobekZkresleni * 1000);
   if (Okno.CX_Velicina) Okno.CX_Velicina->setCurrentIndex(Okno.CX_Velicina->findData(k->Velicina));
   if (Okno.CX_Vysledky) Okno.CX_Vysledky->setCurrentIndex(std::min(k->Vysledky, Okno.CX_Vysledky->count() - 1));
@@ -417,7 +417,9 @@ void TSubForm_Vypocet::PripravPlochy() {
   const velt::fem::TQMKData& mesh = *Dokument->SitData;
   const TQMKVysledky& r = *Vysledky();
   const TBrenzoNastaveniKresby* k = Kresba();
-  const bool deformed = Okno.SB_DeformovanaSit ? Okno.SB_DeformovanaSit->isChecked() : k && k->DeformovanaSit;
+  // The bands lie on the mesh as the results layer draws it: the drawing settings' choice, which
+  // the mesh buttons show, decides for both.
+  const bool deformed = k ? k->DeformovanaSit != 0 : Okno.SB_DeformovanaSit && Okno.SB_DeformovanaSit->isChecked();
   const double factor = k ? k->NasobekZkresleni : 0;
   const bool computedPair = k && k->UvazDefOd1Faze && TypVypoctu != 1;
   auto displacement = [&](std::int32_t Node) {

@@ -206,6 +206,19 @@ class TPanelScroll final : public QScrollArea {
     if (Watched == widget() && Event->type() == QEvent::LayoutRequest) updateGeometry();
     return QScrollArea::eventFilter(Watched, Event);
   }
+  // The button of the mode in use stays in view when the panel scrolls: pressed, or when a frame
+  // of another height leaves the panel less room.
+  void KeepPressedInView() {
+    if (!widget()) return;
+    for (QToolButton* b : widget()->findChildren<QToolButton*>())
+      if (b->isChecked() && b->isVisible()) ensureWidgetVisible(b, 0, 2);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* Event) override {
+    QScrollArea::resizeEvent(Event);
+    KeepPressedInView();
+  }
 
  private:
   int Bar() const { return verticalScrollBar()->maximum() > 0 ? verticalScrollBar()->sizeHint().width() : 0; }
@@ -949,6 +962,8 @@ void TProgramWindow::LeaveCurrentMode() {
 
 void TProgramWindow::PressModeButton(std::int32_t Mode) {
   for (const auto& [mode, button] : FButtons) button->setChecked(mode == Mode);
+  for (QDockWidget* dock : ModeDocks)
+    if (auto* scroll = dynamic_cast<TPanelScroll*>(dock->widget())) scroll->KeepPressedInView();
 }
 
 void TProgramWindow::SetModeLayersFrame(std::int32_t Mode, QWidget* Frame) {

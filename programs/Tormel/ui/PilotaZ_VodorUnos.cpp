@@ -97,6 +97,21 @@ TTextFont DrawingFont(double Height) {
   return font;
 }
 
+// Column with its lower edge raised where the view's margin below it does not hold what the
+// column's scale bar writes there: the bar 3 mm out, its values and its unit, two rows of labels in
+// the world's present font.
+TXYRect AboveItsScaleBar(TWorld& World, TXYRect Column, const TXYRect& Inner, const TXYRect& Whole) {
+  const bool down = World.GetAxisModeA() == 1;
+  const double below = World.MMToWorld(4) + 2.5 * World.TextHeight("H");
+  const double room = down ? std::max(Whole.Y1, Whole.Y2) - std::max(Inner.Y1, Inner.Y2)
+                           : std::min(Inner.Y1, Inner.Y2) - std::min(Whole.Y1, Whole.Y2);
+  if (below > room) {
+    double& bottom = down == (Column.Y2 > Column.Y1) ? Column.Y2 : Column.Y1;
+    bottom += (down ? -1 : 1) * (below - room);
+  }
+  return Column;
+}
+
 // +1 when the view's y runs the drawing's default way, -1 when reversed.
 std::int32_t Orientation(const TWorld& World, std::int32_t Error) {
   switch (World.GetAxisModeA()) {
@@ -235,7 +250,10 @@ void TLayer_VodorUnos::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
   if (!Kh || !record) return;
   const TPilotaGeometrie& g = Document->GetGeometrie();
   const TXYRect inner = World->GetWorldRect(), whole = World->GetDrawWorldRect();
-  const double x1 = std::min(inner.X1, inner.X2), y1 = inner.Y1, y2 = inner.Y2;
+  World->SetTextFont(DrawingFont(record->VelikostPopisu));
+  World->SetTextHeight(TUnitsValue{static_cast<double>(record->VelikostPopisu), unMM});
+  const TXYRect drawn = AboveItsScaleBar(*World, inner, inner, whole);
+  const double x1 = std::min(inner.X1, inner.X2), y1 = drawn.Y1, y2 = drawn.Y2;
   const double margin = std::fabs(whole.X2 - whole.X1) - std::fabs(inner.X2 - inner.X1);
   const double w = std::fabs(inner.X2 - inner.X1) - margin / 2;
   const double scale = g.DelkaZivira > 0 ? (y2 - y1) / g.DelkaZivira : 1.0;
@@ -323,9 +341,17 @@ void TLayer_VodorUnos_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const T
   const bool two = stage && stage->HasTwoResults(Frame->CurrentIndex()) && Rady[Item + 2];
   const TXYRect inner = World->GetWorldRect(), whole = World->GetDrawWorldRect();
   const double margin = std::fabs(whole.X2 - whole.X1) - std::fabs(inner.X2 - inner.X1);
-  const double width = (std::fabs(inner.X2 - inner.X1) - 2 * margin) / 3;
-  const double left = std::min(inner.X1, inner.X2) + (Item - 1) * (width + margin);
-  const TXYRect column{left, inner.Y1, left + width, inner.Y2};
+  // The scale bars write their end values centred on the columns' edges: two neighbouring columns
+  // stand at least one such value apart, in the size the user chose for the labels, and the outer
+  // ones keep half of one inside the view, so that no value runs into its neighbour or off the view.
+  World->SetTextFont(DrawingFont(record->VelikostPopisu));
+  World->SetTextHeight(TUnitsValue{static_cast<double>(record->VelikostPopisu), unMM});
+  const double label = World->TextWidth("-0000.00") + World->MMToWorld(2);
+  const double gap = std::max(margin, label), side = label / 2;
+  const double width = std::max(0.0, (std::fabs(inner.X2 - inner.X1) - 2 * side - 2 * gap) / 3);
+  const double left = std::min(inner.X1, inner.X2) + side + (Item - 1) * (width + gap);
+  TXYRect column{left, inner.Y1, left + width, inner.Y2};
+  column = AboveItsScaleBar(*World, column, inner, whole);
 
   // The values of the title lines: the upper envelope's maximum and the lower one's minimum, or
   // with one set its combined extreme.

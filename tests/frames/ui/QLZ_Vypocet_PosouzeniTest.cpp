@@ -165,6 +165,20 @@ TEST(VypocetPosouzeni, ShowingAStageWithoutRecordsCreatesTheFirst) {
 // pressure a soil takes, a friction angle outside the soil's own (0.01 to 80°) are refused where
 // they are typed, naming the field, and the record and its verdict keep the value in use; 0 is
 // the bearing capacity not given, which leaves the base soil unchecked.
+// However small the edit window makes the frame, each verdict row of "Posouzení" stands whole in
+// it, the last ("ZÁKLADOVÁ PŮDA:") too: the frame is never shorter than its verdicts.
+TEST(VypocetPosouzeni, TheVerdictsStandWholeAtTheFramesLeastSize) {
+  Verification v;
+  v.Show();
+  v.frame.resize(v.frame.minimumSize());
+  QApplication::processEvents();
+  for (QLabel* row : v.frame.GB_Posouzeni->findChildren<QLabel*>()) {
+    const QRect shown(row->mapTo(&v.frame, QPoint(0, 0)), row->size());
+    EXPECT_TRUE(v.frame.rect().contains(shown)) << row->text().toStdString() << " at " << shown.top() << ".."
+                                                << shown.bottom() << " in a frame " << v.frame.height() << " high";
+  }
+}
+
 TEST(VypocetPosouzeni, ValuesNoSoilHasAreRefusedNamingTheField) {
   Verification v;
   v.Show();

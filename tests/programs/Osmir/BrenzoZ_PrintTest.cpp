@@ -156,9 +156,12 @@ TEST_F(Printing, TheScalesLabelsPrintWholeWithinItsStrip) {
 }
 
 // The printed drawing is the screen's: the iso-areas' bands in their scale's colours, the model
-// spread over the width of the page's drawing frame (25..174 mm, the scale's strip beyond it).
+// spread over the width of the page's drawing frame (25..174 mm, the scale's strip beyond it), here
+// on the deformed mesh, which the fixture's displacements shear wider than the model.
 TEST_F(Printing, TheResultsDrawingPrintsItsBandsOverThePagesFrame) {
   Analysis a;
+  a.w.Form->TB_DefSit->click();
+  QApplication::processEvents();
   const TSkalaBarev* scale = dynamic_cast<TSubForm_Vypocet*>(a.w.Form->CurrentFrame())->Skala(2);
   ASSERT_TRUE(scale && scale->Valid());
   a.w.Form->GrafickyTiskExecute();
@@ -187,6 +190,64 @@ TEST_F(Printing, TheResultsDrawingPrintsItsBandsOverThePagesFrame) {
   for (int n : counts) bands += n > 100;
   EXPECT_GE(bands, 6);
   EXPECT_GE((x2 - x1) * kPx, 0.9 * (174 - 25)) << x1 * kPx << ".." << x2 * kPx << " mm";
+}
+
+// A job shown on its undeformed mesh, as the drawing settings have it, prints its iso-areas on that
+// mesh: the bands' colours cover the model's own box, of its width and depth, whatever the
+// displacements (the fixture's sag the top by a metre and a half and stretch the bottom).
+TEST_F(Printing, TheIsoAreasPrintOverTheMeshAsItIsDrawn) {
+  Analysis a;
+  ASSERT_EQ(a.Kresba()->DeformovanaSit, 0);
+  const TSkalaBarev* scale = dynamic_cast<TSubForm_Vypocet*>(a.w.Form->CurrentFrame())->Skala(2);
+  ASSERT_TRUE(scale && scale->Valid());
+  double left = 0, right = 0, bottom = 0, top = -1e9;
+  for (const TXYPt& p : a.w.Doc()->SitData->MeshNodes) {
+    left = std::min(left, p.X);
+    right = std::max(right, p.X);
+    bottom = std::min(bottom, p.Y);
+    top = std::max(top, p.Y);
+  }
+  a.w.Form->GrafickyTiskExecute();
+  std::vector<QImage> pages = Pages();
+  ASSERT_EQ(pages.size(), 1u) << "pdftoppm (poppler-utils) is needed";
+  const QImage& page = pages[0];
+  auto band = [&](int X, int Y) {
+    const QColor c = page.pixelColor(X, Y);
+    for (const std::int32_t v : scale->Colours())
+      if (std::abs(c.red() - (v & 0xFF)) + std::abs(c.green() - ((v >> 8) & 0xFF)) + std::abs(c.blue() - ((v >> 16) & 0xFF)) < 24)
+        return true;
+    return false;
+  };
+  // The width of the coloured model along its middle row, its depth down its middle column (the
+  // scale's labels and ticks below it stand apart from it).
+  const int middleRow = [&] {
+    for (int y = 0; y < page.height(); ++y)
+      if (band(page.width() / 3, y)) return y;
+    return -1;
+  }();
+  ASSERT_GE(middleRow, 0);
+  int x1 = page.width(), x2 = -1;
+  for (int y = middleRow; y < middleRow + 20 && y < page.height(); ++y)
+    for (int x = static_cast<int>(25 / kPx); x < static_cast<int>(174 / kPx) && x < page.width(); ++x)
+      if (band(x, y)) {
+        x1 = std::min(x1, x);
+        x2 = std::max(x2, x);
+      }
+  ASSERT_GT(x2, x1);
+  const int column = (x1 + x2) / 2;
+  int y1 = -1, y2 = -1;
+  for (int y = 0; y < page.height(); ++y) {
+    bool near = false;
+    for (int d = 0; d <= 3 && y + d < page.height(); ++d) near = near || band(column, y + d);
+    if (y1 < 0 && band(column, y)) y1 = y;
+    if (y1 >= 0 && !near) {
+      y2 = y;
+      break;
+    }
+  }
+  ASSERT_GT(y2, y1);
+  const double printed = static_cast<double>(y2 - y1) / (x2 - x1), model = (top - bottom) / (right - left);
+  EXPECT_NEAR(printed, model, 0.05 * model) << x1 << ".." << x2 << " x " << y1 << ".." << y2;
 }
 
 // "&Uložené pohledy..." is offered only with the stress results; the chosen views print a page

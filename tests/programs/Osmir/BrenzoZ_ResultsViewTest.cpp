@@ -170,6 +170,50 @@ TEST(BrenzoResultsView, EveryQuantityInEveryAreaModeShowsItsBandsAtTheirDepths) 
   }
 }
 
+// A job opens with the drawing settings' undeformed mesh (as a new job or one saved so): the mesh
+// buttons show that choice, one pressed and the other released, and the iso-areas lie on the mesh
+// the layer draws. Every value lies in a band of the scale, so the whole model is filled, up to
+// its surface, where the results sag by a metre and a half as under a surface load (the field
+// of the fixture's displacements too).
+TEST(BrenzoResultsView, TheIsoAreasFillTheWholeMeshAsItIsDrawnUpToTheSurface) {
+  ResultsWindow r;
+  r.FillStage();
+  TQMKVysledky& results = *r.w.Doc()->GetCurrentStage()->Vysledky;
+  const auto& nodes = r.w.Doc()->SitData->MeshNodes;
+  for (std::size_t n = 0; n < nodes.size(); ++n) results.StoreNodeValue(1, static_cast<std::int32_t>(n), -15);
+  ASSERT_EQ(r.Kresba()->DeformovanaSit, 0);
+  TForm_Main& f = *r.w.Form;
+  f.ModeClick(kModeVypocet);
+  ASSERT_EQ(f.CurrentMode(), kModeVypocet);
+  r.Kresba()->KreslitHranySite = 0;
+  r.Frame()->Obnovit();
+  f.ReinitializeWorld();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.TB_NedefSit->isChecked());
+  EXPECT_FALSE(f.TB_DefSit->isChecked());
+  ResultsWindow::Pick(f.CX_Velicina, f.CX_Velicina->findData(7));
+  ResultsWindow::Pick(f.CX_Plosne, 2);
+  const QImage image = r.Grab();
+  const QColor paper = Colour(static_cast<std::int32_t>(BarvaPozadi));
+  double bottom = 0, left = 0, right = 0;
+  for (const TXYPt& p : nodes) {
+    bottom = std::min(bottom, p.Y);
+    left = std::min(left, p.X);
+    right = std::max(right, p.X);
+  }
+  ASSERT_LT(bottom, -5);
+  int unfilled = 0;
+  for (int i = 1; i < 10; ++i)
+    for (const double y : {-0.1, -0.4, -0.8, -1.2, bottom / 2, bottom + 0.3}) {
+      const TXYPt p{left + (right - left) * i / 10, y};
+      if (Near(r.At(image, p), paper)) {
+        ++unfilled;
+        ADD_FAILURE() << "unfilled at " << p.X << " " << p.Y;
+      }
+    }
+  EXPECT_EQ(unfilled, 0);
+}
+
 // Stage 2 of the tunnel edition with the upper layer excavated (made inactive in the activation
 // mode): its elements are not drawn, and the nodes that only they hold (here given values far
 // below the rest, as a stale field would be) neither stretch the scale nor colour the rest.

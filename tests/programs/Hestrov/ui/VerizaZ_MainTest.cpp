@@ -377,6 +377,32 @@ TEST(VerizaMainWindow, AnOpenedJobsAnalysisShowsTheWholeSectionAndItsScale) {
 
 // The window's desktop block (the eight settings chunks of a ".qvz" file) is a seed of the desktop
 // fuzzer; run with VELT_WRITE_FUZZ_SEEDS set to write it again after the layout changed.
+// On a 1024 x 768 screen every mode keeps its own button in view in the panel of modes, the
+// analysis mode too, whose frame takes more of the window's height than the others.
+TEST(VerizaMainWindow, EachModesButtonStaysInViewAt1024x768) {
+  auto doc = hestrovtest::HomogeneousSlope();
+  doc->AddMaterial(hestrovtest::Material(55));
+  std::int32_t index = -1;
+  hestrovtest::Stage(*doc).AddVerizaa(hestrovtest::Layer(15, 30, 5, doc->GetMaterialy().GetItem(0)), index);
+  Window w(std::move(doc));
+  Messages log;
+  w.Form->resize(1024, 740);
+  QApplication::processEvents();
+  for (const std::int32_t mode : {kModeRozhrani, kModeZeminy, kModeMaterialy, kModeVerizay, kModeVoda, kModeVypocet}) {
+    w.Form->ModeClick(mode);
+    QApplication::processEvents();
+    ASSERT_EQ(w.Form->CurrentMode(), mode) << (log.Texts.empty() ? "" : log.Texts.front());
+    QToolButton* button = w.Form->ModeButtons.at(static_cast<std::size_t>(mode));
+    ASSERT_NE(button, nullptr);
+    QWidget* viewport = button->parentWidget()->parentWidget();
+    const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(viewport->rect().contains(shown)) << mode << ": " << shown.y() << ".." << shown.bottom() << " in 0.."
+                                                  << viewport->height();
+  }
+  if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+    w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/hestrov_vypocet_1024.png"));
+}
+
 TEST(VerizaMainWindow, TheDesktopBlockIsASeedOfTheDesktopFuzzer) {
   Window w;
   TMemoryStream block;

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -164,7 +165,8 @@ TEST(PilotaSmallScreen, TheStoppedRunsLinesStandClearOfTheCurveItKeeps) {
 }
 
 // The horizontal capacity's diagrams: a value that rounds to zero reads 0.00, never -0.00, and no
-// two values stand on each other; the options of the drawing read whole in their group.
+// two values or scale labels stand on each other or off the view, whatever the size of the labels;
+// the options of the drawing read whole in their group.
 TEST(PilotaSmallScreen, TheHorizontalDiagramsWriteEachValueReadably) {
   SmallWindow t;
   TSedZatizeniList& loads = t.w.Stage().GetZatizeni();
@@ -184,6 +186,20 @@ TEST(PilotaSmallScreen, TheHorizontalDiagramsWriteEachValueReadably) {
     if (negativeZero.match(QString::fromStdString(text.Text)).hasMatch()) zeros += text.Text + "\n";
   EXPECT_EQ(zeros, "");
   EXPECT_EQ(velt::test::TextsOverEachOther(texts), "") << Joined(texts);
+  // In every way of writing the values and every size of their labels, the values and the scales'
+  // end labels of neighbouring diagrams stand apart, and none runs off its view.
+  for (QRadioButton* values : {frame->RB_KreslitVsechnyHodnoty, frame->RB_KreslitVyznamne})
+    for (QRadioButton* size : frame->RB_Popis) {
+      values->click();
+      size->click();
+      QApplication::processEvents();
+      SCOPED_TRACE(values->text().toStdString() + " " + size->text().toStdString());
+      for (TCustomStaticSchemaView* view : {f.SchemaView, f.SchemaViewVysledky}) {
+        const std::vector<TDrawnText> shown = velt::test::TextsDrawn(f, *view);
+        EXPECT_EQ(velt::test::TextsOverEachOther(shown), "") << Joined(shown);
+        EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, view->size()), "") << Joined(shown);
+      }
+    }
 
   velt::test::TPrintAdministration printing;
   velt::test::TTempFolder dir;
