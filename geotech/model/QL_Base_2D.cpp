@@ -627,8 +627,9 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
   }
   if (version >= 2) hloubka = ReadDouble(Stream);
   // The world's range and depth as their fields take them: what is drawn and computed over.
-  for (double v : {ymin, ymax, hloubka})
+  for (double v : {ymin, ymax})
     if (!velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a world range of " + std::to_string(v));
+  velt::RequireInRange({{hloubka, HloubkaPodRange(GroundBelowLastInterface())}});
   CheckWorldRange(xmin, xmax);
   XMin = xmin;
   XMax = xmax;

@@ -13,6 +13,7 @@
 //
 // Programs derive their document and stage from these. Main thread only.
 
+#include "KVEntryRange.h"
 #include "QL_Base.h"
 #include "QL_Nasep.h"
 #include "QL_Rozhrani_2D.h"
@@ -229,6 +230,10 @@ class TQLBase2D : public TQLBase {
   // Whether the ground goes on below the last interface down to the world's bottom, as a region of
   // its own: then the world needs a depth below the lowest interface point.
   virtual bool GroundBelowLastInterface() const { return false; }
+  // The depth of the world below the lowest interface point (HloubkaPod) as its field and the
+  // reader take it: down to 100 m, and, where the ground goes on below the last interface, above 0
+  // (from the least the field shows, 1 cm).
+  static velt::TEntryRange HloubkaPodRange(bool GroundBelow) { return {GroundBelow ? 0.01 : 0.0, 100}; }
   virtual void RebuildFazes(std::int32_t From);
   void RecomputeYRange();
   void KeepCommonY();

@@ -325,10 +325,18 @@ bool TGDEDimensionLayer::CommitDimensionEdit(TSchemaControl*) {
   committing_ = true;
   bool result = false;
   try {
-    if (editItem_ >= 0 && editIndex_ >= 0 && edit_->CheckAndFocus(GetDimensionEditChecks())) {
-      const double value = edit_->Value();
-      if (value != editStartValue_) SetDimensionValue(editItem_, editIndex_, value);
-      result = true;
+    if (editItem_ >= 0 && editIndex_ >= 0) {
+      if (edit_->CheckAndFocus(GetDimensionEditChecks())) {
+        const double value = edit_->Value();
+        if (value != editStartValue_) SetDimensionValue(editItem_, editIndex_, value);
+        editStartValue_ = value;
+        result = true;
+      } else {
+        // A refused value gives way to the value in use, as in a field: the edit never shows what
+        // it refused, and the next Enter takes what it shows.
+        edit_->SetValue(GetDimensionValue(editItem_, editIndex_));
+        edit_->selectAll();
+      }
     }
   } catch (...) {
     committing_ = false;

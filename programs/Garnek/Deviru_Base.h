@@ -126,6 +126,9 @@ class TDeviruBase : public TQLBaseSit2D, public TQLReportItem, public velt::repo
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::int32_t GetProgramKind() const override { return kProgramKind; }
+  // The grid reaches below the last interface (down to HloubkaSitePodTerenem below the terrain):
+  // the world goes on below it, so that the grid is drawn within the world.
+  bool GroundBelowLastInterface() const override { return true; }
 
   void Clear() override;
   void Loaded() override;

@@ -43,6 +43,9 @@ void TDediraPritizeni::Load(TStream& Stream, std::int32_t Context) {
   if (Druh < kSila || Druh > kLichobeznik)
     throw EReadError("Stream read error: a beam load of kind " + std::to_string(Druh));
   for (double* v : {&X, &Delka, &Hodnota1, &Hodnota2}) *v = ReadDouble(Stream);
+  // The place and the length as their entries take them, from the beam's start; the beam's end
+  // bounds x only in the dialog, since the beam may be shortened under its loads.
+  velt::RequireInRange({{X, kPolohaRange}, {Delka, kPolohaRange}});
 }
 
 void TDediraPritizeni::Store(TStream& Stream, std::int32_t Context) const {

@@ -7,6 +7,7 @@
 
 #include "Dedira_Common.h"
 #include "Dedira_Texts.h"
+#include "KVEntryRange.h"
 #include "WRSystem.h"
 
 #include <cstdint>
@@ -32,6 +33,9 @@ class TDediraPritizeni : public TDediraReportObject<TVeltObject> {
   std::uint8_t Marks = 0;
   std::string Name;
   std::int32_t Druh = kSila;
+  // A load's place from the beam's start and its length: from 0 within what a beam has (1 km).
+  static constexpr velt::TEntryRange kPolohaRange{0, 1000};
+
   double X = 0.0;
   double Delka = 0.0;     // extent of a distributed load from x
   double Hodnota1 = 0.0;  // force, moment or the intensity at x

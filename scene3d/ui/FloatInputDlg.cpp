@@ -1,7 +1,9 @@
 #include "FloatInputDlg.h"
 
 #include "KVNumber.h"
+#include "RCEditLimits.h"
 #include "RCEdits.h"
+#include "RCFormCheck.h"
 #include "RCLabels.h"
 
 #include <QApplication>
@@ -30,8 +32,7 @@ TFFloatInputDlg::TFFloatInputDlg(QWidget* Parent) : QDialog(Parent) {
   PromptEdit->setGeometry(80, 19, 89, 22);
   PromptEdit->AttrFormat()->SetPlaces(11);
   PromptEdit->AttrRange()->SetAllowEmpty(false);
-  PromptEdit->AttrRange()->SetMin(-1e99);
-  PromptEdit->AttrRange()->SetMax(1e99);
+  PromptEdit->SetExitChecks(ecFormat | ecRange);
   PromptEdit->SetInactiveAlign(iaRight);
   PromptEdit->SetValue(0);
   IL_Units = new ::TIndexLabel(PromptGroupBox);
@@ -43,14 +44,22 @@ TFFloatInputDlg::TFFloatInputDlg(QWidget* Parent) : QDialog(Parent) {
   BB_OK->setDefault(true);
   BB_Storno = new QPushButton("&Storno", this);
   BB_Storno->setGeometry(155, 61, 70, 27);
-  connect(BB_OK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BB_OK, &QPushButton::clicked, this, [this] {
+    if (CheckControlsValid(this)) accept();
+  });
   connect(BB_Storno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool ExecFloatInputDlg(const QString& Caption, const QString& Prompt, const QString& Units, double& Value) {
+bool ExecFloatInputDlg(const QString& Caption, const QString& Prompt, const QString& Units, double Limit,
+                       double& Value) {
   auto Dlg = std::make_unique<TFFloatInputDlg>(QApplication::activeWindow());
   Dlg->setWindowTitle(Caption);
   Dlg->LA_Popis->setText(QString("%1 =").arg(Prompt));
+  // A refusal names the prompt, as the label shows it without its " =".
+  Dlg->PromptEdit->setAccessibleName(Prompt);
+  Dlg->PromptEdit->AttrRange()->SetMin(-Limit);
+  Dlg->PromptEdit->AttrRange()->SetMax(Limit);
+  SetEditLimit(Dlg->PromptEdit, Limit);
   if (!Units.isEmpty()) Dlg->IL_Units->SetCaption(QString("[%1]").arg(Units));
   Dlg->PromptEdit->SetValue(Value);
   if (Dlg->exec() != QDialog::Accepted) return false;

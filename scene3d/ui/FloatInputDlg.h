@@ -26,7 +26,10 @@ class TFFloatInputDlg : public QDialog {
 };
 
 // Shows the dialog; on OK Value takes the entered number and the result is true, otherwise Value
-// stays as it was. An empty Units keeps the label "[ - ]".
-bool ExecFloatInputDlg(const QString& Caption, const QString& Prompt, const QString& Units, double& Value);
+// stays as it was. An empty Units keeps the label "[ - ]". The number is taken within ±Limit, the
+// bound of what it can mean: beyond it the field is refused, naming the prompt, and OK keeps the
+// dialog open.
+bool ExecFloatInputDlg(const QString& Caption, const QString& Prompt, const QString& Units, double Limit,
+                       double& Value);
 
 }  // namespace velt::scene3d

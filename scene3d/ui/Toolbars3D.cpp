@@ -18,6 +18,9 @@ namespace velt::scene3d {
 namespace {
 
 constexpr const char* kToolbarsUnit = "Toolbars3D";
+// The working plane lies within the scene: its offset, in the coordinate system's length unit, is
+// within a length's bound of 10^5, as every coordinate the scene's entries take.
+constexpr double kPlaneOffsetLimit = 1e5;
 
 const QColor kInk(32, 32, 32);
 const QColor kArrow(24, 64, 160);
@@ -859,7 +862,7 @@ void TToolbar3DSourSys::OffsetClick() {
     std::string unit;
     length->GetUnitName(&unit);
     ExecFloatInputDlg(QString::fromUtf8("Editace odsazení pracovní roviny"), QString::fromUtf8("Odsazení"),
-                      QString::fromStdString(unit), offset);
+                      QString::fromStdString(unit), kPlaneOffsetLimit, offset);
   }
   // Also when cancelled or unchanged.
   schema->SetPlaneOffset(offset);

@@ -226,6 +226,9 @@ void TTRVrt::Load(TStream& Stream, std::int32_t Context) {
   Nazev = ReadString(Stream);
   if (v <= 1) Bod = ReadXYZPoint(Stream);
   for (double* d : {&Hloubka, &HPVNarazena, &HPVUstalena, &HPVVypoctova1, &HPVVypoctova2}) *d = ReadReal(Stream);
+  velt::RequireInRange({{Hloubka, kHloubkaRange}, {HPVNarazena, kHloubkaRange}, {HPVUstalena, kHloubkaRange}});
+  for (double d : {HPVVypoctova1, HPVVypoctova2})
+    if (!IsUnsetDouble(d)) velt::RequireInRange({{d, kHladinaRange}});
   Fiktivni = ReadBoolean(Stream);
   Mocnosti = ReadMocnosti(Stream, Context);
   // The borehole level repeats the point level's flag.

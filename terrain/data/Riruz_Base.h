@@ -6,6 +6,8 @@
 // ones are refused. Lengths are metres; X and Y plan coordinates, Z an elevation.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
+#include "QL_Units.h"
 #include "QL_Base.h"
 #include "VeltVystup.h"
 #include "KVConnect.h"
@@ -73,6 +75,13 @@ class TTRVrt : public TTRBodTerenu {
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
+
+  // The borehole's depth and its struck and steady water levels are depths below its top, from 0
+  // down to a length's bound; the design levels may stand above the top (artesian water), within
+  // a length's bound either way, or be left empty (unset). The dialog enters them by these ranges
+  // and the reader takes nothing else.
+  static constexpr velt::TEntryRange kHloubkaRange{0, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kHladinaRange{-velt::kLengthLimit, velt::kLengthLimit};
 
   std::string Nazev;
   double Hloubka = 0;

@@ -56,17 +56,15 @@ TFloatEdit* AddRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name,
 }
 
 // A length below the borehole's top, checked as the edit is left so that the preview never draws a
-// value the dialog refuses. A depth (the borehole's own, and where drilling struck water) is from 0
-// down; a water level may stand above the top (artesian water), within a length's bound.
+// value the dialog refuses. A depth (the borehole's own, and where drilling struck water and where
+// it settled) is from 0 down; a design water level may stand above the top (artesian water), within
+// a length's bound.
 void LevelEntry(TFloatEdit* Edit, bool FromTop, bool AllowEmpty) {
-  if (FromTop) {
-    QuantityEntry(Edit, ql_unit::kMainLength,
-                  {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, QuantityLimit(ql_unit::kMainLength)},
-                   .AllowEmpty = AllowEmpty});
-  } else {
-    QuantityEntry(Edit, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2});
-    Edit->AttrRange()->SetAllowEmpty(AllowEmpty);
-  }
+  QuantityEntry(Edit, ql_unit::kMainLength,
+                {.Places = 11,
+                 .DecPlaces = 2,
+                 .Range = FieldRange(FromTop ? TTRVrt::kHloubkaRange : TTRVrt::kHladinaRange),
+                 .AllowEmpty = AllowEmpty});
   Edit->SetExitChecks(ecFormat | ecRange);
 }
 
@@ -253,7 +251,7 @@ TDlg_1Vrt::TDlg_1Vrt(TTRData& AData, TSubForm_Vrty* APanel, QWidget* Parent)
   FE_Ustalena = AddRow(GB_FiktivniVrt, extra, 2, "FE_Ustalena", "HPV ustálená:");
   LevelEntry(FE_Hloubka, true, false);
   LevelEntry(FE_HPVNarazena, true, false);
-  LevelEntry(FE_Ustalena, false, false);
+  LevelEntry(FE_Ustalena, true, false);
   for (TFloatEdit* e : {FE_Hloubka, FE_HPVNarazena, FE_Ustalena}) e->SetValue(0);
   CB_FiktivniVrt = new QCheckBox(QStr("Fiktivní vrt"), GB_FiktivniVrt);
   CB_FiktivniVrt->setObjectName(QStringLiteral("CB_FiktivniVrt"));

@@ -115,8 +115,8 @@ inline constexpr TDialogValue kDialogValues[] = {
     {"TBrenzo_Dlg_1_VolnyUzel", "Z", 0, "a coordinate"},
     {"TBrenzo_Dlg_1_VolnyUzel", "Z", -1, "a coordinate"},
     // The terrain: points anywhere; a borehole's depth of 0 where its layers alone give it; the
-    // water levels are depths below its top, 0 at it and negative above it (artesian water); a
-    // layer of no thickness is one the borehole does not meet.
+    // water levels are depths below its top, 0 at it (the design levels also negative, above it:
+    // artesian water); a layer of no thickness is one the borehole does not meet.
     {"TDlg_1Vrt", "Souřadnice X", 0, "a coordinate"},
     {"TDlg_1Vrt", "Souřadnice X", -1, "a coordinate"},
     {"TDlg_1Vrt", "Souřadnice Y", 0, "a coordinate"},
@@ -126,7 +126,6 @@ inline constexpr TDialogValue kDialogValues[] = {
     {"TDlg_1Vrt", "Hloubka", 0, "a depth not recorded"},
     {"TDlg_1Vrt", "HPV naražená", 0, "water struck at the top"},
     {"TDlg_1Vrt", "HPV ustálená", 0, "water standing at the top"},
-    {"TDlg_1Vrt", "HPV ustálená", -1, "artesian water"},
     {"TDlg_1Vrt", "Mocnost", 0, "a layer the borehole does not meet"},
     {"TDlg_TR_3D_Bod", "Souřadnice X", 0, "a coordinate"},
     {"TDlg_TR_3D_Bod", "Souřadnice X", -1, "a coordinate"},

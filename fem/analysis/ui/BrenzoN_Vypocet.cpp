@@ -417,9 +417,9 @@ TBrenzo_Dlg_NastaveniVypocet::TBrenzo_Dlg_NastaveniVypocet(QWidget* Parent)
   FillVelicina();
   for (QComboBox* c : {CX_Velicina, CX_Plosne, CX_Hodnoty, CX_VektoryPosunu}) c->setCurrentIndex(0);
   // The distortion edit shows the factor in thousandths: 0.1 is shown as 100.
-  SetupFloat(FE_NasobekZkresleni, 3, velt::ql_unit::kRatio2, velt::AtLeast(0.001));
+  SetupFloat(FE_NasobekZkresleni, 3, velt::ql_unit::kRatio2, velt::FieldRange(TKresba::kNasobekZkresleniShown));
   // An offset on the drawing in millimetres, either way, whatever the model's units.
-  SetupFloat(FE_OdstupOdVrcholu, 3, velt::ql_unit::kRatio2);
+  SetupFloat(FE_OdstupOdVrcholu, 3, velt::ql_unit::kRatio2, velt::FieldRange(TKresba::kOdstupOdVrcholuRange));
 
   for (const auto& [box, field] : Flags(*this)) {
     (void)field;

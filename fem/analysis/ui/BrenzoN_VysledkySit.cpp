@@ -1,8 +1,10 @@
 #include "BrenzoN_VysledkySit.h"
 
 #include "BrenzoZ_Vypocet.h"
+#include "Brenzo_NastaveniKresby.h"
 #include "Dlg_Barvy.h"
 #include "GDESchem.h"
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
 #include "VGLUtil.h"
@@ -68,6 +70,10 @@ TSubForm_NastaveniVysledkySit::TSubForm_NastaveniVysledkySit(QWidget* Parent) : 
   CB_ZacatekLinie = Check(GB_Sit, "CB_ZacatekLinie", QStringLiteral("Začátek"));
   FE_OdstupOdVrcholu = new TFloatEdit(GB_Sit);
   FE_OdstupOdVrcholu->setObjectName("FE_OdstupOdVrcholu");
+  // An offset on the drawing in millimetres, either way, as the result dialog's offset takes it.
+  velt::QuantityEntry(FE_OdstupOdVrcholu, velt::ql_unit::kRatio2,
+                      {.KeepFormat = true, .Range = velt::FieldRange(TBrenzoNastaveniKresby::kOdstupOdVrcholuRange)});
+  FE_OdstupOdVrcholu->AttrRange()->SetAllowEmpty(false);
 
   // One row per object: its caption, "Kreslit", "Popis" and its colour.
   int row = 0;

@@ -243,6 +243,8 @@ void TBrenzoNastaveniKresby::Load(TStream& S, std::int32_t Context) {
   KreslitNapetiGeoverizay = v >= 8 ? RB(S) : 0;
   BarvaNapetiGeoverizay = v >= 8 ? RI(S) : 0xFF00FF;
   BarvaPopisStupnice = v >= 9 ? RI(S) : 0xFFFFFF;
+  velt::RequireSettingsInRange(
+      {{NasobekZkresleni, kNasobekZkresleniRange}, {OdstupOdVrcholu, kOdstupOdVrcholuRange}});
 }
 
 void TBrenzoNastaveniKresby::Store(TStream& S, std::int32_t Context) const {

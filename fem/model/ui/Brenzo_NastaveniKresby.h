@@ -5,6 +5,7 @@
 // scales, and the stored view. A setting set, so named sets of it can be kept and chosen; the
 // document owns the current one. Colours are stored as 0x00BBGGRR values.
 
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "RCSettings.h"
 #include "WRSystem.h"
@@ -63,6 +64,15 @@ class TBrenzoNastaveniKresby : public TSettings {
   VELT_CLASS(TBrenzoNastaveniKresby)
  public:
   TBrenzoNastaveniKresby() { SetDefaults(); }
+
+  // The mesh distortion factor as its entries show it, in thousandths (the toolbar's and the
+  // dialog's alike), and as it is kept; a label's offset from a vertex in millimetres of the
+  // drawing, either way, within a sheet's size (the dialog's and the mesh page's alike). The
+  // readers take nothing else.
+  static constexpr velt::TEntryRange kNasobekZkresleniShown{0.1, 1000};
+  static constexpr velt::TEntryRange kNasobekZkresleniRange{kNasobekZkresleniShown.Min / 1000,
+                                                            kNasobekZkresleniShown.Max / 1000};
+  static constexpr velt::TEntryRange kOdstupOdVrcholuRange{-1000, 1000};
 
   std::uint8_t Platne = 1;  // stored only
   std::int32_t Velicina = 7, Plosne = 2, Hodnoty = 0;

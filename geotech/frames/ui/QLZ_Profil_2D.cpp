@@ -835,15 +835,16 @@ TQLZ_Dlg_RozmerySveta::TQLZ_Dlg_RozmerySveta(QWidget* Parent, TWorldSizeRules AR
   for (int i = 0; i < 3; ++i) {
     auto* unit = new QLabel(this);
     // The world's edges lie within a model's extent, as every point of it does; its foot lies at
-    // most 100 m below the last interface, and below it where the ground goes on down to it.
+    // most 100 m below the last interface, and below it where the ground goes on down to it. Each
+    // is checked as it is left: a refused value never stands in the dialog.
     TQuantityEntry how{.UnitLabel = unit};
-    if (edits[i] == FE_MinZ) how.Range = TFieldRange{0, 100, !Rules.GroundBelow, true};
+    if (edits[i] == FE_MinZ) how.Range = FieldRange(TQLBase2D::HloubkaPodRange(Rules.GroundBelow));
     QuantityEntry(edits[i], ql_unit::kMainLength, how);
+    edits[i]->SetExitChecks(ecFormat | ecRange);
     grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), this), i, 0);
     grid->addWidget(edits[i], i, 1);
     grid->addWidget(unit, i, 2);
   }
-  FE_MinZ->SetExitChecks(ecFormat | ecRange);
   layout->addLayout(grid);
   auto* buttons = new QHBoxLayout;
   BB_OK = new QPushButton(QStringLiteral("&OK"), this);
@@ -858,10 +859,18 @@ TQLZ_Dlg_RozmerySveta::TQLZ_Dlg_RozmerySveta(QWidget* Parent, TWorldSizeRules AR
   FE_MinX->setFocus();
 }
 
+void TQLZ_Dlg_RozmerySveta::showEvent(QShowEvent* Event) {
+  InUseX = {FE_MinX->Value(), FE_MaxX->Value()};
+  QDialog::showEvent(Event);
+}
+
 bool TQLZ_Dlg_RozmerySveta::CheckValues() {
   if (!CheckControlsValid(this)) return false;
   if (!(FE_MinX->Value() < FE_MaxX->Value())) {
     ShowError("Maximální X musí být větší než minimální X!");
+    // The limits refused give way to those in use, as a value its own field refuses does.
+    for (const auto& [edit, inUse] : {std::pair{FE_MinX, InUseX.first}, std::pair{FE_MaxX, InUseX.second}})
+      if (edit->Value() != inUse) edit->SetValue(inUse);
     return false;
   }
   return !Rules.Confirm || Rules.Confirm(FE_MinX->Value(), FE_MaxX->Value(), FE_MinZ->Value());

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QLabel;
 class QCheckBox;
@@ -209,8 +210,13 @@ class TQLZ_Dlg_RozmerySveta : public QDialog {
   QPushButton* BB_OK;
   QPushButton* BB_Storno;
 
+ protected:
+  void showEvent(QShowEvent* Event) override;
+
  private:
   TWorldSizeRules Rules;
+  // The x-limits the dialog was shown with: what a pair refused by OK gives way to.
+  std::pair<double, double> InUseX{0, 0};
 };
 
 bool ExecuteRozmerySveta(double& MinX, double& MaxX, double& Depth, const TWorldSizeRules& Rules = {});

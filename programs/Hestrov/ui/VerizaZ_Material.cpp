@@ -214,8 +214,9 @@ TVYZ_Dlg_1_Material::TVYZ_Dlg_1_Material(QWidget* Parent, TSubForm_VerizaMateria
   auto* grid = new QGridLayout(group);
   ED_Nazev = new TTextEdit(group);
   ED_Nazev->setObjectName(QStringLiteral("ED_Nazev"));
+  // A new material starts without a name: the empty name is refused by "&Přidej" or "&OK", once,
+  // not each time the user leaves the field for the others.
   ED_Nazev->AttrRange()->SetAllowEmpty(false);
-  ED_Nazev->SetExitChecks(ecRange);
   CB_Typ = new QComboBox(group);
   CB_Typ->setObjectName(QStringLiteral("CB_Typ"));
   for (std::int32_t t = 0; t < TVerizaMaterial::kProductTypes; ++t) CB_Typ->addItem(Q(VerizaProductTypeText(t)));

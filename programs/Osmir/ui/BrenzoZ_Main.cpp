@@ -49,6 +49,7 @@
 #include "QLZ_Profil_2D.h"
 #include "QLZ_Voda_2D.h"
 #include "QLZ_Zarez.h"
+#include "QL_EditLimits.h"
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
 #include "RCHooks.h"
@@ -761,9 +762,9 @@ void TForm_Main::CreateResultToolbar() {
   label("LA_Zkres", " Zkres.: ");
   FE_NasobekZkresleni = new TFloatEdit(TP_ZobrazeniVysledku);
   FE_NasobekZkresleni->setObjectName(QStringLiteral("FE_NasobekZkresleni"));
-  FE_NasobekZkresleni->AttrFormat()->SetDecPlaces(2);
-  FE_NasobekZkresleni->AttrRange()->SetMin(0.1);
-  FE_NasobekZkresleni->AttrRange()->SetMax(1000);
+  // The factor in thousandths, as the result dialog shows it, within the one range of both.
+  velt::QuantityEntry(FE_NasobekZkresleni, velt::ql_unit::kRatio2,
+                      {.DecPlaces = 2, .Range = velt::FieldRange(TBrenzoNastaveniKresby::kNasobekZkresleniShown)});
   FE_NasobekZkresleni->AttrRange()->SetAllowEmpty(false);
   FE_NasobekZkresleni->SetExitChecks(ecFormat | ecRange);
   FE_NasobekZkresleni->SetValue(1.0);

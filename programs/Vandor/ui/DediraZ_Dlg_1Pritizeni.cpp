@@ -111,12 +111,12 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
   grid->addWidget(TE_Nazev, 0, 1, 1, 2);
   const QString length = Bracketed(QuantityUnit(ql_unit::kMainLength));
   grid->addWidget(new QLabel(Q("x :"), group), 1, 0);
-  FE_x = edit("FE_x", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength});
+  FE_x = edit("FE_x", ql_unit::kMainLength, FieldRange(TDediraPritizeni::kPolohaRange));
   grid->addWidget(FE_x, 1, 1);
   grid->addWidget(new QLabel(length, group), 1, 2);
   LA_Delka = new QLabel(Q("Délka :"), group);
   grid->addWidget(LA_Delka, 2, 0);
-  FE_Delka = edit("FE_Delka", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength});
+  FE_Delka = edit("FE_Delka", ql_unit::kMainLength, FieldRange(TDediraPritizeni::kPolohaRange));
   grid->addWidget(FE_Delka, 2, 1);
   LA_U_Delka = new QLabel(length, group);
   grid->addWidget(LA_U_Delka, 2, 2);
@@ -168,6 +168,10 @@ void TDedira_Dlg_1_Pritizeni::Setup(std::int32_t AMode, const IO_Pritizeni_Rec& 
   const double length = doc ? std::fabs(doc->GetUseky().EndX - doc->GetUseky().StartX) : 0.0;
   IL_DelkaNosniku->setText(QString::fromStdString("Délka nosníku : " + Fixed(length) + " " +
                                                   QuantityUnit(ql_unit::kMainLength)));
+  // A load stands on the beam: its x lies from the beam's start to its end, as the label above
+  // gives it (a load beyond the end would act on nothing the analysis holds).
+  if (length > 0 && length < TDediraPritizeni::kPolohaRange.Max)
+    QuantityEntry(FE_x, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, length}});
   if (Mode != 2) Record.Name.clear();
   TE_Nazev->setText(QString::fromStdString(Record.Name));
   BB_Pridej->setVisible(Mode != 2);

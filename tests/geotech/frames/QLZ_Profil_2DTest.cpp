@@ -246,6 +246,47 @@ TEST(Profil2D, ARefusedValueOfTheWorldAndPointDialogsGivesWayAtOnce) {
   EXPECT_EQ(f.doc.GetRozhrani().GetItem(0)->GetCount(), 3) << "the point added once";
 }
 
+// A limit beyond a model's extent is refused as it is left by Tab, not first by OK, and shows no
+// more than the value in use. Limits the wrong way round are refused by OK and the refused one gives
+// way to the limit in use: the dialog never shows a limit it refused.
+TEST(Profil2D, TheWorldsLimitsShowOnlyWhatTheDialogTakes) {
+  TQLZ_Dlg_RozmerySveta dialog;
+  dialog.FE_MinX->SetValue(-25);
+  dialog.FE_MaxX->SetValue(25);
+  dialog.FE_MinZ->SetValue(10);
+  dialog.show();
+  QApplication::processEvents();
+  for (TFloatEdit* edit : {dialog.FE_MinX, dialog.FE_MaxX}) {
+    const QString before = edit->text();
+    const std::string caption = FieldCaption(edit).toStdString();
+    SCOPED_TRACE(caption);
+    EXPECT_TRUE(RefusedNaming(TypeLeaveAndPress(edit, QStringLiteral("1e90"), nullptr), caption));
+    EXPECT_EQ(edit->text(), before);
+  }
+  const struct {
+    TFloatEdit* Edit;
+    const char* Typed;
+    double InUse;
+  } reversed[] = {{dialog.FE_MaxX, "-30", 25}, {dialog.FE_MinX, "30", -25}, {dialog.FE_MaxX, "-25", 25}};
+  for (const auto& c : reversed) {
+    SCOPED_TRACE(c.Typed);
+    const QString inUse = c.Edit->text();
+    const std::vector<std::string> shown = TypeLeaveAndPress(c.Edit, QString::fromLatin1(c.Typed), dialog.BB_OK);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("Maximální X musí být větší než minimální X!"), std::string::npos) << shown[0];
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(c.Edit->Value(), c.InUse);
+    EXPECT_EQ(c.Edit->text(), inUse);
+  }
+  EXPECT_EQ(dialog.FE_MinX->Value(), -25);
+  // A pair of new limits that holds is taken as typed.
+  EXPECT_TRUE(TypeLeaveAndPress(dialog.FE_MinX, QStringLiteral("-40"), nullptr).empty());
+  EXPECT_TRUE(TypeLeaveAndPress(dialog.FE_MaxX, QStringLiteral("-30"), dialog.BB_OK).empty());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.FE_MinX->Value(), -40);
+  EXPECT_EQ(dialog.FE_MaxX->Value(), -30);
+}
+
 // The foot of the world lies on the last interface only where no ground goes on below it: where
 // it does (the finite elements mesh a region down to it), a depth of 0 is refused naming the field.
 TEST(Profil2D, TheWorldsDepthIsAboveZeroWhereTheGroundGoesOnBelow) {

@@ -14,6 +14,9 @@
 #include "DunmarModule.cpp"
 
 #include "Dlg_InfoStrList.h"
+#include "GDEDimLayer.h"
+#include "VGLSchem.h"
+#include "VKota.h"
 #include "FClasses.h"
 #include "KVModuleInfo.h"
 #include "QLZ_Vypocet_Base.h"
@@ -142,6 +145,50 @@ TEST(ZaruroShapeFrame, ABlockHigherThanTheRulesAllowShowsTheNotice) {
   // The foot has no step: two dimensions without a mesh, and "-" in the grid.
   EXPECT_EQ(layer.GetDimensionCount(0), 2);
   EXPECT_EQ(layer.GetDimensionCount(1), 3);
+}
+
+// A block's height typed on the drawing below the least its field takes (0.1 m) is refused naming
+// the height, and the edit over the dimension shows again the height in use, so that the next Enter
+// takes what it shows; the least height is taken.
+TEST(ZaruroShapeFrame, ARefusedHeightTypedOnTheDrawingGivesWayToTheHeightInUse) {
+  Window w;
+  ASSERT_NE(w.Open<TSubForm_Zaruro_TvarZdi>(kModeGeometrie), nullptr);
+  TLayer_Zaruro_TvarZdi& layer = *w.Form->ShapeLayer();
+  TSchemaControl* view = nullptr;
+  for (QWidget* widget : w.Form->findChildren<QWidget*>())
+    if (auto* v = dynamic_cast<TSchemaControl*>(widget); v && v->isVisible() && v->GetWorld()) view = v;
+  ASSERT_NE(view, nullptr);
+  // Item 1 is block 2: its height, where the layer draws it.
+  layer.Dimension()->SetWorld(view->GetWorld());
+  layer.Dimension()->Draw = false;
+  layer.Dimension()->ExtraRows = layer.DimensionRows(view->GetWorld(), 1)[0];
+  layer.DrawItemDimension(1, 0);
+  layer.Dimension()->ExtraRows = 0;
+  layer.Dimension()->Draw = true;
+  ASSERT_FALSE(layer.StartDimensionEdit(view, 1, layer.Dimension()->Geometry.TextCentre, Qt::LeftButton));
+  ASSERT_EQ(layer.EditIndex(), 0);
+  const double height = w.Block(2).Vyska;
+  const QString inUse = layer.Edit()->text();
+  for (const char* refused : {"0.04", "0", "-1"}) {
+    SCOPED_TRACE(refused);
+    MessageLog log;
+    layer.Edit()->setText(QString::fromLatin1(refused));
+    EXPECT_FALSE(layer.CommitDimensionEdit(view));
+    ASSERT_EQ(log.Texts.size(), 1u);
+    EXPECT_EQ(log.Texts[0].rfind("Výška: Hodnota musí být v rozsahu", 0), 0u) << log.Texts[0];
+    EXPECT_EQ(layer.Edit()->text(), inUse);
+    EXPECT_EQ(w.Block(2).Vyska, height);
+  }
+  {
+    MessageLog log;
+    EXPECT_TRUE(layer.CommitDimensionEdit(view)) << "what the edit shows is taken";
+    EXPECT_TRUE(log.Texts.empty());
+    layer.Edit()->setText(QStringLiteral("0.1"));
+    EXPECT_TRUE(layer.CommitDimensionEdit(view));
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+  layer.CloseDimensionEdit(view);
+  EXPECT_EQ(w.Block(2).Vyska, 0.1);
 }
 
 TEST(ZaruroShapeFrame, AnAnchorageDraggedToZeroSwitchesTheMeshOverlapOff) {

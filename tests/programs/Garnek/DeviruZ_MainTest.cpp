@@ -24,6 +24,7 @@
 #include "QLZ_Dlg_1Pritizeni.h"
 #include "QLZ_ListGrid.h"
 #include "QLZ_Pritizeni.h"
+#include "QLZ_Profil_2D.h"
 #include "QLZ_Prirazeni_2D.h"
 #include "RCCells.h"
 #include "RCCtrls.h"
@@ -350,6 +351,36 @@ TEST(DeviruMainWindow, TheGridsReferencePointIsACoordinateOfTheTerrain) {
   EXPECT_EQ(velt::FieldCaption(frame->FE_RefBodZ).toStdString(), "Referenční bod Z");
   EXPECT_EQ(w.Doc().GridOrigin.X, origin.X);
   EXPECT_EQ(w.Doc().GridOrigin.Y, origin.Y);
+}
+
+// The grid reaches below the last interface, so the world goes on below it: "Rozsahy" of the
+// interfaces refuses a world ending on the last interface (its depth 0), naming the field, and
+// takes the least depth its field shows.
+TEST(DeviruMainWindow, TheWorldGoesOnBelowTheLastInterface) {
+  Window w;
+  w.Ground();
+  w.Form->ModeClick(kModeRozhrani);
+  auto* frame = dynamic_cast<TSubForm_Profil2D*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  const double depth = w.Doc().HloubkaPod;
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TQLZ_Dlg_RozmerySveta*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    seen = true;
+    const std::string caption = velt::FieldCaption(dialog->FE_MinZ).toStdString();
+    for (const char* refused : {"0", "-0.01", "100.01"}) {
+      SCOPED_TRACE(refused);
+      EXPECT_TRUE(velt::test::RefusedNaming(
+          velt::test::TypeLeaveAndPress(dialog->FE_MinZ, QString::fromLatin1(refused), nullptr), caption));
+      EXPECT_EQ(dialog->FE_MinZ->Value(), depth);
+    }
+    EXPECT_TRUE(velt::test::TypeLeaveAndPress(dialog->FE_MinZ, QStringLiteral("0.01"), dialog->BB_OK).empty());
+    if (dialog->isVisible()) dialog->reject();
+  });
+  frame->TB_Rozsahy->click();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(w.Doc().HloubkaPod, 0.01);
 }
 
 TEST(DeviruMainWindow, TheResultDialogKeepsTheHighBytes) {

@@ -457,6 +457,33 @@ TEST(DeviruNastavSite, StreamKeepsEveryFieldAndRefusesANewerVersion) {
   EXPECT_THROW(velt::ReadObjectAs<TDeviruNastavSite>(stream, 0), EVeltNovejsiVerzeDat);
 }
 
+// The world's depth below the last interface is read as its field takes it: the grid reaches
+// below that interface, so a world ending on it (depth 0) is refused, as is one beyond 100 m or
+// no number; the least depth the field shows and its upper bound are read.
+TEST(DeviruBase, TheWorldsDepthIsReadAsItsFieldTakesIt) {
+  const struct {
+    double Depth;
+    bool Read;
+  } cases[] = {{0.01, true}, {100, true}, {0, false}, {-0.01, false}, {100.01, false}, {std::nan(""), false},
+               {HUGE_VAL, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Depth);
+    Strip s;
+    s.doc.HloubkaPod = c.Depth;
+    TMemoryStream stream;
+    WriteObject(stream, &s.doc, 0);
+    stream.SetPosition(0);
+    if (c.Read) {
+      std::unique_ptr<TDeviruBase> doc;
+      ASSERT_NO_THROW(doc = velt::ReadObjectAs<TDeviruBase>(stream, 0));
+      ASSERT_NE(doc, nullptr);
+      EXPECT_EQ(doc->HloubkaPod, c.Depth);
+    } else {
+      EXPECT_THROW(velt::ReadObjectAs<TDeviruBase>(stream, 0), EReadError);
+    }
+  }
+}
+
 // Every cut of a saved document's stream, and a stream with bytes changed at many places, is
 // refused with the stream's error or read whole; nothing reads past the data.
 TEST(DeviruBase, DamagedStreamsAreRefused) {

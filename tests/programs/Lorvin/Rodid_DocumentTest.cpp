@@ -202,15 +202,15 @@ TEST(RodidBase, AnUnknownMethodOrTroughShapeIsAReadError) {
   for (std::int32_t s : {2, -1}) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(a), shape, s))) << s;
 }
 
-// The geometry as its entries take it: the radius above 0 (shown "0.000" below a millimetre) up
-// to 1000 m, the cover and the distance up to 45 m, the modulus from 0.01 and Poisson's ratio
+// The geometry as its entries take it: the radius from the least a length field shows above 0
+// (0.01 m) up to 1000 m, the cover and the distance from it up to 45 m, the modulus from 0.01 and Poisson's ratio
 // within 0.01 to 0.49; a record holding another is refused where it is read.
 TEST(RodidGeometrie, AValueItsEntryWouldRefuseIsAReadError) {
   const double nan = std::nan(""), inf = HUGE_VAL;
   const std::vector<velt::test::TFieldValues<TRodidGeometrie>> rows = {
-      {"r", &TRodidGeometrie::PolomerVyrubu, {0.001, 1000}, {nan, inf, 0, 0.0004, -1, 2000}},
-      {"hn", &TRodidGeometrie::MocnostNadlozi, {0.001, 45}, {nan, -inf, 0, 45.01, 90}},
-      {"d", &TRodidGeometrie::VzdalMeziVyruby, {0.001, 45}, {nan, inf, 0, 45.01}},
+      {"r", &TRodidGeometrie::PolomerVyrubu, {0.01, 1000}, {nan, inf, 0, 0.001, 0.0099, -1, 2000}},
+      {"hn", &TRodidGeometrie::MocnostNadlozi, {0.01, 45}, {nan, -inf, 0, 0.001, 45.01, 90}},
+      {"d", &TRodidGeometrie::VzdalMeziVyruby, {0.01, 45}, {nan, inf, 0, 0.001, 45.01}},
       {"E", &TRodidGeometrie::ModulPruz, {0.01, 25000}, {nan, inf, 0, -0.99}},
       {"ny", &TRodidGeometrie::Ny, {0.01, 0.49}, {nan, inf, 0, 0.495, 1.49}},
   };

@@ -6,6 +6,7 @@
 #include "BrenzoWindowTestSupport.h"
 #include "Brenzo_Driver.h"
 #include "Brenzo_StageItems.h"
+#include "BrenzoN_Vypocet.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoZ_Vypocet.h"
 #include "BrenzoZ_InputFrame.h"
@@ -16,6 +17,7 @@
 #include "QLZ_NastaveniKresby.h"
 #include "QLZ_Profil_2D.h"
 #include "RCEdits.h"
+#include "../../support/TypedRange.h"
 #include "RichEdit98X.h"
 #include "VGLViewD.h"
 #include "YMSkala.h"
@@ -579,6 +581,40 @@ TEST(BrenzoMainWindow, TheDeformationFactorIsStoredInThousandths) {
   w.Form->TB_NedefSit->click();
   EXPECT_EQ(kresba->DeformovanaSit, 0);
   EXPECT_FALSE(w.Form->FE_NasobekZkresleni->isEnabled());
+}
+
+// The distortion has one range, on the toolbar as in the result dialog: 0.1 to 1000 thousandths.
+// Below it the toolbar refuses the value as it is left, naming the field, and the drawing keeps
+// its factor; the dialog's field holds to the same bounds.
+TEST(BrenzoMainWindow, TheToolbarAndTheResultDialogTakeOneDistortionRange) {
+  Window w;
+  auto* kresba = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
+  ASSERT_NE(kresba, nullptr);
+  TBrenzo_Dlg_NastaveniVypocet dialog;
+  for (TFloatEdit* edit : {w.Form->FE_NasobekZkresleni, dialog.FE_NasobekZkresleni}) {
+    SCOPED_TRACE(edit->window()->objectName().toStdString());
+    EXPECT_EQ(edit->AttrRange()->Min(), 0.1);
+    EXPECT_EQ(edit->AttrRange()->Max(), 1000);
+    EXPECT_TRUE(edit->AttrRange()->IncludeMin());
+    EXPECT_TRUE(edit->AttrRange()->IncludeMax());
+  }
+  // The results are shown on the deformed mesh: the toolbar is there and its factor in use.
+  w.Form->TP_ZobrazeniVysledku->show();
+  w.Form->TP_ZobrazeniVysledku->setEnabled(true);
+  w.Form->TB_DefSit->click();
+  QApplication::processEvents();
+  TFloatEdit* toolbar = w.Form->FE_NasobekZkresleni;
+  ASSERT_TRUE(toolbar->isVisible() && toolbar->isEnabled());
+  ASSERT_TRUE(velt::test::TypeAndLeave(toolbar, QStringLiteral("100")).empty());
+  ASSERT_DOUBLE_EQ(kresba->NasobekZkresleni, 0.1);
+  const std::string caption = velt::FieldCaption(toolbar).toStdString();
+  for (const char* refused : {"0.05", "0.001", "1000.01"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_TRUE(velt::test::RefusedNaming(velt::test::TypeAndLeave(toolbar, QString::fromLatin1(refused)), caption));
+    EXPECT_DOUBLE_EQ(kresba->NasobekZkresleni, 0.1);
+  }
+  EXPECT_TRUE(velt::test::TypeAndLeave(toolbar, QStringLiteral("0.1")).empty());
+  EXPECT_DOUBLE_EQ(kresba->NasobekZkresleni, 0.0001);
 }
 
 // The canvas of a new document: the model's limits at x = ±15 and the scale at y = -15; with

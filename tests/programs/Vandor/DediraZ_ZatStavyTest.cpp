@@ -191,8 +191,9 @@ TEST(DediraLoads, TheTrapezoidsValuesMustShareASignAndNotBothBeZero) {
   EXPECT_TRUE(CellText(w.Frame->CG_Pritizeni, 1, 5).isEmpty());
 }
 
-// A surcharge lies on the beam and is one a beam carries: a place or length of kilometres or a
-// force beyond any structure is refused naming the field; a force acts either way.
+// A surcharge lies on the beam and is one a beam carries: its x from the beam's start to its end
+// (a load just past the end is refused naming "x"), a length of kilometres or a force beyond any
+// structure is refused naming the field; a force acts either way.
 TEST(DediraLoads, ASurchargeIsOneABeamCarries) {
   LoadWindow w;
   w.ForceCase();
@@ -200,9 +201,17 @@ TEST(DediraLoads, ASurchargeIsOneABeamCarries) {
   dialog.Setup(1, IO_Pritizeni_Rec{"", TDediraPritizeni::kLichobeznik, 1.0, 2.0, 3.0, 4.0}, 0);
   dialog.show();
   using velt::test::TTypedCase;
+  const double length = std::fabs(w.Doc().GetUseky().EndX - w.Doc().GetUseky().StartX);
+  ASSERT_GT(length, 1);
+  const std::string end = QString::number(length, 'f', 2).toStdString();
+  const std::string past = QString::number(length + 0.01, 'f', 2).toStdString();
+  const std::string far = QString::number(length + 1, 'f', 2).toStdString();
   velt::test::ExpectTypedCases({
       {dialog.FE_x, "1E90", true, "no beam is so long"},
       {dialog.FE_x, "-1", true, "off the beam"},
+      {dialog.FE_x, past.c_str(), true, "just past the beam's end"},
+      {dialog.FE_x, far.c_str(), true, "past the beam's end"},
+      {dialog.FE_x, end.c_str(), false, "the beam's end"},
       {dialog.FE_x, "0", false, "the beam's start"},
       {dialog.FE_Delka, "1E90", true, "no beam is so long"},
       {dialog.FE_Delka, "-1", true, "a length is not negative"},

@@ -8,6 +8,7 @@
 #include "RtlStreams.h"
 #include "WRStream.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -235,6 +236,18 @@ TEST(DediraReport, InputSectionsWriteTheirTables) {
     const std::string subsoil = text(beam.doc.GetReakcePodl());
     EXPECT_NE(subsoil.find("Počet dělení nosníku na konečné prvky : 100"), std::string::npos) << subsoil;
   }
+}
+
+// A load's place and length are read as the load dialog takes them: from the beam's start, within
+// what a beam has (1 km); a load before the start, beyond every beam or of no number is a read
+// error. (The beam's end bounds x in the dialog only: the beam may be shortened under its loads.)
+TEST(DediraStream, ALoadsPlaceAndLengthAreReadAsTheDialogTakesThem) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const std::vector<velt::test::TFieldValues<TDediraPritizeni>> rows = {
+      {"x", &TDediraPritizeni::X, {0, 10, 1000}, {nan, inf, -0.01, 1000.01}},
+      {"délka", &TDediraPritizeni::Delka, {0, 1000}, {nan, -inf, -1, 2000}},
+  };
+  velt::test::ExpectOnlyTakenValuesRead(rows);
 }
 
 // A load or a load case of a kind the program does not know is refused where it is read; the

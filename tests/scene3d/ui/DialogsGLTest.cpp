@@ -2,6 +2,8 @@
 #include "FloatInputDlg.h"
 #include "LightDirection.h"
 
+#include "KVMessage.h"
+#include "../../support/TypedRange.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
 
@@ -14,6 +16,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +43,7 @@ TEST(FloatInputDlg, StornoKeepsTheValueOkTakesTheEnteredOne) {
     D.BB_Storno->click();
   });
   EXPECT_FALSE(ExecFloatInputDlg(QString::fromUtf8("Editace odsazení pracovní roviny"), QString::fromUtf8("Odsazení"),
-                                 "", Value));
+                                 "", 1e5, Value));
   EXPECT_DOUBLE_EQ(Value, 12.5);
   EXPECT_EQ(Units, "[ - ]");
   EXPECT_EQ(Prompt, QString::fromUtf8("Odsazení ="));
@@ -49,9 +53,45 @@ TEST(FloatInputDlg, StornoKeepsTheValueOkTakesTheEnteredOne) {
     D.PromptEdit->SetValue(-3.25);
     D.BB_OK->click();
   });
-  EXPECT_TRUE(ExecFloatInputDlg("Offset", "Odsazení", "m", Value));
+  EXPECT_TRUE(ExecFloatInputDlg("Offset", "Odsazení", "m", 1e5, Value));
   EXPECT_DOUBLE_EQ(Value, -3.25);
   EXPECT_EQ(Units, "[m]");
+}
+
+// The number is taken within the bound its caller gives (the working plane's offset within a
+// length's bound): beyond it the field is refused as it is left, naming the prompt, and shows the
+// value in use again; OK refuses it too and keeps the dialog open; the bound itself is taken.
+TEST(FloatInputDlg, AValueBeyondItsBoundIsRefusedNamingThePrompt) {
+  double Value = 2;
+  bool StayedOpen = false;
+  std::vector<std::string> ByOk;
+  WhenShown([&](TFFloatInputDlg& D) {
+    const QString inUse = D.PromptEdit->text();
+    for (const char* Typed : {"1e99", "100000.01", "-1e90"}) {
+      SCOPED_TRACE(Typed);
+      const std::vector<std::string> shown =
+          velt::test::TypeLeaveAndPress(D.PromptEdit, QString::fromLatin1(Typed), nullptr);
+      EXPECT_TRUE(velt::test::RefusedNaming(shown, "Odsazení")) << (shown.empty() ? "" : shown[0]);
+      EXPECT_EQ(D.PromptEdit->text(), inUse);
+    }
+    velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+      ByOk.push_back(R.text);
+      return velt::DefaultMessageResult(R.buttons);
+    });
+    D.PromptEdit->setText(QStringLiteral("1e99"));
+    D.BB_OK->click();
+    QApplication::processEvents();
+    StayedOpen = D.isVisible();
+    velt::SetMessageBoxAnswerer(nullptr);
+    D.PromptEdit->setText(QStringLiteral("-100000"));
+    D.BB_OK->click();
+  });
+  EXPECT_TRUE(ExecFloatInputDlg(QString::fromUtf8("Editace odsazení pracovní roviny"), QString::fromUtf8("Odsazení"),
+                                "m", 1e5, Value));
+  EXPECT_TRUE(StayedOpen);
+  ASSERT_EQ(ByOk.size(), 1u);
+  EXPECT_EQ(ByOk[0].rfind("Odsazení: Hodnota musí být v rozsahu", 0), 0u) << ByOk[0];
+  EXPECT_DOUBLE_EQ(Value, -1e5);
 }
 
 struct LightFixture : ::testing::Test {

@@ -1,9 +1,13 @@
 // The terrain items: byte layouts of every class level, older versions, links with packed files.
 
+#include "ComUtils.h"
 #include "Riruz_Base.h"
 #include "Riruz_Connect.h"
 #include "TerrainTestSupport.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 
 namespace {
@@ -104,6 +108,44 @@ TEST_F(TerrainItems, BoreholeCarriesThicknessesAndItsGeneratedFlagTwice) {
   EXPECT_EQ(r->Bod.Z, 7.5);
   EXPECT_EQ(r->Hloubka, 1);
   EXPECT_FALSE(r->Generovany);
+}
+
+// A borehole is read as its dialog takes it: its depth and its struck and steady water levels
+// are depths below its top, from 0 to a length's bound; the design levels may stand above the top
+// within a length's bound either way, or be empty. Anything else is a damaged file.
+TEST_F(TerrainItems, ABoreholeIsReadAsItsDialogTakesIt) {
+  const double unset = UnsetDouble();
+  const struct {
+    int Field;  // 0 depth, 1 struck, 2 steady, 3 design 1, 4 design 2
+    double Value;
+    bool Read;
+  } cases[] = {
+      {0, 0, true},        {0, 1e5, true},        {0, -0.01, false},    {0, 1e5 + 1, false}, {0, std::nan(""), false},
+      {1, 0, true},        {1, -1, false},        {2, 0, true},         {2, 1e5, true},      {2, -1, false},
+      {2, -0.01, false},   {2, HUGE_VAL, false},  {3, -1, true},        {3, unset, true},    {3, -1e5 - 1, false},
+      {4, -1e5, true},     {4, unset, true},      {4, 1e5 + 1, false},  {4, std::nan(""), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.Field << " " << c.Value);
+    double values[5] = {8, 1, 2, 3, 4};
+    values[c.Field] = c.Value;
+    Bytes b = PointLevel(BaseLevel("TTRVrt", 4), {10, 20, 30}, true);
+    b.i32(2).str("V1");
+    for (double v : values) b.f64(v);
+    b.u8(0);
+    TTRVrt v(nullptr, 2);
+    const std::vector<std::uint8_t> list = StoredBytes(*v.Mocnosti);
+    b.raw(list.data(), list.size()).u8(0);
+    if (c.Read) {
+      auto read = ReadBytes(b.data);
+      ASSERT_NE(read, nullptr);
+      const auto* r = static_cast<const TTRVrt*>(read.get());
+      const double got[5] = {r->Hloubka, r->HPVNarazena, r->HPVUstalena, r->HPVVypoctova1, r->HPVVypoctova2};
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(got[c.Field]), std::bit_cast<std::uint64_t>(c.Value));
+    } else {
+      EXPECT_THROW(ReadBytes(b.data), EReadError);
+    }
+  }
 }
 
 TEST_F(TerrainItems, EdgeVersionsGiveTheirDefaults) {

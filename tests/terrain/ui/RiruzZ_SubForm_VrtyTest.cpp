@@ -243,11 +243,11 @@ void TypeAndLeave(TCustomTextEdit* Edit, const char* Text) {
   QCoreApplication::processEvents();
 }
 
-// The borehole's depth and the depth where water was struck are depths below its top, under one
-// rule: from 0 down to a length's bound. The steady and the design water levels may stand above the
-// top (artesian water) within a length's bound of ±100000 m. A value beyond is refused as the field
-// is left, naming the field, and the field shows again the value in use; one within is taken and
-// added.
+// The borehole's depth and the depths where water was struck and where it settled are depths below
+// its top, under one rule: from 0 down to a length's bound. The design water levels may stand above
+// the top (artesian water) within a length's bound of ±100000 m. A value beyond is refused as the
+// field is left, naming the field, and the field shows again the value in use; one within is taken
+// and added.
 TEST_F(BoreholesPanel, DepthsBelowTheTopStartAtZeroAndEveryLevelIsALength) {
   data.HPV1 = data.HPV2 = true;
   auto d = NewDialog();
@@ -259,7 +259,7 @@ TEST_F(BoreholesPanel, DepthsBelowTheTopStartAtZeroAndEveryLevelIsALength) {
     bool fromTop;
   } fields[] = {{d->FE_Hloubka, "Hloubka", true},
                 {d->FE_HPVNarazena, "HPV naražená", true},
-                {d->FE_Ustalena, "HPV ustálená", false},
+                {d->FE_Ustalena, "HPV ustálená", true},
                 {d->FE_HPVVypoctova_1, "HPV výpočtová 1", false},
                 {d->FE_HPVVypoctova_2, "HPV výpočtová 2", false}};
   for (const auto& f : fields) {
@@ -281,13 +281,14 @@ TEST_F(BoreholesPanel, DepthsBelowTheTopStartAtZeroAndEveryLevelIsALength) {
   }
   TypeAndLeave(d->FE_Hloubka, "12.5");
   TypeAndLeave(d->FE_HPVNarazena, "3");
+  TypeAndLeave(d->FE_Ustalena, "2.5");
   Enter(*d, "1", "1", "100", "1");
   d->BB_PridejClick();
   EXPECT_TRUE(boxes.texts.empty()) << boxes.Last();
   ASSERT_EQ(data.Vrty->GetCount(), 1);
   EXPECT_DOUBLE_EQ(Borehole(1)->Hloubka, 12.5);
   EXPECT_DOUBLE_EQ(Borehole(1)->HPVNarazena, 3);
-  EXPECT_DOUBLE_EQ(Borehole(1)->HPVUstalena, -1);
+  EXPECT_DOUBLE_EQ(Borehole(1)->HPVUstalena, 2.5);
   EXPECT_DOUBLE_EQ(Borehole(1)->HPVVypoctova2, -1);
 }
 

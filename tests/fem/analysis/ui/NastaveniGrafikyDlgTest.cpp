@@ -55,13 +55,14 @@ TEST(NastaveniGrafikyDlg, FirstStageDeformationsMapTheDisplacementQuantities) {
 TEST(NastaveniGrafikyDlg, DrawingFactorsAreBoundedAsPlainNumbers) {
   TBrenzo_Dlg_NastaveniVypocet dlg;
   // Factors and an offset on paper: no unit of the model, a plain number's bound of 10^6 over
-  // each field's own range.
+  // each field's own range; the distortion in thousandths as the toolbar takes it, the offset
+  // within a sheet's size either way.
   const struct {
     TFloatEdit* edit;
     double min, max;
   } cases[] = {{dlg.FE_ZkresleniPrubehu, 3, 300},
-               {dlg.FE_NasobekZkresleni, 0.001, velt::kAnyQuantityLimit},
-               {dlg.FE_OdstupOdVrcholu, -1e99, 1e99}};
+               {dlg.FE_NasobekZkresleni, 0.1, 1000},
+               {dlg.FE_OdstupOdVrcholu, -1000, 1000}};
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(velt::EditLimit(c.edit), 1e6) << c.edit->objectName().toStdString();
     EXPECT_DOUBLE_EQ(c.edit->AttrRange()->Min(), c.min);

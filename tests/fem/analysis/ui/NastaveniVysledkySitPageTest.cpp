@@ -6,6 +6,7 @@
 #include "Dlg_Barvy.h"
 #include "RCPshRad.h"
 #include "RCEdits.h"
+#include "../../../support/TypedRange.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,34 @@ TEST(NastaveniVysledkySitPage, ShowsTheSettingsAndStoresEveryChange) {
   p.page.CB_ZacatekLinie->setFocus(Qt::TabFocusReason);  // leaving the edit takes its value
   QApplication::processEvents();
   EXPECT_DOUBLE_EQ(p.settings.OdstupOdVrcholu, -1.5);  // negative offsets are allowed
+}
+
+// The labels' offset from a vertex takes what the result dialog's offset takes: within ±1000 mm of
+// the drawing, either way. Beyond it the page refuses the value as it is left, naming the field,
+// and the settings keep their offset.
+TEST(NastaveniVysledkySitPage, TheOffsetIsRefusedBeyondASheetsSizeNamingItsField) {
+  Page p;
+  p.settings.OdstupOdVrcholu = 2;
+  p.page.Nacti();
+  const struct {
+    const char* Typed;
+    bool Refused;
+    double Kept;
+  } cases[] = {{"1000.01", true, 2}, {"-1000.01", true, 2}, {"1e90", true, 2},
+               {"1000", false, 1000}, {"-1000", false, -1000}, {"0", false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    const std::vector<std::string> shown = velt::test::TypeAndLeave(p.page.FE_OdstupOdVrcholu, QString::fromLatin1(c.Typed));
+    if (c.Refused)
+      EXPECT_TRUE(velt::test::RefusedNaming(shown, "Odstup od vrcholu")) << (shown.empty() ? "" : shown[0]);
+    else
+      EXPECT_TRUE(shown.empty()) << shown[0];
+    EXPECT_EQ(p.settings.OdstupOdVrcholu, c.Kept);
+    if (!c.Refused) {
+      velt::test::TypeAndLeave(p.page.FE_OdstupOdVrcholu, QStringLiteral("2"));
+      ASSERT_EQ(p.settings.OdstupOdVrcholu, 2);
+    }
+  }
 }
 
 TEST(NastaveniVysledkySitPage, ColourButtonsGoThroughTheColourDialog) {

@@ -141,6 +141,26 @@ TEST(NastaveniVysledkySit, PalettesAndTheirErrors) {
   EXPECT_THROW(s.Reset(0), EVeltException);
 }
 
+// The offset of the labels is read as the page takes it, within ±1000 mm of the drawing; another
+// (no number included) refuses the job's settings as a whole.
+TEST(NastaveniVysledkySit, ReadsOnlyAnOffsetItsPageTakes) {
+  for (const double offset : {-1000.0, 1000.0, 1000.01, -1000.01, std::nan(""), -HUGE_VAL}) {
+    SCOPED_TRACE(offset);
+    TNastaveniVysledkySit a;
+    a.OdstupOdVrcholu = offset;
+    TMemoryStream s;
+    a.SaveSettings(s);
+    s.SetPosition(0);
+    TNastaveniVysledkySit b;
+    if (std::fabs(offset) <= 1000) {
+      b.LoadSettings(s);
+      EXPECT_EQ(b.OdstupOdVrcholu, offset);
+    } else {
+      EXPECT_THROW(b.LoadSettings(s), velt::EDataFileError);
+    }
+  }
+}
+
 TEST(NastaveniVysledkySit, RoundTripsAndReadsOlderChunksWithTheirDefaults) {
   TNastaveniVysledkySit a;
   a.Reset(2);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -102,6 +103,38 @@ TEST(ResultDrawingSettings, Version9RoundTripsAndVersion3TakesTheLaterDefaults) 
   s.WriteBuffer(newer.data.data(), static_cast<std::int64_t>(newer.data.size()));
   s.SetPosition(0);
   EXPECT_THROW(ReadObject(s, 0), EVeltNovejsiVerzeDat);
+}
+
+// A set is read as its entries take it: the mesh distortion 0.1 to 1000 thousandths, the labels'
+// offset from a vertex within ±1000 mm of the drawing; another value (no number included) refuses
+// the job's settings as a whole.
+TEST(ResultDrawingSettings, ReadsOnlyADistortionAndAnOffsetTheirEntriesTake) {
+  const double nan = std::nan("");
+  const struct {
+    double Distortion, Offset;
+    bool Read;
+  } cases[] = {{0.1 / 1000, 0, true},   {1000.0 / 1000, 0, true}, {0.1, -1000, true},  {0.1, 1000, true},
+               {0.05 / 1000, 0, false}, {1.001, 0, false},        {0, 0, false},       {nan, 0, false},
+               {0.1, 1000.01, false},   {0.1, -1000.01, false},   {0.1, nan, false},   {0.1, HUGE_VAL, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Distortion << " " << c.Offset);
+    TBrenzoNastaveniKresby set;
+    set.NasobekZkresleni = c.Distortion;
+    set.OdstupOdVrcholu = c.Offset;
+    const std::vector<std::uint8_t> bytes = Written(set);
+    TMemoryStream s;
+    s.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    s.SetPosition(0);
+    if (c.Read) {
+      std::unique_ptr<TBrenzoNastaveniKresby> read;
+      ASSERT_NO_THROW(read = velt::ReadObjectAs<TBrenzoNastaveniKresby>(s, 0));
+      ASSERT_TRUE(read);
+      EXPECT_EQ(read->NasobekZkresleni, c.Distortion);
+      EXPECT_EQ(read->OdstupOdVrcholu, c.Offset);
+    } else {
+      EXPECT_THROW(velt::ReadObjectAs<TBrenzoNastaveniKresby>(s, 0), velt::EDataFileError);
+    }
+  }
 }
 
 TEST(ResultDrawingSettings, ComparisonAndCopyLeaveTheLaterFieldsAlone) {

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QImage>
 #include <QGroupBox>
 #include <QPushButton>
@@ -103,6 +104,45 @@ TEST(ReinforcementMaterials, AddingKeepsTheDialogOpenAndRefusesAnEmptyName) {
   EXPECT_EQ(f.Frame->CG_Materialy->Cells()->FocusedRow(), 1);
   EXPECT_TRUE(f.Frame->BB_Editovat->isEnabled());
   EXPECT_TRUE(f.Doc->GetModified());
+}
+
+// A new material starts without a name: the user may leave the name field for the others and come
+// back as often as needed without a word; the one refusal of the empty name comes with "&Přidej",
+// and the dialog stays open.
+TEST(ReinforcementMaterials, AnEmptyNameIsRefusedOnceByTheAddNotByLeavingItsField) {
+  MaterialsFrame f;
+  std::size_t whileLeaving = 99;
+  bool added = true, open = false;
+  f.Frame->ExecuteDialog = [&](QDialog& D) {
+    auto& d = static_cast<TVYZ_Dlg_1_Material&>(D);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QApplication::processEvents();
+    d.ED_Nazev->setText(QString());
+    for (int pass = 0; pass < 3; ++pass) {
+      d.ED_Nazev->setFocus();
+      QApplication::processEvents();
+      QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+      QCoreApplication::sendEvent(d.ED_Nazev, &in);
+      d.FE_Pevnost->setFocus(Qt::TabFocusReason);
+      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+      QCoreApplication::sendEvent(d.ED_Nazev, &out);
+      QApplication::processEvents();
+    }
+    whileLeaving = f.Log.Texts.size();
+    d.BB_Pridej->click();
+    QApplication::processEvents();
+    added = f.List().GetCount() > 0;
+    open = d.isVisible();
+    d.hide();
+    return int(QDialog::Rejected);
+  };
+  f.Frame->AddMaterial();
+  EXPECT_EQ(whileLeaving, 0u) << (f.Log.Texts.empty() ? "" : f.Log.Texts.front());
+  ASSERT_EQ(f.Log.Texts.size(), 1u);
+  EXPECT_NE(f.Log.Texts[0].find("Název"), std::string::npos) << f.Log.Texts[0];
+  EXPECT_FALSE(added);
+  EXPECT_TRUE(open);
 }
 
 TEST(ReinforcementMaterials, EditingWritesBackOnlyAValidMaterial) {

@@ -20,6 +20,7 @@
 #include "../../../../tools/fuzz/DesktopFuzz.h"
 #include "WindowOutputCheck.h"
 #include "../../../support/DamagedField.h"
+#include "../../../support/TypedRange.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -390,6 +391,45 @@ TEST(RodidGeometrieFrame, DimensionsAndOpeningsEditTheGeometry) {
   EXPECT_FALSE(frame->FE_VzdalMeziVyruby->isEnabled());
   EXPECT_EQ(g.VzdalMeziVyruby, 3.0);
   EXPECT_TRUE(w.Doc().GetModified());
+}
+
+// The radius, the cover and the distance of two openings are above 0: what the field would show as
+// 0 (a radius of 0, or below the least the field shows) is refused as it is left, naming the field,
+// and the geometry keeps its value; the least value the field shows is taken, and "Výpočet" opens
+// on it without a word.
+TEST(RodidGeometrieFrame, TheOpeningsDimensionsTakeOnlyWhatTheFieldShowsAboveZero) {
+  Window w;
+  w.AssignSoil();
+  TForm_Main& f = *w.Form;
+  auto* frame = dynamic_cast<TSubForm_RodidGeometrie*>(f.ModeFrame(kModeGeometrie));
+  ASSERT_NE(frame, nullptr);
+  frame->RB_DvaOtvory->click();
+  TRodidGeometrie& g = w.Doc().GetGeometrie();
+  const struct {
+    TFloatEdit* Edit;
+    double* Value;
+  } fields[] = {{frame->FE_PolomerVyrubu, &g.PolomerVyrubu},
+                {frame->FE_MocnostNadlozi, &g.MocnostNadlozi},
+                {frame->FE_VzdalMeziVyruby, &g.VzdalMeziVyruby}};
+  for (const auto& c : fields) {
+    const std::string caption = FieldCaption(c.Edit).toStdString();
+    SCOPED_TRACE(caption);
+    const double before = *c.Value;
+    const QString shown = c.Edit->text();
+    for (const char* refused : {"0", "0.004", "0.001", "-0.01"}) {
+      SCOPED_TRACE(refused);
+      EXPECT_TRUE(velt::test::RefusedNaming(velt::test::TypeAndLeave(c.Edit, QString::fromLatin1(refused)), caption));
+      EXPECT_EQ(c.Edit->text(), shown);
+      EXPECT_EQ(*c.Value, before);
+    }
+  }
+  frame->RB_JedenOtvor->click();
+  EXPECT_TRUE(velt::test::TypeAndLeave(frame->FE_PolomerVyrubu, QStringLiteral("0.01")).empty());
+  EXPECT_EQ(g.PolomerVyrubu, 0.01);
+  MessageLog log;
+  ASSERT_NE(w.EnterVypocet(), nullptr);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  EXPECT_EQ(f.CurrentMode(), kModeVypocet);
 }
 
 TEST(RodidGeometrieFrame, AnEditedOpeningLeavesNothingOfItsFormerShapeOnTheCanvas) {
