@@ -255,7 +255,7 @@ TEST_F(SoilDialog, CrossFieldChecks) {
   };
   using D = TQL_Dlg_1_Zemina;
   const std::vector<Case> cases = {
-      {"gama,sat 0 takes gama", sets::EarthPressure(), -1, {{&D::FE_gama, "18"}, {&D::FE_gama_sat, "0"}}, velt::mrOk,
+      {"gama,sat 0 is not given", sets::EarthPressure(), -1, {{&D::FE_gama, "18"}, {&D::FE_gama_sat, "0"}}, velt::mrOk,
        true, "", nullptr},
       {"gama,sat below gama", sets::EarthPressure(), -1, {{&D::FE_gama, "18"}, {&D::FE_gama_sat, "17"}}, velt::mrOk,
        false, "musí být větší než objemová tíha", &D::FE_gama_sat},
@@ -292,12 +292,12 @@ TEST_F(SoilDialog, CrossFieldChecks) {
       EXPECT_EQ(dlg->focusWidget(), (*dlg).*c.Focus);
     }
   }
-  // γsat 0 became γ.
+  // γsat 0 is kept as entered: not given.
   auto dlg = Open(sets::EarthPressure(), TQL_Dlg_1_Zemina::kNew);
   dlg->FE_gama->setText("18");
   dlg->FE_gama_sat->setText("0");
   dlg->BB_PridejClick();
-  EXPECT_DOUBLE_EQ(doc.GetZeminy().GetZemina(1)->gama_sat, 18);
+  EXPECT_DOUBLE_EQ(doc.GetZeminy().GetZemina(1)->gama_sat, 0);
   // With uplift from porosity γsat is not checked at all.
   dlg->RB_VztlakPresne->click();
   dlg->FE_gama->setText("18");
@@ -305,6 +305,35 @@ TEST_F(SoilDialog, CrossFieldChecks) {
   messages.clear();
   EXPECT_TRUE(dlg->CheckValues());
   EXPECT_TRUE(messages.empty());
+}
+
+// A saturated unit weight entered as 0 is not given: the soil holds 0, the dialog shows 0 when the
+// soil is opened again, and a higher unit weight is then taken (the soil's γsat follows it); the
+// uplift stands for the unit weight, 20 - 10 under water.
+TEST_F(SoilDialog, ASaturatedUnitWeightNotGivenStaysNotGivenWhenTheUnitWeightRises) {
+  for (const ZeminaParamSet& set : {sets::EarthPressure(), sets::SlopeStability(), sets::Pile()}) {
+    doc.GetZeminy().Clear();
+    messages.clear();
+    {
+      auto dlg = Open(set, TQL_Dlg_1_Zemina::kNew);
+      dlg->FE_gama->setText("18");
+      dlg->FE_gama_sat->setText("0");
+      dlg->BB_PridejClick();
+    }
+    ASSERT_EQ(doc.GetZeminy().GetCount(), 1);
+    const TQLZemina& soil = *doc.GetZeminy().GetZemina(1);
+    EXPECT_EQ(soil.gama_sat, 0);
+    auto dlg = Open(set, TQL_Dlg_1_Zemina::kEdit, 1);
+    EXPECT_EQ(dlg->FE_gama_sat->text().toStdString(), "0.00");
+    dlg->FE_gama->setText("20");
+    dlg->accept();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(soil.gama, 20);
+    EXPECT_EQ(soil.gama_sat, 0);
+    EXPECT_EQ(soil.GetGamaSat(), 20);
+    EXPECT_DOUBLE_EQ(soil.CalcGamaSu(), 10);
+  }
 }
 
 TEST_F(SoilDialog, InsertingTwiceStacksTheNewSoilsBeforeTheFocusedOne) {
