@@ -168,10 +168,16 @@ const ZeminaParamRange& ZeminaModelEntryRange(double TQLZemina::*Field) {
   RaiseInternalError("QL_ZeminaRanges", 2);
 }
 
-const ZeminaParamRange* ZeminaValueOutOfRange(const TQLZemina& Soil, const ZeminaParamSet& Set) {
-  const auto outside = [&Soil](const ZeminaParamRange& r) { return !r.Holds(Soil.*r.Field); };
+namespace {
+
+// The first parameter asked for whose value Takes refuses, or the first stored number that is not
+// finite; nullptr when there is none.
+template <class Takes>
+const ZeminaParamRange* FirstRefused(const TQLZemina& Soil, const ZeminaParamSet& Set, Takes&& Taken) {
+  const auto outside = [&](const ZeminaParamRange& r) { return !Taken(r, Soil.*r.Field); };
   if (Set.Has(kZeminaModelKind)) {
-    for (std::span<const ZeminaParamRange> table : {std::span<const ZeminaParamRange>(kEntryRanges), std::span<const ZeminaParamRange>(kModelRanges)})
+    for (std::span<const ZeminaParamRange> table :
+         {std::span<const ZeminaParamRange>(kEntryRanges), std::span<const ZeminaParamRange>(kModelRanges)})
       for (const ZeminaParamRange& r : table)
         if (const ZeminaParamRange* row = ModelRowRange(Soil, r.Field); row && outside(*row)) return row;
   } else {
@@ -181,6 +187,12 @@ const ZeminaParamRange* ZeminaValueOutOfRange(const TQLZemina& Soil, const Zemin
   for (const ZeminaParamRange& r : kStoredNumbers)
     if (outside(r)) return &r;
   return nullptr;
+}
+
+}  // namespace
+
+const ZeminaParamRange* ZeminaValueOutOfRange(const TQLZemina& Soil, const ZeminaParamSet& Set) {
+  return FirstRefused(Soil, Set, [](const ZeminaParamRange& r, double Value) { return r.Holds(Value); });
 }
 
 void RequireZeminaNumbers(const TQLZemina& Soil) {
@@ -196,7 +208,12 @@ void RequireZeminaNumbers(const TQLZemina& Soil) {
 }
 
 void RequireZeminaInRange(const TQLZemina& Soil, const ZeminaParamSet& Set) {
-  if (const ZeminaParamRange* r = ZeminaValueOutOfRange(Soil, Set)) RequireInRange({{Soil.*r->Field, ReadRange(*r)}});
+  // A calling program may hand over a task whose clay has no friction at all (an undrained clay):
+  // the dialog takes friction from 0.01°, the job takes 0 as well.
+  const auto taken = [](const ZeminaParamRange& r, double Value) {
+    return r.Holds(Value) || (r.Field == &TQLZemina::fi && Value == 0);
+  };
+  if (const ZeminaParamRange* r = FirstRefused(Soil, Set, taken)) RequireInRange({{Soil.*r->Field, ReadRange(*r)}});
 }
 
 std::string ZeminaRangeMessage(const TQLZemina& Soil, std::int32_t Number, const ZeminaParamRange& Range) {

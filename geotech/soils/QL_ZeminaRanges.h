@@ -52,7 +52,8 @@ inline constexpr TEntryRange kLabValueRange{0, 1e6};
 constexpr TEntryRange ZeminaLabRange(std::size_t Index) { return Index < 3 ? kLabFractionRange : kLabValueRange; }
 // The readers' checks of a soil record, with the read error "Chyba při čtení souboru!": every
 // number it stores is finite and every choice one of its list's (the record alone); and every
-// parameter its list's set asks for lies within its entry range (the record in its list).
+// parameter its list's set asks for lies within its entry range (the record in its list), save a
+// friction angle of 0, which a task handed over by a calling program may hold.
 void RequireZeminaNumbers(const TQLZemina& Soil);
 void RequireZeminaInRange(const TQLZemina& Soil, const ZeminaParamSet& Set);
 // The message of that parameter: the soil's number (none when not above 0) and name, the parameter, its value and range.

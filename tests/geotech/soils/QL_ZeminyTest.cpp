@@ -590,6 +590,8 @@ TEST(QLZeminaListReader, TakesWhatTheDialogLeavesAsItIs) {
       {"sigma_c of a soil", sets::SpreadFooting(), Soil, &TQLZemina::sigma_c, 0},
       {"fi of a rock", sets::SpreadFooting(), Rock, &TQLZemina::fi, 0},
       {"fi where the set has none", sets::Settlement(), Soil, &TQLZemina::fi, 0},
+      {"an undrained clay handed over without friction", sets::Pile(), Soil, &TQLZemina::fi, 0},
+      {"a Mohr-Coulomb clay without friction", sets::FiniteElements(), MohrCoulomb, &TQLZemina::fi, 0},
       {"Edef when Eoed is entered", sets::Pile(), EoedEntered, &TQLZemina::Edef, 0},
       {"Eoed when Edef is entered", sets::Pile(), Soil, &TQLZemina::Eoed, 0},
       {"foliation fi without foliation", sets::SlopeStability(), Soil, &TQLZemina::UhelVnitrTreniProFoliaci, 0},

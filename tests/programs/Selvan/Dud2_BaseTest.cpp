@@ -26,12 +26,9 @@ std::unique_ptr<TDud2Base> Opened(const std::vector<std::uint8_t>& Data) {
   return out;
 }
 
-// A soil the soil dialog takes (friction within 0.01..80°, Poisson's ratio within 0.05..0.49), for
-// documents that are saved and read back.
-void EnterableSoil(Document& D) {
-  D.soil->fi = 30;
-  D.soil->ny = 0.3;
-}
+// A soil the soil dialog takes (Poisson's ratio within 0.05..0.49), for documents that are saved
+// and read back.
+void EnterableSoil(Document& D) { D.soil->ny = 0.3; }
 
 // A document of three stages; the first stage's two supports reach the last stage, the second
 // stage adds one.

@@ -187,7 +187,7 @@ TEST(PileModel, ATransferredProfileWithBothElevationsSetsTheFinishedGround) {
   };
   for (const Case& c : {Case{105.5, 103.0, 2.5, 0.0}, Case{103.0, 104.5, 0.0, 1.5}}) {
     SCOPED_TRACE(c.first - c.second);
-    Pile p(25);  // the soil is read back: a friction angle its entry takes
+    Pile p;
     std::unique_ptr<TQLProfilConnect> connect = p.doc.CreateProfilConnect();
     connect->Hodnoty[0] = c.first;
     connect->Hodnoty[1] = c.second;
@@ -439,7 +439,7 @@ TEST(PileStreams, ACourseTableOfANewerVersionSaysSo) {
 }
 
 TEST(PileStreams, ADiagramDepthBelowThePileReadsAsHalfItsLength) {
-  Pile p(25);  // the soil is read back: a friction angle its entry takes
+  Pile p;
   p.doc.GetGeometrie().DelkaZivira = 10;
   for (double depth : {12.0, 9.0}) {
     auto& r = static_cast<TQL_MKP_Pilota_SvislaUnos&>(*p.stage().GetMKPSvislaUnos().AddVypocet(nullptr));
@@ -454,7 +454,7 @@ TEST(PileStreams, ADiagramDepthBelowThePileReadsAsHalfItsLength) {
 }
 
 TEST(PileStreams, AHorizontalRecordByTheCzechStandardKeepsItsChoiceAndResults) {
-  Pile p(25);  // the soil is read back: a friction angle its entry takes
+  Pile p;
   auto& h = static_cast<TPilota_VodorUnos&>(*p.stage().GetVodorUnos().AddVypocet(nullptr));
   h.TypVypoctu = TPilota_VodorUnos::kKhCSN;
   h.Spocteno = true;
@@ -514,7 +514,7 @@ std::vector<char> FileBytes(const fs::path& File) {
 
 TEST(PileStreams, ADataFileSavesReopensAndSavesToTheSameBytes) {
   CzechTexts texts;
-  Pile p(25);  // the soil is read back: a friction angle its entry takes
+  Pile p;
   p.AddLoad(800, "Stálé");
   p.AddLoad(1200, "Nahodilé");
   p.stage().AddRozhrani(5);
