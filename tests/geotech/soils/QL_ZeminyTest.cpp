@@ -275,6 +275,8 @@ TEST(QLZemina, DerivedValues) {
       {true, 21.0, 0.4, 26.0, 11.0},
       {true, 9.5, 0.4, 26.0, 0.001},  // never negative
       {true, 10.0, 0.0, 0.0, 0.001},
+      {true, 0.0, 0.0, 0.0, 10.0},     // not given: the unit weight 20 stands for it
+      {true, 0.0009, 0.0, 0.0, 10.0},  // shown as 0.00
       {false, 21.0, 0.4, 26.0, 9.6},  // 0.6 * 16
       {false, 0.0, 0.0, 25.0, 15.0},
   };
@@ -286,6 +288,7 @@ TEST(QLZemina, DerivedValues) {
     z.gama_sk = u.gama_sk;
     const double before = z.gama_su;
     EXPECT_NEAR(z.CalcGamaSu(), u.expected, 1e-12);
+    EXPECT_EQ(z.GetGamaSat(), u.gama_sat < 0.001 ? z.gama : u.gama_sat);
     EXPECT_EQ(z.gama_su, before);  // a query leaves the record as it was
   }
 
