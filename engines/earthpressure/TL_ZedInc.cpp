@@ -3,6 +3,7 @@
 #include "OutputStyles.h"
 #include "QL_NumSupp.h"
 #include "QL_Vystup_Supp.h"
+#include "QL_ZeminaRanges.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
 #include "TL_ReportValues.h"
@@ -221,8 +222,15 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   // record keeps the values it holds.
   Record.Zemina = Forces.Zemina;
   if (!Record.UzivHodnoty && Record.Zemina) {
-    Record.Psi = Record.Zemina->fi;
-    Record.A = Record.Zemina->c;
+    // The record keeps them as its own, so a value its reader would refuse is never taken: the
+    // verification stops and names the soil's parameter instead of saving a job that cannot be
+    // opened again.
+    const TQLZemina& soil = *Record.Zemina;
+    for (int kind : {velt::kZeminaFrictionKind, velt::kZeminaCohesionKind})
+      if (const velt::ZeminaParamRange& range = velt::ZeminaEntryRange(kind); !range.Holds(soil.*range.Field))
+        throw EVeltException(velt::ZeminaRangeMessage(soil, Record.ZeminaIndex, range));
+    Record.Psi = soil.fi;
+    Record.A = soil.c;
   }
   for (int r : {TTL::vN, TTL::vQ, TTL::vM, TTL::vSumaV, TTL::vSumaH, TTL::vMkl, TTL::vMvzd}) v[r] = 0.0;
 

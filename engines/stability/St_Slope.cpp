@@ -48,7 +48,7 @@ TSoil SoilOf(const TQLZemina* Z) {
   s.Fi = Z->fi * kDeg;
   s.C = Z->c;
   s.Gama = Z->gama;
-  s.GamaSat = Z->gama_sat;
+  s.GamaSat = Z->GetGamaSat();
   s.Foliace = Z->GetFoliace();
   s.FolFrom = Z->PocatSklonProFoliaci;
   s.FolTo = Z->KoncSklonProFoliaci;

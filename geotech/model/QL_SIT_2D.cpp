@@ -226,7 +226,7 @@ double TQLFazeSit2D::WaterLevelAt(double X) const {
 double TQLFazeSit2D::UnitWeight(const TQLZemina* Soil, double E, double W) const {
   if (!Soil) return 0.0;
   if (E + kEps >= W) return Soil->gama;
-  if (Soil->GetVztlak10()) return std::max(0.001, Soil->gama_sat - kWaterWeight);
+  if (Soil->GetVztlak10()) return std::max(0.001, Soil->GetGamaSat() - kWaterWeight);
   return SubmergedUnitWeight(Soil->gama_sk, Soil->Porovitost);
 }
 

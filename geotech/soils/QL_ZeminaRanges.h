@@ -1,9 +1,12 @@
 #pragma once
 // The ranges the soil dialog holds a soil's parameters to, for whoever else takes soils into a
-// job: the import of older data holds them to the same ranges as their entry. No Qt.
+// job: the soil list's reader and the import of older data hold them to the same ranges as their
+// entry. No Qt.
 
+#include "KVEntryRange.h"
 #include "QL_Zeminy.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,21 +21,42 @@ struct ZeminaParamRange {
   double Min, Max;
   const char* Name;
   bool IncludeMin = true;
+
+  constexpr bool Holds(double Value) const { return (IncludeMin ? Value >= Min : Value > Min) && Value <= Max; }
 };
+// The same range as a reader's range: an excluded least value gives way to the next double above it.
+TEntryRange ReadRange(const ZeminaParamRange& Range);
 // The entry ranges of the parameters a soil of older data brings along; the range of a kind that
 // is not among them is a programming error (internal error).
 const ZeminaParamRange& ZeminaEntryRange(int Kind);
+// The range of a row of the finite-element panel (kind 35), by the field it holds; a field the
+// panel does not enter is a programming error (internal error).
+const ZeminaParamRange& ZeminaModelEntryRange(double TQLZemina::*Field);
 // The kind of the angle of internal friction, whose range also bounds every angle of friction
 // between a structure and the soil that a verification takes instead of the soil's own.
 inline constexpr int kZeminaFrictionKind = 7;
 // The kind of the cohesion, whose range bounds a verification's adhesion taken from the soil.
 inline constexpr int kZeminaCohesionKind = 8;
+// The finite-element panel's kind: its rows follow the soil's material model.
+inline constexpr int kZeminaModelKind = 35;
 // The first parameter of Soil that a job of parameter set Set asks for on entry (the set shows it
-// and the soil's choices leave its edit enabled) and that lies outside its entry range, nullptr
-// when there is none. The finite-element sets, whose rows follow the material model, are not
-// checked here.
+// and the soil's choices leave its edit enabled; in the finite-element sets, the rows of the
+// soil's material model) and that lies outside its entry range, nullptr when there is none.
+// Parameters not asked for keep what they hold: their defaults, or what another program's set
+// or older data gave them.
 const ZeminaParamRange* ZeminaValueOutOfRange(const TQLZemina& Soil, const ZeminaParamSet& Set);
-// The message of that parameter: the soil's number and name, the parameter, its value and range.
+// The ranges the manual classification dialog takes a list's laboratory values in (LabHodnoty):
+// the fractions f, s and g in percent, the water contents and the grading numbers from 0.
+inline constexpr TEntryRange kLabFractionRange{0, 100};
+inline constexpr TEntryRange kLabValueRange{0, 1e6};
+constexpr TEntryRange ZeminaLabRange(std::size_t Index) { return Index < 3 ? kLabFractionRange : kLabValueRange; }
+// The readers' checks of a soil record, with the read error "Chyba při čtení souboru!": every
+// number it stores is finite and every choice one of its list's (the record alone); and every
+// parameter its list's set asks for lies within its entry range (the record in its list), save a
+// friction angle of 0, which a task handed over by a calling program may hold.
+void RequireZeminaNumbers(const TQLZemina& Soil);
+void RequireZeminaInRange(const TQLZemina& Soil, const ZeminaParamSet& Set);
+// The message of that parameter: the soil's number (none when not above 0) and name, the parameter, its value and range.
 std::string ZeminaRangeMessage(const TQLZemina& Soil, std::int32_t Number, const ZeminaParamRange& Range);
 
 }  // namespace velt

@@ -1,11 +1,13 @@
 #include "QL_Zeminy.h"
 
 #include "OutputStyles.h"
+#include "QL_ZeminaRanges.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -167,6 +169,8 @@ void TQLZemina::Load(TStream& Stream, std::int32_t Context) {
   }
   Alfat = version >= 11 ? ReadDouble(Stream) : 0.00001;
   ObjemovyModulK = version >= 12 ? ReadDouble(Stream) : 25;
+  // The soil dialog never takes a value that is no number or an infinity, nor a choice off its lists.
+  velt::RequireZeminaNumbers(*this);
 }
 
 void TQLZemina::Store(TStream& Stream, std::int32_t Context) const {
@@ -216,8 +220,10 @@ double TQLZemina::GetNy() const {
   return KoProVypocetGeostatNapjatosti ? SoucBocnihoTlakuKo / (1 + SoucBocnihoTlakuKo) : ny;
 }
 
+double TQLZemina::GetGamaSat() const { return std::fabs(gama_sat) < kGamaSatNotGiven ? gama : gama_sat; }
+
 double TQLZemina::CalcGamaSu() const {
-  if (GetVztlak10()) return std::max(gama_sat - 10, 0.001);
+  if (GetVztlak10()) return std::max(GetGamaSat() - 10, 0.001);
   return (1 - Porovitost) * (gama_sk - 10);
 }
 
@@ -262,6 +268,10 @@ void TQLZeminaList::Load(TStream& Stream, std::int32_t Context) {
   ParamSet = ZeminaParamSet{};
   ReadSet(Stream, ParamSet.Bytes.data(), static_cast<std::int32_t>(ParamSet.Bytes.size()));
   Tisknout = ReadBoolean(Stream);
+  // Each soil holds what the soil dialog takes for the parameters the set it was entered under
+  // asks for; the rest keep their defaults or what older data gave them.
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) velt::RequireZeminaInRange(*GetZemina(i), ParamSet);
+  for (std::size_t i = 0; i < LabHodnoty.size(); ++i) velt::RequireInRange({{LabHodnoty[i], velt::ZeminaLabRange(i)}});
 }
 
 void TQLZeminaList::Store(TStream& Stream, std::int32_t Context) const {

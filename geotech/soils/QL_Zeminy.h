@@ -90,7 +90,11 @@ class TQLZemina : public TVeltObject {
   // Ko and the ratio that matches it, or the ratio and Ko = ny / (1 - ny).
   double GetKo() const;
   double GetNy() const;
-  // Submerged unit weight: with uplift of 10 kN/m3, max(gama_sat - 10, 0.001); else from porosity
+  // The saturated unit weight the soil stands for: gama_sat where it is given, gama where it is 0
+  // (an entered 0, below kGamaSatNotGiven, stands for the unit weight itself).
+  static constexpr double kGamaSatNotGiven = 0.001;
+  double GetGamaSat() const;
+  // Submerged unit weight: with uplift of 10 kN/m3, max(GetGamaSat() - 10, 0.001); else from porosity
   // and skeleton, (1 - n)(gama_sk - 10). Answers the value; storing it into gama_su is the
   // caller's decision.
   double CalcGamaSu() const;

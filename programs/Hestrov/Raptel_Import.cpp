@@ -76,7 +76,7 @@ void FireProgress(const TAnalysis& A) {
 // solver, with the strength reduced for the limit-state method.
 std::array<double, 4> SoilRow(const TQLZemina* Soil, const TVerizaNastaveni* Settings) {
   if (!Soil) return {0, 0, 0, 0};
-  std::array<double, 4> row{Soil->fi, Soil->c, Soil->gama, Soil->gama_sat};
+  std::array<double, 4> row{Soil->fi, Soil->c, Soil->gama, Soil->GetGamaSat()};
   if (Soil->GetTuheTeleso()) row = {89.0, 10000.0, Soil->gama, Soil->gama};
   if (Settings && Settings->Metoda == TVerizaNastaveni::kLimitStates) {
     row[1] = row[1] / Settings->GamaC;

@@ -74,7 +74,7 @@ TShearAverages TVudidFaze::ShearSurfaceAverages(const TFootingState& S, const TS
       fiP = soil->fi;
       cP = soil->c;
       gamaP = soil->gama;
-      gamaSatP = soil->gama_sat;
+      gamaSatP = soil->GetGamaSat();
     }
     E = S.d_sp + (S.IsCircular() ? S.D : std::min(S.B, S.L));
   }

@@ -40,8 +40,6 @@ constexpr int kNoQuantity = -1;
 constexpr int kCaptionLeft = 8, kCaptionWidth = 210;
 constexpr int kEditLeft = 222, kEditWidth = 84, kEditHeight = 21;
 constexpr int kRangeLeft = 310, kRangeWidth = 64;
-// No soil or rock is stiffer than 10^6 MPa (steel has 2.1 x 10^5 MPa): every modulus stays below it.
-constexpr double kMaxModulus = 1e6;
 constexpr int kUnitLeft = 378, kUnitWidth = 56;
 constexpr int kGroupWidth = 440;
 constexpr int kButtonWidth = 96;
@@ -276,14 +274,13 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   auto entry = [&](int Kind, int Decimals) {
     return NewFloat(g, velt::FieldRange(velt::ZeminaEntryRange(Kind)), Decimals);
   };
-  FE_SoucNakypreni = NewFloat(g, velt::TFieldRange{0, 100, false, true}, -1);
-  // Loosened soil takes a volume of its own: a factor of 0 would leave the excavated soil none.
+  FE_SoucNakypreni = entry(34, -1);
   AddRow(g, FE_SoucNakypreni, "Součinitel nakypření", "[-]", kNoQuantity);
   FE_Fi = entry(velt::kZeminaFrictionKind, 2);
   AddRow(g, FE_Fi, "Úhel vnitřního tření            \\Sj\\-\\N", "[\\S°\\N]", kAngle);
   FE_c = entry(8, 2);
   AddRow(g, FE_c, "Soudržnost zeminy             c", "[kPa]", kStress);
-  FE_delta = NewFloat(g, velt::TFieldRange{0, 60}, 2);
+  FE_delta = entry(9, 2);
   AddRow(g, FE_delta, "Třecí úhel (kce-zemina)       \\Sd", "[\\S°\\N]", kAngle);
   FE_delta_a = entry(10, 2);
   AddRow(g, FE_delta_a, "Třecí úhel aktivní               \\Sd\\_\\Na", "[\\S°\\N]", kAngle);
@@ -307,13 +304,13 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   AddRow(g, FE_Porovitost, "Pórovitost <0-1>                n", "[-]", kRatio3);
   FE_gama_sk = entry(27, 2);
   AddRow(g, FE_gama_sk, "Měrná hmotnost skeletu       \\Sg\\_\\Ns", "[kN/m\\^3\\-]", kUnitWeight);
-  FE_PocatSklonProFoliaci = NewFloat(g, velt::TFieldRange{-90, 90}, 2);
+  FE_PocatSklonProFoliaci = entry(30, 2);
   AddRow(g, FE_PocatSklonProFoliaci, "Počáteční sklon pro foliaci", "[\\S°\\N]", kAngle);
-  FE_KoncSklonProFoliaci = NewFloat(g, velt::TFieldRange{-90, 90}, 2);
+  FE_KoncSklonProFoliaci = entry(31, 2);
   AddRow(g, FE_KoncSklonProFoliaci, "Koncový sklon pro foliaci", "[\\S°\\N]", kAngle);
-  FE_UhelVnitrTreniProFoliaci = entry(velt::kZeminaFrictionKind, 2);
+  FE_UhelVnitrTreniProFoliaci = entry(32, 2);
   AddRow(g, FE_UhelVnitrTreniProFoliaci, "Úhel vnitřního tření             \\Sj\\_\\Nf", "[\\S°\\N]", kAngle);
-  FE_SoudrznostProFoliaci = NewFloat(g, velt::TFieldRange{0, 500}, 2);
+  FE_SoudrznostProFoliaci = entry(33, 2);
   AddRow(g, FE_SoudrznostProFoliaci, "Soudržnost zeminy              c\\_f", "[kPa]", kStress);
 
   auto combo = [&](QComboBox*& Box, const char* Caption, const char* Unit,
@@ -366,21 +363,24 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   PC_1->setCurrentIndex(0);
   PC_1->hide();
 
-  // A body of no stiffness makes the stiffness matrix singular: the moduli are above 0.
-  FE_E_Pruznosti = NewFloat(p, velt::TFieldRange{0, kMaxModulus, false, true}, 2);
+  // The rows' ranges, which the soil list's reader holds a job's soils to as well.
+  auto modelEntry = [&](QWidget* Parent, double TQLZemina::*Field, int Decimals) {
+    return NewFloat(Parent, velt::FieldRange(velt::ZeminaModelEntryRange(Field)), Decimals);
+  };
+  FE_E_Pruznosti = modelEntry(p, &Z::E_Pruznosti, 2);
   AddRow(p, FE_E_Pruznosti, "Modul pružnosti                  E", "[MPa]", kModulus);
-  FE_UhelDilatance = NewFloat(p, velt::AtLeast(0), 2);
+  FE_UhelDilatance = modelEntry(p, &Z::UhelDilatance, 2);
   AddRow(p, FE_UhelDilatance, "Úhel dilatance                   \\Sy\\N", "[\\S°\\N]", kAngle);
-  FE_ObjemovyModulK = NewFloat(p, velt::TFieldRange{0, kMaxModulus, false, true}, 2);
+  FE_ObjemovyModulK = modelEntry(p, &Z::ObjemovyModulK, 2);
   AddRow(p, FE_ObjemovyModulK, "Objemový modul                K", "[MPa]", kModulus);
-  FE_ModifIndexBobtnani = NewFloat(p, velt::AtLeast(0), 4);
+  FE_ModifIndexBobtnani = modelEntry(p, &Z::ModifIndexBobtnani, 4);
   AddRow(p, FE_ModifIndexBobtnani, "Směrnice linie bobtnání        \\Sk\\N", "[-]", kRatio4);
-  FE_ModifIndexStlac = NewFloat(p, velt::AtLeast(0), 4);
+  FE_ModifIndexStlac = modelEntry(p, &Z::ModifIndexStlac, 4);
   AddRow(p, FE_ModifIndexStlac, "Směrnice NCL                     \\Sl\\N", "[-]", kRatio4);
-  FE_PocatCisloPorovitosti = NewFloat(p, velt::TFieldRange{0, 1}, 2);
+  FE_PocatCisloPorovitosti = modelEntry(p, &Z::PocatCisloPorovitosti, 2);
   AddRow(p, FE_PocatCisloPorovitosti, "Počáteční číslo pórovitosti    e\\_0\\-", "[-]", kRatio2);
   rows_.back().Unit->SetCaption("[-]");
-  FE_SmerniceKritCary = NewFloat(p, velt::AtLeast(0), 3);
+  FE_SmerniceKritCary = modelEntry(p, &Z::SmerniceKritCary, 3);
   AddRow(p, FE_SmerniceKritCary, "Směrnice kritické čáry          M", "[-]", kRatio3);
   PN_PredkonsolTlak = new QFrame(p);
   PN_PredkonsolTlak->setGeometry(0, 0, kGroupWidth - 16, kEditHeight);
@@ -389,25 +389,24 @@ void TQL_Dlg_1_Zemina::FormCreate() {
   RB_StandardniVypocet->setGeometry(0, 0, 200, kEditHeight);
   RB_KoProcedura = new QRadioButton(QString::fromUtf8("Ko procedura"), PN_PredkonsolTlak);
   RB_KoProcedura->setGeometry(210, 0, 200, kEditHeight);
-  FE_PredkonsolTlak = NewFloat(p, velt::AtLeast(1), 2);
+  FE_PredkonsolTlak = modelEntry(p, &Z::PredkonsolTlak, 2);
   AddRow(p, FE_PredkonsolTlak, "Předkonsolidační tlak           P\\_c\\-", "[kPa]", kPreconsolidation);
-  FE_OCR_Brenzo = NewFloat(p, velt::AtLeast(1), 2);
+  FE_OCR_Brenzo = modelEntry(p, &Z::OCR, 2);
   AddRow(p, FE_OCR_Brenzo, "Součinitel                       OCR", "[-]", kRatio2);
   // Coefficients of about 1e-5 would show (and read back) as 0 in three fixed decimals, which the
   // range above 0 then refuses: the field shows them in the exponent form, as their quantity does.
-  FE_Alfat = NewFloat(p, velt::Above(0), 2);
+  FE_Alfat = modelEntry(p, &Z::Alfat, 2);
   FE_Alfat->AttrFormat()->SetExpAlways(true);
   AddRow(p, FE_Alfat, "Součinitel teplotní roztaž.     \\Sa\\N\\_t\\-", "[1/K]", kThermalExpansion);
   CB_KoProVypocetGeostatNapjatosti =
       new QCheckBox(QString::fromUtf8("Ko pro výpočet geostatické napjatosti"), p);
   CB_KoProVypocetGeostatNapjatosti->setGeometry(0, 0, 320, kEditHeight);
   CB_KoProVypocetGeostatNapjatosti->hide();
-  // Ground at rest without a sideways pressure cannot stand: the geostatic stress needs a Ko above 0.
-  FE_SoucBocnihoTlakuKo = NewFloat(p, velt::TFieldRange{0, 4, false, true}, 3);
+  FE_SoucBocnihoTlakuKo = modelEntry(p, &Z::SoucBocnihoTlakuKo, 3);
   AddRow(p, FE_SoucBocnihoTlakuKo, "Souč. bočního tlaku v klikdu Ko", "[-]", kRatio3);
-  FE_ModulZpevneni_h_c = NewFloat(rozsirene, velt::AtLeast(0), 2);
+  FE_ModulZpevneni_h_c = modelEntry(rozsirene, &Z::ModulZpevneni_h_c, 2);
   AddRow(rozsirene, FE_ModulZpevneni_h_c, "Modul zpevnění                  h\\_c\\-", "[kPa]", kStress);
-  FE_ModulZpevneni_h_fi = NewFloat(rozsirene, velt::AtLeast(0), 2);
+  FE_ModulZpevneni_h_fi = modelEntry(rozsirene, &Z::ModulZpevneni_h_fi, 2);
   AddRow(rozsirene, FE_ModulZpevneni_h_fi, "Modul zpevnění                  h\\_\\Sj\\-", "[\\S°\\N]", kAngle);
   // The residual strength is kept by the dialog alone (neither loaded nor stored): any value within
   // its quantity's bound.
@@ -926,10 +925,10 @@ void Refuse(const char* Text, QWidget* Focus) {
 }  // namespace
 
 bool TQL_Dlg_1_Zemina::CheckValues() {
-  if (Active(FE_gama_sat)) {
-    if (std::fabs(FE_gama_sat->Value()) < 0.001) {
-      FE_gama_sat->SetValue(FE_gama->Value());
-    } else if (FE_gama->Value() > FE_gama_sat->Value()) {
+  // A saturated unit weight of 0 is not given: the soil keeps 0 and stands for its unit weight
+  // (TQLZemina::GetGamaSat), so only a given one is held above the unit weight.
+  if (Active(FE_gama_sat) && std::fabs(FE_gama_sat->Value()) >= TQLZemina::kGamaSatNotGiven) {
+    if (FE_gama->Value() > FE_gama_sat->Value()) {
       Refuse("Zadaná hodnota objemové tíhy nasycené zeminy (gama,sat)\nmusí být větší než objemová tíha zeminy "
              "(gama).\nOpravte zadání!\n\n(Při zadání gama,sat=0 se počítá s gama,sat=gama.)",
              FE_gama_sat);

@@ -27,13 +27,13 @@ TIndexLabel* NewLabel(QWidget* Parent, const char* Caption, int Top, int Width =
   return label;
 }
 
-TFloatEdit* NewEdit(QWidget* Parent, const char* Name, int Top, double Min, double Max) {
+TFloatEdit* NewEdit(QWidget* Parent, const char* Name, int Top, const velt::TEntryRange& Range) {
   auto* edit = new TFloatEdit(Parent);
   edit->setObjectName(Name);
   edit->AttrFormat()->SetPlaces(8);
   edit->AttrFormat()->SetDecPlaces(2);
   // A share in percent, a water content or a coefficient: plain numbers within their ranges.
-  velt::QuantityEntry(edit, velt::ql_unit::kRatio2, {.KeepFormat = true, .Range = velt::TFieldRange{Min, Max}});
+  velt::QuantityEntry(edit, velt::ql_unit::kRatio2, {.KeepFormat = true, .Range = velt::FieldRange(Range)});
   edit->setGeometry(kEditLeft, Top, kEditWidth, kRowHeight);
   return edit;
 }
@@ -72,33 +72,33 @@ TQL_Dlg_ZatrideniRucne::TQL_Dlg_ZatrideniRucne(TQLZeminaList& Zeminy, QWidget* P
   GB_Castice = new QGroupBox(this);
   GB_Castice->setGeometry(8, 6, groupWidth, 112);
   LA_f = NewLabel(GB_Castice, "Jemné částice  (f < 0.06 mm) :", 18);
-  FE_f = NewEdit(GB_Castice, "FE_f", 18, 0, 100);
+  FE_f = NewEdit(GB_Castice, "FE_f", 18, velt::kLabFractionRange);
   LA_U_f = NewUnit(GB_Castice, "[%]", 18);
   LA_s = NewLabel(GB_Castice, "Písčité částice  (0.06mm < s < 2 mm) :", 44);
-  FE_s = NewEdit(GB_Castice, "FE_s", 44, 0, 100);
+  FE_s = NewEdit(GB_Castice, "FE_s", 44, velt::kLabFractionRange);
   LA_U_s = NewUnit(GB_Castice, "[%]", 44);
   LA_g = NewLabel(GB_Castice, "Štěrk. částice   (2 mm < g < 60 mm) :", 70);
-  FE_g = NewEdit(GB_Castice, "FE_g", 70, 0, 100);
+  FE_g = NewEdit(GB_Castice, "FE_g", 70, velt::kLabFractionRange);
   LA_U_g = NewUnit(GB_Castice, "[%]", 70);
   LA_Info_s_f_g = NewLabel(GB_Castice, "Suma s+f+g musí být rovna 100%", 90, 400);
 
   GB_Vlhkosti = new QGroupBox(this);
   GB_Vlhkosti->setGeometry(8, 124, groupWidth, 112);
   LA_w = NewLabel(GB_Vlhkosti, "Vlhkost vzorku                  w :", 18);
-  FE_w = NewEdit(GB_Vlhkosti, "FE_w", 18, 0, 1e6);
+  FE_w = NewEdit(GB_Vlhkosti, "FE_w", 18, velt::kLabValueRange);
   LA_U_w = NewUnit(GB_Vlhkosti, "[%]", 18);
   LA_wl = NewLabel(GB_Vlhkosti, "Vlhkost na mezi tekutosti    w\\_l\\- :", 44);
-  FE_wl = NewEdit(GB_Vlhkosti, "FE_wl", 44, 0, 1e6);
+  FE_wl = NewEdit(GB_Vlhkosti, "FE_wl", 44, velt::kLabValueRange);
   LA_U_wl = NewUnit(GB_Vlhkosti, "[%]", 44);
   LA_wp = NewLabel(GB_Vlhkosti, "Vlhkost na mezi plasticity    w\\_p\\- :", 70);
-  FE_wp = NewEdit(GB_Vlhkosti, "FE_wp", 70, 0, 1e6);
+  FE_wp = NewEdit(GB_Vlhkosti, "FE_wp", 70, velt::kLabValueRange);
   LA_U_wp = NewUnit(GB_Vlhkosti, "[%]", 70);
   LA_Info_wl_wp = NewLabel(GB_Vlhkosti, "V zadání musí platit: w\\_l\\- > w\\_p\\-", 90, 400);
   LA_Cu = NewLabel(GB_Vlhkosti, "Číslo nestejnozrnitosti [d60/d10 ]    C\\_u\\- :", 0);
-  FE_Cu = NewEdit(GB_Vlhkosti, "FE_Cu", 0, 0, 1e6);
+  FE_Cu = NewEdit(GB_Vlhkosti, "FE_Cu", 0, velt::kLabValueRange);
   LA_U_Cu = NewUnit(GB_Vlhkosti, "[-]", 0);
   LA_Cc = NewLabel(GB_Vlhkosti, "Číslo křivosti  [(d30)\\^2\\-/d10/d60 ]  C\\_c\\- :", 0);
-  FE_Cc = NewEdit(GB_Vlhkosti, "FE_Cc", 0, 0, 1e6);
+  FE_Cc = NewEdit(GB_Vlhkosti, "FE_Cc", 0, velt::kLabValueRange);
   LA_U_Cc = NewUnit(GB_Vlhkosti, "[-]", 0);
   // The grading coefficients share the places of the water-content rows: a soil shows either.
   MoveOver(LA_Cu, LA_w, 0);

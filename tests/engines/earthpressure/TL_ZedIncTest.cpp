@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <tuple>
 
@@ -166,6 +167,47 @@ TEST_F(TLZedInc, UserValuesCoefficientsAndForceFactor) {
   ExpectRel(record.Vysledky[TTL::vSumaV], 2.0 * 0.5 * wall.W, "sum V");
   ExpectRel(record.Vysledky[TTL::vSumaH], 2.0 * wall.Ea, "sum H");
   ExpectRel(record.Vysledky[TTL::vTreni], wall.W * std::tan(Rad(20.0)), "friction with the user's angle");
+}
+
+// The record keeps the footing soil's angle and adhesion as its own and its reader takes them only
+// within the soil dialog's ranges: a soil value outside them (a damaged soil) stops the
+// verification with the soil's parameter named, and the record keeps what it held, so the job
+// saved after it still opens. The bounds themselves are taken.
+TEST_F(TLZedInc, AFootingSoilValueTheRecordCouldNotBeReadWithIsNeverTaken) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double Fi, C;
+    const char* Named;  // "" when taken
+  } cases[] = {
+      {nan, 5, "úhel vnitřního tření"}, {80.01, 5, "úhel vnitřního tření"}, {0, 5, "úhel vnitřního tření"},
+      {30, nan, "soudržnost"},          {30, -0.01, "soudržnost"},          {30, 10000.01, "soudržnost"},
+      {0.01, 0, ""},                    {80, 10000, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Fi << " " << c.C);
+    GravityWall wall;
+    wall.base_soil.fi = c.Fi;
+    wall.base_soil.c = c.C;
+    TTLPosouzeni record;
+    record.Psi = 25;
+    record.A = 3;
+    record.Rd = 300.0;
+    const auto verify = [&] { velt::tl::VerifyWall(wall.forces, wall.outline, {1, 1.5, 1.5}, {}, record, nullptr, nullptr); };
+    if (*c.Named) {
+      try {
+        verify();
+        ADD_FAILURE() << "taken";
+      } catch (const EVeltException& e) {
+        EXPECT_NE(std::string(e.what()).find(c.Named), std::string::npos) << e.what();
+      }
+      EXPECT_EQ(record.Psi, 25);
+      EXPECT_EQ(record.A, 3);
+    } else {
+      verify();
+      EXPECT_EQ(record.Psi, c.Fi);
+      EXPECT_EQ(record.A, c.C);
+    }
+  }
 }
 
 TEST_F(TLZedInc, MissingCoefficientsAreAppended) {

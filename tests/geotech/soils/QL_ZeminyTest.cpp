@@ -7,18 +7,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace {
 
 // The bytes of a stored soil record of the given version, written from the layout. Reals carry
-// distinct values (1001.5, 1002.5, ... in stream order of the real fields), integers 2001, 2002,
-// ... and the reserved Booleans false, so that a field read into the wrong place shows.
+// distinct values, each within the range the soil dialog takes for its field, in stream order of
+// the real fields; integers 2001, 2002, ... and the reserved Booleans false, so that a field read
+// into the wrong place shows.
+const double kStoredReals[] = {
+    31.5, 12.25, 18.5, 17.5, 26.75, 0.35, -4.5, 19.25, 42.5, 0.15, 26.5, 0.42, 9.25, 21.5,  // fi .. gama_sat
+    15.5, 7.5, 2.5, -12.5, 35.5, 8.5, 22.5, 1.5, 2.25, 3.25, 4.5, 5.5, 6.5,                 // .. Rezerva9
+    1.3, 11.5, 0.65, 0.5, 0.75, 1.75,                                                       // version 1
+    3.5, 120.5, 1.25, 0.0125, 0.125, 13.5, 14.5, 1.5, 1.2,                                  // version 2
+    16.5};                                                                                  // version 4
 struct SoilFixture {
   Bytes bytes;
-  double next_real = 1000.5;
+  std::size_t next_real = 0;
   std::int32_t next_int = 2000;
 
-  double Real() { return next_real += 1; }
+  double Real() { return kStoredReals[next_real++]; }
   std::int32_t Int() { return ++next_int; }
 };
 
@@ -106,18 +115,18 @@ TEST(QLZemina, Version12ReadsEveryFieldAndWritesTheSameBytes) {
   ASSERT_TRUE(z);
   EXPECT_EQ(z->Priznaky, 0x2B);
   EXPECT_EQ(z->Nazev, "Hlina červená");
-  EXPECT_EQ(z->fi, 1001.5);
-  EXPECT_EQ(z->Rezerva9, 1027.5);
+  EXPECT_EQ(z->fi, 31.5);
+  EXPECT_EQ(z->Rezerva9, 6.5);
   EXPECT_EQ(z->Rezerva11, 2002);
   EXPECT_EQ(z->Barva, 0x00336699);
   EXPECT_EQ(z->Vzorek, "JIL");
-  EXPECT_EQ(z->SoucNakypreni, 1028.5);
+  EXPECT_EQ(z->SoucNakypreni, 1.3);
   EXPECT_EQ(z->Rezerva19, 2007);
   EXPECT_EQ(z->MaterModel, 1);
   EXPECT_FALSE(z->Rezerva20);
-  EXPECT_EQ(z->SmerniceKritCary, 1042.5);
+  EXPECT_EQ(z->SmerniceKritCary, 1.2);
   EXPECT_EQ(z->VelikostZrn_d50, 5);
-  EXPECT_EQ(z->Rezerva23, 1043.5);
+  EXPECT_EQ(z->Rezerva23, 16.5);
   EXPECT_EQ(z->E_Pruznosti, 40.0);
   EXPECT_EQ(z->DeviatorovaRovina, 2);
   EXPECT_TRUE(z->KoProVypocetGeostatNapjatosti);
@@ -137,7 +146,7 @@ TEST(QLZemina, Version12ReadsEveryFieldAndWritesTheSameBytes) {
 TEST(QLZemina, Version0ReadsWithTheFixedValuesOfMissingFields) {
   auto z = ReadSoil(SoilBytes(0));
   ASSERT_TRUE(z);
-  EXPECT_EQ(z->Edef, 1003.5);
+  EXPECT_EQ(z->Edef, 18.5);
   EXPECT_EQ(z->SoucNakypreni, 1.25);
   EXPECT_EQ(z->delta, 0);
   EXPECT_EQ(z->Rezerva15, 0);
@@ -266,6 +275,8 @@ TEST(QLZemina, DerivedValues) {
       {true, 21.0, 0.4, 26.0, 11.0},
       {true, 9.5, 0.4, 26.0, 0.001},  // never negative
       {true, 10.0, 0.0, 0.0, 0.001},
+      {true, 0.0, 0.0, 0.0, 10.0},     // not given: the unit weight 20 stands for it
+      {true, 0.0009, 0.0, 0.0, 10.0},  // shown as 0.00
       {false, 21.0, 0.4, 26.0, 9.6},  // 0.6 * 16
       {false, 0.0, 0.0, 25.0, 15.0},
   };
@@ -277,6 +288,7 @@ TEST(QLZemina, DerivedValues) {
     z.gama_sk = u.gama_sk;
     const double before = z.gama_su;
     EXPECT_NEAR(z.CalcGamaSu(), u.expected, 1e-12);
+    EXPECT_EQ(z.GetGamaSat(), u.gama_sat < 0.001 ? z.gama : u.gama_sat);
     EXPECT_EQ(z.gama_su, before);  // a query leaves the record as it was
   }
 
@@ -423,6 +435,234 @@ TEST(QLZeminaList, EveryTruncationIsARefusalNotACrash) {
     TMemoryStream s;
     Fill(s, cut);
     EXPECT_THROW(ReadObject(s, 0), Exception) << n;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+namespace sets = velt::zemina_sets;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// A list that Make fills, stored and read back: "" when the reader takes it, else what the reader
+// refused it with.
+std::string ReadBackList(const std::function<void(TQLZeminaList&)>& Make) {
+  TQLZeminaList list;
+  Make(list);
+  TMemoryStream s;
+  WriteObject(s, &list, 0);
+  s.SetPosition(0);
+  try {
+    velt::ReadObjectAs<TQLZeminaList>(s, 0);
+    return "";
+  } catch (const EReadError& e) {
+    return e.what();
+  }
+}
+
+// A list of parameter set Set holding one soil that Make gives its values, stored and read back.
+std::string ReadBack(const ZeminaParamSet& Set, const std::function<void(TQLZemina&)>& Make) {
+  return ReadBackList([&](TQLZeminaList& List) {
+    List.ParamSet = Set;
+    auto* soil = new TQLZemina;
+    Make(*soil);
+    List.Add(soil);
+  });
+}
+
+using Choice = void (*)(TQLZemina&);
+void Soil(TQLZemina&) {}
+void Cohesive(TQLZemina& Z) { Z.SetNesoudrzna(false); }
+void FromPorosity(TQLZemina& Z) { Z.SetVztlak10(false); }
+void Rock(TQLZemina& Z) { Z.SetHornina(true); }
+void EoedEntered(TQLZemina& Z) { Z.SetZadavatEoed(true); }
+void Foliated(TQLZemina& Z) {
+  Z.SetFoliace(true);
+  Z.UhelVnitrTreniProFoliaci = 25;
+}
+void Rigid(TQLZemina& Z) { Z.SetTuheTeleso(true); }
+void Elastic(TQLZemina& Z) { Z.MaterModel = 0; }
+void MohrCoulomb(TQLZemina& Z) { Z.MaterModel = 1; }
+void ModifiedElastic(TQLZemina& Z) { Z.MaterModel = 4; }
+void CamClay(TQLZemina& Z) { Z.MaterModel = 3; }
+void CamClayKoProcedure(TQLZemina& Z) {
+  Z.MaterModel = 3;
+  Z.StandardniVypocet = false;
+}
+void KoGiven(TQLZemina& Z) { Z.KoProVypocetGeostatNapjatosti = true; }
+
+// Each parameter a set asks for on entry, with the soil's choices that make the dialog ask for it,
+// and the range the dialog's field takes (by hand from its entry): no number, an infinity and one
+// step beyond either bound are refused on opening, the bounds themselves taken (an excluded least
+// value refused, the next number above it taken).
+TEST(QLZeminaListReader, RefusesEveryValueTheSoilDialogWouldRefuse) {
+  const struct {
+    const char* Name;
+    ZeminaParamSet Set;
+    Choice Choose;
+    double TQLZemina::*Field;
+    double Min, Max;
+    bool MinTaken;
+  } cases[] = {
+      {"fi", sets::EarthPressure(), Soil, &TQLZemina::fi, 0.01, 80, true},
+      {"c", sets::EarthPressure(), Soil, &TQLZemina::c, 0, 10000, true},
+      {"delta", sets::EarthPressure(), Soil, &TQLZemina::delta, 0, 60, true},
+      {"ny of a cohesive soil", sets::EarthPressure(), Cohesive, &TQLZemina::ny, 0.05, 0.49, true},
+      {"gama", sets::EarthPressure(), Soil, &TQLZemina::gama, 0, 100, false},
+      {"gama_sat", sets::EarthPressure(), Soil, &TQLZemina::gama_sat, 0, 100, true},
+      {"porosity", sets::EarthPressure(), FromPorosity, &TQLZemina::Porovitost, 0, 1, true},
+      {"gama_sk", sets::EarthPressure(), FromPorosity, &TQLZemina::gama_sk, 10, 50, true},
+      {"delta_a", sets::SheetingCheck(), Soil, &TQLZemina::delta_a, -60, 60, true},
+      {"delta_p", sets::SheetingCheck(), Soil, &TQLZemina::delta_p, -60, 60, true},
+      {"m", sets::Settlement(), Soil, &TQLZemina::m, 0, 0.5, true},
+      {"sigma_c of a rock", sets::SpreadFooting(), Rock, &TQLZemina::sigma_c, 0.01, 10000, true},
+      {"Edef", sets::Pile(), Soil, &TQLZemina::Edef, 0.05, 1e6, true},
+      {"Eoed entered", sets::Pile(), EoedEntered, &TQLZemina::Eoed, 0.05, 1e6, true},
+      {"ny", sets::Pile(), Soil, &TQLZemina::ny, 0.05, 0.49, true},
+      {"foliation start", sets::SlopeStability(), Foliated, &TQLZemina::PocatSklonProFoliaci, -90, 90, true},
+      {"foliation end", sets::SlopeStability(), Foliated, &TQLZemina::KoncSklonProFoliaci, -90, 90, true},
+      {"foliation fi", sets::SlopeStability(), Foliated, &TQLZemina::UhelVnitrTreniProFoliaci, 0.01, 80, true},
+      {"foliation c", sets::SlopeStability(), Foliated, &TQLZemina::SoudrznostProFoliaci, 0, 500, true},
+      {"bulking factor", sets::Terrain(), Soil, &TQLZemina::SoucNakypreni, 0, 100, false},
+      {"rigid body gama", sets::RigidBodies(), Rigid, &TQLZemina::gama, 0, 100, false},
+      {"elastic E", sets::FiniteElements(), Elastic, &TQLZemina::E_Pruznosti, 0, 1e6, false},
+      {"elastic gama", sets::Tunnel(), Elastic, &TQLZemina::gama, 0, 100, false},
+      {"elastic ny", sets::FiniteElements(), Elastic, &TQLZemina::ny, 0.05, 0.49, true},
+      {"Mohr-Coulomb fi", sets::FiniteElements(), MohrCoulomb, &TQLZemina::fi, 0.01, 80, true},
+      {"Mohr-Coulomb c", sets::FiniteElements(), MohrCoulomb, &TQLZemina::c, 0, 10000, true},
+      {"Mohr-Coulomb dilatancy", sets::FiniteElements(), MohrCoulomb, &TQLZemina::UhelDilatance, 0, 1e15, true},
+      {"modified elastic Edef", sets::FiniteElements(), ModifiedElastic, &TQLZemina::Edef, 0.05, 1e6, true},
+      {"Cam clay K", sets::FiniteElements(), CamClay, &TQLZemina::ObjemovyModulK, 0, 1e6, false},
+      {"Cam clay kappa", sets::FiniteElements(), CamClay, &TQLZemina::ModifIndexBobtnani, 0, 1e15, true},
+      {"Cam clay lambda", sets::FiniteElements(), CamClay, &TQLZemina::ModifIndexStlac, 0, 1e15, true},
+      {"Cam clay e0", sets::FiniteElements(), CamClay, &TQLZemina::PocatCisloPorovitosti, 0, 1, true},
+      {"Cam clay M", sets::FiniteElements(), CamClay, &TQLZemina::SmerniceKritCary, 0, 1e15, true},
+      {"Cam clay Pc, standard", sets::FiniteElements(), CamClay, &TQLZemina::PredkonsolTlak, 1, 1e15, false},
+      {"Cam clay Pc, Ko procedure", sets::FiniteElements(), CamClayKoProcedure, &TQLZemina::PredkonsolTlak, 1, 1e15, true},
+      {"Cam clay OCR, Ko procedure", sets::FiniteElements(), CamClayKoProcedure, &TQLZemina::OCR, 1, 1e15, true},
+      {"thermal expansion", sets::Tunnel(), Elastic, &TQLZemina::Alfat, 0, 1e15, false},
+      {"Ko given", sets::FiniteElements(), KoGiven, &TQLZemina::SoucBocnihoTlakuKo, 0, 4, false},
+  };
+  const std::string refused = "Chyba při čtení souboru!";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto read = [&](double Value) {
+      return ReadBack(c.Set, [&](TQLZemina& Z) {
+        c.Choose(Z);
+        Z.*c.Field = Value;
+      });
+    };
+    for (double value : {kNaN, kInf, -kInf, std::nextafter(c.Min, -kInf), std::nextafter(c.Max, kInf)})
+      EXPECT_EQ(read(value), refused) << value;
+    EXPECT_EQ(read(c.Min), c.MinTaken ? "" : refused) << "the least value";
+    EXPECT_EQ(read(std::nextafter(c.Min, kInf)), "") << "just above the least value";
+    EXPECT_EQ(read(c.Max), "") << "the greatest value";
+  }
+}
+
+// The laboratory values the manual classification dialog keeps in the list: f, s and g in percent
+// (0 to 100), wL, wP, w, Cu and Cc from 0 to 10^6.
+TEST(QLZeminaListReader, RefusesALaboratoryValueTheClassificationWouldRefuse) {
+  const std::string refused = "Chyba při čtení souboru!";
+  for (std::size_t i = 0; i < 8; ++i) {
+    const double max = i < 3 ? 100 : 1e6;
+    const auto read = [&](double Value) { return ReadBackList([&](TQLZeminaList& List) { List.LabHodnoty[i] = Value; }); };
+    for (double value : {kNaN, kInf, -kInf, std::nextafter(0.0, -kInf), std::nextafter(max, kInf)})
+      EXPECT_EQ(read(value), refused) << i << " " << value;
+    for (double value : {0.0, max}) EXPECT_EQ(read(value), "") << i << " " << value;
+  }
+}
+
+// What a set does not ask for, or the soil's choices leave disabled, keeps its default or what
+// another program or older data gave it: the programs save such jobs, and they open again.
+TEST(QLZeminaListReader, TakesWhatTheDialogLeavesAsItIs) {
+  const struct {
+    const char* Name;
+    ZeminaParamSet Set;
+    Choice Choose;
+    double TQLZemina::*Field;
+    double Value;
+  } cases[] = {
+      {"a rigid body's friction", sets::RigidBodies(), Rigid, &TQLZemina::fi, 89},
+      {"ny of a cohesionless soil", sets::EarthPressure(), Soil, &TQLZemina::ny, 0.6},
+      {"gama_sat with uplift from porosity", sets::EarthPressure(), FromPorosity, &TQLZemina::gama_sat, 150},
+      {"porosity with uplift of 10", sets::EarthPressure(), Soil, &TQLZemina::Porovitost, 2},
+      {"delta_a where the set has none", sets::EarthPressure(), Soil, &TQLZemina::delta_a, 99},
+      {"sigma_c of a soil", sets::SpreadFooting(), Soil, &TQLZemina::sigma_c, 0},
+      {"fi of a rock", sets::SpreadFooting(), Rock, &TQLZemina::fi, 0},
+      {"fi where the set has none", sets::Settlement(), Soil, &TQLZemina::fi, 0},
+      {"an undrained clay handed over without friction", sets::Pile(), Soil, &TQLZemina::fi, 0},
+      {"a Mohr-Coulomb clay without friction", sets::FiniteElements(), MohrCoulomb, &TQLZemina::fi, 0},
+      {"Edef when Eoed is entered", sets::Pile(), EoedEntered, &TQLZemina::Edef, 0},
+      {"Eoed when Edef is entered", sets::Pile(), Soil, &TQLZemina::Eoed, 0},
+      {"foliation fi without foliation", sets::SlopeStability(), Soil, &TQLZemina::UhelVnitrTreniProFoliaci, 0},
+      {"fi of an elastic model", sets::FiniteElements(), Elastic, &TQLZemina::fi, 0},
+      {"E of Cam clay", sets::FiniteElements(), CamClay, &TQLZemina::E_Pruznosti, 0},
+      {"OCR of the standard computation", sets::FiniteElements(), CamClay, &TQLZemina::OCR, 0.5},
+      {"Ko not given", sets::FiniteElements(), Elastic, &TQLZemina::SoucBocnihoTlakuKo, 0},
+      {"a hardening modulus no page shows", sets::FiniteElements(), MohrCoulomb, &TQLZemina::ModulZpevneni_h_c, -5},
+      {"a reserved number", sets::EarthPressure(), Soil, &TQLZemina::Rezerva5, -1e300},
+      {"rock-slope program", ZeminaParamSet{}, Soil, &TQLZemina::gama, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadBack(c.Set, [&](TQLZemina& Z) {
+                c.Choose(Z);
+                Z.*c.Field = c.Value;
+              }),
+              "")
+        << c.Name;
+  }
+  // A new soil, a new rigid body and a rigid body as the soil dialog stores it, in every set.
+  for (const ZeminaParamSet& set :
+       {sets::FiniteElements(), sets::Tunnel(), sets::RigidBodies(), sets::SlopeStability(), sets::ReinforcedSlope(),
+        sets::EarthPressure(), sets::GravityWall(), sets::SoilNailing(), sets::SheetingCheck(), sets::SheetingDesign(),
+        sets::Pile(), sets::Micropile(), sets::SpreadFooting(), sets::Settlement(), sets::ExcavationSettlement(),
+        sets::SoilTypes(), sets::Terrain(), ZeminaParamSet{}}) {
+    EXPECT_EQ(ReadBack(set, Soil), "");
+    EXPECT_EQ(ReadBack(set, [](TQLZemina& Z) {
+                Z.SetTuheTeleso(true);
+                Z.fi = 89;
+                Z.c = 10000;
+              }),
+              "");
+  }
+}
+
+// No number the record stores, reserved and derived ones included, is ever anything but a finite
+// number, and no choice lies off its list: whatever the set, the record alone refuses them.
+TEST(QLZeminaReader, RefusesANumberThatIsNoneAndAChoiceOffItsList) {
+  double TQLZemina::*const numbers[] = {
+      &TQLZemina::fi, &TQLZemina::c, &TQLZemina::Edef, &TQLZemina::delta_a, &TQLZemina::Eoed, &TQLZemina::ny,
+      &TQLZemina::delta_p, &TQLZemina::gama, &TQLZemina::sigma_c, &TQLZemina::m, &TQLZemina::gama_sk,
+      &TQLZemina::Porovitost, &TQLZemina::gama_su, &TQLZemina::gama_sat, &TQLZemina::Rezerva1, &TQLZemina::Rezerva2,
+      &TQLZemina::Rezerva3, &TQLZemina::PocatSklonProFoliaci, &TQLZemina::KoncSklonProFoliaci,
+      &TQLZemina::SoudrznostProFoliaci, &TQLZemina::UhelVnitrTreniProFoliaci, &TQLZemina::Rezerva4,
+      &TQLZemina::Rezerva5, &TQLZemina::Rezerva6, &TQLZemina::Rezerva7, &TQLZemina::Rezerva8, &TQLZemina::Rezerva9,
+      &TQLZemina::SoucNakypreni, &TQLZemina::delta, &TQLZemina::PocatCisloPorovitosti, &TQLZemina::Rezerva12,
+      &TQLZemina::Rezerva13, &TQLZemina::Rezerva14, &TQLZemina::UhelDilatance, &TQLZemina::ModulZpevneni_h_c,
+      &TQLZemina::ModulZpevneni_h_fi, &TQLZemina::ModifIndexBobtnani, &TQLZemina::ModifIndexStlac,
+      &TQLZemina::Rezerva21, &TQLZemina::Rezerva22, &TQLZemina::OCR, &TQLZemina::SmerniceKritCary,
+      &TQLZemina::Rezerva23, &TQLZemina::E_Pruznosti, &TQLZemina::SoucBocnihoTlakuKo, &TQLZemina::PredkonsolTlak,
+      &TQLZemina::Alfat, &TQLZemina::ObjemovyModulK};
+  const std::string refused = "Chyba při čtení souboru!";
+  for (std::size_t i = 0; i < std::size(numbers); ++i) {
+    for (double value : {kNaN, kInf, -kInf}) {
+      EXPECT_EQ(ReadBack(ZeminaParamSet{}, [&](TQLZemina& Z) { Z.*numbers[i] = value; }), refused)
+          << "number " << i << " " << value;
+    }
+  }
+  const struct {
+    std::int32_t TQLZemina::*Field;
+    std::int32_t Last;
+  } choices[] = {{&TQLZemina::MaterModel, 5},        {&TQLZemina::VelikostZrn_d50, 6}, {&TQLZemina::ChemizmusProstredi, 2},
+                 {&TQLZemina::DeviatorovaRovina, 2}, {&TQLZemina::TypZeminy, 2},       {&TQLZemina::TypOCR, 2},
+                 {&TQLZemina::TypZrn, 3}};
+  for (const auto& c : choices) {
+    for (std::int32_t value : {-1, c.Last + 1})
+      EXPECT_EQ(ReadBack(ZeminaParamSet{}, [&](TQLZemina& Z) { Z.*c.Field = value; }), refused) << c.Last << " " << value;
+    for (std::int32_t value : {0, c.Last}) EXPECT_EQ(ReadBack(ZeminaParamSet{}, [&](TQLZemina& Z) { Z.*c.Field = value; }), "");
   }
 }
 

@@ -44,6 +44,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace {
 
@@ -554,6 +555,48 @@ namespace {
 // whole, not opened with a width the entry then refuses.
 TEST(WallShapeSettings, ReadOnlyALineWidthItsEntryTakes) {
   velt::test::ExpectLineWidthReader<TNastaveniDUvu_TvarZdi>([](TNastaveniDUvu_TvarZdi& S, double V) { S.TlCary = V; });
+}
+
+}  // namespace
+
+namespace {
+
+// Users' jobs whose soil holds a friction angle that is no number: the soil dialog never takes
+// one, so the file is damaged. Each is refused on opening with the read error, and the job in use
+// stays (before, the first opened, was computed with and saved a job that could not be opened
+// again).
+TEST(DUvuMainWindow, AJobWhoseSoilHoldsNoNumberIsRefusedAndTheOpenDocumentStays) {
+  for (const char* job : {"Corvel-soil-friction-angle-nan-its-save-cannot-be-reopened.quz",
+                          "Corvel-soil-friction-angle-nan-taken.quz"}) {
+    SCOPED_TRACE(job);
+    Window w;
+    MessageLog log;
+    TUZedBase* before = w.Form->GetDocument();
+    EXPECT_FALSE(w.Form->LoadFromFile(std::string(VELT_SOURCE_DIR) + "/tests/programs/Corvel/data/" + job));
+    EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+    EXPECT_EQ(w.Form->GetDocument(), before);
+  }
+}
+
+// The verification keeps the footing soil's angle as its own: a soil angle that is no number (the
+// soil itself damaged) is named and not taken, so the verification record saved afterwards still
+// opens.
+TEST(DUvuMainWindow, AVerificationNeverKeepsASoilValueItsJobCouldNotBeOpenedWith) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TQLZemina& soil = *w.Doc().GetZeminy().GetZemina(1);
+  const double fi = soil.fi;
+  soil.fi = std::numeric_limits<double>::quiet_NaN();
+  w.Form->ModeButtons[kModePosouzeni]->click();
+  QApplication::processEvents();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_NE(log.Texts[0].find("úhel vnitřního tření φ = nan"), std::string::npos) << log.Texts[0];
+  soil.fi = fi;
+  const std::string file = dir.filePath("zed.quz").toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(file));
+  EXPECT_TRUE(w.Form->LoadFromFile(file));
+  EXPECT_EQ(log.Texts.size(), 1u) << log.Texts.back();
 }
 
 }  // namespace

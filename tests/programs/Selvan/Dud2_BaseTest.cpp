@@ -26,10 +26,15 @@ std::unique_ptr<TDud2Base> Opened(const std::vector<std::uint8_t>& Data) {
   return out;
 }
 
+// A soil the soil dialog takes (Poisson's ratio within 0.05..0.49), for documents that are saved
+// and read back.
+void EnterableSoil(Document& D) { D.soil->ny = 0.3; }
+
 // A document of three stages; the first stage's two supports reach the last stage, the second
 // stage adds one.
 struct ThreeStages : Document {
   ThreeStages() {
+    EnterableSoil(*this);
     auto* a = new TDud2_Podpora;
     a->Hloubka = 1;
     auto* b = new TDud2_Podpora;
@@ -166,6 +171,7 @@ TEST(Dud2Base, APitOrFillBeyondWhatTheWallLeavesIsAReadError) {
                {0.05, 0, true},  {0.05, 0.01, false}};
   for (const Case& c : cases) {
     Document d;
+    EnterableSoil(d);
     d.doc.InvalidateResults();
     ASSERT_DOUBLE_EQ(d.doc.GetGeometrie().DelkaSteny, 5.0);
     d.stage().GetHloubeni().HloubkaJamy = c.Depth;
@@ -208,6 +214,7 @@ TEST(Dud2Base, ReportTreeListsComputedStagesAndTheActiveOne) {
 
 TEST(Dud2Base, LoadedOutsideTheHomeCountryGivesKhAndWpOne) {
   Document d;
+  EnterableSoil(d);
   d.doc.GetNastaveni().Wp = 0.5;
   d.stage().GetModulKh().Zadat = false;
   auto again = Opened(Saved(d.doc));

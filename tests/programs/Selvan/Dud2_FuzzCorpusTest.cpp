@@ -19,6 +19,7 @@ std::string Text(const std::vector<std::uint8_t>& V) { return std::string(V.begi
 // as a stream and as a data file; the same stream with a damaged link index.
 std::vector<std::pair<std::string, std::string>> Seeds() {
   selvantest::Document d(30, 0, 19);
+  d.soil->ny = 0.3;  // within the soil dialog's range, as every saved soil is
   TDud2Faze& first = d.stage();
   first.GetHloubeni().HloubkaJamy = 2;
   auto* strut = new TDud2_Podpora;

@@ -18,6 +18,7 @@
 #include "MemVystup.h"
 #include "ReportUi.h"
 #include "String_Common.h"
+#include "WRStream.h"
 #include "SoilsUiGallery.h"
 #include "../../../support/CzechReportTexts.h"
 
@@ -255,7 +256,7 @@ TEST_F(SoilDialog, CrossFieldChecks) {
   };
   using D = TQL_Dlg_1_Zemina;
   const std::vector<Case> cases = {
-      {"gama,sat 0 takes gama", sets::EarthPressure(), -1, {{&D::FE_gama, "18"}, {&D::FE_gama_sat, "0"}}, velt::mrOk,
+      {"gama,sat 0 is not given", sets::EarthPressure(), -1, {{&D::FE_gama, "18"}, {&D::FE_gama_sat, "0"}}, velt::mrOk,
        true, "", nullptr},
       {"gama,sat below gama", sets::EarthPressure(), -1, {{&D::FE_gama, "18"}, {&D::FE_gama_sat, "17"}}, velt::mrOk,
        false, "musí být větší než objemová tíha", &D::FE_gama_sat},
@@ -292,12 +293,12 @@ TEST_F(SoilDialog, CrossFieldChecks) {
       EXPECT_EQ(dlg->focusWidget(), (*dlg).*c.Focus);
     }
   }
-  // γsat 0 became γ.
+  // γsat 0 is kept as entered: not given.
   auto dlg = Open(sets::EarthPressure(), TQL_Dlg_1_Zemina::kNew);
   dlg->FE_gama->setText("18");
   dlg->FE_gama_sat->setText("0");
   dlg->BB_PridejClick();
-  EXPECT_DOUBLE_EQ(doc.GetZeminy().GetZemina(1)->gama_sat, 18);
+  EXPECT_DOUBLE_EQ(doc.GetZeminy().GetZemina(1)->gama_sat, 0);
   // With uplift from porosity γsat is not checked at all.
   dlg->RB_VztlakPresne->click();
   dlg->FE_gama->setText("18");
@@ -305,6 +306,35 @@ TEST_F(SoilDialog, CrossFieldChecks) {
   messages.clear();
   EXPECT_TRUE(dlg->CheckValues());
   EXPECT_TRUE(messages.empty());
+}
+
+// A saturated unit weight entered as 0 is not given: the soil holds 0, the dialog shows 0 when the
+// soil is opened again, and a higher unit weight is then taken (the soil's γsat follows it); the
+// uplift stands for the unit weight, 20 - 10 under water.
+TEST_F(SoilDialog, ASaturatedUnitWeightNotGivenStaysNotGivenWhenTheUnitWeightRises) {
+  for (const ZeminaParamSet& set : {sets::EarthPressure(), sets::SlopeStability(), sets::Pile()}) {
+    doc.GetZeminy().Clear();
+    messages.clear();
+    {
+      auto dlg = Open(set, TQL_Dlg_1_Zemina::kNew);
+      dlg->FE_gama->setText("18");
+      dlg->FE_gama_sat->setText("0");
+      dlg->BB_PridejClick();
+    }
+    ASSERT_EQ(doc.GetZeminy().GetCount(), 1);
+    const TQLZemina& soil = *doc.GetZeminy().GetZemina(1);
+    EXPECT_EQ(soil.gama_sat, 0);
+    auto dlg = Open(set, TQL_Dlg_1_Zemina::kEdit, 1);
+    EXPECT_EQ(dlg->FE_gama_sat->text().toStdString(), "0.00");
+    dlg->FE_gama->setText("20");
+    dlg->accept();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(soil.gama, 20);
+    EXPECT_EQ(soil.gama_sat, 0);
+    EXPECT_EQ(soil.GetGamaSat(), 20);
+    EXPECT_DOUBLE_EQ(soil.CalcGamaSu(), 10);
+  }
 }
 
 TEST_F(SoilDialog, InsertingTwiceStacksTheNewSoilsBeforeTheFocusedOne) {
@@ -336,6 +366,61 @@ TEST_F(SoilDialog, AddingAppendsAndRefusesInvalidValues) {
   EXPECT_EQ(panel.CG_SeznamZemin->Rows().Count(), 2);
   EXPECT_EQ(panel.CG_SeznamZemin->Cells()->FocusedRow(), 1);
   EXPECT_TRUE(doc.GetModified());
+}
+
+// Every soil the dialog adds, with each of its choices and each material model, in every
+// program's set, and every rigid body, is one the list's reader takes back: the job a program
+// saves with it opens again.
+TEST_F(SoilDialog, EverySoilItAddsIsReadBackWithItsList) {
+  using D = TQL_Dlg_1_Zemina;
+  const ZeminaParamSet programSets[] = {
+      sets::FiniteElements(), sets::Tunnel(),      sets::SlopeStability(), sets::ReinforcedSlope(),
+      sets::EarthPressure(),  sets::GravityWall(), sets::SoilNailing(),    sets::SheetingCheck(),
+      sets::SheetingDesign(), sets::Pile(),        sets::Micropile(),      sets::SpreadFooting(),
+      sets::Settlement(),     sets::ExcavationSettlement(), sets::Terrain()};
+  QRadioButton* D::*const choices[] = {nullptr, &D::RB_Hornina, &D::RB_Soudrzna, &D::RB_ZadavatEoed,
+                                       &D::RB_VztlakPresne, &D::RB_UvazovatFoliaci};
+  const auto readBack = [](TQLZeminaList& List, const ZeminaParamSet& Set) {
+    List.ParamSet = Set;
+    TMemoryStream s;
+    WriteObject(s, &List, 0);
+    s.SetPosition(0);
+    EXPECT_NO_THROW(velt::ReadObjectAs<TQLZeminaList>(s, 0));
+  };
+  for (const ZeminaParamSet& set : programSets) {
+    const bool fe = set.Has(35);
+    for (QRadioButton* D::*choice : choices) {
+      for (int model : fe ? std::vector<int>{0, 1, 2, 3, 4, 5} : std::vector<int>{-1}) {
+        for (bool ko : fe ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
+          SCOPED_TRACE(testing::Message() << "set byte 0 " << int(set.Bytes[0]) << " choice " << (choice != nullptr)
+                                          << " model " << model << " ko " << ko);
+          doc.GetZeminy().Clear();
+          messages.clear();
+          auto dlg = Open(set, TQL_Dlg_1_Zemina::kNew);
+          if (model >= 0) Choose(dlg->CX_MaterModel, model, *dlg);
+          if (choice) {
+            QRadioButton* button = (*dlg).*choice;
+            if (button->isHidden()) continue;
+            button->click();
+          }
+          // Foliation asks for its friction angle, which no default gives.
+          if (dlg->RB_UvazovatFoliaci->isChecked()) dlg->FE_UhelVnitrTreniProFoliaci->setText("25");
+          if (ko) {
+            dlg->CB_KoProVypocetGeostatNapjatosti->click();
+            if (model == 3) dlg->RB_KoProcedura->click();
+          }
+          dlg->BB_PridejClick();
+          ASSERT_EQ(doc.GetZeminy().GetCount(), 1) << (messages.empty() ? "" : messages[0]);
+          readBack(doc.GetZeminy(), set);
+        }
+      }
+    }
+  }
+  auto dlg = Open(sets::RigidBodies(), TQL_Dlg_1_Zemina::kNew, 0, true);
+  dlg->BB_PridejClick();
+  ASSERT_EQ(doc.GetTuhaTelesa().GetCount(), 1);
+  EXPECT_EQ(doc.GetTuhaTelesa().GetZemina(1)->fi, 89);
+  readBack(doc.GetTuhaTelesa(), sets::RigidBodies());
 }
 
 // A modulus no soil or rock has (1e90 MPa) is refused as the other out-of-range values are; a
