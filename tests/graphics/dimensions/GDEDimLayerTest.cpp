@@ -282,11 +282,15 @@ TEST(GDEDimensionLayer, BadValueKeepsTheEditAndSwallowsTheClick) {
   EXPECT_TRUE(c.Open());
   EXPECT_TRUE(c.layer->set.empty());
   EXPECT_TRUE(c.layer->Edit()->hasSelectedText());
+  // The refused value gives way to the value in use, as in a field.
+  EXPECT_EQ(c.layer->Edit()->Value(), 2);
 
-  // A press in the view tries to confirm, fails, and never reaches the view.
+  // A press in the view with a refused value typed again tries to confirm, fails, and never
+  // reaches the view.
   int presses = 0;
   c.layer->OnItemMouseDown = [&](TCustomGDESchemaLayer*, TSchemaControl*, std::int32_t, TMouseButton, TShiftState,
                                  TXYPt, bool&) { ++presses; };
+  c.layer->Edit()->setText("20");
   c.view.Move(TXYPt{20, 20});
   c.view.Send(QEvent::MouseButtonPress, TXYPt{20, 20}, Qt::LeftButton);
   EXPECT_TRUE(c.Open());

@@ -77,6 +77,15 @@ class SolverInputRun : public ::testing::Test {
     fs::create_directories(VELT_FIXTURES_DIR);
     const std::string folder = M.Doc.PracovniSlozka;
     M.Doc.PracovniSlozka = "/tmp/work/";
+    // A kept document is a job the program opens: a weightless soil, which no soil entry takes, is
+    // kept with the least unit weight its entry takes (its input then differs in that weight alone).
+    std::vector<TQLZemina*> weightless;
+    const TQLZeminaList& soils = M.Doc.GetZeminy();
+    for (std::int32_t i = soils.GetBaseIndex(); i <= soils.GetLastIndex(); ++i)
+      if (TQLZemina* soil = soils.GetZemina(i); soil->gama == 0) {
+        weightless.push_back(soil);
+        soil->gama = 0.01;
+      }
     for (std::int32_t k = 1; k <= Stages; ++k) {
       const std::string path = std::string(VELT_FIXTURES_DIR) + "/" + Name +
                                (Stages > 1 ? "-" + std::to_string(k) : std::string()) + ".in";
@@ -89,6 +98,7 @@ class SolverInputRun : public ::testing::Test {
     std::ofstream(std::string(VELT_FIXTURES_DIR) + "/" + Name + ".doc", std::ios::binary)
         .write(static_cast<const char*>(s.Memory()), static_cast<std::streamsize>(s.GetSize()));
     M.Doc.PracovniSlozka = folder;
+    for (TQLZemina* soil : weightless) soil->gama = 0;
   }
   const Sample& Nearest(double X, double Y) const {
     const Sample* best = &samples_.front();
