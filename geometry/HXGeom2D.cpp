@@ -1106,7 +1106,8 @@ int ArcToPolyline(const TOblouk& Arc, int N, std::unique_ptr<TXYPtList>& List) {
     return 2;
   }
   double Sweep = 0.0;
-  if (ArcSweepAngle(Arc, Sweep) != 0) {
+  // An arc whose points are no numbers sweeps no angle: it has no polyline.
+  if (ArcSweepAngle(Arc, Sweep) != 0 || !std::isfinite(Sweep)) {
     Chain.Drop();
     return 1;
   }

@@ -124,6 +124,9 @@ bool TLabelSpace::Cells(const TXYRect& Box, std::vector<std::int64_t>& Keys) con
 }
 
 bool TLabelSpace::IsFree(const TXYRect& Box) const {
+  // A box at a place that is no number has no buckets and covers nothing: it has no place at all.
+  for (const double v : {Box.X1, Box.Y1, Box.X2, Box.Y2})
+    if (!std::isfinite(v)) return false;
   const TXYRect b = Normalised(Box);
   for (const std::size_t i : large_)
     if (Cover(b, boxes_[i])) return false;

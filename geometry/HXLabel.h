@@ -47,7 +47,7 @@ std::optional<TXYPt> PlaceLabelOnEdge(const std::array<TXYPt, 3>& Triangle, int 
 class TLabelSpace {
  public:
   explicit TLabelSpace(double CellSize);
-  // Whether Box covers none of the boxes taken.
+  // Whether Box covers none of the boxes taken; a box at a place that is no number never is.
   bool IsFree(const TXYRect& Box) const;
   // Takes Box when it is free; false (nothing taken) when it covers a box taken before.
   bool Take(const TXYRect& Box);

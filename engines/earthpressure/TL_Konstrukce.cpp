@@ -79,6 +79,12 @@ void TTLKonstrukce::Load(TStream& Stream, std::int32_t Context) {
   if (!obrys || !rub) throw EReadError("Stream read error: a structure without its outline");
   // The computation takes the kinds 0 to 3 only: another kind would open and then fail there.
   if (typ < 0 || typ > 3) throw EReadError("Stream read error: an unknown structure kind");
+  // A point of the outline or the back that is no number would open and then fail in the water
+  // and pressure computations that take them.
+  for (const TXYPtList* list : {obrys.get(), rub.get()})
+    for (const TXYPt& p : PointsOf(*list))
+      if (!std::isfinite(p.X) || !std::isfinite(p.Y)) throw EReadError("Stream read error: a structure point that is no number");
+  if (!std::isfinite(h)) throw EReadError("Stream read error: a structure height that is no number");
   const bool printed = ReadBoolean(Stream);
   IntValue = int_value;
   Typ = typ;

@@ -8,6 +8,7 @@
 #include "WRStream.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +37,8 @@ void TBrenzo_VolnyUzel::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, 0);
   ReadSet(Stream, &Stav, 1);
   Bod = ReadXYPoint(Stream);
+  // A free point that is no number would open and then fail in the lines and the mesh made on it.
+  if (!std::isfinite(Bod.X) || !std::isfinite(Bod.Y)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TBrenzo_VolnyUzel::Store(TStream& Stream, std::int32_t Context) const {

@@ -7,6 +7,8 @@
 #include "WRStream.h"
 #include "gg_geom.h"
 
+#include <cmath>
+
 namespace {
 
 const bool registered = [] {
@@ -53,6 +55,20 @@ void TVovi::Load(TStream& Stream, std::int32_t Context) {
   for (velt::TXYPt* p : {&BodEtaze, &Hlava, &Konec}) *p = ReadXYPoint(Stream);
   for (double* v : {&Sila, &Reserved1, &Reserved2}) *v = ReadReal(Stream);
   for (std::uint8_t& b : ReservedBytes) b = ReadByte(Stream);
+  RequireEntryRanges();
+  // The points are the face's at the row's depths: one that is no number would be written into the
+  // rows of points the analyses read.
+  for (const velt::TXYPt& p : {BodEtaze, Hlava, Konec})
+    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) throw EReadError("Chyba při čtení souboru!");
+}
+
+void TVovi::RequireEntryRanges() const {
+  velt::RequireInRange({{Hloubka, kHloubkaRange},
+                        {Etaz, kEtazRange},
+                        {Delka, kDelkaRange},
+                        {Prumer, kPrumerRange},
+                        {Vzdalenost, kVzdalenostRange},
+                        {Unosnost, kUnosnostRange}});
 }
 
 void TVovi::Store(TStream& Stream, std::int32_t Context) const {

@@ -30,10 +30,22 @@ class TVovi : public TVeltObject {
   TVovi();
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the row's entries take (the nail dialog's fields; its depth is bounded by the
+  // face's height as well, and its length, spacing and resistance are above their least value).
+  static constexpr velt::TEntryRange kHloubkaRange{0.05, 1000};
+  static constexpr velt::TEntryRange kEtazRange{0.05, 1000};
+  static constexpr velt::TEntryRange kDelkaRange{0.2, 100};
+  static constexpr velt::TEntryRange kPrumerRange{1, 1000};
+  static constexpr velt::TEntryRange kVzdalenostRange{0.05, 1000};
+  static constexpr velt::TEntryRange kUnosnostRange{0, 1e6};
 
   void Reset() override;
+  // Refuses a row whose entered values lie outside their entries' ranges, or whose points are no
+  // numbers, with the read error: a job holding one would open and then fail where it is used.
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
+  // The read error where an entered value lies outside its entry's range (an import's rows too).
+  void RequireEntryRanges() const;
 
   std::uint8_t Flags = 0;     // selection state in the nails frame
   double Hloubka = 0.0;       // depth of the nail heads [m]

@@ -78,6 +78,9 @@ void ReadVoviNails(TReaderDataFile& File, TVoviBase& Document) {
     row->Prumer = s.ReadReal();
     s.ReadReal();
     s.ReadReal();
+    // Taken only as the nail dialog takes a row: another would be saved into a job that no longer
+    // opens.
+    row->RequireEntryRanges();
     rows.Add(row.release());
   }
   rows.Sklon = s.ReadReal();

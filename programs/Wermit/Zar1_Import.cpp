@@ -28,7 +28,6 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
   TZar1ZadanyTlak& given = Document.GetZadanyTlak();
   TZar1Faze& stage = *Document.GetAktZar1Faze();
   g.HloubkaJamy = stream->ReadReal();
-  velt::RequireInRange({{g.HloubkaJamy, kZar1HloubkaJamyRange}});
   for (int i = 0; i < 4; ++i) stream->ReadReal();
   const std::int32_t anchors = stream->ReadCount(kRealBytes);
   double top = 0.0, bottom = 0.0;
@@ -60,13 +59,7 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
   velt::RequireInRange({{given.Ta, kZar1TaRange}});
   // The soil below the bottom is entered for an anchored wall only; an unanchored one keeps what
   // it brings, as long as it is a number.
-  if (g.Kotvena) {
-    velt::RequireInRange(
-        {{g.Fi, kZar1FiRange}, {g.Gama, kZar1GamaRange}, {g.DeltaA, kZar1DeltaRange}, {g.DeltaP, kZar1DeltaRange}});
-  } else {
-    for (double v : {g.Fi, g.Gama, g.DeltaA, g.DeltaP})
-      if (!std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
-  }
+  g.RequireEntryRanges();
   given.Zadany = stream->ReadByte() != 0;
   TQLRadaBodu& body = given.GetBody();
   body.Clear();

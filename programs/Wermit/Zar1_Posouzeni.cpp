@@ -6,6 +6,8 @@
 #include "WRStream.h"
 #include "gg_geom.h"
 
+#include <cmath>
+
 namespace {
 
 const bool registered = [] {
@@ -75,6 +77,17 @@ void TZar1Geometrie::Load(TStream& Stream, std::int32_t Context) {
   for (double* value : {&HloubkaJamy, &Gama, &Fi, &DeltaA, &DeltaP, &Rezerva, &HloubkaNulovehoBodu, &RozdilK,
                         &RozdilKRed, &Ka, &Kp, &DeltaARad, &DeltaPRad})
     *value = ReadReal(Stream);
+  RequireEntryRanges();
+}
+
+void TZar1Geometrie::RequireEntryRanges() const {
+  velt::RequireInRange({{HloubkaJamy, kZar1HloubkaJamyRange}});
+  if (Kotvena) {
+    velt::RequireInRange({{Fi, kZar1FiRange}, {Gama, kZar1GamaRange}, {DeltaA, kZar1DeltaRange}, {DeltaP, kZar1DeltaRange}});
+  } else {
+    for (double v : {Fi, Gama, DeltaA, DeltaP})
+      if (!std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+  }
 }
 
 void TZar1Geometrie::Store(TStream& Stream, std::int32_t Context) const {
@@ -141,6 +154,7 @@ void TZar1ZadanyTlak::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   Zadany = ReadBoolean(Stream);
   Ta = ReadReal(Stream);
+  velt::RequireInRange({{Ta, kZar1TaRange}});
   Body = ReadRow(Stream);
   Body->SetBaseIndex(1);
 }

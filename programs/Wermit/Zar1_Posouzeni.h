@@ -51,8 +51,13 @@ class TZar1Geometrie : public TVeltObject, public TQLReportItem {
 
   // The defaults of a new document; the derived values go back to 0.
   void Reset() override;
+  // Refuses, with the read error, a wall whose entered values lie outside their entries' ranges.
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
+  // The read error where the excavation depth lies outside its entry's range, or the soil below
+  // the bottom outside its entries' ranges (an anchored wall's) or is no number (an unanchored
+  // one's, which its frame does not show).
+  void RequireEntryRanges() const;
 
   // A report part: its block and its title.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;

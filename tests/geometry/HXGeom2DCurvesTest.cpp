@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "GeometryTestUtil.h"
@@ -159,6 +160,10 @@ TEST(HXGeom2DChains, ArcAndCirclePolylines) {
   MakeArc({1, 0}, Polar(5), {0, 0}, 1, 1, Short);
   ASSERT_EQ(ArcToPolyline(Short, 8, List), 0);
   EXPECT_EQ(List->GetCount(), 2);
+  // An arc whose point is no number has no polyline.
+  TOblouk Lost = Half;
+  Lost.Start.X = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(ArcToPolyline(Lost, 20, List), 1);
   std::unique_ptr<THXPolygon> Poly;
   ASSERT_EQ(CircleToPolygon({0, 0}, 4, Poly, 1), 0);
   ExpectPoints(*Poly, {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}, 1e-15);

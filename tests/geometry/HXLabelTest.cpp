@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -96,6 +97,21 @@ TEST(HXLabel, ASpaceTakesOnlyLabelsThatCoverNoneBefore) {
   TLabelSpace unsized(0);  // a bucket size that is no size still keeps labels apart
   EXPECT_TRUE(unsized.Take({0, 0, 1, 1}));
   EXPECT_FALSE(unsized.Take({0.5, 0.5, 1.5, 1.5}));
+}
+
+// A label at a place that is no number (a value of a damaged result) has no place: it is never
+// free, never taken, and leaves the space as it was.
+TEST(HXLabel, ABoxThatIsNoNumberIsNeverTaken) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  TLabelSpace space(1);
+  EXPECT_TRUE(space.Take({0, 0, 2, 1}));
+  for (const TXYRect& box : {TXYRect{nan, 0, 1, 1}, TXYRect{0, 0, 1, nan}, TXYRect{5, 5, inf, 6}, TXYRect{-inf, 5, 6, 6}}) {
+    EXPECT_FALSE(space.IsFree(box));
+    EXPECT_FALSE(space.Take(box));
+    EXPECT_FALSE(space.TakeAll({{10, 10, 11, 11}, box}));
+  }
+  EXPECT_TRUE(space.Take({10, 10, 11, 11}));
+  EXPECT_TRUE(space.Take({5, 5, 6, 6}));
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ struct TJobRun {
   bool Opened = false;
   // Empty when the run went as it must; else what went wrong.
   std::string Failure;
+  // The texts of the message boxes the run showed, in their order.
+  std::vector<std::string> Messages;
 };
 
 // Every message box the window shows, answered with its default button.
@@ -119,6 +121,7 @@ inline TJobRun RunJobFile(TProgramWindow& Form, const std::filesystem::path& Dir
       else if (messages.Texts.size() > 1) run.Failure = "refused with a second message \"" + messages.Texts[1] + "\"";
       else if (messages.Texts[0].find_first_of("\r\n") != std::string::npos)
         run.Failure = "refused with a second line in \"" + messages.Texts[0] + "\"";
+      run.Messages = messages.Texts;
       return run;
     }
     for (std::int32_t mode = 0; mode < Form.ModeCount(); ++mode) {
@@ -174,6 +177,7 @@ inline TJobRun RunJobFile(TProgramWindow& Form, const std::filesystem::path& Dir
   if (run.Failure.empty()) {
     if (std::string fault = faultIn(); !fault.empty()) run.Failure = fault;
   }
+  run.Messages = messages.Texts;
   std::error_code ec;
   for (const fs::path& file : {job, saved, again, pdf}) fs::remove(file, ec);
   fs::remove(again.parent_path(), ec);

@@ -18,12 +18,7 @@
 #include "FrameFields.h"
 #include "HangWatchdog.h"
 #include "RCEditLimits.h"
-#include "SweptPrograms.h"
-
-#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN) && !defined(VELT_SWEEP_STAB)
-#include "IlvarTestSupport.h"
-#include "ZirerZ_Main.h"
-#endif
+#include "ReaderPrograms.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -237,66 +232,6 @@ bool HoldsValidValue(TCustomFloatEdit& Edit, std::string& Shown) {
   return valid && boxes.Shown.empty();
 }
 
-// A program swept from its new job (or the content its sweeps put in), or from a job that holds
-// more, so that the frames of its analyses open: Variant names the latter.
-struct TReaderProgram {
-  TSweepProgram Program;
-  const char* Variant = nullptr;
-};
-
-#if defined(VELT_SWEEP_STAB)
-// The slope-stability program's classes, which its module registers at its start.
-struct TStabClasses {
-  TStabClasses() { velt::stab::RegisterStabClasses(); }
-};
-#endif
-
-// A job of the tests' own, read as the user opens it.
-[[maybe_unused]] std::function<void(TProgramWindow&)> JobFile(const char* Path) {
-  return [Path](TProgramWindow& W) {
-    TMessageCollector messages;
-    EXPECT_TRUE(W.LoadFromFile(std::string(VELT_SOURCE_DIR "/") + Path)) << Path;
-  };
-}
-
-const std::vector<TReaderProgram>& ReaderPrograms() {
-  static const std::vector<TReaderProgram> programs = [] {
-    std::vector<TReaderProgram> list;
-    for (const TSweepProgram& p : SweptPrograms()) list.push_back({p});
-    const auto with = [&](const char* Variant, std::function<void(TProgramWindow&)> Content) {
-      TSweepProgram p = list.back().Program;
-      p.Content = std::move(Content);
-      list.push_back({p, Variant});
-    };
-#if defined(VELT_SWEEP_STAB)
-    list.push_back({{"Falvin", "qst",
-                     WindowOf<stab::TForm_Main, TStabClasses>("Falvin", {"VELT", "Roda", "VELT Roda", "1.0.0.0"})}});
-    with("job", JobFile("tests/programs/Falvin/data/fuzz/job.qst"));
-#elif !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN)
-    list.push_back({{"Ilvar", "qtl",
-                     WindowOf<zirer::TForm_Main, ilvartest::CzechTexts>("Ilvar",
-                                                                        {"VELT", "Zirer", "VELT Zirer", "1.0.0.0"})}});
-    with("job", JobFile("tests/programs/Ilvar/data/fuzz/job.qtl"));
-    with("one_soil", OneSoilContent);
-    // The programs on a soil profile with a soil in it.
-    for (TSweepProgram p : SweptPrograms()) {
-      const std::string launcher = p.Launcher;
-      if (p.Content || launcher == "Pelvar" || launcher == "Vandor") continue;
-      p.Content = launcher == "Kelmor" ? MicropileContent : OneSoilContent;
-      list.push_back({p, "one_soil"});
-    }
-#endif
-    return list;
-  }();
-  return programs;
-}
-
-std::string NameOf(const TReaderProgram& P) {
-  return P.Program.Launcher + (P.Variant ? "_" + std::string(P.Variant) : std::string());
-}
-
-[[maybe_unused]] void PrintTo(const TReaderProgram& P, std::ostream* Out) { *Out << NameOf(P); }
-
 class ReaderRangeSweep : public TProgramSweep<TReaderProgram> {
  protected:
   QTemporaryDir dir_;
@@ -309,16 +244,8 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
     GTEST_SKIP();
   // The sweep opens a few files per field; one that has not ended after twenty minutes has hung.
   const HangWatchdog watchdog("the reader sweep of " + name, std::chrono::minutes(20));
-  TSweepWindow w = program.Make();
-  w.Form->resize(1100, 700);
-  w.Form->show();
-  QApplication::processEvents();
+  TSweepWindow w = ShownWithContent(program);
   TProgramWindow& form = *w.Form;
-  if (program.Content) {
-    TMessageCollector messages;
-    program.Content(form);
-    QApplication::processEvents();
-  }
   const fs::path dir = dir_.path().toStdString();
   const std::string extension = program.Extension;
   const fs::path typedJob = dir / ("typed." + extension), patchedJob = dir / ("patched." + extension);

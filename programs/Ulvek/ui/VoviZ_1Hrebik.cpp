@@ -51,22 +51,23 @@ TQL_Dlg_1_Hrebik::TQL_Dlg_1_Hrebik(TSubForm_Hrebiky* AFrame) : QDialog(AFrame), 
     int quantity;
     TFieldRange range;
   } rows[] = {
-      {"Hloubka :", "FE_Hloubka", &FE_Hloubka, length, ql_unit::kMainLength, {0.05, kMaxFieldLength, true, false}},
-      {"Etáž :", "FE_Etaz", &FE_Etaz, length, ql_unit::kMainLength, {0.05, kMaxFieldLength}},
-      {"Délka :", "FE_Delka", &FE_Delka, length, ql_unit::kMainLength, {0.2, 100, false}},
+      {"Hloubka :", "FE_Hloubka", &FE_Hloubka, length, ql_unit::kMainLength, {TVovi::kHloubkaRange.Min, TVovi::kHloubkaRange.Max, true, false}},
+      {"Etáž :", "FE_Etaz", &FE_Etaz, length, ql_unit::kMainLength, FieldRange(TVovi::kEtazRange)},
+      {"Délka :", "FE_Delka", &FE_Delka, length, ql_unit::kMainLength, {TVovi::kDelkaRange.Min, TVovi::kDelkaRange.Max, false}},
       {"Průměr :",
        "FE_Prumer",
        &FE_Prumer,
        vovi::UnitCaption(vovi::kMillimetreUnit, "mm"),
        vovi::kMillimetreUnit,
-       {1, 1000}},
-      {"Vzdálenost :", "FE_Vzdalenost", &FE_Vzdalenost, length, ql_unit::kMainLength, {0.05, kMaxFieldLength, false}},
+       FieldRange(TVovi::kPrumerRange)},
+      {"Vzdálenost :", "FE_Vzdalenost", &FE_Vzdalenost, length, ql_unit::kMainLength,
+       {TVovi::kVzdalenostRange.Min, TVovi::kVzdalenostRange.Max, false}},
       {"Únosnost :",
        "FE_Unosnost",
        &FE_Unosnost,
        vovi::UnitCaption(vovi::kCapacityUnit, "kN/m"),
        vovi::kCapacityUnit,
-       {0, kForceLimit, false}}};
+       {TVovi::kUnosnostRange.Min, TVovi::kUnosnostRange.Max, false}}};
   int r = 0;
   for (const auto& row : rows) {
     auto* edit = new TFloatEdit(group);
@@ -137,8 +138,8 @@ void TQL_Dlg_1_Hrebik::Prepare(std::int32_t AMode, const THrebikHodnoty& Values,
   // Rows lie above the toe of the face; a lift may end at it.
   const double height = Frame->Document ? Frame->Document->GetGeometrie().Height() : kMaxFieldLength;
   QuantityEntry(FE_Hloubka, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{0.05, height, true, false}});
-  QuantityEntry(FE_Etaz, ql_unit::kMainLength, {.KeepFormat = true, .Range = TFieldRange{0.05, height}});
+                {.KeepFormat = true, .Range = TFieldRange{TVovi::kHloubkaRange.Min, height, true, false}});
+  QuantityEntry(FE_Etaz, ql_unit::kMainLength, {.KeepFormat = true, .Range = TFieldRange{TVovi::kEtazRange.Min, height}});
   FE_Hloubka->SetValue(Values.Hloubka);
   FE_Etaz->SetValue(Values.Etaz);
   FE_Delka->SetValue(Values.Delka);

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -323,6 +324,34 @@ TEST(TLBase, StageWithItsStructureSavesToTheSameBytes) {
   TMemoryStream again;
   WriteObject(again, read.get(), 0);
   EXPECT_EQ(Contents(again), Contents(s));
+}
+
+// A structure whose outline, back or height holds a value that is no number is refused on reading:
+// the water and pressure computations would take it after the job opened.
+TEST(TLBase, AStructurePointThatIsNoNumberIsAReadError) {
+  TTLKonstrukce k;
+  k.SetObrys(Points({{0, 0}, {0, 3}, {-2, 3}, {-1, 0}}));
+  TMemoryStream plain;
+  WriteObject(plain, &k, 0);
+  const std::vector<std::uint8_t> bytes = Contents(plain);
+  // Each stored 3.0 (the outline's, the back's and the height) in turn.
+  const double three = 3.0;
+  int found = 0;
+  for (std::size_t at = 0; at + 8 <= bytes.size(); ++at) {
+    if (std::memcmp(bytes.data() + at, &three, 8) != 0) continue;
+    ++found;
+    for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+      std::vector<std::uint8_t> damaged = bytes;
+      std::memcpy(damaged.data() + at, &bad, 8);
+      TMemoryStream s;
+      s.WriteBuffer(damaged.data(), static_cast<std::int64_t>(damaged.size()));
+      s.SetPosition(0);
+      EXPECT_THROW(ReadObject(s, 0), EReadError) << "at " << at << ": " << bad;
+    }
+  }
+  EXPECT_GE(found, 3);  // in the outline, the back and the height
+  plain.SetPosition(0);
+  EXPECT_NE(ReadObject(plain, 0), nullptr);
 }
 
 // A stability-task slot that names a registered class of another kind is a read error, and

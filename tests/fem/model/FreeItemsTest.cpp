@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 using modeltest::Bytes;
 using modeltest::TestDocument;
 
@@ -59,6 +62,20 @@ TEST(FreeItemsStream, ListsOfPointsAndLinesRoundTripByteForByte) {
   TMemoryStream s;
   modeltest::Fill(s, foreign);
   EXPECT_THROW(ReadObject(s, 0), EReadError);
+}
+
+// A free point that is no number is refused on reading: the lines drawn on it would be no lines.
+TEST(FreeItemsStream, AFreePointThatIsNoNumberIsRefused) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (const auto& [x, y] : {std::pair{nan, -2.0}, std::pair{1.5, nan}, std::pair{inf, 0.0}, std::pair{0.0, -inf}}) {
+    Bytes points;
+    points.Object("TBrenzo_VolnyUzelList").I32(0).I32(1).I32(4);
+    points.Object("TBrenzo_VolnyUzel").I32(0).Set1(0x02).Pt(x, y);
+    points.I32(0).I32(0).I32(7).U8(0);
+    TMemoryStream s;
+    modeltest::Fill(s, points);
+    EXPECT_THROW(ReadObject(s, 0), EReadError) << x << ", " << y;
+  }
 }
 
 TEST(FreeItems, ExtentsAndSearch) {

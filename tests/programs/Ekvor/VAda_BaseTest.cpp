@@ -346,4 +346,20 @@ TEST(PZedBlocks, AnInclinationItsEntryWouldRefuseIsAReadError) {
       {{"sklon", &TPZedBlokList::Sklon, {0.0, 10.0, 45.0}, {std::nan(""), HUGE_VAL, -HUGE_VAL, -0.01, 45.01, 90.0}}});
 }
 
+// A block's dimension or material that is no number is refused where it is read (the wall's
+// outline and the text output would take it); a value left unset stays so.
+TEST(PZedBlocks, ABlockValueThatIsNoNumberIsAReadError) {
+  const std::vector<double> refused = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+  velt::test::ExpectOnlyTakenValuesRead<TPZedBlok>({
+      {"b", &TPZedBlok::b, {2.0, 0.5}, refused},
+      {"h", &TPZedBlok::h, {0.6}, refused},
+      {"k", &TPZedBlok::k, {0.0, -0.2, UnsetDouble()}, refused},
+      {"gama", &TPZedBlok::Gama, {20.0}, refused},
+      {"treni", &TPZedBlok::Treni, {0.533, UnsetDouble()}, refused},
+      {"koheze", &TPZedBlok::Koheze, {0.0, UnsetDouble()}, refused},
+      {"o1", &TPZedBlok::o1, {0.1}, refused},
+      {"o2", &TPZedBlok::o2, {-0.1}, refused},
+  });
+}
+
 }  // namespace

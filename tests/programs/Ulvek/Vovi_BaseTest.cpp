@@ -168,6 +168,7 @@ TEST(VoviBase, SavedAndReopenedWithItsRowsSorted) {
   // The reopened rows are kept in depth order.
   auto* row = new TVovi;
   row->Hloubka = 1.0;
+  row->Etaz = 1.4;
   back->GetHrebiky().Add(row);
   ASSERT_EQ(back->GetHrebiky().GetCount(), 4);
   EXPECT_EQ(back->GetHrebiky().GetVovi(2), row);
@@ -176,6 +177,7 @@ TEST(VoviBase, SavedAndReopenedWithItsRowsSorted) {
   ASSERT_NE(copy, nullptr);
   auto* another = new TVovi;
   another->Hloubka = 0.1;
+  another->Etaz = 0.4;
   copy->GetHrebiky().Add(another);
   EXPECT_EQ(copy->GetHrebiky().GetVovi(1), another);
 }

@@ -147,6 +147,31 @@ TEST(VoviImport, ACountBeyondTheEntrysBytesIsRefused) {
   }
 }
 
+// A nail row holding a value its dialog refuses is refused as the job's reader refuses it: the
+// imported job would save to a file that does not open.
+TEST(VoviImport, ANailRowItsDialogRefusesIsRefused) {
+  const ulvektest::OldNail good{-1.5, 4.0, -2.5, 1.2, 30.0, 5.0, 28.0};
+  const struct {
+    const char* Field;
+    double ulvektest::OldNail::*Value;
+    double Refused;
+  } cases[] = {
+      {"depth", &ulvektest::OldNail::Hloubka, -0.01}, {"length", &ulvektest::OldNail::Delka, 100.5},
+      {"lift", &ulvektest::OldNail::Etaz, -1000.5},    {"spacing", &ulvektest::OldNail::Vzdalenost, 0.01},
+      {"resistance", &ulvektest::OldNail::Unosnost, -1}, {"diameter", &ulvektest::OldNail::Prumer, 0.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Field);
+    ulvektest::OldNail bad = good;
+    bad.*c.Value = c.Refused;
+    ulvektest::Document d;
+    ConvertedFile file;
+    file.count = 42;
+    file.entry(36, ulvektest::FaceEntry({{0, 0}, {0, -6.0}})).entry(38, ulvektest::NailsEntry({good, bad}, 12.5));
+    EXPECT_THROW(ReadInto(d, file, ReadVoviBlocks), EReadError);
+  }
+}
+
 // A face point that is not a number is refused as the job's reader refuses it: the imported job
 // would save to a file that does not open.
 TEST(VoviImport, AFacePointThatIsNotANumberIsRefused) {

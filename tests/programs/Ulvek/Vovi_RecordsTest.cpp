@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -18,14 +19,20 @@ using ulvektest::Written;
 // The two levels every object starts with: its class name and the base level's version 0.
 Bytes Head(const std::string& ClassName) { return std::move(Bytes().str(ClassName).i32(0)); }
 
-Bytes Nail(double Hloubka, double Etaz) {
+// A row's reals in their stored order: the depth, lift bottom, diameter, length, spacing, pull-out
+// resistance and capacity; the lift-bottom point, head and tip (X, Z); the force and two reserved.
+std::vector<double> NailReals(double Hloubka, double Etaz) {
+  return {Hloubka, Etaz, 32.0, 4.0, 1.5, 12.0, 7.5, 0.1, Etaz, 0.2, Hloubka, 3.9, Hloubka + 0.7, 6.5, 0.0, 0.0};
+}
+
+Bytes Nail(const std::vector<double>& Reals) {
   Bytes b = Head("TVovi");
   b.i32(0).u8(2);
-  for (double v : {Hloubka, Etaz, 32.0, 4.0, 1.5, 12.0, 7.5}) b.f64(v);
-  for (double v : {0.1, Etaz, 0.2, Hloubka, 3.9, Hloubka + 0.7}) b.f64(v);
-  for (double v : {6.5, 0.0, 0.0}) b.f64(v);
+  for (double v : Reals) b.f64(v);
   return std::move(b.u8(1).u8(1).u8(1));
 }
+
+Bytes Nail(double Hloubka, double Etaz) { return Nail(NailReals(Hloubka, Etaz)); }
 
 TEST(Vovi, DefaultsAndStoredForm) {
   const TVovi fresh;
@@ -47,6 +54,29 @@ TEST(Vovi, DefaultsAndStoredForm) {
   EXPECT_EQ(row->Konec.X, 3.9);
   EXPECT_EQ(row->Sila, 6.5);
   EXPECT_EQ(Written(*row), Nail(1.0, 2.0).data);
+}
+
+// A row holding a value its nail dialog refuses, or a point that is no number, is refused on
+// reading: it would open and then fail where its points are used. A row at the bounds is read.
+TEST(Vovi, AValueItsDialogRefusesIsAReadError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    std::size_t Index;  // into NailReals
+    double Value;
+    bool Read;
+  } cases[] = {
+      {0, nan, false},     {0, 0.04, false},  {0, 0.05, true},  {1, nan, false},  {1, 1000.01, false},
+      {2, 0.99, false},    {2, 1000, true},   {3, 100.01, false}, {3, inf, false}, {4, nan, false},
+      {4, 0.049, false},   {5, -0.01, false}, {5, 1e6, true},   {8, nan, false},  {9, inf, false},
+      {12, nan, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> reals = NailReals(1.0, 2.0);
+    reals[c.Index] = c.Value;
+    const std::vector<std::uint8_t>& data = Nail(reals).data;
+    EXPECT_EQ(velt::test::ReadsBack(std::string(data.begin(), data.end())), c.Read)
+        << "real " << c.Index << " = " << c.Value;
+  }
 }
 
 // A list of rows stored out of order, inclination 12.5, heads not anchored.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,49 @@ TEST(Zar1Geometrie, DefaultsAndVersionZeroLayout) {
   EXPECT_TRUE(read->Tisknout);
   EXPECT_EQ(read->HloubkaJamy, 6.0);
   EXPECT_EQ(read->Kp, 0.0);
+}
+
+// Whether the stored object reads back; false where its reader refuses it with the read error.
+bool ReadsBack(const Bytes& bytes) {
+  TMemoryStream in;
+  Fill(in, bytes);
+  try {
+    return ReadObject(in, 0) != nullptr;
+  } catch (const EReadError&) {
+    return false;
+  }
+}
+
+// A wall or a given pressure holding a value its entry refuses is refused on reading: it would
+// open, and then stop each analysis with a range error. The soil below the bottom is the anchored
+// wall's entry; an unanchored wall keeps what it holds there as long as it is a number.
+TEST(Zar1Geometrie, AValueItsEntryRefusesIsAReadError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    bool Kotvena;
+    std::size_t Index;  // into the reals: depth, unit weight, friction, wall friction active and passive
+    double Value;
+    bool Read;
+  } cases[] = {
+      {false, 0, nan, false},  {false, 0, 0.0, false}, {true, 0, 1000.01, false}, {false, 0, 1000, true},
+      {true, 1, nan, false},   {true, 1, 0.5, false},  {false, 1, 0.5, true},     {false, 1, nan, false},
+      {true, 2, 80.01, false}, {true, 2, 80, true},    {false, 2, 85, true},      {false, 2, nan, false},
+      {true, 3, -0.01, false}, {true, 4, 60.01, false}, {false, 4, nan, false},   {true, 4, 60, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<double> reals = {4.5, 19.0, 32.0, 10.0, 15.0, 0.0, 0.8, 2.9, 2.4, 0.28, 3.2, 0.17, 0.26};
+    reals[c.Index] = c.Value;
+    Bytes b = Head("TZar1Geometrie");
+    b.i32(0).u8(1).u8(c.Kotvena ? 1 : 0);
+    for (double v : reals) b.f64(v);
+    EXPECT_EQ(ReadsBack(b), c.Read) << (c.Kotvena ? "anchored" : "unanchored") << ", real " << c.Index << " = "
+                                    << c.Value;
+  }
+  for (const auto& [ta, read] : {std::pair{nan, false}, std::pair{-1.0, false}, std::pair{0.0, true}}) {
+    Bytes b = Head("TZar1ZadanyTlak");
+    b.i32(0).u8(1).u8(1).f64(ta).append(Row({{0.0, 10.0}, {3.0, 40.0}}));
+    EXPECT_EQ(ReadsBack(b), read) << "Ta = " << ta;
+  }
 }
 
 TEST(Zar1ZadanyTlak, ResetLeavesTheDiagramEmptyAndTheLayoutHoldsTheRow) {
