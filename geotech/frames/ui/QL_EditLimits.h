@@ -18,21 +18,12 @@ class TFloatRangeAttr;
 namespace velt {
 
 // A field's own range, narrower than its quantity's bound (a friction angle within 0.01 to 80°, a
-// count from 2): the warning of a refused value names it.
-struct TFieldRange {
-  double Min = 0;
-  double Max = 0;
-  bool IncludeMin = true;
-  bool IncludeMax = true;
-};
+// count from 2): the warning of a refused value names it. It is the range its reader holds the
+// value to (KVEntryRange.h).
+using TFieldRange = TEntryRange;
 
-// A field's range bounded from below only: above, the quantity's bound holds (a depth from 0, a
-// thickness above 0).
-inline TFieldRange AtLeast(double Min) { return {Min, kAnyQuantityLimit, true, true}; }
-inline TFieldRange Above(double Min) { return {Min, kAnyQuantityLimit, false, true}; }
-
-// A range the model keeps for its readers too (TEntryRange, bounds included) as a field's range.
-inline TFieldRange FieldRange(const TEntryRange& Range) { return {Range.Min, Range.Max, true, true}; }
+// The same range for an entry and its reader.
+constexpr TFieldRange FieldRange(const TEntryRange& Range) { return Range; }
 // The range the soil dialog holds a soil parameter to, for every entry of that parameter.
 inline TFieldRange FieldRange(const ZeminaParamRange& Range) { return {Range.Min, Range.Max, Range.IncludeMin, true}; }
 
