@@ -10,9 +10,9 @@
 namespace velt {
 
 // The range a field takes on entry, each bound included unless said otherwise (a thickness above
-// 0). The entries of the frames, dialogs and grids take it, and a reader or an import of older
-// data takes no value outside it, so that nothing is saved that the field showing it would refuse.
-// A count's range is one of whole numbers.
+// 0). The entries of the frames, dialogs and grids take it (QuantityEntry, IntegerEntry), and a
+// reader or an import of older data takes no value outside it, so that nothing is saved that the
+// field showing it would refuse. A count's range is one of whole numbers.
 struct TEntryRange {
   double Min = 0;
   double Max = 0;

@@ -12,6 +12,7 @@
 #include "KVNumber.h"
 #include "MaterialCatalogue.h"
 #include "PhysUnits.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCEditLimits.h"
 #include "RCEdits.h"
@@ -335,9 +336,7 @@ QString UnitLabelText(units::IFU_Base* Unit, int Power) {
 }
 
 void NumberEdit(TIntEdit* Edit, bool AllowEmpty, std::int32_t Min) {
-  Edit->AttrRange()->SetMin(Min);
-  Edit->AttrRange()->SetMax(99999);
-  Edit->AttrRange()->SetAllowEmpty(AllowEmpty);
+  IntegerEntry(Edit, {static_cast<double>(Min), kItemNumberRange.Max}, {.AllowEmpty = AllowEmpty});
   Edit->setMaxLength(5);
 }
 

@@ -3,7 +3,9 @@
 // entry of its quantity: the quantity's number format, its unit in the label beside the entry, the
 // quantity's bound (QuantityLimit: no value beyond what the quantity can be in its unit, whatever
 // wider range the field gives) and the field's own range where it has one. Every entry is made
-// through it, so that a new field cannot forget one of the four. Main thread only.
+// through it, so that a new field cannot forget one of the four; its twin IntegerEntry makes every
+// integer entry (a count, a number, a division) and integer grid column an entry of its range.
+// Main thread only.
 
 #include "KVBackstop.h"
 #include "QL_Units.h"
@@ -13,6 +15,7 @@
 
 class QWidget;
 class TCustomFloatEdit;
+class TCustomIntEdit;
 class TFloatRangeAttr;
 
 namespace velt {
@@ -50,5 +53,19 @@ void SetFieldRange(TFloatRangeAttr* Range, const TFieldRange& Field, bool AllowE
 // Ties Edit to quantity object Quantity (QL_Units). Before the quantity objects exist (tests,
 // tools) the bound is that of the quantity's starting unit and the label shows "[]" unchanged.
 void QuantityEntry(TCustomFloatEdit* Edit, int Quantity, const TQuantityEntry& How = {});
+
+// How an integer entry shows its range, beside the range itself.
+struct TIntegerEntry {
+  // The field may stay empty (its value is then the unset integer).
+  bool AllowEmpty = false;
+  // The text's places; -1 keeps the entry's own.
+  int Places = -1;
+};
+
+// The integer twin of QuantityEntry: Edit (a field, or an integer cell's Data()) takes Range, a
+// range of whole numbers that its reader holds the value to as well; a value outside it is refused
+// with the warning naming the field, as every entry's. A bound beyond what 32 bits hold is cut to
+// them.
+void IntegerEntry(TCustomIntEdit* Edit, const TFieldRange& Range, const TIntegerEntry& How = {});
 
 }  // namespace velt

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velt {
 
@@ -214,6 +215,21 @@ void QuantityEntry(TCustomFloatEdit* Edit, int Quantity, const TQuantityEntry& H
     else if (auto* label = qobject_cast<QLabel*>(How.UnitLabel))
       label->setText(text);
   }
+}
+
+void IntegerEntry(TCustomIntEdit* Edit, const TFieldRange& Range, const TIntegerEntry& How) {
+  // The smallest int32 is the unset integer, never a value.
+  static constexpr double kLargest = 2147483647;
+  const auto bound = [](double Value) {
+    return static_cast<std::int32_t>(std::clamp(std::round(Value), -kLargest, kLargest));
+  };
+  TIntRangeAttr* range = Edit->AttrRange();
+  range->SetMin(bound(Range.Min));
+  range->SetMax(bound(Range.Max));
+  range->SetIncludeMin(Range.IncludeMin);
+  range->SetIncludeMax(Range.IncludeMax);
+  range->SetAllowEmpty(How.AllowEmpty);
+  if (How.Places >= 0) Edit->AttrFormat()->SetPlaces(How.Places);
 }
 
 }  // namespace velt

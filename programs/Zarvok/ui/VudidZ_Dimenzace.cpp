@@ -68,9 +68,7 @@ TFloatEdit* Float(QWidget* Parent, const char* Name, int Quantity, double Min, d
 TIntEdit* Int(QWidget* Parent, const char* Name) {
   auto* e = new TIntEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  e->AttrRange()->SetMin(0);
-  e->AttrRange()->SetMax(99999);
-  e->AttrRange()->SetAllowEmpty(false);
+  IntegerEntry(e, {0, 99999});
   return e;
 }
 
