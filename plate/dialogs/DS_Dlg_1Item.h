@@ -139,9 +139,9 @@ inline constexpr double kHuge = 1e99;
 // one backstop.
 double PlateUnitLimit(units::IFU_Base* Unit);
 
-// An edit of a plate quantity: its number format (Places more decimals), its range and whether it
-// may stay empty; the unit label gets "[unit]". A bound of kHuge (or -kHuge) is the quantity's own
-// (PlateUnitLimit), which the edit also keeps as its limit.
+// An edit of a plate quantity, made through the one call (UnitEntry): its number format (Places
+// more decimals), its range and whether it may stay empty. A bound of kHuge (or -kHuge) is the
+// quantity's own (PlateUnitLimit), which the edit also keeps as its limit.
 void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty,
                   int MorePlaces = 0);
 QString UnitLabelText(units::IFU_Base* Unit, int Power = 1);

@@ -53,6 +53,9 @@ void SetFieldRange(TFloatRangeAttr* Range, const TFieldRange& Field, bool AllowE
 // Ties Edit to quantity object Quantity (QL_Units). Before the quantity objects exist (tests,
 // tools) the bound is that of the quantity's starting unit and the label shows "[]" unchanged.
 void QuantityEntry(TCustomFloatEdit* Edit, int Quantity, const TQuantityEntry& How = {});
+// The same for a quantity of a unit object of a program's own (the plate's units): Unit gives the
+// number format and the label's unit (none: the entry keeps its format), Limit the bound.
+void UnitEntry(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Limit, const TQuantityEntry& How = {});
 
 // How an integer entry shows its range, beside the range itself.
 struct TIntegerEntry {

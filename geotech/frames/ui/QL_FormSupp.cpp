@@ -197,19 +197,24 @@ void SetFieldRange(TFloatRangeAttr* Range, const TFieldRange& Field, bool AllowE
 }
 
 void QuantityEntry(TCustomFloatEdit* Edit, int Quantity, const TQuantityEntry& How) {
-  const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
+  UnitEntry(Edit, QLUnit(Quantity).Get(), QuantityLimit(Quantity), How);
+}
+
+void UnitEntry(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Limit, const TQuantityEntry& How) {
   if (!How.KeepFormat) {
-    if (unit) {
+    if (Unit) {
       com::ComPtr<format::IFloatFormatAttr> format;
-      if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
+      if (com::SUCCEEDED(Unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
     }
     if (How.Places >= 0) Edit->AttrFormat()->SetPlaces(How.Places);
     if (How.DecPlaces >= 0) Edit->AttrFormat()->SetDecPlaces(How.DecPlaces);
   }
-  SetEditLimit(Edit, QuantityLimit(Quantity));
+  SetEditLimit(Edit, Limit);
   if (How.Range) SetFieldRange(Edit->AttrRange(), *How.Range, How.AllowEmpty);
-  if (How.UnitLabel && unit) {
-    const QString text = QString::fromStdString(BracketedUnit(Quantity));
+  if (How.UnitLabel && Unit) {
+    std::string name;
+    Unit->GetUnitName(&name);
+    const QString text = QString::fromStdString("[" + name + "]");
     if (auto* index = qobject_cast<TCustomIndexLabel*>(How.UnitLabel))
       index->SetCaption(text);
     else if (auto* label = qobject_cast<QLabel*>(How.UnitLabel))
