@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ struct CombinationWindow : Window {
     std::vector<std::int32_t> n;
     for (std::int32_t i = 0; i < List().GetCount(); ++i) n.push_back(At(i).Number);
     return n;
+  }
+  // The dialog of a new combination, shown as "Přidat" shows it.
+  std::unique_ptr<TDlg_1Kombi> ShownAddDialog() {
+    auto dialog = std::make_unique<TDlg_1Kombi>(Frame->List);
+    dialog->Setup(1, -1);
+    dialog->show();
+    QApplication::processEvents();
+    return dialog;
   }
   // Adds one combination per entry of Kinds (service, extreme) in one dialog opening.
   void Add(std::initializer_list<std::pair<bool, bool>> Kinds) {
@@ -204,10 +213,8 @@ TEST(DediraCombinations, AClickTicksALoadCaseAndASecondAddKeepsTheTicks) {
   CombinationWindow w;
   MessageLog log;
   ASSERT_NE(w.Frame, nullptr);
-  TDlg_1Kombi dialog(w.Frame->List);
-  dialog.Setup(1, -1);
-  dialog.show();
-  QApplication::processEvents();
+  const std::unique_ptr<TDlg_1Kombi> shown = w.ShownAddDialog();
+  TDlg_1Kombi& dialog = *shown;
   TCellGrid& grid = *dialog.CG_ZatStavy;
   velt::test::ClickCell(grid, 1, 0);
   EXPECT_TRUE(dialog.Items[1].Considered);
@@ -277,10 +284,8 @@ TEST(DediraCombinations, TheTableTakesClicksAndTypedCoefficients) {
 TEST(DediraCombinations, TheCoefficientCellRefusesANumberItCannotShow) {
   CombinationWindow w;
   ASSERT_NE(w.Frame, nullptr);
-  TDlg_1Kombi dialog(w.Frame->List);
-  dialog.Setup(1, -1);
-  dialog.show();
-  QApplication::processEvents();
+  const std::unique_ptr<TDlg_1Kombi> shown = w.ShownAddDialog();
+  TDlg_1Kombi& dialog = *shown;
   TCellGrid& grid = *dialog.CG_ZatStavy;
   velt::test::ClickCell(grid, 0, 0);
   ASSERT_TRUE(dialog.Items[0].Considered);
