@@ -19,11 +19,12 @@
 // field. 1e90 is refused, naming the field, by every field; 0 and -1 are refused naming the field,
 // or taken where they mean something there (listed with the reason in DialogValues.h; the check of
 // what follows from them is the dialog's or the analysis's); a letter is dropped. Into each count,
-// 1e90 and a letter are typed: both are refused naming the field. A number whose only bound is the
-// backstop is a fault but where BackstopFields.h names it with the reason. Whatever was typed, the
-// dialog stays inside the small screen with its OK and Storno buttons, and Storno pressed over a
-// field holding 1e90 leaves the dialog. Each kind of dialog (its class and caption) is typed into
-// once a sweep.
+// 1e90 and a letter are typed: both are refused naming the field; so too into the first row's cell
+// of each integer column. A number whose only bound is the backstop, or a count or integer column
+// without a range, is a fault but where BackstopFields.h names it with the reason. Whatever was
+// typed, the dialog stays inside the small screen with its OK and Storno buttons, and Storno pressed
+// over a field holding 1e90 leaves the dialog. Each kind of dialog (its class and caption) is typed
+// into once a sweep.
 //
 // The sweep says what it never reaches: every dialog the program declares (in its own folders) that
 // no button opens is printed, as "never opened by a button: <program> / <class>", and is a fault

@@ -9,7 +9,8 @@
 // verdict unremarked.
 //
 // Every numeric field and numeric grid column of a frame has a bound other than the backstop: its
-// quantity's, or a range of its own (BackstopFields.h names those without one on purpose).
+// quantity's, or a range of its own; every count and integer column a range of its own
+// (BackstopFields.h names those without one on purpose).
 //
 // VELT_RANGE_PROGRAM runs one program only.
 
