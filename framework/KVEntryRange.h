@@ -2,20 +2,32 @@
 // The range a field takes on entry, and the readers' check of what they read against it.
 
 #include "FClasses.h"
+#include "KVBackstop.h"
 #include "RtlStreams.h"
 
 #include <initializer_list>
 
 namespace velt {
 
-// The range a field takes on entry, bounds included. The frames enter by it, and a reader or an
-// import of older data takes no value outside it, so that nothing is saved that the field showing
-// it would refuse.
+// The range a field takes on entry, each bound included unless said otherwise (a thickness above
+// 0). The entries of the frames, dialogs and grids take it (QuantityEntry, IntegerEntry), and a
+// reader or an import of older data takes no value outside it, so that nothing is saved that the
+// field showing it would refuse. A count's range is one of whole numbers.
 struct TEntryRange {
-  double Min, Max;
+  double Min = 0;
+  double Max = 0;
+  bool IncludeMin = true;
+  bool IncludeMax = true;
   // Within the range; a value that is not a number is not.
-  constexpr bool Holds(double Value) const { return Value >= Min && Value <= Max; }
+  constexpr bool Holds(double Value) const {
+    return (IncludeMin ? Value >= Min : Value > Min) && (IncludeMax ? Value <= Max : Value < Max);
+  }
 };
+
+// A range bounded from below only: above, the quantity's bound holds (a depth from 0, a thickness
+// above 0).
+constexpr TEntryRange AtLeast(double Min) { return {Min, kAnyQuantityLimit, true, true}; }
+constexpr TEntryRange Above(double Min) { return {Min, kAnyQuantityLimit, false, true}; }
 
 // A line's width on paper [mm]: its entries show one decimal, so the thinnest they take is 0.1.
 inline constexpr TEntryRange kLineWidthRange{0.1, 10};

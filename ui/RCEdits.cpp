@@ -610,9 +610,17 @@ QChar TCustomIntEdit::ConvertChar(QChar Key) {
   return Key;
 }
 
-std::int32_t TCustomIntEdit::TextToValue(const QString& Text, bool* Valid) const {
+std::int32_t TCustomIntEdit::TextToValue(const QString& Typed, bool* Valid) const {
   if (Valid) *Valid = true;
-  if (AttrRange()->AllowEmpty() && Text.isEmpty()) return UnsetInt();
+  if (AttrRange()->AllowEmpty() && Typed.isEmpty()) return UnsetInt();
+  // Blanks around the number are no part of it, as a number's edit drops them as they are typed;
+  // a text of blanks alone holds no number.
+  const QString Text = Typed.trimmed();
+  if (Text.isEmpty() && !Typed.isEmpty()) {
+    if (AttrRange()->AllowEmpty()) return UnsetInt();
+    if (Valid) *Valid = false;
+    return 0;
+  }
   const bool negative = !Text.isEmpty() && Text[0] == u'-';
   const int from = (!Text.isEmpty() && (Text[0] == u'-' || Text[0] == u'+')) ? 1 : 0;
   std::int64_t value = 0;
@@ -675,6 +683,7 @@ bool TCustomIntEdit::CheckRange() {
   if (!TCustomTextEdit::CheckRange()) return false;
   if (text().isEmpty()) return true;
   setText(ValueToText(TextToValue(text())));
+  if (text().isEmpty()) return true;
   const std::int32_t v = TextToValue(text());
   const TIntRangeAttr* r = AttrRange();
   const std::int32_t lo = r->Min(), hi = r->Max();
@@ -755,7 +764,11 @@ bool TCustomFloatEdit::CheckRange() {
   if (OnCheckRange) return OnCheckRange(this);
   if (!TCustomTextEdit::CheckRange()) return false;
   if (text().isEmpty()) return true;
-  setText(ValueToText(TextToValue(text())));
+  // A value whose text is wider than the edit would be cut as it is written there ("1E90" as
+  // "1.0E+"): it is no value the field can hold, and is refused with the field's range.
+  const QString formatted = ValueToText(TextToValue(text()));
+  const bool fits = formatted.size() <= maxLength();
+  if (fits) setText(formatted);
   const double v = TextToValue(text());
   const TFloatRangeAttr* r = AttrRange();
   // The range within the limit of the entry's quantity (a bound the limit replaces is included);
@@ -766,7 +779,7 @@ bool TCustomFloatEdit::CheckRange() {
   const bool includeMin = cutMin || r->IncludeMin(), includeMax = cutMax || r->IncludeMax();
   const QString minText = ValueToText(min).left(32), maxText = ValueToText(max).left(32);
   const double lo = TextToValue(minText), hi = TextToValue(maxText);
-  const bool valid = lo <= v && v <= hi && (includeMin || v > lo) && (includeMax || v < hi) &&
+  const bool valid = fits && lo <= v && v <= hi && (includeMin || v > lo) && (includeMax || v < hi) &&
                      (r->IncludeZero() || v != 0);
   if (valid) return true;
   bool split = !r->IncludeZero() && min <= 0 && 0 <= max;

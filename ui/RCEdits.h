@@ -188,8 +188,9 @@ class TCustomIntEdit : public TCustomTextEdit {
   std::int32_t Value() const;
   void SetValue(std::int32_t Value);
 
-  // The value of a text and whether it was valid. An empty text is the unset integer when the
-  // range allows it; a character that is no digit of the base, or a value that does not fit 32
+  // The value of a text and whether it was valid. Blanks before and after the number are dropped
+  // (" 3 " is 3); an empty text, or one of blanks, is the unset integer when the range allows it;
+  // a character that is no digit of the base, or a value that does not fit 32
   // bits, is not valid. The edit lets every typed character into its text, so that such a text
   // is refused when the edit is left instead of being read without the character.
   std::int32_t TextToValue(const QString& Text, bool* Valid = nullptr) const;

@@ -12,6 +12,7 @@
 #include "KVNumber.h"
 #include "MaterialCatalogue.h"
 #include "PhysUnits.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCEditLimits.h"
 #include "RCEdits.h"
@@ -307,17 +308,14 @@ double PlateUnitLimit(units::IFU_Base* Unit) {
 
 void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty, int MorePlaces) {
   const double limit = PlateUnitLimit(Unit);
-  velt::SetEditLimit(Edit, limit);
   if (Max >= kHuge) Max = limit;
   if (Min <= -kHuge) Min = -limit;
-  if (Unit) {
-    com::ComPtr<format::IFloatFormatAttr> format;
-    if (com::SUCCEEDED(Unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
-  }
+  // The bounds stay included or open as the edit had them: its caller opens one after.
+  const TFloatRangeAttr* range = Edit->AttrRange();
+  UnitEntry(Edit, Unit, limit,
+            {.Range = TFieldRange{Min, Max, range->IncludeMin(), range->IncludeMax()},
+             .AllowEmpty = AllowEmpty});
   if (MorePlaces) Edit->AttrFormat()->SetDecPlaces(Edit->AttrFormat()->DecPlaces() + MorePlaces);
-  Edit->AttrRange()->SetMin(Min);
-  Edit->AttrRange()->SetMax(Max);
-  Edit->AttrRange()->SetAllowEmpty(AllowEmpty);
 }
 
 QString UnitLabelText(units::IFU_Base* Unit, int Power) {
@@ -335,9 +333,7 @@ QString UnitLabelText(units::IFU_Base* Unit, int Power) {
 }
 
 void NumberEdit(TIntEdit* Edit, bool AllowEmpty, std::int32_t Min) {
-  Edit->AttrRange()->SetMin(Min);
-  Edit->AttrRange()->SetMax(99999);
-  Edit->AttrRange()->SetAllowEmpty(AllowEmpty);
+  IntegerEntry(Edit, {static_cast<double>(Min), kItemNumberRange.Max}, {.AllowEmpty = AllowEmpty});
   Edit->setMaxLength(5);
 }
 

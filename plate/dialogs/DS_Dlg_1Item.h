@@ -10,6 +10,7 @@
 
 #include "DS_OtherUtils.h"
 #include "FClasses.h"
+#include "KVEntryRange.h"
 
 #include <QDialog>
 
@@ -138,9 +139,9 @@ inline constexpr double kHuge = 1e99;
 // one backstop.
 double PlateUnitLimit(units::IFU_Base* Unit);
 
-// An edit of a plate quantity: its number format (Places more decimals), its range and whether it
-// may stay empty; the unit label gets "[unit]". A bound of kHuge (or -kHuge) is the quantity's own
-// (PlateUnitLimit), which the edit also keeps as its limit.
+// An edit of a plate quantity, made through the one call (UnitEntry): its number format (Places
+// more decimals), its range and whether it may stay empty. A bound of kHuge (or -kHuge) is the
+// quantity's own (PlateUnitLimit), which the edit also keeps as its limit.
 void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty,
                   int MorePlaces = 0);
 QString UnitLabelText(units::IFU_Base* Unit, int Power = 1);
@@ -154,7 +155,10 @@ QString ValueText(units::IFU_Base* Unit, double Value);
 // and unit weight; None in the name without a material or while the list is not Shown.
 void ShowMaterialRows(TTextEdit* Name, QTreeWidget* List, materials::IMaterialBase* M, bool Shown,
                       const QString& None);
-// An item number edit: at least 1, at most five characters, empty allowed or not.
+// The numbers of the model's items (nodes, lines, macroelements, loads): at least 1, at most five
+// characters.
+inline constexpr TEntryRange kItemNumberRange{1, 99999};
+// An item number edit: at least Min, at most five characters, empty allowed or not.
 void NumberEdit(TIntEdit* Edit, bool AllowEmpty, std::int32_t Min = 1);
 
 // The working copy of a mode: a clone of the prototype (new: with the smallest free number of

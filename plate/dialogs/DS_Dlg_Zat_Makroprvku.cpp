@@ -13,6 +13,7 @@
 #include "FClasses.h"
 #include "FConst.h"
 #include "HXGeom2D.h"
+#include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -386,7 +387,7 @@ TSubForm_ZatSilMakroprvku::TSubForm_ZatSilMakroprvku(QWidget* Parent)
   resize(761, 420);
   IEC_Cislo = new TIntEditCell(Grid);
   IEC_Cislo->setObjectName(QStringLiteral("IEC_Cislo"));
-  IEC_Cislo->AttrFormat()->SetPlaces(5);
+  IntegerEntry(IEC_Cislo->Data(), kItemNumberRange, {.AllowEmpty = true, .Places = 5});
   DC_TypZatiz = new TDropDownCell(Grid);
   DC_TypZatiz->setObjectName(QStringLiteral("DC_TypZatiz"));
   QStringList types;
@@ -455,7 +456,7 @@ TSubForm_ZatTepMakroprvku::TSubForm_ZatTepMakroprvku(QWidget* Parent)
   Grid->Appereance().SetHeaderRowCount(1);
   resize(570, 298);
   auto* number = new TIntEditCell(Grid);
-  number->AttrFormat()->SetPlaces(5);
+  IntegerEntry(number->Data(), kItemNumberRange, {.AllowEmpty = true, .Places = 5});
   TColumn* c0 = Grid->Columns().Add();
   c0->SetCell(number);
   c0->SetWidth(80);

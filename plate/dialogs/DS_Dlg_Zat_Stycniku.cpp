@@ -9,6 +9,7 @@
 #include "DS_ZatStav.h"
 #include "FClasses.h"
 #include "KVNumber.h"
+#include "QL_EditLimits.h"
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
@@ -217,7 +218,7 @@ TSubForm_ZatStycniku::TSubForm_ZatStycniku(QWidget* Parent, bool Deformation)
   resize(576, 314);
   IE_CisloStycniku = new TIntEditCell(Grid);
   IE_CisloStycniku->setObjectName(QStringLiteral("IE_CisloStycniku"));
-  IE_CisloStycniku->AttrFormat()->SetPlaces(5);
+  IntegerEntry(IE_CisloStycniku->Data(), kItemNumberRange, {.AllowEmpty = true, .Places = 5});
   TColumn* number = Grid->Columns().Add();
   number->SetCell(IE_CisloStycniku);
   number->SetWidth(80);

@@ -2,6 +2,7 @@
 
 #include "DS_DlgSupp.h"
 
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 
@@ -41,11 +42,7 @@ TDlg_VyberOdDo::TDlg_VyberOdDo(QWidget* Parent) : QDialog(Parent) {
 
 bool TDlg_VyberOdDo::Prepare(std::int32_t Min, std::int32_t Max) {
   if (Min < -32768 || Max > 32767 || Min > 32767 || Max < -32768) return false;
-  for (TIntEdit* e : {IE_Dolni, IE_Horni}) {
-    e->AttrRange()->SetMin(Min);
-    e->AttrRange()->SetMax(Max);
-    e->AttrRange()->SetAllowEmpty(false);
-  }
+  for (TIntEdit* e : {IE_Dolni, IE_Horni}) IntegerEntry(e, {static_cast<double>(Min), static_cast<double>(Max)});
   for (QSpinBox* u : {UD_Dolni, UD_Horni}) u->setRange(Min, Max);
   IE_Dolni->SetValue(Min);
   IE_Horni->SetValue(Max);

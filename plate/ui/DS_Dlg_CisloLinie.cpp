@@ -2,8 +2,10 @@
 
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_Dlg_1Item.h"
 #include "DS_DlgSupp.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 
 #include <QGridLayout>
@@ -25,9 +27,7 @@ TDlg_CisloLinie::TDlg_CisloLinie(const TDSData* Model, QWidget* Parent) : QDialo
   auto* grid = new QGridLayout(box);
   IE_Cislo = new TIntEdit(box);
   IE_Cislo->setObjectName(QStringLiteral("IE_Cislo"));
-  IE_Cislo->AttrFormat()->SetPlaces(5);
-  IE_Cislo->AttrRange()->SetAllowEmpty(true);
-  IE_Cislo->AttrRange()->SetMin(1);
+  IntegerEntry(IE_Cislo, kItemNumberRange, {.AllowEmpty = true, .Places = 5});
   grid->addWidget(new QLabel(QStringLiteral("Číslo:"), box), 0, 0);
   grid->addWidget(IE_Cislo, 0, 1);
   layout->addWidget(box);

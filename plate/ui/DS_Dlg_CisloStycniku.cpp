@@ -2,8 +2,10 @@
 
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_Dlg_1Item.h"
 #include "DS_DlgSupp.h"
 #include "KVMessage.h"
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 
 #include <QGridLayout>
@@ -22,8 +24,7 @@ TDlg_CisloStycniku::TDlg_CisloStycniku(const TDSData* Model, QWidget* Parent) : 
   IE_Cislo = new TIntEdit(group);
   IE_Cislo->setObjectName(QStringLiteral("IE_Cislo"));
   IE_Cislo->SetMaxLength(5);
-  IE_Cislo->AttrRange()->SetAllowEmpty(true);
-  IE_Cislo->AttrRange()->SetMin(1);
+  IntegerEntry(IE_Cislo, kItemNumberRange, {.AllowEmpty = true});
   // The range is the model's nodes: a number without a node says so and keeps the dialog open.
   IE_Cislo->OnCheckRange = [this](TCustomTextEdit*) {
     const std::int32_t n = IE_Cislo->Value();

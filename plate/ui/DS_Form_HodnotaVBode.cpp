@@ -11,6 +11,7 @@
 #include "DS_Selectors.h"
 #include "DS_Units.h"
 #include "FConst.h"
+#include "QL_EditLimits.h"
 #include "RCCtrls.h"
 #include "RCEdits.h"
 #include "RCSettings.h"
@@ -144,8 +145,7 @@ TForm_HodnotaVBode::TForm_HodnotaVBode(QWidget* Owner) : TDesktopForm(Owner) {
   IE_Stycnik->setObjectName(QStringLiteral("IE_Stycnik"));
   IE_Stycnik->setReadOnly(true);
   IE_Stycnik->SetMaxLength(5);
-  IE_Stycnik->AttrRange()->SetAllowEmpty(true);
-  IE_Stycnik->AttrRange()->SetMin(0);
+  IntegerEntry(IE_Stycnik, kItemNumberRange, {.AllowEmpty = true});
   IE_Stycnik->setMinimumWidth(50);
   IE_Stycnik->setMaximumWidth(60);
   place->addWidget(IE_Stycnik);

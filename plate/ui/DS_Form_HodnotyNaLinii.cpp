@@ -19,6 +19,7 @@
 #include "FConst.h"
 #include "HXMath.h"
 #include "KVSysUtils.h"
+#include "QL_EditLimits.h"
 #include "RCCtrls.h"
 #include "RCEdits.h"
 #include "RCHooks.h"
@@ -314,9 +315,7 @@ TForm_HodnotyNaLinii::TForm_HodnotyNaLinii(QWidget* Owner) : TDesktopForm(Owner)
   LA_Linie->setObjectName(QStringLiteral("LA_Linie"));
   IE_Linie = new TIntEdit(bar);
   IE_Linie->setObjectName(QStringLiteral("IE_Linie"));
-  IE_Linie->AttrFormat()->SetPlaces(5);
-  IE_Linie->AttrRange()->SetAllowEmpty(true);
-  IE_Linie->AttrRange()->SetMin(0);
+  IntegerEntry(IE_Linie, kItemNumberRange, {.AllowEmpty = true, .Places = 5});
   IE_Linie->setReadOnly(true);
   IE_Linie->setFixedWidth(50);
   LA_InfoLinie = new QLabel(bar);

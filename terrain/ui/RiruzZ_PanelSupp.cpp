@@ -56,12 +56,7 @@ void SetupCoordinateEdit(TFloatEdit* Edit, const TFieldRange& Range) {
   QuantityEntry(Edit, kTerrainCoordinate, {.Places = 11, .DecPlaces = 2, .Range = Range, .AllowEmpty = true});
 }
 
-void SetupNumberEdit(TIntEdit* Edit) {
-  Edit->AttrFormat()->SetPlaces(5);
-  Edit->AttrRange()->SetMin(1);
-  Edit->AttrRange()->SetIncludeZero(false);
-  Edit->AttrRange()->SetAllowEmpty(true);
-}
+void SetupNumberEdit(TIntEdit* Edit) { IntegerEntry(Edit, kCisloRange, {.AllowEmpty = true, .Places = 5}); }
 
 TTerrainItemPanel::TTerrainItemPanel(QWidget* Parent, const char* Name, const char* Caption, const char* GridName,
                                      int MinWidth, int MinHeight, std::int32_t Layer)
@@ -327,7 +322,7 @@ void AddEdgeColumns(TCellGrid* Grid, QWidget* Owner, TIntEditCell*& Bod1, TIntEd
   for (const auto& c : columns) {
     *c.cell = new TIntEditCell(Owner);
     (*c.cell)->setObjectName(QLatin1String(c.name));
-    (*c.cell)->AttrFormat()->SetPlaces(5);
+    IntegerEntry((*c.cell)->Data(), kCisloRange, {.AllowEmpty = true, .Places = 5});
     (*c.cell)->SetMaxLength(5);
     TColumn* column = Grid->Columns().Add();
     column->SetCell(*c.cell);
@@ -438,8 +433,7 @@ TIntEdit* AddNumberRow(QWidget* Dialog, QBoxLayout* Layout) {
   number->addWidget(new QLabel(QStr("Číslo:"), Dialog));
   auto* edit = new TIntEdit(Dialog);
   edit->setObjectName(QStringLiteral("IE_CisloBodu"));
-  SetupNumberEdit(edit);
-  edit->AttrRange()->SetAllowEmpty(false);
+  IntegerEntry(edit, kCisloRange, {.Places = 5});
   number->addWidget(edit);
   number->addStretch();
   Layout->addLayout(number);

@@ -54,6 +54,9 @@ inline constexpr std::int32_t kLayerKubaturyBody = 9;
 inline constexpr std::int32_t kMaxPocetBodu = 1000;
 inline constexpr std::int32_t kMaxPocetVrtu = 100;
 inline constexpr std::int32_t kMaxCisloBodu = 9999;
+// The number of an item as its edits take it, in their five places: the generated items' numbers
+// above the users' too.
+inline constexpr TEntryRange kCisloRange{1, 99999};
 
 // What a panel asks of the main window.
 struct TTerrainPanelHost {

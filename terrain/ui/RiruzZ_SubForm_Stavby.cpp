@@ -1,5 +1,6 @@
 #include "RiruzZ_SubForm_Stavby.h"
 
+#include "QL_EditLimits.h"
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
@@ -91,13 +92,10 @@ TSubForm_Stavby::TSubForm_Stavby(QWidget* Parent, bool AKubatury)
   FE_Offset->AttrRange()->SetAllowEmpty(false);
   FE_Offset->SetExitChecks(ecFormat | ecRange);
   IE_CisloBodu = AddSetting<TIntEdit>(VeltGroupBox1, Nastaveni, 2, "IE_CisloBodu", "Poč. číslování bodů:", nullptr);
-  IE_CisloBodu->AttrRange()->SetMin(1);
-  IE_CisloBodu->AttrRange()->SetMax(kMaxCisloBodu);
-  IE_CisloBodu->AttrRange()->SetAllowEmpty(false);
+  IntegerEntry(IE_CisloBodu, {1, kMaxCisloBodu});
   IE_CisloBodu->SetExitChecks(ecFormat | ecRange);
   IE_CisloHran = AddSetting<TIntEdit>(VeltGroupBox1, Nastaveni, 3, "IE_CisloHran", "Poč. číslování hran:", nullptr);
-  IE_CisloHran->AttrRange()->SetMin(1);
-  IE_CisloHran->AttrRange()->SetAllowEmpty(false);
+  IntegerEntry(IE_CisloHran, kCisloRange);
   IE_CisloHran->SetExitChecks(ecFormat | ecRange);
   CB_Dopocti = new QCheckBox(QStr("Dopočítávat výšku při interaktivním zadání"), VeltGroupBox1);
   CB_Dopocti->setObjectName(QStringLiteral("CB_Dopocti"));

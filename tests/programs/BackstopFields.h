@@ -1,9 +1,10 @@
 #pragma once
 // The numeric entries the sweeps find bound by nothing but the backstop: no quantity gave the entry
 // its bound (its limit is still kAnyQuantityLimit) and its own range reaches the backstop on a
-// side, so it takes any number up to 10^15 of whatever it holds. Every such entry is one that was
-// made without its quantity; the table names the few that have no quantity on purpose, each with
-// the reason. A program is named by its launcher, a place by a part of the dialog's class and
+// side, so it takes any number up to 10^15 of whatever it holds; or a count, a field or a grid's
+// integer column, whose range reaches the ends of 32 bits on a side. Every such entry is one that
+// was made without its quantity or its range; the table names the few that have none on purpose,
+// each with the reason. A program is named by its launcher, a place by a part of the dialog's class and
 // caption as the dialog sweep names it (or the mode's caption, for a frame), a field by its caption
 // as its warnings name it or by its object name.
 //
@@ -40,6 +41,13 @@ inline bool BoundOnlyByBackstop(const TCustomFloatEdit& Edit) {
   if (velt::EditLimit(&Edit) < velt::kAnyQuantityLimit) return false;
   const TFloatRangeAttr* range = Edit.AttrRange();
   return range->Min() <= -velt::kAnyQuantityLimit || range->Max() >= velt::kAnyQuantityLimit;
+}
+
+// Whether a count is bound by nothing but its 32 bits: no range was given it on a side (an
+// integer entry made without IntegerEntry).
+inline bool BoundOnlyByBackstop(const TCustomIntEdit& Edit) {
+  const TIntRangeAttr* range = Edit.AttrRange();
+  return range->Min() <= -2147483647 || range->Max() >= 2147483647;
 }
 
 // Whether the table names the field of the place of the program (its launcher, maybe followed by

@@ -19,11 +19,17 @@
 // field. 1e90 is refused, naming the field, by every field; 0 and -1 are refused naming the field,
 // or taken where they mean something there (listed with the reason in DialogValues.h; the check of
 // what follows from them is the dialog's or the analysis's); a letter is dropped. Into each count,
-// 1e90 and a letter are typed: both are refused naming the field. A number whose only bound is the
-// backstop is a fault but where BackstopFields.h names it with the reason. Whatever was typed, the
-// dialog stays inside the small screen with its OK and Storno buttons, and Storno pressed over a
-// field holding 1e90 leaves the dialog. Each kind of dialog (its class and caption) is typed into
-// once a sweep.
+// 1e90 and a letter are typed: both are refused naming the field; so too into the first row's cell
+// of each integer column. A number whose only bound is the backstop, or a count or integer column
+// without a range, is a fault but where BackstopFields.h names it with the reason. Whatever was
+// typed, the dialog stays inside the small screen with its OK and Storno buttons, and Storno pressed
+// over a field holding 1e90 leaves the dialog. Each kind of dialog (its class and caption) is typed
+// into once a sweep.
+//
+// The sweep says what it never reaches: every dialog the program declares (in its own folders) that
+// no button opens is printed, as "never opened by a button: <program> / <class>", and is a fault
+// unless kReachedElsewhere names it with the test that types into its fields instead (one it names
+// with no test is printed again, as "never reached by a test").
 //
 // VELT_BUTTON_PROGRAM runs one program only; VELT_BUTTON_LIST prints every button pressed or
 // command given and what it did, and every dialog field typed into.
@@ -83,8 +89,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -235,6 +245,230 @@ bool InsideScreen(const QRect& Place) {
   return screen && screen->availableGeometry().contains(Place);
 }
 
+// The dialog classes typed into in this run of the test program, of every sweep.
+std::set<std::string>& OpenedDialogs() {
+  static std::set<std::string> opened;
+  return opened;
+}
+
+// A dialog of a program that no button of the sweep opens (a canvas tool, a table's row, another
+// dialog opens it, or a job the sweep does not hold), and the test that types into its fields
+// instead; none named: no test does yet, and the sweep lists it as never reached.
+struct TDialogReachedElsewhere {
+  const char* Program;
+  const char* Class;
+  const char* Test;
+};
+
+const TDialogReachedElsewhere kReachedElsewhere[] = {
+    {"Dunmar", "TQL_Dlg_1_Blok", "ZaruroShapeFrame.TheDialogInsertsAtTheTopRowAndKeepsWhatWasTypedUnderTheMeshBox"},
+    {"Falvin", "TDlg_Kruh", "CircleDialog.ARadiusOfZeroOrBelowCannotBeConfirmed"},
+    {"Falvin", "TQLZ_Dlg_ExportRozhrani", "ExportRozhraniDialog.CloseAndOkResults"},
+    {"Garnek", "TDeviru_Dlg_NastaveniVypocet", "DeviruMainWindow.TheResultDialogKeepsTheHighBytes"},
+    {"Hestrov", "TVYZ_Dlg_1_Elipsa", "EllipseDialog.TheSemiAxesRangesAndTheDivisions"},
+    {"Hestrov", "TVYZ_Dlg_1_Material", "ReinforcementMaterials.AddingKeepsTheDialogOpenAndRefusesAnEmptyName"},
+    {"Hestrov", "TVYZ_Dlg_1_Verizaa",
+     "ReinforcementDialog.AStartWithinFiveCentimetresOfAnotherIsRefusedWithItsNumber"},
+    {"Jorvek", "TDiDodi_Dlg_1_Blok", "DiDodiBlockParameters.TheDialogShowsTheRowsOfItsBlock"},
+    {"Kavrin", "TBrenzo_Dlg_1_GenerModelar", "LiningDialogs.GeneratorGoesBackToTheChoiceAndInserts"},
+    {"Kavrin", "TBrenzo_Dlg_1_GenerTvar", "LiningDialogs.ParameterDialogStartsWithTheStandardShapeAndItsPicture"},
+    {"Kavrin", "TOsteniZ_Dlg_Vlast", "LiningDialogs.PropertiesComeBackOnlyOnOK"},
+    {"Kavrin", "TOsteni_Dlg_1_Vlozit", "LiningDialogs.InsertDialogPlacesTheOutlineAndInsertsItOnOK"},
+    {"Kavrin", "TOsteni_Dlg_DXFExport", "DxfExportDialog.OkNeedsOneChoiceAndStornoKeepsTheOptions"},
+    {"Kavrin", "TVozevN_Dlg_1_Monitor", "TunnelMonitors.ClosingTheSettingsDialogLeavesTenQuantityRecordsInRowOrder"},
+    {"Kavrin", "TVozevZ_Dlg_RozmerySveta", "LiningDialogs.WorldDimensionsRefuseEmptyOrInvertedRangesAxisByAxis"},
+    {"Kavrin", "TVozev_Dlg_1_Monitor",
+     "KavrinWholePath.TheMonitorAndTheExcavationEnteredInTheirDialogsCloseAsTheClosedFormSays"},
+    {"Kavrin", "TVozev_Dlg_VlozitOsteni",
+     "VozevLinings.TwoPlacementsOfTheSecondShapeDrawWithTheirNumbersAndReferenceLabels"},
+    {"Osmir", "TBrenzo_Dlg_1_DediraPrvek",
+     "KavrinLining.ALiningsBeamAndCircleRemovedAndEnteredAgainOnAComputedJobComputeAndSave"},
+    {"Osmir", "TBrenzo_Dlg_1_Kontakt", "BrenzoContacts.APickedEdgeIsConfirmedInTheDialogAndRefusedTheSecondTime"},
+    {"Osmir", "TBrenzo_Dlg_1_Oblast", "BrenzoRegionDialog.TheTunnelEditionOpensItFromTheButtonTheTableAndTheCanvas"},
+    {"Osmir", "TBrenzo_Dlg_1_Podepreni",
+     "BrenzoSupports.TheDialogRefusesSupportsThatHoldNothingAndValuesNoSupportHas"},
+    {"Osmir", "TBrenzo_Dlg_1_Pritizeni", "BrenzoWholePath.ANewUserEntersTheTaskThroughTheWindow"},
+    {"Osmir", "TBrenzo_Dlg_1_VolnaLinie", "BrenzoFreeLineDialog.EachArcErrorIsShownAndBlocksTheLine"},
+    {"Osmir", "TBrenzo_Dlg_1_VolnyUzel",
+     "BrenzoFreePoints.PridejAddsOnePointPerPressAndXKeepsToTheWorldUnlessUnlimited"},
+    {"Osmir", "TBrenzo_Dlg_1_ZahusLinie",
+     "BrenzoDensificationLines.APickedSegmentOrCircleIsConfirmedAndRefusedTheSecondTime"},
+    {"Osmir", "TBrenzo_Dlg_1_ZahusUzlu",
+     "BrenzoDensificationPoints.APickedPointIsConfirmedInTheDialogAndRefusedTheSecondTime"},
+    {"Osmir", "TBrenzo_Dlg_NastaveniVypocet",
+     "NastaveniGrafikyDlg.FirstStageDeformationsMapTheDisplacementQuantities"},
+    {"Osmir", "TBrenzo_Dlg_NastaveniVypoctu", "NastaveniVypoctuDlg.ArcLengthModesDependOnTheStage"},
+    {"Osmir", "TForm_Progress", "ProgressWindow.BarLabelsAndUnknownSteps"},
+    {"Osmir", "TQL_Dlg_1_Kotva",
+     "BrenzoAnchorDialog.ALineBelowTheInterfacesOpensWithItsLengthAndSlopeAndStoresItsEnd"},
+    {"Pelvar", "TDlg_DXFExport", "PlateDxfExportDialog.BoxesFollowTheBitsAndOkNeedsOneTicked"},
+    {"Pelvar", "TForm_Progress", "PlateProgressForm.MeshTextsThenSolverNumbersThenPlainTexts"},
+    {"Osmir", "TQLZ_Dlg_VstupyVystupy", "VypocetRun.ViewerShowsTheInputAndAnEmptyOutputAfterAFailedRun"},
+    {"Pelvar", "TDS_Dlg_Bod2D", "PointWindow.TheNodeDialogRefusesANodeThatDoesNotExist"},
+    {"Pelvar", "TDS_Dlg_NastaveniRastru",
+     "PlateRasterDialog.AStepOfZeroAndAnAngleOf400AreRefusedAndMinus360Accepted"},
+    {"Pelvar", "TDS_Dlg_Usecka2D", "LineValuesWindow.TheDialogsRefuseEqualPointsAndAMissingLine"},
+    {"Pelvar", "TDlg_1D_Spec", "SpecialAdjustments.EachRadioButtonEnablesItsOwnGroup"},
+    {"Pelvar", "TDlg_2D_Bod", "PointDialog.AddingAndInsertingBeforeTheSameRow"},
+    {"Pelvar", "TDlg_CisloLinie", "LineValuesWindow.TheDialogsRefuseEqualPointsAndAMissingLine"},
+    {"Pelvar", "TDlg_CisloStycniku", "PointWindow.TheNodeDialogRefusesANodeThatDoesNotExist"},
+    {"Pelvar", "TDlg_DS_1Linie", "LineDialog.NewLinesTakeTheSmallestFreeNumbersOneAfterAnother"},
+    {"Pelvar", "TDlg_DS_1Makroprvek", "MacroDialog.BoundaryTextsAreReadOrReportedWhereTheyFail"},
+    {"Pelvar", "TDlg_DS_1Otvor", "OpeningDialog.EditKeepsItsOwnPositionAndRefusesATakenNumber"},
+    {"Pelvar", "TDlg_DS_1Stycnik", "NodeDialog.NewNodesAreCheckedForNumberAndPositionAndKeepTheirValuesForTheNext"},
+    {"Pelvar", "TDlg_DS_1ZatVolneBodove", "FreeLoadDialogs.PointLoadZeroRefusedUpwardAskedSeriesRepeats"},
+    {"Pelvar", "TDlg_DS_1ZatVolneLiniove", "FreeLoadDialogs.LineLoadNeedsTwoPointsAndATrapezoidTakesEitherValue"},
+    {"Pelvar", "TDlg_DS_1ZatVolnePlosne", "FreeLoadDialogs.AreaOutlineMustEncloseAnAreaWithoutCrossing"},
+    {"Pelvar", "TDlg_DS_ObecnaData", "GeneralData.ChangingTheStandardClearsEveryMaterialOnceWithItsMessage"},
+    {"Pelvar", "TDlg_DS_VyberStycniku", "NodeChoice.RowsAreTheNodesByNumberOrThePolygonPointsByPosition"},
+    {"Pelvar", "TDlg_DeskovyDedira", "PlateBeamDialog.FinishRefusesInvalidInputAndPreviousHandsItBackUnchecked"},
+    {"Pelvar", "TDlg_DimMakroprvky", "GeneralData.MacroElementDesignDirectionTwoFollowsDirectionOne"},
+    {"Pelvar", "TDlg_DimObecnaData", "GeneralData.DesignDataRefuseABendAngleOutsideItsRangeAndMissingSteels"},
+    {"Pelvar", "TDlg_DopocetC1C2",
+     "MacroDialog.TheSubsoilFollowsFromTheDeformationModulusAndRefusesPoissonRatiosOutsideTheRange"},
+    {"Pelvar", "TDlg_Kombinace", "Combinations.TheNameProposalJoinsTheUsedLoadCases"},
+    {"Pelvar", "TDlg_KombinaceTable", "Combinations.TheTableDialogChecksRowsAgainstEarlierOnesAndReplacesAll"},
+    {"Pelvar", "TDlg_Moznosti", "PlateOptionsEntry.TheGridAndSnapsGoToTheDrawingAndBack"},
+    {"Pelvar", "TDlg_NastaveniKresby", "DrawingSettingsDialog.OkWritesEveryBoxCancelLeavesTheFlags"},
+    {"Pelvar", "TDlg_PredVypoctem", "Assignment.BeforeAnalysisShowsWhyTheDesignCannotRunAndKeepsItsFlag"},
+    {"Pelvar", "TDlg_PrirazeniLinii", "Assignment.NoTickedGroupKeepsTheDialogOpen"},
+    {"Pelvar", "TDlg_PrirazeniMakroprvku", ""},
+    {"Pelvar", "TDlg_PrirazeniStycniku", ""},
+    {"Pelvar", "TDlg_PrurezCiselne", "PlateNumericSection.AnEmptyDescriptionRefusesOkAndOkHandsTheValuesBack"},
+    {"Pelvar", "TDlg_TypDedirau", "PlateBeamDialog.TheLineDialogsBeamStepsRunTheseDialogs"},
+    {"Pelvar", "TDlg_VyberOdDo", "ToggleButtonDialog.ARangeAddsItsNumbersAndLeavesTheOthersDown"},
+    {"Pelvar", "TDlg_VyberZatLinie", "LoadChoice.DeletingShowsOnlyTheDeleteButtonAtTheTopAndCancelChoosesNothing"},
+    {"Pelvar", "TDlg_VyberZatMakroprvku",
+     "LoadChoice.AMacroElementPlaneLoadShowsItsPointsAndAUniformOneOnlyItsValue"},
+    {"Pelvar", "TDlg_ZatDefLinie", "LineLoadDialogs.DeformationOnlyWhereFixed"},
+    {"Pelvar", "TDlg_ZatDefStycniku",
+     "NodeDeformationDialog.OnlyFixedComponentsAreOfferedAndADisabledOneIsStoredAsZero"},
+    {"Pelvar", "TDlg_ZatSilLinie", "LineLoadDialogs.PointLoadMayStandAnywhereOnTheLine"},
+    {"Pelvar", "TDlg_ZatSilMakroprvku", "MacroLoadDialogs.PlanePointsAreCheckedAfterTheValuesInTheirOrder"},
+    {"Pelvar", "TDlg_ZatSilStycniku",
+     "NodeLoadDialogs.ZeroValuesAreRefusedBeforeTheUpwardQuestionAndOnlyYesStoresAnUpwardLoad"},
+    {"Pelvar", "TDlg_ZatStav", "LoadCases.RefusedNamesSelfWeightAndCoefficientsLeaveTheListAlone"},
+    {"Pelvar", "TDlg_ZatTepLinie", "LineLoadDialogs.TemperatureNeedsABeamAndOneLoadPerLine"},
+    {"Pelvar", "TDlg_ZatTepMakroprvku",
+     "MacroTemperatureDialog.TheThicknessButtonTakesTheMacroElementsThicknessOrNamesAMissingOne"},
+    {"Pelvar", "TForm_VyberPrirazeni", "PlateWindow.PropertyAssignmentAsksForAnExistingPatternNode"},
+    {"Pelvar", "TSPDBtnDlg", "ToggleButtonDialog.RowsFollowTheColumnsGivenOrChosenAndTheFormFitsThem"},
+    {"Pelvar", "TSubForm_ZatDefLinii", "LineLoadDialogs.TablesShowTheValuesTheKindUses"},
+    {"Pelvar", "TSubForm_ZatSilMakroprvku",
+     "MacroLoadDialogs.AUniformSeriesNeedsAnExistingMacroElementAndLeavesZeroPointsInThePrototype"},
+    {"Pelvar", "TSubForm_ZatStycniku",
+     "NodeDeformationDialog.OnlyFixedComponentsAreOfferedAndADisabledOneIsStoredAsZero"},
+    {"Pelvar", "TSubForm_ZatTepLinii", "LineLoadDialogs.TablesShowTheValuesTheKindUses"},
+    {"Pelvar", "TSubForm_ZatTepMakroprvku", ""},
+    {"Pelvar", "TSubForm_ZatVolneBodove", "PlateLineFreeLoads.TheTableWindowShowsTheLineAndFreeLoadTables"},
+    {"Pelvar", "TSubForm_ZatVolneLiniove", "FreeLoadDialogs.TablesShowTheValuesOfTheTypeAndTheFocusedLoadsPoints"},
+    {"Pelvar", "TSubForm_ZatVolnePlosne", "FreeLoadDialogs.TablesShowTheValuesOfTheTypeAndTheFocusedLoadsPoints"},
+    {"Pelvar", "TSubform_ZatSilLinii", "LineLoadDialogs.TablesShowTheValuesTheKindUses"},
+    {"Rudok", "TDlg_1LiniovaStavba",
+     "RiruzStructuresAsANewUser.PointAndLinearStructuresEnteredLaunchedSavedAndOpenedAgain"},
+    {"Rudok", "TDlg_1RariruNaLinii",
+     "RiruzStructuresAsANewUser.PointAndLinearStructuresEnteredLaunchedSavedAndOpenedAgain"},
+    {"Rudok", "TDlg_1RariruStavba",
+     "RiruzStructuresAsANewUser.PointAndLinearStructuresEnteredLaunchedSavedAndOpenedAgain"},
+    {"Rudok", "TDlg_DXFExport", "DXFExportDialog.WithoutAModelOnlyPointsAndEdgesAndOKNeedsOnePart"},
+    {"Rudok", "TDlg_TR_3D_BodKubatury", "RiruzVolumesRoad.TheGeneratedTerrainTakenOverIsTheModifiedTerrainsStart"},
+    {"Rudok", "TDlg_TR_BodLinie",
+     "RiruzStructuresAsANewUser.PointAndLinearStructuresEnteredLaunchedSavedAndOpenedAgain"},
+    {"Rudok", "TDlg_TR_HranaKubatury", "VolumeEdges.TheDialogsChecksInTheirOrder"},
+    {"Rudok", "TDlg_TR_PracOkno", "BasicData.CoordinateSystemRefusesALocalPointOutsideTheWorkingWindow"},
+    {"Rudok", "TDlg_TR_PresunStavbu", "StructuresPanel.MoveTestsThePlaceOnlyWhenTheNumberChanges"},
+    {"Rudok", "TDlg_TR_ProgressBar", "ProgressBar.SetupGivesTheRangeAndTheTextToLabelAndCaption"},
+    {"Rudok", "TDlg_TR_SouradneSystemy", "BasicData.ClearingTheFirstWaterLevelClearsAndDisablesTheSecond"},
+    {"Rudok", "TDlg_TR_VztaznyVrt",
+     "RiruzStructuresAsANewUser.PointAndLinearStructuresEnteredLaunchedSavedAndOpenedAgain"},
+    {"Rudok", "TTR_Dlg_Vrstvy", "RiruzDrawingDialog.LoadsStoresAndKeepsInvalidSizesOpen"},
+    {"Rudok", "TTR_Dlg_ZobrazRozhrani", "Surfaces.BoreholesListEveryInterfaceAndBothWaterTables"},
+    {"Selvan", "TDud2Z_Dlg_1_Iterace",
+     "Dud2AnalysisFrame.TheIterationDialogProposesItsCountAndRefusesZeroAndAboveAThousand"},
+    {"Selvan", "TDud2Z_Dlg_IProfil", ""},
+    {"Tormel", "TZiviraZ_Dlg_1Kh",
+     "PilotaVodorUnos.TheEndPointsOfTheUsersKhStayAndTwoPointsShareADepthByTheSideChosen"},
+    {"Tormel", "TZiviraZ_Dlg_1_Editace", "ZiviraDlgEditace.TheStepButtonsStopAtTheFirstAndTheLastLayer"},
+    {"Vandor", "TDedira_Dlg_1_Pritizeni", "DediraLoads.ASurchargeIsOneABeamCarries"},
+    {"Vandor", "TDedira_Dlg_NastaveniVypocet", "DediraResults.TheSettingsDialogTellsWhenTheChoiceOfResultsChanges"},
+    {"Vandor", "TSubForm_KombiTabulka", "DediraCombinations.TheDecisiveCombinationFollowsEditsDeletionsAndTheTable"},
+    {"Wermit", "TZar1Z_Dlg_1ZadanyTlak",
+     "Zar1Frames.AGivenPressureStartsFromTheNewDocumentsDiagramAndRefusesPointsBelowTheZeroPoint"},
+    {"Zarvok", "TVudidZ_Dlg_Navrh_Rozmeru",
+     "VudidSizeDesignDialog.OkKeepsTheDesignWithItsPressureAndStornoPutsTheGeometryBack"},
+};
+
+// The folders, below the source top, where the program's own dialogs are declared.
+std::vector<std::string> DialogFolders(const std::string& Launcher) {
+  if (Launcher == "Pelvar") return {"programs/Pelvar", "plate"};
+  if (Launcher == "Rudok") return {"programs/Rudok", "terrain/ui"};
+  if (Launcher == "Osmir") return {"programs/Osmir", "fem/ui", "fem/analysis/ui", "fem/mesh/ui", "fem/model/ui"};
+  if (Launcher == "Kavrin") return {"programs/Kavrin", "fem/tunnel/ui"};
+  return {"programs/" + Launcher};
+}
+
+// The dialog classes every header of the source tree declares, with the folder of their header: a
+// class whose base is QDialog or another such class, but for the bases themselves, which are never
+// shown on their own.
+std::vector<std::pair<std::string, std::string>> DeclaredDialogs() {
+  namespace fs = std::filesystem;
+  std::multimap<std::string, std::string> baseOf;
+  std::vector<std::pair<std::string, std::string>> declared;  // folder, class
+  const fs::path top(VELT_SOURCE_DIR);
+  for (const char* root : {"programs", "plate", "terrain", "fem", "geotech", "frames"})
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(top / root)) {
+      if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+      std::ifstream in(e.path());
+      for (std::string line; std::getline(in, line);) {
+        // "class TName : public TBase {" as the headers write a class.
+        if (line.rfind("class ", 0) != 0) continue;
+        const std::size_t colon = line.find(" : public ");
+        if (colon == std::string::npos) continue;
+        const std::string name = line.substr(6, colon - 6);
+        std::string base = line.substr(colon + 10);
+        base = base.substr(0, base.find_first_of(" ,{<"));
+        baseOf.emplace(name, base);
+        declared.emplace_back(fs::relative(e.path().parent_path(), top).generic_string(), name);
+      }
+    }
+  const std::function<bool(const std::string&, int)> dialog = [&](const std::string& Name, int Depth) {
+    if (Name == "QDialog") return true;
+    if (Depth > 8) return false;
+    const auto [from, to] = baseOf.equal_range(Name);
+    return std::any_of(from, to, [&](const auto& b) { return dialog(b.second, Depth + 1); });
+  };
+  std::set<std::string> bases;
+  for (const auto& [name, base] : baseOf)
+    if (base != "QDialog" && dialog(base, 0)) bases.insert(base);
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const auto& [folder, name] : declared)
+    if (dialog(name, 0) && !bases.contains(name)) found.emplace_back(folder, name);
+  return found;
+}
+
+// The program's dialogs that no sweep of this run typed into, each printed.
+std::vector<std::string> DialogsNeverOpened(const std::string& Launcher) {
+  static const std::vector<std::pair<std::string, std::string>> declared = DeclaredDialogs();
+  std::set<std::string> never;
+  const std::vector<std::string> folders = DialogFolders(Launcher);
+  for (const auto& [folder, name] : declared) {
+    const std::string& in = folder;
+    const bool own = std::any_of(folders.begin(), folders.end(), [&](const std::string& f) {
+      return in == f || in.rfind(f + "/", 0) == 0;
+    });
+    if (own && !OpenedDialogs().contains(name)) never.insert(name);
+  }
+  for (const std::string& name : never) std::printf("never opened by a button: %s / %s\n", Launcher.c_str(), name.c_str());
+  std::fflush(stdout);
+  return {never.begin(), never.end()};
+}
+
+const TDialogReachedElsewhere* ReachedElsewhere(const std::string& Launcher, const std::string& Class) {
+  for (const TDialogReachedElsewhere& r : kReachedElsewhere)
+    if (Launcher == r.Program && Class == r.Class) return &r;
+  return nullptr;
+}
+
 // The dialogs typed into during one sweep of a program's window, and what was wrong with them.
 struct TDialogEntries {
   std::string Program;  // the launcher, as the sweep names it
@@ -250,7 +484,7 @@ struct TNumericEntry {
   int Column = -1;
   // The edit the user types into: the field, or the cell's editor once the cell is clicked.
   TCustomTextEdit* Enter() const {
-    if (Grid) return Grid->isVisible() ? velt::test::EnterCell(*Grid, 0, Column) : nullptr;
+    if (Grid) return Grid->isVisible() ? velt::test::EnterNumericCell(*Grid, 0, Column) : nullptr;
     return Field && Field->isVisible() && Field->isEnabled() ? Field.data() : nullptr;
   }
   std::string Name() const {
@@ -305,12 +539,15 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
     // label in it ("K\_h\-") is a label that shows its markup instead of the index.
     if (caption.find('\\') != std::string::npos)
       Entries.Faults.push_back(Name + ": the field is named with its markup, \"" + caption + "\"");
-    const bool count = qobject_cast<TCustomIntEdit*>(edit.data()) != nullptr;
-    if (const auto* number = qobject_cast<TCustomFloatEdit*>(edit.data());
-        number && velt::test::BoundOnlyByBackstop(*number) &&
+    const auto* integer = qobject_cast<TCustomIntEdit*>(edit.data());
+    const bool count = integer != nullptr;
+    const auto* number = qobject_cast<TCustomFloatEdit*>(edit.data());
+    const bool backstop =
+        number ? velt::test::BoundOnlyByBackstop(*number) : integer && velt::test::BoundOnlyByBackstop(*integer);
+    if (backstop &&
         !velt::test::BackstopOnPurpose(Entries.Program, Name, caption, entry.Name()))
       Entries.Faults.push_back(velt::test::BackstopFault(Entries.Program, Name, caption, entry.Name()) +
-                               ": no quantity bounds it");
+                               (count ? ": no range bounds it" : ": no quantity bounds it"));
     const QString before = edit->text();
     const std::vector<const char*> values =
         count ? std::vector<const char*>{"1E90", "x"} : std::vector<const char*>{"1E90", "0", "-1", "x"};
@@ -380,7 +617,7 @@ void TypeIntoDialog(QDialog& D, const std::string& Name, std::vector<std::string
           e->isEnabled() && !e->isReadOnly() && !velt::test::InGrid(e) && !known({e}))
         entries.push_back({e});
     for (TCustomCellGrid* grid : D.findChildren<TCustomCellGrid*>())
-      for (const int column : velt::test::NumericColumns(*grid, 0))
+      for (const int column : velt::test::NumericColumns(*grid, 0, true))
         if (!known({nullptr, grid, column})) entries.push_back({nullptr, grid, column});
     for (std::size_t k = from; k < entries.size(); ++k) typeInto(entries[k]);
   }
@@ -487,6 +724,7 @@ class TPressWatch {
       const QString kind = QString::fromLatin1(dialog->metaObject()->className()) + u'|' + dialog->windowTitle();
       if (Entries && !typing_ && !Entries->Swept.contains(kind)) {
         Entries->Swept.insert(kind);
+        OpenedDialogs().insert(dialog->metaObject()->className());
         const QPointer<QDialog> alive = dialog;
         typing_ = dialog;
         TypeIntoDialog(*dialog, Describe(dialog), typed_, *Entries);
@@ -673,6 +911,14 @@ TEST_P(ButtonSweep, EveryEnabledButtonOfEveryFrameActs) {
                                           std::chrono::minutes(10));
   SweepButtons(program, false);
   if (program.Content) SweepButtons(program, true);
+  for (const std::string& never : DialogsNeverOpened(program.Launcher)) {
+    const TDialogReachedElsewhere* elsewhere = ReachedElsewhere(program.Launcher, never);
+    if (!elsewhere)
+      ADD_FAILURE() << program.Launcher << ": the dialog " << never
+                    << " is opened by no button, and kReachedElsewhere names no test that types into it";
+    else if (!*elsewhere->Test)
+      std::printf("never reached by a test: %s / %s\n", program.Launcher, never.c_str());
+  }
 }
 
 // The commands of the window's menus that may be given in a sweep: not the end of the program, not

@@ -9,7 +9,8 @@
 // verdict unremarked.
 //
 // Every numeric field and numeric grid column of a frame has a bound other than the backstop: its
-// quantity's, or a range of its own (BackstopFields.h names those without one on purpose).
+// quantity's, or a range of its own; every count and integer column a range of its own
+// (BackstopFields.h names those without one on purpose).
 //
 // VELT_RANGE_PROGRAM runs one program only.
 
@@ -278,24 +279,29 @@ bool IsMeaningful(const TRangeProgram& Program, const std::string& Caption, doub
   return false;
 }
 
-// The numeric fields of the frame and the numeric columns of its grids shown: none is bound by the
-// backstop alone, but those the table names.
+// The numeric fields of the frame, its counts and the numeric and integer columns of its grids
+// shown: none is bound by the backstop alone, but those the table names.
 void ExpectBounds(QWidget& Frame, const QList<TFloatEdit*>& Fields, const std::string& Program,
                   const std::string& Mode) {
-  const auto expect = [&](const TCustomFloatEdit& Edit, const std::string& Caption, const std::string& Name) {
+  const auto expect = [&](const auto& Edit, const std::string& Caption, const std::string& Name) {
     if (velt::test::BoundOnlyByBackstop(Edit) && !velt::test::BackstopOnPurpose(Program, Mode, Caption, Name))
-      ADD_FAILURE() << velt::test::BackstopFault(Program, Mode, Caption, Name) << ": no quantity bounds it";
+      ADD_FAILURE() << velt::test::BackstopFault(Program, Mode, Caption, Name) << ": nothing but the backstop bounds it";
   };
   for (const TFloatEdit* field : Fields)
     expect(*field, FieldCaption(field).toStdString(), field->objectName().toStdString());
+  for (const TCustomIntEdit* count : Frame.findChildren<TCustomIntEdit*>())
+    if (count->isVisible() && count->isEnabled() && !count->isReadOnly() && !velt::test::InGrid(count))
+      expect(*count, FieldCaption(count).toStdString(), count->objectName().toStdString());
   for (TCustomCellGrid* grid : Frame.findChildren<TCustomCellGrid*>()) {
     // A grid that only lists its rows has no cell a user types into.
     if (!grid->isVisible() || grid->Mode() != cmTable) continue;
-    for (int c = 0; c < grid->Columns().Count(); ++c)
-      if (auto* cell = dynamic_cast<TFloatEditCell*>(grid->Columns().Items(c)->Cell());
-          cell && grid->Columns().Items(c)->Visible())
-        expect(*cell->Data(), grid->ColumnName(c).toStdString(),
-               grid->objectName().toStdString() + " column " + std::to_string(c));
+    for (int c = 0; c < grid->Columns().Count(); ++c) {
+      if (!grid->Columns().Items(c)->Visible()) continue;
+      const std::string caption = grid->ColumnName(c).toStdString();
+      const std::string name = grid->objectName().toStdString() + " column " + std::to_string(c);
+      if (auto* cell = dynamic_cast<TFloatEditCell*>(grid->Columns().Items(c)->Cell())) expect(*cell->Data(), caption, name);
+      if (auto* cell = dynamic_cast<TIntEditCell*>(grid->Columns().Items(c)->Cell())) expect(*cell->Data(), caption, name);
+    }
   }
 }
 

@@ -126,6 +126,29 @@ TEST(Edits, IntervalTextsOfTheRangeMessage) {
   EXPECT_EQ(RangeMessage(f, "0"), "Hodnota musí být v rozsahu <-5.000, 0), (0, 5.000>.");
 }
 
+// A value whose text is wider than the edit is no value the edit can hold: it is refused with the
+// edit's range, not cut to the places ("1E90" would stand as "1.0E+" and read as 0).
+TEST(Edits, AValueWiderThanTheEditIsRefusedNotCut) {
+  TFloatEdit f;
+  f.AttrFormat()->SetPlaces(5);
+  f.AttrFormat()->SetDecPlaces(2);
+  f.AttrRange()->SetMin(-9.99);
+  f.AttrRange()->SetMax(99.99);
+  const struct {
+    const char* Typed;
+    const char* Shown;  // nullptr: refused
+  } cases[] = {{"1.5", "1.50"}, {"99.99", "99.99"}, {"-9.99", "-9.99"}, {"1E90", nullptr}, {"100", nullptr}};
+  for (const auto& c : cases) {
+    const std::string message = RangeMessage(f, QString::fromLatin1(c.Typed));
+    if (c.Shown) {
+      EXPECT_EQ(message, "") << c.Typed;
+      EXPECT_EQ(f.text().toStdString(), c.Shown) << c.Typed;
+    } else {
+      EXPECT_EQ(message, "Hodnota musí být v rozsahu <-9.99, 99.99>.") << c.Typed;
+    }
+  }
+}
+
 TEST(Edits, BoundsAreComparedAtTheShownPrecision) {
   TFloatEdit e;
   e.AttrRange()->SetMin(0.0004);  // shown as 0.000 with three decimals

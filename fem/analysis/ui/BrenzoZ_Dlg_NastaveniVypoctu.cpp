@@ -42,12 +42,12 @@ TFloatEdit* Float(const char* Name, std::int32_t Places, double Min, double Max)
   return e;
 }
 
-TIntEdit* Int(const char* Name, std::int32_t Min = -2147483647, std::int32_t Max = 2147483647) {
+// A count of the solver's; a maximum of iterations below 1 would stop the analysis before its
+// first iteration.
+TIntEdit* Int(const char* Name, const velt::TFieldRange& Range = velt::AtLeast(1)) {
   auto* e = new TIntEdit;
   e->setObjectName(Name);
-  e->AttrRange()->SetMin(Min);
-  e->AttrRange()->SetMax(Max);
-  e->AttrRange()->SetAllowEmpty(false);
+  velt::IntegerEntry(e, Range);
   return e;
 }
 
@@ -135,21 +135,21 @@ TBrenzo_Dlg_NastaveniVypoctu::TBrenzo_Dlg_NastaveniVypoctu(TBrenzoBase* Document
   CB_LineSearch = Check("CB_LineSearch", QStringLiteral("Line search"));
   CB_RespektovatMaterRozhr = Check("CB_RespektovatMaterRozhr", QStringLiteral("Respektovat materiálová rozhraní"));
 
-  IE_RelaxacniFaktor = Int("IE_RelaxacniFaktor", 2, 10);
-  IE_MaxPocetRelaxaci = Int("IE_MaxPocetRelaxaci", 1, 10);
-  IE_MinIterTimeStep = Int("IE_MinIterTimeStep", 1, 100);
+  IE_RelaxacniFaktor = Int("IE_RelaxacniFaktor", {2, 10});
+  IE_MaxPocetRelaxaci = Int("IE_MaxPocetRelaxaci", {1, 10});
+  IE_MinIterTimeStep = Int("IE_MinIterTimeStep", {1, 100});
 
   CX_ArcLengthMethod = Combo("CX_ArcLengthMethod");
   CX_ArcLengthDelkaOblouku = Combo("CX_ArcLengthDelkaOblouku");
   FE_ArcLengthDelkaOblouku = Float("FE_ArcLengthDelkaOblouku", kDecArc, 0, 10);
   CB_ArcLengthOptimalizovatDelkuOblouku = Check("CB_ArcLengthOptimalizovatDelkuOblouku", QStringLiteral("Optimalizovat"));
-  IE_ArcLengthOptimPocetIteraci = Int("IE_ArcLengthOptimPocetIteraci", 1, 100);
+  IE_ArcLengthOptimPocetIteraci = Int("IE_ArcLengthOptimPocetIteraci", {1, 100});
   FE_ArcLengthPomerZatizPosun = Float("FE_ArcLengthPomerZatizPosun", kDecFactor, 0, 1);
   CB_ArcLengthOptimalizovatPomerZatizPosun =
       Check("CB_ArcLengthOptimalizovatPomerZatizPosun", QStringLiteral("Optimalizovat"));
-  IE_ArcLengthRelaxacniFaktor = Int("IE_ArcLengthRelaxacniFaktor", 2, 10);
-  IE_ArcLengthMaxPocetRelaxaci = Int("IE_ArcLengthMaxPocetRelaxaci", 1, 10);
-  IE_ArcLengthMaxPocetVypoctKroku = Int("IE_ArcLengthMaxPocetVypoctKroku", 1, 100);
+  IE_ArcLengthRelaxacniFaktor = Int("IE_ArcLengthRelaxacniFaktor", {2, 10});
+  IE_ArcLengthMaxPocetRelaxaci = Int("IE_ArcLengthMaxPocetRelaxaci", {1, 10});
+  IE_ArcLengthMaxPocetVypoctKroku = Int("IE_ArcLengthMaxPocetVypoctKroku", {1, 100});
 
   CX_MetodaLineSearch = Combo("CX_MetodaLineSearch");
   FE_ToleranceChybyLineSearch = Float("FE_ToleranceChybyLineSearch", kDecTolerance, 0, 100);

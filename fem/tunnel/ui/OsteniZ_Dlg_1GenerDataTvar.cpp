@@ -522,9 +522,7 @@ void TBrenzo_Dlg_1_GenerTvar::BuildRows() {
       row.Integer = new TIntEdit(GB_Parametry);
       row.Integer->setObjectName(QStringLiteral("IE_Param%1").arg(FRows.size()));
       row.Integer->setGeometry(108, y, 40, 21);
-      row.Integer->AttrRange()->SetMin(static_cast<std::int32_t>(def.Min));
-      row.Integer->AttrRange()->SetMax(static_cast<std::int32_t>(def.Max));
-      row.Integer->AttrRange()->SetAllowEmpty(false);
+      velt::IntegerEntry(row.Integer, {def.Min, def.Max});
       row.Integer->SetExitChecks(ecFormat | ecRange);
       row.Integer->OnChangedValue = [this](TCustomTextEdit*) {
         if (!FLoading) Regenerate();

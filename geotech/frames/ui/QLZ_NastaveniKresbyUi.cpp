@@ -182,10 +182,7 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
   IE_DeleniMeritka = new TIntEdit(page);
   IE_DeleniMeritka->setObjectName(QStringLiteral("IE_DeleniMeritka"));
   IE_DeleniMeritka->setGeometry(kEditLeft, 0, kEditWidth, kRowHeight);
-  IE_DeleniMeritka->AttrFormat()->SetPlaces(5);
-  IE_DeleniMeritka->AttrRange()->SetMin(2);
-  IE_DeleniMeritka->AttrRange()->SetMax(100);
-  IE_DeleniMeritka->AttrRange()->SetAllowEmpty(false);
+  IntegerEntry(IE_DeleniMeritka, {2, 100}, {.Places = 5});
   IL_U_DeleniMeritka = unitLabel("IL_U_DeleniMeritka");
   IL_U_DeleniMeritka->SetCaption(QStringLiteral("[-]"));
   L_SrovRovina = label("L_SrovRovina", "Srov. rovina :");

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velt {
 
@@ -196,24 +197,44 @@ void SetFieldRange(TFloatRangeAttr* Range, const TFieldRange& Field, bool AllowE
 }
 
 void QuantityEntry(TCustomFloatEdit* Edit, int Quantity, const TQuantityEntry& How) {
-  const com::ComPtr<units::IFU_Base> unit = QLUnit(Quantity);
+  UnitEntry(Edit, QLUnit(Quantity).Get(), QuantityLimit(Quantity), How);
+}
+
+void UnitEntry(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Limit, const TQuantityEntry& How) {
   if (!How.KeepFormat) {
-    if (unit) {
+    if (Unit) {
       com::ComPtr<format::IFloatFormatAttr> format;
-      if (com::SUCCEEDED(unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
+      if (com::SUCCEEDED(Unit->GetFormat(format.Put())) && format) Edit->AttrFormat()->AssignFromIntf(format.Get());
     }
     if (How.Places >= 0) Edit->AttrFormat()->SetPlaces(How.Places);
     if (How.DecPlaces >= 0) Edit->AttrFormat()->SetDecPlaces(How.DecPlaces);
   }
-  SetEditLimit(Edit, QuantityLimit(Quantity));
+  SetEditLimit(Edit, Limit);
   if (How.Range) SetFieldRange(Edit->AttrRange(), *How.Range, How.AllowEmpty);
-  if (How.UnitLabel && unit) {
-    const QString text = QString::fromStdString(BracketedUnit(Quantity));
+  if (How.UnitLabel && Unit) {
+    std::string name;
+    Unit->GetUnitName(&name);
+    const QString text = QString::fromStdString("[" + name + "]");
     if (auto* index = qobject_cast<TCustomIndexLabel*>(How.UnitLabel))
       index->SetCaption(text);
     else if (auto* label = qobject_cast<QLabel*>(How.UnitLabel))
       label->setText(text);
   }
+}
+
+void IntegerEntry(TCustomIntEdit* Edit, const TFieldRange& Range, const TIntegerEntry& How) {
+  // The smallest int32 is the unset integer, never a value.
+  static constexpr double kLargest = 2147483647;
+  const auto bound = [](double Value) {
+    return static_cast<std::int32_t>(std::clamp(std::round(Value), -kLargest, kLargest));
+  };
+  TIntRangeAttr* range = Edit->AttrRange();
+  range->SetMin(bound(Range.Min));
+  range->SetMax(bound(Range.Max));
+  range->SetIncludeMin(Range.IncludeMin);
+  range->SetIncludeMax(Range.IncludeMax);
+  range->SetAllowEmpty(How.AllowEmpty);
+  if (How.Places >= 0) Edit->AttrFormat()->SetPlaces(How.Places);
 }
 
 }  // namespace velt

@@ -3,6 +3,7 @@
 #include "FClasses.h"
 #include "KVMessage.h"
 #include "QL_Base_2D.h"
+#include "QL_EditLimits.h"
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
@@ -97,6 +98,8 @@ TQLZ_Dlg_ExportRozhrani::TQLZ_Dlg_ExportRozhrani(QWidget* Parent) : QDialog(Pare
   CG_Info->setGeometry(10, 20, 430, 180);
   CG_Info->Appereance().SetHeaderRowCount(2);
   IC_Pocet = new TIntEditCell(this);
+  // Shown only: the number of interfaces of each stage.
+  IntegerEntry(IC_Pocet->Data(), AtLeast(0), {.AllowEmpty = true});
   LC_Nasep = new TLabelCell(this);
   LC_Zarez = new TLabelCell(this);
   struct Col {

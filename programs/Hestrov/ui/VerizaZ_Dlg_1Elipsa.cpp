@@ -140,9 +140,7 @@ TVYZ_Dlg_1_Elipsa::TVYZ_Dlg_1_Elipsa(QWidget* Parent, TCustomGDESchema* Schema, 
   FE_B = LengthEdit(group, "FE_B", TFieldRange{0, kAnyQuantityLimit});
   IE_Deleni = new TIntEdit(group);
   IE_Deleni->setObjectName(QStringLiteral("IE_Deleni"));
-  IE_Deleni->AttrRange()->SetMin(3);
-  IE_Deleni->AttrRange()->SetMax(100);
-  IE_Deleni->AttrRange()->SetAllowEmpty(false);
+  IntegerEntry(IE_Deleni, {3, 100});
   IE_Deleni->SetExitChecks(ecFormat | ecRange);
   int row = 0;
   auto line = [&](const char* Caption, QWidget* Edit, const QString& Unit) {

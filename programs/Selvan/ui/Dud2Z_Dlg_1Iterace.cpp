@@ -3,6 +3,7 @@
 #include "Dud2Z_Vypocet.h"
 #include "FClasses.h"
 #include "KVNumber.h"
+#include "QL_EditLimits.h"
 #include "RCEdits.h"
 
 #include <QGridLayout>
@@ -18,10 +19,7 @@ TDud2Z_Dlg_1_Iterace::TDud2Z_Dlg_1_Iterace(QWidget* Parent) : QDialog(Parent) {
   IE_PocetIteraci = new TIntEdit(this);
   IE_PocetIteraci->setObjectName(QStringLiteral("IE_PocetIteraci"));
   IE_PocetIteraci->SetMaxLength(5);
-  IE_PocetIteraci->AttrRange()->SetMin(0);
-  IE_PocetIteraci->AttrRange()->SetIncludeMin(false);
-  IE_PocetIteraci->AttrRange()->SetMax(1000);
-  IE_PocetIteraci->AttrRange()->SetAllowEmpty(false);
+  IntegerEntry(IE_PocetIteraci, {0, 1000, false});
   IE_PocetIteraci->setText(QStringLiteral("1"));
   grid->addWidget(IE_PocetIteraci, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("[-]"), this), 0, 2);

@@ -428,8 +428,8 @@ TSubForm_Dimenzace::TSubForm_Dimenzace(QWidget* Parent) : QWidget(Parent) {
   LA_HrebikCislo = new QLabel(QString::fromUtf8("Hřebík číslo :"), GB_Dimenzace);
   IE_HrebikCislo = new TIntEdit(GB_Dimenzace);
   IE_HrebikCislo->setObjectName(QStringLiteral("IE_HrebikCislo"));
-  IE_HrebikCislo->AttrFormat()->SetPlaces(5);
-  IE_HrebikCislo->AttrRange()->SetAllowEmpty(false);
+  // The nails' numbers, until the rows of the job give the range.
+  IntegerEntry(IE_HrebikCislo, {1, 1}, {.Places = 5});
   IE_HrebikCislo->setFixedWidth(50);
   nail->addWidget(LA_HrebikCislo);
   nail->addWidget(IE_HrebikCislo);
@@ -602,8 +602,8 @@ void TSubForm_Dimenzace::showEvent(QShowEvent* Event) {
   velt::ScopedFlag loadingGuard(Loading);
   while (TC_Posouzeni->count() > 0) TC_Posouzeni->removeTab(0);
   const TVoviList& rows = Document->GetHrebiky();
-  IE_HrebikCislo->AttrRange()->SetMin(rows.GetBaseIndex());
-  IE_HrebikCislo->AttrRange()->SetMax(std::max(rows.GetBaseIndex(), rows.GetLastIndex()));
+  IntegerEntry(IE_HrebikCislo, {static_cast<double>(rows.GetBaseIndex()),
+                                static_cast<double>(std::max(rows.GetBaseIndex(), rows.GetLastIndex()))});
   loadingGuard.Release();
   if (stage->GetDimenzace().GetCount() > 0) {
     RebuildTabs();

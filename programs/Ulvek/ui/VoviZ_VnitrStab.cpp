@@ -136,7 +136,8 @@ TSubForm_VnitrStab::TSubForm_VnitrStab(QWidget* Parent) : QWidget(Parent) {
   auto* search = new QGridLayout(GB_Optimalizace);
   IE_HrebikCislo = new TIntEdit(GB_Optimalizace);
   IE_HrebikCislo->setObjectName(QStringLiteral("IE_HrebikCislo"));
-  IE_HrebikCislo->AttrRange()->SetMin(1);
+  // The nails' numbers, until the job gives the range.
+  IntegerEntry(IE_HrebikCislo, {1, 1}, {.AllowEmpty = true});
   FE_Uhel = new TFloatEdit(GB_Optimalizace);
   FE_Uhel->setObjectName(QStringLiteral("FE_Uhel"));
   QuantityEntry(FE_Uhel, ql_unit::kAngle, {.Range = FieldRange(TVoviVnitrStab::kUhelRange), .AllowEmpty = true});
@@ -215,7 +216,8 @@ void TSubForm_VnitrStab::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
   TVoviFaze* stage = Stage();
   if (!stage) return;
-  IE_HrebikCislo->AttrRange()->SetMax(std::max(1, Document->GetHrebiky().GetCount()));
+  IntegerEntry(IE_HrebikCislo, {1, static_cast<double>(std::max(1, Document->GetHrebiky().GetCount()))},
+               {.AllowEmpty = true});
   if (stage->GetVnitrStab().GetCount() > 0) {
     RebuildTabs();
     ShowRecord(0);

@@ -168,8 +168,7 @@ TSubForm_ReakcePodl::TSubForm_ReakcePodl(QWidget* Parent) : QWidget(Parent) {
   napeti->addWidget(new QLabel(QStringLiteral("Počet iterací C1, C2 :"), GB_Napeti), 2, 0);
   IE_Iterace = new TIntEdit(GB_Napeti);
   IE_Iterace->setObjectName(QStringLiteral("IE_Iterace"));
-  IE_Iterace->AttrRange()->SetMin(1);
-  IE_Iterace->AttrRange()->SetMax(100);
+  IntegerEntry(IE_Iterace, {1, 100}, {.AllowEmpty = true});
   napeti->addWidget(IE_Iterace, 2, 1);
   napeti->addWidget(new QLabel(QStringLiteral("[-]"), GB_Napeti), 2, 2);
   layout->addWidget(GB_Napeti);
@@ -187,8 +186,7 @@ TSubForm_ReakcePodl::TSubForm_ReakcePodl(QWidget* Parent) : QWidget(Parent) {
   nastaveni->addWidget(new QLabel(QStringLiteral("Počet dělení KP :"), GB_Nastaveni), 0, 0);
   IE_Deleni = new TIntEdit(GB_Nastaveni);
   IE_Deleni->setObjectName(QStringLiteral("IE_Deleni"));
-  IE_Deleni->AttrRange()->SetMin(20);
-  IE_Deleni->AttrRange()->SetMax(100);
+  IntegerEntry(IE_Deleni, {20, 100}, {.AllowEmpty = true});
   nastaveni->addWidget(IE_Deleni, 0, 1);
   CB_VylouceniTahu = new QCheckBox(QStringLiteral("Počítat s vyloučením tahu zeminy"), GB_Nastaveni);
   CB_VylouceniTahu->setObjectName(QStringLiteral("CB_VylouceniTahu"));

@@ -39,11 +39,11 @@ void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1);
 
 TFZatStavBase* Entry(const TFZatStavList& List, std::int32_t I) { return List.GetZatStav(List.GetBaseIndex() + I); }
 
-// The combination coefficient: a ratio of either sign in five places, two decimals, not empty.
+// The combination coefficient: a ratio of either sign (0 switches a load case off, a negative one
+// reverses it) within what its two decimals show in six places ("-99.99"), never empty.
 void CoefFormat(TFloatEditCell* Cell) {
-  QuantityEntry(Cell->Data(), ql_unit::kRatio2, {.Places = 5, .DecPlaces = 2});
+  QuantityEntry(Cell->Data(), ql_unit::kRatio2, {.Places = 6, .DecPlaces = 2, .Range = TFieldRange{-99.99, 99.99}});
   Cell->AttrFormat()->SetAbsMin(0.01);
-  Cell->AttrRange()->SetAllowEmpty(false);
 }
 
 // The value of an edit still open in the grid, as if the user had left the cell: OK then takes
@@ -417,7 +417,8 @@ TDlg_1Kombi::TDlg_1Kombi(TSubForm_Kombi* AList) : QDialog(AList), List(AList) {
   LA_Cislo = new QLabel(Q("Číslo kombinace:"), this);
   IE_Cislo = new TIntEdit(this);
   IE_Cislo->setObjectName(QStringLiteral("IE_Cislo"));
-  IE_Cislo->AttrRange()->SetAllowEmpty(false);
+  // A combination's number is positive, as the numbers the dialog gives are.
+  IntegerEntry(IE_Cislo, AtLeast(1));
   LA_Cislo->setVisible(!(options & kKombiNoNumber));
   IE_Cislo->setVisible(!(options & kKombiNoNumber));
   buttons->addWidget(LA_Cislo);
@@ -574,6 +575,7 @@ TSubForm_KombiTabulka::TSubForm_KombiTabulka(TSubForm_Kombi* AList) : QDialog(AL
   CB_Provozni = new QCheckBox(Q("&provozní (bez uvažování součinitelů ZS)"), group);
   CB_Extremni = new QCheckBox(Q("&extrémní (s uvažováním součinitelů ZS)"), group);
   IE_Cislo = new TIntEdit(group);
+  IntegerEntry(IE_Cislo, AtLeast(1));
   grid->addWidget(new QLabel(Q("Název kombinace :"), group), 0, 0);
   grid->addWidget(TE_Nazev, 0, 1);
   grid->addWidget(CB_Provozni, 1, 1);

@@ -415,9 +415,7 @@ TViziv_Dlg_Beton::TViziv_Dlg_Beton(QWidget* Parent) : QDialog(Parent) {
   IE_TypJiny = new TIntEdit(static_cast<QWidget*>(this));
   IE_TypJiny->setObjectName(QStringLiteral("IE_TypJiny"));
   IE_TypJiny->setGeometry(172, y - 24, 60, 21);
-  IE_TypJiny->AttrRange()->SetMin(80);
-  IE_TypJiny->AttrRange()->SetMax(500);
-  IE_TypJiny->AttrRange()->SetAllowEmpty(false);
+  IntegerEntry(IE_TypJiny, {80, 500});
   AddButtons(this, y + 6);
 }
 

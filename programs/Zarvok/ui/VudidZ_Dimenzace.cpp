@@ -68,9 +68,7 @@ TFloatEdit* Float(QWidget* Parent, const char* Name, int Quantity, const TEntryR
 TIntEdit* Int(QWidget* Parent, const char* Name) {
   auto* e = new TIntEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  e->AttrRange()->SetMin(static_cast<std::int32_t>(TVudid_Dimenzace::kPocetRange.Min));
-  e->AttrRange()->SetMax(static_cast<std::int32_t>(TVudid_Dimenzace::kPocetRange.Max));
-  e->AttrRange()->SetAllowEmpty(false);
+  IntegerEntry(e, TVudid_Dimenzace::kPocetRange);
   return e;
 }
 

@@ -1,6 +1,7 @@
 #include "WallRecords.h"
 
 #include "ComUtils.h"
+#include "QL_EditLimits.h"
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
@@ -17,13 +18,7 @@ using namespace velt;
 
 void BarCountEntry(TCustomIntEdit* Edit) {
   // Room for the upper bound and for what is typed beyond it, which the range check then names.
-  Edit->AttrFormat()->SetPlaces(11);
-  TIntRangeAttr* range = Edit->AttrRange();
-  range->SetMin(kMinBarsPerMetre);
-  range->SetMax(kMaxBarsPerMetre);
-  range->SetIncludeMin(true);
-  range->SetIncludeMax(true);
-  range->SetAllowEmpty(false);
+  IntegerEntry(Edit, {kMinBarsPerMetre, kMaxBarsPerMetre}, {.Places = 11});
 }
 
 TSubForm_WallRecords::TSubForm_WallRecords(QWidget* Parent) : TSubForm_Vypocet_Base(Parent) {

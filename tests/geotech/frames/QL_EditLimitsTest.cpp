@@ -1,5 +1,6 @@
 // An entry made through the one call takes its quantity's unit and bound, and the range of its own
-// within that bound.
+// within that bound; an integer entry made through its twin takes its range, read as a decimal
+// entry reads.
 #include "QL_EditLimits.h"
 
 #include "FConst.h"
@@ -60,6 +61,51 @@ TEST(QuantityEntry, BoundsTheEntryByItsQuantityAndItsOwnRange) {
   }
   QLUnitsExit();
   CompareTolerance = saved;
+}
+
+struct TIntegerCase {
+  const char* What;
+  TFieldRange Range;
+  bool AllowEmpty;
+  const char* Typed;
+  const char* Refusal;  // the warning, nullptr where the value is taken
+  int Value;            // the value taken
+};
+
+const TIntegerCase kIntegerCases[] = {
+    {"blanks around a count are no part of it", {1, 100}, false, " 3 ", nullptr, 3},
+    {"a tab after it neither", {1, 100}, false, "3\t", nullptr, 3},
+    {"a count at its upper bound", {1, 100}, false, "100", nullptr, 100},
+    {"a count past its upper bound", {1, 100}, false, "101", "Hodnota musí být v rozsahu <1, 100>.", 0},
+    {"a count below its lower bound, blanks around it", {1, 100}, false, " 0 ", "Hodnota musí být v rozsahu <1, 100>.", 0},
+    {"a count above an open 0 refuses 0", {0, 1000, false}, false, "0", "Hodnota musí být v rozsahu (0, 1000>.", 0},
+    {"a count above an open 0 takes 1", {0, 1000, false}, false, "1", nullptr, 1},
+    {"a blank between digits is no number", {1, 100}, false, "1 0", "Je očekáváno číslo.", 0},
+    {"blanks alone are no count", {1, 100}, false, "  ", "Je očekáváno číslo.", 0},
+    {"blanks alone are an empty field where it may be empty", {1, 100}, true, "  ", nullptr, UnsetInt()},
+};
+
+TEST(IntegerEntry, TakesItsRangeAndReadsACountWithBlanksAroundIt) {
+  for (const TIntegerCase& c : kIntegerCases) {
+    TIntEdit edit;
+    IntegerEntry(&edit, c.Range, {.AllowEmpty = c.AllowEmpty});
+    std::string refusal;
+    edit.OnInvalidValue = [&](TCustomTextEdit*, const QString& Text) { refusal = Text.toStdString(); };
+    edit.setText(QString::fromLatin1(c.Typed));
+    const bool taken = edit.PassesChecks(ecFormat | ecRange);
+    if (c.Refusal) {
+      EXPECT_FALSE(taken) << c.What;
+      EXPECT_EQ(refusal, c.Refusal) << c.What;
+    } else {
+      EXPECT_TRUE(taken) << c.What << ": " << refusal;
+      EXPECT_EQ(edit.Value(), c.Value) << c.What;
+    }
+  }
+  // A bound beyond 32 bits is cut to them, short of the unset integer.
+  TIntEdit wide;
+  IntegerEntry(&wide, {-1e12, 1e12});
+  EXPECT_EQ(wide.AttrRange()->Min(), -2147483647);
+  EXPECT_EQ(wide.AttrRange()->Max(), 2147483647);
 }
 
 }  // namespace

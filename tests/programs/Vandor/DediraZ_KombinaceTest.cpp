@@ -5,6 +5,7 @@
 
 #include "DediraZ_Kombinace.h"
 #include "DialogTestUtil.h"
+#include "FieldTyping.h"
 #include "GridClicks.h"
 #include "KVMessage.h"
 #include "ProfilDocs.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,14 @@ struct CombinationWindow : Window {
     std::vector<std::int32_t> n;
     for (std::int32_t i = 0; i < List().GetCount(); ++i) n.push_back(At(i).Number);
     return n;
+  }
+  // The dialog of a new combination, shown as "Přidat" shows it.
+  std::unique_ptr<TDlg_1Kombi> ShownAddDialog() {
+    auto dialog = std::make_unique<TDlg_1Kombi>(Frame->List);
+    dialog->Setup(1, -1);
+    dialog->show();
+    QApplication::processEvents();
+    return dialog;
   }
   // Adds one combination per entry of Kinds (service, extreme) in one dialog opening.
   void Add(std::initializer_list<std::pair<bool, bool>> Kinds) {
@@ -203,10 +213,8 @@ TEST(DediraCombinations, AClickTicksALoadCaseAndASecondAddKeepsTheTicks) {
   CombinationWindow w;
   MessageLog log;
   ASSERT_NE(w.Frame, nullptr);
-  TDlg_1Kombi dialog(w.Frame->List);
-  dialog.Setup(1, -1);
-  dialog.show();
-  QApplication::processEvents();
+  const std::unique_ptr<TDlg_1Kombi> shown = w.ShownAddDialog();
+  TDlg_1Kombi& dialog = *shown;
   TCellGrid& grid = *dialog.CG_ZatStavy;
   velt::test::ClickCell(grid, 1, 0);
   EXPECT_TRUE(dialog.Items[1].Considered);
@@ -267,6 +275,46 @@ TEST(DediraCombinations, TheTableTakesClicksAndTypedCoefficients) {
   ASSERT_EQ(k.GetCount(), 1);
   EXPECT_DOUBLE_EQ(k.GetTerm(k.GetBaseIndex())->Coef, 1.5);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The coefficient of a considered load case, typed into its cell and left, then the combination
+// added: a number its cell cannot show (1e90, which the cell would cut to "1.0E+" and read as 0; 100)
+// is refused naming the column, and the coefficient in use stays; a term switched off (0) or
+// reversed (-1) is a coefficient a combination may hold, and is taken.
+TEST(DediraCombinations, TheCoefficientCellRefusesANumberItCannotShow) {
+  CombinationWindow w;
+  ASSERT_NE(w.Frame, nullptr);
+  const std::unique_ptr<TDlg_1Kombi> shown = w.ShownAddDialog();
+  TDlg_1Kombi& dialog = *shown;
+  TCellGrid& grid = *dialog.CG_ZatStavy;
+  velt::test::ClickCell(grid, 0, 0);
+  ASSERT_TRUE(dialog.Items[0].Considered);
+  const struct {
+    const char* Typed;
+    bool Refused;
+    double Coef;
+  } cases[] = {{"1.35", false, 1.35},   {"1e90", true, 1.35},   {"1000", true, 1.35}, {"100", true, 1.35},
+               {"-99.99", false, -99.99}, {"99.99", false, 99.99}, {"-1", false, -1},    {"0", false, 0}};
+  for (const auto& c : cases) {
+    MessageLog log;
+    TCustomFloatEdit* cell = velt::test::EnterCell(grid, 0, 1);
+    ASSERT_NE(cell, nullptr) << c.Typed;
+    velt::test::TypeToFocus(QString::fromLatin1(c.Typed));
+    velt::test::KeyToFocus(Qt::Key_Return);
+    if (c.Refused) {
+      ASSERT_EQ(log.Texts.size(), 1u) << c.Typed;
+      EXPECT_EQ(log.Texts.front(), "Komb. souč.: Hodnota musí být v rozsahu <-99.99, 99.99>.") << c.Typed;
+    } else {
+      EXPECT_TRUE(log.Texts.empty()) << c.Typed << ": " << log.Texts.front();
+    }
+    // What the cell shows then is what the combination added takes.
+    const std::int32_t count = w.List().GetCount();
+    dialog.BB_Pridej->click();
+    ASSERT_EQ(w.List().GetCount(), count + 1) << c.Typed << ": " << (log.Texts.empty() ? "" : log.Texts.back());
+    const TFKombinaceBase& added = w.At(count);
+    ASSERT_EQ(added.GetCount(), 1) << c.Typed;
+    EXPECT_DOUBLE_EQ(added.GetTerm(added.GetBaseIndex())->Coef, c.Coef) << c.Typed;
+  }
 }
 
 }  // namespace
