@@ -90,7 +90,8 @@ TEST(Dud2Import, StagesLinkTheirAnchorsAndSupportsByDepthAndAreNotComputed) {
   EXPECT_DOUBLE_EQ(a1.Sila, 100);
   EXPECT_DOUBLE_EQ(a2->Sila, 180);
   EXPECT_DOUBLE_EQ(a1.Modul, 210000);
-  EXPECT_NEAR(a1.Prumer, std::sqrt(4 * 0.0008 / std::numbers::pi), 1e-12);
+  // 0.0008 m2 is a bar of √(4 · 0.0008 / π) m = 31.915 mm.
+  EXPECT_NEAR(a1.Prumer, 31.915382432, 1e-8);
   // The support of the first stage only is gone from the second.
   EXPECT_EQ(s1.GetPodpory().GetCount(), 1);
   EXPECT_DOUBLE_EQ(s1.GetPodpory().GetItem(1)->Deformace, 2.0);
