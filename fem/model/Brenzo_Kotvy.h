@@ -48,13 +48,14 @@ class TBrenzoKotva : public TVeltObject {
   // of 0 is the least the field shows above it; the readers take no value outside them (the length
   // that of a stage's list, the template item keeping the new item's 0). The head
   // stands within the model's world, which the program lets change under it: only the bound of a
-  // length holds it. The diameter is in mm and the area in mm2.
+  // length holds it. The diameter [mm] and the area [mm2] are held, as their fields hold them, to
+  // the bound of their quantity, a length's.
   static constexpr velt::TEntryRange kHlavaRange{-velt::kLengthLimit, velt::kLengthLimit};
   static constexpr velt::TEntryRange kDelkaRange{0.01, velt::kLengthLimit};
   static constexpr velt::TEntryRange kSklonRange{-90, 360};
   static constexpr velt::TEntryRange kRozestupRange{0.01, velt::kLengthLimit};
-  static constexpr velt::TEntryRange kPrumerRange{0.01, 1000 * velt::kLengthLimit};
-  static constexpr velt::TEntryRange kPlochaRange{0.01, 1000 * velt::kLengthLimit};
+  static constexpr velt::TEntryRange kPrumerRange{0.01, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kPlochaRange{0.01, velt::kLengthLimit};
   static constexpr velt::TEntryRange kERange{0.01, 1e6};
   static constexpr velt::TEntryRange kPredpetiRange{0, velt::kForceLimit};
   // The force of a copy re-tensioned in its stage, which may also pull it back.

@@ -25,8 +25,8 @@ void EnteredItem(TBrenzoKotva& K) {
 // The dialog's ranges, each shown with two decimals: length, spacing, diameter [mm], area [mm2],
 // modulus and tensile stiffness above 0, slope -90 to 360°, prestress (a re-tensioned copy's
 // either way) and rupture force from 0, the thermal expansion coefficient above 0 up to 1, the
-// largest compressive force below 0 or not given; all within the bounds of a length (10^5 m), a
-// modulus (10^6 MPa) and a force (10^6 kN). A stored item holding another is refused; the length
+// largest compressive force below 0 or not given; all within the bounds of their quantities: a
+// length's 10^5 (the diameter's and the area's too), a modulus's 10^6 MPa and a force's 10^6 kN. A stored item holding another is refused; the length
 // where a stage's list is read, for the document's template keeps the new item's 0.
 TEST(KotvaStream, AValueItsDialogWouldRefuseIsAReadError) {
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
@@ -34,8 +34,8 @@ TEST(KotvaStream, AValueItsDialogWouldRefuseIsAReadError) {
   ExpectOnlyTakenValuesRead<TBrenzoKotva>(
       {{"sklon", &TBrenzoKotva::Sklon, {-90, 0, 360}, {nan, inf, -90.01, 360.01}},
        {"rozestup", &TBrenzoKotva::Rozestup, {0.01, 1, 1e5}, {nan, inf, 0, -1, 1.0001e5}},
-       {"průměr", &TBrenzoKotva::Prumer, {0.01, 20, 1e8}, {nan, inf, 0, -20, 1.0001e8}},
-       {"plocha", &TBrenzoKotva::Plocha, {0.01, 314.16, 1e8}, {nan, inf, 0, -1, 1.0001e8}},
+       {"průměr", &TBrenzoKotva::Prumer, {0.01, 20, 1e5}, {nan, inf, 0, -20, 100000.01, 1e8}},
+       {"plocha", &TBrenzoKotva::Plocha, {0.01, 314.16, 1e5}, {nan, inf, 0, -1, 100000.01, 1e8}},
        {"modul", &TBrenzoKotva::E, {0.01, 210000, 1e6}, {nan, inf, 0, -1, 1.0001e6}},
        {"předpětí", &TBrenzoKotva::Predpeti, {0, 100, 1e6}, {nan, inf, -0.01, 1.0001e6}},
        {"pevnost", &TBrenzoKotva::PevnostTah, {0, 1000, 1e6}, {nan, inf, -0.01, 1.0001e6}},
