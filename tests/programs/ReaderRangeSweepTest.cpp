@@ -127,8 +127,8 @@ std::vector<double> RefusedValues(const TEffectiveRange& R) {
   std::vector<double> values = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
   if (R.OwnMax || !R.OwnMin) values.push_back(R.Max + std::max(1.0, std::fabs(R.Max)));
   else values.push_back(R.Min - std::max(1.0, std::fabs(R.Min)));
-  if (R.OwnMax && R.IncludeMax) values.push_back(R.Max + R.StepAboveMax);
-  if (R.OwnMin && R.IncludeMin) values.push_back(R.Min - R.StepBelowMin);
+  if (R.IncludeMax) values.push_back(R.Max + R.StepAboveMax);
+  if (R.IncludeMin) values.push_back(R.Min - R.StepBelowMin);
   if (!R.IncludeMin) values.push_back(R.Min);
   if (!R.IncludeMax) values.push_back(R.Max);
   if (!R.IncludeZero && R.Min < 0 && 0 < R.Max) values.push_back(0);

@@ -730,7 +730,7 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
       {"a", &TTLPosouzeni::A, {0, 1000}, {nan, inf, -0.01, 2000}},  // the user's adhesion
       {"γmψ", &TTLPosouzeni::GamaMpsi, {0.9, 1.5}, {nan, inf, 0.89, 3}},
       {"γa", &TTLPosouzeni::GamaMa, {0.9, 2}, {nan, -inf, 0.89, 4}},
-      {"Rd", &TTLPosouzeni::Rd, {0, 1e6}, {nan, inf, -1}},
+      {"Rd", &TTLPosouzeni::Rd, {0, 1e6}, {nan, inf, -1, 1000000.01}},
   };
   velt::test::ExpectOnlyTakenValuesRead(rows, [](TTLPosouzeni& r) { r.UzivHodnoty = true; });
   // An adhesion taken from the footing soil is within the soil's cohesion range, 0 to 10^4 kPa.
