@@ -4,14 +4,13 @@
 // and left; the job is saved and the place the file keeps that value is found: its double (or
 // float, or int32), as typed or converted to the unit the job stores (mm to m, degrees to radians,
 // kN to MN ...). Where it is found exactly once, NaN, +inf, a value well beyond the entry's range,
-// one step (its last decimal) past each bound of its own and a bound the range excludes are
-// written there in turn, the checksum fitted as the writer
-// fits it, and the file is opened through the window as a user opens a job. The open is refused
-// with the one read error and the job in use stays; or, where it opens, the entry holds a value its
-// range takes. A value the job stores derived from the entry's is found by what changed between
-// two saves, and gets NaN and +inf only. Each program is swept from its new job (with the content
-// its sweeps put in) and, for the programs on a soil profile, from one with a soil, whose analyses
-// open.
+// one step (its last decimal) past each bound it includes, its own or its quantity's, and a bound
+// the range excludes are written there in turn, the checksum fitted as the writer fits it, and the
+// file is opened through the window as a user opens a job. The open is refused with the one read
+// error and the job in use stays; or, where it opens, the entry holds a value its range takes. A
+// value the job stores derived from the entry's is found by what changed between two saves, and
+// gets NaN and +inf only. Each program is swept from its new job (with the content its sweeps put
+// in) and, for the programs on a soil profile, from one with a soil, whose analyses open.
 //
 // The dialogs of list entries the frames open (kDialogRoutes) are swept the same way: from the job
 // as it was, the dialog is opened for a new item, its other fields given values of their own, the
@@ -90,7 +89,7 @@ TEffectiveRange RangeOf(const TCustomFloatEdit& Edit) {
 
 // The values written where the typed one was: NaN, +inf, one beyond the range (above a maximum of the
 // field's own, else below a minimum of its own, else above its quantity's bound), one step past
-// each bound of the field's own that the range includes, and each bound the range excludes.
+// each bound the range includes and each bound it excludes.
 // Entries whose range follows other values of the job that the program lets change under them: a
 // finite value beyond the range the entry shows now is one the program itself saves, so that a
 // reader refusing it would refuse a good job. Only values that are no number are written there.

@@ -26,8 +26,9 @@ void EnteredItem(TBrenzoKotva& K) {
 // modulus and tensile stiffness above 0, slope -90 to 360°, prestress (a re-tensioned copy's
 // either way) and rupture force from 0, the thermal expansion coefficient above 0 up to 1, the
 // largest compressive force below 0 or not given; all within the bounds of their quantities: a
-// length's 10^5 (the diameter's and the area's too), a modulus's 10^6 MPa and a force's 10^6 kN. A stored item holding another is refused; the length
-// where a stage's list is read, for the document's template keeps the new item's 0.
+// length's 10^5 (the diameter's and the area's too), a modulus's 10^6 MPa and a force's 10^6 kN.
+// A stored item holding another is refused; the length where a stage's list is read, for the
+// document's template keeps the new item's 0.
 TEST(KotvaStream, AValueItsDialogWouldRefuseIsAReadError) {
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   using velt::test::ExpectOnlyTakenValuesRead;
@@ -41,7 +42,8 @@ TEST(KotvaStream, AValueItsDialogWouldRefuseIsAReadError) {
        {"pevnost", &TBrenzoKotva::PevnostTah, {0, 1000, 1e6}, {nan, inf, -0.01, 1.0001e6}},
        {"tuhost", &TBrenzoKotva::TuhostTah, {0.01, 10000, 1e6}, {nan, inf, 0, -1, 1.0001e6}},
        {"roztažnost", &TBrenzoKotva::SoucRoztaznosti, {1e-300, 1e-5, 1}, {nan, inf, 0, -1e-5, 1.01}},
-       {"max. tlak", &TBrenzoKotva::RezervaDouble, {UnsetDouble(), -1e6, -100, -0.01}, {nan, -inf, 0, 0.005, 5, -1.0001e6}}},
+       {"max. tlak", &TBrenzoKotva::RezervaDouble, {UnsetDouble(), -1e6, -100, -0.01},
+        {nan, -inf, 0, 0.005, 5, -1.0001e6}}},
       EnteredItem);
   ExpectOnlyTakenValuesRead<TBrenzoKotva>(
       {{"síla dopnutí", &TBrenzoKotva::Predpeti, {-1e6, -50, 1e6}, {nan, -inf, -1.0001e6, 1.0001e6}}},
