@@ -9,7 +9,6 @@
 // the soil's index right after the list (StoreZeminy, LoadZeminy, ResolveZeminy). Main thread only.
 
 #include "FClasses.h"
-#include "KVBackstop.h"
 #include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "QL_ReportItem.h"
@@ -40,12 +39,12 @@ class TTLPosouzeni : public TVeltObject {
   // The ranges the verification's entries take besides the angle of friction (the soil's own
   // range): the user's adhesion 0 to 1000 kPa (one taken from the soil keeps to the soil's
   // cohesion range), its reduction factor 0.9 to 2, the friction's 0.9 to 1.5, the bearing
-  // capacity from 0 (not given). The reader refuses a record holding a value outside one, the
-  // angle of friction outside the soil's range too.
+  // capacity from 0 (not given) within a force's bound, 10^6 kN. The reader refuses a record
+  // holding a value outside one, the angle of friction outside the soil's range too.
   static constexpr velt::TEntryRange kARange{0, 1000};
   static constexpr velt::TEntryRange kGamaMaRange{0.9, 2};
   static constexpr velt::TEntryRange kGamaMpsiRange{0.9, 1.5};
-  static constexpr velt::TEntryRange kRdRange{0, velt::kAnyQuantityLimit};
+  static constexpr velt::TEntryRange kRdRange{0, 1e6};
   // The angle of friction's range, the soil dialog's.
   static velt::TEntryRange PsiRange();
 

@@ -55,6 +55,7 @@ void TTLZadanaSila::Load(TStream& Stream, std::int32_t Context) {
   Fx = ReadDouble(Stream);
   Fz = ReadDouble(Stream);
   Bod = velt::tl::ReadPointDoubles(Stream);
+  velt::RequireInRange({{Fx, kSilaRange}, {Fz, kSilaRange}, {Bod.X, kBodRange}, {Bod.Y, kBodRange}});
 }
 
 void TTLZadanaSila::Store(TStream& Stream, std::int32_t Context) const {

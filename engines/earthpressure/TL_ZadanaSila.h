@@ -8,6 +8,7 @@
 
 #include "FClasses.h"
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 
@@ -39,6 +40,11 @@ class TTLZadanaSila : public TVeltObject {
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TTLZadanaSila> CloneSila() const;
+
+  // The ranges the force's dialog takes: its quantities' bounds. The reader refuses a force
+  // holding another.
+  static constexpr velt::TEntryRange kSilaRange{-velt::kForceLimit, velt::kForceLimit};
+  static constexpr velt::TEntryRange kBodRange{-velt::kLengthLimit, velt::kLengthLimit};
 
   std::uint8_t Flags = 0;
   std::string Nazev;  // empty: the default name is used

@@ -161,6 +161,7 @@ void ReadStabKotvy(TReaderDataFile& File, TStabBase& Document) {
     k.Delka = std::hypot(k.Konec2.X - k.Pocatek.X, k.Konec2.Y - k.Pocatek.Y);
     k.VzdalMeziKotvami = 1.0;
     k.SetSlopeFromPoints();
+    k.RequireEntriesInRange();
     std::int32_t index = -1;
     stage.AddKotva(index, anchor.release());
   }

@@ -1,6 +1,7 @@
 #include "Brenzo_Kotvy.h"
 
 #include "Brenzo_ReportSupp.h"
+#include "ComUtils.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -149,6 +150,20 @@ void TBrenzoKotva::Load(TStream& Stream, std::int32_t Context) {
     SilaRozpery1 = ReadDouble(Stream);
   }
   SoucRoztaznosti = version >= 6 ? ReadDouble(Stream) : 0.00001;
+  // The length is checked where an item of a stage is read: the document's template keeps the new
+  // item's length of 0.
+  velt::RequireInRange({{Hlava.X, kHlavaRange},
+                        {Hlava.Y, kHlavaRange},
+                        {Sklon, kSklonRange},
+                        {Rozestup, kRozestupRange},
+                        {Prumer, kPrumerRange},
+                        {Plocha, kPlochaRange},
+                        {E, kERange},
+                        {Predpeti, Dopnuti ? kSilaDopnutiRange : kPredpetiRange},
+                        {PevnostTah, kPevnostRange},
+                        {TuhostTah, kTuhostRange},
+                        {SoucRoztaznosti, kSoucRoztaznostiRange}});
+  if (!IsUnsetDouble(RezervaDouble)) velt::RequireInRange({{RezervaDouble, kMaxTlakRange}});
 }
 
 void TBrenzoKotva::Store(TStream& Stream, std::int32_t Context) const {
@@ -310,7 +325,9 @@ void TBrenzoKotvaList::Clear() {
 }
 
 TVeltObject* TBrenzoKotvaList::ReadItem(TStream& Stream, std::int32_t Context) {
-  return velt::ReadObjectExpecting(Stream, TBrenzoKotva::StaticClass(), Context).release();
+  std::unique_ptr<TVeltObject> item = velt::ReadObjectExpecting(Stream, TBrenzoKotva::StaticClass(), Context);
+  if (item) velt::RequireInRange({{static_cast<const TBrenzoKotva*>(item.get())->Delka, TBrenzoKotva::kDelkaRange}});
+  return item.release();
 }
 
 std::vector<std::int32_t> TBrenzoKotvaList::IndexesOfKind(std::int32_t Kind) const {

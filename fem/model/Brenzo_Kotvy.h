@@ -9,10 +9,12 @@
 #include "Brenzo_Document.h"
 #include "FClasses.h"
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,29 @@ class TBrenzoKotva : public TVeltObject {
   TBrenzoKotva();
 
   enum : std::int32_t { kKotva = 0, kRozpera = 1, kGeovyztuha = 2 };
+
+  // The ranges the item's dialog takes, each shown with two decimals, so that an open lower bound
+  // of 0 is the least the field shows above it; the readers take no value outside them (the length
+  // that of a stage's list, the template item keeping the new item's 0). The head
+  // stands within the model's world, which the program lets change under it: only the bound of a
+  // length holds it. The diameter [mm] and the area [mm2] are held, as their fields hold them, to
+  // the bound of their quantity, a length's.
+  static constexpr velt::TEntryRange kHlavaRange{-velt::kLengthLimit, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kDelkaRange{0.01, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kSklonRange{-90, 360};
+  static constexpr velt::TEntryRange kRozestupRange{0.01, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kPrumerRange{0.01, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kPlochaRange{0.01, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kERange{0.01, 1e6};
+  static constexpr velt::TEntryRange kPredpetiRange{0, velt::kForceLimit};
+  // The force of a copy re-tensioned in its stage, which may also pull it back.
+  static constexpr velt::TEntryRange kSilaDopnutiRange{-velt::kForceLimit, velt::kForceLimit};
+  static constexpr velt::TEntryRange kPevnostRange{0, velt::kForceLimit};
+  static constexpr velt::TEntryRange kTuhostRange{0.01, velt::kForceLimit};
+  // Shown in exponent form, so above 0 as small as a double is.
+  static constexpr velt::TEntryRange kSoucRoztaznostiRange{std::numeric_limits<double>::min(), 1};
+  // The largest compressive force: below 0, or not given (UnsetDouble).
+  static constexpr velt::TEntryRange kMaxTlakRange{-velt::kForceLimit, -0.01};
 
   std::uint8_t Priznaky = 0;
   TBrenzoKotva* Dalsi = nullptr;      // copy in the next stage; not stored

@@ -77,6 +77,7 @@ void TVozev_Excavation::Load(TStream& Stream, std::int32_t Context) {
   Name = ReadString(Stream);
   Number = ReadInteger(Stream);
   Fraction = ReadDouble(Stream);
+  velt::RequireInRange({{Fraction, kFractionRange}});
   Regions = ReadPart<TLongintList>(Stream, Context);
   BoundaryEdges = ReadPart<TLongintList>(Stream, Context);
   Outline = ReadPart<velt::THXPolygon>(Stream, Context);

@@ -10,6 +10,7 @@
 // the phase keeps one per region of the model topology, in region order.
 
 #include "HXOPoly.h"
+#include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "Vozev_Lists.h"
 
@@ -48,6 +49,10 @@ class TVozev_Excavation : public TVeltObject {
   std::string Name;
   std::int32_t Number = -1;
   double Fraction = 100.0;  // percent of the unloading taken in this phase
+  // The share its entry takes, and the reader with it. A continuation's entry takes no more than
+  // what its predecessors left, but the program lets an earlier share change under it: its reader
+  // holds it to the whole range.
+  static constexpr velt::TEntryRange kFractionRange{0, 100};
   std::unique_ptr<TLongintList> Regions;        // 0-based model regions
   std::unique_ptr<TLongintList> BoundaryEdges;  // topology edges of the outline
   std::unique_ptr<velt::THXPolygon> Outline;

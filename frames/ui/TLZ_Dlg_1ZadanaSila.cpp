@@ -53,7 +53,7 @@ TQL_ZadanaSila::TQL_ZadanaSila(QWidget* Parent) : QDialog(Parent) {
     l->SetCaption(QString::fromUtf8(Text));
     l->setGeometry(10, top + 2, 120, 17);
   };
-  auto floatEdit = [&](const char* Name, const char* Text, int Quantity) {
+  auto floatEdit = [&](const char* Name, const char* Text, int Quantity, const TEntryRange& Range) {
     caption(Text);
     auto* e = new TFloatEdit(GB_Parametry);
     e->setObjectName(QString::fromLatin1(Name));
@@ -62,7 +62,7 @@ TQL_ZadanaSila::TQL_ZadanaSila(QWidget* Parent) : QDialog(Parent) {
     e->SetCapturedEnter(true);
     auto* u = new TIndexLabel(GB_Parametry);
     u->setGeometry(250, top + 2, 60, 17);
-    QuantityEntry(e, Quantity, {.UnitLabel = u, .Places = 11, .DecPlaces = 2});
+    QuantityEntry(e, Quantity, {.UnitLabel = u, .Places = 11, .DecPlaces = 2, .Range = FieldRange(Range)});
     top += 27;
     return e;
   };
@@ -73,10 +73,10 @@ TQL_ZadanaSila::TQL_ZadanaSila(QWidget* Parent) : QDialog(Parent) {
   TE_Nazev->SetMaxLength(18);
   TE_Nazev->SetCapturedEnter(true);
   top += 27;
-  FE_Fx = floatEdit("FE_Fx", "Velikost   F\\_x\\N\\- :", tl::kForceQuantity);
-  FE_Fy = floatEdit("FE_Fy", "Velikost   F\\_z\\N\\- :", tl::kForceQuantity);
-  FE_x = floatEdit("FE_x", "Působiště x :", tl::kLengthQuantity);
-  FE_y = floatEdit("FE_y", "Působiště z :", tl::kLengthQuantity);
+  FE_Fx = floatEdit("FE_Fx", "Velikost   F\\_x\\N\\- :", tl::kForceQuantity, TTLZadanaSila::kSilaRange);
+  FE_Fy = floatEdit("FE_Fy", "Velikost   F\\_z\\N\\- :", tl::kForceQuantity, TTLZadanaSila::kSilaRange);
+  FE_x = floatEdit("FE_x", "Působiště x :", tl::kLengthQuantity, TTLZadanaSila::kBodRange);
+  FE_y = floatEdit("FE_y", "Působiště z :", tl::kLengthQuantity, TTLZadanaSila::kBodRange);
 
   BB_Pridej = new QPushButton(QString::fromUtf8("&Přidej"), this);
   BB_Pridej->setObjectName(QStringLiteral("BB_Pridej"));

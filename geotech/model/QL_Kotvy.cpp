@@ -2,6 +2,7 @@
 
 #include "QL_ReportItem.h"
 #include "HXGeom2D.h"
+#include "KVBackstop.h"
 #include "KVNumber.h"
 #include "OutputStyles.h"
 #include "QL_Units.h"
@@ -64,6 +65,20 @@ void TQLKotva::Load(TStream& Stream, std::int32_t Context) {
   for (double& v : Vysledky2) v = version >= 1 ? ReadReal(Stream) : 0;
   Dopnuti = version >= 2 ? ReadBoolean(Stream) : false;
   for (std::int32_t& i : Indexy) i = version >= 3 ? ReadInteger(Stream) : -1;
+  RequireEntriesInRange();
+}
+
+void TQLKotva::RequireEntriesInRange() const {
+  velt::RequireInRange({{Pocatek.X, kPocatekRange},
+                        {Pocatek.Y, kPocatekRange},
+                        {Delka, kDelkaRange},
+                        {Sklon, kSklonRange},
+                        {VzdalMeziKotvami, kVzdalRange},
+                        {Prumer, Prumer == 0 ? velt::TEntryRange{0, 0} : kPrumerRange},
+                        {Modul, kModulRange},
+                        {Sila, Dopnuti ? kSilaDopnutiRange : kSilaRange},
+                        // Carried for the program, shown nowhere: any number.
+                        {HodnotaProgramu, {-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit}}});
 }
 
 void TQLKotva::Store(TStream& Stream, std::int32_t Context) const {

@@ -7,6 +7,7 @@
 
 #include "QL_ReportItem.h"
 #include "FClasses.h"
+#include "QL_Units.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
@@ -21,6 +22,24 @@ class TQLKotva : public TVeltObject {
   TQLKotva() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 3;
+
+  // The ranges the one-anchor dialog takes, each shown with two decimals; the readers of the
+  // anchors and the imports of older data take no value outside them. The head stands within the
+  // stage's world, which the program lets change under it: only the bound of a length holds it.
+  static constexpr velt::TEntryRange kPocatekRange{-velt::kLengthLimit, velt::kLengthLimit};
+  // Above 0.1 m: the least the field shows above it.
+  static constexpr velt::TEntryRange kDelkaRange{0.11, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kSklonRange{-90, 360};
+  static constexpr velt::TEntryRange kVzdalRange{0.1, velt::kLengthLimit};
+  // A program whose anchors have no diameter keeps 0 there.
+  static constexpr velt::TEntryRange kPrumerRange{1, 1000};
+  static constexpr velt::TEntryRange kModulRange{1000, 1e6};
+  static constexpr velt::TEntryRange kSilaRange{0, velt::kForceLimit};
+  // The force of an anchor re-tensioned in its stage, which may also pull it back.
+  static constexpr velt::TEntryRange kSilaDopnutiRange{-velt::kForceLimit, velt::kForceLimit};
+  // The values the dialog enters within their ranges, else the read error "Chyba při čtení souboru!".
+  void RequireEntriesInRange() const;
+
   // The result bit of the slope-stability analysis in Flags.
   static constexpr std::uint8_t kFlagVysledek = 1u << 3;
 

@@ -26,11 +26,12 @@ class TRodidGeometrie : public TVeltObject, public TQLReportItem {
   static constexpr std::int32_t kVersion = 0;
   // The ranges the geometry's entries take: the radius, the cover and the distance above 0, from
   // the least a length field of two decimals shows (0.01 m: a thousandth would show as 0.00), the
-  // radius within what a drawing can show, the cover and the distance within 45 m; the modulus from 0.01, Poisson's ratio within 0.01 to 0.49. The reader
-  // refuses a job holding a value outside one.
+  // radius within what a drawing can show, the cover and the distance within 45 m; the modulus from
+  // 0.01 within a modulus's bound (10^6), Poisson's ratio within 0.01 to 0.49. The reader refuses a
+  // job holding a value outside one.
   static constexpr velt::TEntryRange kPolomerRange{0.01, 1000};
   static constexpr velt::TEntryRange kNadloziRange{0.01, 45};
-  static constexpr velt::TEntryRange kModulRange{0.01, velt::kAnyQuantityLimit};
+  static constexpr velt::TEntryRange kModulRange{0.01, 1e6};
   static constexpr velt::TEntryRange kNyRange{0.01, 0.49};
 
   // r 1.5, h 2, d 3, one opening, nu 0.3, E 25 MPa, printed.

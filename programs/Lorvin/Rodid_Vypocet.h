@@ -100,11 +100,11 @@ class TRodidVypocet : public TTLDimenzace {
   ~TRodidVypocet() override;
 
   static constexpr std::int32_t kVersion = 0;
-  // The ranges the computation's entries take: the drawing's distortion from 1, the surcharge
-  // from 0, the coefficient of the inflexion point 2.10 to 3.50, the face's displacement 0 to
+  // The ranges the computation's entries take: the drawing's distortion from 1 and the surcharge
+  // from 0, within their quantities' bound (10^6), the coefficient of the inflexion point 2.10 to 3.50, the face's displacement 0 to
   // 1000 mm. The reader refuses a job holding a value outside one.
-  static constexpr velt::TEntryRange kNasobekRange{1, velt::kAnyQuantityLimit};
-  static constexpr velt::TEntryRange kPritizeniRange{0, velt::kAnyQuantityLimit};
+  static constexpr velt::TEntryRange kNasobekRange{1, 1e6};
+  static constexpr velt::TEntryRange kPritizeniRange{0, 1e6};
   static constexpr velt::TEntryRange kKoefInflBoduRange{2.10, 3.50};
   static constexpr velt::TEntryRange kPosunRange{0, 1000};
   // Kresba bits.

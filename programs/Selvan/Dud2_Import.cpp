@@ -178,7 +178,8 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
       a->Pocatek = {0.0, r[0]};
       a->Sila = r[1];
       a->Modul = Value(r[4] * 1000);
-      a->Prumer = std::sqrt(std::max(0.0, 4 * r[5] / std::numbers::pi));
+      // The old data give the area in m2; the diameter is kept in mm, as its field shows it.
+      a->Prumer = 1000 * std::sqrt(std::max(0.0, 4 * r[5] / std::numbers::pi));
       a->Delka = r[6];
       a->Sklon = r[7];
       a->VzdalMeziKotvami = r[8];
@@ -237,9 +238,11 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
         if (a->HodnotaProgramu == -1) {
           there->Dopnuti = true;
           there->Sila = a->Sila;
+          there->RequireEntriesInRange();
         }
         continue;
       }
+      a->RequireEntriesInRange();
       std::int32_t index = -1;
       stage->AddKotva(index, static_cast<TQLKotva*>(a->Clone(0).release()));
       stage->UpdateKotva(index);

@@ -8,6 +8,7 @@
 // of the window writes for every set) so that a set can be filed in the administrator as is.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "WRSystem.h"
 
 #include <array>
@@ -66,6 +67,8 @@ class TDediraNastaveniKresby : public TVeltObject {
   std::array<std::int32_t, kColorCount> Barvy{};
   std::int32_t VelikostPopisu = 3;  // 3 small, 4 medium, 5 large
   double Zkresleni = 1.1;
+  // The exaggeration of the courses its entry takes; the readers refuse another.
+  static constexpr velt::TEntryRange kZkresleniRange{0.5, 10};
   TDediraPohled Pohled;
 
   // The settings base's level: its kind (0 the program's current set, 1 fixed, 2 user) and, for

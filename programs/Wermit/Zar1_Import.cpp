@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -37,7 +38,7 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
     // An anchor's depth as the anchor's entry takes it, from the top of the wall down; one below
     // the bottom of the excavation goes with the others the wall loses there.
     if (!(depth >= top)) throw EReadError("Chyba při čtení souboru!");
-    auto* anchor = new TQLKotva;
+    auto anchor = std::make_unique<TQLKotva>();
     anchor->Pocatek = {0.0, depth};
     anchor->Konec1 = anchor->Konec2 = {1.0, depth};
     anchor->Delka = 5.0;
@@ -46,8 +47,9 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
     anchor->Sila = 100.0;
     anchor->Modul = 210000.0;
     anchor->Prumer = 10.0;
+    anchor->RequireEntriesInRange();
     std::int32_t index = -1;
-    stage.AddKotva(index, anchor);
+    stage.AddKotva(index, anchor.release());
   }
   g.Kotvena = anchors > 0;
   given.Ta = stream->ReadReal();

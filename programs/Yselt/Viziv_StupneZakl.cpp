@@ -47,6 +47,7 @@ void TViziv_StupneZakl::Load(TStream& Stream, std::int32_t Context) {
   Tloustka = ReadReal(Stream);
   PredniVystupek = ReadReal(Stream);
   ZadniVystupek = ReadReal(Stream);
+  velt::RequireInRange({{Tloustka, kTloustkaRange}, {PredniVystupek, kVystupekRange}, {ZadniVystupek, kVystupekRange}});
   for (double* v : {&Obdelnik1.X, &Obdelnik1.Y, &Obdelnik2.X, &Obdelnik2.Y}) *v = ReadDouble(Stream);
   velt::TStreamAdapter adapter(Stream);
   Vypln.Reset();

@@ -29,6 +29,11 @@ class TViziv_StupneZakl : public TVeltObject {
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
+  // The ranges the step's dialog and its drawn dimensions take [m]; the reader refuses a step
+  // holding another.
+  static constexpr velt::TEntryRange kTloustkaRange{0.05, 100};
+  static constexpr velt::TEntryRange kVystupekRange{0, 100};
+
   std::uint8_t Flags = 0;
   double Tloustka = 0.8;
   double PredniVystupek = 0.8;

@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
   first.AddPritizeni(index, load);
   index = -1;
   auto* anchor = new TQLKotva;
+  anchor->Delka = 6;
   anchor->Sila = 80;
   first.AddKotva(index, anchor);
   profile.UpdateFazes();

@@ -148,7 +148,8 @@ TVozev_Dlg_1_Excavation::TVozev_Dlg_1_Excavation(TSubForm_BrenzoItems* APanel, T
   QLabel* unit = nullptr;
   // A share in per cent: the ratio's bound, its own format (two decimals) and unit.
   FE_Deaktivace = AddEditRow(grid, 1, "Deaktivace :", "FE_Deaktivace", TS_ParametryExcavation, ql_unit::kRatio2,
-                             {.KeepFormat = true, .Range = TFieldRange{0, 100}}, nullptr, &unit);
+                             {.KeepFormat = true, .Range = FieldRange(TVozev_Excavation::kFractionRange)}, nullptr,
+                             &unit);
   unit->setText(QStringLiteral("[%]"));
   IL_SeznamOblasti = new QLabel(QStringLiteral("Seznam oblastí:"), TS_ParametryExcavation);
   IL_SeznamOblasti->setObjectName(QStringLiteral("IL_SeznamOblasti"));

@@ -145,21 +145,26 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(TSubForm_KotvyBrenzo* APanel) : QDialog(APanel)
   const int length = ql_unit::kMainLength;
   FE_X = Row(grid, 0, "Počátek X :", "FE_X", length, GB_Parametry);
   FE_Z = Row(grid, 1, "Z :", "FE_Z", length, GB_Parametry);
-  FE_Delka = Row(grid, 2, "Délka :", "FE_Delka", length, GB_Parametry, Above(0));
-  FE_Sklon = Row(grid, 3, "Sklon :", "FE_Sklon", ql_unit::kAngle, GB_Parametry, TFieldRange{-90, 360});
-  FE_Rozestup = Row(grid, 4, "Vzdál. mezi kotvami :", "FE_Rozestup", length, GB_Parametry, Above(0), &LA_Rozestup);
-  FE_Prumer = Row(grid, 5, "Průměr :", "FE_Prumer", kDiameter, GB_Parametry, Above(0));
-  FE_Plocha = Row(grid, 6, "Plocha :", "FE_Plocha", kDiameter, GB_Parametry, Above(0));
+  FE_Delka = Row(grid, 2, "Délka :", "FE_Delka", length, GB_Parametry, FieldRange(TBrenzoKotva::kDelkaRange));
+  FE_Sklon = Row(grid, 3, "Sklon :", "FE_Sklon", ql_unit::kAngle, GB_Parametry, FieldRange(TBrenzoKotva::kSklonRange));
+  FE_Rozestup = Row(grid, 4, "Vzdál. mezi kotvami :", "FE_Rozestup", length, GB_Parametry,
+                    FieldRange(TBrenzoKotva::kRozestupRange), &LA_Rozestup);
+  FE_Prumer = Row(grid, 5, "Průměr :", "FE_Prumer", kDiameter, GB_Parametry, FieldRange(TBrenzoKotva::kPrumerRange));
+  FE_Plocha = Row(grid, 6, "Plocha :", "FE_Plocha", kDiameter, GB_Parametry, FieldRange(TBrenzoKotva::kPlochaRange));
   if (auto* unit = qobject_cast<QLabel*>(FE_Plocha->property("RowUnit").value<QObject*>()))
     unit->setText(QString::fromStdString("[" + QuantityUnit(kDiameter) + "²]"));
   FE_SoucRoztaznosti = Row(grid, 7, "Souč. teplotní roztaž. αt :", "FE_SoucRoztaznosti", ql_unit::kThermalExpansion,
-                           GB_Parametry, Above(0));
+                           GB_Parametry, FieldRange(TBrenzoKotva::kSoucRoztaznostiRange));
   // About 1e-5: in fixed decimals it would show, and read back, as 0, which its range refuses.
   FE_SoucRoztaznosti->AttrFormat()->SetExpAlways(true);
-  FE_Modul = Row(grid, 8, "Modul pružnosti :", "FE_Modul", ql_unit::kMaterialModulus, GB_Parametry, Above(0));
-  FE_Predpeti = Row(grid, 9, "Předpínací síla :", "FE_Predpeti", ql_unit::kForce, GB_Parametry, AtLeast(0));
-  FE_Pevnost = Row(grid, 10, "Síla na mezi přetržení :", "FE_Pevnost", ql_unit::kForce, GB_Parametry, AtLeast(0));
-  FE_Tuhost = Row(grid, 11, "Tuhost průř. v tahu (Eh) :", "FE_Tuhost", kForcePerMetre, GB_Parametry, Above(0));
+  FE_Modul = Row(grid, 8, "Modul pružnosti :", "FE_Modul", ql_unit::kMaterialModulus, GB_Parametry,
+                 FieldRange(TBrenzoKotva::kERange));
+  FE_Predpeti = Row(grid, 9, "Předpínací síla :", "FE_Predpeti", ql_unit::kForce, GB_Parametry,
+                    FieldRange(TBrenzoKotva::kPredpetiRange));
+  FE_Pevnost = Row(grid, 10, "Síla na mezi přetržení :", "FE_Pevnost", ql_unit::kForce, GB_Parametry,
+                   FieldRange(TBrenzoKotva::kPevnostRange));
+  FE_Tuhost = Row(grid, 11, "Tuhost průř. v tahu (Eh) :", "FE_Tuhost", kForcePerMetre, GB_Parametry,
+                  FieldRange(TBrenzoKotva::kTuhostRange));
   CB_UvazKotvuVTlaku = new QCheckBox(QString::fromUtf8("Uvažovat působení v tlaku"), GB_Parametry);
   CB_UvazKotvuVTlaku->setObjectName(QStringLiteral("CB_UvazKotvuVTlaku"));
   grid->addWidget(CB_UvazKotvuVTlaku, 12, 0, 1, 3);
@@ -168,7 +173,7 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(TSubForm_KotvyBrenzo* APanel) : QDialog(APanel)
   FE_MaxTlakovaSila->hide();
   // A compression limit below 0, or none.
   QuantityEntry(FE_MaxTlakovaSila, ql_unit::kForce,
-                {.Range = TFieldRange{-kAnyQuantityLimit, 0, true, false}, .AllowEmpty = true});
+                {.Range = FieldRange(TBrenzoKotva::kMaxTlakRange), .AllowEmpty = true});
   layout->addWidget(GB_Parametry);
 
   CB_Dopnuti = new QCheckBox(QStringLiteral("&Dopnutí kotvy"), this);
@@ -176,7 +181,8 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(TSubForm_KotvyBrenzo* APanel) : QDialog(APanel)
   layout->addWidget(CB_Dopnuti);
   GB_Dopnuti = new QGroupBox(this);
   auto* re = new QGridLayout(GB_Dopnuti);
-  FE_SilaDopnuti = Row(re, 0, "Síla v kotvě :", "FE_SilaDopnuti", ql_unit::kForce, GB_Dopnuti);
+  FE_SilaDopnuti = Row(re, 0, "Síla v kotvě :", "FE_SilaDopnuti", ql_unit::kForce, GB_Dopnuti,
+                       FieldRange(TBrenzoKotva::kSilaDopnutiRange));
   layout->addWidget(GB_Dopnuti);
   LA_Info = new QLabel(this);
   LA_Info->setObjectName(QStringLiteral("LA_Info"));

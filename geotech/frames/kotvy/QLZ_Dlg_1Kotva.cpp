@@ -28,8 +28,8 @@ namespace {
 constexpr char kUnit[] = "QLZ_Dlg_1Kotva";
 constexpr int kForce = 30, kSmallLength = 5, kModulus = 47;
 
-// A field of the anchor in its quantity, with two decimals and the range of its own (none for a
-// place and the force of re-stressing, which the quantity bounds); never empty.
+// A field of the anchor in its quantity, with two decimals and the range its reader takes (none
+// for the head, which the quantity bounds and the stage's world); never empty.
 void AnchorEntry(TFloatEdit* Edit, QLabel* UnitLabel, int Quantity, std::optional<TFieldRange> Range) {
   Edit->AttrRange()->SetAllowEmpty(false);
   QuantityEntry(Edit, Quantity, {.UnitLabel = UnitLabel, .DecPlaces = 2, .Range = Range});
@@ -110,14 +110,14 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(QWidget* Parent) : QDialog(Parent) {
     ++r;
   };
   // The depth's range is the world's, set as the dialog opens.
-  row("Počátek X :", L_PocatekX, FE_PocatekX, ql_unit::kMainLength, std::nullopt);
+  row("Počátek X :", L_PocatekX, FE_PocatekX, ql_unit::kMainLength, FieldRange(TQLKotva::kPocatekRange));
   row("Hloubka :", L_PocatekZ, FE_PocatekZ, ql_unit::kMainLength, std::nullopt);
-  row("Délka :", L_Delka, FE_Delka, ql_unit::kMainLength, Above(0.1));
-  row("Sklon :", L_Sklon, FE_Sklon, ql_unit::kAngle, TFieldRange{-90, 360});
-  row("Vzdál. mezi kotv. :", L_Vzdal, FE_VzdalMeziKotvami, ql_unit::kMainLength, AtLeast(0.1));
-  row("Průměr:", L_Prumer, FE_Prumer, kSmallLength, TFieldRange{1, 1000});
-  row("Modul pružnosti :", L_Modul, FE_Modul, kModulus, AtLeast(1000));
-  row("Síla :", L_Sila, FE_Sila, kForce, AtLeast(0));
+  row("Délka :", L_Delka, FE_Delka, ql_unit::kMainLength, FieldRange(TQLKotva::kDelkaRange));
+  row("Sklon :", L_Sklon, FE_Sklon, ql_unit::kAngle, FieldRange(TQLKotva::kSklonRange));
+  row("Vzdál. mezi kotv. :", L_Vzdal, FE_VzdalMeziKotvami, ql_unit::kMainLength, FieldRange(TQLKotva::kVzdalRange));
+  row("Průměr:", L_Prumer, FE_Prumer, kSmallLength, FieldRange(TQLKotva::kPrumerRange));
+  row("Modul pružnosti :", L_Modul, FE_Modul, kModulus, FieldRange(TQLKotva::kModulRange));
+  row("Síla :", L_Sila, FE_Sila, kForce, FieldRange(TQLKotva::kSilaRange));
   outer->addWidget(GB_Parametry);
   CB_Dopnuti = new QCheckBox(QStringLiteral("&Dopnutí kotvy"), this);
   outer->addWidget(CB_Dopnuti);
@@ -126,7 +126,7 @@ TQL_Dlg_1_Kotva::TQL_Dlg_1_Kotva(QWidget* Parent) : QDialog(Parent) {
   L_SilaDopnuti = new QLabel(QString::fromUtf8("Síla v kotvě :"), GB_Dopnuti);
   FE_SilaDopnuti = new TFloatEdit(GB_Dopnuti);
   auto* dopUnit = new QLabel(GB_Dopnuti);
-  AnchorEntry(FE_SilaDopnuti, dopUnit, kForce, std::nullopt);
+  AnchorEntry(FE_SilaDopnuti, dopUnit, kForce, FieldRange(TQLKotva::kSilaDopnutiRange));
   dop->addWidget(L_SilaDopnuti);
   dop->addWidget(FE_SilaDopnuti);
   dop->addWidget(dopUnit);

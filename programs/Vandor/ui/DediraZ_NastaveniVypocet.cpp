@@ -104,7 +104,7 @@ TDedira_Dlg_NastaveniVypocet::TDedira_Dlg_NastaveniVypocet(TDediraBase& ADocumen
   dg->addWidget(new QLabel(Q("Zkreslení průběhu :"), diagrams), 4, 3);
   FE_Zkresleni = new TFloatEdit(diagrams);
   FE_Zkresleni->setObjectName(QStringLiteral("FE_Zkresleni"));
-  QuantityEntry(FE_Zkresleni, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0.5, 10}});
+  QuantityEntry(FE_Zkresleni, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(TDediraNastaveniKresby::kZkresleniRange)});
   dg->addWidget(FE_Zkresleni, 4, 4);
   dg->addWidget(new QLabel(Q("Střednice průběhu :"), diagrams), 5, 3);
   BB_Barva[K::clOsa] = new QPushButton(diagrams);

@@ -32,20 +32,20 @@ TQL_Dlg_1_StupenZakl::TQL_Dlg_1_StupenZakl(TSubForm_Viziv_StupneZakl* APanel, QW
     : QDialog(Parent), Panel(APanel) {
   setObjectName(QStringLiteral("TQL_Dlg_1_StupenZakl"));
   setFixedSize(300, 130);
-  auto edit = [this](const char* Name, const char* Caption, int Y, double Min) {
+  auto edit = [this](const char* Name, const char* Caption, int Y, const TEntryRange& Range) {
     auto* label = new QLabel(QString::fromUtf8(Caption), this);
     label->setGeometry(8, Y + 2, 120, 17);
     auto* e = new TFloatEdit(static_cast<QWidget*>(this));
     e->setObjectName(QString::fromLatin1(Name));
     e->setGeometry(130, Y, 80, 21);
-    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, 100}});
+    QuantityEntry(e, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(Range)});
     auto* unit = new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kMainLength)), this);
     unit->setGeometry(214, Y + 2, 40, 17);
     return e;
   };
-  FE_Tloustka = edit("FE_Tloustka", "Tloušťka :", 8, 0.05);
-  FE_PredniVystupek = edit("FE_PredniVystupek", "Přední výstupek :", 34, 0);
-  FE_ZadniVystupek = edit("FE_ZadniVystupek", "Zadní výstupek :", 60, 0);
+  FE_Tloustka = edit("FE_Tloustka", "Tloušťka :", 8, TViziv_StupneZakl::kTloustkaRange);
+  FE_PredniVystupek = edit("FE_PredniVystupek", "Přední výstupek :", 34, TViziv_StupneZakl::kVystupekRange);
+  FE_ZadniVystupek = edit("FE_ZadniVystupek", "Zadní výstupek :", 60, TViziv_StupneZakl::kVystupekRange);
   BB_Pridej = new QPushButton(QString::fromUtf8("&Přidej"), this);
   BB_OK = new QPushButton(QStringLiteral("&OK"), this);
   BB_Storno = new QPushButton(QStringLiteral("&Storno"), this);

@@ -187,7 +187,8 @@ bool TLayer_Viziv_StupneZakl_Rez::DimensionRange(std::int32_t Index, double& Min
                                                  bool& IncludeMax) {
   if (Index < 0 || Index > 2) RaiseInternalError(kUnit, 9);
   // Within what the step's dialog takes.
-  Min = 0, IncludeMin = true, Max = 100, IncludeMax = true;
+  const TEntryRange& range = Index == 0 ? TViziv_StupneZakl::kTloustkaRange : TViziv_StupneZakl::kVystupekRange;
+  Min = range.Min, IncludeMin = true, Max = range.Max, IncludeMax = true;
   return true;
 }
 

@@ -730,7 +730,7 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
       {"a", &TTLPosouzeni::A, {0, 1000}, {nan, inf, -0.01, 2000}},  // the user's adhesion
       {"γmψ", &TTLPosouzeni::GamaMpsi, {0.9, 1.5}, {nan, inf, 0.89, 3}},
       {"γa", &TTLPosouzeni::GamaMa, {0.9, 2}, {nan, -inf, 0.89, 4}},
-      {"Rd", &TTLPosouzeni::Rd, {0, 1e6}, {nan, inf, -1}},
+      {"Rd", &TTLPosouzeni::Rd, {0, 1e6}, {nan, inf, -1, 1000000.01}},
   };
   velt::test::ExpectOnlyTakenValuesRead(rows, [](TTLPosouzeni& r) { r.UzivHodnoty = true; });
   // An adhesion taken from the footing soil is within the soil's cohesion range, 0 to 10^4 kPa.
@@ -750,6 +750,32 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
   };
   for (double v : {-1e6, 1.35, 1e6}) EXPECT_TRUE(withCoefficient(v)) << "koef. " << v;
   for (double v : {nan, inf, -inf, 2e6, -1.01e6}) EXPECT_FALSE(withCoefficient(v)) << "koef. " << v;
+}
+
+}  // namespace
+
+namespace {
+
+// A given force as its dialog takes it: each component within ±10^6 kN/m and its point within
+// ±10^5 m, the bounds of its quantities. A stored force holding another is refused where it is read.
+TEST(TLZadanaSilaReader, RefusesAValueItsDialogWouldRefuse) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const auto placed = [](TTLZadanaSila& F) { F.Bod = {0.5, 1.5}; };
+  velt::test::ExpectOnlyTakenValuesRead<TTLZadanaSila>(
+      {{"Fx", &TTLZadanaSila::Fx, {-1e6, 0, 12.5, 1e6}, {nan, inf, -inf, 1.0001e6, -2e6}},
+       {"Fz", &TTLZadanaSila::Fz, {-1e6, -5, 1e6}, {nan, inf, -inf, -1.0001e6, 2e6}}},
+      placed);
+  for (const bool z : {false, true}) {
+    const auto readsWith = [&](double V) {
+      TTLZadanaSila f;
+      placed(f);
+      f.Fx = 10;
+      (z ? f.Bod.Y : f.Bod.X) = V;
+      return velt::test::ReadsBack(velt::test::ObjectBytes(f));
+    };
+    for (double v : {-1e5, 0.0, 3.0, 1e5}) EXPECT_TRUE(readsWith(v)) << "působiště " << z << " " << v;
+    for (double v : {nan, inf, -inf, 1.0001e5, -2e5}) EXPECT_FALSE(readsWith(v)) << "působiště " << z << " " << v;
+  }
 }
 
 }  // namespace

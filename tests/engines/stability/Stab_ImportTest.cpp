@@ -141,6 +141,35 @@ TEST(StabImport, AWorldOrAWaterPointTheReaderRefusesIsRefused) {
   }
 }
 
+// An old anchor as the one-anchor dialog takes it (a length above 0.1 m, a force from 0) is
+// imported; one it would refuse makes the import refused, not a job that does not open again.
+TEST(StabImport, AnAnchorItsDialogWouldRefuseIsRefused) {
+  struct TCase {
+    const char* Name;
+    std::vector<double> Record;  // head x, z, end x, z, force, result
+    bool Taken;
+  };
+  const TCase cases[] = {
+      {"into the face", {11, 7.5, 7, 4.5, 100, 0}, true},
+      {"no force", {11, 7.5, 7, 4.5, 0, 0}, true},
+      {"a pull of -5 kN", {11, 7.5, 7, 4.5, -5, 0}, false},
+      {"0.1 m long", {11, 7.5, 10.9, 7.5, 100, 0}, false},
+      {"no length", {11, 7.5, 11, 7.5, 100, 0}, false},
+  };
+  for (const TCase& c : cases) {
+    Bytes anchors;
+    anchors.i32(1);
+    for (double v : c.Record) ext(anchors, v);
+    if (c.Taken) {
+      Imported f(Base().entry(12, anchors));
+      ASSERT_TRUE(f.doc) << c.Name;
+      EXPECT_EQ(f.doc->GetStabFaze(1)->GetKotvy().GetCount(), 1) << c.Name;
+    } else {
+      EXPECT_ANY_THROW(Imported(Base().entry(12, anchors))) << c.Name;
+    }
+  }
+}
+
 TEST(StabImport, FilesThatAreNoConvertedDataAnswerNoDocument) {
   convtest::TempDir dir("stabimport");
   EXPECT_EQ(ImportConvertedStabData((dir / "missing.dat").string()), nullptr);

@@ -235,13 +235,13 @@ TEST_F(BrenzoBase, VersionNineteenReadsLineSupportLinksButNotTheKeepLogsFlag) {
 
 TEST_F(BrenzoBase, AnchorWithoutCopyInTheNextStageKeepsNoLink) {
   TBrenzoBase doc;
-  doc.GetFaze(1)->Kotvy->Add(new TBrenzoKotva());  // B, copied into every later stage
+  doc.GetFaze(1)->Kotvy->Add(modeltest::NewAnchor());  // B, copied into every later stage
   doc.AddFaze();
   doc.AddFaze();
   // Stage 2 gets anchor A of its own; stage 3 gets an unrelated anchor at the same index.
-  auto* a2 = new TBrenzoKotva();
+  auto* a2 = modeltest::NewAnchor();
   doc.GetFaze(2)->Kotvy->Add(a2);
-  doc.GetFaze(3)->Kotvy->Add(new TBrenzoKotva());
+  doc.GetFaze(3)->Kotvy->Add(modeltest::NewAnchor());
   ASSERT_EQ(doc.GetFaze(2)->Kotvy->IndexOf(a2), 2);
   ASSERT_EQ(doc.GetFaze(3)->Kotvy->GetCount(), 2);
 
@@ -262,8 +262,8 @@ TEST_F(BrenzoBase, AnchorWithoutCopyInTheNextStageKeepsNoLink) {
 // a stage without results reads the same way, and a stage with results keeps its states.
 TEST_F(BrenzoBase, ClearedResultsLeaveAnchorsWithoutAStateSaveThoseEliminatedBefore) {
   TBrenzoBase doc;
-  doc.GetFaze(1)->Kotvy->Add(new TBrenzoKotva());  // eliminated in stage 1
-  doc.GetFaze(1)->Kotvy->Add(new TBrenzoKotva());  // holding in stage 1
+  doc.GetFaze(1)->Kotvy->Add(modeltest::NewAnchor());  // eliminated in stage 1
+  doc.GetFaze(1)->Kotvy->Add(modeltest::NewAnchor());  // holding in stage 1
   doc.AddFaze();
   doc.AddFaze();
   const auto anchor = [](const TBrenzoBase& D, std::int32_t Stage, std::int32_t I) {
@@ -314,7 +314,7 @@ TEST_F(BrenzoBase, ClearedResultsLeaveAnchorsWithoutAStateSaveThoseEliminatedBef
 TEST_F(BrenzoBase, AddingAndRemovingTheLastStageLinksAndUnlinks) {
   TBrenzoBase doc;
   TBrenzoFaze& first = *doc.GetFaze(1);
-  first.Kotvy->Add(new TBrenzoKotva());
+  first.Kotvy->Add(modeltest::NewAnchor());
   first.Kontakty->Add(new TBrenzo_Kontakt(&doc));
   first.Podepreni->Add(new TBrenzoPodepreni(&doc));
   TBrenzoFaze* second = doc.AddFaze();
@@ -394,10 +394,10 @@ TEST_F(BrenzoBase, WorldRangeDropsAnchorsAndSurchargesOutsideIt) {
   TBrenzoBase doc;
   doc.XMin = 0;
   doc.XMax = 20;
-  auto* inside = new TBrenzoKotva();
+  auto* inside = modeltest::NewAnchor();
   inside->Hlava = {5, 0};
   inside->Konec = {10, -2};
-  auto* out = new TBrenzoKotva();
+  auto* out = modeltest::NewAnchor();
   out->Hlava = {5, 0};
   out->Konec = {16, -2};
   doc.GetFaze(1)->Kotvy->Add(inside);

@@ -48,7 +48,9 @@ inline void FillDocument(TBrenzoBase& Doc) {
 
   TBrenzoFaze& first = *Doc.GetFaze(1);
   first.Pritizeni->Add(new TBrenzoPritizeni());
-  first.Kotvy->Add(new TBrenzoKotva());
+  auto* anchor = new TBrenzoKotva();
+  anchor->Delka = 4;
+  first.Kotvy->Add(anchor);
   first.Dediray->Add(new TBrenzo_DediraPrvek(&Doc));
   first.DediraySit->Add(new TBrenzo_DediraPrvek(&Doc));
   first.Podepreni->Add(new TBrenzoPodepreni(&Doc));

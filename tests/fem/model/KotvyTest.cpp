@@ -1,12 +1,78 @@
 #include "Brenzo_Kotvy.h"
+#include "ComUtils.h"
 #include "ModelTestSupport.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using modeltest::Bytes;
+
+namespace {
+
+// An item as the item's dialog enters it: every value within its field's range.
+void EnteredItem(TBrenzoKotva& K) {
+  K.Hlava = {1, -2};
+  K.Delka = 6;
+  K.Sklon = 15;
+}
+
+}  // namespace
+
+// The dialog's ranges, each shown with two decimals: length, spacing, diameter [mm], area [mm2],
+// modulus and tensile stiffness above 0, slope -90 to 360°, prestress (a re-tensioned copy's
+// either way) and rupture force from 0, the thermal expansion coefficient above 0 up to 1, the
+// largest compressive force below 0 or not given; all within the bounds of their quantities: a
+// length's 10^5 (the diameter's and the area's too), a modulus's 10^6 MPa and a force's 10^6 kN.
+// A stored item holding another is refused; the length where a stage's list is read, for the
+// document's template keeps the new item's 0.
+TEST(KotvaStream, AValueItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  using velt::test::ExpectOnlyTakenValuesRead;
+  ExpectOnlyTakenValuesRead<TBrenzoKotva>(
+      {{"sklon", &TBrenzoKotva::Sklon, {-90, 0, 360}, {nan, inf, -90.01, 360.01}},
+       {"rozestup", &TBrenzoKotva::Rozestup, {0.01, 1, 1e5}, {nan, inf, 0, -1, 1.0001e5}},
+       {"průměr", &TBrenzoKotva::Prumer, {0.01, 20, 1e5}, {nan, inf, 0, -20, 100000.01, 1e8}},
+       {"plocha", &TBrenzoKotva::Plocha, {0.01, 314.16, 1e5}, {nan, inf, 0, -1, 100000.01, 1e8}},
+       {"modul", &TBrenzoKotva::E, {0.01, 210000, 1e6}, {nan, inf, 0, -1, 1.0001e6}},
+       {"předpětí", &TBrenzoKotva::Predpeti, {0, 100, 1e6}, {nan, inf, -0.01, 1.0001e6}},
+       {"pevnost", &TBrenzoKotva::PevnostTah, {0, 1000, 1e6}, {nan, inf, -0.01, 1.0001e6}},
+       {"tuhost", &TBrenzoKotva::TuhostTah, {0.01, 10000, 1e6}, {nan, inf, 0, -1, 1.0001e6}},
+       {"roztažnost", &TBrenzoKotva::SoucRoztaznosti, {1e-300, 1e-5, 1}, {nan, inf, 0, -1e-5, 1.01}},
+       {"max. tlak", &TBrenzoKotva::RezervaDouble, {UnsetDouble(), -1e6, -100, -0.01},
+        {nan, -inf, 0, 0.005, 5, -1.0001e6}}},
+      EnteredItem);
+  ExpectOnlyTakenValuesRead<TBrenzoKotva>(
+      {{"síla dopnutí", &TBrenzoKotva::Predpeti, {-1e6, -50, 1e6}, {nan, -inf, -1.0001e6, 1.0001e6}}},
+      [](TBrenzoKotva& K) {
+        EnteredItem(K);
+        K.Dopnuti = true;
+      });
+  const auto listReadsWithLength = [](double V) {
+    TBrenzoKotvaList list;
+    auto* k = new TBrenzoKotva;
+    EnteredItem(*k);
+    k->Delka = V;
+    list.Add(k);
+    return velt::test::ReadsBack(velt::test::ObjectBytes(list));
+  };
+  for (double v : {0.01, 6.0, 1e5}) EXPECT_TRUE(listReadsWithLength(v)) << "délka " << v;
+  for (double v : {nan, inf, -inf, 0.0, 0.009, -1.0, 1.0001e5}) EXPECT_FALSE(listReadsWithLength(v)) << "délka " << v;
+  EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(TBrenzoKotva()))) << "the template";
+  for (const bool z : {false, true}) {
+    const auto readsWith = [&](double V) {
+      TBrenzoKotva k;
+      EnteredItem(k);
+      (z ? k.Hlava.Y : k.Hlava.X) = V;
+      return velt::test::ReadsBack(velt::test::ObjectBytes(k));
+    };
+    for (double v : {-1e5, 0.0, 12.5, 1e5}) EXPECT_TRUE(readsWith(v)) << "hlava " << z << " " << v;
+    for (double v : {nan, inf, -inf, 1.0001e5}) EXPECT_FALSE(readsWith(v)) << "hlava " << z << " " << v;
+  }
+}
 
 namespace {
 
@@ -182,7 +248,7 @@ TEST(KotvaList, KindsAndStates) {
   EXPECT_EQ(list.GetBaseIndex(), 1);
   const std::int32_t kinds[] = {1, 0, 1, 2, 0, 1};
   for (std::int32_t kind : kinds) {
-    auto* k = new TBrenzoKotva();
+    auto* k = modeltest::NewAnchor();
     k->Druh = kind;
     list.Add(k);
   }

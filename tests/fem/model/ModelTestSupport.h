@@ -5,6 +5,7 @@
 // texts of the units under test.
 
 #include "Brenzo_Document.h"
+#include "Brenzo_Kotvy.h"
 #include "Brenzo_VolneLinie.h"
 #include "Brenzo_VolneUzly.h"
 #include "FClasses.h"
@@ -21,6 +22,13 @@
 #include <vector>
 
 namespace modeltest {
+
+// A stage's item as its dialog enters it, with a length (a new item's 0 is the template's alone).
+inline TBrenzoKotva* NewAnchor() {
+  auto* k = new TBrenzoKotva();
+  k->Delka = 5;
+  return k;
+}
 
 class TestDocument : public IBrenzoDocument {
  public:

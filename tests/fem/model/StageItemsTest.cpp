@@ -204,7 +204,7 @@ TEST_F(StageItems, NewAnchorIsNumberedFromTheCounter) {
   TBrenzoBase doc;
   Stages(doc, 3);
   doc.PocitadloKotev = 5;
-  EXPECT_EQ(doc.GetFaze(2)->AddKotva(new TBrenzoKotva()), 1);
+  EXPECT_EQ(doc.GetFaze(2)->AddKotva(modeltest::NewAnchor()), 1);
   EXPECT_EQ(doc.PocitadloKotev, 6);
   for (std::int32_t s = 2; s <= 3; ++s) {
     const TBrenzoKotva& k = *doc.GetFaze(s)->Kotvy->GetItem(1);
@@ -216,7 +216,7 @@ TEST_F(StageItems, NewAnchorIsNumberedFromTheCounter) {
 
   // A counter whose next node numbers leave the integer range refuses the anchor.
   doc.PocitadloKotev = std::numeric_limits<std::int32_t>::max();
-  EXPECT_THROW(doc.GetFaze(2)->AddKotva(new TBrenzoKotva()), EIntOverflow);
+  EXPECT_THROW(doc.GetFaze(2)->AddKotva(modeltest::NewAnchor()), EIntOverflow);
   EXPECT_EQ(doc.PocitadloKotev, std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(doc.GetFaze(2)->Kotvy->GetCount(), 1);
   EXPECT_EQ(doc.GetFaze(3)->Kotvy->GetCount(), 1);
@@ -226,7 +226,7 @@ TEST_F(StageItems, AnchorOnTheTerrainMovesItsHeadThereAndHandsItOn) {
   TBrenzoBase doc;
   brenzotest::GiveTerrain(doc);  // level terrain y = 0 over 0..20 m
   Stages(doc, 2);
-  auto* k = new TBrenzoKotva();
+  auto* k = modeltest::NewAnchor();
   k->Hlava = {5, 2};
   k->Delka = 10;
   k->Sklon = 45;
@@ -247,7 +247,7 @@ TEST_F(StageItems, AnchorOnTheTerrainMovesItsHeadThereAndHandsItOn) {
 TEST_F(StageItems, AnchorChangeKeepsTheForceOfARetensionedCopy) {
   TBrenzoBase doc;
   Stages(doc, 3);
-  auto* k = new TBrenzoKotva();
+  auto* k = modeltest::NewAnchor();
   k->NaRozhrani = false;
   doc.GetFaze(1)->AddKotva(k);
   TBrenzoKotva& second = *doc.GetFaze(2)->Kotvy->GetItem(1);
@@ -520,8 +520,8 @@ TEST_F(StageItems, FourStageDocumentEditedThroughTheStagesSavesAndReopensLinked)
   doc.PocitadloKotev = 2;
   doc.GetFaze(1)->AddDedira(OnFreeLine<TBrenzo_DediraPrvek>(doc, 0, 0, 1));
   doc.GetFaze(1)->AddKontakt(OnFreeLine<TBrenzo_Kontakt>(doc, 1, 1, 2));
-  doc.GetFaze(1)->AddKotva(new TBrenzoKotva());
-  doc.GetFaze(2)->AddKotva(new TBrenzoKotva());
+  doc.GetFaze(1)->AddKotva(modeltest::NewAnchor());
+  doc.GetFaze(2)->AddKotva(modeltest::NewAnchor());
   doc.GetFaze(2)->AddPritizeni(new TBrenzoPritizeni());
   doc.GetFaze(3)->AddPritizeni(new TBrenzoPritizeni());
   doc.GetFaze(3)->AddPodepreni(SupportOnFreePoint(doc, 3));

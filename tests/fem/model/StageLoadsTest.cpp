@@ -331,7 +331,7 @@ TEST_F(StageLoads, LaterStressStagesAddOnlyWhatChanged) {
 
 // The prestress per metre h = P / spacing acts at the head: h cos α, −h sin α.
 TEST_F(StageLoads, AnchorPrestressActsAtItsHead) {
-  auto* anchor = new TBrenzoKotva();
+  auto* anchor = modeltest::NewAnchor();
   anchor->Hlava = {0.5, -2};
   anchor->Sklon = 30;
   anchor->Delka = 6;
@@ -339,11 +339,11 @@ TEST_F(StageLoads, AnchorPrestressActsAtItsHead) {
   anchor->Rozestup = 2;
   anchor->CalcKonec();
   Stage(1).Kotvy->Add(anchor);
-  auto* strut = new TBrenzoKotva();
+  auto* strut = modeltest::NewAnchor();
   strut->Druh = TBrenzoKotva::kRozpera;
   strut->Hlava = {3, -1};
   Stage(1).Kotvy->Add(strut);
-  auto* outside = new TBrenzoKotva();
+  auto* outside = modeltest::NewAnchor();
   outside->Hlava = {5, 2};
   Stage(1).Kotvy->Add(outside);
   TBrenzoZatizeniArray loads, unplaced;
@@ -496,7 +496,7 @@ TEST_F(StageLoads, TheNodeStatusKnowsRegionsSupportsAndPositions) {
 // node to its end node, each numbered from the document's counter; the copy in the next stage
 // takes them over.
 TEST_F(StageLoads, AGeoReinforcementIsCutIntoChainedPieces) {
-  auto* g = new TBrenzoKotva();
+  auto* g = modeltest::NewAnchor();
   g->Druh = TBrenzoKotva::kGeovyztuha;
   g->Hlava = {1.3, -2.1};
   g->Delka = 9;
@@ -504,10 +504,10 @@ TEST_F(StageLoads, AGeoReinforcementIsCutIntoChainedPieces) {
   g->NaRozhrani = false;
   g->CalcKonec();
   Stage(1).AddKotva(g);
-  auto* tiny = new TBrenzoKotva();
+  auto* tiny = modeltest::NewAnchor();
   tiny->Druh = TBrenzoKotva::kGeovyztuha;
   tiny->Hlava = {15.01, -7.01};
-  tiny->Delka = 0.001;
+  tiny->Delka = 0.01;  // the least its field takes
   tiny->NaRozhrani = false;
   tiny->CalcKonec();
   Stage(1).AddKotva(tiny);

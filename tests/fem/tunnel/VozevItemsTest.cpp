@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace {
@@ -157,6 +158,14 @@ TEST(VozevExcavation, CumulativeFractionAndCompleteness) {
   b.Fraction = 80;
   EXPECT_DOUBLE_EQ(b.CumulativeFraction(), 120);
   EXPECT_TRUE(b.IsComplete());
+}
+
+// An excavation's share of the unloading as its entry takes it, 0 to 100 %: a stored one holding
+// another is refused where it is read.
+TEST(VozevStreams, AShareItsEntryWouldRefuseIsAReadError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  velt::test::ExpectOnlyTakenValuesRead<TVozev_Excavation>(
+      {{"deaktivace", &TVozev_Excavation::Fraction, {0, 37.5, 100}, {nan, inf, -inf, -0.01, 100.01, 150}}});
 }
 
 // A monitor is a point or a line: another kind, patched into a valid monitor's stream, is refused

@@ -219,6 +219,7 @@ const velt::TDataFileKind kKind{0x10000042, 1, "Test"};
 
 TEST_F(FourStages, WholeDocumentSavesAndReopensByteIdentically) {
   auto* k = new TQLKotva;
+  k->Delka = 6;
   k->Sila = 80;
   std::int32_t index = 0;
   Stage(*doc, 1).AddKotva(index, k);

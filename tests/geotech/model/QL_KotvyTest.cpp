@@ -3,8 +3,12 @@
 #include "WRStream.h"
 
 #include "../../framework/ByteFixture.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -111,6 +115,46 @@ TEST(QLKotva, OlderVersionsReadWithTheirFixedValues) {
   newer.data[4 + 8 + 4] = 4;
   Fill(s, newer);
   EXPECT_THROW(ReadObject(s, 0), EVeltNovejsiVerzeDat);
+}
+
+// An anchor as the one-anchor dialog enters it: every value within its field's range.
+void EnteredAnchor(TQLKotva& K) {
+  K.Pocatek = {1, 2};
+  K.Delka = 5;
+  K.Sklon = 20;
+}
+
+// The dialog's ranges, each shown with two decimals: length above 0.1 m, slope -90 to 360°,
+// spacing from 0.1 m, diameter 1 to 1000 mm (0 where the program's anchors have none), modulus
+// from 1000 MPa, force from 0 (a re-tensioned anchor's either way), within the bounds of a length
+// (10^5 m), a modulus (10^6 MPa) and a force (10^6 kN). A stored anchor holding another is refused.
+TEST(QLKotva, AValueItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  velt::test::ExpectOnlyTakenValuesRead<TQLKotva>(
+      {{"délka", &TQLKotva::Delka, {0.11, 5, 1e5}, {nan, inf, -inf, 0, 0.1, -1, 1.0001e5}},
+       {"sklon", &TQLKotva::Sklon, {-90, 0, 360}, {nan, inf, -inf, -90.01, 360.01}},
+       {"vzdálenost", &TQLKotva::VzdalMeziKotvami, {0.1, 2.5, 1e5}, {nan, inf, 0, 0.09, -1, 1.0001e5}},
+       {"průměr", &TQLKotva::Prumer, {0, 1, 32, 1000}, {nan, inf, -1, 0.99, 1000.01}},
+       {"modul", &TQLKotva::Modul, {1000, 210000, 1e6}, {nan, inf, 0, 999.99, 1.0001e6}},
+       {"síla", &TQLKotva::Sila, {0, 150, 1e6}, {nan, inf, -inf, -0.01, 1.0001e6}},
+       {"hodnota programu", &TQLKotva::HodnotaProgramu, {-1, 0, 0.75}, {nan, inf, -inf}}},
+      EnteredAnchor);
+  velt::test::ExpectOnlyTakenValuesRead<TQLKotva>(
+      {{"síla dopnutí", &TQLKotva::Sila, {-1e6, -50, 0, 1e6}, {nan, inf, -inf, -1.0001e6, 1.0001e6}}},
+      [](TQLKotva& K) {
+        EnteredAnchor(K);
+        K.Dopnuti = true;
+      });
+  for (const bool depth : {false, true}) {
+    const auto readsWith = [&](double V) {
+      TQLKotva k;
+      EnteredAnchor(k);
+      (depth ? k.Pocatek.Y : k.Pocatek.X) = V;
+      return velt::test::ReadsBack(velt::test::ObjectBytes(k));
+    };
+    for (double v : {-1e5, 0.0, 12.5, 1e5}) EXPECT_TRUE(readsWith(v)) << "počátek " << depth << " " << v;
+    for (double v : {nan, inf, -inf, 1.0001e5, -2e5}) EXPECT_FALSE(readsWith(v)) << "počátek " << depth << " " << v;
+  }
 }
 
 }  // namespace

@@ -203,27 +203,29 @@ TEST(RodidBase, AnUnknownMethodOrTroughShapeIsAReadError) {
 }
 
 // The geometry as its entries take it: the radius from the least a length field shows above 0
-// (0.01 m) up to 1000 m, the cover and the distance from it up to 45 m, the modulus from 0.01 and Poisson's ratio
-// within 0.01 to 0.49; a record holding another is refused where it is read.
+// (0.01 m) up to 1000 m, the cover and the distance from it up to 45 m, the modulus from 0.01
+// within 10^6 and Poisson's ratio within 0.01 to 0.49; a record holding another is refused where
+// it is read.
 TEST(RodidGeometrie, AValueItsEntryWouldRefuseIsAReadError) {
   const double nan = std::nan(""), inf = HUGE_VAL;
   const std::vector<velt::test::TFieldValues<TRodidGeometrie>> rows = {
       {"r", &TRodidGeometrie::PolomerVyrubu, {0.01, 1000}, {nan, inf, 0, 0.001, 0.0099, -1, 2000}},
       {"hn", &TRodidGeometrie::MocnostNadlozi, {0.01, 45}, {nan, -inf, 0, 0.001, 45.01, 90}},
       {"d", &TRodidGeometrie::VzdalMeziVyruby, {0.01, 45}, {nan, inf, 0, 0.001, 45.01}},
-      {"E", &TRodidGeometrie::ModulPruz, {0.01, 25000}, {nan, inf, 0, -0.99}},
+      {"E", &TRodidGeometrie::ModulPruz, {0.01, 25000, 1e6}, {nan, inf, 0, -0.99, 1000000.001}},
       {"ny", &TRodidGeometrie::Ny, {0.01, 0.49}, {nan, inf, 0, 0.495, 1.49}},
   };
   velt::test::ExpectOnlyTakenValuesRead(rows);
 }
 
 // The computation's settings as their entries take them: the distortion from 1, the surcharge
-// from 0, the inflexion point's coefficient 2.10 to 3.50, the face's displacement 0 to 1000 mm.
+// from 0 (both within 10^6), the inflexion point's coefficient 2.10 to 3.50, the face's
+// displacement 0 to 1000 mm.
 TEST(RodidVypocet, AValueItsEntryWouldRefuseIsAReadError) {
   const double nan = std::nan(""), inf = HUGE_VAL;
   const std::vector<velt::test::TFieldValues<TRodidVypocet>> rows = {
-      {"zkreslení", &TRodidVypocet::NasobekZkresleni, {1, 1000}, {nan, inf, 0.5, -1}},
-      {"přitížení", &TRodidVypocet::PritizeniPovrchu, {0, 250}, {nan, inf, -0.01}},
+      {"zkreslení", &TRodidVypocet::NasobekZkresleni, {1, 1000, 1e6}, {nan, inf, 0.5, -1, 1000001}},
+      {"přitížení", &TRodidVypocet::PritizeniPovrchu, {0, 250, 1e6}, {nan, inf, -0.01, 1000000.01}},
       {"k", &TRodidVypocet::KoefVypoctuInflBodu, {2.1, 3.5}, {nan, inf, 2.09, 3.51, 7}},
       {"u0", &TRodidVypocet::PosunVyrubu, {0, 1000}, {nan, -inf, -0.01, 2000}},
   };

@@ -90,7 +90,8 @@ TEST(Dud2Import, StagesLinkTheirAnchorsAndSupportsByDepthAndAreNotComputed) {
   EXPECT_DOUBLE_EQ(a1.Sila, 100);
   EXPECT_DOUBLE_EQ(a2->Sila, 180);
   EXPECT_DOUBLE_EQ(a1.Modul, 210000);
-  EXPECT_NEAR(a1.Prumer, std::sqrt(4 * 0.0008 / std::numbers::pi), 1e-12);
+  // 0.0008 m2 is a bar of √(4 · 0.0008 / π) m = 31.915 mm.
+  EXPECT_NEAR(a1.Prumer, 31.915382432, 1e-8);
   // The support of the first stage only is gone from the second.
   EXPECT_EQ(s1.GetPodpory().GetCount(), 1);
   EXPECT_DOUBLE_EQ(s1.GetPodpory().GetItem(1)->Deformace, 2.0);
@@ -113,6 +114,43 @@ TEST(Dud2Import, ACountBeyondTheEntryIsRefused) {
   Bytes stages;
   stages.i32(100000).i32(0);
   EXPECT_ANY_THROW(Import(File(WallEntry({}), SettingsEntry(30, false), stages)));
+}
+
+// An old anchor as the one-anchor dialog takes it (force from 0, free length above 0.1 m, slope
+// -90 to 360°, spacing from 0.1 m, modulus from 1000 MPa, a diameter of 1 to 1000 mm) is imported;
+// one it would refuse makes the import refused, not a job that does not open again.
+TEST(Dud2Import, AnAnchorItsDialogWouldRefuseIsRefused) {
+  CzechTexts texts;
+  const auto imports = [](const OldAnchor& Anchor) {
+    OldStage stage;
+    stage.Anchors = {Anchor};
+    return Import(File(WallEntry({}), SettingsEntry(30, false), StagesEntry({stage}))) != nullptr;
+  };
+  struct TCase {
+    const char* Name;
+    void (*Set)(OldAnchor&);
+    bool Taken;
+  };
+  const TCase cases[] = {
+      {"as entered", [](OldAnchor&) {}, true},
+      {"force -1", [](OldAnchor& A) { A.Force = -1; }, false},
+      {"free length 0.1", [](OldAnchor& A) { A.Free = 0.1; }, false},
+      {"free length 0.11", [](OldAnchor& A) { A.Free = 0.11; }, true},
+      {"slope 360.5", [](OldAnchor& A) { A.Slope = 360.5; }, false},
+      {"spacing 0.05", [](OldAnchor& A) { A.Spacing = 0.05; }, false},
+      {"modulus 0.9 GPa", [](OldAnchor& A) { A.E = 0.9; }, false},
+      // π (d / 2)² for d = 1000 mm is 0.785 m2; 1 m2 is a bar of 1128 mm.
+      {"area 0.785 m2", [](OldAnchor& A) { A.Area = 0.785; }, true},
+      {"area 1 m2", [](OldAnchor& A) { A.Area = 1; }, false},
+  };
+  for (const TCase& c : cases) {
+    OldAnchor anchor{1.5, 100};
+    c.Set(anchor);
+    if (c.Taken)
+      EXPECT_TRUE(imports(anchor)) << c.Name;
+    else
+      EXPECT_ANY_THROW(imports(anchor)) << c.Name;
+  }
 }
 
 // One input of the import fuzzer: the lengths of entries 42 and 43, then the three entries.

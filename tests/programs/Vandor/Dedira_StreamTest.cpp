@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -78,6 +79,14 @@ TEST(DediraStream, DrawingSettingsWriteFourteenFlagWordsAndTheViewRecord) {
   ASSERT_TRUE(read);
   EXPECT_TRUE(read->Equals(s));
   EXPECT_EQ(in.GetPosition(), in.GetSize());
+}
+
+// The courses' exaggeration as its entry takes it, 0.5 to 10: drawing settings stored with another
+// are refused where they are read.
+TEST(DediraStream, DrawingSettingsWithAnExaggerationItsEntryWouldRefuseAreAReadError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  velt::test::ExpectOnlyTakenValuesRead<TDediraNastaveniKresby>(
+      {{"zkreslení", &TDediraNastaveniKresby::Zkresleni, {0.5, 1.1, 10}, {nan, inf, -inf, 0, 0.49, 10.01, -1}}});
 }
 
 // The document's own level after the parent's data: the version, the mark, the nine objects, the

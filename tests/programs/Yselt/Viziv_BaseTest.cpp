@@ -842,3 +842,19 @@ TEST(VizivDimenzaceReader, ADesignValueItsEntryWouldRefuseIsAReadError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A foundation step as its dialog and its drawn dimensions take it: a thickness of 0.05 to 100 m
+// and projections of 0 to 100 m; a step holding another is refused where it is read.
+TEST(AbutmentStepsReader, AValueItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  using S = TViziv_StupneZakl;
+  velt::test::ExpectOnlyTakenValuesRead<S>({
+      {"tloušťka", &S::Tloustka, {0.05, 0.8, 100}, {nan, inf, -inf, 0, 0.04, 100.01}},
+      {"přední výstupek", &S::PredniVystupek, {0, 0.8, 100}, {nan, inf, -0.01, 100.01}},
+      {"zadní výstupek", &S::ZadniVystupek, {0, 0.8, 100}, {nan, -inf, -0.01, 100.01}},
+  });
+}
+
+}  // namespace
