@@ -259,6 +259,11 @@ void TQLRadaBodu::InsertPoint(const Pt& P, std::int32_t Mode, std::string& Msg, 
   Msg.clear();
 }
 
+std::string TQLRadaBodu::OutOfRangeMessage(double X1, double Xn) {
+  return std::string(kMsgOutOfRange) + "( " + velt::FloatToFixedStr(3, 2, X1) + " ; " +
+         velt::FloatToFixedStr(3, 2, Xn) + ")" + kMsgCorrect;
+}
+
 void TQLRadaBodu::InsertPointInRange(const Pt& P, std::int32_t Mode, std::string& Msg, std::int32_t& Index,
                                      std::int32_t& Err) {
   Index = -1;
@@ -268,8 +273,7 @@ void TQLRadaBodu::InsertPointInRange(const Pt& P, std::int32_t Mode, std::string
   const bool outside = (left ? P.X < x1 + kEps : P.X < x1 - kEps) || (right ? P.X > xn - kEps : P.X > xn + kEps);
   if (outside) {
     Err = 1;
-    Msg = std::string(kMsgOutOfRange) + "( " + velt::FloatToFixedStr(3, 2, x1) + " ; " +
-          velt::FloatToFixedStr(3, 2, xn) + ")" + kMsgCorrect;
+    Msg = OutOfRangeMessage(x1, xn);
     return;
   }
   // A point at an end's x goes inside the row, whatever the caller asked.

@@ -72,6 +72,8 @@ class TQLRadaBodu : public TCustomDataVector {
   // one, and every drawing, sort and look-up along a row would go wrong at it. The row's reader
   // and the imports of older data check every point they take with it.
   static void CheckPointIsNumber(double X, double Y);
+  // The refusal of a point whose x lies outside X1 .. Xn.
+  static std::string OutOfRangeMessage(double X1, double Xn);
 
   std::int32_t Kind = 0;     // 0 through, 1 both ends free, 2 only the right end fixed, 3 only the left
   std::uint8_t Flags = 0;    // kept, stored and restored; no member has a meaning here

@@ -38,6 +38,8 @@ using namespace velt;
 namespace {
 
 constexpr char kUnit[] = "QLZ_Profil_2D";
+// How far a point may lie past a world edge and still lie on it.
+constexpr double kEdgeEps = 1e-6;
 constexpr TColor kRed = 0x0000FF, kLime = 0x00FF00, kBlue = 0xFF0000, kGreen = 0x008000;
 
 const bool unitStarted = [] {
@@ -358,6 +360,13 @@ TSubForm_Profil2D::TSubForm_Profil2D(QWidget* Parent) : QWidget(Parent) {
   };
   RadaBodu->OnChangePoint = [this, index](TQLRadaBodu&, std::int32_t& I, std::string& Msg, std::int32_t& Result,
                                           std::int32_t Side, TXYPt P) {
+    // A changed point is typed: beyond the world it is refused, where the interface would take a
+    // free end onto the edge without a word.
+    if (Document && (P.X < Document->XMin - kEdgeEps || P.X > Document->XMax + kEdgeEps)) {
+      Msg = TQLRadaBodu::OutOfRangeMessage(Document->XMin, Document->XMax);
+      Result = 1;
+      return;
+    }
     const std::int32_t r = index();
     Document->GetRozhrani().ChangeRowPoint(r, I, P, Msg, Result, Side);
     if (!Msg.empty()) return;
@@ -387,7 +396,12 @@ TSubForm_Profil2D::TSubForm_Profil2D(QWidget* Parent) : QWidget(Parent) {
     Result = true;
   };
   RadaBodu->OnEndEdit = [this] { UpdateState(0); };
-  RadaBodu->OnPointAdded = RadaBodu->OnPointChanged = RadaBodu->OnPointDeleted = [this](std::int32_t) {
+  RadaBodu->OnPointChanged = RadaBodu->OnPointDeleted = [this](std::int32_t) { RefreshSchema(); };
+  RadaBodu->OnPointAdded = [this](std::int32_t Index) {
+    if (State == 1 && NewRow && RadaBodu->Clicking) {
+      const TBodRady p = NewRow->GetPoint(Index);
+      ClickedPoints.push_back(TXYPt{p.X, p.Y});
+    }
     RefreshSchema();
   };
 
@@ -527,6 +541,7 @@ void TSubForm_Profil2D::UpdateState(std::int32_t S) {
       TB_RozhraniDel->setEnabled(false);
       // Empty: the user enters every point, and an entry without points is dropped silently.
       NewRow = std::make_unique<TQLRozhrani2D>();
+      ClickedPoints.clear();
       RadaBodu->SetRadaBodu(1, NewRow.get(), Document);
       LA_JednoRozhrani->setText(QStringLiteral("Nové rozhraní"));
       RefreshSchema();
@@ -627,24 +642,77 @@ void TSubForm_Profil2D::DeleteInterfaces() {
   RefreshSchema();
 }
 
+namespace {
+
+// Row without its points beyond the world edges. A side whose end was typed beyond its edge is cut
+// where the line crosses the edge, so that the line keeps its course up to it; at a side whose end
+// was clicked past the edge only the inner points beyond go, and the end still means the edge.
+std::unique_ptr<TQLRadaBodu> WithoutPointsBeyond(const TQLRadaBodu& Row, double XMin, double XMax,
+                                                 bool LeftClicked, bool RightClicked) {
+  std::unique_ptr<TQLRadaBodu> kept = Row.CloneRow();
+  const std::int32_t first = kept->GetBaseIndex();
+  for (const bool right : {true, false}) {
+    const double edge = right ? XMax : XMin;
+    auto past = [&](std::int32_t I) {
+      const double x = kept->GetPoint(I).X;
+      return right ? x > edge + kEdgeEps : x < edge - kEdgeEps;
+    };
+    if (kept->GetCount() == 0) break;
+    const std::int32_t end = right ? kept->GetLastIndex() : first, step = right ? -1 : 1;
+    if (!past(end)) continue;
+    // The row is sorted along x: the points beyond an edge follow one another at its end.
+    std::int32_t inside = end;
+    while (inside >= first && inside <= kept->GetLastIndex() && past(inside)) inside += step;
+    const bool clicked = right ? RightClicked : LeftClicked;
+    const bool any = inside >= first && inside <= kept->GetLastIndex();
+    TBodRady cut{};
+    const bool cutAdded = !clicked && any && std::fabs(kept->GetPoint(inside).X - edge) > kEdgeEps;
+    if (cutAdded) {
+      const TBodRady a = kept->GetPoint(inside), b = kept->GetPoint(inside - step);
+      cut = MakeBodRady(false, edge, a.Y + (b.Y - a.Y) * (edge - a.X) / (b.X - a.X));
+    }
+    // The clicked end stays for the edge; every other point beyond goes.
+    std::vector<std::int32_t> gone;
+    for (std::int32_t i = inside - step; right ? i <= end : i >= end; i -= step)
+      if (!(clicked && i == end)) gone.push_back(i);
+    std::sort(gone.rbegin(), gone.rend());
+    for (const std::int32_t i : gone) kept->AtClear(i);
+    if (cutAdded) kept->Add(&cut);
+  }
+  return kept;
+}
+
+}  // namespace
+
 void TSubForm_Profil2D::NewInterfaceOK(TQLRadaBodu*& Row, bool& Result) {
   Result = false;
   if (!Document || !Row) return;
-  // Ends beyond the world edges are how an interface is put on the edges; inner points beyond them
-  // would be dropped. Say so first, and let the user widen the world to keep them.
+  // Ends clicked just past the world edges are how an interface is put on the edges; every other
+  // point beyond them, a typed end among them, would be moved or dropped. Say so first, and let
+  // the user widen the world to keep them.
   const double xMin = Document->XMin, xMax = Document->XMax;
-  constexpr double kEps = 1e-6;
-  // Only inner points beyond an edge raise the question; the count given is of every point the
-  // user sees outside the range, the ends among them.
+  const std::int32_t first = Row->GetBaseIndex(), last = Row->GetLastIndex();
+  auto beyond = [&](std::int32_t I) {
+    const double x = Row->GetPoint(I).X;
+    return x < xMin - kEdgeEps || x > xMax + kEdgeEps;
+  };
+  auto clickedEnd = [&](std::int32_t I) {
+    if (I != first && I != last) return false;
+    const TBodRady p = Row->GetPoint(I);
+    return std::any_of(ClickedPoints.begin(), ClickedPoints.end(),
+                       [&p](const TXYPt& C) { return C.X == p.X && C.Y == p.Y; });
+  };
+  // The count given is of every point the user sees outside the range, the clicked ends among them.
   std::int32_t left = 0, right = 0, outside = 0;
-  for (std::int32_t i = Row->GetBaseIndex(); i <= Row->GetLastIndex(); ++i) {
-    const double x = Row->GetPoint(i).X;
-    const bool beyond = x < xMin - kEps || x > xMax + kEps;
-    outside += beyond;
-    if (i == Row->GetBaseIndex() || i == Row->GetLastIndex()) continue;
-    left += x < xMin - kEps;
-    right += x > xMax + kEps;
+  for (std::int32_t i = first; i <= last; ++i) {
+    if (!beyond(i)) continue;
+    ++outside;
+    if (clickedEnd(i)) continue;
+    ++(Row->GetPoint(i).X < xMin ? left : right);
   }
+  // The entry without the points left out: a copy, so that a refusal below leaves the entry as the
+  // user made it.
+  std::unique_ptr<TQLRadaBodu> kept;
   if (left + right > 0) {
     const std::string text = "Bodů rozhraní mimo rozsah souřadnic x " + RangeText(xMin, xMax) + ": " +
                              std::to_string(outside) +
@@ -652,17 +720,17 @@ void TSubForm_Profil2D::NewInterfaceOK(TQLRadaBodu*& Row, bool& Result) {
                              "\r(Ne: body mimo rozsah se vynechají, Storno: pokračovat v zadávání.)";
     switch (AppMessageDlg(text, mkConfirmation, mbYesNoCancel, 0, -1)) {
       case mrYes:
-        // Only a side with inner points beyond it moves: an end clicked just past an edge still
-        // means the edge.
+        // Only a side with points asked about moves: an end clicked just past an edge still means
+        // the edge.
         ApplyWorldRange(left ? Row->FirstX() : xMin, right ? Row->LastX() : xMax, Document->HloubkaPod);
         break;
-      case mrNo: break;
+      case mrNo: kept = WithoutPointsBeyond(*Row, xMin, xMax, clickedEnd(first), clickedEnd(last)); break;
       default: return;
     }
   }
   std::int32_t index = -1, err = -1;
   std::string msg;
-  Document->GetRozhrani().AddRowChecked(*Row, index, msg, err);
+  Document->GetRozhrani().AddRowChecked(kept ? *kept : *Row, index, msg, err);
   switch (err) {
     case 0: {
       Document->RozhraniAdded(index);

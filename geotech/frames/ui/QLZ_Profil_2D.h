@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QLabel;
 class QCheckBox;
@@ -151,6 +152,9 @@ class TSubForm_Profil2D : public QWidget, public TQelFrame {
   // Sets the world's x-range and depth and maps the view to it anew.
   void ApplyWorldRange(double MinX, double MaxX, double Depth);
   std::int32_t old_ = 0;
+  // The points of the new interface as they were clicked on the canvas: an end clicked just past
+  // an edge means the edge, one typed there is the user's value.
+  std::vector<TXYPt> ClickedPoints;
 };
 
 // The page of the interfaces' drawing settings in the drawing-settings frame.

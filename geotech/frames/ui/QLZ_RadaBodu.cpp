@@ -397,7 +397,10 @@ void TSubForm_RadaBodu::SetEntryMode(std::int32_t M) {
   Admin->SetMode(3);
 }
 
-void TSubForm_RadaBodu::CanvasAdd(TXYPt Drawn) { AddPoint(XYPtFromDisplay(Drawn)); }
+void TSubForm_RadaBodu::CanvasAdd(TXYPt Drawn) {
+  const velt::ScopedFlag clickingGuard(Clicking);
+  AddPoint(XYPtFromDisplay(Drawn));
+}
 
 void TSubForm_RadaBodu::AddPoint(TXYPt Point) {
   if (!RadaBodu) return;

@@ -136,6 +136,9 @@ class TSubForm_RadaBodu : public QWidget {
   QWidget* Separator = nullptr;
   bool ShowTyp = false;
   bool Updating = false;
+  // Raised while a click on the canvas adds its point: the owner tells a clicked point from a
+  // typed one by it.
+  bool Clicking = false;
 
   std::function<void(std::int32_t Index)> OnPointAdded;
   std::function<void(std::int32_t Index)> OnPointChanged;
