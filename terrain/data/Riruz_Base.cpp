@@ -157,7 +157,7 @@ std::unique_ptr<TWRCollection> ReadItemList(TStream& Stream, TVeltClass ItemClas
   for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) {
     const TVeltObject* item = list->GetItem(i);
     if (!item || !item->ClassType()->InheritsFrom(ItemClass))
-      throw EReadError(std::string("Stream read error: položka jiné třídy než ") + ItemClass->Name);
+      throw EReadError(std::string("Chyba čtení: položka jiné třídy než ") + ItemClass->Name);
   }
   return list;
 }
