@@ -8,13 +8,13 @@ namespace velt {
 
 void BsMemoryStream::ReadBuffer(void* buffer, size_t count) {
   if (position_ > bytes_.size() || count > bytes_.size() - position_)
-    throw EBsStreamError("Stream read error");
+    throw EBsStreamError("Chyba čtení dat");
   if (count > 0) std::memcpy(buffer, bytes_.data() + position_, count);
   position_ += count;
 }
 
 void BsMemoryStream::WriteBuffer(const void* buffer, size_t count) {
-  if (position_ > bytes_.size()) throw EBsStreamError("Stream write error");
+  if (position_ > bytes_.size()) throw EBsStreamError("Chyba zápisu dat");
   if (count == 0) return;
   if (count > bytes_.size() - position_) bytes_.resize(position_ + count);
   std::memcpy(bytes_.data() + position_, buffer, count);

@@ -22,7 +22,7 @@ void ReadWideStringFromIStream(IStream* Stream, std::u16string& S) {
   OleCheck(Stream->Seek(0, SeekOrigin::Current, &position));
   OleCheck(Stream->Size(&size));
   if (position > size || std::uint64_t{static_cast<std::uint32_t>(n)} * 2 > size - position)
-    throw ComError(STG_E_READFAULT, "Stream read error");
+    throw ComError(STG_E_READFAULT, "Chyba čtení dat");
   S.assign(static_cast<std::size_t>(n), u'\0');
   ULONG read = 0;
   OleCheck(Stream->Read(S.data(), static_cast<ULONG>(n) * 2, &read));
@@ -41,7 +41,7 @@ void WritePersistObject(IStream* Stream, IUnknown* Obj) {
     return;
   }
   ComPtr<IPersistStream> persist = ComPtr<IUnknown>(Obj).As<IPersistStream>();
-  if (!persist) throw ComError(E_NOINTERFACE, "Interface not supported");
+  if (!persist) throw ComError(E_NOINTERFACE, "Rozhraní není podporováno");
   CLSID clsid;
   OleCheck(persist->GetClassID(&clsid));
   OleCheck(WriteClassStm(Stream, clsid));
@@ -57,7 +57,7 @@ ComPtr<IUnknown> CreateAndLoad(IStream* stream, const IID& expected) {
   OleCheck(ReadClassStm(stream, &clsid));
   if (SameGUID(clsid, GUID_NULL)) return {};
   if (!IsStoredClass(expected, clsid))
-    throw ComError(STG_E_READFAULT, "Stream read error: a stored component of another kind");
+    throw ComError(STG_E_READFAULT, "Chyba čtení: uložená komponenta jiného druhu");
   ComPtr<IPersistStream> persist;
   OleCheck(CoCreateInstance(clsid, &persist));
   OleCheck(persist->Load(stream));

@@ -27,7 +27,7 @@ struct DepthGuard {
   DepthGuard() {
     if (++object_depth > kMaxObjectDepth) {
       --object_depth;
-      throw EReadError("Stream read error: objects nested too deeply");
+      throw EReadError("Chyba čtení: objekty jsou vnořeny příliš hluboko");
     }
   }
   ~DepthGuard() { --object_depth; }
@@ -194,8 +194,8 @@ std::unique_ptr<TVeltObject> ReadObjectExpecting(TStream& Stream, TVeltClass Exp
   TVeltClass cls = ReadClassName(Stream, nullptr, &is_nil);
   if (is_nil) return nullptr;
   if (!cls->InheritsFrom(Expected))
-    throw EReadError(std::string("Stream read error: ") + cls->Name + " where " + Expected->Name +
-                     " was expected");
+    throw EReadError(std::string("Chyba čtení: objekt ") + cls->Name + " místo očekávaného " +
+                     Expected->Name);
   return Build(Stream, cls, Context);
 }
 
@@ -255,7 +255,7 @@ void WriteDataFileHeader(TStream& Stream, std::int32_t KindId, std::int32_t Vers
 std::uint32_t ComputeDataFileCRC(TStream& Stream) {
   constexpr std::int64_t kBlock = 0x100000;
   std::int64_t total = Stream.GetSize() - kDataFileHeaderSize;
-  if (total > 0x7FFFFFFF) throw EReadError("Stream read error: file too large for its checksum");
+  if (total > 0x7FFFFFFF) throw EReadError("Chyba čtení: soubor je pro svůj kontrolní součet příliš velký");
   Stream.SetPosition(kDataFileHeaderSize);
   std::uint32_t crc = 0xFFFFFFFFu;
   if (total > 0) {

@@ -84,7 +84,7 @@ std::int32_t StrToInt(const std::string& text) {
   const bool fits = base == 16 ? value <= 0xFFFFFFFFll
                                : (negative ? value <= 0x80000000ll : value <= 0x7FFFFFFFll);
   if (i == first || i != text.size() || !fits)
-    throw std::invalid_argument("'" + text + "' is not a valid integer value");
+    throw std::invalid_argument("'" + text + "' není platné celé číslo");
   if (base == 16) value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
   return static_cast<std::int32_t>(negative ? -value : value);
 }
@@ -690,7 +690,7 @@ void TVeltProgram::CreateConnection(velt::com::ComPtr<velt::IVeltDialogDriver>& 
   driver.Reset();
   ComPtr<IUnknown> object;
   OleCheck(CoCreateInstance(ClassID, nullptr, IUnknown::iid(), object.PutVoid()));
-  if (!object) throw ComError(E_NOINTERFACE, "Interface not supported");
+  if (!object) throw ComError(E_NOINTERFACE, "Rozhraní není podporováno");
   driver = object.As<velt::IVeltDialogDriver>();
-  if (!driver) throw ComError(E_NOINTERFACE, "Interface not supported");
+  if (!driver) throw ComError(E_NOINTERFACE, "Rozhraní není podporováno");
 }

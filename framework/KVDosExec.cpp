@@ -90,14 +90,14 @@ std::int32_t ReadDosExitCode(const std::string& file_name) {
   // The output is read as it comes, never whole: a converter may write gigabytes, and a line
   // without the marker keeps only the marker's length of its tail.
   std::ifstream file(file_name, std::ios::binary);
-  if (!file) throw EFOpenError("Cannot open file \"" + file_name + "\".");
+  if (!file) throw EFOpenError("Nelze otevřít soubor \"" + file_name + "\".");
   // After the marker the code's text, its leading blanks dropped; a code is a few characters, so
   // a longer text (blanks after it aside) is kept only as far as it shows that it is no code.
   constexpr std::size_t kLongest = 64;
   std::string window, rest;
   bool found = false, separator = false, overlong = false;
   const auto result = [&] {
-    if (overlong) throw EConvertError("'" + rest + "...' is not a valid integer value");
+    if (overlong) throw EConvertError("'" + rest + "...' není platné celé číslo");
     return StrToInt(TrimText(rest));
   };
   char buffer[65536];

@@ -400,7 +400,7 @@ void RoundToFormat(double& X, velt::format::IFloatFormatAttr* Fmt) {
   double value = 0.0;
   auto res = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
-    throw std::invalid_argument("'" + text + "' is not a valid floating point value");
+    throw std::invalid_argument("'" + text + "' není platné reálné číslo");
   X = value;
 }
 

@@ -19,7 +19,7 @@ namespace {
 // records of extended reals (0 when it has none).
 void CheckItemSize(std::int32_t stored, std::int32_t own, std::int32_t old_generation) {
   bool fits = stored == own || (!RealsAreDoubles && old_generation != 0 && stored == old_generation);
-  if (!fits) throw EReadError("Stream read error: item size " + std::to_string(stored));
+  if (!fits) throw EReadError("Chyba čtení: velikost položky " + std::to_string(stored));
 }
 
 // A list read from an older file keeps its records of extended reals until it is converted; the
@@ -152,7 +152,7 @@ void TXYZPtList::Load(TStream& Stream, std::int32_t Context) {
   TCustomDataVector::Load(Stream, Context);
   // The older generation's records of three extended values come in as they are stored.
   if (!(FSizeItem == 24 || (!RealsAreDoubles && FSizeItem > 24)))
-    throw EReadError("Stream read error: item size " + std::to_string(FSizeItem));
+    throw EReadError("Chyba čtení: velikost položky " + std::to_string(FSizeItem));
   LoadLevel(*this, Stream);
 }
 

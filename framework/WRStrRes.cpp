@@ -191,7 +191,7 @@ void WriteModIndexTableWide(const char16_t* file_name) {
 TReportTexts ReadReportTextTable(const std::vector<std::uint8_t>& bytes,
                                  const std::string& file_name) {
   ByteReader in(bytes);
-  if (in.Bytes(8) != "VELTSTR1") throw EReadError("Not a report-text library: " + file_name);
+  if (in.Bytes(8) != "VELTSTR1") throw EReadError("Není knihovna textů výstupu: " + file_name);
   const std::int32_t count = in.Int();
   if (count < 0 || static_cast<std::size_t>(count) > in.Remaining() / 8) throw EReadError();
   TReportTexts texts;
@@ -206,7 +206,7 @@ TReportTexts ReadReportTextTable(const std::vector<std::uint8_t>& bytes,
 
 TReportTexts ReadReportTextFile(const std::string& file_name) {
   std::ifstream file(file_name, std::ios::binary);
-  if (!file) throw EFOpenError("Cannot open file \"" + file_name + "\".");
+  if (!file) throw EFOpenError("Nelze otevřít soubor \"" + file_name + "\".");
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                         std::istreambuf_iterator<char>());
   return ReadReportTextTable(bytes, file_name);
@@ -220,7 +220,7 @@ TReportTexts ReadReportTextLibrary(const std::string& file_name) {
       access.symbol ? access.symbol(library, "VeltReportTextTable") : nullptr);
   TReportTexts texts;
   try {
-    if (!proc) throw EReadError("Not a report-text library: " + file_name);
+    if (!proc) throw EReadError("Není knihovna textů výstupu: " + file_name);
     const std::uint8_t* data = nullptr;
     std::uint32_t size = 0;
     proc(&data, &size);

@@ -130,7 +130,7 @@ void WriteSet(TStream& Stream, const void* Buffer, std::int32_t Size) {
 
 std::int32_t ReadSet(TStream& Stream, void* Buffer, std::int32_t Size) {
   std::int32_t n = Get<std::int32_t>(Stream);
-  if (n > Size) throw EReadError("WRStream.ReadSet: Result>Size");
+  if (n > Size) throw EReadError("Chyba čtení: množina je větší než její místo");
   if (n < 0) throw EReadError();
   Stream.ReadBuffer(Buffer, n);
   return n;

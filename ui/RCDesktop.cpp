@@ -111,7 +111,7 @@ void TDesktopItem::Load(TStream& Stream, std::int32_t Context) {
   const TPoint size = ReadPoint(Stream);
   const std::int32_t state = ReadInteger(Stream);
   in_panel_ = ReadBoolean(Stream);
-  if (state < 0 || state > 2) throw EReadError("TDesktopItem: damaged window state.");
+  if (state < 0 || state > 2) throw EReadError("Chyba čtení: poškozený stav okna.");
   left_ = place.X;
   top_ = place.Y;
   width_ = size.X;
@@ -729,12 +729,12 @@ void TDesktop::SaveToStream(TStream& Stream) {
 void TDesktop::LoadFromStream(TStream& Stream) {
   Clear();
   const std::int32_t count = ReadInteger(Stream);
-  if (count < 0 || count > velt::BytesLeft(Stream) / 4) throw EReadError("TDesktop: damaged list of windows.");
+  if (count < 0 || count > velt::BytesLeft(Stream) / 4) throw EReadError("Chyba čtení: poškozený seznam oken.");
   std::vector<std::unique_ptr<TDesktopItem>> read;
   for (std::int32_t i = 0; i < count; ++i) {
     // A stored layout is outside input: only desktop items are built from it.
     std::unique_ptr<TDesktopItem> item = velt::ReadObjectAs<TDesktopItem>(Stream, 0);
-    if (!item) throw EReadError("TDesktop: a window is missing.");
+    if (!item) throw EReadError("Chyba čtení: chybí okno.");
     read.push_back(std::move(item));
   }
   for (auto& item : read) {

@@ -48,7 +48,7 @@ std::vector<TPolyElement> ReadPolyElements(TStream& Stream) {
   auto count = [&Stream] {
     const std::int32_t n = ReadInteger(Stream);
     // Every element and property takes at least four bytes: a larger count is damage.
-    if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError("Damaged list of items.");
+    if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError("Poškozený seznam položek.");
     return n;
   };
   std::vector<TPolyElement> out(static_cast<size_t>(count()));
@@ -163,12 +163,12 @@ void TPolyCollection::Changed() {
 }
 
 TPolyCollectionItem* TPolyCollection::GetItem(int Index) const {
-  if (Index < 0 || Index >= Count()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  if (Index < 0 || Index >= Count()) throw EListError("Index seznamu mimo rozsah (" + std::to_string(Index) + ")");
   return adapters_[static_cast<size_t>(Index)]->item_;
 }
 
 void TPolyCollection::Delete(int Index) {
-  if (Index < 0 || Index >= Count()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  if (Index < 0 || Index >= Count()) throw EListError("Index seznamu mimo rozsah (" + std::to_string(Index) + ")");
   delete adapters_[static_cast<size_t>(Index)];
 }
 

@@ -418,7 +418,7 @@ void TCustomSettingsAdmin::LoadFromStream(TStream& Stream) {
   RemoveAll();
   MakeFixed();
   const std::int32_t n = ReadInteger(Stream);
-  if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError("TCustomSettingsAdmin: damaged list of views.");
+  if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError("Chyba čtení: poškozený seznam pohledů.");
   std::vector<std::string> names;
   for (std::int32_t i = 0; i < n; ++i) names.push_back(ReadString(Stream));
   for (int i = 0; i < fixed_count_; ++i) {
@@ -426,12 +426,12 @@ void TCustomSettingsAdmin::LoadFromStream(TStream& Stream) {
     s->SetEnabled(std::any_of(names.begin(), names.end(), [&](const std::string& x) { return SameText(x, s->Name()); }));
   }
   const std::int32_t m = ReadInteger(Stream);
-  if (m < 0 || m > velt::BytesLeft(Stream) / 4) throw EReadError("TCustomSettingsAdmin: damaged list of views.");
+  if (m < 0 || m > velt::BytesLeft(Stream) / 4) throw EReadError("Chyba čtení: poškozený seznam pohledů.");
   TSettingsList users(2);
   try {
     for (std::int32_t i = 0; i < m; ++i) {
       std::unique_ptr<TSettings> set = velt::ReadObjectAs<TSettings>(Stream, 0);
-      if (!set) throw EReadError("TCustomSettingsAdmin: a view is missing.");
+      if (!set) throw EReadError("Chyba čtení: chybí pohled.");
       users.Add(set.release());
     }
   } catch (...) {

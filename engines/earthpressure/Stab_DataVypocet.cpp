@@ -122,7 +122,7 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   const bool tisknout = ReadBoolean(Stream);
   auto zadana = velt::ReadObjectAs<TQLRadaBodu>(Stream, Context);
   auto vysledna = velt::ReadObjectAs<TQLRadaBodu>(Stream, Context);
-  if (!zadana || !vysledna) throw EReadError("Stream read error: a stability task without its slip surfaces");
+  if (!zadana || !vysledna) throw EReadError("Chyba čtení: úloha stability bez smykových ploch");
 
   SmPlochaKruh kruh;
   ReadBlockVersion(Stream, 0, 24);
@@ -142,7 +142,7 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   nastaveni.Optimalizovat = ReadBoolean(Stream);
   nastaveni.TypSmPlochy = ReadInteger(Stream);
   if (nastaveni.TypSmPlochy != 0 && nastaveni.TypSmPlochy != 1)
-    throw EReadError("Stream read error: a slip surface of kind " + std::to_string(nastaveni.TypSmPlochy));
+    throw EReadError("Chyba čtení: smyková plocha druhu " + std::to_string(nastaveni.TypSmPlochy));
   nastaveni.KreslitPriOptimalizaci = settings >= 1 ? ReadBoolean(Stream) : true;
   nastaveni.kv = settings >= 2 ? ReadDouble(Stream) : 0.0;
 
@@ -153,7 +153,7 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   if (sarma_version >= 1) ReadSet(Stream, &sarma.StavSarma, 4);
   // The polygonal analysis answers one of its four result codes only.
   if (sarma.StavSarma < 0 || sarma.StavSarma > 3)
-    throw EReadError("Stream read error: a polygonal result code out of range");
+    throw EReadError("Chyba čtení: kód výsledku polygonální plochy mimo rozsah");
 
   VystupBishop bishop;
   ReadBlockVersion(Stream, 0, 27);
@@ -164,7 +164,7 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   bishop.SumaAktivnich = ReadReal(Stream);
   bishop.SumaPasivnich = ReadReal(Stream);
   const std::int32_t slices = ReadInteger(Stream);
-  if (slices < 0 || slices > 20) throw EReadError("Stream read error: a stability task with a bad slice count");
+  if (slices < 0 || slices > 20) throw EReadError("Chyba čtení: úloha stability s chybným počtem proužků");
   for (std::int32_t i = 0; i < slices; ++i) {
     bishop.EfNapeti[i] = ReadReal(Stream);
     bishop.PorTlak[i] = ReadReal(Stream);
@@ -174,7 +174,7 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TFloatList> delky;
   if (version >= 1) {
     delky = ReadFloatList(Stream, Context);
-    if (!delky) throw EReadError("Stream read error: a stability task without its anchor lengths");
+    if (!delky) throw EReadError("Chyba čtení: úloha stability bez délek kotev");
   } else {
     delky = std::make_unique<TFloatList>();
     delky->SetBaseIndex(1);
@@ -364,7 +364,7 @@ std::int32_t TStabDataVypocetList::Add(TVeltObject* Item) {
 
 TVeltObject* TStabDataVypocetList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TStabDataVypocet> task = velt::ReadObjectAs<TStabDataVypocet>(Stream, Context);
-  if (!task) throw EReadError("Stream read error: a task list holds no task");
+  if (!task) throw EReadError("Chyba čtení: seznam úloh neobsahuje žádnou úlohu");
   task->SetOwner(this);
   return task.release();
 }

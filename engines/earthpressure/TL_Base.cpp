@@ -59,7 +59,7 @@ constexpr char kUnit[] = "TL_Base";
 template <class T>
 std::unique_ptr<T> ReadRecord(TStream& Stream, std::int32_t Context) {
   auto record = velt::ReadObjectAs<T>(Stream, Context);
-  if (!record) throw EReadError("Stream read error: a wall stage without one of its records");
+  if (!record) throw EReadError("Chyba čtení: fázi zdi chybí některý z jejích záznamů");
   return record;
 }
 
@@ -90,7 +90,7 @@ thread_local EnclosingBlock enclosing_block;
 std::unique_ptr<TVeltObject> ReadSkippableBlock(TStream& Stream, std::int32_t Context) {
   const std::int64_t end = ReadInteger(Stream);
   const std::int64_t limit = enclosing_block.stream == &Stream ? enclosing_block.end : Stream.GetSize();
-  if (end < Stream.GetPosition() || end > limit) throw EReadError("Stream read error: a bad block end");
+  if (end < Stream.GetPosition() || end > limit) throw EReadError("Chyba čtení: chybný konec bloku");
   struct Nesting {
     EnclosingBlock outer = enclosing_block;
     Nesting(const TStream& stream, std::int64_t inner) { enclosing_block = {&stream, inner}; }
@@ -102,7 +102,7 @@ std::unique_ptr<TVeltObject> ReadSkippableBlock(TStream& Stream, std::int32_t Co
   } catch (const EVeltNovejsiVerzeDat&) {
     task.reset();
   }
-  if (Stream.GetPosition() > end) throw EReadError("Stream read error: a block read past its end");
+  if (Stream.GetPosition() > end) throw EReadError("Chyba čtení: blok byl čten za svůj konec");
   Stream.SetPosition(end);
   if (task && task->ClassType() == TStabTaskPlaceholder::StaticClass()) task.reset();
   // A kept slope-stability document resolves its soil references against its own lists once read;
@@ -335,7 +335,7 @@ std::unique_ptr<TTLKonstrukce> TTLFaze::SwapKonstrukce(std::unique_ptr<TTLKonstr
 
 TVeltObject* TTLFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TTLFaze> stage = velt::ReadObjectAs<TTLFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -361,7 +361,7 @@ void TTLBase::Load(TStream& Stream, std::int32_t Context) {
   TQLBase1D::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   auto nastaveni = velt::ReadObjectAs<TTLNastaveni>(Stream, Context);
-  if (!nastaveni) throw EReadError("Stream read error: a document without its analysis settings");
+  if (!nastaveni) throw EReadError("Chyba čtení: dokument bez nastavení výpočtu");
   Nastaveni = std::move(nastaveni);
 }
 

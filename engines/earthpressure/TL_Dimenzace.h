@@ -71,11 +71,11 @@ class TTLWallDimenzace : public TTLDimenzace {
 };
 
 // A stage's list reads only records of the class TRecord; a stored list entry that holds none
-// raises EReadError "Stream read error: a list of <What> records holds no record".
+// raises EReadError "Chyba čtení: seznam záznamů <What> neobsahuje žádný záznam".
 template <class TRecord>
 TRecord* ReadWallDimenzace(TStream& Stream, std::int32_t Context, const char* What) {
   std::unique_ptr<TRecord> item = velt::ReadObjectAs<TRecord>(Stream, Context);
-  if (!item) throw EReadError(std::string("Stream read error: a list of ") + What + " records holds no record");
+  if (!item) throw EReadError(std::string("Chyba čtení: seznam záznamů ") + What + " neobsahuje žádný záznam");
   return item.release();
 }
 

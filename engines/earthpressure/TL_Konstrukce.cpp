@@ -33,7 +33,7 @@ std::vector<TXYPt> PointsOf(const TXYPtList& List) {
 std::unique_ptr<TXYPtList> ReadPoints(TStream& Stream, bool AsPolygon) {
   std::unique_ptr<TVeltObject> read = velt::ReadPolygonPoints(Stream);
   auto* list = dynamic_cast<TXYPtList*>(read.get());
-  if (!list) throw EReadError("Stream read error: a structure without its outline");
+  if (!list) throw EReadError("Chyba čtení: stavba bez obrysu");
   if (AsPolygon && !dynamic_cast<velt::THXPolygon*>(list)) {
     auto polygon = std::make_unique<velt::THXPolygon>();
     polygon->SetBaseIndex(list->GetBaseIndex());
@@ -76,15 +76,15 @@ void TTLKonstrukce::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TXYPtList> obrys = ReadPoints(Stream, true);
   std::unique_ptr<TXYPtList> rub = ReadPoints(Stream, false);
   const double h = ReadReal(Stream);
-  if (!obrys || !rub) throw EReadError("Stream read error: a structure without its outline");
+  if (!obrys || !rub) throw EReadError("Chyba čtení: stavba bez obrysu");
   // The computation takes the kinds 0 to 3 only: another kind would open and then fail there.
-  if (typ < 0 || typ > 3) throw EReadError("Stream read error: an unknown structure kind");
+  if (typ < 0 || typ > 3) throw EReadError("Chyba čtení: neznámý druh stavby");
   // A point of the outline or the back that is no number would open and then fail in the water
   // and pressure computations that take them.
   for (const TXYPtList* list : {obrys.get(), rub.get()})
     for (const TXYPt& p : PointsOf(*list))
-      if (!std::isfinite(p.X) || !std::isfinite(p.Y)) throw EReadError("Stream read error: a structure point that is no number");
-  if (!std::isfinite(h)) throw EReadError("Stream read error: a structure height that is no number");
+      if (!std::isfinite(p.X) || !std::isfinite(p.Y)) throw EReadError("Chyba čtení: bod stavby není číslo");
+  if (!std::isfinite(h)) throw EReadError("Chyba čtení: výška stavby není číslo");
   const bool printed = ReadBoolean(Stream);
   IntValue = int_value;
   Typ = typ;

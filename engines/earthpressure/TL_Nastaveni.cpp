@@ -103,7 +103,7 @@ void TTLNastaveni::Load(TStream& Stream, std::int32_t Context) {
   // Only the pressure kinds and methods the computation knows come from a sound file; any other
   // value would open and fail only when the stage is computed.
   if (DruhTlaku < 0 || DruhTlaku > 2 || Metoda < kMetodaCSN || Metoda > kMetodaUzivatel)
-    throw EReadError("Stream read error: an unknown pressure kind or method");
+    throw EReadError("Chyba čtení: neznámý druh nebo metoda tlaku");
   for (double* f : {&GamaMFi, &GamaMC, &GamaMNy, &GamaMGamaPred, &GamaMGamaZa, &UzivGamaMFi, &UzivGamaMC,
                     &UzivGamaMNy, &UzivGamaMGamaPred, &UzivGamaMGamaZa, &FSPosunuti, &FSPreklopeni,
                     &DalsiSoucinitel})

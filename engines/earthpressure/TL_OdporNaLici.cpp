@@ -47,7 +47,7 @@ void TTLOdporNaLici::Load(TStream& Stream, std::int32_t Context) {
   Tag = ReadInteger(Stream);
   Typ = ReadInteger(Stream);
   if (Typ != kPasivni && Typ != kVKlidu && Typ != kNeuvazovan)
-    throw EReadError("Stream read error: a front-face resistance of kind " + std::to_string(Typ));
+    throw EReadError("Chyba čtení: odpor před lícem druhu " + std::to_string(Typ));
   DeltaP = ReadDouble(Stream);
   Vyska = ReadDouble(Stream);
   Sklon = ReadDouble(Stream);

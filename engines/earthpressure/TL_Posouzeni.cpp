@@ -100,7 +100,7 @@ void TTLPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   try {
     ReadPersistObject(&adapter, &checks);
   } catch (const velt::com::ComError&) {
-    throw EReadError("Stream read error: the check report of a verification cannot be read");
+    throw EReadError("Chyba čtení: výstup kontrol posouzení nelze načíst");
   }
   Checks = checks ? checks : NewChecks();
   Zemina = nullptr;
@@ -147,7 +147,7 @@ void TTLPosouzeniList::Clear() {
 
 TVeltObject* TTLPosouzeniList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TTLPosouzeni> item = velt::ReadObjectAs<TTLPosouzeni>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a verification list holds no record");
+  if (!item) throw EReadError("Chyba čtení: seznam posouzení neobsahuje žádný záznam");
   return item.release();
 }
 

@@ -79,11 +79,11 @@ void TTLRiruz::Load(TStream& Stream, std::int32_t Context) {
   D = ReadReal(Stream);
   Tisknout = ReadBoolean(Stream);
   // The drawing and the analysis take the four kinds, and sizes the terrain's fields could hold.
-  if (Typ < kRovny || Typ > kVykop) throw EReadError("Stream read error: a terrain of kind " + std::to_string(Typ));
+  if (Typ < kRovny || Typ > kVykop) throw EReadError("Chyba čtení: terén druhu " + std::to_string(Typ));
   for (double v : {H, D})
-    if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a terrain size of " + std::to_string(v));
+    if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: rozměr terénu " + std::to_string(v));
   if (!IsUnsetDouble(S) && !SklonHolds(S)) throw EReadError("Chyba při čtení souboru!");
-  if (!IsUnsetDouble(Beta) && !(std::fabs(Beta) <= 360)) throw EReadError("Stream read error: a terrain angle of " + std::to_string(Beta));
+  if (!IsUnsetDouble(Beta) && !(std::fabs(Beta) <= 360)) throw EReadError("Chyba čtení: sklon terénu " + std::to_string(Beta));
   if (version >= 1) {
     ZadanaVyska = ReadBoolean(Stream);
     ZadanySklon = ReadBoolean(Stream);

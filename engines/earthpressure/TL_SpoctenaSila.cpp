@@ -131,7 +131,7 @@ void TTLSpoctenaSilaList::Clear() {
 
 TVeltObject* TTLSpoctenaSilaList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TTLSpoctenaSila> item = velt::ReadObjectAs<TTLSpoctenaSila>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a force list holds no force");
+  if (!item) throw EReadError("Chyba čtení: seznam sil neobsahuje žádnou sílu");
   return item.release();
 }
 

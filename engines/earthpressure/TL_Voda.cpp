@@ -64,13 +64,13 @@ void TTLVoda::Load(TStream& Stream, std::int32_t Context) {
   PorTlakZa = ReadRow(Stream);
   Tisknout = ReadBoolean(Stream);
   // The drawing and the analysis take the five kinds, and depths the water's fields could hold.
-  if (Typ < kBezVody || Typ > kPorovyTlak) throw EReadError("Stream read error: water of kind " + std::to_string(Typ));
+  if (Typ < kBezVody || Typ > kPorovyTlak) throw EReadError("Chyba čtení: voda druhu " + std::to_string(Typ));
   for (double v : {HladinaZa, HladinaPred, NasyceniZa, NasyceniPred})
-    if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a water depth of " + std::to_string(v));
+    if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: hloubka vody " + std::to_string(v));
   for (double v : {HladinaZa, HladinaPred})
     if (!IsUnsetDouble(v)) velt::RequireInRange({{v, kHladinaRange}});
   for (double v : {Gradient, RedukceTihy})
-    if (!IsUnsetDouble(v) && !velt::PressureWithinLimit(v)) throw EReadError("Stream read error: a water value of " + std::to_string(v));
+    if (!IsUnsetDouble(v) && !velt::PressureWithinLimit(v)) throw EReadError("Chyba čtení: hodnota vody " + std::to_string(v));
 }
 
 void TTLVoda::Store(TStream& Stream, std::int32_t Context) const {

@@ -89,7 +89,7 @@ void TTLZadanaSilaList::Clear() {
 
 TVeltObject* TTLZadanaSilaList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TTLZadanaSila> item = velt::ReadObjectAs<TTLZadanaSila>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a given-force list holds no force");
+  if (!item) throw EReadError("Chyba čtení: seznam zadaných sil neobsahuje žádnou sílu");
   return item.release();
 }
 

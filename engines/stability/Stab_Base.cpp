@@ -64,7 +64,7 @@ void TStabFaze::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t version = ReadVersion(Stream, kVersion);
   const bool tisknout = version >= 1 ? ReadBoolean(Stream) : true;
   auto vypocty = velt::ReadObjectAs<TStabDataVypocetList>(Stream, Context);
-  if (!vypocty) throw EReadError("Stream read error: a slope-stability stage without its task list");
+  if (!vypocty) throw EReadError("Chyba čtení: fáze stability svahu bez seznamu úloh");
   Tisknout = tisknout;
   Vypocty = std::move(vypocty);
 }

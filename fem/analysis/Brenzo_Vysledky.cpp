@@ -236,7 +236,7 @@ void LoadQuantity(TStream& Stream, TQMKVelicina& V) {
   V.MinIndex = ReadInteger(Stream);
   V.MaxIndex = ReadInteger(Stream);
   const std::int32_t count = ReadInteger(Stream);
-  if (count < 0 || count > velt::BytesLeft(Stream) / 8) throw EReadError("Stream read error: QMKVelicina count");
+  if (count < 0 || count > velt::BytesLeft(Stream) / 8) throw EReadError("Chyba čtení: počet veličin QMKVelicina");
   V.Values.resize(static_cast<std::size_t>(count));
   for (double& d : V.Values) d = ReadDouble(Stream);
 }
@@ -403,7 +403,7 @@ bool TQMKVysledky::ReadOutputFile(std::int32_t Kind, const std::string& FileName
   // First pass: node values, section by section.
   {
     std::ifstream in(FileName, std::ios::binary);
-    if (!in) throw EFOpenError("Cannot open file \"" + FileName + "\"");
+    if (!in) throw EFOpenError("Nelze otevřít soubor \"" + FileName + "\"");
     std::int32_t state = 0;
     std::string raw;
     std::vector<double> values;
@@ -478,7 +478,7 @@ bool TQMKVysledky::ReadOutputFile(std::int32_t Kind, const std::string& FileName
       for (std::size_t t = 0; t < section.Quantities.size(); ++t)
         if (section.Quantities[t] >= 0) StoreNodeValue(section.Quantities[t], node, values[t]);
     }
-    if (in.bad()) throw EReadError("Stream read error");
+    if (in.bad()) throw EReadError("Chyba čtení dat");
   }
 
   for (TQMKVelicina& v : Velicina) v.AbsMax = std::max(std::fabs(v.Min), std::fabs(v.Max));
@@ -488,13 +488,13 @@ bool TQMKVysledky::ReadOutputFile(std::int32_t Kind, const std::string& FileName
   std::vector<std::string> lines;
   {
     std::ifstream in(FileName, std::ios::binary);
-    if (!in) throw EFOpenError("Cannot open file \"" + FileName + "\"");
+    if (!in) throw EFOpenError("Nelze otevřít soubor \"" + FileName + "\"");
     std::string raw;
     while (std::getline(in, raw)) {
       if (!raw.empty() && raw.back() == '\r') raw.pop_back();
       lines.push_back(std::move(raw));
     }
-    if (in.bad()) throw EReadError("Stream read error");
+    if (in.bad()) throw EReadError("Chyba čtení dat");
   }
   if (Progress) Progress->ClearProgress(static_cast<double>(lines.size()));
 

@@ -209,7 +209,7 @@ void TSkalaBarev::Load(TStream& Stream, std::int32_t Context) {
   // values are actually read, so a damaged count ends in a read error rather than a huge list.
   auto ReadCount = [&Stream] {
     const std::int32_t N = ReadInteger(Stream);
-    if (N < 0) throw EReadError("TSkalaBarev: negative count");
+    if (N < 0) throw EReadError("Chyba čtení: záporný počet barev stupnice");
     return N;
   };
   Valid_ = ReadByte(Stream) != 0;

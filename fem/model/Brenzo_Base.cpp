@@ -135,7 +135,7 @@ void ClearChangedFlags(List* Own) {
 template <class T>
 std::unique_ptr<T> ReadOwned(TStream& Stream, std::int32_t Context, const char* What) {
   std::unique_ptr<T> object = velt::ReadObjectAs<T>(Stream, Context);
-  if (!object) throw EReadError(std::string("Stream read error: the document has no ") + What);
+  if (!object) throw EReadError(std::string("Chyba čtení: dokumentu chybí ") + What);
   return object;
 }
 
@@ -150,13 +150,13 @@ void TBrenzoSettingsBlock::Load(TStream& Stream) {
   ShownFixed.clear();
   UserSets.clear();
   const std::int32_t n = ReadInteger(Stream);
-  if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError("Stream read error: damaged list of views");
+  if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError("Chyba čtení: poškozený seznam pohledů");
   for (std::int32_t i = 0; i < n; ++i) ShownFixed.push_back(ReadString(Stream));
   const std::int32_t m = ReadInteger(Stream);
-  if (m < 0 || m > velt::BytesLeft(Stream) / 4) throw EReadError("Stream read error: damaged list of views");
+  if (m < 0 || m > velt::BytesLeft(Stream) / 4) throw EReadError("Chyba čtení: poškozený seznam pohledů");
   for (std::int32_t i = 0; i < m; ++i) {
     std::unique_ptr<TVeltObject> set = ReadObject(Stream, 0);
-    if (!set) throw EReadError("Stream read error: a view is missing");
+    if (!set) throw EReadError("Chyba čtení: chybí pohled");
     UserSets.push_back(std::move(set));
   }
 }
@@ -197,7 +197,7 @@ TVeltObject* TBrenzoFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   } else {
     stage = velt::ReadObjectAs<TBrenzoFaze>(Stream, Context);
   }
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -440,40 +440,40 @@ void TBrenzoBase::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t version = ReadVersion(Stream, kVersion);
   for (std::int32_t s = GetStages().GetBaseIndex(); s <= GetStages().GetLastIndex(); ++s) GetFaze(s)->SetBase(this);
   Tisknout = ReadBoolean(Stream);
-  SitData = ReadOwned<velt::fem::TQMKData>(Stream, Context, "mesh");
+  SitData = ReadOwned<velt::fem::TQMKData>(Stream, Context, "síť");
   PocitadloKotev = ReadInteger(Stream);
   NastaveniKresby = ReadObject(Stream, Context);
   SpravceNastaveni.Load(Stream);
   VsechnyBody = ReadXYPtList(Stream, Context);
-  if (!VsechnyBody) throw EReadError("Stream read error: the document has no point list");
-  VsechnyLinie = ReadOwned<TBrenzo_LinieBaseList>(Stream, Context, "line list");
-  VolneUzly = ReadOwned<TBrenzo_VolnyUzelList>(Stream, Context, "free points");
-  VolneLinie = ReadOwned<TBrenzo_VolnaLinieList>(Stream, Context, "free lines");
-  ZahusUzly = ReadOwned<TBrenzo_ZahusUzluList>(Stream, Context, "densification points");
-  ZahusLinie = ReadOwned<TBrenzo_ZahusLinieList>(Stream, Context, "densification lines");
-  VzorVolnyUzel = ReadOwned<TBrenzo_VolnyUzel>(Stream, Context, "template");
-  VzorVolnaLinie = ReadOwned<TBrenzo_VolnaLinie>(Stream, Context, "template");
-  VzorZahusUzlu = ReadOwned<TBrenzo_ZahusUzlu>(Stream, Context, "template");
-  VzorZahusLinie = ReadOwned<TBrenzo_ZahusLinie>(Stream, Context, "template");
-  VzorPodepreni = ReadOwned<TBrenzoPodepreni>(Stream, Context, "template");
-  VzorDedira = ReadOwned<TBrenzo_DediraPrvek>(Stream, Context, "template");
+  if (!VsechnyBody) throw EReadError("Chyba čtení: dokumentu chybí seznam bodů");
+  VsechnyLinie = ReadOwned<TBrenzo_LinieBaseList>(Stream, Context, "seznam linií");
+  VolneUzly = ReadOwned<TBrenzo_VolnyUzelList>(Stream, Context, "volné body");
+  VolneLinie = ReadOwned<TBrenzo_VolnaLinieList>(Stream, Context, "volné linie");
+  ZahusUzly = ReadOwned<TBrenzo_ZahusUzluList>(Stream, Context, "body zahuštění");
+  ZahusLinie = ReadOwned<TBrenzo_ZahusLinieList>(Stream, Context, "linie zahuštění");
+  VzorVolnyUzel = ReadOwned<TBrenzo_VolnyUzel>(Stream, Context, "vzor");
+  VzorVolnaLinie = ReadOwned<TBrenzo_VolnaLinie>(Stream, Context, "vzor");
+  VzorZahusUzlu = ReadOwned<TBrenzo_ZahusUzlu>(Stream, Context, "vzor");
+  VzorZahusLinie = ReadOwned<TBrenzo_ZahusLinie>(Stream, Context, "vzor");
+  VzorPodepreni = ReadOwned<TBrenzoPodepreni>(Stream, Context, "vzor");
+  VzorDedira = ReadOwned<TBrenzo_DediraPrvek>(Stream, Context, "vzor");
   UlozitPredVypoctem = version >= 1 ? ReadBoolean(Stream) : false;
-  RozhraniEx = version >= 2 ? ReadOwned<TBrenzoRozhraniExList>(Stream, Context, "extended interfaces")
+  RozhraniEx = version >= 2 ? ReadOwned<TBrenzoRozhraniExList>(Stream, Context, "rozšířená rozhraní")
                             : std::make_unique<TBrenzoRozhraniExList>(XMin, XMax);
   if (version >= 12) {
-    VzorKontakt = ReadOwned<TBrenzo_Kontakt>(Stream, Context, "template");
-    VzorKotva = ReadOwned<TBrenzoKotva>(Stream, Context, "template");
+    VzorKontakt = ReadOwned<TBrenzo_Kontakt>(Stream, Context, "vzor");
+    VzorKotva = ReadOwned<TBrenzoKotva>(Stream, Context, "vzor");
   } else {
     VzorKontakt = std::make_unique<TBrenzo_Kontakt>(this);
     VzorKotva = std::make_unique<TBrenzoKotva>();
   }
   ReadLinksA(Stream, version);
   if (version >= 13) {
-    VystupTopo = ReadOwned<TBrenzoVystupTopo>(Stream, Context, "report section");
-    VystupRozhrani = ReadOwned<TBrenzoVystupRozhrani>(Stream, Context, "report section");
-    VystupPrirazeni = ReadOwned<TBrenzoVystupPrirazeni>(Stream, Context, "report section");
-    VystupPodepreni = ReadOwned<TBrenzoVystupPodepreni>(Stream, Context, "report section");
-    VystupNastaveniSite = ReadOwned<TBrenzoVystupNastaveniSite>(Stream, Context, "report section");
+    VystupTopo = ReadOwned<TBrenzoVystupTopo>(Stream, Context, "oddíl výstupu");
+    VystupRozhrani = ReadOwned<TBrenzoVystupRozhrani>(Stream, Context, "oddíl výstupu");
+    VystupPrirazeni = ReadOwned<TBrenzoVystupPrirazeni>(Stream, Context, "oddíl výstupu");
+    VystupPodepreni = ReadOwned<TBrenzoVystupPodepreni>(Stream, Context, "oddíl výstupu");
+    VystupNastaveniSite = ReadOwned<TBrenzoVystupNastaveniSite>(Stream, Context, "oddíl výstupu");
   } else {
     VystupTopo = std::make_unique<TBrenzoVystupTopo>(this);
     VystupRozhrani = std::make_unique<TBrenzoVystupRozhrani>(this);
@@ -481,10 +481,10 @@ void TBrenzoBase::Load(TStream& Stream, std::int32_t Context) {
     VystupPodepreni = std::make_unique<TBrenzoVystupPodepreni>(this, true, true);
     VystupNastaveniSite = std::make_unique<TBrenzoVystupNastaveniSite>(this);
   }
-  VzorPodepreniLinie = version >= 16 ? ReadOwned<TBrenzoPodepreniLinie>(Stream, Context, "template")
+  VzorPodepreniLinie = version >= 16 ? ReadOwned<TBrenzoPodepreniLinie>(Stream, Context, "vzor")
                                      : std::make_unique<TBrenzoPodepreniLinie>(this);
   if (version >= 19) {
-    VystupPodepreniLinie = ReadOwned<TBrenzoVystupPodepreni>(Stream, Context, "report section");
+    VystupPodepreniLinie = ReadOwned<TBrenzoVystupPodepreni>(Stream, Context, "oddíl výstupu");
     ReadLinksB(Stream);
   } else {
     VystupPodepreniLinie = std::make_unique<TBrenzoVystupPodepreni>(this, true, false);

@@ -23,13 +23,13 @@ std::string OutText(std::int32_t N) { return velt::ReportText(BrenzoBaseTextBase
 template <class T>
 std::unique_ptr<T> ReadPart(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<T> part = velt::ReadObjectAs<T>(Stream, Context);
-  if (!part) throw EReadError("Stream read error: a stage without one of its parts");
+  if (!part) throw EReadError("Chyba čtení: fázi chybí některá z jejích částí");
   return part;
 }
 
 std::unique_ptr<TLongintList> ReadLongints(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TLongintList> list = ReadLongintList(Stream, Context);
-  if (!list) throw EReadError("Stream read error: a stage without one of its node lists");
+  if (!list) throw EReadError("Chyba čtení: fázi chybí některý ze seznamů uzlů");
   return list;
 }
 
@@ -354,7 +354,7 @@ void TBrenzoFaze::Load(TStream& Stream, std::int32_t Context) {
     VystupReakce = ReadPart<TBrenzoVystupVysledkyReakceFaze>(Stream, Context);
     const std::int32_t count = ReadInteger(Stream);
     if (count < 0 || count > velt::BytesLeft(Stream) / kStatusBytes)
-      throw EReadError("Stream read error: damaged node status of a stage");
+      throw EReadError("Chyba čtení: poškozený stav uzlů fáze");
     StatusUzlu.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) StatusUzlu.push_back(FromRecord(ReadNodeStatus(Stream)));
   }

@@ -101,7 +101,7 @@ void TBrenzo_Kontakt::Load(TStream& Stream, std::int32_t Context) {
   // Every use of the model (its name, the dialog, the report, the solver input) takes it for one
   // of the three: a damaged file is refused here rather than failing later.
   if (Model < kElasticky || Model > kSawTooth)
-    throw EReadError("Stream read error: a contact's material model out of range");
+    throw EReadError("Chyba čtení: materiálový model kontaktu mimo rozsah");
   // Files from before the reductions gave c and mu themselves: they keep doing so.
   Redukce = false;
   Dilatance = 0;

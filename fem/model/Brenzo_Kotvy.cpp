@@ -131,7 +131,7 @@ void TBrenzoKotva::Load(TStream& Stream, std::int32_t Context) {
   if (version >= 5) {
     const std::int32_t count = ReadInteger(Stream);
     const std::int64_t left = Stream.GetSize() - Stream.GetPosition();
-    if (count < 0 || count > left / kRecordBytes) throw EReadError("Stream read error: element record count");
+    if (count < 0 || count > left / kRecordBytes) throw EReadError("Chyba čtení: počet záznamů prvků");
     Prvky.resize(count);
     for (TInfoFreeElemChild& r : Prvky) {
       r.Cislo = ReadInteger(Stream);

@@ -67,7 +67,7 @@ std::string Fixed(double V) { return velt::FloatToFixedStr(10, 5, V); }
 std::unique_ptr<TDataVector> ReadResults(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TDataVector> v = velt::ReadObjectAs<TDataVector>(Stream, Context);
   if (!v) return std::make_unique<TDataVector>(kRecordSize);
-  if (v->GetSizeItem() != kRecordSize) throw EReadError("Stream read error: element results of a wrong size");
+  if (v->GetSizeItem() != kRecordSize) throw EReadError("Chyba čtení: výsledky prvků chybné velikosti");
   return v;
 }
 

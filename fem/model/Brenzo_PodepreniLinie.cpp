@@ -56,7 +56,7 @@ void TBrenzoPodepreniLinie::Load(TStream& Stream, std::int32_t Context) {
   if (version < 1) return;
   const std::int32_t count = ReadInteger(Stream);
   const std::int64_t left = Stream.GetSize() - Stream.GetPosition();
-  if (count < 0 || count > left / kRecordBytes) throw EReadError("Stream read error: reaction count");
+  if (count < 0 || count > left / kRecordBytes) throw EReadError("Chyba čtení: počet reakcí");
   Reakce.resize(count);
   for (TInfoReakceLinie& r : Reakce) {
     r.Uzel = ReadInteger(Stream);

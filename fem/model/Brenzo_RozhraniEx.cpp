@@ -120,6 +120,17 @@ void TBrenzoRozhraniExList::TakeInterfaces(const TQLRozhrani2DList& Base) {
   }
 }
 
+void TBrenzoRozhraniExList::TakeSoils(const TQLRozhrani2DList& Base) {
+  // Copies of other interfaces than the base holds now (a stale list) keep what they had.
+  if (Base.GetCount() != GetCount()) return;
+  for (std::int32_t i = 0; i < GetCount(); ++i) {
+    const TQLRozhrani2D* source = Base.GetItem(Base.GetBaseIndex() + i);
+    TBrenzoRozhraniEx* row = GetItem(GetBaseIndex() + i);
+    row->Zemina = source->Zemina;
+    row->RawSoilRef = source->RawSoilRef;
+  }
+}
+
 velt::com::HRESULT TBrenzoRozhraniExList::GetPrinted(std::int16_t* Printed) {
   if (!Printed) return velt::com::E_POINTER;
   *Printed = Tisk ? -1 : 0;

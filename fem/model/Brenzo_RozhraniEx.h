@@ -65,6 +65,9 @@ class TBrenzoRozhraniExList : public TQLRozhrani2DList {
 
   // One extended interface per base interface, in their order, holding a copy of its points.
   void TakeInterfaces(const TQLRozhrani2DList& Base);
+  // The soil of each copy becomes that of its base interface again: a soil is given to a layer
+  // without changing the mesh, so the copies taken at the mesh's making follow it.
+  void TakeSoils(const TQLRozhrani2DList& Base);
 
   velt::com::HRESULT GetPrinted(std::int16_t* Printed) override;
   velt::com::HRESULT SetPrinted(std::int16_t Printed) override;

@@ -580,7 +580,11 @@ bool TBrenzoFaze::SetOblastAktivita(std::int32_t Region, std::int32_t Activity) 
 
 void TBrenzoFaze::PrirazeniChanged() {
   TakePrirazeni();
-  if (TBrenzoBase* doc = GetBrenzoBase()) doc->ResetAllFazeResults(GetIndex());
+  if (TBrenzoBase* doc = GetBrenzoBase()) {
+    // The input check and the report read the soils of the interfaces copied when the mesh was made.
+    doc->RozhraniEx->TakeSoils(*doc->GetRozhrani());
+    doc->ResetAllFazeResults(GetIndex());
+  }
 }
 
 void TBrenzoFaze::RozhraniZeminaChanged(std::int32_t Index) {

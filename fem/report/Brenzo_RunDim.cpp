@@ -2,6 +2,7 @@
 
 #include "Brenzo_Base.h"
 #include "ComObject.h"
+#include "KVMessage.h"
 #include "MaterialCatalogue.h"
 #include "String_Common.h"
 
@@ -28,16 +29,9 @@ const com::CLSID& ConcreteDesignClassId() {
   return id;
 }
 
-TDimMessages& DimMessages() {
-  static TDimMessages messages;
-  return messages;
-}
-
 namespace {
 
-void Information(const std::string& Text) {
-  if (DimMessages().Information) DimMessages().Information(Text);
-}
+void Information(const std::string& Text) { AppMessageDlg(Text, mkInformation, mbOK, 0, -1); }
 
 std::string WithInt(const std::string& Fmt, std::int64_t N) {
   const std::size_t at = Fmt.find("%d");
@@ -321,7 +315,7 @@ void RunConcreteDesign(TBrenzoBase& Doc, bool Diagnostics) {
   if (Diagnostics) Information(WithInt("Počet dimenzačních programů pro beton: %d", static_cast<std::int64_t>(programs.size())));
   for (const auto& p : programs)
     if (p->ClassID == ConcreteDesignClassId()) return RunDesignProgram(Doc, *p, Diagnostics);
-  if (DimMessages().Error) DimMessages().Error("Nebyl nalezen dimenzační program Kardun 2D");
+  AppMessageDlg("Nebyl nalezen dimenzační program Kardun 2D", mkError, mbOK, 0, -1);
 }
 
 }  // namespace velt::fem

@@ -13,7 +13,6 @@
 #include "VeltIntf.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,13 +93,6 @@ struct IVeltDimDriver : com::IUnknown {
 
 // The design member standing for one beam.
 class TBrenzoDimPrvek;
-
-// The message boxes of the hand-over; by default they go nowhere (the beam frame sets them).
-struct TDimMessages {
-  std::function<void(const std::string&)> Information;
-  std::function<void(const std::string&)> Error;
-};
-TDimMessages& DimMessages();
 
 // The registry's class id of the concrete design program.
 const com::CLSID& ConcreteDesignClassId();

@@ -686,7 +686,7 @@ void TVozevBase::Load(TStream& Stream, std::int32_t Context) {
     TBrenzoBase::Load(Stream, Context);
   }
   for (std::int32_t s = GetStages().GetBaseIndex(); s <= GetStages().GetLastIndex(); ++s)
-    if (!dynamic_cast<TVozevFaze*>(GetFaze(s))) throw EReadError("Stream read error: a tunnel document holds a foreign stage");
+    if (!dynamic_cast<TVozevFaze*>(GetFaze(s))) throw EReadError("Chyba čtení: dokument tunelu obsahuje cizí fázi");
   if (VozevTunnelLevels(Context)) {
     ReadVersion(Stream, 0);
     OutputSelected = ReadBoolean(Stream);

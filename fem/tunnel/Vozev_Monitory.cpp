@@ -63,7 +63,7 @@ void TVozev_Monitor::Load(TStream& Stream, std::int32_t Context) {
   EndShift = ReadXYPoint(Stream);
   const std::int32_t count = ReadInteger(Stream);
   if (count < 0 || count > (Stream.GetSize() - Stream.GetPosition()) / kValueBytes)
-    throw EReadError("Stream read error: a monitor's value count exceeds the data");
+    throw EReadError("Chyba čtení: počet hodnot monitoru přesahuje data");
   Values.assign(static_cast<std::size_t>(count), {});
   for (TVelicinaMonitoru& v : Values) {
     (void)ReadInteger(Stream);

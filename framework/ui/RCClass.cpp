@@ -14,7 +14,7 @@ std::int64_t TAbsoluteMemoryStream::Seek(std::int64_t Offset, TSeekOrigin Origin
   std::int64_t p = Offset;
   if (Origin == soCurrent) p += pos_;
   if (Origin == soEnd) p += size_;
-  if (p < 0) throw EStreamError("Stream seek error");
+  if (p < 0) throw EStreamError("Chyba posunu v datech");
   pos_ = p;
   return pos_;
 }

@@ -44,12 +44,12 @@ class TChunkStream final : public TStream {
   std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override {
     const std::int64_t base = Origin == soBeginning ? 0 : Origin == soCurrent ? pos_ : size_;
     const std::int64_t to = base + Offset;
-    if (to < 0) throw EStreamError("Stream seek error");
+    if (to < 0) throw EStreamError("Chyba posunu v datech");
     pos_ = to;
     return pos_;
   }
   std::int64_t GetSize() override { return size_; }
-  void SetSize(std::int64_t) override { throw EStreamError("Stream size error"); }
+  void SetSize(std::int64_t) override { throw EStreamError("Chyba velikosti dat"); }
 
  private:
   TStream& parent_;

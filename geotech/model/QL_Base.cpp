@@ -198,7 +198,7 @@ void TQLFaze::Load(TStream& Stream, std::int32_t Context) {
   StageFlag = ReadBoolean(Stream);
   auto pritizeni = velt::ReadObjectAs<TQLPritizeniList>(Stream, Context);
   auto kotvy = velt::ReadObjectAs<TQLKotvaList>(Stream, Context);
-  if (!pritizeni || !kotvy) throw EReadError("Stream read error: a stage without its item lists");
+  if (!pritizeni || !kotvy) throw EReadError("Chyba čtení: fáze bez seznamů položek");
   Pritizeni = std::move(pritizeni);
   Kotvy = std::move(kotvy);
 }
@@ -295,7 +295,7 @@ void TQLFaze::CheckData(std::string& Text) { Text.clear(); }
 
 TVeltObject* TQLFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLFaze> stage = velt::ReadObjectAs<TQLFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -342,11 +342,11 @@ void TQLBase::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t version = ReadVersion(Stream, kVersion);
   JobName = ReadString(Stream);
   auto faze = velt::ReadObjectAs<TQLFazeList>(Stream, Context);
-  if (!faze) throw EReadError("Stream read error: a document without its stages");
+  if (!faze) throw EReadError("Chyba čtení: dokument bez fází");
   const std::int32_t akt = ReadInteger(Stream);
   auto zeminy = velt::ReadObjectAs<TQLZeminaList>(Stream, Context);
   auto tuha_telesa = velt::ReadObjectAs<TQLZeminaList>(Stream, Context);
-  if (!zeminy || !tuha_telesa) throw EReadError("Stream read error: a document without its soil lists");
+  if (!zeminy || !tuha_telesa) throw EReadError("Chyba čtení: dokument bez seznamů zemin");
   Faze = std::move(faze);
   Zeminy = std::move(zeminy);
   TuhaTelesa = std::move(tuha_telesa);
@@ -370,7 +370,7 @@ void TQLBase::Load(TStream& Stream, std::int32_t Context) {
     Norma = ReadInteger(Stream);
     // Every check of a structure is made under one of the known standards.
     if (Norma < 0 || Norma >= kNormaCount)
-      throw EReadError("Stream read error: a design standard " + std::to_string(Norma));
+      throw EReadError("Chyba čtení: norma " + std::to_string(Norma));
   } else {
     SetDefaultNorma();
   }

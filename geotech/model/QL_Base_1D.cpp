@@ -42,7 +42,7 @@ void TQLFaze1D::Load(TStream& Stream, std::int32_t Context) {
   TQLFaze::Load(Stream, Context);
   const std::int32_t version = ReadVersion(Stream, kVersion);
   auto rozhrani = velt::ReadObjectAs<TQLRozhrani1DList>(Stream, Context);
-  if (!rozhrani) throw EReadError("Stream read error: a stage without its interfaces");
+  if (!rozhrani) throw EReadError("Chyba čtení: fáze bez rozhraní");
   rozhrani->ReadSoilRefs(Stream);
   Rozhrani = std::move(rozhrani);
   ProfilFlag = version >= 1 ? ReadBoolean(Stream) : true;
@@ -167,7 +167,7 @@ std::unique_ptr<TQLVrstva1DList> TQLFaze1D::CreateVrstvy(double Depth) {
 
 TVeltObject* TQLFaze1DList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLFaze1D> stage = velt::ReadObjectAs<TQLFaze1D>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -198,11 +198,11 @@ void TQLBase1D::Load(TStream& Stream, std::int32_t Context) {
   velt::RequireInRange({{kota, kKotaTerenuRange}});
   KotaTerenu = kota;
   auto material = velt::ReadObjectAs<TQlMaterial>(Stream, Context);
-  if (!material) throw EReadError("Stream read error: a document without its material");
+  if (!material) throw EReadError("Chyba čtení: dokument bez materiálu");
   // The material says which program's structure it describes (the report and the material frame
   // follow it): a document's material is of the document's own program.
   if (Material->ProgramKind != 0 && material->ProgramKind != Material->ProgramKind)
-    throw EReadError("Stream read error: a material of program kind " + std::to_string(material->ProgramKind));
+    throw EReadError("Chyba čtení: materiál programu druhu " + std::to_string(material->ProgramKind));
   Material = std::move(material);
 }
 

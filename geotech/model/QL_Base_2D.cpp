@@ -180,14 +180,14 @@ void TQLFaze2D::Load(TStream& Stream, std::int32_t Context) {
   TQLFaze::Load(Stream, Context);
   const std::int32_t version = ReadVersion(Stream, kVersion);
   auto voda = velt::ReadObjectAs<TQLVoda2D>(Stream, Context);
-  if (!voda) throw EReadError("Stream read error: a stage without its water");
+  if (!voda) throw EReadError("Chyba čtení: fáze bez vody");
   std::unique_ptr<TQLZarez> zarez = ReadZarez(Stream, Context);
   auto nasep = velt::ReadObjectAs<TQLNasep>(Stream, Context);
-  if (!nasep) throw EReadError("Stream read error: a stage without its embankment");
+  if (!nasep) throw EReadError("Chyba čtení: fáze bez násypu");
   ReadSoilRefs(*nasep->Vrstvy, Stream);
   nasep->RawSoilRef = ReadInteger(Stream);
   auto rozhrani = velt::ReadObjectAs<TQLRozhrani2DList>(Stream, Context);
-  if (!rozhrani) throw EReadError("Stream read error: a stage without its interfaces");
+  if (!rozhrani) throw EReadError("Chyba čtení: fáze bez rozhraní");
   rozhrani->ReadSoilRefs(Stream);
   auto prirazeni = velt::ReadObjectAs<TLongintList>(Stream, Context);
   TisknoutPrirazeni = version >= 1 ? ReadBoolean(Stream) : true;
@@ -618,7 +618,7 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
   const double xmin = ReadReal(Stream);
   const double xmax = ReadReal(Stream);
   auto rozhrani = velt::ReadObjectAs<TQLRozhrani2DList>(Stream, Context);
-  if (!rozhrani) throw EReadError("Stream read error: a document without its interfaces");
+  if (!rozhrani) throw EReadError("Chyba čtení: dokument bez rozhraní");
   rozhrani->ReadSoilRefs(Stream);
   double ymin = 0.0, ymax = 0.0, hloubka = 5.0;
   if (version >= 1) {
@@ -628,7 +628,7 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
   if (version >= 2) hloubka = ReadDouble(Stream);
   // The world's range and depth as their fields take them: what is drawn and computed over.
   for (double v : {ymin, ymax})
-    if (!velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a world range of " + std::to_string(v));
+    if (!velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: rozsah světa " + std::to_string(v));
   velt::RequireInRange({{hloubka, HloubkaPodRange(GroundBelowLastInterface())}});
   CheckWorldRange(xmin, xmax);
   XMin = xmin;
@@ -641,9 +641,9 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
 
 void TQLBase2D::CheckWorldRange(double AXMin, double AXMax) {
   for (double v : {AXMin, AXMax})
-    if (!velt::LengthWithinLimit(v)) throw EReadError("Stream read error: a world range of " + std::to_string(v));
+    if (!velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: rozsah světa " + std::to_string(v));
   // An unset world (both ends 0, as a document has it before its first interface) stays readable.
-  if (AXMin > AXMax) throw EReadError("Stream read error: an inverted world range");
+  if (AXMin > AXMax) throw EReadError("Chyba čtení: obrácený rozsah světa (minimum je větší než maximum)");
 }
 
 void TQLBase2D::Store(TStream& Stream, std::int32_t Context) const {

@@ -51,7 +51,7 @@ bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResul
     reader.reset();
   }
   if (!reader) {
-    ShowError("Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + FileLine(named));
+    ShowError("Import dat: Zkonvertovaný soubor se nepodařilo načíst." + FileLine(named));
     return false;
   }
   std::int32_t status = 1;
@@ -59,7 +59,7 @@ bool CheckConvertedFile(const std::string& FileName, std::int32_t ConverterResul
     TDataEntry entry(*reader, 1);
     if (entry) status = (*entry).ReadInt32();
   } catch (const EReadError&) {
-    ShowError("Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + FileLine(named));
+    ShowError("Import dat: Zkonvertovaný soubor se nepodařilo načíst." + FileLine(named));
     return false;
   }
   if ((status & 1) == 0) {

@@ -66,7 +66,7 @@ class TQLItemList : public TWRCollection, public TQLReportItem {
   // Only items of the list's own class are read; anything else in the stream is refused.
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override {
     std::unique_ptr<Item> item = velt::ReadObjectAs<Item>(Stream, Context);
-    if (!item) throw EReadError("Stream read error: a list holds an empty item");
+    if (!item) throw EReadError("Chyba čtení: seznam obsahuje prázdnou položku");
     return item.release();
   }
 };

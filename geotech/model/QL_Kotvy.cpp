@@ -123,7 +123,7 @@ void TQLKotvaList::Clear() {
 
 TVeltObject* TQLKotvaList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLKotva> item = velt::ReadObjectAs<TQLKotva>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: an anchor list holds no anchor");
+  if (!item) throw EReadError("Chyba čtení: seznam kotev neobsahuje žádnou kotvu");
   return item.release();
 }
 

@@ -58,21 +58,21 @@ void TQLPritizeni::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TQLPritizeni::CheckSizes() const {
-  if (Typ < kCeloplosne || Typ > kBodove) throw EReadError("Stream read error: a surcharge of kind " + std::to_string(Typ));
+  if (Typ < kCeloplosne || Typ > kBodove) throw EReadError("Chyba čtení: přitížení druhu " + std::to_string(Typ));
   // A field the surcharge's kind leaves empty holds the unset value; any other must be one the
   // surcharge dialog takes.
   auto refuse = [](const char* What, double Value) {
-    throw EReadError(std::string("Stream read error: a surcharge ") + What + " of " + std::to_string(Value));
+    throw EReadError(std::string("Chyba čtení: přitížení: ") + What + " " + std::to_string(Value));
   };
   for (double length : {PoradniceX, Delka, Sirka, Hloubka})
-    if (!IsUnsetDouble(length) && !velt::LengthWithinLimit(length)) refuse("length", length);
+    if (!IsUnsetDouble(length) && !velt::LengthWithinLimit(length)) refuse("délka", length);
   for (double load : {Velikost, VelikostVpravo})
-    if (!IsUnsetDouble(load) && !velt::PressureWithinLimit(load)) refuse("magnitude", load);
-  if (!IsUnsetDouble(Sklon) && !(std::fabs(Sklon) <= 360)) refuse("slope", Sklon);
+    if (!IsUnsetDouble(load) && !velt::PressureWithinLimit(load)) refuse("velikost", load);
+  if (!IsUnsetDouble(Sklon) && !(std::fabs(Sklon) <= 360)) refuse("sklon", Sklon);
   if (Typ == kCeloplosne) return;
-  if (Delka < 0) throw EReadError("Stream read error: a surcharge of length " + std::to_string(Delka));
+  if (Delka < 0) throw EReadError("Chyba čtení: přitížení délky " + std::to_string(Delka));
   if (Typ == kBodove && Sirka < 0)
-    throw EReadError("Stream read error: a concentrated surcharge of width " + std::to_string(Sirka));
+    throw EReadError("Chyba čtení: soustředěné přitížení šířky " + std::to_string(Sirka));
 }
 
 void TQLPritizeni::Store(TStream& Stream, std::int32_t Context) const {
@@ -102,7 +102,7 @@ void TQLPritizeniList::Clear() {
 
 TVeltObject* TQLPritizeniList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLPritizeni> item = velt::ReadObjectAs<TQLPritizeni>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a surcharge list holds no surcharge");
+  if (!item) throw EReadError("Chyba čtení: seznam přitížení neobsahuje žádné přitížení");
   return item.release();
 }
 

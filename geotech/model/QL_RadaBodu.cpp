@@ -108,7 +108,7 @@ void TQLRadaBodu::Clear() {
 void TQLRadaBodu::Load(TStream& Stream, std::int32_t Context) {
   TCustomDataVector::Load(Stream, Context);
   // A row's points count from 1 wherever it is used; any other stored base is a damaged file.
-  if (GetBaseIndex() != 1) throw EReadError("Stream read error: a point row not counted from 1");
+  if (GetBaseIndex() != 1) throw EReadError("Chyba čtení: řada bodů nečísluje od 1");
   SetCompare(ComparePoints);
   FSorted = false;
   ReadVersion(Stream, 0);

@@ -53,7 +53,7 @@ velt::com::ComPtr<velt::report::IVeltMemVystupChecks> ReadOutputChecks(TStream& 
   try {
     ReadPersistObject(&adapter, &checks);
   } catch (const velt::com::ComError&) {
-    throw EReadError(std::string("Stream read error: the check marks of ") + Owner + " cannot be read");
+    throw EReadError(std::string("Chyba čtení: značky kontrol ") + Owner + " nelze načíst");
   }
   return checks ? checks : velt::report::CoVeltMemVystupChecks::Create();
 }

@@ -54,8 +54,8 @@ velt::com::IUnknown* ReportNodeOf(T* Object) {
 
 // The check marks of a report's sections, stored as a persisted component of the report library
 // (its class id, then its own stream): a stream that holds none gives new empty marks, anything
-// that cannot be read as them raises EReadError "Stream read error: the check marks of <Owner>
-// cannot be read".
+// that cannot be read as them raises EReadError "Chyba čtení: značky kontrol <Owner> nelze
+// načíst".
 velt::com::ComPtr<velt::report::IVeltMemVystupChecks> ReadOutputChecks(TStream& Stream, const char* Owner);
 void WriteOutputChecks(TStream& Stream, velt::report::IVeltMemVystupChecks* Checks);
 

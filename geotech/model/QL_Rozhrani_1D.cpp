@@ -56,7 +56,7 @@ void TQLRozhrani1D::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Flags, 1);
   // A bit outside the set is a damaged file: the profile frame clears the flags while it shows,
   // so such a bit would not even be saved again as it was read.
-  if (Flags & ~kRozhraniFlags) throw EReadError("Stream read error: an interface's flags " + std::to_string(Flags));
+  if (Flags & ~kRozhraniFlags) throw EReadError("Chyba čtení: příznaky rozhraní " + std::to_string(Flags));
   Hloubka = ReadReal(Stream);
 }
 
@@ -94,7 +94,7 @@ void TQLRozhrani1DList::Clear() {
 
 TVeltObject* TQLRozhrani1DList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLRozhrani1D> item = velt::ReadObjectAs<TQLRozhrani1D>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: an interface list holds no interface");
+  if (!item) throw EReadError("Chyba čtení: seznam rozhraní neobsahuje žádné rozhraní");
   return item.release();
 }
 
@@ -136,7 +136,7 @@ void TQLRozhrani1DList::ResolveSoilRefs(const TQLZeminaList& Soils) {
     TQLRozhrani1D* r = GetRozhrani(i);
     // -1 is an interface without a soil; any other index names one of the document's soils.
     if (r->SoilRef != -1 && !Soils.ValidIndex(r->SoilRef))
-      throw EReadError("Stream read error: an interface of soil " + std::to_string(r->SoilRef));
+      throw EReadError("Chyba čtení: rozhraní zeminy " + std::to_string(r->SoilRef));
     r->Zemina = r->SoilRef == -1 ? nullptr : static_cast<TQLZemina*>(Soils.GetItem(r->SoilRef));
   }
 }

@@ -54,7 +54,7 @@ void TQLRozhrani2D::Clear() {
 
 void TQLRozhrani2D::CheckPoint(double X, double Y) {
   if (!velt::LengthWithinLimit(X) || !velt::LengthWithinLimit(Y))
-    throw EReadError("Stream read error: an interface point at " + std::to_string(X) + ", " + std::to_string(Y));
+    throw EReadError("Chyba čtení: bod rozhraní v " + std::to_string(X) + ", " + std::to_string(Y));
 }
 
 void TQLRozhrani2D::Load(TStream& Stream, std::int32_t Context) {

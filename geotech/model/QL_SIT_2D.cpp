@@ -77,7 +77,7 @@ void TSloupecSite::Load(TStream& Stream, std::int32_t Context) {
   Settlement = ReadDouble(Stream);
   const std::int32_t count = ReadInteger(Stream);
   if (count < 0 || static_cast<std::int64_t>(count) * kPointBytes > Stream.GetSize() - Stream.GetPosition())
-    throw EReadError("Stream read error: a grid column holds more points than its data");
+    throw EReadError("Chyba čtení: sloupec sítě má více bodů, než obsahují jeho data");
   Points.assign(static_cast<std::size_t>(count), TGridPoint{});
   for (TGridPoint& p : Points) {
     for (double* f : {&p.Z, &p.SigmaOr, &p.SigmaStr, &p.SigmaQ, &p.Sigma, &p.M, &p.Eoed, &p.Nu, &p.Edef, &p.DS,
@@ -127,11 +127,11 @@ void TQLFazeSit2D::Load(TStream& Stream, std::int32_t Context) {
   Stream.ReadBuffer(&ExtraFlag, 1);
   auto terrain = velt::ReadObjectAs<TQLRadaBodu>(Stream, Context);
   auto columns = velt::ReadObjectAs<TWRCollection>(Stream, Context);
-  if (!terrain || !columns) throw EReadError("Stream read error: a grid stage lacks its terrain or columns");
+  if (!terrain || !columns) throw EReadError("Chyba čtení: fázi sítě chybí terén nebo sloupce");
   // The column list is a plain collection in the file: anything but columns in it is refused.
   for (std::int32_t i = columns->GetBaseIndex(); i <= columns->GetLastIndex(); ++i)
     if (!dynamic_cast<TSloupecSite*>(columns->ItemOrNil(i)))
-      throw EReadError("Stream read error: a grid stage holds something other than a column");
+      throw EReadError("Chyba čtení: fáze sítě obsahuje něco jiného než sloupec");
   DeepZone = ReadInteger(Stream);
   Terrain = std::move(terrain);
   Columns = std::move(columns);
@@ -565,7 +565,7 @@ void TQLBaseSit2D::Load(TStream& Stream, std::int32_t Context) {
   GridBottom = ReadDouble(Stream);
   GridDepth = ReadDouble(Stream);
   auto vystup = velt::ReadObjectAs<TQLBaseSit2DVystup>(Stream, Context);
-  if (!vystup) throw EReadError("Stream read error: a grid document without its report block");
+  if (!vystup) throw EReadError("Chyba čtení: dokument sítě bez bloku výstupu");
   Vystup = std::move(vystup);
   Vystup->Document = this;
 }

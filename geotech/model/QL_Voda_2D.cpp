@@ -156,7 +156,7 @@ void TQLVoda2D::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   const std::int32_t kind = ReadInteger(Stream);
   // The analyses know the four kinds only.
-  if (kind < 0 || kind > 3) throw EReadError("Stream read error: a water of kind " + std::to_string(kind));
+  if (kind < 0 || kind > 3) throw EReadError("Chyba čtení: voda druhu " + std::to_string(kind));
   TypVody = kind;
   std::unique_ptr<TQLRadaBodu> hpv = ReadRadaBodu(Stream);
   auto ru = velt::ReadObjectAs<TQLRozhraniRuNapetiList>(Stream, Context);

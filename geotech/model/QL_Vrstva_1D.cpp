@@ -95,7 +95,7 @@ void TQLVrstva1DList::Clear() {
 
 TVeltObject* TQLVrstva1DList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLVrstva1D> item = velt::ReadObjectAs<TQLVrstva1D>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a layer list holds no layer");
+  if (!item) throw EReadError("Chyba čtení: seznam vrstev neobsahuje žádnou vrstvu");
   return item.release();
 }
 

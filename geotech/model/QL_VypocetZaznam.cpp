@@ -7,7 +7,7 @@ VELT_DEFINE_ABSTRACT_CLASS(TQLVypocetZaznam, TVeltObject)
 TQLVypocetZaznam::TQLVypocetZaznam() : Checks(velt::report::CoVeltMemVystupChecks::Create()) {}
 
 void TQLVypocetZaznam::ReadChecks(TStream& Stream) {
-  Checks = velt::ReadOutputChecks(Stream, "an analysis record");
+  Checks = velt::ReadOutputChecks(Stream, "záznamu výpočtu");
   Vystup = nullptr;
 }
 

@@ -46,7 +46,7 @@ void TSedFaze::Load(TStream& Stream, std::int32_t Context) {
   auto zatizeni = velt::ReadObjectAs<TSedZatizeniList>(Stream, Context);
   auto pritizeni = velt::ReadObjectAs<TSedPritizeniList>(Stream, Context);
   auto voda = velt::ReadObjectAs<TSedVoda>(Stream, Context);
-  if (!zatizeni || !pritizeni || !voda) throw EReadError("Stream read error: a settlement stage lacks its parts");
+  if (!zatizeni || !pritizeni || !voda) throw EReadError("Chyba čtení: fázi sedání chybí její části");
   Zatizeni = std::move(zatizeni);
   SedPritizeni = std::move(pritizeni);
   Voda = std::move(voda);

@@ -250,14 +250,14 @@ void TQLZeminaList::Clear() {
 TVeltObject* TQLZeminaList::ReadItem(TStream& Stream, std::int32_t Context) {
   // Callers index the list as records: anything else in its place, a gap included, is damage.
   std::unique_ptr<TQLZemina> item = velt::ReadObjectAs<TQLZemina>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a soil list holds no soil");
+  if (!item) throw EReadError("Chyba čtení: seznam zemin neobsahuje žádnou zeminu");
   return item.release();
 }
 
 void TQLZeminaList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
   // Soils are numbered from 1 wherever they are named (interfaces, frames, reports).
-  if (GetBaseIndex() != 1) throw EReadError("Stream read error: a soil list numbered from " + std::to_string(GetBaseIndex()));
+  if (GetBaseIndex() != 1) throw EReadError("Chyba čtení: seznam zemin číslovaný od " + std::to_string(GetBaseIndex()));
   ReadVersion(Stream, kListVersion);
   Rezerva = ReadInteger(Stream);
   for (double& v : LabHodnoty) v = ReadReal(Stream);

@@ -7,7 +7,7 @@ void TRecordClass::Assign(const TRecordClass& Source) {
   const bool same = AssignSame(Source);
   EndUpdate();
   if (!same)
-    throw EConvertError(std::string("Cannot assign a ") + Source.ClassName() + " to a " + ClassName());
+    throw EConvertError(std::string("Nelze přiřadit objekt ") + Source.ClassName() + " do objektu " + ClassName());
 }
 
 void TXYRectClass::Assign(const TRecordClass& Source) {

@@ -85,7 +85,7 @@ com::ComPtr<IFloatFormatAttr> CreateFloatFormat(const FloatFormatValues& values)
 }
 
 IntFormatValues ReadIntFormat(IIntFormatAttr* format) {
-  if (!format) throw com::ComError(com::E_POINTER, "no integer format");
+  if (!format) throw com::ComError(com::E_POINTER, "chybí formát celého čísla");
   IntFormatValues v;
   VARIANT_BOOL b = VARIANT_FALSE;
   com::OleCheck(format->get_Places(&v.Places));
@@ -95,7 +95,7 @@ IntFormatValues ReadIntFormat(IIntFormatAttr* format) {
 }
 
 FloatFormatValues ReadFloatFormat(IFloatFormatAttr* format) {
-  if (!format) throw com::ComError(com::E_POINTER, "no float format");
+  if (!format) throw com::ComError(com::E_POINTER, "chybí formát reálného čísla");
   FloatFormatValues v;
   VARIANT_BOOL b = VARIANT_FALSE;
   com::OleCheck(format->get_Places(&v.Places));

@@ -12,5 +12,5 @@ class EConvertError : public Exception {
 };
 
 // A decimal int32 with an optional sign; anything else, or a value out of range, raises
-// EConvertError "'<text>' is not a valid integer value".
+// EConvertError "'<text>' není platné celé číslo".
 std::int32_t StrToInt(const std::string& text);

@@ -56,7 +56,7 @@ namespace {
 std::int64_t SeekTarget(std::int64_t offset, TSeekOrigin origin, std::int64_t pos, std::int64_t size) {
   std::int64_t base = origin == soBeginning ? 0 : origin == soCurrent ? pos : size;
   if ((offset > 0 && base > std::numeric_limits<std::int64_t>::max() - offset) || base + offset < 0)
-    throw EStreamError("Stream seek error");
+    throw EStreamError("Chyba posunu v datech");
   return base + offset;
 }
 }  // namespace
@@ -101,7 +101,7 @@ std::int64_t TMemoryStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
 }
 
 void TMemoryStream::SetSize(std::int64_t NewSize) {
-  if (NewSize < 0) throw EStreamError("Stream size error");
+  if (NewSize < 0) throw EStreamError("Chyba velikosti dat");
   Reserve(NewSize);
   if (NewSize > size_) std::memset(data_ + size_, 0, static_cast<std::size_t>(NewSize - size_));
   size_ = NewSize;
@@ -147,14 +147,14 @@ TFileStream::TFileStream(const std::filesystem::path& FileName, TFileMode Mode) 
     std::string reason = std::strerror(errno);
     if (Mode == fmCreate)
       throw EFCreateError("Cannot create file \"" + FileName.string() + "\". " + reason);
-    throw EFOpenError("Cannot open file \"" + FileName.string() + "\". " + reason);
+    throw EFOpenError("Nelze otevřít soubor \"" + FileName.string() + "\". " + reason);
   }
   if (Mode == fmOpenRead) {
     struct stat info {};
     if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
       ::close(fd_);
       fd_ = -1;
-      throw EFOpenError("Cannot open file \"" + FileName.string() + "\". Not a regular file");
+      throw EFOpenError("Nelze otevřít soubor \"" + FileName.string() + "\". Nejde o běžný soubor");
     }
   }
 }
@@ -209,7 +209,7 @@ void TFileStream::DropReadAhead() {
   const std::int64_t back = filled_ - next_;
   next_ = filled_ = 0;
   const off_t r = ::lseek(fd_, -back, SEEK_CUR);
-  if (r < 0) throw EStreamError("Stream seek error");
+  if (r < 0) throw EStreamError("Chyba posunu v datech");
   offset_ = r;
 }
 
@@ -262,34 +262,34 @@ std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count) {
 }
 
 std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
-  if (fd_ < 0) throw EStreamError("Stream seek error");
+  if (fd_ < 0) throw EStreamError("Chyba posunu v datech");
   // Asking for the position is answered without the system.
   if (Origin == soCurrent && Offset == 0) return offset_ + pending_ - (filled_ - next_);
   if (!FlushWrites()) throw EWriteError();
   DropReadAhead();
   int whence = Origin == soBeginning ? SEEK_SET : Origin == soCurrent ? SEEK_CUR : SEEK_END;
   off_t r = ::lseek(fd_, Offset, whence);
-  if (r < 0) throw EStreamError("Stream seek error");
+  if (r < 0) throw EStreamError("Chyba posunu v datech");
   return offset_ = r;
 }
 
 std::int64_t TFileStream::GetSize() {
-  if (fd_ < 0) throw EStreamError("Stream size error");
+  if (fd_ < 0) throw EStreamError("Chyba velikosti dat");
   if (!FlushWrites()) throw EWriteError();
   if (size_ < 0) {
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) throw EStreamError("Stream size error");
+    if (::fstat(fd_, &info) != 0) throw EStreamError("Chyba velikosti dat");
     size_ = info.st_size;
   }
   return size_;
 }
 
 void TFileStream::SetSize(std::int64_t NewSize) {
-  if (fd_ < 0 || NewSize < 0) throw EStreamError("Stream size error");
+  if (fd_ < 0 || NewSize < 0) throw EStreamError("Chyba velikosti dat");
   if (!FlushWrites()) throw EWriteError();
   DropReadAhead();
   size_ = -1;
-  if (::ftruncate(fd_, NewSize) != 0) throw EStreamError("Stream size error");
+  if (::ftruncate(fd_, NewSize) != 0) throw EStreamError("Chyba velikosti dat");
   if (GetPosition() > NewSize) Seek(NewSize, soBeginning);
 }
 

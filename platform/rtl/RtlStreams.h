@@ -27,12 +27,12 @@ class EStreamError : public Exception {
 class EReadError : public EStreamError {
  public:
   using EStreamError::EStreamError;
-  EReadError() : EStreamError("Stream read error") {}
+  EReadError() : EStreamError("Chyba čtení dat") {}
 };
 class EWriteError : public EStreamError {
  public:
   using EStreamError::EStreamError;
-  EWriteError() : EStreamError("Stream write error") {}
+  EWriteError() : EStreamError("Chyba zápisu dat") {}
 };
 class EFCreateError : public EStreamError {
  public:

@@ -70,7 +70,7 @@ std::unique_ptr<TTZedDimenzace> TTZedDimenzace::CloneRecord() const {
 VELT_DEFINE_CLASS(TTZedDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TTZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
-  return ReadWallDimenzace<TTZedDimenzace>(Stream, Context, "design");
+  return ReadWallDimenzace<TTZedDimenzace>(Stream, Context, "dimenzace");
 }
 
 velt::com::HRESULT TTZedDimenzaceList::GetTitle(std::string* Title) {

@@ -247,7 +247,7 @@ void TUZedFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TUZedFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TUZedFaze> stage = velt::ReadObjectAs<TUZedFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 

@@ -80,7 +80,7 @@ std::unique_ptr<TUZedDimenzace> TUZedDimenzace::CloneRecord() const {
 VELT_DEFINE_CLASS(TUZedDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TUZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
-  return ReadWallDimenzace<TUZedDimenzace>(Stream, Context, "design");
+  return ReadWallDimenzace<TUZedDimenzace>(Stream, Context, "dimenzace");
 }
 
 velt::com::HRESULT TUZedDimenzaceList::GetTitle(std::string* Title) {

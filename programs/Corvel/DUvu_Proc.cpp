@@ -183,7 +183,7 @@ void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar) {
   for (double* v : {&t.k, &t.s1, &t.s2, &t.h, &t.h1, &t.h2, &t.v1, &t.v2, &t.v3, &t.x1, &t.x2, &t.xx, &t.Drik})
     *v = ReadReal(Stream);
   t.Typ = ReadInteger(Stream);
-  if (!ValidType(t.Typ)) throw EReadError("Stream read error: a cantilever-wall type outside 1..10");
+  if (!ValidType(t.Typ)) throw EReadError("Chyba čtení: typ úhlové zdi mimo 1..10");
   // What the shape's fields could not have taken is a damaged file.
   velt::tl::RequireShapeFields({t.k, t.h, t.h1, t.h2, t.xx, t.v1, t.v2, t.v3, t.x1, t.x2, t.Drik}, {t.s1, t.s2});
   Tvar = t;

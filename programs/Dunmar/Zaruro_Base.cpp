@@ -387,7 +387,7 @@ void TZaruroFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TZaruroFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TZaruroFaze> stage = velt::ReadObjectAs<TZaruroFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -419,7 +419,7 @@ void TZaruroBase::Load(TStream& Stream, std::int32_t Context) {
     b.MaterialIndex = ReadInteger(Stream);
     // An index is -1 or one of the materials; anything else is a damaged file.
     if (b.MaterialIndex != -1 && (b.MaterialIndex < 1 || b.MaterialIndex > Materialy->GetCount()))
-      throw EReadError("Stream read error: a zaruro block refers to a material that does not exist");
+      throw EReadError("Chyba čtení: blok zdi odkazuje na neexistující materiál");
   }
 }
 

@@ -70,7 +70,7 @@ std::unique_ptr<TZaruroDimenzace> TZaruroDimenzace::CloneRecord() const {
 VELT_DEFINE_CLASS(TZaruroDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TZaruroDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
-  return ReadWallDimenzace<TZaruroDimenzace>(Stream, Context, "joint");
+  return ReadWallDimenzace<TZaruroDimenzace>(Stream, Context, "posouzení spáry");
 }
 
 velt::com::HRESULT TZaruroDimenzaceList::GetTitle(std::string* Title) {

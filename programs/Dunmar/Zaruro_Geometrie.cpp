@@ -114,7 +114,7 @@ void TZaruroBlokList::Clear() {
 
 TVeltObject* TZaruroBlokList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TZaruroBlok> item = velt::ReadObjectAs<TZaruroBlok>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of zaruro blocks holds no block");
+  if (!item) throw EReadError("Chyba čtení: seznam bloků zdi neobsahuje žádný blok");
   return item.release();
 }
 

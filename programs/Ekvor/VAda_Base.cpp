@@ -249,7 +249,7 @@ void TPZedFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TPZedFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TPZedFaze> stage = velt::ReadObjectAs<TPZedFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 

@@ -68,7 +68,7 @@ std::unique_ptr<TPZedDimenzace> TPZedDimenzace::CloneRecord() const {
 VELT_DEFINE_CLASS(TPZedDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TPZedDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
-  return ReadWallDimenzace<TPZedDimenzace>(Stream, Context, "joint");
+  return ReadWallDimenzace<TPZedDimenzace>(Stream, Context, "posouzení spáry");
 }
 
 velt::com::HRESULT TPZedDimenzaceList::GetTitle(std::string* Title) {

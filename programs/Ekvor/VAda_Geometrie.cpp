@@ -104,7 +104,7 @@ void TPZedBlokList::Clear() {
 
 TVeltObject* TPZedBlokList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TPZedBlok> item = velt::ReadObjectAs<TPZedBlok>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of prefabricated blocks holds no block");
+  if (!item) throw EReadError("Chyba čtení: seznam prefabrikovaných bloků neobsahuje žádný blok");
   return item.release();
 }
 

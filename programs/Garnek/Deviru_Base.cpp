@@ -51,7 +51,7 @@ velt::com::ComPtr<velt::report::IVeltMemVystupChecks> NewChecks() {
 
 std::unique_ptr<TQLRadaBodu> ReadRow(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLRadaBodu> row = velt::ReadObjectAs<TQLRadaBodu>(Stream, Context);
-  if (!row) throw EReadError("Stream read error: a settlement stage lacks a result row");
+  if (!row) throw EReadError("Chyba čtení: fázi sedání chybí řádek výsledků");
   return row;
 }
 
@@ -462,7 +462,7 @@ void TDeviruFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TDeviruFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TDeviruFaze> stage = velt::ReadObjectAs<TDeviruFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -493,7 +493,7 @@ void TDeviruBase::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   const bool vybrano = ReadBoolean(Stream);
   auto nastaveni = velt::ReadObjectAs<TDeviruNastaveniKresby>(Stream, Context);
-  if (!nastaveni) throw EReadError("Stream read error: a settlement document without its drawing settings");
+  if (!nastaveni) throw EReadError("Chyba čtení: dokument sedání bez nastavení kresby");
   ReadViews(Stream, Context);
   Tisknout = vybrano;
   NastaveniKresby = std::move(nastaveni);
@@ -501,15 +501,15 @@ void TDeviruBase::Load(TStream& Stream, std::int32_t Context) {
 
 void TDeviruBase::ReadViews(TStream& Stream, std::int32_t Context) {
   const std::int32_t fixed = ReadInteger(Stream);
-  if (fixed < 0 || fixed > velt::BytesLeft(Stream) / 4) throw EReadError("Stream read error: damaged list of views");
+  if (fixed < 0 || fixed > velt::BytesLeft(Stream) / 4) throw EReadError("Chyba čtení: poškozený seznam pohledů");
   std::vector<std::string> names;
   for (std::int32_t i = 0; i < fixed; ++i) names.push_back(ReadString(Stream));
   const std::int32_t users = ReadInteger(Stream);
-  if (users < 0 || users > velt::BytesLeft(Stream) / 4) throw EReadError("Stream read error: damaged list of views");
+  if (users < 0 || users > velt::BytesLeft(Stream) / 4) throw EReadError("Chyba čtení: poškozený seznam pohledů");
   std::vector<std::unique_ptr<TVeltObject>> sets;
   for (std::int32_t i = 0; i < users; ++i) {
     auto set = velt::ReadObjectAs<TDeviruNastaveniKresby>(Stream, Context);
-    if (!set) throw EReadError("Stream read error: a view is missing");
+    if (!set) throw EReadError("Chyba čtení: chybí pohled");
     sets.push_back(std::move(set));
   }
   NastaveniPevna = std::move(names);

@@ -70,11 +70,11 @@ void TVerizaFaze::Load(TStream& Stream, std::int32_t Context) {
   const bool tisknout = ReadBoolean(Stream);
   auto vypocty = velt::ReadObjectAs<TVerizaDataVypocetList>(Stream, Context);
   auto verizay = velt::ReadObjectAs<TQLVerizayList>(Stream, Context);
-  if (!vypocty || !verizay) throw EReadError("Stream read error: a reinforced-slope stage without its cases or reinforcements");
+  if (!vypocty || !verizay) throw EReadError("Chyba čtení: fáze vyztuženého svahu bez případů nebo výztuží");
   std::vector<std::int32_t> materials;
   for (std::int32_t i = 0; i < verizay->GetCount(); ++i) {
     const std::int32_t index = ReadInteger(Stream);
-    if (index < -1) throw EReadError("Stream read error: a reinforcement's material index is out of range");
+    if (index < -1) throw EReadError("Chyba čtení: index materiálu výztuže mimo rozsah");
     materials.push_back(index);
   }
   Tisknout = tisknout;
@@ -102,13 +102,13 @@ void TVerizaFaze::Loaded() {
   Verizay->Base = base;
   if (RawMaterials.empty()) return;
   if (static_cast<std::int32_t>(RawMaterials.size()) != Verizay->GetCount())
-    throw EReadError("Stream read error: the reinforcements and their materials do not match");
+    throw EReadError("Chyba čtení: výztuže a jejich materiály si neodpovídají");
   for (std::int32_t k = 0; k < Verizay->GetCount(); ++k) {
     const std::int32_t index = RawMaterials[static_cast<std::size_t>(k)];
     TVerizaMaterial* material = nullptr;
     if (index != -1) {
       if (!base || !base->GetMaterialy().ValidIndex(index))
-        throw EReadError("Stream read error: a reinforcement's material index is out of range");
+        throw EReadError("Chyba čtení: index materiálu výztuže mimo rozsah");
       material = base->GetMaterialy().GetItem(index);
     }
     Verizay->GetVerizaa(Verizay->GetBaseIndex() + k)->Material = material;
@@ -487,7 +487,7 @@ void TVerizaBase::Load(TStream& Stream, std::int32_t Context) {
   auto materialy = velt::ReadObjectAs<TVerizaMaterialList>(Stream, Context);
   auto nastaveni = velt::ReadObjectAs<TVerizaNastaveni>(Stream, Context);
   if (!materialy || !nastaveni)
-    throw EReadError("Stream read error: a reinforced-slope document without its materials or settings");
+    throw EReadError("Chyba čtení: dokument vyztuženého svahu bez materiálů nebo nastavení");
   Tisknout = tisknout;
   Materialy = std::move(materialy);
   Nastaveni = std::move(nastaveni);
@@ -503,10 +503,10 @@ void TVerizaBase::Store(TStream& Stream, std::int32_t Context) const {
 
 void TVerizaBase::Loaded() {
   const TQLFazeList& stages = GetFazeList();
-  if (stages.GetCount() == 0) throw EReadError("Stream read error: a reinforced-slope document without a stage");
+  if (stages.GetCount() == 0) throw EReadError("Chyba čtení: dokument vyztuženého svahu bez fáze");
   for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i)
     if (!dynamic_cast<TVerizaFaze*>(stages.GetFaze(i)))
-      throw EReadError("Stream read error: a reinforced-slope document with a stage of another program");
+      throw EReadError("Chyba čtení: dokument vyztuženého svahu s fází jiného programu");
   TQLBase2D::Loaded();
   ApplyZeminaOutput();
   LinkStageReinforcements();

@@ -111,7 +111,7 @@ void TVerizaDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   TypSmPlochy = ReadInteger(Stream);
   KreslitPriOptimalizaci = ReadBoolean(Stream);
   // Only the two surface types exist; anything else is no case of this program.
-  if (TypSmPlochy != 0 && TypSmPlochy != 1) throw EReadError("Stream read error: an analysis case of an unknown surface type");
+  if (TypSmPlochy != 0 && TypSmPlochy != 1) throw EReadError("Chyba čtení: výpočtový případ s neznámým typem plochy");
 
   auto results1 = velt::ReadObjectAs<TDoubleList>(Stream, Context);
   auto results2 = velt::ReadObjectAs<TDoubleList>(Stream, Context);
@@ -272,7 +272,7 @@ TVerizaDataVypocetList::TVerizaDataVypocetList() {
 
 TVeltObject* TVerizaDataVypocetList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVerizaDataVypocet> item = velt::ReadObjectAs<TVerizaDataVypocet>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of analysis cases holds no case");
+  if (!item) throw EReadError("Chyba čtení: seznam výpočtových případů neobsahuje žádný případ");
   item->Owner = this;
   return item.release();
 }

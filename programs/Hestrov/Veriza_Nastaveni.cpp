@@ -43,7 +43,7 @@ void TVerizaNastaveni::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   Metoda = ReadInteger(Stream);
   if (Metoda != kClassical && Metoda != kLimitStates)
-    throw EReadError("Stream read error: an analysis method " + std::to_string(Metoda));
+    throw EReadError("Chyba čtení: metoda výpočtu " + std::to_string(Metoda));
   GamaFi = ReadReal(Stream);
   GamaC = ReadReal(Stream);
   UserGamaFi = ReadReal(Stream);

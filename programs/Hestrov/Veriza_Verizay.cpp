@@ -170,7 +170,7 @@ TQLVerizayList::TQLVerizayList(TVerizaBase* ABase) : Base(ABase) {
 
 TVeltObject* TQLVerizayList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLVerizaa> item = velt::ReadObjectAs<TQLVerizaa>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of reinforcements holds an empty item");
+  if (!item) throw EReadError("Chyba čtení: seznam výztuží obsahuje prázdnou položku");
   return item.release();
 }
 

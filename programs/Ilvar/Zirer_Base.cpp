@@ -231,7 +231,7 @@ void TZirerFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TZirerFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TZirerFaze> stage = velt::ReadObjectAs<TZirerFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 

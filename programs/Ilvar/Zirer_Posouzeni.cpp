@@ -65,7 +65,7 @@ void TZirerPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   // size of the three and one of the three ways of drawing the values.
   if (DruhTlaku < 0 || DruhTlaku > 2 || VelikostPopisu < 3 || VelikostPopisu > 5 ||
       !(Kresleni & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)))
-    throw EReadError("Stream read error: an analysis variant of an unknown kind or drawing");
+    throw EReadError("Chyba čtení: varianta výpočtu neznámého druhu nebo kresby");
   // Older files keep the coefficients as 10-byte reals; the list reader converts them.
   std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
   if (coefficients) {
@@ -81,7 +81,7 @@ void TZirerPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   try {
     ReadPersistObject(&adapter, &checks);
   } catch (const velt::com::ComError&) {
-    throw EReadError("Stream read error: the check marks of an analysis variant cannot be read");
+    throw EReadError("Chyba čtení: značky kontrol varianty výpočtu nelze načíst");
   }
   Checks = checks;
   Vystup = nullptr;
@@ -116,7 +116,7 @@ void TZirerPosouzeniList::Clear() {
 
 TVeltObject* TZirerPosouzeniList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TZirerPosouzeni> item = velt::ReadObjectAs<TZirerPosouzeni>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of analysis variants holds no variant");
+  if (!item) throw EReadError("Chyba čtení: seznam variant výpočtu neobsahuje žádnou variantu");
   item->Owner = this;
   return item.release();
 }
@@ -125,7 +125,7 @@ void TZirerPosouzeniList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
   // Variants are numbered from 1 in the frame's tabs, the output and its check marks.
   if (GetBaseIndex() != 1)
-    throw EReadError("Stream read error: analysis variants numbered from " + std::to_string(GetBaseIndex()));
+    throw EReadError("Chyba čtení: varianty výpočtu číslované od " + std::to_string(GetBaseIndex()));
   ReadVersion(Stream, kVersion);
   Hodnota = ReadInteger(Stream);
   Tisknout = true;

@@ -100,7 +100,7 @@ void TDiDodiFaze::Load(TStream& Stream, std::int32_t Context) {
   auto vypocty = velt::ReadObjectAs<TDiDodiDataVypocetList>(Stream, Context);
   auto skVypocty = velt::ReadObjectAs<TSkBlokDataVypocetList>(Stream, Context);
   if (!bloky || !klin || !vypocty || !skVypocty)
-    throw EReadError("Stream read error: a rock-slope stage without its blocks, wedge or cases");
+    throw EReadError("Chyba čtení: fáze skalního svahu bez bloků, klínu nebo případů");
   Tisknout = tisknout;
   Bloky = std::move(bloky);
   SkalniBlok = std::move(klin);
@@ -728,7 +728,7 @@ void TDiDodiBase::Load(TStream& Stream, std::int32_t Context) {
   auto riruz = velt::ReadObjectAs<TDiDodi_VystupRiruz>(Stream, Context);
   auto vstupy = velt::ReadObjectAs<TDiDodi_VystupDaridovuvVstupy>(Stream, Context);
   auto skBlok = velt::ReadObjectAs<TDiDodi_VystupSkBlokVstupy>(Stream, Context);
-  if (!riruz || !vstupy || !skBlok) throw EReadError("Stream read error: a rock-slope document without its report items");
+  if (!riruz || !vstupy || !skBlok) throw EReadError("Chyba čtení: dokument skalního svahu bez položek výstupu");
   Tisknout = tisknout;
   VystupRiruz = std::move(riruz);
   VystupVstupy = std::move(vstupy);
@@ -751,8 +751,8 @@ void TDiDodiBase::Loaded() {
   const TQLFazeList& stages = GetFazeList();
   for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i)
     if (!dynamic_cast<TDiDodiFaze*>(stages.GetFaze(i)))
-      throw EReadError("Stream read error: a rock-slope document with a stage of another program");
-  if (stages.GetCount() == 0) throw EReadError("Stream read error: a rock-slope document without a stage");
+      throw EReadError("Chyba čtení: dokument skalního svahu s fází jiného programu");
+  if (stages.GetCount() == 0) throw EReadError("Chyba čtení: dokument skalního svahu bez fáze");
   TQLBase2D::Loaded();
   ResetZeminaOutput();
   BindReportItems();

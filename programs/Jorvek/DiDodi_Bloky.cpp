@@ -114,7 +114,7 @@ void TDiDodiBlokList::Reset() {
 
 TVeltObject* TDiDodiBlokList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TDiDodiBlok> block = velt::ReadObjectAs<TDiDodiBlok>(Stream, Context);
-  if (!block) throw EReadError("Stream read error: a block list holds no block");
+  if (!block) throw EReadError("Chyba čtení: seznam bloků neobsahuje žádný blok");
   return block.release();
 }
 

@@ -100,7 +100,7 @@ TDiDodiCaseList::TDiDodiCaseList() {
 
 TVeltObject* TDiDodiCaseList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVeltObject> item = velt::ReadObjectExpecting(Stream, CaseClass(), Context);
-  if (!item) throw EReadError("Stream read error: a list of analysis cases holds no case");
+  if (!item) throw EReadError("Chyba čtení: seznam výpočtových případů neobsahuje žádný případ");
   static_cast<TDiDodiCase*>(item.get())->Owner = this;
   return item.release();
 }

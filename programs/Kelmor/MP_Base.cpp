@@ -123,7 +123,7 @@ void TMPFaze::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   auto prurezy = velt::ReadObjectAs<TMPVypPrurezList>(Stream, Context);
   auto koreny = velt::ReadObjectAs<TMPVypKorenList>(Stream, Context);
-  if (!prurezy || !koreny) throw EReadError("Stream read error: a micropile stage lacks its case lists");
+  if (!prurezy || !koreny) throw EReadError("Chyba čtení: fázi mikropiloty chybí seznamy případů");
   Prurezy = std::move(prurezy);
   Koreny = std::move(koreny);
 }
@@ -505,7 +505,7 @@ void TMPFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TMPFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TMPFaze> stage = velt::ReadObjectAs<TMPFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -540,14 +540,14 @@ void TMPBase::Load(TStream& Stream, std::int32_t Context) {
   auto geometrie = velt::ReadObjectAs<TMPGeometrie>(Stream, Context);
   auto material = velt::ReadObjectAs<TMPMaterial>(Stream, Context);
   auto zatizeni = velt::ReadObjectAs<TMPZatizeni>(Stream, Context);
-  if (!geometrie || !material || !zatizeni) throw EReadError("Stream read error: a micropile document lacks its input");
+  if (!geometrie || !material || !zatizeni) throw EReadError("Chyba čtení: dokumentu mikropiloty chybí zadání");
   Geometrie = std::move(geometrie);
   MPMaterial = std::move(material);
   Zatizeni = std::move(zatizeni);
   // A document is one micropile with its one stage, which is the active one.
   TSedFazeList& stages = GetFazeList();
   auto* stage = stages.GetCount() == 1 ? dynamic_cast<TMPFaze*>(stages.GetItem(stages.GetBaseIndex())) : nullptr;
-  if (!stage) throw EReadError("Stream read error: a micropile document has one micropile stage");
+  if (!stage) throw EReadError("Chyba čtení: dokument mikropiloty má mít jednu fázi");
   AktFaze = stage;
 }
 

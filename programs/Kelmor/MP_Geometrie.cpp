@@ -64,7 +64,7 @@ void TMPGeometrie::Load(TStream& Stream, std::int32_t Context) {
   try {
     ReadPersistObject(&adapter, &Trubka);
   } catch (const velt::com::ComError&) {
-    throw EReadError("Stream read error: the tube of a micropile cannot be read");
+    throw EReadError("Chyba čtení: trubku mikropiloty nelze načíst");
   }
 }
 

@@ -43,7 +43,7 @@ void TMPMaterial::Load(TStream& Stream, std::int32_t Context) {
       ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), material);
     }
   } catch (const velt::com::ComError&) {
-    throw EReadError("Stream read error: a material of a micropile cannot be read");
+    throw EReadError("Chyba čtení: materiál mikropiloty nelze načíst");
   }
 }
 

@@ -84,7 +84,7 @@ void TMPVypKoren::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   Metoda = ReadInteger(Stream);
   if (Metoda < mkBazant || Metoda > mkLizzi)
-    throw EReadError("Stream read error: a root capacity by method " + std::to_string(Metoda));
+    throw EReadError("Chyba čtení: únosnost kořene metodou " + std::to_string(Metoda));
   Parametr1 = ReadDouble(Stream);
   Parametr2 = ReadDouble(Stream);
   Parametr3 = ReadDouble(Stream);
@@ -111,7 +111,7 @@ VELT_DEFINE_CLASS(TMPVypKorenList, TTLDimenzaceList)
 
 TVeltObject* TMPVypKorenList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TMPVypKoren> item = velt::ReadObjectAs<TMPVypKoren>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of root cases holds no case");
+  if (!item) throw EReadError("Chyba čtení: seznam případů kořene neobsahuje žádný případ");
   return item.release();
 }
 

@@ -95,7 +95,7 @@ VELT_DEFINE_CLASS(TMPVypPrurezList, TTLDimenzaceList)
 
 TVeltObject* TMPVypPrurezList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TMPVypPrurez> item = velt::ReadObjectAs<TMPVypPrurez>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of section checks holds no check");
+  if (!item) throw EReadError("Chyba čtení: seznam posouzení průřezů neobsahuje žádné posouzení");
   return item.release();
 }
 

@@ -287,7 +287,7 @@ void TRodidFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TRodidFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TRodidFaze> stage = velt::ReadObjectAs<TRodidFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -315,7 +315,7 @@ void TRodidBase::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TRodidGeometrie> geometry = velt::ReadObjectAs<TRodidGeometrie>(Stream, Context);
-  if (!geometry) throw EReadError("Stream read error: an excavation-settlement document without its geometry");
+  if (!geometry) throw EReadError("Chyba čtení: dokument poklesu nad výrubem bez geometrie");
   Geometrie = std::move(geometry);
   Loaded();
 }

@@ -196,9 +196,9 @@ void TRodidVypocet::Load(TStream& Stream, std::int32_t Context) {
   TypKotliny = ReadInteger(Stream);
   // The analysis knows three methods and two trough shapes.
   if (MetodaVypoctu < velt::rodid::kLimanov || MetodaVypoctu > velt::rodid::kPeck)
-    throw EReadError("Stream read error: a settlement trough by method " + std::to_string(MetodaVypoctu));
+    throw EReadError("Chyba čtení: poklesová kotlina metodou " + std::to_string(MetodaVypoctu));
   if (TypKotliny != velt::rodid::kAversin && TypKotliny != velt::rodid::kGauss)
-    throw EReadError("Stream read error: a settlement trough of shape " + std::to_string(TypKotliny));
+    throw EReadError("Chyba čtení: poklesová kotlina tvaru " + std::to_string(TypKotliny));
   PritizeniPovrchu = ReadReal(Stream);
   std::unique_ptr<TQLRadaBodu> whole = ReadRadaBodu(Stream);
   std::unique_ptr<TQLRadaBodu> half = ReadRadaBodu(Stream);
@@ -260,7 +260,7 @@ velt::com::HRESULT TRodidVypocetList::GetTitle(std::string* Title) {
 
 TVeltObject* TRodidVypocetList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TRodidVypocet> analysis = velt::ReadObjectAs<TRodidVypocet>(Stream, Context);
-  if (!analysis) throw EReadError("Stream read error: an analysis list holds no analysis");
+  if (!analysis) throw EReadError("Chyba čtení: seznam výpočtů neobsahuje žádný výpočet");
   analysis->Owner = this;
   return analysis.release();
 }

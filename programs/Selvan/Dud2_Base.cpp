@@ -88,12 +88,12 @@ void TDud2Faze::Load(TStream& Stream, std::int32_t Context) {
   auto read = [&](auto& Slot) {
     using T = typename std::remove_reference_t<decltype(Slot)>::element_type;
     std::unique_ptr<T> object = velt::ReadObjectAs<T>(Stream, Context);
-    if (!object) throw EReadError("Stream read error: a sheeting stage lacks one of its parts");
+    if (!object) throw EReadError("Chyba čtení: fázi pažení chybí některá z jejích částí");
     Slot = std::move(object);
   };
   read(Hloubeni);
   ZeminaRef = ReadInteger(Stream);
-  if (ZeminaRef < -1) throw EReadError("Stream read error: the fill soil's index is out of range");
+  if (ZeminaRef < -1) throw EReadError("Chyba čtení: index zeminy zásypu mimo rozsah");
   read(Podpory);
   read(ModulKh);
   read(Vypocet);
@@ -436,7 +436,7 @@ void TDud2FazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TDud2FazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TDud2Faze> stage = velt::ReadObjectAs<TDud2Faze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -465,13 +465,13 @@ void TDud2Base::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t version = ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TDud2_Geometrie> wall = velt::ReadObjectAs<TDud2_Geometrie>(Stream, Context);
-  if (!wall) throw EReadError("Stream read error: the sheeting document holds no wall");
+  if (!wall) throw EReadError("Chyba čtení: dokument pažení neobsahuje žádnou stěnu");
   Geometrie = std::move(wall);
   TDud2FazeList& stages = GetDud2FazeList();
   for (std::int32_t s = stages.GetBaseIndex(); s <= stages.GetLastIndex(); ++s) {
     TDud2Faze& stage = *stages.GetDud2Faze(s);
     if (stage.ZeminaRef != -1 && !GetZeminy().ItemOrNil(stage.ZeminaRef))
-      throw EReadError("Stream read error: the fill soil's index is out of range");
+      throw EReadError("Chyba čtení: index zeminy zásypu mimo rozsah");
     // The pit's entries are bounded by the wall, read only after the stages.
     const TDud2_Hloubeni& pit = stage.GetHloubeni();
     velt::RequireInRange({{pit.HloubkaJamy, TDud2_Hloubeni::HloubkaJamyRange(Geometrie->DelkaSteny)},
@@ -495,7 +495,7 @@ void TDud2Base::Load(TStream& Stream, std::int32_t Context) {
       auto resolve = [](TDud2Faze* Other, std::int32_t Index) -> TDud2_Podpora* {
         if (Index == -1) return nullptr;
         if (!Other || Index < Other->Podpory->GetBaseIndex() || Index > Other->Podpory->GetLastIndex())
-          throw EReadError("Stream read error: a support's link is out of range");
+          throw EReadError("Chyba čtení: odkaz podpory mimo rozsah");
         return Other->Podpory->GetItem(Index);
       };
       support->Predchozi = resolve(prev, p);

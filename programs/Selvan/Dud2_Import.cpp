@@ -32,11 +32,11 @@ constexpr std::int32_t kStageBytes = kReal + 5 * 4 + (4 + 3 * kReal) + 1 + 2 * 4
 // A real of the old data that the document can keep: a length within the model's bounds, any
 // other value within those of a pressure; another is a damaged file.
 double Length(double Value) {
-  if (!velt::LengthWithinLimit(Value)) throw EReadError("Dud2_Import: a length of " + std::to_string(Value));
+  if (!velt::LengthWithinLimit(Value)) throw EReadError("Chyba čtení: délka " + std::to_string(Value));
   return Value;
 }
 double Value(double V) {
-  if (!velt::PressureWithinLimit(V)) throw EReadError("Dud2_Import: a value of " + std::to_string(V));
+  if (!velt::PressureWithinLimit(V)) throw EReadError("Chyba čtení: hodnota " + std::to_string(V));
   return V;
 }
 
@@ -53,7 +53,7 @@ void ReadRow(TDataStream& Stream, TQLRadaBodu& Row, bool Counted) {
     const std::int64_t at = Stream.GetPosition();
     const std::int32_t k = Stream.ReadInt32();
     if (k < -1 || static_cast<std::int64_t>(k) + 1 > (Stream.GetSize() - at - 4) / kPairBytes)
-      throw EReadError("Dud2_Import: a row longer than its entry");
+      throw EReadError("Chyba čtení: řádek je delší než jeho položka");
     count = k + 1;
   }
   for (std::int32_t i = 0; i < count; ++i) {

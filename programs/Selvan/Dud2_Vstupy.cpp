@@ -211,7 +211,7 @@ void TDud2_VnitrStab::Load(TStream& Stream, std::int32_t Context) {
   Vyhovuje = ReadBoolean(Stream);
   StupenMin = ReadReal(Stream);
   Rezerva2 = ReadReal(Stream);
-  ReadChecks(Stream, Podrobne, "the internal-stability record");
+  ReadChecks(Stream, Podrobne, "záznamu vnitřní stability");
   PodrobneVystup = nullptr;
 }
 

@@ -91,7 +91,7 @@ void TDud2_Vypocet::Load(TStream& Stream, std::int32_t Context) {
   for (std::unique_ptr<TQLRadaBodu>* row : rows) *row = ReadRow(Stream);
   std::unique_ptr<TVystupy_MKP> results = velt::ReadObjectAs<TVystupy_MKP>(Stream, Context);
   VysledkyMKP = results ? std::move(results) : std::make_unique<TVystupy_MKP>();
-  ReadChecks(Stream, Podrobne, "the stage analysis");
+  ReadChecks(Stream, Podrobne, "výpočtu fáze");
   PocetIteraci = version >= 1 ? ReadInteger(Stream) : 0;
   if (version >= 2) {
     PosunZa = ReadRow(Stream);

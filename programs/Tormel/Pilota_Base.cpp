@@ -304,7 +304,7 @@ void TPilotaFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TPilotaFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TPilotaFaze> stage = velt::ReadObjectAs<TPilotaFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -331,7 +331,7 @@ void TPilotaBase::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TPilotaGeometrie> geometry = velt::ReadObjectAs<TPilotaGeometrie>(Stream, Context);
-  if (!geometry) throw EReadError("Stream read error: a pile document without its pile");
+  if (!geometry) throw EReadError("Chyba čtení: dokument piloty bez piloty");
   Geometrie = std::move(geometry);
   // The cover of the bars is held within a quarter of the pile's diameter, as its entry takes it.
   const velt::TEntryRange cover = TPilota_VodorUnos::KrytiRange(Geometrie->PrumerZivira);

@@ -121,7 +121,7 @@ TVrstvyPilotList::TVrstvyPilotList() {
 
 TVeltObject* TVrstvyPilotList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVrstvaZivira> item = velt::ReadObjectAs<TVrstvaZivira>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of pile layers holds no layer");
+  if (!item) throw EReadError("Chyba čtení: seznam vrstev piloty neobsahuje žádnou vrstvu");
   return item.release();
 }
 

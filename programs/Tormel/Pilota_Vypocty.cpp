@@ -76,7 +76,7 @@ void TPilotaVypocet::WriteFlags(TStream& Stream) const {
 }
 
 void TPilotaVypocet::ReadChecksAndLayers(TStream& Stream, std::int32_t Context) {
-  Checks = velt::ReadOutputChecks(Stream, "a pile analysis");
+  Checks = velt::ReadOutputChecks(Stream, "výpočtu piloty");
   std::unique_ptr<TVrstvyPilotList> layers = velt::ReadObjectAs<TVrstvyPilotList>(Stream, Context);
   Vrstvy = layers ? std::move(layers) : std::make_unique<TVrstvyPilotList>();
 }
@@ -357,13 +357,13 @@ void ReadPrubehy(TStream& Stream, TPrubehyPoPiloteDorvik& Table) {
     return Count >= 0 && Count <= (velt::BytesLeft(Stream) - Extra) / 8;
   };
   const std::int32_t n = ReadInteger(Stream);
-  if (!fits(n, 0)) throw EReadError("Stream read error: a pile value table holds more increments than it has values");
+  if (!fits(n, 0)) throw EReadError("Chyba čtení: tabulka hodnot piloty má více přírůstků než hodnot");
   Table.Zatizeni.resize(static_cast<std::size_t>(n));
   for (double& v : Table.Zatizeni) v = ReadDouble(Stream);
   const std::int32_t m = ReadInteger(Stream);
   // The nodes, the axis maximum and n rows of m values must all be there.
   if (m < 0 || !fits(static_cast<std::int64_t>(m) * (static_cast<std::int64_t>(n) + 1) + 1, 0))
-    throw EReadError("Stream read error: a pile value table holds more nodes than it has values");
+    throw EReadError("Chyba čtení: tabulka hodnot piloty má více uzlů než hodnot");
   Table.MaxOsa = ReadDouble(Stream);
   Table.Uzly.resize(static_cast<std::size_t>(m));
   for (double& v : Table.Uzly) v = ReadDouble(Stream);
@@ -491,7 +491,7 @@ TPilotaVypocetList::TPilotaVypocetList() {
 
 TVeltObject* TPilotaVypocetList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVeltObject> item = velt::ReadObjectExpecting(Stream, RecordClass(), Context);
-  if (!item) throw EReadError("Stream read error: a list of pile analyses holds no analysis");
+  if (!item) throw EReadError("Chyba čtení: seznam výpočtů piloty neobsahuje žádný výpočet");
   static_cast<TPilotaVypocet*>(item.get())->Owner = this;
   return item.release();
 }

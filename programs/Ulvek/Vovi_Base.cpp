@@ -407,7 +407,7 @@ void TVoviFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TVoviFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVoviFaze> stage = velt::ReadObjectAs<TVoviFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -438,9 +438,9 @@ void TVoviBase::Load(TStream& Stream, std::int32_t Context) {
   TTLBase::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   std::unique_ptr<TVoviGeometrie> geometry = velt::ReadObjectAs<TVoviGeometrie>(Stream, Context);
-  if (!geometry) throw EReadError("Stream read error: a soil-nailing document without its face");
+  if (!geometry) throw EReadError("Chyba čtení: dokument hřebíkování bez líce");
   std::unique_ptr<TVoviList> nails = velt::ReadObjectAs<TVoviList>(Stream, Context);
-  if (!nails) throw EReadError("Stream read error: a soil-nailing document without its nail rows");
+  if (!nails) throw EReadError("Chyba čtení: dokument hřebíkování bez řad hřebíků");
   Geometrie = std::move(geometry);
   Hrebiky = std::move(nails);
   Hrebiky->InstallOrder();

@@ -95,6 +95,6 @@ VELT_DEFINE_CLASS(TVoviDimenzaceList, TTLDimenzaceList)
 
 TVeltObject* TVoviDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVoviDimenzace> record = velt::ReadObjectAs<TVoviDimenzace>(Stream, Context);
-  if (!record) throw EReadError("Stream read error: a facing-design list holds no record");
+  if (!record) throw EReadError("Chyba čtení: seznam dimenzací líce neobsahuje žádný záznam");
   return record.release();
 }

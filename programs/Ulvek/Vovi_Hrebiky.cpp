@@ -138,7 +138,7 @@ std::unique_ptr<TVeltObject> TVoviList::Clone(std::int32_t Context) const {
 
 TVeltObject* TVoviList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVovi> row = velt::ReadObjectAs<TVovi>(Stream, Context);
-  if (!row) throw EReadError("Stream read error: a nail list holds no nail row");
+  if (!row) throw EReadError("Chyba čtení: seznam hřebíků neobsahuje žádnou řadu hřebíků");
   return row.release();
 }
 

@@ -104,6 +104,6 @@ velt::com::HRESULT TVoviRezList::GetTitle(std::string* Title) {
 
 TVeltObject* TVoviRezList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVoviRez> section = velt::ReadObjectAs<TVoviRez>(Stream, Context);
-  if (!section) throw EReadError("Stream read error: a section list holds no section");
+  if (!section) throw EReadError("Chyba čtení: seznam průřezů neobsahuje žádný průřez");
   return section.release();
 }

@@ -101,6 +101,6 @@ velt::com::HRESULT TVoviVnitrStabList::GetTitle(std::string* Title) {
 
 TVeltObject* TVoviVnitrStabList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVoviVnitrStab> record = velt::ReadObjectAs<TVoviVnitrStab>(Stream, Context);
-  if (!record) throw EReadError("Stream read error: an internal-stability list holds no record");
+  if (!record) throw EReadError("Chyba čtení: seznam vnitřní stability neobsahuje žádný záznam");
   return record.release();
 }

@@ -33,7 +33,7 @@ constexpr double kTol = 1e-6;
 template <class T>
 std::unique_ptr<T> ReadOwned(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<T> object = velt::ReadObjectAs<T>(Stream, Context);
-  if (!object) throw EReadError("Stream read error: a part of the beam model is missing");
+  if (!object) throw EReadError("Chyba čtení: chybí část modelu nosníku");
   return object;
 }
 
@@ -252,7 +252,7 @@ void TDediraFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TDediraFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TDediraFaze> stage = velt::ReadObjectAs<TDediraFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -323,7 +323,7 @@ void TDediraBase::Load(TStream& Stream, std::int32_t Context) {
   auto podlozi = ReadOwned<TDediraReakcePodl>(Stream, Context);
   auto vysledky = ReadOwned<TDediraVysledkyList>(Stream, Context);
   auto nastaveni = ReadOwned<TDediraNastaveniKresby>(Stream, Context);
-  if (entries->GetCount() != zatStavy->GetCount()) throw EReadError("Stream read error: load cases without entries");
+  if (entries->GetCount() != zatStavy->GetCount()) throw EReadError("Chyba čtení: zatěžovací stavy bez položek");
   // The calculation-settings administrator of the window.
   const std::int32_t fixed = ReadInteger(Stream);
   if (fixed < 0 || fixed > velt::BytesLeft(Stream) / 4) throw EReadError();

@@ -41,7 +41,7 @@ void TDediraPritizeni::Load(TStream& Stream, std::int32_t Context) {
   Name = ReadString(Stream);
   Druh = ReadInteger(Stream);
   if (Druh < kSila || Druh > kLichobeznik)
-    throw EReadError("Stream read error: a beam load of kind " + std::to_string(Druh));
+    throw EReadError("Chyba čtení: zatížení nosníku druhu " + std::to_string(Druh));
   for (double* v : {&X, &Delka, &Hodnota1, &Hodnota2}) *v = ReadDouble(Stream);
   // The place and the length as their entries take them, from the beam's start; the beam's end
   // bounds x only in the dialog, since the beam may be shortened under its loads.
@@ -79,7 +79,7 @@ void TDediraZatStav::Load(TStream& Stream, std::int32_t Context) {
   Zatizeni = std::move(loads);
   Druh = ReadInteger(Stream);
   if (Druh != kSilovy && Druh != kVlastniTiha)
-    throw EReadError("Stream read error: a load case of kind " + std::to_string(Druh));
+    throw EReadError("Chyba čtení: zatěžovací stav druhu " + std::to_string(Druh));
   Soucinitel = ReadDouble(Stream);
 }
 

@@ -635,7 +635,7 @@ void TZar1FazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TZar1FazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TZar1Faze> stage = velt::ReadObjectAs<TZar1Faze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -667,9 +667,9 @@ void TZar1Base::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TZar1Geometrie> geometry = velt::ReadObjectAs<TZar1Geometrie>(Stream, Context);
-  if (!geometry) throw EReadError("Stream read error: a sheeting design without its wall data");
+  if (!geometry) throw EReadError("Chyba čtení: návrh pažení bez údajů o stěně");
   std::unique_ptr<TZar1ZadanyTlak> pressure = velt::ReadObjectAs<TZar1ZadanyTlak>(Stream, Context);
-  if (!pressure) throw EReadError("Stream read error: a sheeting design without its given pressure");
+  if (!pressure) throw EReadError("Chyba čtení: návrh pažení bez zadaného tlaku");
   Geometrie = std::move(geometry);
   ZadanyTlak = std::move(pressure);
   Loaded();

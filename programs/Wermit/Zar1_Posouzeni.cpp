@@ -301,7 +301,7 @@ void TZar1PosouzeniList::Clear() {
 
 TVeltObject* TZar1PosouzeniList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TZar1Posouzeni> item = velt::ReadObjectAs<TZar1Posouzeni>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of analysis variants holds no variant");
+  if (!item) throw EReadError("Chyba čtení: seznam variant výpočtu neobsahuje žádnou variantu");
   item->Owner = this;
   return item.release();
 }

@@ -707,7 +707,7 @@ void TVizivFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TVizivFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVizivFaze> stage = velt::ReadObjectAs<TVizivFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a stage list holds no stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází neobsahuje žádnou fázi");
   return stage.release();
 }
 

@@ -93,7 +93,7 @@ TVizivDimenzaceList::TVizivDimenzaceList() { (void)registered; }
 
 TVeltObject* TVizivDimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVizivDimenzace> item = velt::ReadObjectAs<TVizivDimenzace>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of design records holds no record");
+  if (!item) throw EReadError("Chyba čtení: seznam záznamů dimenzace neobsahuje žádný záznam");
   return item.release();
 }
 

@@ -74,7 +74,7 @@ void TVizivGeometrie::Load(TStream& Stream, std::int32_t Context) {
   RedukProDimenzaciP = ReadBoolean(Stream);
   DobetonovatKOpere = ReadBoolean(Stream);
   // An unknown shape type would leave the stages without an outline.
-  if (Rez.TypOpery < 1 || Rez.TypOpery > 4) throw EReadError("Stream read error: unknown abutment type");
+  if (Rez.TypOpery < 1 || Rez.TypOpery > 4) throw EReadError("Chyba čtení: neznámý typ opěry");
   RequireEntryRanges();
 }
 

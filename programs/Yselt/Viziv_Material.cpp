@@ -50,9 +50,9 @@ void TVizivMaterial::Load(TStream& Stream, std::int32_t Context) {
   GamaZdi = ReadReal(Stream);
   velt::RequireInRange({{GamaZdi, kGamaZdiRange}, {Vyska, kVyskaRange}});
   // Found now rather than when a report names the steel or the concrete dialog shows the row.
-  if (TypOceli < 0 || TypOceli >= kSteelTypes) throw EReadError("Stream read error: unknown reinforcing steel");
+  if (TypOceli < 0 || TypOceli >= kSteelTypes) throw EReadError("Chyba čtení: neznámá betonářská výztuž");
   for (std::int32_t row : {TypBetonu, TypBetonu2})
-    if (row < 0 || row >= kConcreteRows) throw EReadError("Stream read error: unknown concrete class");
+    if (row < 0 || row >= kConcreteRows) throw EReadError("Chyba čtení: neznámá třída betonu");
 }
 
 void TVizivMaterial::Store(TStream& Stream, std::int32_t Context) const {

@@ -53,6 +53,6 @@ void TVizivPosouzeniList::Store(TStream& Stream, std::int32_t Context) const {
 TVeltObject* TVizivPosouzeniList::ReadItem(TStream& Stream, std::int32_t Context) {
   (void)registered;
   std::unique_ptr<TVizivPosouzeni> item = velt::ReadObjectAs<TVizivPosouzeni>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a verification list holds no record");
+  if (!item) throw EReadError("Chyba čtení: seznam posouzení neobsahuje žádný záznam");
   return item.release();
 }

@@ -81,7 +81,7 @@ void TViziv_StupneZaklList::Clear() {
 
 TVeltObject* TViziv_StupneZaklList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TViziv_StupneZakl> item = velt::ReadObjectAs<TViziv_StupneZakl>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of foundation steps holds no step");
+  if (!item) throw EReadError("Chyba čtení: seznam stupňů základu neobsahuje žádný stupeň");
   return item.release();
 }
 

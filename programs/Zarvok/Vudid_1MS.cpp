@@ -111,7 +111,7 @@ std::int32_t TVudid_1MS::ZeminaRef(const TQLZeminaList& Soils) const { return Ze
 void TVudid_1MS::ResolveZeminaRef(const TQLZeminaList& Soils) {
   if (ZeminaIndex == -1) return;
   if (!Soils.ValidIndex(ZeminaIndex))
-    throw EReadError("Stream read error: a bearing-capacity record names a soil that is not there");
+    throw EReadError("Chyba čtení: záznam únosnosti odkazuje na neexistující zeminu");
   Zemina = Soils.GetZemina(ZeminaIndex);
   ZeminaIndex = -1;
 }
@@ -124,7 +124,7 @@ TVudid_1MSList::TVudid_1MSList() : TVudidZaznamList(Vudid1MSTextBase) { (void)re
 
 TVeltObject* TVudid_1MSList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVudid_1MS> item = velt::ReadObjectAs<TVudid_1MS>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of bearing-capacity records holds no record");
+  if (!item) throw EReadError("Chyba čtení: seznam záznamů únosnosti neobsahuje žádný záznam");
   item->SetOwner(this);
   return item.release();
 }

@@ -93,7 +93,7 @@ void TVudid_2MS::Load(TStream& Stream, std::int32_t Context) {
     *v = ReadReal(Stream);
   for (std::unique_ptr<TQLRadaBodu>* row : {&DiagramMSigmaOr, &DiagramSigmaOr, &DiagramSigmaZ}) {
     std::unique_ptr<TQLRadaBodu> read = velt::ReadObjectAs<TQLRadaBodu>(Stream, Context);
-    if (!read) throw EReadError("Stream read error: a settlement record lacks a stress diagram");
+    if (!read) throw EReadError("Chyba čtení: záznamu sedání chybí průběh napětí");
     *row = std::move(read);
   }
   ReadChecks(Stream);
@@ -128,7 +128,7 @@ TVudid_2MSList::TVudid_2MSList() : TVudidZaznamList(Vudid2MSTextBase) { (void)re
 
 TVeltObject* TVudid_2MSList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVudid_2MS> item = velt::ReadObjectAs<TVudid_2MS>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of settlement records holds no record");
+  if (!item) throw EReadError("Chyba čtení: seznam záznamů sedání neobsahuje žádný záznam");
   item->SetOwner(this);
   return item.release();
 }

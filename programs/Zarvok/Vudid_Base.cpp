@@ -68,14 +68,14 @@ std::array<TVudidZaznamList*, 3> TVudidFaze::Lists() const {
 void TVudidFaze::Load(TStream& Stream, std::int32_t Context) {
   TSedFaze::Load(Stream, Context);
   // The records name their loads by number from 1.
-  if (GetZatizeni().GetBaseIndex() != 1) throw EReadError("Stream read error: the loads of a footing do not count from 1");
+  if (GetZatizeni().GetBaseIndex() != 1) throw EReadError("Chyba čtení: zatížení patky nečíslují od 1");
   ReadVersion(Stream, kVersion);
   auto first = velt::ReadObjectAs<TVudid_1MSList>(Stream, Context);
-  if (!first) throw EReadError("Stream read error: a footing stage lacks its bearing-capacity records");
+  if (!first) throw EReadError("Chyba čtení: fázi patky chybí záznamy únosnosti");
   first->ReadZeminaRefs(Stream);
   auto second = velt::ReadObjectAs<TVudid_2MSList>(Stream, Context);
   auto design = velt::ReadObjectAs<TVudid_DimenzaceList>(Stream, Context);
-  if (!second || !design) throw EReadError("Stream read error: a footing stage lacks its record lists");
+  if (!second || !design) throw EReadError("Chyba čtení: fázi patky chybí seznamy záznamů");
   Vypocet1MSList = std::move(first);
   Vypocet2MSList = std::move(second);
   DimenzaceList = std::move(design);
@@ -276,7 +276,7 @@ void TVudidFazeList::Load(TStream& Stream, std::int32_t Context) {
   TSedFazeList::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   // The program works on exactly one stage.
-  if (GetCount() != 1) throw EReadError("Stream read error: a footing document holds one stage");
+  if (GetCount() != 1) throw EReadError("Chyba čtení: dokument patky má mít jednu fázi");
 }
 
 void TVudidFazeList::Store(TStream& Stream, std::int32_t Context) const {
@@ -286,7 +286,7 @@ void TVudidFazeList::Store(TStream& Stream, std::int32_t Context) const {
 
 TVeltObject* TVudidFazeList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVudidFaze> stage = velt::ReadObjectAs<TVudidFaze>(Stream, Context);
-  if (!stage) throw EReadError("Stream read error: a footing stage list holds no footing stage");
+  if (!stage) throw EReadError("Chyba čtení: seznam fází patky neobsahuje žádnou fázi");
   return stage.release();
 }
 
@@ -319,7 +319,7 @@ void TVudidBase::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   auto geometry = velt::ReadObjectAs<TVudidGeometrie>(Stream, Context);
   auto cushion = velt::ReadObjectAs<TVudidSterkPolstar>(Stream, Context);
-  if (!geometry || !cushion) throw EReadError("Stream read error: a footing document lacks its geometry");
+  if (!geometry || !cushion) throw EReadError("Chyba čtení: dokumentu patky chybí geometrie");
   cushion->ReadZeminaRef(Stream);
   Geometrie = std::move(geometry);
   SterkPolstar = std::move(cushion);

@@ -107,7 +107,7 @@ TVudid_DimenzaceList::TVudid_DimenzaceList() : TVudidZaznamList(VudidDimenzaceTe
 
 TVeltObject* TVudid_DimenzaceList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVudid_Dimenzace> item = velt::ReadObjectAs<TVudid_Dimenzace>(Stream, Context);
-  if (!item) throw EReadError("Stream read error: a list of design records holds no record");
+  if (!item) throw EReadError("Chyba čtení: seznam záznamů dimenzace neobsahuje žádný záznam");
   item->SetOwner(this);
   return item.release();
 }

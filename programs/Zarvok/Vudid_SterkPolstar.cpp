@@ -79,7 +79,7 @@ void TVudidSterkPolstar::ReadZeminaRef(TStream& Stream) {
 void TVudidSterkPolstar::ResolveZeminaRef(const TQLZeminaList& Soils) {
   Zemina = nullptr;
   if (ZeminaIndex == -1) return;
-  if (!Soils.ValidIndex(ZeminaIndex)) throw EReadError("Stream read error: the cushion names a soil that is not there");
+  if (!Soils.ValidIndex(ZeminaIndex)) throw EReadError("Chyba čtení: polštář odkazuje na neexistující zeminu");
   Zemina = Soils.GetZemina(ZeminaIndex);
   ZeminaIndex = -1;
 }

@@ -21,7 +21,7 @@ void TVudidZaznamList::Clear() {
 void TVudidZaznamList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
   // Records are numbered from 1 wherever the program names them.
-  if (GetBaseIndex() != 1) throw EReadError("Stream read error: a list of analysis records does not count from 1");
+  if (GetBaseIndex() != 1) throw EReadError("Chyba čtení: seznam výpočtových záznamů nečísluje od 1");
   const std::int32_t version = ReadVersion(Stream, kVersion);
   Rezerva = ReadInteger(Stream);
   Tisknout = version >= 1 ? ReadBoolean(Stream) : true;

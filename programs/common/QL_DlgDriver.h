@@ -97,7 +97,7 @@ class TQLProfileDriver : public TAppDlgDriver {
       if (!Stream) throw com::ComError(com::E_POINTER);
       TIStreamReader reader(Stream);
       std::unique_ptr<TQLProfilConnect> transfer = ReadObjectAs<TQLProfilConnect>(reader, 0);
-      if (!transfer) throw EReadError("Stream read error: no ground profile was handed over");
+      if (!transfer) throw EReadError("Chyba čtení: nebyl předán žádný geologický profil");
       FTransfer = std::move(transfer);
     } catch (const std::exception& e) {
       FTransfer.reset();
@@ -180,7 +180,7 @@ class TQLProfileDriver : public TAppDlgDriver {
       TIStreamReader reader(Stream);
       document = ReadObjectAs<Document>(reader, 0);
     }
-    if (!document) throw EReadError("Stream read error: no document of the program was handed over");
+    if (!document) throw EReadError("Chyba čtení: nebyl předán žádný dokument programu");
     document->Loaded();
     GetForm()->SetDocument(std::move(document));
     GetForm()->ModeClick(FDialogMode);

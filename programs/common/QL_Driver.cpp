@@ -72,7 +72,7 @@ std::int64_t TIStreamReader::Seek(std::int64_t Offset, TSeekOrigin Origin) {
   return static_cast<std::int64_t>(position);
 }
 
-void TIStreamReader::SetSize(std::int64_t) { throw EStreamError("The task stream cannot be resized."); }
+void TIStreamReader::SetSize(std::int64_t) { throw EStreamError("Velikost proudu úlohy nelze změnit."); }
 
 void ReplaceIStreamContent(com::IStream* Stream, TMemoryStream& Content) {
   com::OleCheck(Stream->Seek(0, com::SeekOrigin::Set, nullptr));
@@ -80,7 +80,7 @@ void ReplaceIStreamContent(com::IStream* Stream, TMemoryStream& Content) {
   com::ULONG written = 0;
   if (size > 0) {
     com::OleCheck(Stream->Write(Content.Memory(), static_cast<com::ULONG>(size), &written));
-    if (written != static_cast<com::ULONG>(size)) throw EStreamError("Stream write error");
+    if (written != static_cast<com::ULONG>(size)) throw EStreamError("Chyba zápisu dat");
   }
   com::OleCheck(Stream->SetSize(static_cast<std::uint64_t>(size)));
   com::OleCheck(Stream->Seek(0, com::SeekOrigin::Set, nullptr));

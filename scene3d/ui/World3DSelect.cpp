@@ -218,7 +218,7 @@ void TWorld3D::ZoomAll() {
     autoCenter_ = false;
     translation_.Z = ClampDistance(translation_.Z);
     UpdateScales();
-    TSelectionBuffer Kept, First;
+    TSelectionBuffer First;
     const TXYRect All{-100000, -100000, 100000, 100000};
     RunSelection(3, false, kSelectAttributes, &All, -1, {}, First);
     if (!First.empty()) {
@@ -232,6 +232,12 @@ void TWorld3D::ZoomAll() {
       };
       const double X0 = viewport_[0], Y0 = viewport_[1], W = viewport_[2], H = viewport_[3];
       int Probes = 0;
+      // A probe of its own draws every item: the items an earlier probe hit tell nothing of
+      // another strip, nor of the same strip once the view has moved.
+      auto Hit = [&](const TXYRect& R) {
+        TSelectionBuffer Alone;
+        return Probe(R, Alone, Probes);
+      };
       bool Done = false;
       while (!Done) {
         fieldOfView_ = F;
@@ -245,12 +251,12 @@ void TWorld3D::ZoomAll() {
         // only then.
         auto Strips = [&](int Inset, bool (&Out)[4]) {
           const TXYPt A = ScreenToPlaneF({X0 + Inset, Y0 + Inset}), B = ScreenToPlaneF({X0 + W - Inset, Y0 + H - Inset});
-          Out[0] = Probe({-Far, -Far, A.X, Far}, Kept, Probes);
-          Out[1] = Probe({B.X, -Far, Far, Far}, Kept, Probes);
+          Out[0] = Hit({-Far, -Far, A.X, Far});
+          Out[1] = Hit({B.X, -Far, Far, Far});
           Out[2] = Out[3] = false;
           if (Out[0] || Out[1]) return;
-          Out[2] = Probe({-Far, -Far, Far, A.Y}, Kept, Probes);
-          Out[3] = Probe({-Far, B.Y, Far, Far}, Kept, Probes);
+          Out[2] = Hit({-Far, -Far, Far, A.Y});
+          Out[3] = Hit({-Far, B.Y, Far, Far});
         };
         bool Outside[4];
         Strips(10, Outside);
@@ -270,10 +276,13 @@ void TWorld3D::ZoomAll() {
         } else {
           const TXYPt A = ScreenToPlaneF({X0 + 11, Y0 + 11}), Bq = ScreenToPlaneF({X0 + W - 11, Y0 + H - 11});
           const TXYPt I1 = ScreenToPlaneF({X0 + 20, Y0 + 20}), I2 = ScreenToPlaneF({X0 + W - 20, Y0 + H - 20});
-          const int C = 8 * Probe({A.X, -Far, I1.X, Far}, Kept, Probes) + 4 * Probe({I2.X, -Far, Bq.X, Far}, Kept, Probes) +
-                        2 * Probe({-Far, A.Y, Far, I1.Y}, Kept, Probes) + Probe({-Far, I2.Y, Far, Bq.Y}, Kept, Probes);
+          const int C = 8 * Hit({A.X, -Far, I1.X, Far}) + 4 * Hit({I2.X, -Far, Bq.X, Far}) +
+                        2 * Hit({-Far, A.Y, Far, I1.Y}) + Hit({-Far, I2.Y, Far, Bq.Y});
           // The extent of the scene from one edge: bisection over pixel offsets by strip probes.
+          // The strips grow from one edge, so a strip's items lie among those of every wider
+          // strip that was hit: each probe draws only those.
           auto Extent = [&](bool Horizontal, bool FromLow) {
+            TSelectionBuffer Kept;
             const double Size = Horizontal ? W : H;
             double Empty = 10, Full = Size - 10;
             if (!FromLow) std::swap(Empty, Full);

@@ -189,8 +189,7 @@ std::unique_ptr<TTRData> TAtlasImport::Execute() {
       CreateBoreholes(*data);
       RemoveBoreholePoints(*data);
     }
-    data->PracovniOknoMin = {data->MinX(), data->MinY()};
-    data->PracovniOknoMax = {data->MaxX(), data->MaxY()};
+    data->PracovniOknoKolemBodu();
     data->ModelVygenerovan = false;
   } catch (const std::exception& e) {
     ErrorBox(std::string(e.what()) + "\r\n Nelze pokračovat v importu dat, původní data jsou zachována.");

@@ -120,8 +120,7 @@ std::unique_ptr<TTRData> ImportASCIIPoints(const std::string& FileName, const TI
       return nullptr;
     }
   }
-  data->PracovniOknoMin = {data->MinX(), data->MinY()};
-  data->PracovniOknoMax = {data->MaxX(), data->MaxY()};
+  data->PracovniOknoKolemBodu();
   data->ModelVygenerovan = false;
   return data;
 }

@@ -15,6 +15,7 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -156,7 +157,7 @@ std::unique_ptr<TWRCollection> ReadItemList(TStream& Stream, TVeltClass ItemClas
   for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) {
     const TVeltObject* item = list->GetItem(i);
     if (!item || !item->ClassType()->InheritsFrom(ItemClass))
-      throw EReadError(std::string("Stream read error: položka jiné třídy než ") + ItemClass->Name);
+      throw EReadError(std::string("Chyba čtení: položka jiné třídy než ") + ItemClass->Name);
   }
   return list;
 }
@@ -328,7 +329,7 @@ void TTRStavbaInfo::Load(TStream& Stream, std::int32_t Context) {
   Program = nullptr;
   if (!id.empty()) {
     const std::optional<velt::com::GUID> guid = velt::com::StringToGuid(id);
-    if (!guid) throw EConvertError("'" + id + "' is not a valid GUID value");
+    if (!guid) throw EConvertError("'" + id + "' není platný identifikátor GUID");
     Program = NajdiProgram(*guid);
     NazevProgramu = Program->AppName;
   }
@@ -722,6 +723,19 @@ double TTRData::MaxZ() const { double a, b; Extremes(*this, &TXYZPt::Z, a, b); r
 
 double TTRData::GetMaxRozmer() const {
   return std::max({MaxZ() - MinZ(), PracovniOknoMax.Y - PracovniOknoMin.Y, PracovniOknoMax.X - PracovniOknoMin.X});
+}
+
+void TTRData::PracovniOknoKolemBodu() {
+  if (Body->GetCount() == 0 && Vrty->GetCount() == 0) {
+    PracovniOknoMin = {-10, -10};
+    PracovniOknoMax = {10, 10};
+    return;
+  }
+  const double x1 = MinX(), x2 = MaxX(), y1 = MinY(), y2 = MaxY();
+  const double room = std::max(1.0, 0.05 * std::max(x2 - x1, y2 - y1));
+  const auto limit = [](double V) { return std::clamp(V, -kMezSouradnic, kMezSouradnic); };
+  PracovniOknoMin = {limit(std::floor(x1 - room)), limit(std::floor(y1 - room))};
+  PracovniOknoMax = {limit(std::ceil(x2 + room)), limit(std::ceil(y2 + room))};
 }
 
 void TTRData::GetRozsahSceny(double (&Rozsah)[6]) const {

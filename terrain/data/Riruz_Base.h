@@ -396,6 +396,11 @@ class TTRData : public TQLBase, public TTRDokumentVystup {
   double MinZ() const;
   double MaxZ() const;
   double GetMaxRozmer() const;
+  // The working window of imported points: their plan box with room on every side (5 % of its
+  // larger side, at least 1 m, out to whole metres), so that the window's corners, which become
+  // boundary points, never fall on a point, and points along one line still leave a window in
+  // which a point can be entered. Without points and boreholes, the window of a new document.
+  void PracovniOknoKolemBodu();
   // The cube the 3-D scene shows: X1, Y1, Z1, X2, Y2, Z2.
   void GetRozsahSceny(double (&Rozsah)[6]) const;
 

@@ -278,8 +278,7 @@ std::unique_ptr<TTRData> ImportDXF(const std::string& FileName) {
     edge->Bod2 = points[static_cast<std::size_t>(end)];
     data->Hrany->Add(std::move(edge));
   }
-  data->PracovniOknoMin = {data->MinX(), data->MinY()};
-  data->PracovniOknoMax = {data->MaxX(), data->MaxY()};
+  data->PracovniOknoKolemBodu();
   data->ModelVygenerovan = false;
   return data;
 }

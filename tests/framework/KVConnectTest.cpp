@@ -338,7 +338,7 @@ TEST_F(ProgramRegistry, DamagedEntriesAreReportedAndLeftOut) {
     EXPECT_EQ(m.text.rfind("Exception!!! ", 0), 0u) << m.text;
     EXPECT_EQ(m.kind, mkCustom);
   }
-  EXPECT_NE(shown_[0].text.find("'ano' is not a valid integer value"), std::string::npos);
+  EXPECT_NE(shown_[0].text.find("'ano' není platné celé číslo"), std::string::npos);
   EXPECT_THROW(GetRegisteredPrograms(6, {0}, {}), std::out_of_range);
 }
 

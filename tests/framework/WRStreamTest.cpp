@@ -115,7 +115,7 @@ TEST(WRStream, ReadSetRefusesMoreThanTheBuffer) {
     ReadSet(s, buffer, 4);
     FAIL();
   } catch (const EReadError& e) {
-    EXPECT_STREQ(e.what(), "WRStream.ReadSet: Result>Size");
+    EXPECT_STREQ(e.what(), "Chyba čtení: množina je větší než její místo");
   }
   EXPECT_EQ(s.GetPosition(), 4);
 

@@ -56,10 +56,10 @@ inline std::string WithFittedChecksum(const std::string& Bytes) {
 // warning of its own: a range error, an internal error, an unknown error, a raw COM error or
 // stream text.
 inline bool IsProgramFault(const std::string& Text) {
-  // A reader's own text shown to the user ("Stream read error", "'x' is not a valid integer value")
-  // is a failure too: a refusal says what happened in the system's words.
+  // A stream's or a conversion's bare text shown to the user ("Chyba čtení dat", "'x' není platné
+  // celé číslo") is a failure too: a refusal says what happened in the system's words.
   for (const char* mark : {"Range check", "nternal", "Interní chyba", "nitřní chyba", "Neznámá chyba", "COM error",
-                           "Access violation", "Stream read error", "stored component", "is not a valid"})
+                           "Access violation", "Chyba čtení dat", "uložená komponenta", "' není platné"})
     if (Text.find(mark) != std::string::npos) return true;
   return false;
 }

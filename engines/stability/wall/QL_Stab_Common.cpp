@@ -116,7 +116,7 @@ void RunSlopeStability(TTLBase& Document, QWidget* MainForm, const TStabTaskBuil
       // cannot be read leaves the stage as it was.
       memory.SetPosition(0);
       std::unique_ptr<TVeltObject> returned = ReadObjectExpecting(memory, TStabBase::StaticClass(), 0);
-      if (!returned) throw EReadError("Stream read error: no slope-stability document came back");
+      if (!returned) throw EReadError("Chyba čtení: nevrátil se žádný dokument stability svahu");
       // Its soil references resolve against its own lists.
       static_cast<TStabBase*>(returned.get())->Loaded();
       stage.SetModified(true);

@@ -109,7 +109,7 @@ void TNastaveniMonitory::LoadSettings(TStream& Stream) {
     *c = ReadInteger(Stream);
   const std::int32_t count = ReadInteger(Stream);
   if (count < 0 || count > (Stream.GetSize() - Stream.GetPosition()) / kQuantityRecordBytes)
-    throw EReadError("Stream read error: the monitors' quantity count exceeds the data");
+    throw EReadError("Chyba čtení: počet veličin monitorů přesahuje data");
   TKresbaVelicinyMonitoruArr list(static_cast<std::size_t>(count));
   for (TKresbaVelicinyMonitoru& r : list) {
     (void)ReadInteger(Stream);

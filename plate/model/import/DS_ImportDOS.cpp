@@ -80,7 +80,7 @@ double StrToReal(const std::string& Text) {
   const bool signAfterPlus = first != t.data() && first != last && *first == '-';
   const auto res = std::from_chars(first, last, value);
   if (first == last || signAfterPlus || res.ec != std::errc() || res.ptr != last || !std::isfinite(value))
-    throw EConvertError("'" + Text + "' is not a valid floating point value");
+    throw EConvertError("'" + Text + "' není platné reálné číslo");
   return value;
 }
 

@@ -6,6 +6,7 @@
 #include "Brenzo_Supp2.h"
 #include "ComCreate.h"
 #include "ComObject.h"
+#include "KVMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -238,9 +239,12 @@ TEST_F(DesignMembers, HandOverToTheDesignModule) {
 TEST_F(DesignMembers, WithoutAConcreteDesignProgramTheUserIsTold) {
   AddBeam(doc, 0, 1, 2);
   std::vector<std::string> errors;
-  fem::DimMessages().Error = [&](const std::string& Text) { errors.push_back(Text); };
+  SetMessageBoxAnswerer([&](const TMessageRequest& R) {
+    errors.push_back(R.text);
+    return mrOk;
+  });
   fem::RunConcreteDesign(doc, false);
-  fem::DimMessages().Error = nullptr;
+  SetMessageBoxAnswerer(nullptr);
   EXPECT_EQ(errors, (std::vector<std::string>{"Nebyl nalezen dimenzační program Kardun 2D"}));
 }
 

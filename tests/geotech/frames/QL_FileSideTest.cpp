@@ -185,10 +185,8 @@ TEST(OldDataConverter, AConvertedFileTheImportCannotReadIsRefusedNamingTheUsersF
     std::function<void()> Raise;
     std::string Shown;
   } cases[] = {
-      {[] { throw EReadError("Stream read error: a surcharge length of nan"); },
-       notOpened + "\rStream read error: a surcharge length of nan"},
-      {[] { throw EConvertError("'abc' is not a valid integer value"); },
-       notOpened + "\r'abc' is not a valid integer value"},
+      {[] { throw EReadError("Chyba čtení: přitížení: délka nan"); }, notOpened + "\rChyba čtení: přitížení: délka nan"},
+      {[] { throw EConvertError("'abc' není platné celé číslo"); }, notOpened + "\r'abc' není platné celé číslo"},
       {[] { throw std::out_of_range("abstract"); }, notOpened + "\rabstract"},
       {[] {}, notOpened},
       {[] { throw velt::EDataFileError("Import dat: vrstva zivira č. 2 nemá v převáděných datech údaje (3 z 2)."); },

@@ -121,15 +121,15 @@ TEST(ImportSupp, CheckConvertedFileMessagesAndAnswers) {
        },
        0, false, {"Import dat: Zkonvertovaný soubor není správně vytvořen." + soubor}},
       {"foreign identifier", file(foreign), 0, false,
-       {"Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + soubor}},
+       {"Import dat: Zkonvertovaný soubor se nepodařilo načíst." + soubor}},
       {"cut inside the header",
        [](const std::filesystem::path& p) {
          std::ofstream(p) << "short";
          return p.string();
        },
-       0, false, {"Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + soubor}},
+       0, false, {"Import dat: Zkonvertovaný soubor se nepodařilo načíst." + soubor}},
       {"status entry in a looping chain", file(ConvertedFile().chained(1, {Bytes()}, 2, 0)), 0, false,
-       {"Nepodařilo se načíst zkonvertovaný soubor\rpro testování." + soubor}},
+       {"Import dat: Zkonvertovaný soubor se nepodařilo načíst." + soubor}},
       {"accepted, converter result 1", file(ConvertedFile().entry(1, Status(1 | 2 | 4 | 8))), 1, true, {}},
       {"another system",
        file(ConvertedFile().entry(1, Status(2 | 4))), 0, false,

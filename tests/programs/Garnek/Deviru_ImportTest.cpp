@@ -6,6 +6,7 @@
 #include "Deviru_Import.h"
 
 #include "../../support/DamagedField.h"
+#include "../../support/EnglishWords.h"
 #include "RtlStreams.h"
 
 #include <gtest/gtest.h>
@@ -45,14 +46,16 @@ TEST(DeviruImport, ASurchargeTheReaderRefusesIsRefusedByTheImport) {
 
 // Older data whose water table holds a point beyond a double's range, or whose world's ends are
 // the wrong way round (the interfaces' import that the slope program shares): the import refuses
-// them, or gives a document that saves and opens again, never one whose saved job does not open.
+// them, with a reason in Czech, or gives a document that saves and opens again, never one whose
+// saved job does not open.
 TEST(DeviruImport, AWaterPointOrAWorldTheReaderRefusesIsRefusedByTheImport) {
   for (const char* name : {"settlement-import-water-table-point-inf.dat", "settlement-import-inverted-world-range.dat"}) {
     SCOPED_TRACE(name);
     std::unique_ptr<TDeviruBase> doc;
     try {
       doc = ImportConvertedDeviruData(std::string(VELT_FIXTURES_DIR) + "/" + name);
-    } catch (const EReadError&) {
+    } catch (const EReadError& e) {
+      EXPECT_TRUE(velt::test::EnglishIn(e.what()).empty()) << e.what();
       continue;
     }
     ASSERT_TRUE(doc);
@@ -78,7 +81,12 @@ TEST(DeviruImport, AWaterPointOrAWorldTheReaderRefusesIsRefusedByTheImport) {
     interfaces.i32(1).i32(2);
     for (double v : {0.0, 0.0, 20.0, 0.0}) convtest::ext(interfaces, v);
     file.entry(49, water).entry(46, interfaces);
-    EXPECT_THROW(ImportConvertedDeviruData(file.write(dir / "old.dat")), EReadError);
+    try {
+      ImportConvertedDeviruData(file.write(dir / "old.dat"));
+      ADD_FAILURE() << "taken";
+    } catch (const EReadError& e) {
+      EXPECT_TRUE(velt::test::EnglishIn(e.what()).empty()) << e.what();
+    }
   }
 }
 

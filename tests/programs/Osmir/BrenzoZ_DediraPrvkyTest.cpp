@@ -303,6 +303,29 @@ TEST(BrenzoBeams, StageInputNeitherAddsNorDeletesAndTheDesignRefusesWhatItCannot
   }
 }
 
+// A beam the design takes, selected by the user and "Dimenzace" clicked: the concrete design
+// program lies outside the suite, so the window says it was not found, in both editions.
+TEST(BrenzoBeams, TheDesignOfADesignableBeamSaysTheDesignProgramIsMissing) {
+  for (const std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE(edition);
+    BeamWindow w(BeamDocument(edition, true), edition);
+    w.Stages(2, 2);
+    w.Enter(kModeDediraPrvkyFaze);
+    TSubForm_DediraPrvky* panel = w.Panel();
+    ASSERT_NE(panel, nullptr);
+    panel->SetRegime(2);
+    FillResults(*w.Doc());
+    panel->Refresh();
+    velt::list_grid::SetSelected(panel->Grid(), 0, true);
+    panel->UpdateButtons();
+    ASSERT_EQ(panel->L_Info->text(), QStringLiteral("Počet vybraných nosníků: 1"));
+    ASSERT_TRUE(panel->BB_Dimenzace->isEnabled());
+    Messages answers(mrOk);
+    panel->BB_Dimenzace->click();
+    EXPECT_EQ(answers.Texts, std::vector<std::string>{"Nebyl nalezen dimenzační program Kardun 2D"});
+  }
+}
+
 TEST(BrenzoBeams, TypeChoiceFitsMaterialAndSectionAndCountriesGiveTheirDefaults) {
   BeamWindow w(LayeredDocument(1, false));
   const std::int32_t saved = velt::GetAppCountry();

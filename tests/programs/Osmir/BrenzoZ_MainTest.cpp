@@ -15,6 +15,7 @@
 #include "GDESchem.h"
 #include "QLZ_LayerUi.h"
 #include "QLZ_NastaveniKresby.h"
+#include "QLZ_Prirazeni_2D.h"
 #include "QLZ_Profil_2D.h"
 #include "RCEdits.h"
 #include "../../support/TypedRange.h"
@@ -313,6 +314,36 @@ TEST(BrenzoMainWindow, StagesNeedAMeshAndTheirButtonsOpenUpToTheFirstStageWithou
   ASSERT_EQ(buttons.size(), 4u);
   EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(), [](QToolButton* b) { return b->isEnabled(); }), 1);
   EXPECT_TRUE(buttons[0]->isEnabled());
+}
+
+// A layer's soil given in "Přiřazení" after the mesh was made counts at once: the analysis opens
+// without a word about a missing soil, in both editions.
+TEST(BrenzoMainWindow, ASoilAssignedAfterTheMeshIsMadeCountsWithoutAnotherMesh) {
+  for (const std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE(edition);
+    std::unique_ptr<TBrenzoBase> doc = LayeredDocument(edition, false);
+    TQLRozhrani2D& top = *doc->GetRozhrani()->GetItem(doc->GetRozhrani()->GetBaseIndex());
+    TQLZemina* soil = top.Zemina;
+    top.Zemina = nullptr;
+    {
+      Messages answers;
+      ASSERT_TRUE(doc->GenerateMesh());
+    }
+    doc->SetModified(false);
+    Window w(edition);
+    w.Take(std::move(doc));
+    w.Form->ModeClick(kModePrirazeni);
+    auto* frame = dynamic_cast<TSubForm_Prirazeni2D*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    Messages answers;
+    frame->Assign(0, soil);
+    EXPECT_EQ(top.Zemina, soil);
+    w.Form->TB_FazeBud->click();
+    EXPECT_FALSE(w.Form->TopologyRegime());
+    w.Form->ModeClick(kModeVypocet);
+    EXPECT_EQ(answers.Texts, std::vector<std::string>{});
+    EXPECT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  }
 }
 
 TEST(BrenzoMainWindow, AGeneratedMeshOpensTheStagesAndDeletingTheCurrentLastStageStepsBack) {

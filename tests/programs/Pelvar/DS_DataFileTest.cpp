@@ -128,7 +128,7 @@ TEST(SettingsBlock, NegativeLengthIsAnEmptyBlock) {
   EXPECT_EQ(read.Error, "");
 }
 
-// The reader's own text ("Stream read error") is not for the user: the refusal is one sentence.
+// The reader's own text ("Chyba čtení dat") is not for the user: the refusal is one sentence.
 TEST(FdsModel, DamagedModelGivesTheReadErrorAlone) {
   TMemoryStream s;
   WriteString(s, "TDSData");

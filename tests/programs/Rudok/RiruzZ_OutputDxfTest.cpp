@@ -16,6 +16,8 @@
 #include "Riruz_Base.h"
 #include "Riruz_Config.h"
 #include "TerrainPanelTestSupport.h"
+#include "World3D.h"
+#include "Schema3DView.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -146,6 +148,34 @@ TEST(RiruzDxfCommands, ExportAndImportFromTheWindow) {
   EXPECT_EQ(w.Form->KubaturyData->Riruz, &d);
   EXPECT_EQ(w.Form->CurrentMode(), kModeBody);
   EXPECT_TRUE(w.Texts.empty()) << w.Texts.front();
+}
+
+// A drawing far from the origin and high above it, imported into a new document's view: the view
+// turns to the imported terrain and shows every one of its points.
+TEST(RiruzDxfCommands, TheViewShowsEveryPointOfAnImportedTerrain) {
+  Window w;
+  const std::vector<TXYZPt> points = {{1000, 500, 300}, {1400, 500, 340}, {1400, 700, 420}, {1000, 700, 380},
+                                      {1200, 600, 460}};
+  for (std::size_t i = 0; i < points.size(); ++i) w.AddPoint(static_cast<std::int32_t>(i) + 1, points[i]);
+  w.Form->Data->PracovniOknoMin = {990, 490};
+  w.Form->Data->PracovniOknoMax = {1410, 710};
+  w.Answer = w.File("daleko.dxf");
+  w.Export();
+  w.Form->NovyDokument();
+  w.Form->Schema3DView->Render();
+  w.Form->Schema3DView->Render();
+
+  w.Form->ImportDXFClick();
+  ASSERT_TRUE(w.Texts.empty()) << w.Texts.front();
+  w.Form->Schema3DView->Render();
+  w.Form->Schema3DView->Render();
+  const scene3d::TWorld3D& world = w.Form->Schema3DView->World();
+  const auto& v = world.Viewport();
+  for (const TXYZPt& p : points) {
+    const auto q = world.ProjectToPoint(p);
+    EXPECT_TRUE(q.X >= 0 && q.Y >= 0 && q.X <= v[2] && q.Y <= v[3])
+        << p.X << " " << p.Y << " " << p.Z << " is seen at " << q.X << " " << q.Y << " in " << v[2] << " x " << v[3];
+  }
 }
 
 TEST(RiruzDxfCommands, ARefusedDrawingLeavesTheDocuments) {

@@ -157,8 +157,9 @@ TEST(RudokWholePath, AFlatTerrainWithAPitCutIntoItGivesTheFrustumsVolumeInTheRep
       generated += static_cast<TTRBodTerenu*>(form.Data->Body->GetItem(i))->Generovany;
     return generated;
   }(), 49);
-  EXPECT_EQ(form.Data->PracovniOknoMin.X, 0);
-  EXPECT_EQ(form.Data->PracovniOknoMax.Y, 30);
+  // The survey's box 0..30 with 1.5 m of room, out to whole metres.
+  EXPECT_EQ(form.Data->PracovniOknoMin.X, -2);
+  EXPECT_EQ(form.Data->PracovniOknoMax.Y, 32);
   EXPECT_EQ(form.CurrentMode(), kModeBody);
 
   // ---- A second surface in the basic data, then the boreholes' mode opens -----------------------

@@ -367,7 +367,7 @@ TEST(Schema3DStream, ControlAndViewRecordsRoundTripAndRefuseDamage) {
   const std::uint8_t Five[5] = {};
   WriteSet(Wide, Five, 5);
   Wide.SetPosition(0);
-  EXPECT_EQ(ErrorOf([&] { ReadSplitterRecord(Wide); }), "WRStream.ReadSet: Result>Size");
+  EXPECT_EQ(ErrorOf([&] { ReadSplitterRecord(Wide); }), "Chyba čtení: množina je větší než její místo");
   TMemoryStream Bad;
   WriteString(Bad, "TSchema3DControl");
   WriteInteger(Bad, 2);

@@ -31,8 +31,9 @@ TEST_F(AtlasImport, PointsSwapTheFirstTwoNumbersAreRoundedAndNumberedSkippingLin
   EXPECT_EQ(Texts(), std::vector<std::string>{
       "Některý řádek s popisem souřadnic neobsahuje souřadnici výšky - Z, tento i další budou ignorovány."});
   EXPECT_EQ(shown_[0].kind, velt::mkWarning);
-  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.X, 2.01);
-  EXPECT_DOUBLE_EQ(d->PracovniOknoMax.Y, 7.0);
+  // The box 2.01..8 × 1..7 with 1 m of room, out to whole metres.
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.X, 1);
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMax.Y, 8);
   EXPECT_EQ(d->PocetVrstev(), 1);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using TextImport = ImportTest;
@@ -24,9 +26,11 @@ TEST_F(TextImport, LinesBecomePointsNumberedByTheirLineScaledAndRounded) {
   EXPECT_DOUBLE_EQ(PointAt(*d->Body, 2)->Bod.Y, -2.5);
   EXPECT_DOUBLE_EQ(PointAt(*d->Body, 2)->Bod.Z, 0.5);
   EXPECT_EQ(PointAt(*d->Body, 3)->Cislo, 4);  // the last line has no line end
-  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.X, 0.5);
-  EXPECT_DOUBLE_EQ(d->PracovniOknoMax.X, 5.06);
-  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.Y, -2.5);
+  // The points' box 0.5..5.06 × -2.5..2 with 1 m of room, out to whole metres.
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.X, -1);
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMax.X, 7);
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.Y, -4);
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMax.Y, 3);
   EXPECT_FALSE(d->ModelVygenerovan);
 }
 
@@ -144,6 +148,54 @@ TEST_F(TextImport, HandOverReplacesTheDocumentsAndSetsTheStepsFromTheExtent) {
   EXPECT_GE(generated, 4);
 }
 
+// The window after an import holds the points with room: 5 % of the box's larger side, at least
+// 1 m, out to whole metres. Its corners, the boundary points, lie on no point, and points along
+// one line leave a window with two sides.
+TEST_F(TextImport, TheWindowHoldsItsPointsWithRoomAndItsCornersFallOnNoPoint) {
+  struct Case {
+    const char* Bytes;
+    double X1, Y1, X2, Y2;
+  };
+  for (const Case& c : {
+           // A 4 × 4 grid over 0..30: room 1.5 m.
+           Case{"A 0 0 1\r\nB 10 0 1\r\nC 20 0 1\r\nD 30 0 1\r\nE 0 10 1\r\nF 10 10 1\r\nG 20 10 1\r\n"
+                "H 30 10 1\r\nI 0 20 1\r\nJ 10 20 1\r\nK 20 20 1\r\nL 30 20 1\r\nM 0 30 1\r\nN 10 30 1\r\n"
+                "O 20 30 1\r\nP 30 30 1\r\n",
+                -2, -2, 32, 32},
+           // Points on one X, 100 m apart: room 5 m on every side.
+           Case{"A 5 0 1\r\nB 5 100 2\r\nC 5 40 3\r\n", 0, -5, 10, 105},
+           // One point: 1 m.
+           Case{"A 3.3 4.4 7\r\n", 2, 3, 5, 6},
+       }) {
+    SCOPED_TRACE(c.Bytes);
+    TPlainMainWindow w;
+    std::string error;
+    auto d = ImportASCIIPoints(Write("p.txt", c.Bytes), {}, error);
+    ASSERT_TRUE(d) << error;
+    const std::int32_t imported = d->Body->GetCount();
+    velt::TakeOverImportedTerrain(w, std::move(d));
+    const TTRData& t = *w.Terrain;
+    EXPECT_DOUBLE_EQ(t.PracovniOknoMin.X, c.X1);
+    EXPECT_DOUBLE_EQ(t.PracovniOknoMin.Y, c.Y1);
+    EXPECT_DOUBLE_EQ(t.PracovniOknoMax.X, c.X2);
+    EXPECT_DOUBLE_EQ(t.PracovniOknoMax.Y, c.Y2);
+    // Every point inside the window; the boundary's points, the four corners among them, beside them.
+    std::vector<const TTRBodTerenu*> own, boundary;
+    for (std::int32_t i = 1; i <= t.Body->GetCount(); ++i)
+      (PointAt(*t.Body, i)->Generovany ? boundary : own).push_back(PointAt(*t.Body, i));
+    ASSERT_EQ(static_cast<std::int32_t>(own.size()), imported);
+    ASSERT_GE(boundary.size(), 4u);
+    for (const TTRBodTerenu* p : own) {
+      EXPECT_GT(p->Bod.X, t.PracovniOknoMin.X);
+      EXPECT_LT(p->Bod.X, t.PracovniOknoMax.X);
+      EXPECT_GT(p->Bod.Y, t.PracovniOknoMin.Y);
+      EXPECT_LT(p->Bod.Y, t.PracovniOknoMax.Y);
+      for (const TTRBodTerenu* b : boundary)
+        EXPECT_FALSE(b->Bod.X == p->Bod.X && b->Bod.Y == p->Bod.Y) << b->Cislo << " on " << p->Cislo;
+    }
+  }
+}
+
 TEST_F(TextImport, EmptyOrFlatTerrainKeepsTheDefaultSteps) {
   for (const char* bytes : {"", "\r\n \t\r\n", "A 0 0 5\r\nB 100 100 5\r\nC 0.5 100 5\r\n"}) {
     TPlainMainWindow w;
@@ -155,7 +207,7 @@ TEST_F(TextImport, EmptyOrFlatTerrainKeepsTheDefaultSteps) {
     if (*bytes != 'A') {
       EXPECT_EQ(w.Terrain->Body->GetCount(), 0);
       EXPECT_DOUBLE_EQ(w.Config->CtvercovaSit->Krok, 1.0);
-      EXPECT_DOUBLE_EQ(w.Terrain->PracovniOknoMax.X, 0);
+      EXPECT_DOUBLE_EQ(w.Terrain->PracovniOknoMax.X, 10);  // a new document's window
     } else {
       EXPECT_DOUBLE_EQ(w.Config->CtvercovaSit->Krok, 5.0);
     }

@@ -269,10 +269,11 @@ TEST_F(TerrainDxf, ImportTakesLinesAsEdgesAndRefusesWhatTheReaderRefuses) {
   EXPECT_EQ(third.Bod2, PointAt(*d->Body, 5));
   EXPECT_EQ(first.Typ, TTRHrana().Typ);
   EXPECT_EQ(first.TypParametr, TTRHrana().TypParametr);
-  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.X, 0);
-  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.Y, 0);
-  EXPECT_DOUBLE_EQ(d->PracovniOknoMax.X, 10);
-  EXPECT_DOUBLE_EQ(d->PracovniOknoMax.Y, 10);
+  // The box 0..10 with 1 m of room.
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.X, -1);
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMin.Y, -1);
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMax.X, 11);
+  EXPECT_DOUBLE_EQ(d->PracovniOknoMax.Y, 11);
   EXPECT_FALSE(d->ModelVygenerovan);
 
   EXPECT_FALSE(ImportDXF(Write("zlomek.dxf", drawing.substr(0, drawing.size() / 2))));

@@ -436,9 +436,9 @@ TEST_F(PlateImport, AFailureNamesTheFileAndItsReason) {
                 unknown(5, "druhu linie", "Z"));
   ExpectFailure({KO(1, "K", 7, "0", "0")}, internal(3));
   ExpectFailure({KO(1, "P", 7, "0", "0")}, internal(4));
-  ExpectFailure({"KO"}, "'' is not a valid integer value");  // a record cut after its key
+  ExpectFailure({"KO"}, "'' není platné celé číslo");  // a record cut after its key
   ExpectFailure({KO(1, "K", 0, "0", "0"), KA(1, "G", 1, 2, 1)}, internal(2));  // a missing end node
-  ExpectFailure({KO(1, "K", 0, "1,5x", "0")}, "'1,5x' is not a valid floating point value");
+  ExpectFailure({KO(1, "K", 0, "1,5x", "0")}, "'1,5x' není platné reálné číslo");
   ExpectFailure({KO(1, "K", 0, "0", "0"), KO(2, "K", 0, "1", "0"), KA(1, "B", 1, 2, 1)}, internal(10));
   std::vector<std::string> list = Square();
   list.push_back(TE(2, 1, "100", "1;2"));
@@ -465,7 +465,7 @@ TEST_F(PlateImport, AFailureNamesTheFileAndItsReason) {
     const std::string missing = (dir_ / "CHYBI.000").string();
     EXPECT_EQ(ImportDosFile(missing), nullptr);
     ASSERT_FALSE(boxes.texts.empty());
-    EXPECT_EQ(boxes.texts.back().rfind("Interní chyba při čtení souboru " + missing + " : \rCannot open file", 0), 0u);
+    EXPECT_EQ(boxes.texts.back().rfind("Interní chyba při čtení souboru " + missing + " : \rNelze otevřít soubor", 0), 0u);
   }
 
   // In a load-case file: a step of 0 and a missing item.
