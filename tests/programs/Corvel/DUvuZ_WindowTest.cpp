@@ -23,7 +23,6 @@
 #include "QLZ_Profil_1D.h"
 #include <QDialog>
 #include "RCEdits.h"
-#include "QL_Units.h"
 #include "RCPshRad.h"
 #include "ReportUi.h"
 #include "TLZ_Nastaveni.h"
