@@ -1,6 +1,7 @@
 #include "TLZ_SpocteneSily.h"
 
 #include "Dlg_Barvy.h"
+#include "HXGeom2D.h"
 #include "KVNumber.h"
 #include "KVTypes.h"
 #include "QLZ_GrSupp.h"
@@ -120,6 +121,49 @@ double TLayer_SpocteneSily::ArrowLengthMM(std::int32_t Item) {
   return 5 + (10 - 5) * (m - s.Min) / (s.Max - s.Min);
 }
 
+std::vector<TLayer_SpocteneSily::TArrow> TLayer_SpocteneSily::Arrows(TWorld& W, std::int32_t Item) {
+  std::vector<TArrow> arrows;
+  if (!Forces || Item < 0 || Item >= Forces->GetCount()) return arrows;
+  const Scaled& scaled = ScaledForces();
+  const TTLSpoctenaSila& force = *Forces->GetSila(Item + Forces->GetBaseIndex());
+  const TXYPt f = scaled.F[Item];
+  const double m = std::hypot(f.X, f.Y);
+  if (m <= 1e-6) return arrows;
+  // Forces not yet referred to a footing base have no reference point: they stand where they are.
+  const TXYPt anchor{tl::Coordinate(Forces->RefBod.X) + force.Bod.X, tl::Coordinate(Forces->RefBod.Y) + force.Bod.Y};
+  const double length = ZoomedSymbolSize(W, ArrowLengthMM(Item), 1);
+  const double theta = AngleDeg(f.X, f.Y);
+  const bool values = IsDrawn(Settings->KreslitHodnota);
+  auto text = [values](double V) { return values ? FloatToStrWD(0, 2, true, V) : std::string(); };
+  if (IsDrawn(Settings->KreslitSlozkySil)) {
+    const double rad = theta * std::numbers::pi / 180;
+    arrows.push_back({anchor, std::cos(rad) * length, 0, text(f.X)});
+    arrows.push_back({anchor, std::sin(rad) * length, 90, text(f.Y)});
+  } else {
+    arrows.push_back({anchor, length, theta, text(m)});
+  }
+  return arrows;
+}
+
+std::vector<TXYRect> TLayer_SpocteneSily::ForceBoxes(TWorld& W) {
+  std::vector<TXYRect> boxes;
+  if (!Forces || !IsDrawn(Settings->KreslitSpocteneSily) || !GetVisible()) return boxes;
+  for (std::int32_t item = 0; item < Forces->GetCount(); ++item)
+    for (const TArrow& a : Arrows(W, item)) {
+      // The arrow ends at its anchor; its label starts at the tail and runs on away from it.
+      const TXYPt u = UnitVectorOfAngle(a.Theta);
+      const TXYPt tail =
+          W.ResolveWorldPt(SubWorldPts(WorldPt(a.Anchor), PaperPt(TXYPt{u.X * a.LengthMM, u.Y * a.LengthMM}, unMM)));
+      const double dx = tail.X - a.Anchor.X, dy = tail.Y - a.Anchor.Y, d = std::hypot(dx, dy);
+      const double run = a.Text.empty() || d <= 0 ? 0 : std::fabs(W.TextWidth(a.Text)) / d;
+      const TXYPt end{tail.X + dx * run, tail.Y + dy * run};
+      const double h = a.Text.empty() ? 0 : std::fabs(W.TextHeight(a.Text)) / 2;
+      boxes.push_back(TXYRect{std::min(a.Anchor.X, end.X) - h, std::min(a.Anchor.Y, end.Y) - h,
+                              std::max(a.Anchor.X, end.X) + h, std::max(a.Anchor.Y, end.Y) + h});
+    }
+  return boxes;
+}
+
 void TLayer_SpocteneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   TWorld& W = *World;
   const TUnitsValue pen = BasePenWidth(W);
@@ -127,7 +171,6 @@ void TLayer_SpocteneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
   if (!IsDrawn(Settings->KreslitSpocteneSily) || !GetVisible()) return;
   if (OnBeforeDraw) OnBeforeDraw(World);
   if (!Forces || Forces->GetCount() == 0 || Item < 0 || Item >= Forces->GetCount()) return;
-  const Scaled& scaled = ScaledForces();
   const TNastaveniSpocteneSily& S = *Settings;
   W.SetPenStyle(psSolid);
   W.SetPenWidth(pen);
@@ -145,10 +188,6 @@ void TLayer_SpocteneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
 
   const std::int32_t index = Item + Forces->GetBaseIndex();
   const TTLSpoctenaSila& force = *Forces->GetSila(index);
-  const TXYPt f = scaled.F[Item];
-  const double m = std::hypot(f.X, f.Y);
-  const double length = ZoomedSymbolSize(W, ArrowLengthMM(Item), 1);
-  const double theta = AngleDeg(f.X, f.Y);
 
   TSymbolColors colours = MakeSymbolColors(ColorSleepZadavani);
   TColor penColour = ColorSleepZadavani, textColour = ColorSleepZadavani;
@@ -165,33 +204,23 @@ void TLayer_SpocteneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
   }
   W.SetPenColor(penColour);
   W.SetTextFontColor(textColour);
-  const TXYPt anchor{ref.X + force.Bod.X, ref.Y + force.Bod.Y};
-  const bool values = IsDrawn(S.KreslitHodnota);
-  auto text = [values](double V) { return values ? FloatToStrWD(0, 2, true, V) : std::string(); };
-  if (m > 1e-6) {
-    const double rad = theta * std::numbers::pi / 180;
-    if (IsDrawn(S.KreslitSlozkySil)) {
-      DrawForce(W, 0, anchor, TUnitsValue{std::cos(rad) * length, unMM}, TUnitsValue{2, unMM}, 0, 20, 0,
-                text(f.X), false, points);
-      DrawForce(W, 0, anchor, TUnitsValue{std::sin(rad) * length, unMM}, TUnitsValue{2, unMM}, 90, 20, 0,
-                text(f.Y), false, points);
-    } else {
-      DrawForce(W, 0, anchor, TUnitsValue{length, unMM}, TUnitsValue{2, unMM}, theta, 20, 0, text(m), false, points);
-    }
-    if (force.Typ == TTLSpoctenaSila::kTihaKlinu) {
-      W.SetPenWidth(pen);
-      W.SetPenColor(S.BarvaKlinu);
-      W.Line(0, WorldPt(TXYPt{ref.X + force.Bod2.X, ref.Y + force.Bod2.Y}),
-             WorldPt(TXYPt{ref.X + force.Bod3.X, ref.Y + force.Bod3.Y}), false);
-    }
-    std::uint8_t parts = 0;
-    if (IsDrawn(S.KreslitZnackyBodu)) parts |= 1;
-    if (IsDrawn(S.KreslitPopisBodu)) parts |= 2;
-    if (IsDrawn(S.KreslitCisloSily)) parts |= 32;
-    W.SetTextHeight(TUnitsValue{2, unMM});
-    DrawPointSymbol(W, anchor, index, TUnitsValue{2, unMM}, TUnitsValue{2, unMM}, parts, colours,
-                    XYPtToText(force.Bod, 1), false, 0);
+  const std::vector<TArrow> arrows = Arrows(W, Item);
+  if (arrows.empty()) return;
+  for (const TArrow& a : arrows)
+    DrawForce(W, 0, a.Anchor, TUnitsValue{a.LengthMM, unMM}, TUnitsValue{2, unMM}, a.Theta, 20, 0, a.Text, false, points);
+  if (force.Typ == TTLSpoctenaSila::kTihaKlinu) {
+    W.SetPenWidth(pen);
+    W.SetPenColor(S.BarvaKlinu);
+    W.Line(0, WorldPt(TXYPt{ref.X + force.Bod2.X, ref.Y + force.Bod2.Y}),
+           WorldPt(TXYPt{ref.X + force.Bod3.X, ref.Y + force.Bod3.Y}), false);
   }
+  std::uint8_t parts = 0;
+  if (IsDrawn(S.KreslitZnackyBodu)) parts |= 1;
+  if (IsDrawn(S.KreslitPopisBodu)) parts |= 2;
+  if (IsDrawn(S.KreslitCisloSily)) parts |= 32;
+  W.SetTextHeight(TUnitsValue{2, unMM});
+  DrawPointSymbol(W, arrows.front().Anchor, index, TUnitsValue{2, unMM}, TUnitsValue{2, unMM}, parts, colours,
+                  XYPtToText(force.Bod, 1), false, 0);
 }
 
 // --- settings page ----------------------------------------------------------------------------------

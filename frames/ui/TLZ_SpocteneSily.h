@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QGroupBox;
@@ -51,6 +52,9 @@ class TLayer_SpocteneSily : public TQelLayer {
   double Coefficient(std::int32_t I) const;
   // The paper length [mm] of force Item's arrow before zoom scaling; 0 for a force of no size.
   double ArrowLengthMM(std::int32_t Item);
+  // The world rectangles that the drawn forces' arrows with their value labels cover in World,
+  // in the world's current text font: what a dimension drawn over the forces keeps clear of.
+  std::vector<TXYRect> ForceBoxes(velt::TWorld& World);
 
   std::unique_ptr<TTLSpoctenaSilaList> Forces;
   std::unique_ptr<TFloatList> Coefficients;
@@ -66,6 +70,15 @@ class TLayer_SpocteneSily : public TQelLayer {
     double Max = -1e38, Min = 1e38;
   };
   const Scaled& ScaledForces();
+  // The arrows force Item is drawn as in World, each ending at the force's point of action: the
+  // force, or its two components, with the paper length [mm], direction [deg] and label of each.
+  struct TArrow {
+    TXYPt Anchor;
+    double LengthMM = 0;
+    double Theta = 0;
+    std::string Text;
+  };
+  std::vector<TArrow> Arrows(velt::TWorld& World, std::int32_t Item);
   std::unique_ptr<Scaled> scaled_;
 };
 

@@ -138,48 +138,81 @@ bool TGDEDimensionLayer::LastTextBox(TWorld* World, TXYRect& Box) const {
   return !first && Box.X2 > Box.X1 && Box.Y2 > Box.Y1;
 }
 
-std::vector<double> TGDEDimensionLayer::DimensionRows(TWorld* World, std::int32_t Item) {
-  const std::int32_t n = World ? GetDimensionCount(Item) : 0;
-  std::vector<double> rows(static_cast<std::size_t>(std::max(n, 0)), 0.0);
-  if (n == 0) return rows;
+TXYRect TGDEDimensionLayer::LastLineBox(TWorld* World) const {
+  const TXYPt a = World->ResolveWorldPt(dimension_->Geometry.LineStart);
+  const TXYPt b = World->ResolveWorldPt(dimension_->Geometry.LineEnd);
+  const double m = World->MMToWorld(0.5);
+  return TXYRect{std::min(a.X, b.X) - m, std::min(a.Y, b.Y) - m, std::max(a.X, b.X) + m, std::max(a.Y, b.Y) + m};
+}
+
+double TGDEDimensionLayer::ClearRow(TWorld* World, std::vector<TXYRect>& Placed, const std::function<void()>& Draw,
+                                    bool Line) {
+  if (!World) return 0;
   TWorld* const kept = dimension_->World();
   dimension_->SetWorld(World);
+  double row = 0;
   try {
     TMeasuring measuring(*dimension_);
-    std::vector<TXYRect> placed;
-    for (std::int32_t i = 0; i < n; ++i) {
-      if (!IsDimensionShown(Item, i)) continue;
-      if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
-      TXYRect box{}, first{};
-      bool drew = false;
-      for (const double k : kTriedRows) {
-        dimension_->ExtraRows = k;
-        dimension_->Geometry = TDimensionGeometry{};
-        DrawItemDimension(Item, i);
-        if (!LastTextBox(World, box)) break;
-        if (!drew) first = box;
-        drew = true;
-        if (std::none_of(placed.begin(), placed.end(), [&](const TXYRect& p) { return Overlap(p, box); })) {
-          rows[static_cast<std::size_t>(i)] = k;
-          break;
-        }
-        // Nowhere clear: where the program layer puts it.
-        if (k == std::end(kTriedRows)[-1]) box = first;
+    const auto clear = [&Placed](const TXYRect& Box) {
+      return std::none_of(Placed.begin(), Placed.end(), [&](const TXYRect& P) { return Overlap(P, Box); });
+    };
+    TXYRect text{}, line{}, firstText{}, firstLine{};
+    bool drew = false;
+    for (const double k : kTriedRows) {
+      dimension_->ExtraRows = k;
+      dimension_->Geometry = TDimensionGeometry{};
+      Draw();
+      if (!LastTextBox(World, text)) break;
+      line = LastLineBox(World);
+      if (!drew) firstText = text, firstLine = line;
+      drew = true;
+      if (clear(text) && (!Line || clear(line))) {
+        row = k;
+        break;
       }
-      if (drew) placed.push_back(box);
+      // Nowhere clear: where the program layer puts it.
+      if (k == std::end(kTriedRows)[-1]) text = firstText, line = firstLine;
+    }
+    if (drew) {
+      Placed.push_back(text);
+      if (Line) Placed.push_back(line);
     }
   } catch (...) {
     dimension_->SetWorld(kept);
     throw;
   }
   dimension_->SetWorld(kept);
+  return row;
+}
+
+void TGDEDimensionLayer::DrawClearOf(TWorld* World, std::vector<TXYRect>& Placed, const std::function<void()>& Draw,
+                                     bool Line) {
+  dimension_->ExtraRows = ClearRow(World, Placed, Draw, Line);
+  try {
+    Draw();
+  } catch (...) {
+    dimension_->ExtraRows = 0;
+    throw;
+  }
+  dimension_->ExtraRows = 0;
+}
+
+std::vector<double> TGDEDimensionLayer::DimensionRows(TWorld* World, std::int32_t Item) {
+  const std::int32_t n = World ? GetDimensionCount(Item) : 0;
+  std::vector<double> rows(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+  std::vector<TXYRect> placed;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (!IsDimensionShown(Item, i)) continue;
+    if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
+    rows[static_cast<std::size_t>(i)] = ClearRow(World, placed, [&] { DrawItemDimension(Item, i); });
+  }
   return rows;
 }
 
-TXYRect TGDEDimensionLayer::ItemRectIn(TWorld* World, std::int32_t Item) {
-  TXYRect r = GetItemRect(World, Item);
+std::vector<TXYRect> TGDEDimensionLayer::DimensionBoxes(TWorld* World, std::int32_t Item, bool Lines) {
+  std::vector<TXYRect> boxes;
   const std::int32_t n = World ? GetDimensionCount(Item) : 0;
-  if (n == 0) return r;
+  if (n == 0) return boxes;
   const std::vector<double> rows = DimensionRows(World, Item);
   TWorld* const kept = dimension_->World();
   dimension_->SetWorld(World);
@@ -187,17 +220,26 @@ TXYRect TGDEDimensionLayer::ItemRectIn(TWorld* World, std::int32_t Item) {
     TMeasuring measuring(*dimension_);
     for (std::int32_t i = 0; i < n; ++i) {
       if (!IsDimensionShown(Item, i)) continue;
+      if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
       dimension_->ExtraRows = rows[static_cast<std::size_t>(i)];
       dimension_->Geometry = TDimensionGeometry{};
       DrawItemDimension(Item, i);
       TXYRect box{};
-      if (LastTextBox(World, box)) r = XYRectUnion(r, box);
+      if (!LastTextBox(World, box)) continue;
+      boxes.push_back(box);
+      if (Lines) boxes.push_back(LastLineBox(World));
     }
   } catch (...) {
     dimension_->SetWorld(kept);
     throw;
   }
   dimension_->SetWorld(kept);
+  return boxes;
+}
+
+TXYRect TGDEDimensionLayer::ItemRectIn(TWorld* World, std::int32_t Item) {
+  TXYRect r = GetItemRect(World, Item);
+  for (const TXYRect& box : DimensionBoxes(World, Item)) r = XYRectUnion(r, box);
   return r;
 }
 

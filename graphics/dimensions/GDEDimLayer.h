@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -117,6 +118,17 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
   // order, a shown dimension whose text would lie over the text of one placed before it goes out
   // row by row, then across its points, until it stands clear (one that never does stays in place).
   std::vector<double> DimensionRows(TWorld* World, std::int32_t Item);
+  // The row (TGDEDimension::ExtraRows) at which the dimension that Draw draws through Dimension()
+  // keeps its text, and with Line its line too, off every world rectangle of Placed: tried as
+  // DimensionRows tries them, and 0 when none is clear. What it then covers (its text's box, and
+  // its line's with Line) joins Placed. A program layer that draws dimensions of its own in its
+  // ItemDraw places them with it.
+  double ClearRow(TWorld* World, std::vector<TXYRect>& Placed, const std::function<void()>& Draw, bool Line = false);
+  // Draw drawn at the row ClearRow finds for it (ExtraRows 0 again afterwards).
+  void DrawClearOf(TWorld* World, std::vector<TXYRect>& Placed, const std::function<void()>& Draw, bool Line = false);
+  // The world rectangles that Item's shown dimensions cover in World, at the rows DrawDimensions
+  // draws them at: the box of each text and, with Lines, of each dimension line.
+  std::vector<TXYRect> DimensionBoxes(TWorld* World, std::int32_t Item, bool Lines = false);
   // From the highest index down; the dimension object keeps the world of its last drawing.
   bool DimensionTextHit(TWorld* World, std::int32_t Item, TXYPt Pt);
   // Whether processing of the click goes on: false when an edit was opened.
@@ -147,6 +159,8 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
   bool HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, double Rows, TXYPt Pt);
   // The world rectangle of the last dimension's text box; false when it drew no text.
   bool LastTextBox(TWorld* World, TXYRect& Box) const;
+  // The world rectangle of the last dimension's line, half a millimetre wider each way.
+  TXYRect LastLineBox(TWorld* World) const;
   TSchemaControl* ViewOfWindow(QObject* Window) const;
 
   std::int32_t hookHandle_ = 0;

@@ -117,7 +117,9 @@ void TLayer_Vudid_2MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
   // 2. The terrain lines with their labels.
   const double from = circular ? -g.Prumer_d / 2 - x : -g.cx / 2 - g.ax - x;
   const double to = circular ? g.Prumer_d / 2 + x : g.cx / 2 + g.bx + x;
-  auto terrain = [&](const TDrawFlags& Flag, TColor Colour, double Depth, const char* Label) {
+  // The finished terrain's label stands along its line beyond the room of the existing terrain's
+  // label and two spaces, clear of it where both lines lie at one depth.
+  auto terrain = [&](const TDrawFlags& Flag, TColor Colour, double Depth, const char* Label, const char* After) {
     if (!Flag.Always) return;
     World->SetPenColor(Colour);
     World->SetPenWidth(TUnitsValue{0.8, unMM});
@@ -125,11 +127,12 @@ void TLayer_Vudid_2MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
     World->SetPenWidth(thin);
     if (s.KreslitPopisPTUT.Always) {
       SetNoteFont(*World, s.BarvaPopisPTUT);
-      World->TextOutXY(TXYPt{from, -Depth}, Label, true);
+      const double indent = *After ? World->TextWidth(std::string(After) + "  ") : 0.0;
+      World->TextOutXY(TXYPt{from + indent, -Depth}, Label, true);
     }
   };
-  terrain(s.KreslitPT, s.BarvaPT, g.hz, "PT");
-  terrain(s.KreslitUT, s.BarvaUT, g.d, "     UT");
+  terrain(s.KreslitPT, s.BarvaPT, g.hz, "PT", "");
+  terrain(s.KreslitUT, s.BarvaUT, g.d, "UT", "PT");
   // 3. The axis down to the deformation zone.
   World->SetPenColor(s.BarvaKoty);
   World->SetPenStyle(psDot);
@@ -167,10 +170,16 @@ void TLayer_Vudid_2MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
     TDimensionGeometry geometry;
     const double xl = circular ? -g.Prumer_d / 2 : -g.x;
     const double xr = circular ? g.Prumer_d / 2 : g.cx / 2 + g.bx;
-    d->DrawVertical(TXYPt{xl, 0}, TXYPt{xl, r->HloubkaZony}, "", 1.0, 0, false, geometry);
-    d->DrawVertical(TXYPt{xr, 0}, TXYPt{xr, -g.t}, "", 1.0, 0, false, geometry);
-    d->DrawVertical(TXYPt{xr, 0}, TXYPt{xr, -g.d}, "", 2.5, 0, false, geometry);
-    d->DrawVertical(TXYPt{xr, 0}, TXYPt{xr, -g.hz}, "", 4.0, 0, false, geometry);
+    // The depths at the right start from one base: of equal depths (t and d, d and hz) the later
+    // goes out row by row until its text clears the texts drawn before it.
+    std::vector<TXYRect> placed;
+    auto vertical = [&](TXYPt A, TXYPt B, double Row) {
+      DrawClearOf(World, placed, [&] { d->DrawVertical(A, B, "", Row, 0, false, geometry); });
+    };
+    vertical(TXYPt{xl, 0}, TXYPt{xl, r->HloubkaZony}, 1.0);
+    vertical(TXYPt{xr, 0}, TXYPt{xr, -g.t}, 1.0);
+    vertical(TXYPt{xr, 0}, TXYPt{xr, -g.d}, 2.5);
+    vertical(TXYPt{xr, 0}, TXYPt{xr, -g.hz}, 4.0);
   }
   // 6. The legend, upwards from the deformation zone.
   SetNoteFont(*World, s.BarvaMSigmaOr);

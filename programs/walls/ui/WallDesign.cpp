@@ -50,9 +50,13 @@ const char kToe[] = "Posouzení výstupku zdi";
 TLayer_WallDimenzace::TLayer_WallDimenzace(TPolyCollectionAdapter* Adapter) : TLayer_SpocteneSily(Adapter) {}
 
 void TLayer_WallDimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
+  // The mark once, with the last force. The forces' labels are measured in the font they are
+  // drawn in, before the drawing of the force changes it.
+  const bool mark = World && Frame && Forces && Item == GetItemCount() - 1;
+  std::vector<TXYRect> placed;
+  if (mark) placed = ForceBoxes(*World);
   TLayer_SpocteneSily::ItemDraw(World, Item, UpdateRect);
-  // The mark once, with the last force.
-  if (!World || !Frame || !Forces || Item != GetItemCount() - 1) return;
+  if (!mark) return;
   TTLDimenzace* r = Frame->CurrentRecord();
   if (!r) return;
   const std::int32_t place = Frame->Misto(*r);
@@ -62,11 +66,16 @@ void TLayer_WallDimenzace::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
     World->SetPenStyle(psSolid);
     const double depth = Frame->Hloubka(*r);
     // Down from the crown's level to the section, at the forces' reference point, which the check
-    // set at the joint.
+    // set at the joint: a row further out while its text or line would run over a force's arrow or
+    // label or over a dimension of the structure.
     const TXYPt section = Forces->RefBod;
     Dimension()->Attr.Color = Dimension()->Attr.Font.Color = 0xFFFF00;
+    if (Structure)
+      for (const TXYRect& box : Structure->DimensionBoxes(World, 0, true)) placed.push_back(box);
     TDimensionGeometry g;
-    Dimension()->DrawVertical(TXYPt{section.X, 0}, section, QuantityText(ql_unit::kMainLength, depth), 1, 0, true, g);
+    const std::string text = QuantityText(ql_unit::kMainLength, depth);
+    DrawClearOf(
+        World, placed, [&] { Dimension()->DrawVertical(TXYPt{section.X, 0}, section, text, 1, 0, true, g); }, true);
   } else if (place == 2 && Frame->HasToe()) {
     World->SetPenStyle(psDot);
     World->LineXY(dfPen, Frame->ToeBase, Frame->ToeRoot, false);

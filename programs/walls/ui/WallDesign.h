@@ -28,6 +28,8 @@ class TLayer_WallDimenzace : public TLayer_SpocteneSily {
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
 
   TSubForm_WallDimenzace* Frame = nullptr;  // while the mode is shown
+  // The layer of the wall's shape, whose dimensions the depth of a joint keeps clear of; not owned.
+  velt::TGDEDimensionLayer* Structure = nullptr;
 };
 
 class TSubForm_WallDimenzace : public TSubForm_WallRecords {

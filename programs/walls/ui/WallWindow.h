@@ -37,6 +37,7 @@ class TWallWindow : public TForm_WallMain {
   TQelNastaveni* ShapeSettings() override { return ShapeLayer()->Settings.get(); }
   TLayer_SpocteneSily* CreateDesignLayer(TGDESchemaLayers& Layers) override {
     FDesignLayer = static_cast<TDesignLayer*>(Layers.AddLayer(TDesignLayer::StaticClass()));
+    FDesignLayer->Structure = FShapeLayer;
     return FDesignLayer;
   }
   void BindProgramLayers(TTLWallBase* Document) override { ShapeLayer()->SetDocument(Document); }

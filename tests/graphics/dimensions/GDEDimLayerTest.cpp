@@ -189,6 +189,43 @@ TEST(GDEDimensionLayer, APrintWorldIsLeftBehindWithItsDrawing) {
   }
 }
 
+// A dimension a program layer draws in its ItemDraw goes out a row (20 px here) while its text, or
+// with Line its line too, would run over a box placed before it; what it then covers is placed,
+// and it is drawn at that row with no extra rows left behind.
+TEST(GDEDimensionLayer, AProgramLayersOwnDimensionGoesOutUntilItsTextAndLineAreClear) {
+  Canvas c({});
+  TGDEDimension& d = *c.layer->Dimension();
+  d.Attr.Distance = TUnitsValue{20, unWorld};
+  TWorld* w = c.World();
+  const auto draw = [&] {
+    TDimensionGeometry g;
+    d.DrawHorizontal(TXYPt{20, 100}, TXYPt{120, 100}, "", 1, 0, false, g);
+  };
+  std::vector<TXYRect> placed;
+  EXPECT_EQ(c.layer->ClearRow(w, placed, draw, true), 0);
+  ASSERT_EQ(placed.size(), 2u);  // its text and its line
+  const TXYRect text = placed[0], line = placed[1];
+  ASSERT_LT(line.Y2 - line.Y1, 10);
+  const double lineAt = (line.Y1 + line.Y2) / 2;
+  // A box on the line's start, left of the text in the middle: only the line runs over it.
+  const TXYRect onTheLine{line.X1, line.Y1, line.X1 + 5, line.Y2};
+  ASSERT_LT(onTheLine.X2, text.X1);
+  for (const auto& [boxes, withLine, row] : {std::tuple{std::vector<TXYRect>{onTheLine}, false, 0.0},
+                                             {std::vector<TXYRect>{onTheLine}, true, 1.0},
+                                             {std::vector<TXYRect>{text}, false, 1.0},
+                                             {std::vector<TXYRect>{}, true, 0.0}}) {
+    placed = boxes;
+    EXPECT_EQ(c.layer->ClearRow(w, placed, draw, withLine), row) << withLine;
+    EXPECT_EQ(placed.size(), boxes.size() + (withLine ? 2 : 1));
+    EXPECT_EQ(d.ExtraRows, 0);
+  }
+  placed = {onTheLine};
+  c.layer->DrawClearOf(w, placed, draw, true);
+  EXPECT_EQ(d.ExtraRows, 0);
+  const TXYPt drawn = w->ResolveWorldPt(d.Geometry.LineStart);
+  EXPECT_NEAR(std::fabs(drawn.Y - lineAt), 20, 1e-9);
+}
+
 // Two dimensions drawn at one place, and a third apart that is not editable: the second's text
 // moves out one row (the dimensions' distance, 20 px at this mapping) so that both read, and each
 // text is a point of its item, opening its own edit, where it is drawn.

@@ -257,6 +257,67 @@ TEST(DUvuDesignFrame, TheDesignDataReadWholeAt1024x768) {
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
 }
 
+// A 4 m stem of the new wall's shape (0.2 m at the crest, its front battered 12.5:1) of a material
+// of 18 kN/m3, designed at a working joint 4.00 deep: the weight above the section, a = 4 - 0.00123
+// down, is 18 (0.2 a + a^2 / 25) = 25.91. On a 1024 x 768 screen and on a larger one the joint's
+// depth stands whole and apart: its text over no other text, its line through no text but its
+// own, nothing cut by the canvas's edges.
+TEST(DUvuDesignFrame, AJointsDepthStandsApartFromTheForcesAndTheWallsDimensions) {
+  for (const QSize size : {QSize(1024, 768), QSize(1280, 1024)}) {
+    SCOPED_TRACE(size.width());
+    Window w;
+    MessageLog log;
+    w.Form->resize(size);
+    DUvuTvarReset(w.Doc().TvarZdi);
+    w.Doc().TvarZdi.h = 4;
+    w.Doc().GetMaterial().Gama = 18;
+    w.Doc().StructureChanged();
+    QApplication::processEvents();
+    w.Form->ModeButtons[kModeDimenzace]->click();
+    auto* f = dynamic_cast<TSubForm_Vypocet_DUvu_Dimenzace*>(w.Form->CurrentFrame());
+    ASSERT_NE(f, nullptr) << (log.Texts.empty() ? "" : log.Texts[0]);
+    f->CX_Misto->setCurrentIndex(TUZedDimenzace::kSpara);
+    f->FE_Hloubka->SetValue(4.0);
+    f->PlaceChanged();
+    velt::test::AfterTheWindowsTicks(*w.Form);
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/corvel_spara_%1.png").arg(size.width()));
+    const std::vector<velt::test::TDrawnText> texts = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+    std::string all;
+    for (const velt::test::TDrawnText& t : texts) all += t.Text + "\n";
+    const double a = 4 - tl::kSectionAboveBase;
+    char weight[16];
+    std::snprintf(weight, sizeof weight, "%.2f", 18 * (0.2 * a + a * a / 25));
+    ASSERT_STREQ(weight, "25.91");
+    ASSERT_NE(all.find("\n25.91\n"), std::string::npos) << all;
+    ASSERT_NE(all.find("\n4.00\n"), std::string::npos) << all;
+    EXPECT_EQ(velt::test::TextsOverEachOther(texts), "") << all;
+    // The forces' axes run from the section down past the wall, their ends beyond what the view
+    // is fitted to: the values and the dimensions are what must read whole.
+    std::vector<velt::test::TDrawnText> values = texts;
+    std::erase_if(values, [](const velt::test::TDrawnText& T) { return T.Text == "+x" || T.Text == "+z"; });
+    EXPECT_EQ(velt::test::TextsCutByTheEdges(values, w.Form->SchemaView->GetViewerHandle()->size()), "");
+    // The depth's line, as the canvas shows it, runs through its own text only.
+    TWorld* world = w.Form->SchemaView->GetWorld();
+    const TDimensionGeometry& g = w.Form->DesignLayer()->Dimension()->Geometry;
+    const TPoint p = world->WorldToPixel(world->ResolveWorldPt(g.LineStart));
+    const TPoint q = world->WorldToPixel(world->ResolveWorldPt(g.LineEnd));
+    const QRectF line(QPointF(std::min(p.X, q.X), std::min(p.Y, q.Y)), QPointF(std::max(p.X, q.X) + 1, std::max(p.Y, q.Y) + 1));
+    ASSERT_GT(line.height(), 100);
+    for (const velt::test::TDrawnText& t : texts) {
+      const QRectF common = t.Cell & line;
+      if (t.Text != "4.00") EXPECT_FALSE(common.width() > 0 && common.height() > 1) << "the depth's line through \"" << t.Text << "\"";
+    }
+    // The page reads the depth and the weight whole.
+    velt::test::TPrintAdministration printing;
+    QTemporaryDir dir;
+    const QString printed = velt::test::PrintedText(*w.Form, dir.path().toStdString());
+    for (const char* whole : {"4.00", "25.91", "4.60"})
+      EXPECT_TRUE(printed.contains(QString::fromUtf8(whole))) << whole << "\n" << printed.toStdString();
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+}
+
 // The bar count takes whole bars from 2 to 100000 per metre, as the abutment's does: anything else
 // typed is refused naming the field, the record keeps its count and the field shows it again.
 TEST(DUvuDesignFrame, ABarCountOutsideItsRangeIsRefusedWhereItIsTyped) {

@@ -4,12 +4,15 @@
 // drawing settings with the rule of the dimensions.
 
 #include "QL_RadaBodu.h"
+#include "QL_Units.h"
+#include "QLZ_LayerUi.h"
 #include "VudidN_2MS.h"
 #include "VudidN_2MSStranky.h"
 #include "VudidZ_2MS.h"
 #include "WRStream.h"
 #include "ZarvokWindow.h"
 #include "../../WindowOutputCheck.h"
+#include "TempFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 
 namespace {
 
@@ -210,6 +214,65 @@ TEST(Vudid2MSFrame, TheBriefReportComingFromTheDesignIsDrawnInOneFont) {
   EXPECT_EQ(velt::test::TextsCutByTheEdges(texts, f.SchemaViewPudorys->GetViewerHandle()->size()), "");
   EXPECT_EQ(velt::test::TextsOverEachOther(texts), "");
   EXPECT_TRUE(t.log.Texts.empty()) << t.log.Texts.front();
+}
+
+// The units a running program has: lengths with two decimals, as the dimensions show them; the
+// layers' dimension format as before afterwards.
+struct ProgramUnits {
+  ProgramUnits() {
+    kept.Assign(TQelLayer::DefaultKotovani().AttrFormat());
+    QLUnitsInit();
+    com::ComPtr<format::IFloatFormatAttr> length;
+    if (com::SUCCEEDED(QLUnit(ql_unit::kMainLength)->GetFormat(length.Put())) && length)
+      TQelLayer::DefaultKotovani().AttrFormat()->AssignFromIntf(length.Get());
+  }
+  ~ProgramUnits() {
+    TQelLayer::DefaultKotovani().AttrFormat()->Assign(&kept);
+    QLUnitsExit();
+  }
+  TFloatFormatAttr kept;
+};
+
+// At the footing's right the depths t, d and hz are measured from one base; of two equal ones the
+// texts "1.20" lay on each other ("1.2( 1.20"), and with hz = d the terrain labels "PT" and "UT"
+// at one depth. On a 1024 x 768 screen and on the page every text reads whole and apart, for the
+// shapes the user can enter.
+TEST(Vudid2MSFrame, EqualDepthsAndTerrainLinesReadApartAt1024x768) {
+  ProgramUnits units;
+  struct Case {
+    const char* Name;
+    std::int32_t Type;
+    double t, d, hz;
+    int Equal;  // how many depths read "1.20"
+  };
+  for (const Case c : {Case{"t = d", TVudidGeometrie::kCentricka, 1.2, 1.2, 2.0, 2},
+                       Case{"hz = d", TVudidGeometrie::kCentricka, 0.4, 1.2, 1.2, 2},
+                       Case{"t = d = hz", TVudidGeometrie::kExcentricka, 1.2, 1.2, 1.2, 3},
+                       Case{"stepped, t = d", TVudidGeometrie::kStupnovitaCentricka, 1.2, 1.2, 2.0, 2},
+                       Case{"circular, hz = d", TVudidGeometrie::kKruhova, 0.4, 1.2, 1.2, 2}}) {
+    SCOPED_TRACE(c.Name);
+    Settlement t;
+    TForm_Main& f = *t.w.Form;
+    f.resize(1024, 768);
+    TVudidGeometrie& g = t.w.Geo();
+    g.TypVudid = c.Type;
+    g.t = c.t, g.d = c.d, g.hz = c.hz;
+    QApplication::processEvents();
+    ASSERT_NE(t.Enter(), nullptr);
+    velt::test::AfterTheWindowsTicks(f);
+    const std::vector<velt::test::TDrawnText> texts = velt::test::TextsDrawn(f, *f.SchemaViewRez);
+    std::string all;
+    for (const velt::test::TDrawnText& x : texts) all += x.Text + "\n";
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const auto& x) { return x.Text == "1.20"; }), c.Equal) << all;
+    EXPECT_EQ(velt::test::TextsOverEachOther(texts), "") << all;
+    EXPECT_EQ(velt::test::TextsCutByTheEdges(texts, f.SchemaViewRez->GetViewerHandle()->size()), "");
+    velt::test::TPrintAdministration printing;
+    velt::test::TTempFolder dir;
+    const QString printed = velt::test::PrintedText(f, dir.Path());
+    EXPECT_EQ(printed.count(QStringLiteral("1.20")), c.Equal) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("PT")) && printed.contains(QStringLiteral("UT"))) << printed.toStdString();
+    EXPECT_TRUE(t.log.Texts.empty()) << t.log.Texts.front();
+  }
 }
 
 }  // namespace
