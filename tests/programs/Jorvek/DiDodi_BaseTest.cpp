@@ -411,7 +411,13 @@ TEST(RockSlopeStage, TheActiveCasesPolygonIsTheStagesSlipSurface) {
 TEST(RockSlopeStage, StagesAndTheirLinks) {
   auto doc = RisingSlope();
   TDiDodiFaze& first = Stage(*doc);
-  first.GetKotvy().Add(new TQLKotva);
+  // An anchor as its dialog makes one: a stage's items reach the next stage through their readers.
+  auto* anchor = new TQLKotva;
+  anchor->Delka = 8;
+  anchor->VzdalMeziKotvami = 2;
+  anchor->Prumer = 32;
+  anchor->Modul = 210000;
+  first.GetKotvy().Add(anchor);
   AddSurcharge(first, TQLPritizeni::kPasove, 25, 2, 10);
   TDiDodiFaze* second = doc->AddFaze();
   ASSERT_EQ(doc->GetFazeList().GetCount(), 2);

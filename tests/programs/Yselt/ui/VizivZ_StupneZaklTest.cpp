@@ -203,30 +203,32 @@ TEST(VizivStupneZaklFrame, DeletingAsksForTheStepAndNoRestoresItsMarks) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(m.StepAt(i).Tloustka, left[i]) << i;
 }
 
-// A step's thickness and projections dragged on the canvas: within what its dialog takes (a
-// thickness of 0 stays the canvas's own, as before; a projection may be none).
+// A step's thickness and projections dragged on the canvas: within what its dialog takes, which
+// its reader takes too (a thickness from 0.05; a projection may be none).
 TEST(VizivStupneZaklFrame, TheCanvasKeepsAStepWithinWhatItsDialogTakes) {
   StepsMode m;
   m.Add({1.0});
   struct Case {
     const char* Typed;
-    bool Taken;
+    bool Thickness, Projection;
   };
-  const Case cases[] = {{"1e90", false}, {"101", false}, {"0", true}, {"-1", false}, {"100", true}};
+  const Case cases[] = {{"1e90", false, false}, {"101", false, false}, {"0", false, true}, {"0.04", false, true},
+                        {"0.05", true, true},   {"-1", false, false},  {"100", true, true}};
   for (std::int32_t index = 0; index < 3; ++index)
     for (const Case& c : cases)
-      EXPECT_EQ(CanvasTakes(m.section->GetDimensionRange(0, index), c.Typed), c.Taken) << index << " " << c.Typed;
+      EXPECT_EQ(CanvasTakes(m.section->GetDimensionRange(0, index), c.Typed), index == 0 ? c.Thickness : c.Projection)
+          << index << " " << c.Typed;
 }
 
-TEST(VizivStupneZaklFrame, TheCanvasTakesAZeroThicknessAndTheDesktopHatchesTheSteps) {
+TEST(VizivStupneZaklFrame, TheCanvasTakesTheLeastThicknessOfTheDialogAndTheDesktopHatchesTheSteps) {
   StepsMode m;
   m.Add({1.0});
   const TFloatRangeAttr* range = m.section->GetDimensionRange(0, 0);
-  EXPECT_EQ(range->Min(), 0.0);
+  EXPECT_EQ(range->Min(), 0.05);
   EXPECT_TRUE(range->IncludeMin());
-  m.section->SetDimensionValue(0, 0, 0.0);
-  EXPECT_EQ(m.StepAt(0).Tloustka, 0.0);
-  EXPECT_EQ(lg::CellValue(m.panel->CG_StupneZakl, 0, 0).Number, 0.0);
+  m.section->SetDimensionValue(0, 0, 0.05);
+  EXPECT_EQ(m.StepAt(0).Tloustka, 0.05);
+  EXPECT_EQ(lg::CellValue(m.panel->CG_StupneZakl, 0, 0).Number, 0.05);
   m.section->SetDimensionValue(0, 0, 1.5);
   EXPECT_NEAR(m.StepAt(0).Obdelnik1.Y, 9.9 + 1.5, 1e-9);
   EXPECT_EQ(m.section->GetDimensionCount(0), 3);
