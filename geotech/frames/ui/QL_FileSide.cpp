@@ -35,7 +35,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <string_view>
 
 namespace velt {
 
@@ -358,6 +360,50 @@ void TQLFileSide::DocumentModifiedChanged() {
   FForm.setWindowTitle(QString::fromStdString(caption));
 }
 
+std::size_t TQLFileSide::SavedDigest() const {
+  TMemoryStream stream;
+  if (FHooks.WriteBody) {
+    FHooks.WriteBody(stream);
+  } else if (const TQLBase* document = FHooks.Document()) {
+    WriteObject(stream, document, 0);
+  } else {
+    return 0;
+  }
+  return std::hash<std::string_view>{}(
+      std::string_view(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize())));
+}
+
+void TQLFileSide::KeepSavedDigest() {
+  try {
+    FSavedDigest = SavedDigest();
+    FHasSavedDigest = true;
+  } catch (const std::exception&) {
+    // A document that cannot be written now is no state to compare with.
+    FHasSavedDigest = false;
+  }
+}
+
+void TQLFileSide::NoteUnmarkedChanges() {
+  if (Modified()) return;
+  if (!FHasSavedDigest) {
+    // A window's first document, made before anything was read or saved.
+    KeepSavedDigest();
+    return;
+  }
+  std::size_t now = 0;
+  try {
+    now = SavedDigest();
+  } catch (const std::exception&) {
+    return;
+  }
+  if (now == FSavedDigest) return;
+  if (FHooks.SetModified)
+    FHooks.SetModified(true);
+  else if (TQLBase* document = FHooks.Document())
+    document->SetModified(true);
+  DocumentModifiedChanged();
+}
+
 namespace {
 
 // The progress window of one read or write, hidden however it ends.
@@ -405,6 +451,7 @@ bool TQLFileSide::LoadBody(const std::string& Name) {
     Error(e.what());
     return false;
   }
+  KeepSavedDigest();
   RecentFiles->AddFile(Name);
   return true;
 }
@@ -488,6 +535,7 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
   // Taking the document may touch it (the first mode's frame binds to it): it is as read.
   if (TQLBase* document = FHooks.Document()) document->SetModified(false);
   if (FHooks.LoadFinished) FHooks.LoadFinished(true);
+  KeepSavedDigest();
   return true;
 }
 
@@ -506,6 +554,7 @@ bool TQLFileSide::SaveBody(const std::string& Name, std::string* ErrorText) {
   FImportNamed = false;
   FHooks.SetModified(false);
   DocumentModifiedChanged();
+  KeepSavedDigest();
   RecentFiles->AddFile(Name);
   return true;
 }
@@ -537,6 +586,7 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
       Error(WriteErrorText(Name));
     return false;
   }
+  KeepSavedDigest();
   RecentFiles->AddFile(Name);
   return true;
 }
@@ -623,6 +673,7 @@ void TQLFileSide::NewExecute() {
     FImportNamed = false;
     SetFileName("");
     FHooks.ReinitializeWorld();
+    KeepSavedDigest();
     return;
   }
   FHooks.SetDocument(FHooks.NewDocument());
@@ -630,6 +681,7 @@ void TQLFileSide::NewExecute() {
   if (TQLBase* document = FHooks.Document()) document->SetModified(false);
   SetFileName("");
   FHooks.ReinitializeWorld();
+  KeepSavedDigest();
 }
 
 void TQLFileSide::OpenExecute() {
