@@ -7,7 +7,6 @@
 //
 // VELT_SWEEP_PROGRAM runs one program only.
 
-#include "HangWatchdog.h"
 #include "SweptJobs.h"
 
 #include <QApplication>
@@ -16,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -52,29 +50,17 @@ TEST_P(ReportTextSweep, EveryReportOfEveryJobHasEveryText) {
   if (const char* only = std::getenv("VELT_SWEEP_PROGRAM"); only && program.Launcher != std::string(only))
     GTEST_SKIP();
   const std::string module = std::string(program.Launcher) + "mod";
-  int reported = 0;
   QTemporaryDir dir;
-  for (const TReportJob& job : JobsOf(program, dir.path().toStdString())) {
-    SCOPED_TRACE(job.Name);
-    // A job takes seconds; minutes are a hang.
-    HangWatchdog watchdog(std::string(program.Launcher) + ", " + job.Name, std::chrono::seconds(600));
-    TMessageCollector messages;
-    const std::int32_t home = GetAppCountry();
-    const std::shared_ptr<void> country(nullptr, [home](void*) { SetAppCountry(home); });
-    if (job.Country) SetAppCountry(job.Country);
-    TSweepWindow w = program.Make();
-    TProgramWindow& form = *w.Form;
-    form.resize(1024, 768);
-    form.show();
-    QApplication::processEvents();
-    if (!job.Put(form)) continue;
-    QApplication::processEvents();
+  const int reported = SweepJobsShown(program, dir.path().toStdString(), false, [&](const TReportJob& job,
+                                                                                      TProgramWindow& form,
+                                                                                      TMessageCollector&) {
     // The module's texts from the start: what the frames compute and show reads them as the
     // program does.
     const std::vector<std::string> missing = companiontest::InstallCompanionTexts(VELT_BIN_DIR, module);
     if (!missing.empty() && missing.front().find('/') != std::string::npos) {
       companiontest::RemoveCompanionTexts();
-      FAIL() << program.Launcher << ": the companion " << missing.front() << " cannot be read";
+      ADD_FAILURE() << program.Launcher << ": the companion " << missing.front() << " cannot be read";
+      return false;
     }
     EnterEveryMode(form);
     // A job the report refuses (a layer without its soil) gets the refusal as a message, as the
@@ -88,14 +74,14 @@ TEST_P(ReportTextSweep, EveryReportOfEveryJobHasEveryText) {
       refused = true;
     }
     companiontest::RemoveCompanionTexts();
-    if (refused) continue;
+    if (refused) return false;
     EXPECT_FALSE(text.empty()) << program.Launcher << ", " << job.Name << ": no report";
     // Each line once: a design repeated in every state prints its lines again.
     std::set<std::string> seen;
     for (const std::string& line : LinesWithMissingTexts(text))
       if (seen.insert(line).second) ADD_FAILURE() << program.Launcher << ", " << job.Name << ": \"" << line << "\"";
-    ++reported;
-  }
+    return true;
+  });
   EXPECT_GT(reported, 0);
 }
 

@@ -4,6 +4,7 @@
 // designs reach what a new job does not; and every mode of a window entered as the user enters it.
 // Built the ways SweptPrograms.h is.
 
+#include "HangWatchdog.h"
 #include "KVGuardedApp.h"
 #include "KVSysUtils.h"
 #include "QL_Norma.h"
@@ -17,12 +18,16 @@
 #include <QApplication>
 #include <QToolButton>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,6 +204,35 @@ void EnterEveryMode(TProgramWindow& Form) {
       ShowUncaughtError(e.what());
     }
   }
+}
+
+// Each job of Program put into the program's shown window, under a watchdog, in its edition's
+// country, with the messages the window shows collected; Body(Job, Form, Messages) answers whether
+// the job counts. With Printing the print administration stands for the window's life. Answers how
+// many jobs counted.
+template <class Run>
+int SweepJobsShown(const TSweepProgram& Program, const fs::path& Dir, bool Printing, Run&& Body) {
+  int counted = 0;
+  for (const TReportJob& job : JobsOf(Program, Dir)) {
+    SCOPED_TRACE(job.Name);
+    // A job takes seconds; minutes are a hang.
+    HangWatchdog watchdog(std::string(Program.Launcher) + ", " + job.Name, std::chrono::seconds(600));
+    TMessageCollector messages;
+    const std::int32_t home = GetAppCountry();
+    const std::shared_ptr<void> country(nullptr, [home](void*) { SetAppCountry(home); });
+    if (job.Country) SetAppCountry(job.Country);
+    std::optional<TPrintAdministration> printing;
+    if (Printing) printing.emplace();
+    TSweepWindow w = Program.Make();
+    TProgramWindow& form = *w.Form;
+    form.resize(1024, 768);
+    form.show();
+    QApplication::processEvents();
+    if (!job.Put(form)) continue;
+    QApplication::processEvents();
+    counted += Body(job, form, messages) ? 1 : 0;
+  }
+  return counted;
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace velt {
@@ -329,7 +330,7 @@ void TQLFileSide::Loaded(const TDialogModeParts& Parts) {
 bool TQLFileSide::Modified() const {
   if (FHooks.IsModified) return FHooks.IsModified();
   const TQLBase* document = FHooks.Document();
-  return document && document->GetModified();
+  return document && (document->GetModified() || FUnmarkedChange);
 }
 
 bool TQLFileSide::SaveLeftModified() {
@@ -360,47 +361,38 @@ void TQLFileSide::DocumentModifiedChanged() {
   FForm.setWindowTitle(QString::fromStdString(caption));
 }
 
-std::size_t TQLFileSide::SavedDigest() const {
-  TMemoryStream stream;
-  if (FHooks.WriteBody) {
-    FHooks.WriteBody(stream);
-  } else if (const TQLBase* document = FHooks.Document()) {
+std::optional<std::size_t> TQLFileSide::SavedDigest() const {
+  // A window that writes its own body may say what it writes as it writes it: only a document's
+  // own storing is taken again without the user seeing it.
+  const TQLBase* document = FHooks.WriteBody ? nullptr : FHooks.Document();
+  if (!document) return std::nullopt;
+  try {
+    TMemoryStream stream;
     WriteObject(stream, document, 0);
-  } else {
-    return 0;
+    return std::hash<std::string_view>{}(
+        std::string_view(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize())));
+  } catch (const std::exception&) {
+    // A document that cannot be written now is no state to compare with.
+    return std::nullopt;
   }
-  return std::hash<std::string_view>{}(
-      std::string_view(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize())));
 }
 
 void TQLFileSide::KeepSavedDigest() {
-  try {
-    FSavedDigest = SavedDigest();
-    FHasSavedDigest = true;
-  } catch (const std::exception&) {
-    // A document that cannot be written now is no state to compare with.
-    FHasSavedDigest = false;
-  }
+  FSavedDigest = SavedDigest();
+  FUnmarkedChange = false;
 }
 
 void TQLFileSide::NoteUnmarkedChanges() {
   if (Modified()) return;
-  if (!FHasSavedDigest) {
+  if (!FSavedDigest) {
     // A window's first document, made before anything was read or saved.
     KeepSavedDigest();
     return;
   }
-  std::size_t now = 0;
-  try {
-    now = SavedDigest();
-  } catch (const std::exception&) {
-    return;
-  }
-  if (now == FSavedDigest) return;
-  if (FHooks.SetModified)
-    FHooks.SetModified(true);
-  else if (TQLBase* document = FHooks.Document())
-    document->SetModified(true);
+  const std::optional<std::size_t> now = SavedDigest();
+  if (!now || *now == *FSavedDigest) return;
+  // The mark alone: setting the document modified would also drop what its stages derived.
+  FUnmarkedChange = true;
   DocumentModifiedChanged();
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -270,8 +271,8 @@ class TQLFileSide {
 
   bool LoadBody(const std::string& Name);
   bool SaveBody(const std::string& Name, std::string* ErrorText);
-  // The digest of what the document would save now; 0 without a document.
-  std::size_t SavedDigest() const;
+  // The digest of what the document would save now; none without a document of its own storing.
+  std::optional<std::size_t> SavedDigest() const;
   // The document as it now stands is the one the file holds (read, saved or made new).
   void KeepSavedDigest();
 
@@ -283,8 +284,9 @@ class TQLFileSide {
   // The file name came from an old data import and nothing was saved under it yet.
   bool FImportNamed = false;
   // The digest of the document as it was last read, saved or made (SavedDigest); none before.
-  std::size_t FSavedDigest = 0;
-  bool FHasSavedDigest = false;
+  std::optional<std::size_t> FSavedDigest;
+  // The document would save to other bytes than that, with no mark of its own set.
+  bool FUnmarkedChange = false;
 };
 
 // The file operations of a main window, each the file side's: a window derives from this and
