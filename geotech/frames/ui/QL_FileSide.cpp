@@ -379,7 +379,10 @@ std::optional<std::size_t> TQLFileSide::SavedDigest() const {
 
 void TQLFileSide::KeepSavedDigest() {
   FSavedDigest = SavedDigest();
+  // The document's own mark may have been clear all along: the caption loses the mark here.
+  const bool shown = FUnmarkedChange;
   FUnmarkedChange = false;
+  if (shown) DocumentModifiedChanged();
 }
 
 void TQLFileSide::NoteUnmarkedChanges() {
