@@ -137,7 +137,7 @@ TEST_P(SavedJobSweep, LooksAndPrintsWriteNothingIntoTheJob) {
     if (const std::string d = Difference(first, looked, ext); d.empty()) {
     } else if (const TPendingLooks* pending = LooksComputeIntoTheJob(program.Launcher);
                pending && (marked || !pending->Marked)) {
-      std::printf("pending %s: the save after the looks and the save before them %s\n", where.c_str(), d.c_str());
+      std::printf("pending %sthe save after the looks and the save before them %s\n", where.c_str(), d.c_str());
     } else {
       ADD_FAILURE() << where << "the save after the looks and the save before them " << d
                     << (marked ? "" : "; the job was not marked changed");
