@@ -353,6 +353,8 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   report.bearing_checked = bearing_checked;
   report.ok = Record.Vyhovuje;
   if (Checks) {
+    // The record keeps the report of its latest verification only: each verification replaces it.
+    Checks->ClearReport();
     com::ComPtr<report::IVeltVystup> doc;
     Checks->QueryInterface(report::IVeltVystup::iid(), doc.PutVoid());
     if (doc) WriteChecks(doc.Get(), report);

@@ -43,8 +43,9 @@ struct TWallVerificationSettings {
 // (their points relative to the list's reference point, their M, Q, N about the base centre).
 // Record receives the inputs it takes from the base soil (unless they are the user's), the
 // missing design coefficients (1.0), the results, the check flags and utilisations; Checks (may
-// be nil) and a new section "Výsledné posouzení" (kind 6) of Report (may be nil) receive the
-// check report, the section after the list of inputs.
+// be nil; the report it held is replaced, its check marks kept) and a new section "Výsledné
+// posouzení" (kind 6) of Report (may be nil) receive the check report, the section after the list
+// of inputs.
 void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, const TWallVerificationSettings& Settings,
                 const TVerificationOptionsHook& GetVerificationOptions, TTLPosouzeni& Record,
                 velt::report::IVeltMemVystupChecks* Checks, velt::report::IVeltVystup* Report);

@@ -663,6 +663,9 @@ VELT_DEFINE_CLASS(TVozevBase, TBrenzoBase)
 TVozevBase::TVozevBase()
     : TBrenzoBase(std::make_unique<TVozevFazeList>(), [](TBrenzoBase* Base) -> TBrenzoFaze* { return new TVozevFaze(Base); }) {
   CreateTunnelParts();
+  // The base's constructor set the finite-element edition's soil parameters (its own override was
+  // the one it could call): a new task takes the tunnel's, as a read one does in Loaded.
+  SetSoilReportKinds();
   TQLBase::SetModified(false);
 }
 

@@ -411,6 +411,7 @@ class MemVystupChecks final
   HRESULT Clear() override {
     ResetBody();
     marks_.clear();
+    built_.clear();
     doc_.printed = true;
     return S_OK;
   }
@@ -419,19 +420,39 @@ class MemVystupChecks final
     if (!target) return E_INVALIDARG;
     std::vector<Section*> sections;
     AllSections(target->body, sections);
+    built_.clear();
     for (Section* section : sections) {
       auto it = marks_.find(section->kind);
-      if (it != marks_.end()) section->printed = it->second;
+      if (it != marks_.end())
+        section->printed = it->second;
+      else
+        built_.emplace(section->kind, section->printed);
     }
     return S_OK;
   }
+  HRESULT ClearReport() override {
+    ResetBody();
+    return S_OK;
+  }
+  // A section without a stored mark that still has the mark it was built with stores none: a
+  // report shown with its ticks as they were leaves the stored marks as they were.
   HRESULT Take(IVeltMemVystup* output) override {
     Document* source = DocumentOf(output);
     if (!source) return E_INVALIDARG;
     std::vector<Section*> sections;
     AllSections(source->body, sections);
-    for (Section* section : sections) marks_[section->kind] = section->printed;
-    dirty_ = true;
+    for (Section* section : sections) {
+      auto it = marks_.find(section->kind);
+      if (it == marks_.end()) {
+        auto built = built_.find(section->kind);
+        if (built != built_.end() && built->second == section->printed) continue;
+        marks_.emplace(section->kind, section->printed);
+        dirty_ = true;
+      } else if (it->second != section->printed) {
+        it->second = section->printed;
+        dirty_ = true;
+      }
+    }
     return S_OK;
   }
 
@@ -495,6 +516,8 @@ class MemVystupChecks final
   }
 
   std::map<std::int32_t, bool> marks_;
+  // The marks of the sections without a stored mark, as the output last applied to had them.
+  std::map<std::int32_t, bool> built_;
 };
 
 // The string list: lines with a colour and style flags, written directly or as an output document.

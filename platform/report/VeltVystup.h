@@ -114,8 +114,12 @@ struct IVeltMemVystupChecks : IUnknown {
   virtual HRESULT Clear() = 0;
   // Ticks or clears the sections of the output as stored (sections not stored stay as they are).
   virtual HRESULT Apply(IVeltMemVystup* output) = 0;
-  // Stores the current check marks of the output's sections, by section kind.
+  // Stores the current check marks of the output's sections, by section kind; a section that has
+  // no stored mark and still has the mark it was built with when Apply last ran stores none.
   virtual HRESULT Take(IVeltMemVystup* output) = 0;
+  // Empties the check report and keeps the check marks: a report written again replaces the one
+  // written before.
+  virtual HRESULT ClearReport() = 0;
 
   HRESULT Reset() { return Clear(); }
 

@@ -220,10 +220,11 @@ struct TGarnekTexts {
   ~TGarnekTexts() { SetReportTextLookup(nullptr); }
 };
 
-// The wall of the wall program: two soils over two interfaces of the profile, the rectangle shape and
-// a verification, so that the profile's one-dimensional interface records are in the job.
+// The wall of a wall program: two soils over two interfaces of the profile, the gravity wall's
+// rectangle shape and a verification, so that the profile's one-dimensional interface records and a
+// verification record are in the job.
 void WallContent(TProgramWindow& W) {
-  auto& doc = dynamic_cast<TTZedBase&>(*W.Document());
+  auto& doc = dynamic_cast<TTLBase&>(*W.Document());
   TQLZemina* soils[2];
   for (int i = 0; i < 2; ++i) {
     soils[i] = new TQLZemina;
@@ -236,11 +237,11 @@ void WallContent(TProgramWindow& W) {
     std::int32_t index = -1;
     doc.SetZemina(index, soils[i]);
   }
-  TTZedFaze& stage = *doc.GetAktZedFaze();
+  auto& stage = dynamic_cast<TTLFaze&>(*doc.GetAktFaze());
   stage.GetRozhrani().GetRozhrani(0)->Zemina = soils[0];
   const std::int32_t second = stage.AddRozhrani(2.5);
   stage.GetRozhrani().GetRozhrani(second)->Zemina = soils[1];
-  doc.TvarZdi.k1 = 1.5;
+  if (auto* gravity = dynamic_cast<TTZedBase*>(&doc)) gravity->TvarZdi.k1 = 1.5;
   doc.StructureChanged();
   auto* check = new TTLPosouzeni;
   check->Checks = velt::report::CoVeltMemVystupChecks::Create();

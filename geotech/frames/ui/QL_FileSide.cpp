@@ -35,7 +35,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace velt {
 
@@ -327,7 +330,7 @@ void TQLFileSide::Loaded(const TDialogModeParts& Parts) {
 bool TQLFileSide::Modified() const {
   if (FHooks.IsModified) return FHooks.IsModified();
   const TQLBase* document = FHooks.Document();
-  return document && document->GetModified();
+  return document && (document->GetModified() || FUnmarkedChange);
 }
 
 bool TQLFileSide::SaveLeftModified() {
@@ -356,6 +359,44 @@ void TQLFileSide::DocumentModifiedChanged() {
   std::string caption = FForm.windowTitle().toStdString();
   SetModifiedMark(caption, Modified());
   FForm.setWindowTitle(QString::fromStdString(caption));
+}
+
+std::optional<std::size_t> TQLFileSide::SavedDigest() const {
+  // A window that writes its own body may say what it writes as it writes it: only a document's
+  // own storing is taken again without the user seeing it.
+  const TQLBase* document = FHooks.WriteBody ? nullptr : FHooks.Document();
+  if (!document) return std::nullopt;
+  try {
+    TMemoryStream stream;
+    WriteObject(stream, document, 0);
+    return std::hash<std::string_view>{}(
+        std::string_view(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize())));
+  } catch (const std::exception&) {
+    // A document that cannot be written now is no state to compare with.
+    return std::nullopt;
+  }
+}
+
+void TQLFileSide::KeepSavedDigest() {
+  FSavedDigest = SavedDigest();
+  // The document's own mark may have been clear all along: the caption loses the mark here.
+  const bool shown = FUnmarkedChange;
+  FUnmarkedChange = false;
+  if (shown) DocumentModifiedChanged();
+}
+
+void TQLFileSide::NoteUnmarkedChanges() {
+  if (Modified()) return;
+  if (!FSavedDigest) {
+    // A window's first document, made before anything was read or saved.
+    KeepSavedDigest();
+    return;
+  }
+  const std::optional<std::size_t> now = SavedDigest();
+  if (!now || *now == *FSavedDigest) return;
+  // The mark alone: setting the document modified would also drop what its stages derived.
+  FUnmarkedChange = true;
+  DocumentModifiedChanged();
 }
 
 namespace {
@@ -405,6 +446,7 @@ bool TQLFileSide::LoadBody(const std::string& Name) {
     Error(e.what());
     return false;
   }
+  KeepSavedDigest();
   RecentFiles->AddFile(Name);
   return true;
 }
@@ -488,6 +530,7 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
   // Taking the document may touch it (the first mode's frame binds to it): it is as read.
   if (TQLBase* document = FHooks.Document()) document->SetModified(false);
   if (FHooks.LoadFinished) FHooks.LoadFinished(true);
+  KeepSavedDigest();
   return true;
 }
 
@@ -506,6 +549,7 @@ bool TQLFileSide::SaveBody(const std::string& Name, std::string* ErrorText) {
   FImportNamed = false;
   FHooks.SetModified(false);
   DocumentModifiedChanged();
+  KeepSavedDigest();
   RecentFiles->AddFile(Name);
   return true;
 }
@@ -537,6 +581,7 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
       Error(WriteErrorText(Name));
     return false;
   }
+  KeepSavedDigest();
   RecentFiles->AddFile(Name);
   return true;
 }
@@ -623,6 +668,7 @@ void TQLFileSide::NewExecute() {
     FImportNamed = false;
     SetFileName("");
     FHooks.ReinitializeWorld();
+    KeepSavedDigest();
     return;
   }
   FHooks.SetDocument(FHooks.NewDocument());
@@ -630,6 +676,7 @@ void TQLFileSide::NewExecute() {
   if (TQLBase* document = FHooks.Document()) document->SetModified(false);
   SetFileName("");
   FHooks.ReinitializeWorld();
+  KeepSavedDigest();
 }
 
 void TQLFileSide::OpenExecute() {

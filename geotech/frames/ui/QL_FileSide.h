@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -214,6 +215,10 @@ class TQLFileSide {
   void SetImportedFileName(const std::string& Name);
   // The caption's modified mark from the document.
   void DocumentModifiedChanged();
+  // After a command that is to change nothing of the job (a mode shown, a print): a document that
+  // would now save to other bytes than it was read, saved or made with is marked modified, so that
+  // no save differs from the one before unless the caption's mark said so first.
+  void NoteUnmarkedChanges();
   // Every failure is shown (or, given ErrorText, put there instead for a save) and answered false;
   // a failed read leaves the document, the file name, the caption and the desktop settings as they
   // were, a failed save the previous file and the document's modified mark.
@@ -266,6 +271,10 @@ class TQLFileSide {
 
   bool LoadBody(const std::string& Name);
   bool SaveBody(const std::string& Name, std::string* ErrorText);
+  // The digest of what the document would save now; none without a document of its own storing.
+  std::optional<std::size_t> SavedDigest() const;
+  // The document as it now stands is the one the file holds (read, saved or made new).
+  void KeepSavedDigest();
 
   QMainWindow& FForm;
   TFileSideKind FKind;
@@ -274,6 +283,10 @@ class TQLFileSide {
   std::string FFileName;
   // The file name came from an old data import and nothing was saved under it yet.
   bool FImportNamed = false;
+  // The digest of the document as it was last read, saved or made (SavedDigest); none before.
+  std::optional<std::size_t> FSavedDigest;
+  // The document would save to other bytes than that, with no mark of its own set.
+  bool FUnmarkedChange = false;
 };
 
 // The file operations of a main window, each the file side's: a window derives from this and
@@ -308,6 +321,11 @@ class TQLFileCommands {
   }
   // The document's change event: the caption's modified mark.
   void DocumentModifiedChanged() { FileSide->DocumentModifiedChanged(); }
+  // After a command that changes nothing of the job: a document that would save to other bytes
+  // than the file holds is marked modified.
+  void NoteUnmarkedChanges() {
+    if (FileSide) FileSide->NoteUnmarkedChanges();
+  }
 
   void PopisProjektuClick() { FileSide->DescribeProject(); }
   void NewExecute() { FileSide->NewExecute(); }

@@ -512,7 +512,10 @@ void TProgramWindow::CreateMenus() {
   };
 
   // The output commands stand in both file menus; a program may add its own to the first.
-  ActTextovyTisk = MakeAction(*this, "TextovyTisk", "&Textový tisk...", [this] { TextovyTiskExecute(); });
+  ActTextovyTisk = MakeAction(*this, "TextovyTisk", "&Textový tisk...", [this] {
+    TextovyTiskExecute();
+    NoteUnmarkedChanges();
+  });
   ActTextovyTisk->setToolTip(Q("Textový tisk"));
   ActGrafickyTisk = MakeAction(*this, "GrafickyTisk", "&Grafický tisk...", [this] { GrafickyTiskExecute(); });
   ActGrafickyTisk->setToolTip(Q("Grafický tisk"));
@@ -887,6 +890,8 @@ void TProgramWindow::ModeClick(std::int32_t Mode) {
   QWidget* frame = MakeModeFrame(Mode, TW_Edit->widget());
   if (!frame) RaiseInternalError(kUnit, 3);
   SelectFrame(frame, Mode);
+  // Showing a mode changes nothing of the job unless the caption says so.
+  NoteUnmarkedChanges();
 }
 
 const TModeRow* TProgramWindow::FrameRow(std::int32_t Mode) const {
@@ -1228,6 +1233,7 @@ void TProgramWindow::GrafickyTiskExecute() {
     }
   }
   RefreshSchema();
+  NoteUnmarkedChanges();
 }
 
 void TProgramWindow::CopyImageExecute() {

@@ -29,6 +29,7 @@
 #include "VeltVystup.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -524,6 +525,15 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
   RB_VnitrniSily = radio(this, "&Vnitřní síly", "RB_VnitrniSily");
   RB_Deformace = radio(this, "&Deformace + napětí", "RB_Deformace");
   RB_KhZirer->setChecked(true);
+  // Each set of choices is a group of its own: a radio button left to find its set among every
+  // button of the frame could take one of another set for the checked one of its own, and a click
+  // on the page shown would then uncheck it, leaving no page chosen.
+  auto group = [this](std::initializer_list<QRadioButton*> Buttons) {
+    auto* g = new QButtonGroup(this);
+    g->setExclusive(true);
+    for (QRadioButton* b : Buttons) g->addButton(b);
+  };
+  group({RB_KhZirer, RB_VnitrniSily, RB_Deformace});
   for (QRadioButton* b : {RB_KhZirer, RB_VnitrniSily, RB_Deformace}) {
     top->addWidget(b);
     connect(b, &QRadioButton::clicked, this, [this] { RB_KhZirerClick(); });
@@ -565,6 +575,8 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
   RB_PopisStredni = radio(sizes, "Popis - &střední", "RB_PopisStredni");
   RB_PopisVelky = radio(sizes, "Popis - &velký", "RB_PopisVelky");
   RB_PopisStredni->setChecked(true);
+  group({RB_KreslitVsechnyHodnoty, RB_NereslitHodnoty, RB_KreslitVyznamneHodnoty});
+  group({RB_PopisMaly, RB_PopisStredni, RB_PopisVelky});
   for (QRadioButton* b : {RB_PopisMaly, RB_PopisStredni, RB_PopisVelky}) s->addWidget(b);
   k->addWidget(RB_KreslitVsechnyHodnoty, 0, 0);
   k->addWidget(RB_NereslitHodnoty, 1, 0);

@@ -163,6 +163,52 @@ TEST(FileSideSave, AFailedBodyNamesTheFileOnceAndKeepsTheDataModified) {
   fs::remove_all(dir);
 }
 
+// A document that would save to other bytes than it was saved with, with no mark of its own set,
+// shows the mark once a command asks, and the close asks to save it; one that would save to the
+// same bytes shows none; a save takes the mark away. The document's own mark stays unset: setting
+// it would drop what its stages derived.
+TEST(FileSideSave, AChangeNobodyMarkedShowsInTheCaptionAndIsAskedAboutOnClosing) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "velt-fileside-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  {
+    TScopedEnv registry("VELT_REGISTRY_DIR", (dir / "registry").string());
+    velt::test::RegisterHostClasses();
+    QMainWindow form;
+    form.setWindowTitle(QStringLiteral("Program [data.dat]"));
+    TNastaveniDesktop desktop;
+    auto document = std::make_unique<velt::test::THostDocument>();
+    velt::TFileSideHooks hooks;
+    hooks.Document = [&]() -> TQLBase* { return document.get(); };
+    velt::TFileSideKind kind{};
+    kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
+    kind.DocumentClass = velt::test::THostDocument::StaticClass();
+    velt::TQLFileSide side(form, kind, desktop, hooks);
+    const std::string name = (dir / "data.dat").string();
+    ASSERT_TRUE(side.SaveToFile(name));
+    side.NoteUnmarkedChanges();
+    EXPECT_FALSE(form.windowTitle().contains(QLatin1Char('*')));
+
+    document->ProjectText = "written behind the mark";
+    side.NoteUnmarkedChanges();
+    EXPECT_TRUE(form.windowTitle().contains(QLatin1Char('*')));
+    EXPECT_FALSE(document->GetModified());
+    std::vector<std::string> asked;
+    velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+      asked.push_back(R.text);
+      return velt::mrCancel;
+    });
+    EXPECT_FALSE(side.CloseQuery());
+    velt::SetMessageBoxAnswerer(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("Uložit"), std::string::npos) << asked[0];
+
+    ASSERT_TRUE(side.SaveToFile(name));
+    EXPECT_FALSE(form.windowTitle().contains(QLatin1Char('*')));
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 
 namespace {

@@ -258,6 +258,66 @@ TEST(MemVystupChecks, TakeAndApplyFollowTheSectionKinds) {
   EXPECT_EQ(TextOf(again.Get()), "vstupy 3\n");
 }
 
+// A report shown with its ticks as they were built stores no marks, however often it is shown; a
+// tick the user changed is stored, and a tick changed back stays stored with its new value.
+TEST(MemVystupChecks, OnlyTicksTheUserChangedAreStored) {
+  auto checks = CoVeltMemVystupChecks::Create();
+  const std::vector<std::uint8_t> empty = velt::fuzz::SavedBytes(checks.Get());
+  auto report = [] {
+    auto doc = CoVeltMemVystup::Create();
+    doc->AddSection("Vstupy", 1, nullptr);
+    doc->WriteLine("vstupy");
+    doc->AddSection("Výsledky", 2, nullptr);
+    doc->WriteLine("výsledky");
+    doc->EndSection();
+    return doc;
+  };
+  for (int shown = 0; shown < 3; ++shown) {
+    auto doc = report();
+    ASSERT_EQ(checks->Apply(doc.Get()), S_OK);
+    ASSERT_EQ(checks->Take(doc.Get()), S_OK);
+    EXPECT_EQ(velt::fuzz::SavedBytes(checks.Get()), empty) << shown;
+  }
+  // Unticked: "Vstupy" is left out of the next report.
+  auto doc = report();
+  checks->Apply(doc.Get());
+  ComPtr<velt::com::IUnknown> node;
+  doc.As<IReportChildren>()->GetItem(0, node.Put());
+  node.As<IReportItem>()->SetPrinted(0);
+  checks->Take(doc.Get());
+  const std::vector<std::uint8_t> unticked = velt::fuzz::SavedBytes(checks.Get());
+  EXPECT_EQ(unticked.size(), empty.size() + 5);
+  auto next = report();
+  checks->Apply(next.Get());
+  EXPECT_EQ(TextOf(next.Get()), "výsledky\n");
+  // Shown again as it now is: the stored marks stay as they are.
+  checks->Take(next.Get());
+  EXPECT_EQ(velt::fuzz::SavedBytes(checks.Get()), unticked);
+}
+
+// The check report written again replaces the one written before and keeps the stored marks.
+TEST(MemVystupChecks, AReportWrittenAgainReplacesTheOneBefore) {
+  auto checks = CoVeltMemVystupChecks::Create();
+  auto first = CoVeltMemVystup::Create();
+  first->AddSection("Vstupy", 1, nullptr);
+  first->WriteLine("vstupy");
+  ComPtr<velt::com::IUnknown> node;
+  first.As<IReportChildren>()->GetItem(0, node.Put());
+  node.As<IReportItem>()->SetPrinted(0);
+  checks->Take(first.Get());
+  auto doc = checks.As<IVeltVystup>();
+  for (int written = 0; written < 2; ++written) {
+    ASSERT_EQ(checks->ClearReport(), S_OK);
+    doc->WriteLine("Zeď na překlopení VYHOVUJE");
+  }
+  EXPECT_EQ(TextOf(doc.Get()), "Zeď na překlopení VYHOVUJE\n");
+  auto next = CoVeltMemVystup::Create();
+  next->AddSection("Vstupy", 1, nullptr);
+  next->WriteLine("vstupy");
+  checks->Apply(next.Get());
+  EXPECT_EQ(TextOf(next.Get()), "");
+}
+
 TEST(MemVystupChecks, CarriesTheCheckReportIntoTheReport) {
   auto checks = CoVeltMemVystupChecks::Create();
   auto doc = checks.As<IVeltVystup>();

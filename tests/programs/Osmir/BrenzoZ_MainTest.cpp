@@ -21,9 +21,11 @@
 #include "../../support/TypedRange.h"
 #include "RichEdit98X.h"
 #include "VGLViewD.h"
+#include "../WholePathSupport.h"
 #include "YMSkala.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QImage>
@@ -41,6 +43,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -445,6 +448,49 @@ TEST(BrenzoMainWindow, AChosenResultViewRedrawsTheResultsOnlyWhileTheAnalysisSho
   EXPECT_DOUBLE_EQ(kresba->Pohled.Rect[2], zoomed.X2);
   EXPECT_LE(kresba->Pohled.Rect[0], -2 + 1e-9);
   EXPECT_GE(kresba->Pohled.Rect[2], 2 - 1e-9);
+}
+
+// A job saved with the results drawing zoomed saves, once opened again from the recent files, to
+// the bytes it was saved with, in both editions: the first save after reopening and the save after
+// the analysis was shown again.
+TEST(BrenzoMainWindow, AReopenedJobSavesToTheBytesItWasSavedWith) {
+  for (const std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE(edition);
+    Window w(edition);
+    w.Take(LayeredDocument(edition, true));
+    Messages answers;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("again")));
+    const QString name = edition == 2 ? QStringLiteral("job.qtu") : QStringLiteral("job.qmk");
+    const std::string saved = dir.filePath(name).toStdString(),
+                      again = dir.filePath(QStringLiteral("again/") + name).toStdString();
+    w.Form->ModeClick(kModeVypocet);
+    ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+    w.Form->SchemaView->GetWorld()->FitWorldRect(TXYRect{-2, -3, 2, 1}, 0, 0, nullptr, nullptr);
+    // Saved under its name, as "Uložit jako" saves it.
+    w.Form->SetFileName(saved);
+    ASSERT_TRUE(w.Form->SaveToFile(saved));
+    const std::string before = velt::test::ReadAll(saved);
+    // Where a save parts from the one before closing.
+    const auto parted = [&before](const std::string& After) {
+      // The header's checksum follows what comes after it: the first difference past it.
+      std::size_t at = 44;
+      while (at < before.size() && at < After.size() && before[at] == After[at]) ++at;
+      return at;
+    };
+
+    // Opened again as the user opens it, from the recent files while the analysis shows.
+    w.Form->RecentFileClick(saved);
+    ASSERT_EQ(w.Form->GetFileName(), saved) << (answers.Texts.empty() ? "" : answers.Texts.back());
+    ASSERT_TRUE(w.Form->SaveToFile(again));
+    EXPECT_TRUE(velt::test::ReadAll(again) == before) << "reopened, from " << parted(velt::test::ReadAll(again));
+    w.Form->ModeClick(kModeVypocet);
+    ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+    ASSERT_TRUE(w.Form->SaveToFile(again));
+    EXPECT_TRUE(velt::test::ReadAll(again) == before)
+        << "the analysis shown again, from " << parted(velt::test::ReadAll(again));
+    EXPECT_EQ(w.Form->windowTitle().count(QLatin1Char('*')), 0);
+  }
 }
 
 // The colour scale beside the canvas: empty while the stage has no stress results, the legend of

@@ -388,6 +388,49 @@ TEST(Dud2AnalysisFrame, ColumnTitlesAreBoldAndUnderlined) {
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
+// A job saved while its analysis showed a page other than the first opens on that page, in another
+// window as in the same one, and every page is chosen from there as in the job that was saved.
+TEST(Dud2AnalysisFrame, AReopenedJobShowsThePageItWasSavedWith) {
+  QTemporaryDir dir;
+  const std::string name = dir.filePath(QStringLiteral("pazeni.qp2")).toStdString();
+  for (const std::int32_t page : {1, 2}) {
+    SCOPED_TRACE(page);
+    {
+      Window w;
+      w.Sheeting();
+      w.Button(kModeVypocet)->click();
+      auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+      ASSERT_NE(frame, nullptr);
+      (page == 1 ? frame->RB_VnitrniSily : frame->RB_Deformace)->click();
+      ASSERT_EQ(w.Stage().GetVypocet().Stranka, page);
+      ASSERT_TRUE(w.Form->SaveToFile(name));
+    }
+    for (const bool sameWindow : {false, true}) {
+      SCOPED_TRACE(sameWindow ? "the same window" : "a new window");
+      Window w;
+      if (sameWindow) {
+        w.Sheeting();
+        w.Button(kModeVypocet)->click();
+      }
+      MessageLog log;
+      ASSERT_TRUE(w.Form->LoadFromFile(name));
+      w.Button(kModeVypocet)->click();
+      auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+      ASSERT_NE(frame, nullptr);
+      QRadioButton* shown = page == 1 ? frame->RB_VnitrniSily : frame->RB_Deformace;
+      EXPECT_TRUE(shown->isChecked());
+      // The page shown clicked again, then each page in turn: one page checked at every step.
+      for (QRadioButton* clicked : {shown, frame->RB_KhZirer, frame->RB_VnitrniSily, frame->RB_Deformace, shown}) {
+        clicked->click();
+        EXPECT_TRUE(clicked->isChecked()) << clicked->objectName().toStdString();
+        EXPECT_EQ(frame->RB_KhZirer->isChecked() + frame->RB_VnitrniSily->isChecked() + frame->RB_Deformace->isChecked(), 1);
+      }
+      EXPECT_EQ(w.Stage().GetVypocet().Stranka, page);
+      EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+    }
+  }
+}
+
 TEST(Dud2AnalysisFrame, AnUnstableStageOffersTheFirstPageOnly) {
   Window w;
   w.Sheeting(false);

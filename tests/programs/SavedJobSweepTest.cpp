@@ -1,0 +1,169 @@
+// A job stays as it was saved: each program's jobs (its new job, the jobs of its tests' data folder
+// that open, and the jobs that reach its results and designs) are opened in its window, every mode
+// is shown and the job saved; then it is looked at as a user looks: every mode shown again, the
+// text output and a graphic print made. A save after the looks writes the bytes of the save before
+// them, and so does the first save after the job was closed and opened again; the looks at the
+// reopened job change nothing either. A look that wrote
+// into the job would make it grow at every look, or hand the user a file that differs from the one
+// saved without a word.
+//
+// VELT_SWEEP_PROGRAM runs one program only; VELT_SWEEP_KEEP names a folder that keeps the two saves
+// of a job that differ.
+
+#include "ReportDocument.h"
+#include "SweptJobs.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace velt;
+using namespace velt::test;
+
+// Everything a user looks at without changing anything: every mode shown, the text output read
+// and the drawing of the last mode printed. What a look refuses with is shown as the program's
+// application shows it.
+void LookAtEverything(TProgramWindow& Form, const fs::path& Dir) {
+  EnterEveryMode(Form);
+  try {
+    // As the report dialog takes it when the user leaves its ticks as they are: the ticks stored
+    // back, then the report built and shown.
+    Form.OnShowOutput = [](report::IReportItem* Root) {
+      report::StoreReportTreeFlags(report::ReadReportTree(Root));
+      auto report = report::BuildReport(Root);
+      (void)report::RenderText(*report::BodyOf(report.Get()));
+    };
+    Form.ActTextovyTisk->trigger();
+  } catch (const std::exception& e) {
+    ShowUncaughtError(e.what());
+  }
+  Form.OnShowOutput = nullptr;
+  const fs::path pdf = Dir / "kresba.pdf";
+  try {
+    PrintToPdf(Form, pdf);
+  } catch (const std::exception& e) {
+    ShowUncaughtError(e.what());
+  }
+  std::error_code ec;
+  fs::remove(pdf, ec);
+  QApplication::processEvents();
+}
+
+// The window's save of its job into a folder of its own under Dir, always under the same name (a
+// job may store names made from its own), and the bytes written; empty when the save failed.
+std::string Saved(TProgramWindow& Form, const fs::path& Dir, const std::string& Folder, const std::string& Extension,
+                  fs::path* File = nullptr) {
+  const fs::path file = Dir / Folder / ("job." + Extension);
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  if (!Form.SaveToFile(file.string())) return {};
+  if (File) *File = file;
+  return ReadFileBytes(file);
+}
+
+// Empty when Before and After are the same bytes; else where they part.
+std::string Difference(const std::string& Before, const std::string& After, const std::string& Extension) {
+  if (Before == After) return {};
+  std::size_t at = 0;
+  while (at < Before.size() && at < After.size() && Before[at] == After[at]) ++at;
+  if (const char* keep = std::getenv("VELT_SWEEP_KEEP")) {
+    static int kept = 0;
+    ++kept;
+    WriteFileBytes(fs::path(keep) / ("before" + std::to_string(kept) + "." + Extension), Before);
+    WriteFileBytes(fs::path(keep) / ("after" + std::to_string(kept) + "." + Extension), After);
+  }
+  return "differ from offset " + std::to_string(at) + " (" + std::to_string(Before.size()) + " and " +
+         std::to_string(After.size()) + " bytes)";
+}
+
+// Programs whose looks still compute results the modes leave uncomputed (records no frame showed,
+// results of every stage) and keep them in the job: their first look may change the job, but only
+// with the caption's mark of a change, which the windows that write their own job (the plate and
+// the terrain program) do not set yet. Reported, not required, until then.
+struct TPendingLooks {
+  const char* Launcher;
+  bool Marked;
+};
+const TPendingLooks* LooksComputeIntoTheJob(const std::string& Launcher) {
+  static const TPendingLooks pending[] = {{"Kelmor", true}, {"Selvan", true}, {"Tormel", true}, {"Ulvek", true},
+                                          {"Yselt", true},  {"Zarvok", true}, {"Pelvar", false}, {"Rudok", false}};
+  for (const TPendingLooks& p : pending)
+    if (Launcher == p.Launcher) return &p;
+  return nullptr;
+}
+
+class SavedJobSweep : public TProgramSweep<TSweepProgram> {};
+
+TEST_P(SavedJobSweep, LooksAndPrintsWriteNothingIntoTheJob) {
+  const TSweepProgram& program = GetParam();
+  if (const char* only = std::getenv("VELT_SWEEP_PROGRAM"); only && program.Launcher != std::string(only))
+    GTEST_SKIP();
+  const std::string module = std::string(program.Launcher) + "mod";
+  const std::string ext = program.Extension;
+  QTemporaryDir temporary;
+  const fs::path dir = temporary.path().toStdString();
+  const int swept = SweepJobsShown(program, dir, true, [&](const TReportJob& job, TProgramWindow& form,
+                                                           TMessageCollector& messages) {
+    companiontest::InstallCompanionTexts(VELT_BIN_DIR, module);
+    const std::shared_ptr<void> texts(nullptr, [](void*) { companiontest::RemoveCompanionTexts(); });
+    const std::string where = std::string(program.Launcher) + ", " + job.Name + ": ";
+
+    // What the modes compute when they are shown goes in before the first save, as it went into a
+    // job saved by a user who looked at its results: a job of the data folder may have been saved
+    // before they were computed. The prints come after it.
+    EnterEveryMode(form);
+    const std::string first = Saved(form, dir, "first", ext);
+    if (first.empty()) {
+      ADD_FAILURE() << where << "the job does not save";
+      return false;
+    }
+    LookAtEverything(form, dir);
+    // The caption's mark of a changed job.
+    const bool marked = form.windowTitle().contains(QLatin1Char('*'));
+    fs::path file;
+    const std::string looked = Saved(form, dir, "looked", ext, &file);
+    if (const std::string d = Difference(first, looked, ext); d.empty()) {
+    } else if (const TPendingLooks* pending = LooksComputeIntoTheJob(program.Launcher);
+               pending && (marked || !pending->Marked)) {
+      std::printf("pending %sthe save after the looks and the save before them %s\n", where.c_str(), d.c_str());
+    } else {
+      ADD_FAILURE() << where << "the save after the looks and the save before them " << d
+                    << (marked ? "" : "; the job was not marked changed");
+    }
+
+    // Closed and opened again.
+    if (!form.LoadFromFile(file.string())) {
+      ADD_FAILURE() << where << "the saved job does not open again";
+      return false;
+    }
+    QApplication::processEvents();
+    const std::string reopened = Saved(form, dir, "reopened", ext);
+    if (const std::string d = Difference(looked, reopened, ext); !d.empty())
+      ADD_FAILURE() << where << "the first save after reopening and the last save before closing " << d;
+    LookAtEverything(form, dir);
+    const std::string relooked = Saved(form, dir, "relooked", ext);
+    if (const std::string d = Difference(reopened, relooked, ext); !d.empty())
+      ADD_FAILURE() << where << "the reopened job's save after the looks and the save before them " << d;
+    for (const std::string& text : messages.Texts)
+      if (IsProgramFault(text)) ADD_FAILURE() << where << "the message \"" << text << "\"";
+    return true;
+  });
+  EXPECT_GT(swept, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SavedJobSweep, ::testing::ValuesIn(ReportPrograms()),
+                         [](const ::testing::TestParamInfo<TSweepProgram>& P) { return std::string(P.param.Launcher); });
+
+}  // namespace
