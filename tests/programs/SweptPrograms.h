@@ -262,10 +262,7 @@ void SettlementContent(TProgramWindow& W) {
 
 // The reinforced slope: a slope of one soil, a reinforcement material and a layer of it.
 void ReinforcedSlopeContent(TProgramWindow& W) {
-  auto doc = hestrovtest::HomogeneousSlope();
-  doc->AddMaterial(hestrovtest::Material(55));
-  std::int32_t index = -1;
-  hestrovtest::Stage(*doc).AddVerizaa(hestrovtest::Layer(15, 30, 5, doc->GetMaterialy().GetItem(0)), index);
+  auto doc = hestrovtest::ReinforcedSlope();
   As<veriza::TForm_Main>(W).SetDocument(std::move(doc));
 }
 

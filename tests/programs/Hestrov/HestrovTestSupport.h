@@ -145,6 +145,15 @@ inline TQLVerizaa* Layer(double StartX, double EndX, double Z, TVerizaMaterial* 
   return v;
 }
 
+// The homogeneous slope with one material (Rt 55) and one reinforcement layer at height 5 from x 15 to 30.
+inline std::unique_ptr<TVerizaBase> ReinforcedSlope() {
+  auto doc = HomogeneousSlope();
+  doc->AddMaterial(Material(55));
+  std::int32_t index = -1;
+  Stage(*doc).AddVerizaa(Layer(15, 30, 5, doc->GetMaterialy().GetItem(0)), index);
+  return doc;
+}
+
 // Binds the library of Folder for the test's life; the stand-in's script through Script().
 class BoundSolver {
  public:

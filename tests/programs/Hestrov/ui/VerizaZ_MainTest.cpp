@@ -139,10 +139,7 @@ TEST(VerizaMainWindow, ANewJobsFirstViewShowsTheScaleBelowTheSection) {
 
 TEST(VerizaMainWindow, TheDataFileKeepsItsEightChunksAndANewerVersionIsRefused) {
   QTemporaryDir dir;
-  auto doc = hestrovtest::HomogeneousSlope();
-  doc->AddMaterial(hestrovtest::Material(55));
-  std::int32_t index = -1;
-  hestrovtest::Stage(*doc).AddVerizaa(hestrovtest::Layer(15, 30, 5, doc->GetMaterialy().GetItem(0)), index);
+  auto doc = hestrovtest::ReinforcedSlope();
   Window w(std::move(doc));
   Messages log;
   TForm_Main& f = *w.Form;
@@ -380,10 +377,7 @@ TEST(VerizaMainWindow, AnOpenedJobsAnalysisShowsTheWholeSectionAndItsScale) {
 // On a 1024 x 768 screen every mode keeps its own button in view in the panel of modes, the
 // analysis mode too, whose frame takes more of the window's height than the others.
 TEST(VerizaMainWindow, EachModesButtonStaysInViewAt1024x768) {
-  auto doc = hestrovtest::HomogeneousSlope();
-  doc->AddMaterial(hestrovtest::Material(55));
-  std::int32_t index = -1;
-  hestrovtest::Stage(*doc).AddVerizaa(hestrovtest::Layer(15, 30, 5, doc->GetMaterialy().GetItem(0)), index);
+  auto doc = hestrovtest::ReinforcedSlope();
   Window w(std::move(doc));
   Messages log;
   w.Form->resize(1024, 740);
