@@ -273,6 +273,8 @@ TEST(DiDodiMainWindow, OpeningAndComputingTheStoredResultsAgainLeavesTheDataUnmo
   ASSERT_NE(w.Open<TSubForm_Vypocet>(kModeVypocet), nullptr);
   ASSERT_EQ(SlipCase(w.Faze()).Stav, 2);
   const std::string file = dir.filePath(QStringLiteral("svah.qsk")).toStdString();
+  // Saved as the user saves it, under its name: the job takes the file's name.
+  f.SetFileName(file);
   ASSERT_TRUE(f.SaveToFile(file));
   f.ModeClick(kModeRozhrani);
   ASSERT_TRUE(f.LoadFromFile(file));
