@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace velt {
@@ -27,6 +28,14 @@ double RoundUpToScaleStep(double X) {
   for (double step : kScaleSteps)
     if (step > a) return step;
   return a;
+}
+
+std::int32_t WholeScale(double X) {
+  constexpr double most = std::numeric_limits<std::int32_t>::max(), least = std::numeric_limits<std::int32_t>::min();
+  if (std::isnan(X)) return 0;
+  if (X >= most) return std::numeric_limits<std::int32_t>::max();
+  if (X <= least) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(std::lround(X));
 }
 
 double InterpolateTable2D(std::int32_t& ColumnFlag, std::int32_t& RowFlag, const TTable2DKeys& RowKeys,

@@ -13,6 +13,10 @@ double LinearInterpolate(double X0, double X1, double X, double Y0, double Y1);
 // The first value of the scale-step table above |x|; |x| itself at or beyond the last step.
 double RoundUpToScaleStep(double X);
 
+// A diagram's scale as the whole number the drawings take: X rounded, held within what an int
+// holds (a damaged value beyond it is not converted); 0 for a value that is not a number.
+std::int32_t WholeScale(double X);
+
 // A table of at most 15 x 15 doubles: Values[row][column], ascending row and column keys.
 inline constexpr int kTable2DSize = 15;
 using TTable2DKeys = double[kTable2DSize];

@@ -361,7 +361,7 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
         double largest = 0;
         for (const auto* r : front) largest = std::max(largest, MaxAbs(r));
         for (const auto* r : back) largest = std::max(largest, MaxAbs(r));
-        const auto scale = static_cast<std::int32_t>(std::lround(RoundUpToScaleStep(std::round(largest))));
+        const std::int32_t scale = WholeScale(RoundUpToScaleStep(std::round(largest)));
         const TColorSet base =
             MakeColorSet(S.BarvaKh, S.BarvaPopisyKh, S.BarvaPopisyKh, kNoAxis, S.BarvaMeritkoKh, S.BarvaVyplnKh);
         const double mid = (scheme.X1 + scheme.X2) / 2;

@@ -41,7 +41,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 using namespace velt;
 
@@ -172,13 +171,8 @@ TColorSet DiagramColours(const TNastaveniPilota_VodorUnos& S) {
                       S.Barvy[N::kMeritko], S.Barvy[N::kOsa]);
 }
 
-// A diagram's value range as the whole number the diagrams take: from 1 up to the largest an int
-// holds, whatever the values give (a value beyond it is not converted).
-std::int32_t DiagramRange(double Range) {
-  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
-  if (!(Range > 1)) return 1;
-  return Range < static_cast<double>(most) ? static_cast<std::int32_t>(Range) : most;
-}
+// A diagram's value range as the whole number the diagrams take, from 1.
+std::int32_t DiagramRange(double Range) { return std::max<std::int32_t>(1, WholeScale(Range)); }
 
 std::unique_ptr<TQLRadaBodu> MarkedCopy(const TQLRadaBodu* Row) {
   if (!Row || Row->GetCount() == 0) return nullptr;

@@ -108,7 +108,7 @@ std::int32_t TLayerVoviDimenzace::CommonExtent(const TQLRadaBodu* MomentRow, con
   if (MomentRow && MomentRow->GetCount() > 0) v = std::max(v, std::round(MaxMagnitude(*MomentRow)));
   if (ShearRow && ShearRow->GetCount() > 0) v = std::max(v, MaxMagnitude(*ShearRow));
   if (v < 0) return -1;
-  return static_cast<std::int32_t>(std::lround(2 * RoundUpToScaleStep(std::max(v, -1.0))));
+  return WholeScale(2 * RoundUpToScaleStep(std::max(v, -1.0)));
 }
 
 TXYRect TLayerVoviDimenzace::Column(const TXYRect& Shown, const TXYRect& Whole, std::int32_t K) {

@@ -27,6 +27,18 @@ TEST(NumericHelpers, RoundUpToScaleStep) {
     EXPECT_EQ(RoundUpToScaleStep(c.x), c.expected) << c.x;
 }
 
+// A diagram's whole scale: rounded, and any damaged value held within an int without an undefined
+// conversion.
+TEST(NumericHelpers, WholeScale) {
+  struct Case {
+    double x;
+    std::int32_t expected;
+  };
+  for (const Case& c : {Case{2.4, 2}, Case{2.5, 3}, Case{-7.6, -8}, Case{0, 0}, Case{-5.49e303, INT32_MIN},
+                        Case{1e300, INT32_MAX}, Case{HUGE_VAL, INT32_MAX}, Case{std::nan(""), 0}})
+    EXPECT_EQ(WholeScale(c.x), c.expected) << c.x;
+}
+
 TEST(NumericHelpers, UtilisationPercent) {
   struct Case {
     double demand, capacity, percent;
