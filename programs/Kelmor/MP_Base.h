@@ -50,9 +50,10 @@ class TMPFaze : public TSedFaze, public TQLReportItem, public velt::report::IRep
   double TerrainAt(double) override { return 0.0; }
 
   // The analysis driver: every case gets a memory report of its own and is computed into it; its
-  // stored selection of report parts is applied, then taken back and the report released. While
-  // the document's input check fails nothing is computed, and with cases to compute the output
-  // stops with the check's text.
+  // stored selection of report parts is applied, then taken back and the report released. The
+  // results a section case stores stay those its frame computed: a print writes nothing into the
+  // job. While the document's input check fails nothing is computed, and with cases to compute
+  // the output stops with the check's text.
   void PrepareOutput() override;
   void PrepareOutput2() override;
   void FinishOutput() override;

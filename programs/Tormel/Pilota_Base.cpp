@@ -11,6 +11,7 @@
 #include "QL_Vrstva_1D.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
+#include "WRStandIn.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
 
@@ -186,6 +187,9 @@ void TPilotaFaze::PrepareOutput() {
   if (!text.empty()) return;
   TQLBase* base = TQLFaze::GetBase();
   const std::string job = base ? base->JobName : std::string();
+  // The report computes every record for itself, shown in a frame or not, each on a stand-in: what
+  // the job stores of a record (its results, its layers along the pile, whether its results are
+  // valid) stays what the frames computed.
   for (std::int32_t i = 1; i <= SvislaUnos->GetCount(); ++i) {
     auto& record = static_cast<TPilota_SvislaUnos&>(*SvislaUnos->At(i - 1));
     record.Vystup = velt::report::NewMemVystup();
@@ -194,7 +198,8 @@ void TPilotaFaze::PrepareOutput() {
     record.Vystup->SetKind(8);
     WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(6), i), job));
     velt::com::OleCheck(record.Vystup->WriteLine(""));
-    ComputeSvislaUnos(i, nullptr, record.Vystup.Get());
+    velt::WithStandIn(*SvislaUnos, SvislaUnos->GetBaseIndex() + i - 1, 0,
+                      [&] { ComputeSvislaUnos(i, nullptr, record.Vystup.Get()); });
   }
   for (std::int32_t i = 1; i <= VodorUnos->GetCount(); ++i) {
     TPilotaVypocet& record = *VodorUnos->At(i - 1);
@@ -203,7 +208,8 @@ void TPilotaFaze::PrepareOutput() {
     record.Vystup->SetKind(8);
     WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(8), i), job));
     velt::com::OleCheck(record.Vystup->WriteLine(""));
-    ComputeVodorUnos(i, nullptr, record.Vystup.Get());
+    velt::WithStandIn(*VodorUnos, VodorUnos->GetBaseIndex() + i - 1, 0,
+                      [&] { ComputeVodorUnos(i, nullptr, record.Vystup.Get()); });
   }
   for (std::int32_t i = 1; i <= MKPSvislaUnos->GetCount(); ++i) {
     TPilotaVypocet& record = *MKPSvislaUnos->At(i - 1);
@@ -212,7 +218,8 @@ void TPilotaFaze::PrepareOutput() {
     record.Vystup->SetKind(8);
     WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(206), i), job));
     velt::com::OleCheck(record.Vystup->WriteLine(""));
-    ComputeSvislaUnosMKP(i, nullptr, record.Vystup.Get());
+    velt::WithStandIn(*MKPSvislaUnos, MKPSvislaUnos->GetBaseIndex() + i - 1, 0,
+                      [&] { ComputeSvislaUnosMKP(i, nullptr, record.Vystup.Get()); });
   }
 }
 

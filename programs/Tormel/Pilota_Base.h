@@ -72,8 +72,9 @@ class TPilotaFaze : public TSedFaze, public TQLReportItem, public velt::report::
   // the deleted load becomes the automatic choice.
   void DeleteZatizeni(std::int32_t Index) override;
 
-  // Computes every vertical record into a new memory output of its own (nothing while the input
-  // check fails); the second step hands them to the records' check marks, the last releases them.
+  // Computes every record into a new memory output of its own (nothing while the input check
+  // fails), each on a stand-in copy, so that a report writes nothing into the job; the second step
+  // hands them to the records' check marks, the last releases them.
   void PrepareOutput() override;
   void PrepareOutput2() override;
   void FinishOutput() override;

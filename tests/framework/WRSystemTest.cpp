@@ -1,6 +1,7 @@
 #include "WRSystem.h"
 
 #include "ByteFixture.h"
+#include "WRStandIn.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -355,6 +356,32 @@ TEST_F(WRSystemTest, CloneCopiesDeeplyAndKeepsTheSetting) {
   auto& rc = static_cast<TWRCollection&>(*ref_copy);
   EXPECT_EQ(rc.GetDispMode(), dmiNoDispItem);
   EXPECT_EQ(rc.GetItem(0), c.GetItem(0));
+}
+
+// What Use changes in the item it finds goes with the stand-in; the item is back in its place as
+// it was, after a throw too, and the list's ownership is as before.
+TEST_F(WRSystemTest, AStandInTakesWhatIsComputedIntoTheItemAndTheItemComesBackAsItWas) {
+  TWRCollection c;
+  c.SetBaseIndex(1);
+  for (int v : {1, 2, 3}) c.Add(std::make_unique<TIntItem>(v));
+  TVeltObject* second = c.GetItem(2);
+  const auto change = [&] {
+    ASSERT_NE(c.GetItem(2), second);
+    EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 2, 3}));
+    static_cast<TIntItem*>(c.GetItem(2))->Value = 20;
+  };
+  velt::WithStandIn(c, 2, 0, change);
+  EXPECT_EQ(c.GetItem(2), second);
+  EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_THROW(velt::WithStandIn(c, 2, 0,
+                                 [&] {
+                                   change();
+                                   throw EVeltException("stopped");
+                                 }),
+               EVeltException);
+  EXPECT_EQ(c.GetItem(2), second);
+  EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(c.GetDispMode(), dmiDispItem);
 }
 
 TEST_F(WRSystemTest, DiffersAndAssign) {

@@ -345,6 +345,31 @@ TEST(TMPFaze, SectionCaseStoresTheCriticalForceAndTheVerdict) {
   EXPECT_EQ(kelmortest::Text(tension.Get()).find("Kritická síla"), std::string::npos);
 }
 
+// A report computes every case for itself; the job keeps what the frame computed for the case it
+// showed and nothing for a case no frame showed, so a print writes nothing into it.
+TEST(TMPFaze, TheReportsComputationOfEveryCaseLeavesTheStoredJobAsItWas) {
+  Document f;
+  TMPVypPrurez& shown = f.AddPrurez();
+  TMPVypPrurez& unseen = f.AddPrurez();
+  auto frame = velt::report::CoVeltMemVystup::Create();
+  f.stage().VypocetPrurez(1, frame.Get(), nullptr);
+  ASSERT_NEAR(shown.Ncr, 6930.5, 0.05);
+  const std::vector<std::uint8_t> before = Written(f.doc);
+
+  f.doc.PrepareOutput();
+  // The worked example's critical force of the default k 100, in the report of each case.
+  for (TMPVypPrurez* c : {&shown, &unseen})
+    EXPECT_NE(kelmortest::Text(c->Vystup.Get()).find(" 6930.5"), std::string::npos) << kelmortest::Text(c->Vystup.Get());
+  f.doc.FinishOutputFazes();
+
+  EXPECT_TRUE(Written(f.doc) == before) << "the print wrote into the job";
+  EXPECT_NEAR(shown.Ncr, 6930.5, 0.05);
+  EXPECT_TRUE(shown.Vyhovuje);
+  EXPECT_EQ(unseen.Ncr, 0);
+  EXPECT_EQ(unseen.Lcr, 0);
+  EXPECT_FALSE(unseen.Vyhovuje);
+}
+
 TEST(TMPBase, ReportBlocksOfTheInputRecords) {
   Document f;
   auto out = velt::report::CoVeltMemVystup::Create();

@@ -343,6 +343,34 @@ TEST(PileReport, APreparedReportHoldsEveryVerticalRecord) {
   EXPECT_FALSE(list.At(0)->Vystup);
 }
 
+// A report computes every record for itself, none of them shown in a frame: the job keeps
+// neither the results nor the layers the analyses bring up to the pile, nor a horizontal
+// record's results marked valid.
+TEST(PileReport, TheReportsComputationOfEveryRecordWritesNothingIntoTheJob) {
+  CzechTexts texts;
+  Pile p;
+  p.AddLoad(1000);
+  TPilota_SvislaUnos& floating = p.AddVertical(TPilota_SvislaUnos::kTeorieMS);
+  p.SetConcrete(20, 30000);
+  TPilota_SvislaUnos& endBearing = p.AddVertical(TPilota_SvislaUnos::kOprena);
+  TPilota_VodorUnos& horizontal = p.AddHorizontal();
+  ASSERT_EQ(endBearing.GetVrstvy().GetCount(), 0);
+  const std::vector<std::uint8_t> before = Written(p.doc);
+
+  p.stage().PrepareOutput();
+  // The hand calculation of the floating clay pile above.
+  const std::string text = PlainText(floating.Vystup.Get());
+  EXPECT_NE(text.find("Únosnost zivira               Uvd = 1080.81 kN"), std::string::npos) << text;
+  ASSERT_TRUE(endBearing.Vystup && horizontal.Vystup);
+  p.stage().PrepareOutput2();
+  p.stage().FinishOutput();
+
+  EXPECT_TRUE(Written(p.doc) == before) << "the report wrote into the job";
+  EXPECT_EQ(floating.Uvd, 0);
+  EXPECT_EQ(endBearing.GetVrstvy().GetCount(), 0);
+  EXPECT_FALSE(horizontal.Spocteno);
+}
+
 TEST(PileReport, AStageWithoutLoadsSaysSoAndComputesNothing) {
   CzechTexts texts;
   Pile p;
