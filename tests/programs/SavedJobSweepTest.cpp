@@ -99,9 +99,9 @@ struct TPendingLooks {
   bool Marked;
 };
 const TPendingLooks* LooksComputeIntoTheJob(const std::string& Launcher) {
-  static const TPendingLooks pending[] = {{"Garnek", false}, {"Kelmor", true}, {"Selvan", true},
-                                          {"Tormel", true}, {"Ulvek", true},  {"Yselt", true},
-                                          {"Zarvok", true}, {"Pelvar", false}, {"Rudok", false}};
+  static const TPendingLooks pending[] = {{"Garnek", false}, {"Kelmor", true},  {"Tormel", true},
+                                          {"Yselt", true},   {"Zarvok", true},  {"Pelvar", false},
+                                          {"Rudok", false}};
   for (const TPendingLooks& p : pending)
     if (Launcher == p.Launcher) return &p;
   return nullptr;
