@@ -11,7 +11,9 @@
 #include "WRStream.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,48 @@ const bool registered = [] {
 }();
 
 std::string OutText(std::int32_t N) { return velt::ReportText(Dud2BaseTextBase + N); }
+
+// What the internal-stability check writes into a stage: its anchors' end points, results and
+// verdict bits, and the stage's record of the least degree. Kept when made, put back when gone, so
+// that a check computed for a print alone leaves the stage as the job held it.
+class TKeptInternalStability {
+ public:
+  explicit TKeptInternalStability(TDud2Faze& Stage)
+      : record_(Stage.GetVnitrStab()), kotvaMin_(record_.KotvaMin), vyhovuje_(record_.Vyhovuje),
+        stupenMin_(record_.StupenMin) {
+    TQLKotvaList& anchors = Stage.GetKotvy();
+    for (std::int32_t i = anchors.GetBaseIndex(); i <= anchors.GetLastIndex(); ++i) {
+      TQLKotva* a = anchors.GetKotva(i);
+      anchors_.push_back({a, a->Flags, a->Konec1, a->Konec2, a->Vysledky2});
+    }
+  }
+  ~TKeptInternalStability() {
+    record_.KotvaMin = kotvaMin_;
+    record_.Vyhovuje = vyhovuje_;
+    record_.StupenMin = stupenMin_;
+    for (const TAnchor& kept : anchors_) {
+      kept.Anchor->Flags = kept.Flags;
+      kept.Anchor->Konec1 = kept.Konec1;
+      kept.Anchor->Konec2 = kept.Konec2;
+      kept.Anchor->Vysledky2 = kept.Vysledky2;
+    }
+  }
+  TKeptInternalStability(const TKeptInternalStability&) = delete;
+  TKeptInternalStability& operator=(const TKeptInternalStability&) = delete;
+
+ private:
+  struct TAnchor {
+    TQLKotva* Anchor;
+    std::uint8_t Flags;
+    TXYPt Konec1, Konec2;
+    std::array<double, 6> Vysledky2;
+  };
+  TDud2_VnitrStab& record_;
+  std::int32_t kotvaMin_;
+  bool vyhovuje_;
+  double stupenMin_;
+  std::vector<TAnchor> anchors_;
+};
 
 // A row that holds points is fitted to 0..Depth: its ends are carried to 0 and Depth with their
 // values and the points beyond are dropped.
@@ -344,6 +388,8 @@ void TDud2Faze::PrepareOutput() {
   VnitrStab->PodrobneVystup = velt::report::NewMemVystup();
   VnitrStab->PodrobneVystup->SetTitle(OutText(46).c_str());
   VnitrStab->PodrobneVystup->SetKind(36);
+  // The print checks every stage, those no mode showed too; the report is all it keeps.
+  const TKeptInternalStability kept(*this);
   ComputeInternalStability(nullptr, VnitrStab->PodrobneVystup.Get());
 }
 

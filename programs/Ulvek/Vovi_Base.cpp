@@ -295,26 +295,42 @@ void TVoviFaze::PrepareOutput() {
   document->CheckData(text);
   if (!text.empty()) return;
   const std::string job = document->JobName;
+  // The reports are computed on a copy of the job. A print computes every record, those no frame
+  // showed too (the fictitious wall of each verification, a slip-surface search, a facing strip's
+  // analysis), and none of that may stay in the job: a look changes nothing the user saves. The
+  // copy's reading of its print settings leaves the shared ones as they are.
+  std::unique_ptr<TVeltObject> copy;
+  {
+    velt::TPrintSettingsGuard printSettings;
+    copy = document->Clone(0);
+  }
+  auto* scratch = dynamic_cast<TVoviBase*>(copy.get());
+  if (!scratch || !scratch->GetVoviFazeList().ValidIndex(GetFazeIndex()))
+    velt::RaiseInternalError(kUnit, 9, "the copy of the job has no such stage");
+  TVoviFaze& stage = *scratch->GetVoviFazeList().GetVoviFaze(GetFazeIndex());
+  // A strip whose analysis holds prints the results its frame shows, which the copy holds too.
+  for (std::int32_t k = Dimenzace->GetBaseIndex(); k <= Dimenzace->GetLastIndex(); ++k)
+    stage.GetDimenzace().GetDimenzace(k)->Spocteno = Dimenzace->GetDimenzace(k)->Spocteno;
   TTLPosouzeniList& checks = GetPosouzeni();
   for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
     TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
     record.Vystup = velt::tl::NewRecordOutput(Format(OutText(3), i), 8, velt::JobTitle(Format(OutText(4), i), job));
-    ComputeEarthPressure(i, nullptr, record.Vystup.Get());
+    stage.ComputeEarthPressure(i, nullptr, record.Vystup.Get());
   }
   for (std::int32_t j = 1; j <= VnitrStab->GetCount(); ++j) {
     TVoviVnitrStab& record = *VnitrStab->GetVnitrStab(VnitrStab->GetBaseIndex() + j - 1);
     const std::int32_t kind = std::clamp(record.TypVypoctu, 0, 2);
     record.Vystup = velt::tl::NewRecordOutput(OutText(5 + kind), 11 + kind, velt::JobTitle(OutText(8 + kind), job));
-    ComputeInternalStability(j, nullptr, record.Vystup.Get());
+    stage.ComputeInternalStability(j, nullptr, record.Vystup.Get());
   }
   const TVoviList& nails = document->GetHrebiky();
   for (std::int32_t k = 1; k <= Dimenzace->GetCount(); ++k) {
     TVoviDimenzace& record = *Dimenzace->GetDimenzace(Dimenzace->GetBaseIndex() + k - 1);
-    record.HrebikCislo = std::clamp(record.HrebikCislo, 1, std::max(1, nails.GetCount()));
-    const double head = nails.GetCount() > 0 ? nails.GetVovi(nails.GetBaseIndex() + record.HrebikCislo - 1)->Hlava.Y : 0;
+    const std::int32_t row = std::clamp(record.HrebikCislo, 1, std::max(1, nails.GetCount()));
+    const double head = nails.GetCount() > 0 ? nails.GetVovi(nails.GetBaseIndex() + row - 1)->Hlava.Y : 0;
     const std::int32_t title = record.SvislaVyztuz ? 11 : 12, heading = record.SvislaVyztuz ? 13 : 14;
     record.Vystup = velt::tl::NewRecordOutput(Format(OutText(title), head), 9, velt::JobTitle(Format(OutText(heading), head), job));
-    ComputeFacing(k, nullptr, record.Vystup.Get());
+    stage.ComputeFacing(k, nullptr, record.Vystup.Get());
   }
 }
 

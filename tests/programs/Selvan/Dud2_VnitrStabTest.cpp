@@ -32,13 +32,12 @@ struct OneAnchor : Document {
 
 constexpr double kDeg = std::numbers::pi / 180;
 
-TEST(Dud2VnitrStab, OneLayerOneAnchorBlockByHand) {
-  selvantest::CzechTexts texts;
-  OneAnchor d;
-  const std::vector<std::uint8_t> settings = selvantest::Written(d.doc.GetNastaveni());
-  d.stage().ComputeInternalStability(nullptr, nullptr);
-  EXPECT_EQ(selvantest::Written(d.doc.GetNastaveni()), settings);
-
+// The one-anchor block by hand: the wall's resultant E, the fictitious wall's E1, the block's
+// weight G, the angle D = phi - theta of its slip line and the largest force it carries.
+struct TBlockByHand {
+  double E, E1, G, D, Force;
+};
+TBlockByHand BlockByHand() {
   const double H = 10, gamma = 18, Ka = 1.0 / 3;
   const double x = 12 * std::cos(15 * kDeg), z = 2 + 12 * std::sin(15 * kDeg);
   // On the wall the Rankine resultant (no wall friction, horizontal); on the fictitious wall,
@@ -49,15 +48,27 @@ TEST(Dud2VnitrStab, OneLayerOneAnchorBlockByHand) {
   const double K1 = std::pow(std::cos(phi), 2) /
                     (std::cos(phi) * std::pow(1 + std::sqrt(std::sin(2 * phi) * std::sin(phi) / std::cos(phi)), 2));
   const double E1 = gamma * z * z * K1 / 2;
+  // The block: a trapezoid 10 m high at the wall and z above the root.
+  const double G = gamma * x * (H + z) / 2;
+  const double theta = std::atan((H - z) / x), D = 30 * kDeg - theta;
+  const double force = 2 * (G * std::sin(D) + E * std::cos(D) - E1 * std::cos(phi + D)) / std::cos(15 * kDeg - D);
+  return {E, E1, G, D, force};
+}
+
+TEST(Dud2VnitrStab, OneLayerOneAnchorBlockByHand) {
+  selvantest::CzechTexts texts;
+  OneAnchor d;
+  const std::vector<std::uint8_t> settings = selvantest::Written(d.doc.GetNastaveni());
+  d.stage().ComputeInternalStability(nullptr, nullptr);
+  EXPECT_EQ(selvantest::Written(d.doc.GetNastaveni()), settings);
+
+  const auto [E, E1, G, D, force] = BlockByHand();
+  const double phi = 30 * kDeg;
   EXPECT_NEAR(d.anchor->Vysledky2[0], E, 1e-6 * E);
   EXPECT_NEAR(d.anchor->Vysledky2[1], 0.0, 1e-6);
   // The engine finds the Coulomb wedge by its own search: 2e-5 of the value.
   EXPECT_NEAR(d.anchor->Vysledky2[2], E1 * std::cos(phi), 2e-5 * E1);
   EXPECT_NEAR(d.anchor->Vysledky2[3], E1 * std::sin(phi), 2e-5 * E1);
-  // The block: a trapezoid 10 m high at the wall and z above the root.
-  const double G = gamma * x * (H + z) / 2;
-  const double theta = std::atan((H - z) / x), D = 30 * kDeg - theta;
-  const double force = 2 * (G * std::sin(D) + E * std::cos(D) - E1 * std::cos(phi + D)) / std::cos(15 * kDeg - D);
   EXPECT_NEAR(d.anchor->Vysledky2[4], force, 2e-5 * force);
   // With the engine's own resultants the force formula holds to 1e-6.
   {
@@ -79,6 +90,25 @@ TEST(Dud2VnitrStab, OneLayerOneAnchorBlockByHand) {
   EXPECT_EQ(lines[0], "Zemní bloky kotev");
   EXPECT_EQ(lines[3], "1  |" + velt::FloatToFixedStr(3, 2, E) + "|" + velt::FloatToFixedStr(3, 2, E1) + "|" +
                           velt::FloatToFixedStr(3, 2, G) + "|   ");
+}
+
+// A print checks every stage, those no mode showed too, for its report alone: the job keeps the
+// anchors' results and the record it held.
+TEST(Dud2VnitrStab, APrintChecksAStageForItsReportAndKeepsNothingInTheJob) {
+  selvantest::CzechTexts texts;
+  OneAnchor d;
+  const std::vector<std::uint8_t> before = selvantest::Written(d.doc);
+  d.doc.PrepareOutput();
+  std::optional<std::string> most;
+  for (const tltest::ReportTable& t : tltest::Tables(d.stage().GetVnitrStab().PodrobneVystup.Get()))
+    if (t.heading == "Síly v kotvách") most = t.Under({"Max. síla", "[kN]"}, 0);
+  ASSERT_TRUE(most);
+  const double force = BlockByHand().Force;
+  EXPECT_NEAR(std::stod(*most), force, 0.005 + 2e-5 * force);
+  d.doc.FinishOutputFazes();
+  EXPECT_EQ(d.anchor->Vysledky2[4], 0.0);
+  EXPECT_FALSE(d.anchor->GetFlag());
+  EXPECT_EQ(selvantest::Written(d.doc), before);
 }
 
 TEST(Dud2VnitrStab, ADegreeOfExactlyOneAndAHalf) {

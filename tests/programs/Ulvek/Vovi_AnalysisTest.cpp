@@ -506,6 +506,29 @@ TEST(NailedBlock, ReportPreparationFillsEveryRecord) {
   EXPECT_FALSE(stage.GetDimenzace().GetDimenzace(1)->Vystup);
 }
 
+// A text output computes the records no frame computed, a verification, a slip-surface search and
+// a facing strip, for its reports alone: the job keeps what it held. The strip is the hinged beam
+// of VerticalStripIsTheHingedBeamOnTheNailHeads, whose largest |M| = 11 stands at 3 m.
+TEST(NailedBlock, AReportComputesEveryRecordAndKeepsNothingInTheJob) {
+  ulvektest::Document d;
+  d.SetFace({{0.0, 0.0}, {4.0, 0.0}});
+  d.SetRows({{1.0, 1.5}, {2.0, 2.5}, {3.0, 3.5}}, 3.0, 10.0);
+  d.AddVerification();
+  d.AddInternal(TVoviVnitrStab::kRovinna).Optimalizace = true;
+  d.AddFacing(true).GetRezy().Add(new TVoviRez);
+  const std::vector<std::uint8_t> before = Written(d.doc);
+  d.doc.PrepareOutput();
+  TVoviFaze& stage = d.stage();
+  const auto search = tltest::Lines(stage.GetVnitrStab().GetVnitrStab(1)->Vystup.Get());
+  EXPECT_NE(std::find(search.begin(), search.end(), "Nejnepříznivější smyková plocha"), search.end());
+  const auto facing = tltest::Lines(stage.GetDimenzace().GetDimenzace(1)->Vystup.Get());
+  EXPECT_NE(std::find(facing.begin(), facing.end(), "Řez v místě  3.00 m (maximální moment)"), facing.end());
+  d.doc.FinishOutputFazes();
+  EXPECT_FALSE(stage.GetVnitrStab().GetVnitrStab(1)->Optimalizovano);
+  EXPECT_EQ(stage.GetDimenzace().GetDimenzace(1)->GetRezy().GetRez(1)->Md, TVoviRez().Md);
+  EXPECT_EQ(Written(d.doc), before);
+}
+
 }  // namespace
 
 namespace {
