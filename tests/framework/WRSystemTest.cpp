@@ -219,6 +219,37 @@ TEST_F(WRSystemTest, InsertDeleteExchange) {
   EXPECT_EQ(c.IndexOf(found), 1);
 }
 
+// A copy stands in an item's place while a computation works through the collection: the item
+// is neither freed nor changed, and comes back in its place; the copy goes with the stand-in.
+TEST_F(WRSystemTest, AStandInCopyTakesAnItemsPlaceAndGivesItBack) {
+  TCounted::alive = 0;
+  TWRCollection c;
+  c.SetBaseIndex(1);
+  for (std::int32_t v = 1; v <= 3; ++v) {
+    auto item = std::make_unique<TCounted>();
+    item->Value = v;
+    c.Add(std::move(item));
+  }
+  TVeltObject* second = c.GetItem(2);
+  {
+    auto copy = std::make_unique<TCounted>();
+    copy->Value = 2;
+    const TItemStandIn standIn(c, 2, std::move(copy));
+    EXPECT_EQ(TCounted::alive, 4);
+    EXPECT_EQ(c.GetItem(2), &standIn.Copy());
+    static_cast<TIntItem*>(c.GetItem(2))->Value = 20;
+    EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 20, 3}));
+  }
+  EXPECT_EQ(c.GetItem(2), second);
+  EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(TCounted::alive, 3);
+  ExpectWRSystemError([&] { TItemStandIn outside(c, 4, std::make_unique<TCounted>()); }, 33,
+                      "ExchangeItem - AIndex out of range");
+  EXPECT_EQ(TCounted::alive, 3);
+  c.Clear();
+  EXPECT_EQ(TCounted::alive, 0);
+}
+
 TEST_F(WRSystemTest, StoredFormAndReadBack) {
   TWRCollection c;
   c.SetBaseIndex(1);

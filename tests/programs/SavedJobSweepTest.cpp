@@ -100,8 +100,8 @@ struct TPendingLooks {
 };
 const TPendingLooks* LooksComputeIntoTheJob(const std::string& Launcher) {
   static const TPendingLooks pending[] = {{"Garnek", false}, {"Kelmor", true}, {"Selvan", true},
-                                          {"Tormel", true}, {"Ulvek", true},  {"Yselt", true},
-                                          {"Zarvok", true}, {"Pelvar", false}, {"Rudok", false}};
+                                          {"Tormel", true},  {"Ulvek", true},  {"Pelvar", false},
+                                          {"Rudok", false}};
   for (const TPendingLooks& p : pending)
     if (Launcher == p.Launcher) return &p;
   return nullptr;
