@@ -196,6 +196,19 @@ void TWRCollection::Exchange(std::int32_t I1, std::int32_t I2) {
   std::swap(FItems[Position(I1)], FItems[Position(I2)]);
 }
 
+TVeltObject* TWRCollection::ExchangeItem(std::int32_t I, TVeltObject* Item) {
+  if (!ValidIndex(I)) Fail(33, "ExchangeItem - AIndex out of range");
+  std::swap(FItems[Position(I)], Item);
+  return Item;
+}
+
+TItemStandIn::TItemStandIn(TWRCollection& List, std::int32_t I, std::unique_ptr<TVeltObject> Copy)
+    : List_(List), I_(I), Item_(nullptr), Copy_(std::move(Copy)) {
+  Item_ = List_.ExchangeItem(I_, Copy_.get());
+}
+
+TItemStandIn::~TItemStandIn() { List_.ExchangeItem(I_, Item_); }
+
 std::int32_t TWRCollection::IndexOf(const TVeltObject* Item) const {
   if (!Item) return -1;
   for (std::int32_t p = 0; p < FCount; ++p)

@@ -113,6 +113,9 @@ class TWRCollection : public TVeltObject, public IWRCollectionAccess {
   virtual void AtClear(std::int32_t I);
   void Delete(TVeltObject* Item);
   void Exchange(std::int32_t I1, std::int32_t I2);
+  // Puts Item at I and answers the item that stood there, which is not freed: the caller takes
+  // it over (and, for an owning collection, hands Item's ownership to the collection).
+  TVeltObject* ExchangeItem(std::int32_t I, TVeltObject* Item);
   std::int32_t IndexOf(const TVeltObject* Item) const override;
   TVeltObject* ItemOrNil(std::int32_t I) const override;
   bool ValidIndex(std::int32_t I) const override { return I >= FBaseIndex && I <= GetLastIndex(); }
@@ -148,6 +151,27 @@ class TWRCollection : public TVeltObject, public IWRCollectionAccess {
   std::int32_t Position(std::int32_t I) const { return I - FBaseIndex; }
   // Room for one more item: the capacity grows only when the items fill it.
   void MakeRoom();
+};
+
+// While it lives, Copy stands at I of an owning collection in the place of the item there, which
+// is neither freed nor touched; when it ends the item comes back and the copy is freed. A
+// computation that finds its record through the collection then works on the copy and leaves the
+// record as it was (what a text output computes for itself stays out of the job). The collection
+// keeps its items in place meanwhile (nothing is added, deleted or sorted). Main thread.
+class TItemStandIn {
+ public:
+  TItemStandIn(TWRCollection& List, std::int32_t I, std::unique_ptr<TVeltObject> Copy);
+  ~TItemStandIn();
+  TItemStandIn(const TItemStandIn&) = delete;
+  TItemStandIn& operator=(const TItemStandIn&) = delete;
+
+  TVeltObject& Copy() const { return *Copy_; }
+
+ private:
+  TWRCollection& List_;
+  std::int32_t I_;
+  TVeltObject* Item_;
+  std::unique_ptr<TVeltObject> Copy_;
 };
 
 // A new owning collection, and a new referring one.

@@ -331,6 +331,11 @@ std::unique_ptr<TTLKonstrukce> TTLFaze::SwapKonstrukce(std::unique_ptr<TTLKonstr
   return Other;
 }
 
+std::unique_ptr<TTLSpoctenaSilaList> TTLFaze::SwapSpocteneSily(std::unique_ptr<TTLSpoctenaSilaList> Other) {
+  std::swap(SpocteneSily, Other);
+  return Other;
+}
+
 // ---- Stage list --------------------------------------------------------------------------------
 
 TVeltObject* TTLFazeList::ReadItem(TStream& Stream, std::int32_t Context) {

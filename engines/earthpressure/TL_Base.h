@@ -162,6 +162,7 @@ class TTLFaze : public TQLFaze1D {
   std::unique_ptr<TTLRiruz> SwapRiruz(std::unique_ptr<TTLRiruz> Other);
   std::unique_ptr<TTLVoda> SwapVoda(std::unique_ptr<TTLVoda> Other);
   std::unique_ptr<TTLKonstrukce> SwapKonstrukce(std::unique_ptr<TTLKonstrukce> Other);
+  std::unique_ptr<TTLSpoctenaSilaList> SwapSpocteneSily(std::unique_ptr<TTLSpoctenaSilaList> Other);
 
  private:
   void FreeStabTasks();

@@ -107,16 +107,21 @@ void TTLWallFaze::PrepareOutput() {
   if (!text.empty()) return;
   const TQLBase* document = TQLFaze::GetBase();
   const std::string job = document ? document->JobName : std::string();
+  if (!ForcesBeforeOutput) ForcesBeforeOutput = SwapSpocteneSily(GetSpocteneSily().CloneList());
   TTLPosouzeniList& checks = GetVerificationList();
   for (std::int32_t i = 1; i <= checks.GetCount(); ++i) {
-    TTLPosouzeni& record = *checks.GetPosouzeni(checks.GetBaseIndex() + i - 1);
+    const std::int32_t at = checks.GetBaseIndex() + i - 1;
+    TTLPosouzeni& record = *checks.GetPosouzeni(at);
     record.Vystup = velt::tl::NewRecordOutput(FormatNumber(StageText(3), i), 8, FormatNumber(velt::JobTitle(StageText(4), job), i));
+    const TItemStandIn copy(checks, at, record.CloneRecord());
     ComputeEarthPressure(i, record.Vystup.Get());
   }
   TTLDimenzaceList& designs = GetDesignList();
   for (std::int32_t j = 1; j <= designs.GetCount(); ++j) {
-    TTLDimenzace& record = *designs.GetRecord(designs.GetBaseIndex() + j - 1);
+    const std::int32_t at = designs.GetBaseIndex() + j - 1;
+    TTLDimenzace& record = *designs.GetRecord(at);
     record.Vystup = velt::tl::NewRecordOutput(FormatNumber(StageText(5), j), 9, FormatNumber(StageText(6) + job + ")", j));
+    const TItemStandIn copy(designs, at, record.Clone(0));
     CheckSection(j, nullptr, record.Vystup.Get());
   }
 }
@@ -129,6 +134,7 @@ void TTLWallFaze::PrepareOutput2() {
 void TTLWallFaze::FinishOutput() {
   GetVerificationList().TakeOutputs();
   GetDesignList().TakeOutputs();
+  if (ForcesBeforeOutput) SwapSpocteneSily(std::move(ForcesBeforeOutput));
 }
 
 velt::com::HRESULT TTLWallFaze::QueryInterface(const velt::com::IID& iid, void** object) {

@@ -54,7 +54,9 @@ class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::I
 
   // A text output: every verification and design record gets a report of its own, titled and
   // headed with the program's texts 3 to 6 (nothing when the input check fails); their check
-  // marks are applied, then taken back.
+  // marks are applied, then taken back. What the output computes stays out of the job: each
+  // record is computed on a copy standing in its place, and the stage's computed forces on a copy
+  // the output keeps until it finishes, when the forces the stage held come back.
   void PrepareOutput() override;
   void PrepareOutput2() override;
   void FinishOutput() override;
@@ -86,6 +88,11 @@ class TTLWallFaze : public TTLFaze, public TQLReportItem, public velt::report::I
   // The design contact stress under the base of a verification with these coefficients and no
   // output (a record of its own, freed afterwards).
   double ContactStress(const TFloatList& Coefficients);
+
+ private:
+  // The computed forces the stage held before a text output, while the output computes on a copy
+  // (nil outside one).
+  std::unique_ptr<TTLSpoctenaSilaList> ForcesBeforeOutput;
 };
 
 // A wall program's document.

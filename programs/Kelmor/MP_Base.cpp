@@ -13,7 +13,6 @@
 #include "QL_Vystup_Supp.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
-#include "WRStandIn.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
@@ -183,7 +182,8 @@ void TMPFaze::PrepareOutput() {
     c.Vystup = NewCaseOutput(FormatNumber(OutText(3), i));
     // The report computes every case for itself, shown in its frame or not, on a stand-in: the
     // results a case stores with the job stay those its frame computed.
-    velt::WithStandIn(*Prurezy, i, 0, [&] { VypocetPrurez(i, nullptr, c.Vystup.Get()); });
+    const TItemStandIn copy(*Prurezy, i, c.Clone(0));
+    VypocetPrurez(i, nullptr, c.Vystup.Get());
   }
   for (std::int32_t i = Koreny->GetBaseIndex(); i <= Koreny->GetLastIndex(); ++i) {
     TMPVypKoren& c = *Koreny->GetKoren(i);

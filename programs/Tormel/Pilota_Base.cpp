@@ -11,7 +11,6 @@
 #include "QL_Vrstva_1D.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
-#include "WRStandIn.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
 
@@ -198,8 +197,8 @@ void TPilotaFaze::PrepareOutput() {
     record.Vystup->SetKind(8);
     WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(6), i), job));
     velt::com::OleCheck(record.Vystup->WriteLine(""));
-    velt::WithStandIn(*SvislaUnos, SvislaUnos->GetBaseIndex() + i - 1, 0,
-                      [&] { ComputeSvislaUnos(i, nullptr, record.Vystup.Get()); });
+    const TItemStandIn copy(*SvislaUnos, SvislaUnos->GetBaseIndex() + i - 1, record.Clone(0));
+    ComputeSvislaUnos(i, nullptr, record.Vystup.Get());
   }
   for (std::int32_t i = 1; i <= VodorUnos->GetCount(); ++i) {
     TPilotaVypocet& record = *VodorUnos->At(i - 1);
@@ -208,8 +207,8 @@ void TPilotaFaze::PrepareOutput() {
     record.Vystup->SetKind(8);
     WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(8), i), job));
     velt::com::OleCheck(record.Vystup->WriteLine(""));
-    velt::WithStandIn(*VodorUnos, VodorUnos->GetBaseIndex() + i - 1, 0,
-                      [&] { ComputeVodorUnos(i, nullptr, record.Vystup.Get()); });
+    const TItemStandIn copy(*VodorUnos, VodorUnos->GetBaseIndex() + i - 1, record.Clone(0));
+    ComputeVodorUnos(i, nullptr, record.Vystup.Get());
   }
   for (std::int32_t i = 1; i <= MKPSvislaUnos->GetCount(); ++i) {
     TPilotaVypocet& record = *MKPSvislaUnos->At(i - 1);
@@ -218,8 +217,8 @@ void TPilotaFaze::PrepareOutput() {
     record.Vystup->SetKind(8);
     WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(206), i), job));
     velt::com::OleCheck(record.Vystup->WriteLine(""));
-    velt::WithStandIn(*MKPSvislaUnos, MKPSvislaUnos->GetBaseIndex() + i - 1, 0,
-                      [&] { ComputeSvislaUnosMKP(i, nullptr, record.Vystup.Get()); });
+    const TItemStandIn copy(*MKPSvislaUnos, MKPSvislaUnos->GetBaseIndex() + i - 1, record.Clone(0));
+    ComputeSvislaUnosMKP(i, nullptr, record.Vystup.Get());
   }
 }
 

@@ -151,14 +151,18 @@ void TVudidFaze::PrepareOutput() {
   std::string text;
   document->CheckData(text);
   if (!text.empty()) return;
-  // Every record of a list computed into its own memory report, titled with its number.
+  // Every record of a list computed into its own memory report, titled with its number. The
+  // record is computed on a copy standing in its place: the results of records no mode showed
+  // stay out of the job.
   auto run = [&](TVudidZaznamList& List, std::int32_t Title, std::int32_t Heading, auto Compute) {
     for (std::int32_t i = 1; i <= List.GetCount(); ++i) {
-      TVudidZaznam& record = *List.GetZaznam(List.GetBaseIndex() + i - 1);
+      const std::int32_t at = List.GetBaseIndex() + i - 1;
+      TVudidZaznam& record = *List.GetZaznam(at);
       record.Vystup = velt::report::NewMemVystup();
       record.Vystup->SetTitle(FormatNumber(OutText(Title), i).c_str());
       record.Vystup->SetKind(8);
       WriteOutputTitle(record.Vystup.Get(), velt::JobTitle(FormatNumber(OutText(Heading), i), document->JobName));
+      const TItemStandIn copy(List, at, record.Clone(0));
       (this->*Compute)(i, nullptr, record.Vystup.Get());
     }
   };

@@ -1,7 +1,6 @@
 #include "WRSystem.h"
 
 #include "ByteFixture.h"
-#include "WRStandIn.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +219,48 @@ TEST_F(WRSystemTest, InsertDeleteExchange) {
   EXPECT_EQ(c.IndexOf(found), 1);
 }
 
+// A copy stands in an item's place while a computation works through the collection: the item
+// is neither freed nor changed, and comes back in its place; the copy goes with the stand-in.
+TEST_F(WRSystemTest, AStandInCopyTakesAnItemsPlaceAndGivesItBack) {
+  TCounted::alive = 0;
+  TWRCollection c;
+  c.SetBaseIndex(1);
+  for (std::int32_t v = 1; v <= 3; ++v) {
+    auto item = std::make_unique<TCounted>();
+    item->Value = v;
+    c.Add(std::move(item));
+  }
+  TVeltObject* second = c.GetItem(2);
+  {
+    auto copy = std::make_unique<TCounted>();
+    copy->Value = 2;
+    const TItemStandIn standIn(c, 2, std::move(copy));
+    EXPECT_EQ(TCounted::alive, 4);
+    EXPECT_EQ(c.GetItem(2), &standIn.Copy());
+    static_cast<TIntItem*>(c.GetItem(2))->Value = 20;
+    EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 20, 3}));
+  }
+  EXPECT_EQ(c.GetItem(2), second);
+  EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(TCounted::alive, 3);
+  // A computation that throws on the copy leaves the item in its place as it was.
+  EXPECT_THROW(
+      {
+        const TItemStandIn standIn(c, 2, std::make_unique<TCounted>());
+        static_cast<TIntItem*>(c.GetItem(2))->Value = 20;
+        throw EVeltException("stopped");
+      },
+      EVeltException);
+  EXPECT_EQ(c.GetItem(2), second);
+  EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_EQ(TCounted::alive, 3);
+  ExpectWRSystemError([&] { TItemStandIn outside(c, 4, std::make_unique<TCounted>()); }, 33,
+                      "ExchangeItem - AIndex out of range");
+  EXPECT_EQ(TCounted::alive, 3);
+  c.Clear();
+  EXPECT_EQ(TCounted::alive, 0);
+}
+
 TEST_F(WRSystemTest, StoredFormAndReadBack) {
   TWRCollection c;
   c.SetBaseIndex(1);
@@ -360,30 +401,6 @@ TEST_F(WRSystemTest, CloneCopiesDeeplyAndKeepsTheSetting) {
 
 // What Use changes in the item it finds goes with the stand-in; the item is back in its place as
 // it was, after a throw too, and the list's ownership is as before.
-TEST_F(WRSystemTest, AStandInTakesWhatIsComputedIntoTheItemAndTheItemComesBackAsItWas) {
-  TWRCollection c;
-  c.SetBaseIndex(1);
-  for (int v : {1, 2, 3}) c.Add(std::make_unique<TIntItem>(v));
-  TVeltObject* second = c.GetItem(2);
-  const auto change = [&] {
-    ASSERT_NE(c.GetItem(2), second);
-    EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 2, 3}));
-    static_cast<TIntItem*>(c.GetItem(2))->Value = 20;
-  };
-  velt::WithStandIn(c, 2, 0, change);
-  EXPECT_EQ(c.GetItem(2), second);
-  EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 2, 3}));
-  EXPECT_THROW(velt::WithStandIn(c, 2, 0,
-                                 [&] {
-                                   change();
-                                   throw EVeltException("stopped");
-                                 }),
-               EVeltException);
-  EXPECT_EQ(c.GetItem(2), second);
-  EXPECT_EQ(Values(c), (std::vector<std::int32_t>{1, 2, 3}));
-  EXPECT_EQ(c.GetDispMode(), dmiDispItem);
-}
-
 TEST_F(WRSystemTest, DiffersAndAssign) {
   TWRCollection a, b;
   for (int v : {1, 2, 3}) {

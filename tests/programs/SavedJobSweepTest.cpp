@@ -99,8 +99,7 @@ struct TPendingLooks {
   bool Marked;
 };
 const TPendingLooks* LooksComputeIntoTheJob(const std::string& Launcher) {
-  static const TPendingLooks pending[] = {{"Garnek", false}, {"Yselt", true}, {"Zarvok", true}, {"Pelvar", false},
-                                          {"Rudok", false}};
+  static const TPendingLooks pending[] = {{"Garnek", false}, {"Pelvar", false}, {"Rudok", false}};
   for (const TPendingLooks& p : pending)
     if (Launcher == p.Launcher) return &p;
   return nullptr;

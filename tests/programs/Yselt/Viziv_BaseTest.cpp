@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -419,6 +420,65 @@ TEST(VizivVerify, ReportPreparationWritesOneBlockPerRecord) {
   velt::com::IUnknown* steps = reinterpret_cast<velt::com::IUnknown*>(1);
   stage.GetItem(5, &steps);
   EXPECT_EQ(steps, nullptr);
+}
+
+// A text output verifies and designs every record, in every construction state, but what it
+// computes for itself stays out of the job: the verification mode verified the first record
+// only, and the job saves to the bytes it had before the output, the stage's forces too. A tick
+// the user takes off in the report is kept, and the next output leaves that part out.
+TEST(VizivVerify, ATextOutputLeavesTheJobAsTheModesLeftIt) {
+  Document d;
+  d.HandStaticsShape();
+  for (std::int32_t state = 0; state <= 2; ++state) {
+    d.AddVerification(state);
+    d.AddDesign(TVizivDimenzace::kDrik, state);
+  }
+  TVizivFaze& stage = d.stage();
+  stage.Verify(1, nullptr, nullptr);
+  const std::vector<std::uint8_t> before = Written(d.doc);
+  ASSERT_EQ(stage.GetSpocteneSily().GetCount(), 2);  // the construction state's weight and pressure
+  auto print = [&](const std::function<void()>& Shown) {
+    d.doc.PrepareOutput();
+    d.doc.PrepareOutputFazes();
+    Shown();
+    d.doc.FinishOutputFazes();
+  };
+  std::string service;
+  print([&] {
+    const TVizivPosouzeni& last = *stage.GetVizivPosouzeni().GetRecord(3);
+    service = yselttest::Text(last.Vystup.Get());
+  });
+  EXPECT_NE(service.find("Provozní stav - s nahodilým zatížením mostu"), std::string::npos);
+  EXPECT_EQ(Written(d.doc), before);
+  EXPECT_EQ(stage.GetSpocteneSily().GetCount(), 2);
+
+  // The first part of the last record's report unticked in the report.
+  auto firstPart = [&] {
+    velt::com::ComPtr<velt::report::IReportChildren> children;
+    stage.GetVizivPosouzeni().GetRecord(3)->Vystup->QueryInterface(velt::report::IReportChildren::iid(),
+                                                                      children.PutVoid());
+    velt::com::ComPtr<velt::report::IReportItem> part;
+    std::int32_t count = 0;
+    if (children && children->GetCount(&count) == velt::com::S_OK && count > 0) {
+      velt::com::ComPtr<velt::com::IUnknown> child;
+      children->GetItem(0, child.Put());
+      if (child) part = child.As<velt::report::IReportItem>();
+    }
+    return part;
+  };
+  print([&] {
+    auto part = firstPart();
+    ASSERT_TRUE(part);
+    part->SetPrinted(0);
+  });
+  EXPECT_NE(Written(d.doc), before);
+  print([&] {
+    auto part = firstPart();
+    ASSERT_TRUE(part);
+    std::int16_t printed = 1;
+    part->GetPrinted(&printed);
+    EXPECT_EQ(printed, 0);
+  });
 }
 
 // A rectangular wing s wide down to the heel (8.5 m): every strip is s long, so the strips'

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -328,6 +329,28 @@ TEST(VypocetDimenzace, TheVerdictIsTheAreaLinesCheck) {
   EXPECT_TRUE(q.Prevyztuzeno_x);
   EXPECT_FALSE(q.ok_x);
   EXPECT_EQ(q.util_x, 1000);
+}
+
+// A text output designs every record, but what it computes for itself stays out of the job: the
+// design mode designed the first record, the second still holds what an older design stored, and
+// the job saves to the bytes it had before the output. The output's report of the second record
+// is its design now: four bars of 16 mm, 804.25 mm2 over 2 m x 0.8 m, are 0.050 % against the
+// minimum 0.08 %.
+TEST(VypocetDimenzace, ATextOutputLeavesTheResultsOfRecordsNoModeShowed) {
+  Footing f(2, 0.4, 0.8);
+  f.AddLoad(100);
+  f.AddDesign();
+  TVudid_Dimenzace& older = f.AddDesign();
+  f.stage().VypocetDimenzace(1, nullptr, nullptr);
+  older.Areq_x = older.Areq_y = 431.26;
+  const std::vector<std::uint8_t> before = zarvoktest::Written(f.doc);
+  f.doc.PrepareOutput();
+  const std::string report = zarvoktest::Text(older.Vystup.Get());
+  f.doc.PrepareOutputFazes();
+  f.doc.FinishOutputFazes();
+  EXPECT_EQ(zarvoktest::Written(f.doc), before);
+  EXPECT_EQ(older.Areq_y, 431.26);
+  EXPECT_NE(report.find("0.050 % < 0.080 %"), std::string::npos) << report;
 }
 
 TEST(TVudid_Dimenzace, AVersionZeroRecordGetsTwiceTheConcreteResistance) {
