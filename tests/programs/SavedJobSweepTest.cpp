@@ -91,15 +91,13 @@ std::string Difference(const std::string& Before, const std::string& After, cons
 // Programs whose looks still compute results the modes leave uncomputed (records no frame showed,
 // results of every stage) and keep them in the job: their first look may change the job, but only
 // with the caption's mark of a change, which the windows that write their own job (the plate and
-// the terrain program) do not set yet. The settlement program's looks store a view its drawing
-// settings did not hold, when the window's deferred fit comes, which may be after the look: its
-// mark is not required either. Reported, not required, until then.
+// the terrain program) do not set yet. Reported, not required, until then.
 struct TPendingLooks {
   const char* Launcher;
   bool Marked;
 };
 const TPendingLooks* LooksComputeIntoTheJob(const std::string& Launcher) {
-  static const TPendingLooks pending[] = {{"Garnek", false}, {"Kelmor", true}, {"Selvan", true},
+  static const TPendingLooks pending[] = {{"Kelmor", true}, {"Selvan", true},
                                           {"Tormel", true}, {"Ulvek", true},  {"Yselt", true},
                                           {"Zarvok", true}, {"Pelvar", false}, {"Rudok", false}};
   for (const TPendingLooks& p : pending)

@@ -95,8 +95,11 @@ TProgramWindowKind TForm_Main::WindowKind() {
 TForm_Main::TForm_Main(QWidget* Parent) : TSectionWindow(Parent) {
   RefreshedModes = {kModeNasep, kModeZarez, kModePritizeni, kModeVoda, kModeNastaveni, kModeVypocet};
   FirstStageModes = {kModeZeminy};
+  // The result drawing keeps the view the user zooms or moves to; the window's own fits (at start,
+  // after a job was read, following the model or the canvas's size) may come at any moment and
+  // are no part of the job.
   SchemaView->OnWorldChanged = [this](TCustomStaticSchemaView*, const TWorldUnitsSettings& Settings) {
-    if (CurrentMode() == kModeVypocet && !FApplyingView) StoreDrawingView(Settings);
+    if (CurrentMode() == kModeVypocet && !FApplyingView && !ViewChangedByWindow()) StoreDrawingView(Settings);
   };
   TFileSideHooks hooks = SectionDocumentHooks<TDeviruBase>(
       FDocument, [this](std::unique_ptr<TDeviruBase> Document) { SetDocument(std::move(Document)); },
@@ -258,6 +261,8 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   // mode's frame.
   if (!TW_Edit->isVisible() && isVisible()) TW_Edit->show();
   UpdateLayers();
+  // The result drawing shows the view stored with the job (none: the window's fit).
+  if (analysis && FDocument) SetDrawingView(FDocument->GetNastaveniKresby().Pohled);
 }
 
 void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
