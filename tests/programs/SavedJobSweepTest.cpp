@@ -90,8 +90,7 @@ std::string Difference(const std::string& Before, const std::string& After, cons
 
 // Programs whose looks still compute results the modes leave uncomputed (records no frame showed,
 // results of every stage) and keep them in the job: their first look may change the job, but only
-// with the caption's mark of a change, which the windows that write their own job (the plate and
-// the terrain program) do not set yet. Reported, not required, until then.
+// with the caption's mark of a change. Reported, not required, until then.
 struct TPendingLooks {
   const char* Launcher;
   bool Marked;
@@ -99,7 +98,7 @@ struct TPendingLooks {
 const TPendingLooks* LooksComputeIntoTheJob(const std::string& Launcher) {
   static const TPendingLooks pending[] = {{"Kelmor", true}, {"Selvan", true},
                                           {"Tormel", true}, {"Ulvek", true},  {"Yselt", true},
-                                          {"Zarvok", true}, {"Pelvar", false}, {"Rudok", false}};
+                                          {"Zarvok", true}, {"Pelvar", false}};
   for (const TPendingLooks& p : pending)
     if (Launcher == p.Launcher) return &p;
   return nullptr;
