@@ -98,7 +98,7 @@ struct TPendingLooks {
 const TPendingLooks* LooksComputeIntoTheJob(const std::string& Launcher) {
   static const TPendingLooks pending[] = {{"Kelmor", true}, {"Selvan", true},
                                           {"Tormel", true}, {"Ulvek", true},  {"Yselt", true},
-                                          {"Zarvok", true}, {"Pelvar", false}};
+                                          {"Zarvok", true}};
   for (const TPendingLooks& p : pending)
     if (Launcher == p.Launcher) return &p;
   return nullptr;
