@@ -98,6 +98,12 @@ struct Window {
     Form->TB_Faze_AddClick();
     return Doc().GetAktDeviruFaze();
   }
+  // The level ground with a strip load of 20 kPa over −20 .. 20 in a second stage, its analysis shown.
+  void StripAnalysed() {
+    Ground();
+    AddStrip(*AddStage(), -20, 40, 20);
+    Form->ModeClick(kModeVypocet);
+  }
   void Stage(std::int32_t Position) {
     Form->TB_FazeClick(Position);
     QApplication::processEvents();
@@ -429,9 +435,7 @@ TEST(DeviruMainWindow, TheResultDialogKeepsTheHighBytes) {
 TEST(DeviruMainWindow, TheStoredViewComesBackThroughTheSettings) {
   Window w;
   MessageLog log;
-  w.Ground();
-  AddStrip(*w.AddStage(), -20, 40, 20);
-  w.Form->ModeClick(kModeVypocet);
+  w.StripAnalysed();
   TDeviruNastaveniKresby& s = w.Doc().GetNastaveniKresby();
   const TWorldUnitsSettings now = w.Form->SchemaView->GetWorld()->GetSettings();
   s.Pohled.Int1 = now.AxisModeA;
@@ -461,9 +465,7 @@ TEST(DeviruMainWindow, TheStoredViewIsTheUsersNotTheWindowsFit) {
   QTemporaryDir dir;
   Window w;
   MessageLog log;
-  w.Ground();
-  AddStrip(*w.AddStage(), -20, 40, 20);
-  w.Form->ModeClick(kModeVypocet);
+  w.StripAnalysed();
   ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
   QApplication::processEvents();
   TWorld& world = *w.Form->SchemaView->GetWorld();
@@ -618,9 +620,7 @@ TEST(DeviruMainWindow, AQpoFileSavesReopensAndSavesAgainToTheSameBytes) {
   QTemporaryDir dir;
   Window w;
   MessageLog log;
-  w.Ground();
-  AddStrip(*w.AddStage(), -20, 40, 20);
-  w.Form->ModeClick(kModeVypocet);
+  w.StripAnalysed();
   const std::string first = dir.filePath(QStringLiteral("a.qpo")).toStdString();
   const std::string second = dir.filePath(QStringLiteral("b.qpo")).toStdString();
   std::string error;
@@ -954,9 +954,7 @@ std::vector<TextBoxWorld::Box> ResultTexts(TForm_Main& Form, double Zoom) {
 TEST(DeviruMainWindow, TheResultNumbersCoverNoneOfEachOtherAtAnyZoom) {
   Window w;
   MessageLog log;
-  w.Ground();
-  AddStrip(*w.AddStage(), -20, 40, 20);
-  w.Form->ModeClick(kModeVypocet);
+  w.StripAnalysed();
   ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
   w.Canvas();
   const TDeviruFaze& stage = *w.Doc().GetAktDeviruFaze();
