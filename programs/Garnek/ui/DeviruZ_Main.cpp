@@ -33,6 +33,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 
 namespace velt::deviru {
 
@@ -407,7 +409,10 @@ void TForm_Main::TiskUlozenychPohleduExecute() {
 void TForm_Main::SetDrawingView(const TBrenzoPohled& View) {
   if (FStoringView) return;
   const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
-  if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
+  // No view stored (zeros) or none that can be shown: the window's fit stays.
+  if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2 ||
+      !std::all_of(std::begin(View.Rect), std::end(View.Rect), [](double V) { return std::isfinite(V); }))
+    return;
   velt::ScopedFlag applyingGuard(FApplyingView);
   SchemaView->GetWorld()->FitWorldRect(rect, View.Int1, View.Int2, nullptr, nullptr);
   applyingGuard.Release();
