@@ -95,6 +95,7 @@ void TDesktopItem::Create(TDesktopFormClass FormClass, std::int32_t Tag, std::in
   form_ = nullptr;
   enabled_ = true;
   left_ = top_ = width_ = height_ = kBoundNotGiven;
+  layout_left_ = layout_top_ = layout_width_ = layout_height_ = kBoundNotGiven;
   window_state_ = 0;
   in_panel_ = false;
   QueryNoClose(no_close_);
@@ -112,10 +113,10 @@ void TDesktopItem::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t state = ReadInteger(Stream);
   in_panel_ = ReadBoolean(Stream);
   if (state < 0 || state > 2) throw EReadError("Chyba čtení: poškozený stav okna.");
-  left_ = place.X;
-  top_ = place.Y;
-  width_ = size.X;
-  height_ = size.Y;
+  layout_left_ = left_ = place.X;
+  layout_top_ = top_ = place.Y;
+  layout_width_ = width_ = size.X;
+  layout_height_ = height_ = size.Y;
   window_state_ = state;
   form_class_ = FindDesktopFormClass(class_name);
   desktop_ = nullptr;
@@ -131,8 +132,8 @@ void TDesktopItem::Store(TStream& Stream, std::int32_t Context) const {
   WriteInteger(Stream, tag_);
   WriteString(Stream, form_class_ ? form_class_->Name : "");
   WriteBoolean(Stream, enabled_);
-  WritePoint(Stream, TPoint{left_, top_});
-  WritePoint(Stream, TPoint{width_, height_});
+  WritePoint(Stream, TPoint{layout_left_, layout_top_});
+  WritePoint(Stream, TPoint{layout_width_, layout_height_});
   WriteInteger(Stream, window_state_);
   WriteBoolean(Stream, in_panel_);
 }
@@ -186,6 +187,7 @@ void TDesktopItem::SetBounds(std::int32_t L, std::int32_t T, std::int32_t W, std
   top_ = T;
   width_ = W;
   height_ = H;
+  if (!following_ && !(desktop_ && desktop_->stretching_)) TakeLayoutFromWindows();
   if (!form_ || updating_) return;
   if (desktop_ && desktop_->update_count_ > 0) {
     if (std::find(desktop_->pending_.begin(), desktop_->pending_.end(), this) == desktop_->pending_.end())
@@ -193,6 +195,16 @@ void TDesktopItem::SetBounds(std::int32_t L, std::int32_t T, std::int32_t W, std
   } else {
     PlaceWindow();
   }
+}
+
+void TDesktopItem::TakeLayoutFromWindows() {
+  const auto take = [](TDesktopItem& Item) {
+    Item.layout_left_ = Item.left_, Item.layout_top_ = Item.top_;
+    Item.layout_width_ = Item.width_, Item.layout_height_ = Item.height_;
+  };
+  take(*this);
+  if (desktop_)
+    for (TDesktopItem* item : desktop_->items_) take(*item);
 }
 
 void TDesktopItem::SetEdges(std::int32_t L, std::int32_t T, std::int32_t R, std::int32_t B) {
@@ -207,6 +219,7 @@ void TDesktopItem::PlaceWindow() {
   if (form_->isMaximized() || form_->isMinimized()) form_->showNormal();
   if (BoundsGiven()) form_->setGeometry(left_, top_, width_, height_);
   placingGuard.Release();
+  const velt::ScopedFlag followingGuard(following_);
   form_->UpdateItemFromWindow();
 }
 
@@ -278,8 +291,9 @@ void TDesktopItem::CreateForm() {
   if (no_close_) form->setWindowFlag(Qt::WindowCloseButtonHint, false);
   velt::ScopedFlag placingGuard(placing_);
   desktop_->MdiClient()->addSubWindow(form);
-  // Bounds never given leave the place and size to the client area.
-  if (BoundsGiven()) form->setGeometry(left_, top_, width_, height_);
+  // Bounds never given leave the place and size to the client area, and the layout takes them.
+  const bool placed = BoundsGiven();
+  if (placed) form->setGeometry(left_, top_, width_, height_);
   if (window_state_ == 2)
     form->showMaximized();
   else if (window_state_ == 1)
@@ -287,7 +301,11 @@ void TDesktopItem::CreateForm() {
   else
     form->show();
   placingGuard.Release();
-  form->UpdateItemFromWindow();
+  {
+    const velt::ScopedFlag followingGuard(following_);
+    if (!placed) following_ = false;
+    form->UpdateItemFromWindow();
+  }
   RestoreFormState(form);
 }
 
@@ -459,9 +477,6 @@ TDesktop::TDesktop(QMdiArea* MdiClient, const TShortStorageInfoClass& Info, TAut
   if (mdi_client_) {
     last_width_ = mdi_client_->width();
     last_height_ = mdi_client_->height();
-    const TRect client = GetClientArea();
-    laid_out_width_ = client.Right - client.Left;
-    laid_out_height_ = client.Bottom - client.Top;
     mdi_client_->installEventFilter(this);
     connect(MdiClient, &QMdiArea::subWindowActivated, this, &TDesktop::SubWindowActivated);
     // The client area frees its child windows; the items let go of them first and stay.
@@ -617,17 +632,20 @@ struct TFittedBounds {
   std::int32_t Left, Top, Width, Height;
 };
 
-// The layout of Items stretched onto Client: the union of the normal windows' bounds (enabled,
-// not maximized, bounds given) becomes the client area. Empty when nothing is to be stretched.
+// The layout of Items stretched onto Client: the union of the normal windows' layout bounds
+// (enabled, not maximized, bounds given) becomes the client area. Empty when nothing is to be
+// stretched.
 std::vector<TFittedBounds> FittedToClient(const std::vector<TDesktopItem*>& Items, const TRect& Client) {
   std::vector<TDesktopItem*> candidates;
   bool have_union = false;
   std::int64_t ul = 0, ut = 0, ur = 0, ub = 0;
   for (TDesktopItem* item : Items) {
-    if (!item->Enabled() || item->EffectiveState() == 2 || !item->BoundsGiven()) continue;
+    const auto [left, top, width, height] = item->LayoutBounds();
+    const bool given = left != kBoundNotGiven && top != kBoundNotGiven && width != kBoundNotGiven && height != kBoundNotGiven;
+    if (!item->Enabled() || item->EffectiveState() == 2 || !given) continue;
     candidates.push_back(item);
-    const std::int64_t l = item->Left(), t = item->Top();
-    const std::int64_t r = l + item->Width(), b = t + item->Height();
+    const std::int64_t l = left, t = top;
+    const std::int64_t r = l + width, b = t + height;
     if (r <= l || b <= t) continue;  // an empty rectangle does not widen the union
     if (!have_union) {
       ul = l, ut = t, ur = r, ub = b;
@@ -642,10 +660,10 @@ std::vector<TFittedBounds> FittedToClient(const std::vector<TDesktopItem*>& Item
   const double ox = double(Client.Left) - double(ul), oy = double(Client.Top) - double(ut);
   std::vector<TFittedBounds> fitted;
   for (TDesktopItem* item : candidates) {
-    const double l = item->Left(), t = item->Top();
+    const auto [layoutLeft, layoutTop, width, height] = item->LayoutBounds();
+    const double l = layoutLeft, t = layoutTop;
     const std::int32_t left = Near((l + ox) * sx), top = Near((t + oy) * sy);
-    fitted.push_back({item, left, top, Span(left, Near((l + item->Width() + ox) * sx)),
-                      Span(top, Near((t + item->Height() + oy) * sy))});
+    fitted.push_back({item, left, top, Span(left, Near((l + width + ox) * sx)), Span(top, Near((t + height + oy) * sy))});
   }
   return fitted;
 }
@@ -653,11 +671,9 @@ std::vector<TFittedBounds> FittedToClient(const std::vector<TDesktopItem*>& Item
 }  // namespace
 
 void TDesktop::FitToClient() {
-  const TRect client = GetClientArea();
-  laid_out_width_ = client.Right - client.Left;
-  laid_out_height_ = client.Bottom - client.Top;
-  const std::vector<TFittedBounds> fitted = FittedToClient(items_, client);
+  const std::vector<TFittedBounds> fitted = FittedToClient(items_, GetClientArea());
   if (fitted.empty()) return;
+  const velt::ScopedFlag stretchingGuard(stretching_);
   BeginUpdate();
   for (const TFittedBounds& f : fitted) f.Item->SetBounds(f.Left, f.Top, f.Width, f.Height);
   EndUpdate();
@@ -697,33 +713,10 @@ void TDesktop::StoreFormStates() {
 
 void TDesktop::SaveToStream(TStream& Stream) {
   StoreFormStates();
-  // A shown layout not yet stretched onto its client area since the area changed size (the quiet
-  // time not over, or the size changed while resizing was locked) is stored as the stretch will
-  // lay it: reading a layout stretches it onto the client area, so the one stored as it stands
-  // would read back as another, and the job saved again would differ from the saving before. The
-  // windows themselves stay. A client area not on the screen has no size of its own yet.
-  std::vector<TFittedBounds> fitted;
-  if (visible_ && mdi_client_ && mdi_client_->isVisible()) {
-    const TRect client = GetClientArea();
-    if (client.Right - client.Left != laid_out_width_ || client.Bottom - client.Top != laid_out_height_)
-      fitted = FittedToClient(items_, client);
-  }
+  // The items store their layout's bounds, which no stretch onto the client area changes: reading
+  // stretches them onto the client area of that moment, so the layout saved again is the same.
   WriteInteger(Stream, ItemCount());
-  for (TDesktopItem* item : items_) {
-    const auto f = std::find_if(fitted.begin(), fitted.end(), [item](const TFittedBounds& B) { return B.Item == item; });
-    if (f == fitted.end()) {
-      WriteObject(Stream, item, 0);
-      continue;
-    }
-    const std::int32_t left = item->left_, top = item->top_, width = item->width_, height = item->height_;
-    item->left_ = f->Left, item->top_ = f->Top, item->width_ = f->Width, item->height_ = f->Height;
-    struct TPutBack {
-      TDesktopItem* Item;
-      std::int32_t Left, Top, Width, Height;
-      ~TPutBack() { Item->left_ = Left, Item->top_ = Top, Item->width_ = Width, Item->height_ = Height; }
-    } putBack{item, left, top, width, height};
-    WriteObject(Stream, item, 0);
-  }
+  for (TDesktopItem* item : items_) WriteObject(Stream, item, 0);
 }
 
 void TDesktop::LoadFromStream(TStream& Stream) {

@@ -10,7 +10,8 @@
 // collects the window moves of an arrangement or a stretch into one batch, stretches the layout
 // when the client area changes size (250 ms after the last change), arranges the windows, lists
 // them in the window menu and saves and restores the layout in the registry, an INI file or a data
-// file. Two desktops may share one client area; each handles only its own windows.
+// file. A stretch moves the windows only: the layout stays as it was read or last given, and is
+// saved so. Two desktops may share one client area; each handles only its own windows.
 //
 // Everything here lives on the main thread.
 
@@ -26,6 +27,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -108,6 +110,11 @@ class TDesktopItem : public TVeltObject, public IMinimizable {
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
   bool BoundsGiven() const;
+  // The bounds the layout holds (left, top, width, height): as read, or as last given by anyone
+  // but the stretch onto the client area (the user's moves, an arrangement, the program). The
+  // window's bounds above are these stretched onto the client area; a stored layout holds these,
+  // so that a window that only followed the client area's size changes nothing stored.
+  std::array<std::int32_t, 4> LayoutBounds() const { return {layout_left_, layout_top_, layout_width_, layout_height_}; }
   // 0 normal, 1 minimized, 2 maximized.
   int WindowState() const { return window_state_; }
   bool InPanel() const { return in_panel_; }
@@ -134,6 +141,9 @@ class TDesktopItem : public TVeltObject, public IMinimizable {
   friend class TDesktopForm;
   void IconChanged();
   void PlaceWindow();
+  // The window's bounds become the layout's, for every item of the desktop: a layout given on
+  // the client area as it now stands.
+  void TakeLayoutFromWindows();
 
   bool shown_ = false;
   QPointer<TMinimizeButton> button_;
@@ -141,6 +151,7 @@ class TDesktopItem : public TVeltObject, public IMinimizable {
   bool form_closing_ = false;
   bool freeing_form_ = false;
   bool placing_ = false;  // the desktop moves the window on the item's behalf
+  bool following_ = false;  // the item takes the bounds the window got from the desktop's placing
   std::int32_t flags_ = 0;
   std::int32_t tag_ = 0;
   TDesktop* desktop_ = nullptr;
@@ -152,6 +163,8 @@ class TDesktopItem : public TVeltObject, public IMinimizable {
   bool enabled_ = true;
   std::int32_t left_ = kBoundNotGiven, top_ = kBoundNotGiven;
   std::int32_t width_ = kBoundNotGiven, height_ = kBoundNotGiven;
+  std::int32_t layout_left_ = kBoundNotGiven, layout_top_ = kBoundNotGiven;
+  std::int32_t layout_width_ = kBoundNotGiven, layout_height_ = kBoundNotGiven;
   int window_state_ = 0;
   bool in_panel_ = false;
   std::int32_t proportion_x_ = 2, proportion_y_ = 1;
@@ -367,10 +380,10 @@ class TDesktop : public QObject {
   TAutoStore auto_store_;
   QTimer resize_timer_;
   int last_width_ = 0, last_height_ = 0;
-  // The client area the layout was last stretched onto (or the one it was made on).
-  int laid_out_width_ = 0, laid_out_height_ = 0;
   int resize_lock_ = 0;
   bool rescale_pending_ = false;
+  // The layout is being stretched onto the client area: the windows' bounds change, the layout's stay.
+  bool stretching_ = false;
   int update_count_ = 0;
   std::vector<TDesktopItem*> pending_;
   std::vector<TDesktopItem*> items_;

@@ -2,6 +2,7 @@
 
 #include "FConst.h"
 #include "RCHooks.h"
+#include "ScopedFlag.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -567,6 +568,7 @@ void TCustomStaticSchemaView::WorldOriginMoved(const TWorldUnitsSettings& Old) {
 void TCustomStaticSchemaView::WorldDeviceChanged(const TWorldUnitsSettings& Old) {
   buffer_->Resize(viewer_ ? viewer_->width() : 0, viewer_ ? viewer_->height() : 0, firstSizeDone_);
   if (!ready_ || !firstSizeDone_) return;
+  const velt::ScopedFlag followingGuard(followingSize_);
   if (ZoomMode == zmCenter) world_->MoveCentre(Old.Centre);
   else world_->FitWorldRect(Old.WorldRect, Old.AxisModeA, Old.AxisModeB, nullptr, nullptr);
   if (ShowsLayerFittingView()) buffer_->RefreshAll();
@@ -661,6 +663,7 @@ void TCustomStaticSchemaView::SetFilterRulerLabels(const TEventSchemaRulerFilter
 // No exception may leave a Qt event handler: a failing schema leaves the view as it was.
 void TCustomStaticSchemaView::resizeEvent(QResizeEvent* Event) {
   TSchemaControl::resizeEvent(Event);
+  const velt::ScopedFlag followingGuard(followingSize_);
   try {
     // The first size is the moment the view's window is there for good.
     if (!firstSizeDone_) NotifySchema(snViewCreate, this);

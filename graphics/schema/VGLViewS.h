@@ -190,6 +190,9 @@ class TCustomStaticSchemaView : public TSchemaControl, public TWorldOwner {
   virtual void DoEndPaint(TDrawType DrawType);
   virtual void DoButtonClick(TSchemaButtonID ButtonID);
   virtual void DoWorldChanged(const TWorldUnitsSettings& Settings);
+  // Whether the world changes because the view's own size did (the fit of its first size, the
+  // mapping kept over a new size) rather than by anyone's zoom or move.
+  bool FollowingSize() const { return followingSize_; }
   // The arrow keys scroll, after OnKeyDown had its say (it may clear the key).
   virtual void KeyDown(std::uint16_t& Key, TShiftState Shift);
 
@@ -247,6 +250,7 @@ class TCustomStaticSchemaView : public TSchemaControl, public TWorldOwner {
  private:
   bool ready_ = false;
   bool firstSizeDone_ = false;
+  bool followingSize_ = false;
   bool destroyNotified_ = false;
   TColor paperColor_ = clWindow;
   TXYRect border_{};

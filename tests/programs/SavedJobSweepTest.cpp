@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -88,23 +87,6 @@ std::string Difference(const std::string& Before, const std::string& After, cons
          std::to_string(After.size()) + " bytes)";
 }
 
-// Programs whose looks still compute results the modes leave uncomputed (records no frame showed,
-// results of every stage) and keep them in the job: their first look may change the job, but only
-// with the caption's mark of a change, which the windows that write their own job (the plate and
-// the terrain program) do not set yet. The settlement program's looks store a view its drawing
-// settings did not hold, when the window's deferred fit comes, which may be after the look: its
-// mark is not required either. Reported, not required, until then.
-struct TPendingLooks {
-  const char* Launcher;
-  bool Marked;
-};
-const TPendingLooks* LooksComputeIntoTheJob(const std::string& Launcher) {
-  static const TPendingLooks pending[] = {{"Garnek", false}, {"Pelvar", false}, {"Rudok", false}};
-  for (const TPendingLooks& p : pending)
-    if (Launcher == p.Launcher) return &p;
-  return nullptr;
-}
-
 class SavedJobSweep : public TProgramSweep<TSweepProgram> {};
 
 TEST_P(SavedJobSweep, LooksAndPrintsWriteNothingIntoTheJob) {
@@ -135,14 +117,9 @@ TEST_P(SavedJobSweep, LooksAndPrintsWriteNothingIntoTheJob) {
     const bool marked = form.windowTitle().contains(QLatin1Char('*'));
     fs::path file;
     const std::string looked = Saved(form, dir, "looked", ext, &file);
-    if (const std::string d = Difference(first, looked, ext); d.empty()) {
-    } else if (const TPendingLooks* pending = LooksComputeIntoTheJob(program.Launcher);
-               pending && (marked || !pending->Marked)) {
-      std::printf("pending %sthe save after the looks and the save before them %s\n", where.c_str(), d.c_str());
-    } else {
+    if (const std::string d = Difference(first, looked, ext); !d.empty())
       ADD_FAILURE() << where << "the save after the looks and the save before them " << d
                     << (marked ? "" : "; the job was not marked changed");
-    }
 
     // Closed and opened again.
     if (!form.LoadFromFile(file.string())) {

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 using velt::registry::Registry;
@@ -442,11 +443,11 @@ TEST_F(DesktopTest, LiveResizeStretchesOnceAfterTheQuietTime) {
   EXPECT_EQ(a->Height(), desktop_->GetClientArea().Bottom);
 }
 
-// A layout not yet stretched onto a client area that changed size (here under the lock) is saved
-// as the stretch lays it, for reading stretches it: read back and saved again it gives the same
-// bytes. The windows stay where they were; a layout stretched onto its client area and one of a
-// client area that kept its size are saved as they stand.
-TEST_F(DesktopTest, ALayoutSavedBeforeItsStretchReadsBackToTheSameBytes) {
+// A stretch onto the client area moves the windows only: the layout is saved as it was given,
+// before and after the client area changed size, stretched or not, and read back it stretches
+// onto the client area and saves to the same bytes. A window the user moves gives the layout
+// anew, on the client area as it stands.
+TEST_F(DesktopTest, AStretchChangesNothingSavedAndAMovedWindowDoes) {
   desktop_ = Make();
   desktop_->Show();
   const TRect client = desktop_->GetClientArea();
@@ -465,23 +466,39 @@ TEST_F(DesktopTest, ALayoutSavedBeforeItsStretchReadsBackToTheSameBytes) {
     s.SetPosition(0);
     desktop_->LoadFromStream(s);
   };
-  // Kept its size: stored as it stands, though it leaves room on the client area.
-  const std::string standing = saved(*desktop_);
-  EXPECT_EQ(b->Left() + b->Width(), client.Right - 40);
+  const std::string given = saved(*desktop_);
 
+  // Not yet stretched (under the lock), then stretched onto two other sizes and back.
   desktop_->LockResize();
   area_->resize(600, 400);
   QApplication::processEvents();
   desktop_->UnlockResize();
-  const std::int32_t width = a->Width();
-  const std::string first = saved(*desktop_);
-  EXPECT_NE(first, standing);
-  EXPECT_EQ(a->Width(), width) << "a window moved at the save";
-  readBack(first);
+  EXPECT_EQ(saved(*desktop_), given);
+  for (const QSize size : {QSize(500, 300), QSize(900, 650), QSize(600, 400)}) {
+    area_->resize(size);
+    desktop_->FitToClient();
+    const TRect now = desktop_->GetClientArea();
+    EXPECT_EQ(b->Left() + b->Width(), now.Right);
+    EXPECT_EQ(a->Height(), now.Bottom);
+    EXPECT_EQ(saved(*desktop_), given);
+  }
+  readBack(given);
+  desktop_->FitToClient();
   const TRect now = desktop_->GetClientArea();
-  EXPECT_EQ(desktop_->Items(1)->Left() + desktop_->Items(1)->Width(), now.Right);
   EXPECT_EQ(desktop_->Items(0)->Height(), now.Bottom);
-  EXPECT_EQ(saved(*desktop_), first);
+  EXPECT_EQ(saved(*desktop_), given);
+
+  // The user moves a window: both windows' bounds as they stand are the layout now.
+  TDesktopItem* moved = desktop_->Items(1);
+  moved->Form()->move(moved->Left() + 10, moved->Top() + 5);
+  QApplication::processEvents();
+  for (const TDesktopItem* item : {desktop_->Items(0), moved})
+    EXPECT_EQ(item->LayoutBounds(), (std::array<std::int32_t, 4>{item->Left(), item->Top(), item->Width(), item->Height()}));
+  EXPECT_EQ(moved->Top(), 5);
+  const std::string after = saved(*desktop_);
+  EXPECT_NE(after, given);
+  readBack(after);
+  EXPECT_EQ(saved(*desktop_), after);
 }
 
 TEST_F(DesktopTest, StretchLeavesMaximizedAndDisabledWindows) {

@@ -249,6 +249,7 @@ TForm_MainOsteni::TForm_MainOsteni(QWidget* Parent) : TProgramWindow(Parent) {
   hooks.DisplayName = [this] { return GetDisplayName(); };
   hooks.WriteBody = [this](TStream& Stream) {
     WriteLiningFileBody(Stream, *FDocument, LiningName, ReferencePoint, *Desktop);
+    return std::string();
   };
   hooks.ReadBody = [this](TStream& Stream, std::int32_t, const std::string&) {
     std::string name;

@@ -328,7 +328,7 @@ void TQLFileSide::Loaded(const TDialogModeParts& Parts) {
 }
 
 bool TQLFileSide::Modified() const {
-  if (FHooks.IsModified) return FHooks.IsModified();
+  if (FHooks.IsModified) return FHooks.IsModified() || FUnmarkedChange;
   const TQLBase* document = FHooks.Document();
   return document && (document->GetModified() || FUnmarkedChange);
 }
@@ -362,13 +362,17 @@ void TQLFileSide::DocumentModifiedChanged() {
 }
 
 std::optional<std::size_t> TQLFileSide::SavedDigest() const {
-  // A window that writes its own body may say what it writes as it writes it: only a document's
-  // own storing is taken again without the user seeing it.
-  const TQLBase* document = FHooks.WriteBody ? nullptr : FHooks.Document();
-  if (!document) return std::nullopt;
   try {
     TMemoryStream stream;
-    WriteObject(stream, document, 0);
+    if (FHooks.WriteBody) {
+      // Its warning belongs to a save, not to this look.
+      (void)FHooks.WriteBody(stream);
+    } else {
+      TQLBase* document = FHooks.Document();
+      if (!document) return std::nullopt;
+      WriteObject(stream, document, 0);
+      if (FHooks.StoreBeforeDesktop) FHooks.StoreBeforeDesktop(stream, *document);
+    }
     return std::hash<std::string_view>{}(
         std::string_view(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize())));
   } catch (const std::exception&) {
@@ -535,8 +539,10 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
 }
 
 bool TQLFileSide::SaveBody(const std::string& Name, std::string* ErrorText) {
+  std::string warning;
   try {
-    SaveDataFile(Name, {FKind.KindId, FKind.Version, GetProductTitleText(), false}, FHooks.WriteBody);
+    SaveDataFile(Name, {FKind.KindId, FKind.Version, GetProductTitleText(), false},
+                 [&](TStream& Stream) { warning = FHooks.WriteBody(Stream); });
   } catch (const std::exception&) {
     // The data-file writer already turns any failure into this very text.
     const std::string text = WriteErrorText(Name);
@@ -551,6 +557,7 @@ bool TQLFileSide::SaveBody(const std::string& Name, std::string* ErrorText) {
   DocumentModifiedChanged();
   KeepSavedDigest();
   RecentFiles->AddFile(Name);
+  if (!warning.empty()) AppMessageDlg(warning, mkWarning, mbOK, 0, -1);
   return true;
 }
 

@@ -166,7 +166,9 @@ struct TFileSideHooks {
   // A window whose document is no TQLBase gives all of these instead (Document then answers
   // nullptr and SetDocument, NewDocument and ReadConverted go unused). IsModified and SetModified
   // are the document's modified mark; NewModel installs a new document; WriteBody writes
-  // everything behind the data file's header; ReadBody reads it, given the header version and the
+  // everything behind the data file's header, telling nobody anything meanwhile, and answers a
+  // warning to show once a save is written (empty: none), since the file side also writes the
+  // body into memory to see whether it would change; ReadBody reads it, given the header version and the
   // file's name, and installs what it read (a failure before anything was installed raises, and
   // its message is shown); ImportOld reads old data itself and answers whether a document was
   // installed. Old data import names the document after the old file with the data file's
@@ -175,7 +177,7 @@ struct TFileSideHooks {
   std::function<bool()> IsModified;
   std::function<void(bool Modified)> SetModified;
   std::function<void()> NewModel;
-  std::function<void(TStream& Stream)> WriteBody;
+  std::function<std::string(TStream& Stream)> WriteBody;
   std::function<void(TStream& Stream, std::int32_t Version, const std::string& Name)> ReadBody;
   std::function<bool(const std::string& Name)> ImportOld;
 };
@@ -217,7 +219,9 @@ class TQLFileSide {
   void DocumentModifiedChanged();
   // After a command that is to change nothing of the job (a mode shown, a print): a document that
   // would now save to other bytes than it was read, saved or made with is marked modified, so that
-  // no save differs from the one before unless the caption's mark said so first.
+  // no save differs from the one before unless the caption's mark said so first. The bytes are the
+  // document's with what the window stores beside it (StoreBeforeDesktop), or the whole body of a
+  // window that writes its own (WriteBody).
   void NoteUnmarkedChanges();
   // Every failure is shown (or, given ErrorText, put there instead for a save) and answered false;
   // a failed read leaves the document, the file name, the caption and the desktop settings as they
@@ -271,7 +275,8 @@ class TQLFileSide {
 
   bool LoadBody(const std::string& Name);
   bool SaveBody(const std::string& Name, std::string* ErrorText);
-  // The digest of what the document would save now; none without a document of its own storing.
+  // The digest of what the document would save now (see NoteUnmarkedChanges); none without a
+  // document, or when it cannot be written now.
   std::optional<std::size_t> SavedDigest() const;
   // The document as it now stands is the one the file holds (read, saved or made new).
   void KeepSavedDigest();

@@ -36,6 +36,7 @@
 #include "VGLViewD.h"
 #include "RCSettings.h"
 #include "RCWindow.h"
+#include "ScopedFlag.h"
 #include "VglTisk.h"
 #include "WRStrResMenu.h"
 #include "WRTranslMenu.h"
@@ -282,6 +283,12 @@ void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks H
   ReadRegFlag(FKind.AppName, "1.0", "ClipboardInColor", ClipboardInColor);
 
   // The data files: dialogs, recent files and folders, old data.
+  // The world set up again after a document was read or made is the window's own fit.
+  if (Hooks.ReinitializeWorld)
+    Hooks.ReinitializeWorld = [this, reinitialize = std::move(Hooks.ReinitializeWorld)] {
+      const ScopedFlag fittingGuard(FFittingItself);
+      reinitialize();
+    };
   FHooks = Hooks;
   FileSide = std::make_unique<TQLFileSide>(*this, FKind.File, *Desktop, std::move(Hooks));
 
@@ -672,7 +679,10 @@ void TProgramWindow::FitIntoScreen() {
 void TProgramWindow::FirstShow() {
   StartUp();
   // The world once the window has its size.
-  QTimer::singleShot(0, this, [this] { ReinitializeWorld(); });
+  QTimer::singleShot(0, this, [this] {
+    const ScopedFlag fittingGuard(FFittingItself);
+    ReinitializeWorld();
+  });
 }
 
 void TProgramWindow::StartUp() {
@@ -706,6 +716,10 @@ void TProgramWindow::ViewFitted() {
 }
 
 bool TProgramWindow::ShowsLastFit() const { return ShowsFit(FFit); }
+
+bool TProgramWindow::ViewChangedByWindow() const {
+  return FFittingItself || (SchemaView && SchemaView->FollowingSize());
+}
 
 bool TProgramWindow::ShowsFit(const TFitShown& Fit) const {
   const TWorld* world = SchemaView ? SchemaView->GetWorld() : nullptr;
@@ -762,6 +776,7 @@ void TProgramWindow::FollowModelNow() {
   FFollowing = true;
   const std::uint64_t fits = FFitCount;
   try {
+    const ScopedFlag fittingGuard(FFittingItself);
     ReinitializeWorld();
   } catch (...) {
     FFollowing = false;

@@ -505,6 +505,11 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // the canvas's new size (a mode's frame of another height, a resized window), fitted again by
   // ReinitializeWorld.
   void ViewFitted();
+  // Whether the canvas's world is being changed by the window itself: its fit of the model (at
+  // start, after a document was read or made, the view following the model) or the mapping kept
+  // over the canvas's new size. A change at any other time is someone's zoom or move, which is what
+  // a program storing the user's view keeps.
+  bool ViewChangedByWindow() const;
   // Whether the fit ReinitializeWorld would make at the canvas's present size is the one shown;
   // by default the whole drawing's.
   virtual bool FitStillShown();
@@ -561,6 +566,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   bool FFollowPending = false;
   bool FFollowing = false;
   bool FOwnFit = false;
+  // The window fits its canvas to the model of its own accord (not at anyone's command).
+  bool FFittingItself = false;
   bool FCanvasResized = false;
   // The canvas's drawing changes the view last followed (TCustomSchema::DrawingChanges).
   std::uint64_t FMeasuredChanges = 0;

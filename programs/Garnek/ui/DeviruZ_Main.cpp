@@ -33,6 +33,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 
 namespace velt::deviru {
 
@@ -95,8 +97,11 @@ TProgramWindowKind TForm_Main::WindowKind() {
 TForm_Main::TForm_Main(QWidget* Parent) : TSectionWindow(Parent) {
   RefreshedModes = {kModeNasep, kModeZarez, kModePritizeni, kModeVoda, kModeNastaveni, kModeVypocet};
   FirstStageModes = {kModeZeminy};
+  // The result drawing keeps the view the user zooms or moves to; the window's own fits (at start,
+  // after a job was read, following the model or the canvas's size) may come at any moment and
+  // are no part of the job.
   SchemaView->OnWorldChanged = [this](TCustomStaticSchemaView*, const TWorldUnitsSettings& Settings) {
-    if (CurrentMode() == kModeVypocet && !FApplyingView) StoreDrawingView(Settings);
+    if (CurrentMode() == kModeVypocet && !FApplyingView && !ViewChangedByWindow()) StoreDrawingView(Settings);
   };
   TFileSideHooks hooks = SectionDocumentHooks<TDeviruBase>(
       FDocument, [this](std::unique_ptr<TDeviruBase> Document) { SetDocument(std::move(Document)); },
@@ -258,6 +263,8 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   // mode's frame.
   if (!TW_Edit->isVisible() && isVisible()) TW_Edit->show();
   UpdateLayers();
+  // The result drawing shows the view stored with the job (none: the window's fit).
+  if (analysis && FDocument) SetDrawingView(FDocument->GetNastaveniKresby().Pohled);
 }
 
 void TForm_Main::AddDesktopPages(TSubForm_NastaveniKresby& Frame) {
@@ -402,7 +409,10 @@ void TForm_Main::TiskUlozenychPohleduExecute() {
 void TForm_Main::SetDrawingView(const TBrenzoPohled& View) {
   if (FStoringView) return;
   const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
-  if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
+  // No view stored (zeros) or none that can be shown: the window's fit stays.
+  if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2 ||
+      !std::all_of(std::begin(View.Rect), std::end(View.Rect), [](double V) { return std::isfinite(V); }))
+    return;
   velt::ScopedFlag applyingGuard(FApplyingView);
   SchemaView->GetWorld()->FitWorldRect(rect, View.Int1, View.Int2, nullptr, nullptr);
   applyingGuard.Release();

@@ -221,7 +221,7 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     ResetDesktopsAndSettings();
     SetProcessorMode(1);
   };
-  hooks.WriteBody = [this](TStream& Stream) { WriteFileBody(Stream); };
+  hooks.WriteBody = [this](TStream& Stream) { return WriteFileBody(Stream); };
   hooks.ReadBody = [this](TStream& Stream, std::int32_t Version, const std::string& Name) {
     ReadFileBody(Stream, Version, Name);
   };
@@ -816,7 +816,7 @@ bool TForm_Main::OpenFile(const std::string& Path) {
   return FileSide->OpenAnyFile(Path);
 }
 
-void TForm_Main::WriteFileBody(TStream& Stream) {
+std::string TForm_Main::WriteFileBody(TStream& Stream) {
   WriteObject(Stream, FModel.get(), 0);
   const std::string failure = WriteSettingsBlock(Stream, ProcessorMode, [this](TStream& S) {
     DesktopPre->SaveToStream(S);
@@ -826,7 +826,7 @@ void TForm_Main::WriteFileBody(TStream& Stream) {
     SettingsAdminHodnotyNaLinii->SaveToStream(S);
     SettingsAdminHodnotyVBode->SaveToStream(S);
   });
-  if (!failure.empty()) Warning(std::string(kFdsSettingsWriteWarning) + "\n" + failure);
+  return failure.empty() ? std::string() : std::string(kFdsSettingsWriteWarning) + "\n" + failure;
 }
 
 void TForm_Main::ReadFileBody(TStream& Stream, std::int32_t Version, const std::string&) {

@@ -84,8 +84,9 @@ class TForm_Main : public TProgramWindow {
   void SetModel(std::unique_ptr<TDSData> Model);
   void ClearDesktopsAndSettings();
   void ResetDesktopsAndSettings();
-  // Everything behind the data file's header, and its reading (installs the model).
-  void WriteFileBody(TStream& Stream);
+  // Everything behind the data file's header, and its reading (installs the model). The writing
+  // answers the warning of window settings it could not write (empty when all were written).
+  std::string WriteFileBody(TStream& Stream);
   void ReadFileBody(TStream& Stream, std::int32_t Version, const std::string& Name);
 
   // Commands.

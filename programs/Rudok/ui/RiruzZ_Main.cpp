@@ -57,6 +57,7 @@
 #include <algorithm>
 #include <utility>
 #include <cstring>
+#include <optional>
 
 namespace velt::riruz {
 
@@ -367,10 +368,11 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
       *this, TTRFileSideEvents{[this](bool Opened, bool ConfigRead) { DokumentyInstalovany(Opened, ConfigRead); },
                                [this] { ReinitializeWorld(); }, [this] { ApplyDesktopColours(); }});
   TFileSideHooks hooks = TerrainFiles->Hooks();
-  // The configuration keeps the view the scene shows when it is written.
-  hooks.BeforeSave = [this, save = hooks.BeforeSave](TQLBase& Document, const std::string& Name) {
+  // The configuration keeps the view the scene shows when it is written, also when the file side
+  // writes it to see whether the job would change.
+  hooks.StoreBeforeDesktop = [this, store = hooks.StoreBeforeDesktop](TStream& Stream, TQLBase& Document) {
     UlozPohled();
-    return !save || save(Document, Name);
+    store(Stream, Document);
   };
   std::vector<std::int32_t> widths(kFrameWidths.begin(), kFrameWidths.end());
   std::vector<std::int32_t> heights(kFrameHeights.begin(), kFrameHeights.end());
@@ -785,22 +787,40 @@ void TForm_Main::NastavZadavaniKubatur(bool Value) {
 
 void TForm_Main::ObnovScenu() { Schema3D->Refresh(); }
 
+namespace {
+
+// The view a record holds; none when the record is empty (all zeros).
+std::optional<scene3d::TWorld3DSettings> RecordedView(const TTRPohled& Record) {
+  if (std::all_of(Record.begin(), Record.end(), [](std::uint8_t B) { return B == 0; })) return std::nullopt;
+  TMemoryStream stream;
+  stream.Write(Record.data(), static_cast<std::int64_t>(Record.size()));
+  stream.Seek(0, soBeginning);
+  return scene3d::ReadWorldSettings(stream);
+}
+
+}  // namespace
+
 void TForm_Main::UlozPohled() {
   if (!Config) return;
+  scene3d::TWorld3DSettings view = Schema3DView->World().GetSettings();
+  // The viewport's size is the window's layout of the moment (the mode's frame beside the scene, a
+  // print), which no view of the user's sets and none read back takes: a record keeps the size it
+  // was first written with, so that a job looked at saves as it was.
+  if (const std::optional<scene3d::TWorld3DSettings> recorded = RecordedView(Config->Pohled)) {
+    view.Width = recorded->Width;
+    view.Height = recorded->Height;
+  }
   TMemoryStream stream;
-  scene3d::WriteWorldSettings(stream, Schema3DView->World().GetSettings());
+  scene3d::WriteWorldSettings(stream, view);
   if (stream.GetSize() == static_cast<std::int64_t>(Config->Pohled.size()))
     std::memcpy(Config->Pohled.data(), stream.Memory(), Config->Pohled.size());
 }
 
 bool TForm_Main::PouzijPohled() {
   if (!Config) return false;
-  const TTRPohled& record = Config->Pohled;
-  if (std::all_of(record.begin(), record.end(), [](std::uint8_t B) { return B == 0; })) return false;
-  TMemoryStream stream;
-  stream.Write(record.data(), static_cast<std::int64_t>(record.size()));
-  stream.Seek(0, soBeginning);
-  ApplyWorldSettings(Schema3DView->World(), scene3d::ReadWorldSettings(stream));
+  const std::optional<scene3d::TWorld3DSettings> view = RecordedView(Config->Pohled);
+  if (!view) return false;
+  ApplyWorldSettings(Schema3DView->World(), *view);
   ObnovScenu();
   return true;
 }

@@ -146,7 +146,7 @@ TEST(FileSideSave, AFailedBodyNamesTheFileOnceAndKeepsTheDataModified) {
     velt::TFileSideHooks hooks;
     hooks.IsModified = [&] { return modified; };
     hooks.SetModified = [&](bool M) { modified = M; };
-    hooks.WriteBody = [](TStream& Stream) {
+    hooks.WriteBody = [](TStream& Stream) -> std::string {
       WriteInteger(Stream, 1);
       throw EWriteError("Stream write error");
     };
@@ -205,6 +205,68 @@ TEST(FileSideSave, AChangeNobodyMarkedShowsInTheCaptionAndIsAskedAboutOnClosing)
 
     ASSERT_TRUE(side.SaveToFile(name));
     EXPECT_FALSE(form.windowTitle().contains(QLatin1Char('*')));
+  }
+  fs::remove_all(dir);
+}
+
+// The same rule for what a window stores beside its document and for a window that writes its
+// whole body itself: a change there that nobody marked shows the mark after a look. Writing the
+// body to compare tells the user nothing; the body's warning comes with a save.
+TEST(FileSideSave, AChangeBesideTheDocumentOrInAWindowsOwnBodyShowsTheMark) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "velt-fileside-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  {
+    TScopedEnv registry("VELT_REGISTRY_DIR", (dir / "registry").string());
+    velt::test::RegisterHostClasses();
+    std::vector<std::string> shown;
+    velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+      shown.push_back(R.text);
+      return velt::DefaultMessageResult(R.buttons);
+    });
+    velt::TFileSideKind kind{};
+    kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
+    kind.DocumentClass = velt::test::THostDocument::StaticClass();
+    auto document = std::make_unique<velt::test::THostDocument>();
+    std::int32_t beside = 1;
+    bool modified = false;
+    for (const bool ownBody : {false, true}) {
+      SCOPED_TRACE(ownBody ? "own body" : "beside the document");
+      QMainWindow form;
+      form.setWindowTitle(QStringLiteral("Program [data.dat]"));
+      TNastaveniDesktop desktop;
+      velt::TFileSideHooks hooks;
+      if (ownBody) {
+        hooks.Document = []() -> TQLBase* { return nullptr; };
+        hooks.IsModified = [&] { return modified; };
+        hooks.SetModified = [&](bool M) { modified = M; };
+        hooks.WriteBody = [&](TStream& Stream) {
+          WriteInteger(Stream, beside);
+          return std::string("the window's settings were not written");
+        };
+      } else {
+        hooks.Document = [&]() -> TQLBase* { return document.get(); };
+        hooks.StoreBeforeDesktop = [&](TStream& Stream, TQLBase&) { WriteInteger(Stream, beside); };
+      }
+      velt::TQLFileSide side(form, kind, desktop, hooks);
+      const std::string name = (dir / "data.dat").string();
+      ASSERT_TRUE(side.SaveToFile(name));
+      EXPECT_EQ(shown, ownBody ? std::vector<std::string>{"the window's settings were not written"}
+                               : std::vector<std::string>{});
+      shown.clear();
+      side.NoteUnmarkedChanges();
+      EXPECT_FALSE(form.windowTitle().contains(QLatin1Char('*')));
+      ++beside;
+      side.NoteUnmarkedChanges();
+      EXPECT_TRUE(form.windowTitle().contains(QLatin1Char('*')));
+      EXPECT_TRUE(shown.empty());
+      EXPECT_FALSE(modified);
+      EXPECT_FALSE(document->GetModified());
+      ASSERT_TRUE(side.SaveToFile(name));
+      EXPECT_FALSE(form.windowTitle().contains(QLatin1Char('*')));
+      shown.clear();
+    }
+    velt::SetMessageBoxAnswerer(nullptr);
   }
   fs::remove_all(dir);
 }

@@ -56,6 +56,8 @@
 #include <QtTest/QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -95,6 +97,12 @@ struct Window {
   TDeviruFaze* AddStage() {
     Form->TB_Faze_AddClick();
     return Doc().GetAktDeviruFaze();
+  }
+  // The level ground with a strip load of 20 kPa over −20 .. 20 in a second stage, its analysis shown.
+  void StripAnalysed() {
+    Ground();
+    AddStrip(*AddStage(), -20, 40, 20);
+    Form->ModeClick(kModeVypocet);
   }
   void Stage(std::int32_t Position) {
     Form->TB_FazeClick(Position);
@@ -427,9 +435,7 @@ TEST(DeviruMainWindow, TheResultDialogKeepsTheHighBytes) {
 TEST(DeviruMainWindow, TheStoredViewComesBackThroughTheSettings) {
   Window w;
   MessageLog log;
-  w.Ground();
-  AddStrip(*w.AddStage(), -20, 40, 20);
-  w.Form->ModeClick(kModeVypocet);
+  w.StripAnalysed();
   TDeviruNastaveniKresby& s = w.Doc().GetNastaveniKresby();
   const TWorldUnitsSettings now = w.Form->SchemaView->GetWorld()->GetSettings();
   s.Pohled.Int1 = now.AxisModeA;
@@ -452,6 +458,52 @@ TEST(DeviruMainWindow, TheStoredViewComesBackThroughTheSettings) {
 }
 
 TXYRect Shown(TForm_Main& Form) { return Form.SchemaView->GetWorld()->GetWorldRect(); }
+
+// The result drawing stores the view the user moved to, never one of the window's own fits, which
+// come whenever the canvas changes size or a job is read; the reopened job shows the stored view.
+TEST(DeviruMainWindow, TheStoredViewIsTheUsersNotTheWindowsFit) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  w.StripAnalysed();
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+  QApplication::processEvents();
+  TWorld& world = *w.Form->SchemaView->GetWorld();
+  world.FitWorldRect(TXYRect{-5, -4, 5, 4}, world.GetAxisModeA(), world.GetAxisModeB(), nullptr, nullptr);
+  QApplication::processEvents();
+  const auto stored = [&w] {
+    const TBrenzoPohled& view = w.Doc().GetNastaveniKresby().Pohled;
+    return std::array<double, 4>{view.Rect[0], view.Rect[1], view.Rect[2], view.Rect[3]};
+  };
+  const std::array<double, 4> user = stored();
+  const TXYRect detail = Shown(*w.Form);
+  EXPECT_NEAR(std::min(user[0], user[2]), std::min(detail.X1, detail.X2), 1e-9);
+  EXPECT_NEAR(std::max(user[0], user[2]), std::max(detail.X1, detail.X2), 1e-9);
+  ASSERT_LT(std::abs(user[2] - user[0]), 30);
+
+  // The canvas grows and shrinks with the window: the view kept over the new size is no new view.
+  w.Form->resize(1000, 700);
+  QApplication::processEvents();
+  w.Form->resize(1200, 900);
+  QApplication::processEvents();
+  EXPECT_EQ(stored(), user);
+
+  // Saved, read again and fitted as the window does after every read: the job keeps the user's
+  // view, and the analysis mode shows it.
+  const std::string file = dir.filePath(QStringLiteral("pohled.qpo")).toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(file));
+  w.Form->FileSide->RecentFileClick(file);
+  QApplication::processEvents();
+  EXPECT_EQ(stored(), user);
+  w.Form->ModeClick(kModeVypocet);
+  QApplication::processEvents();
+  EXPECT_EQ(stored(), user);
+  const TXYRect shown = Shown(*w.Form);
+  EXPECT_LE(std::min(shown.X1, shown.X2), -5 + 1e-6);
+  EXPECT_GE(std::max(shown.X1, shown.X2), 5 - 1e-6);
+  EXPECT_LT(std::max(shown.X1, shown.X2) - std::min(shown.X1, shown.X2), 30);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
 
 int PdfPageCount(const QString& Pdf) {
   QProcess process;
@@ -568,9 +620,7 @@ TEST(DeviruMainWindow, AQpoFileSavesReopensAndSavesAgainToTheSameBytes) {
   QTemporaryDir dir;
   Window w;
   MessageLog log;
-  w.Ground();
-  AddStrip(*w.AddStage(), -20, 40, 20);
-  w.Form->ModeClick(kModeVypocet);
+  w.StripAnalysed();
   const std::string first = dir.filePath(QStringLiteral("a.qpo")).toStdString();
   const std::string second = dir.filePath(QStringLiteral("b.qpo")).toStdString();
   std::string error;
@@ -904,9 +954,7 @@ std::vector<TextBoxWorld::Box> ResultTexts(TForm_Main& Form, double Zoom) {
 TEST(DeviruMainWindow, TheResultNumbersCoverNoneOfEachOtherAtAnyZoom) {
   Window w;
   MessageLog log;
-  w.Ground();
-  AddStrip(*w.AddStage(), -20, 40, 20);
-  w.Form->ModeClick(kModeVypocet);
+  w.StripAnalysed();
   ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
   w.Canvas();
   const TDeviruFaze& stage = *w.Doc().GetAktDeviruFaze();

@@ -30,6 +30,7 @@
 #include "Schema3D.h"
 #include "Schema3DView.h"
 #include "World3D.h"
+#include "World3DStream.h"
 #include "VGLViewD.h"
 
 #include <QApplication>
@@ -457,6 +458,23 @@ TEST(RiruzMainWindow, TheConfigurationKeepsTheSceneViewAndGivesItBack) {
   EXPECT_NEAR(rotation.Z, 45, 1e-9);
   w.Form->UlozPohled();
   EXPECT_EQ(w.Form->Config->Pohled, saved);
+  // The scene's size follows the window and the frame beside it (a mode's, a print's), which is
+  // no view of the user's: the record keeps the size it was first written with.
+  const auto recorded = [&w] {
+    TMemoryStream stream;
+    stream.Write(w.Form->Config->Pohled.data(), static_cast<std::int64_t>(w.Form->Config->Pohled.size()));
+    stream.Seek(0, soBeginning);
+    return scene3d::ReadWorldSettings(stream);
+  };
+  const scene3d::TWorld3DSettings first = recorded();
+  const scene3d::TWorld3DSettings shown = world.GetSettings();
+  w.Form->resize(w.Form->width() - 150, w.Form->height() - 60);
+  QApplication::processEvents();
+  w.Form->Schema3DView->Render();
+  ASSERT_NE(world.GetSettings().Width, shown.Width);
+  w.Form->UlozPohled();
+  EXPECT_EQ(recorded().Width, first.Width);
+  EXPECT_EQ(recorded().Height, first.Height);
   // An empty record (a file from before the view was kept) leaves the world as it is.
   w.Form->Config->Pohled.fill(0);
   world.SetProjectionType(scene3d::ptOrtho);
