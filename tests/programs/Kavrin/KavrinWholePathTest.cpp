@@ -315,6 +315,15 @@ TEST(KavrinWholePath, AJobSavedZoomedReopensInTheViewItWasSavedWith) {
     ASSERT_LT(zoomed.Centre.Y, -kDepth + kRadius);
     form.SetFileName(saved);
     ASSERT_TRUE(form.SaveToFile(saved));
+    // A window made narrower shows the same place at the same scale on a smaller canvas: the
+    // user's view is as it was.
+    const int width = form.SchemaView->width();
+    form.resize(form.width() - 120, form.height());
+    QCoreApplication::processEvents();
+    ASSERT_LT(form.SchemaView->width(), width);
+    ASSERT_TRUE(form.SaveToFile(again));
+    EXPECT_TRUE(velt::test::ReadAll(again) == velt::test::ReadAll(saved)) << "a narrower window";
+    ASSERT_TRUE(form.SaveToFile(saved));
   }
   const std::string before = velt::test::ReadAll(saved);
 
