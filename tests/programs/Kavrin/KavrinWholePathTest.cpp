@@ -287,8 +287,9 @@ void ExpectTheSameView(const Shown& A, const Shown& B, const TForm_Main& Form) {
 // A job saved with the results drawing zoomed to the opening, closed and opened again: the
 // results drawing shows the opening as it was saved, whether the program is started on the job
 // (it starts in the topology) or the job is opened again from the recent files, and the first save
-// writes the bytes saved before closing. The task's own file holds no view the user set (the
-// canvas's rectangle before its first fit): its results drawing shows the whole model.
+// writes the bytes saved before closing, also after a look at the monitors. The task's own file
+// holds no view the user set (the canvas's rectangle before its first fit): its results drawing
+// shows the whole model.
 TEST(KavrinWholePath, AJobSavedZoomedReopensInTheViewItWasSavedWith) {
   QTemporaryDir dir;
   ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("again")));
@@ -340,6 +341,13 @@ TEST(KavrinWholePath, AJobSavedZoomedReopensInTheViewItWasSavedWith) {
     ExpectTheSameView(zoomed, ShownView(form), form);
     ASSERT_TRUE(form.SaveToFile(again));
     EXPECT_TRUE(velt::test::ReadAll(again) == before);
+    // A look at the monitors and back: leaving a frame checks its pages, which selects nothing.
+    Press(form.ModeButtons[kModeMonitory]);
+    ASSERT_EQ(form.CurrentMode(), kModeMonitory);
+    Press(form.ModeButtons[kModeVypocet]);
+    ExpectTheSameView(zoomed, ShownView(form), form);
+    ASSERT_TRUE(form.SaveToFile(again));
+    EXPECT_TRUE(velt::test::ReadAll(again) == before) << "the monitors looked at";
   };
   showsAndSavesAsSaved("started on the job");
   form.RecentFileClick(saved);
