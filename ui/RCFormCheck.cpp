@@ -2,6 +2,7 @@
 
 #include "RCEdits.h"
 
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -25,13 +26,20 @@ bool CheckControlsValid(QWidget* Control) {
     return false;
   if (auto* pages = qobject_cast<QTabWidget*>(Control)) {
     const int active = pages->currentIndex();
+    // The pages the walk turns to are not pages the user picked: the form is told of none but
+    // the page of an edit that failed, which stays in front of the user.
+    QSignalBlocker quiet(pages);
     for (int i = 0; i < pages->count(); ++i) {
       QWidget* page = pages->widget(i);
       if (!pages->isTabVisible(i) || !pages->isTabEnabled(i) || !page->isEnabled()) continue;
       for (QWidget* child : ChildControls(page)) {
         if (child->isHidden()) continue;
         pages->setCurrentIndex(i);
-        if (!CheckControlsValid(child)) return false;
+        if (!CheckControlsValid(child)) {
+          quiet.unblock();
+          if (i != active) emit pages->currentChanged(i);
+          return false;
+        }
       }
     }
     pages->setCurrentIndex(active);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -47,12 +48,24 @@ struct Form {
     panel->hide();
     pages->setCurrentIndex(3);
     window.show();
-    QObject::connect(pages, &QTabWidget::currentChanged, [this](int i) { made_current.push_back(i); });
+    QObject::connect(pages, &QTabWidget::currentChanged, [this](int i) { told.push_back(i); });
+    shows.pages = pages;
+    for (int i = 0; i < 5; ++i) pages->widget(i)->installEventFilter(&shows);
   }
+  // The pages in the order they come in front.
+  struct Shows : QObject {
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+      if (Event->type() == QEvent::Show) order.push_back(pages->indexOf(static_cast<QWidget*>(Watched)));
+      return false;
+    }
+    QTabWidget* pages = nullptr;
+    std::vector<int> order;
+  } shows;
   QWidget window;
   QTabWidget* pages;
   TTextEdit* last;
-  std::vector<int> made_current;
+  // The pages the tab widget told its form of.
+  std::vector<int> told;
 };
 
 struct QuietBoxes {
@@ -73,8 +86,10 @@ TEST(CheckControlsValid, WalksVisibleEnabledPagesInOrderAndRestoresTheActiveOne)
   Form form(true);
   EXPECT_TRUE(CheckControlsValid(&form.window));
   EXPECT_EQ(form.pages->currentIndex(), 3);
-  // Only pages with controls were made current (0 and 4), then the old page again.
-  EXPECT_EQ(form.made_current, (std::vector<int>{0, 4, 3}));
+  // Only pages with controls were made current (0 and 4), then the old page again, and the form
+  // was told of none.
+  EXPECT_EQ(form.shows.order, (std::vector<int>{0, 4, 3}));
+  EXPECT_TRUE(form.told.empty());
   EXPECT_TRUE(boxes.texts.empty());
 }
 
@@ -84,6 +99,8 @@ TEST(CheckControlsValid, StopsOnTheFirstInvalidEditWithItsPageCurrent) {
   QApplication::setActiveWindow(&form.window);
   EXPECT_FALSE(CheckControlsValid(&form.window));
   EXPECT_EQ(form.pages->currentIndex(), 4);
+  // The form follows the page the user now sees, as if the user had picked it.
+  EXPECT_EQ(form.told, (std::vector<int>{4}));
   EXPECT_EQ(QApplication::focusWidget(), form.last);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "Je očekávána neprázdná hodnota.");

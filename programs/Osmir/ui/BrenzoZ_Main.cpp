@@ -120,6 +120,28 @@ bool OpensWithoutInterfaces(std::int32_t Mode) {
          Mode == kModeTuhaTelesa || Mode == kModeMaterial2D;
 }
 
+// Whether two states of World show the same place at the same scale: a canvas given another
+// size keeps its centre to the pixel.
+bool SameMapping(const TWorldUnitsSettings& A, const TWorldUnitsSettings& B, const TWorld& World) {
+  if (A.AxisModeA != B.AxisModeA || A.AxisModeB != B.AxisModeB || !(A.Scale > 0) ||
+      std::abs(A.Scale - B.Scale) > 1e-9 * A.Scale)
+    return false;
+  const double pixel = World.GetPixelSizeMM() / A.Scale;
+  return std::abs(A.Centre.X - B.Centre.X) <= pixel && std::abs(A.Centre.Y - B.Centre.Y) <= pixel;
+}
+
+// Whether a stored result view is one the user set: it holds the canvas's centre and scale,
+// which only a zoom or scroll of the results drawing stores.
+bool HoldsUserView(const TBrenzoPohled& View) {
+  return View.Value > 0 && std::isfinite(View.Value) && std::isfinite(View.Point.X) && std::isfinite(View.Point.Y);
+}
+
+// Whether two view records hold the same numbers, as a file would store them.
+bool SameRecord(const TBrenzoPohled& A, const TBrenzoPohled& B) {
+  return A.Int1 == B.Int1 && A.Int2 == B.Int2 && std::equal(std::begin(A.Rect), std::end(A.Rect), std::begin(B.Rect)) &&
+         A.Point.X == B.Point.X && A.Point.Y == B.Point.Y && A.Value == B.Value;
+}
+
 // The modes that need the document's input check.
 bool NeedsInputCheck(std::int32_t Mode) {
   return Mode == kModeVypocet || Mode == kModeDaridovuv || Mode == kModeMonitory || Mode == kModeDimenzace;
@@ -522,9 +544,12 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     Result = (Info.Mode == 3 || Info.Mode == 4) ? CanLeaveMode() : true;
   };
   ActiveLayersTakeClicks = true;
-  // A zoom or scroll of the results drawing is the document's result view.
+  // A zoom or scroll of the results drawing by the user is the document's result view; the
+  // window's own fits and a new size of the canvas are not.
   SchemaView->OnWorldChanged = [this](auto*, const TWorldUnitsSettings& Settings) {
-    if (FApplyingView || !FDocument || CurrentMode() != kModeVypocet) return;
+    const bool resized = SameMapping(FShownWorld, Settings, *SchemaView->GetWorld());
+    FShownWorld = Settings;
+    if (FApplyingView || FFittingWorld || resized || !FDocument || CurrentMode() != kModeVypocet) return;
     StoreDrawingView(Settings);
   };
 
@@ -1194,6 +1219,7 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
       kresba->Pohled.Rect[2] = world.WorldRect.X2;
       kresba->Pohled.Rect[3] = world.WorldRect.Y2;
     }
+    FViewTaken = kresba->Pohled;
   }
   doc->OnChange = [this](TVeltObject*) { DocumentModifiedChanged(); };
   // The stages' shared anchor lists take this program's layout.
@@ -1400,6 +1426,7 @@ void TForm_Main::ModeEntered(std::int32_t Mode) {
   SetDrawingSettingsModeActive(Mode == kModeDesktop);
   ArrangeLayers();
   LayerVypocet->KreslitVypnuto = false;
+  if (Mode == kModeVypocet) ShowStoredView();
   // The arrangement's invalidation reaches the views only through an update.
   GDESchema->Update();
 }
@@ -1688,10 +1715,15 @@ void TForm_Main::RedrawResultLayers() {
 }
 
 void TForm_Main::SetDrawingView(const TBrenzoPohled& View) {
-  if (!AnalysisShown()) return;
+  // The view just stored from the canvas is the one it shows, and a record the canvas took
+  // already stays behind the fits that came after it.
+  if (FApplyingView || !AnalysisShown() || SameRecord(View, FViewTaken)) return;
   TWorld* world = SchemaView->GetWorld();
   const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
-  if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
+  if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2 || !std::isfinite(rect.X1) || !std::isfinite(rect.X2) ||
+      !std::isfinite(rect.Y1) || !std::isfinite(rect.Y2))
+    return;
+  FViewTaken = View;
   // The view taken is not a change of the view by the user.
   velt::ScopedFlag applyingGuard(FApplyingView);
   world->FitWorldRect(rect, View.Int1, View.Int2, nullptr, nullptr);
@@ -1709,8 +1741,33 @@ void TForm_Main::StoreDrawingView(const TWorldUnitsSettings& Settings) {
   view.Rect[1] = Settings.WorldRect.Y1;
   view.Rect[2] = Settings.WorldRect.X2;
   view.Rect[3] = Settings.WorldRect.Y2;
+  // The record's point and last number are the canvas's centre and scale: the view as the user
+  // left it, whatever the size of the canvas it is shown on again.
+  view.Point = Settings.Centre;
+  view.Value = Settings.Scale;
+  FViewTaken = view;
   const velt::ScopedFlag applyingGuard(FApplyingView);
   kresba->Changed(0);
+}
+
+void TForm_Main::ShowStoredView() {
+  const auto* kresba =
+      FDocument ? dynamic_cast<const TBrenzoNastaveniKresby*>(FDocument->NastaveniKresby.get()) : nullptr;
+  if (!kresba || !HoldsUserView(kresba->Pohled)) return;
+  const TBrenzoPohled& view = kresba->Pohled;
+  FViewTaken = view;
+  velt::ScopedFlag applyingGuard(FApplyingView);
+  SchemaView->GetWorld()->SetMapping(view.Point, view.Value, view.Int1, view.Int2);
+  applyingGuard.Release();
+  SchemaView->update();
+}
+
+void TForm_Main::ReinitializeWorld() {
+  {
+    const velt::ScopedFlag fittingGuard(FFittingWorld);
+    TProgramWindow::ReinitializeWorld();
+  }
+  if (CurrentMode() == kModeVypocet) ShowStoredView();
 }
 
 void TForm_Main::LockRedraw() { ++FRedrawLocks; }
@@ -1829,6 +1886,8 @@ void TForm_Main::TiskUlozenychPohleduExecute() {
   TColorConversions conversions;
   MakeColorConversion(BarvaPozadi, conversions);
   PrintSavedViews(*SpravceNastaveni, *kresba, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM));
+  // The drawing settings taken back put back a view the user set; without one, the fit.
+  if (!HoldsUserView(kresba->Pohled)) ReinitializeWorld();
   RefreshSchema();
 }
 

@@ -177,6 +177,8 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
   void SetDrawingView(const TBrenzoPohled& View) override;
   void LockRedraw() override;
   void UnlockRedraw() override;
+  // The window's fit, after which the results drawing shows the view the user stored.
+  void ReinitializeWorld() override;
 
   // The deformed or undeformed mesh and the factor of the result toolbar.
   void DeformationChanged();
@@ -299,10 +301,22 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
 
   std::unique_ptr<TBrenzoBase> FDocument;
   void StoreDrawingView(const TWorldUnitsSettings& Settings);
+  // The results drawing takes the view the user stored with the document; a view record that
+  // holds no scale (none stored, the canvas's rectangle a new document took, a record written
+  // before views kept their scale) leaves the window's fit.
+  void ShowStoredView();
 
   std::int32_t FRedrawLocks = 0;
   // Set while the canvas takes a stored view, which is then not stored again.
   bool FApplyingView = false;
+  // Set while the window fits the canvas to the model: a fit is not a view the user set.
+  bool FFittingWorld = false;
+  // The canvas's world at its last change: a change that keeps its centre and scale is a new
+  // size of the canvas, not a zoom or scroll.
+  TWorldUnitsSettings FShownWorld{};
+  // The result view record the canvas took last, or the one the document came with: a change of
+  // the drawing settings that leaves the record as it was leaves the canvas as it is too.
+  TBrenzoPohled FViewTaken{};
   bool FShownOnce = false;
   // Set while the document's results-changed notice rebuilds the stage buttons.
   bool FResultsNotice = false;

@@ -32,6 +32,7 @@
 #include "Brenzo_VolneLinie.h"
 #include "Brenzo_ZahusLinie.h"
 #include "../DialogTestUtil.h"
+#include "GDEAdmin.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_ListGrid.h"
 #include "QL_Zeminy.h"
@@ -265,6 +266,92 @@ TEST(KavrinWholePath, AJobOpenedOrLookedThroughSavesToTheBytesItWasReadFrom) {
   }
   ASSERT_TRUE(form.SaveToFile(saved));
   EXPECT_TRUE(reopened() == velt::test::ReadAll(saved)) << "every mode shown";
+}
+
+// The centre and scale the canvas shows.
+struct Shown {
+  TXYPt Centre;
+  double Scale;
+};
+Shown ShownView(const TForm_Main& Form) {
+  const TWorld& world = *Form.SchemaView->GetWorld();
+  return {world.GetCentre(), world.GetScale()};
+}
+void ExpectTheSameView(const Shown& A, const Shown& B, const TForm_Main& Form) {
+  const double pixel = Form.SchemaView->GetWorld()->GetPixelSizeMM() / A.Scale;
+  EXPECT_NEAR(B.Scale, A.Scale, 1e-9 * A.Scale);
+  EXPECT_NEAR(B.Centre.X, A.Centre.X, pixel);
+  EXPECT_NEAR(B.Centre.Y, A.Centre.Y, pixel);
+}
+
+// A job saved with the results drawing zoomed to the opening, closed and opened again: the
+// results drawing shows the opening as it was saved, whether the program is started on the job
+// (it starts in the topology) or the job is opened again from the recent files, and the first save
+// writes the bytes saved before closing, also after a look at the monitors. The task's own file
+// holds no view the user set (the canvas's rectangle before its first fit): its results drawing
+// shows the whole model.
+TEST(KavrinWholePath, AJobSavedZoomedReopensInTheViewItWasSavedWith) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("again")));
+  const std::string saved = dir.filePath(QStringLiteral("job.qtu")).toStdString(),
+                    again = dir.filePath(QStringLiteral("again/job.qtu")).toStdString();
+  Shown zoomed{};
+  {
+    TaskRun t;
+    ASSERT_TRUE(t.Run.Registered);
+    TForm_Main& form = t.Form;
+    t.GenerateMesh();
+    Press(form.TB_FazeBud);
+    ASSERT_NE(EnterMode<TSubForm_Vypocet>(form, kModeVypocet), nullptr) << t.LastMessage();
+    const TXYRect whole = form.SchemaView->GetWorld()->GetWorldRect();
+    EXPECT_LE(std::min(whole.X1, whole.X2), -50 * kRadius);
+    EXPECT_GE(std::max(whole.X1, whole.X2), 50 * kRadius);
+    EXPECT_LE(std::min(whole.Y1, whole.Y2), -kDepth - 50 * kRadius);
+    EXPECT_GE(std::max(whole.Y1, whole.Y2), 0);
+    // The zoom rectangle dragged around the opening.
+    form.GDEAdmin->ZoomToWindow(form.GDEClient, TXYRect{-3 * kRadius, -kDepth - 3 * kRadius, 3 * kRadius,
+                                                        -kDepth + 3 * kRadius});
+    QCoreApplication::processEvents();
+    zoomed = ShownView(form);
+    ASSERT_LT(zoomed.Centre.Y, -kDepth + kRadius);
+    form.SetFileName(saved);
+    ASSERT_TRUE(form.SaveToFile(saved));
+    // A window made narrower shows the same place at the same scale on a smaller canvas: the
+    // user's view is as it was.
+    const int width = form.SchemaView->width();
+    form.resize(form.width() - 120, form.height());
+    QCoreApplication::processEvents();
+    ASSERT_LT(form.SchemaView->width(), width);
+    ASSERT_TRUE(form.SaveToFile(again));
+    EXPECT_TRUE(velt::test::ReadAll(again) == velt::test::ReadAll(saved)) << "a narrower window";
+    ASSERT_TRUE(form.SaveToFile(saved));
+  }
+  const std::string before = velt::test::ReadAll(saved);
+
+  TunnelPhases phases;
+  ProgramRunOf<2, TVozevBase> run{{saved}};
+  TForm_Main& form = run.Form();
+  ASSERT_EQ(form.GetFileName(), saved) << (run.Answers.Texts.empty() ? "" : run.Answers.Texts.back());
+  // "FÁZE" and "Výpočet": the view as it was saved; saved, the bytes saved before closing.
+  const auto showsAndSavesAsSaved = [&](const char* How) {
+    SCOPED_TRACE(How);
+    Press(form.TB_FazeBud);
+    ASSERT_NE(EnterMode<TSubForm_Vypocet>(form, kModeVypocet), nullptr);
+    QCoreApplication::processEvents();
+    ExpectTheSameView(zoomed, ShownView(form), form);
+    ASSERT_TRUE(form.SaveToFile(again));
+    EXPECT_TRUE(velt::test::ReadAll(again) == before);
+    // A look at the monitors and back: leaving a frame checks its pages, which selects nothing.
+    Press(form.ModeButtons[kModeMonitory]);
+    ASSERT_EQ(form.CurrentMode(), kModeMonitory);
+    Press(form.ModeButtons[kModeVypocet]);
+    ExpectTheSameView(zoomed, ShownView(form), form);
+    ASSERT_TRUE(form.SaveToFile(again));
+    EXPECT_TRUE(velt::test::ReadAll(again) == before) << "the monitors looked at";
+  };
+  showsAndSavesAsSaved("started on the job");
+  form.RecentFileClick(saved);
+  showsAndSavesAsSaved("opened from the recent files");
 }
 
 // The monitor's change of length from phase 1 to phase 2 against the closed form, each end moving
