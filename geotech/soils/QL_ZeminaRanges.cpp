@@ -4,7 +4,6 @@
 #include "KVBackstop.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <span>
 #include <system_error>
@@ -152,10 +151,6 @@ std::string NumberText(double Value) {
 
 }  // namespace
 
-TEntryRange ReadRange(const ZeminaParamRange& Range) {
-  return {Range.IncludeMin ? Range.Min : std::nextafter(Range.Min, kMaxDouble), Range.Max};
-}
-
 const ZeminaParamRange& ZeminaEntryRange(int Kind) {
   for (const ZeminaParamRange& r : kEntryRanges)
     if (r.Kind == Kind) return r;
@@ -196,7 +191,7 @@ const ZeminaParamRange* ZeminaValueOutOfRange(const TQLZemina& Soil, const Zemin
 }
 
 void RequireZeminaNumbers(const TQLZemina& Soil) {
-  for (const ZeminaParamRange& r : kStoredNumbers) RequireInRange({{Soil.*r.Field, ReadRange(r)}});
+  for (const ZeminaParamRange& r : kStoredNumbers) RequireInRange({{Soil.*r.Field, r.Entry()}});
   // The integers the dialog chooses from its lists.
   RequireInRange({{static_cast<double>(Soil.MaterModel), {0, 5}},
                   {static_cast<double>(Soil.VelikostZrn_d50), {0, 6}},
@@ -213,7 +208,7 @@ void RequireZeminaInRange(const TQLZemina& Soil, const ZeminaParamSet& Set) {
   const auto taken = [](const ZeminaParamRange& r, double Value) {
     return r.Holds(Value) || (r.Field == &TQLZemina::fi && Value == 0);
   };
-  if (const ZeminaParamRange* r = FirstRefused(Soil, Set, taken)) RequireInRange({{Soil.*r->Field, ReadRange(*r)}});
+  if (const ZeminaParamRange* r = FirstRefused(Soil, Set, taken)) RequireInRange({{Soil.*r->Field, r->Entry()}});
 }
 
 std::string ZeminaRangeMessage(const TQLZemina& Soil, std::int32_t Number, const ZeminaParamRange& Range) {

@@ -22,10 +22,10 @@ struct ZeminaParamRange {
   const char* Name;
   bool IncludeMin = true;
 
-  constexpr bool Holds(double Value) const { return (IncludeMin ? Value >= Min : Value > Min) && Value <= Max; }
+  // The same range as the entry's and the reader's range.
+  constexpr TEntryRange Entry() const { return {Min, Max, IncludeMin, true}; }
+  constexpr bool Holds(double Value) const { return Entry().Holds(Value); }
 };
-// The same range as a reader's range: an excluded least value gives way to the next double above it.
-TEntryRange ReadRange(const ZeminaParamRange& Range);
 // The entry ranges of the parameters a soil of older data brings along; the range of a kind that
 // is not among them is a programming error (internal error).
 const ZeminaParamRange& ZeminaEntryRange(int Kind);
