@@ -135,7 +135,7 @@ const ZeminaParamRange* ModelRowRange(const TQLZemina& Soil, double TQLZemina::*
     if (r.Field != Field) continue;
     if (!(r.Models & model)) return nullptr;
     if (Soil.GetTuheTeleso() && (Field == &TQLZemina::fi || Field == &TQLZemina::c)) return nullptr;
-    if (Field == &TQLZemina::PredkonsolTlak && Soil.StandardniVypocet) return &kPredkonsolTlakStandard;
+    if (Field == &TQLZemina::PredkonsolTlak) return &ZeminaPredkonsolTlakRange(Soil.StandardniVypocet);
     for (const ZeminaParamRange& e : kEntryRanges)
       if (e.Field == Field) return &e;
     return &ZeminaModelEntryRange(Field);
@@ -161,6 +161,10 @@ const ZeminaParamRange& ZeminaModelEntryRange(double TQLZemina::*Field) {
   for (const ZeminaParamRange& r : kModelRanges)
     if (r.Field == Field) return r;
   RaiseInternalError("QL_ZeminaRanges", 2);
+}
+
+const ZeminaParamRange& ZeminaPredkonsolTlakRange(bool StandardniVypocet) {
+  return StandardniVypocet ? kPredkonsolTlakStandard : ZeminaModelEntryRange(&TQLZemina::PredkonsolTlak);
 }
 
 namespace {

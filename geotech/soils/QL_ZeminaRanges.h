@@ -32,6 +32,9 @@ const ZeminaParamRange& ZeminaEntryRange(int Kind);
 // The range of a row of the finite-element panel (kind 35), by the field it holds; a field the
 // panel does not enter is a programming error (internal error).
 const ZeminaParamRange& ZeminaModelEntryRange(double TQLZemina::*Field);
+// The preconsolidation pressure's row: above 1 kPa in the standard computation, from 1 kPa in the
+// Ko procedure.
+const ZeminaParamRange& ZeminaPredkonsolTlakRange(bool StandardniVypocet);
 // The kind of the angle of internal friction, whose range also bounds every angle of friction
 // between a structure and the soil that a verification takes instead of the soil's own.
 inline constexpr int kZeminaFrictionKind = 7;
