@@ -15,8 +15,10 @@ namespace {
 // Soil dialog's ranges, by kind; moduli in MPa, unit weights in kN/m3, angles in degrees.
 // No soil or rock is stiffer than 10^6 MPa (steel has 2.1 x 10^5 MPa).
 constexpr double kMaxModulus = 1e6;
+// Every angle of internal friction, the soil's own and that along its foliation.
+constexpr double kMinFriction = 0.01, kMaxFriction = 80;
 const ZeminaParamRange kEntryRanges[] = {
-    {kZeminaFrictionKind, &TQLZemina::fi, 0.01, 80, "úhel vnitřního tření φ"},
+    {kZeminaFrictionKind, &TQLZemina::fi, kMinFriction, kMaxFriction, "úhel vnitřního tření φ"},
     {kZeminaCohesionKind, &TQLZemina::c, 0, 10000, "soudržnost c"},
     {9, &TQLZemina::delta, 0, 60, "třecí úhel konstrukce-zemina δ"},
     {10, &TQLZemina::delta_a, -60, 60, "třecí úhel aktivní δa"},
@@ -32,7 +34,7 @@ const ZeminaParamRange kEntryRanges[] = {
     {27, &TQLZemina::gama_sk, 10, 50, "měrná hmotnost skeletu γs"},
     {30, &TQLZemina::PocatSklonProFoliaci, -90, 90, "počáteční sklon pro foliaci"},
     {31, &TQLZemina::KoncSklonProFoliaci, -90, 90, "koncový sklon pro foliaci"},
-    {32, &TQLZemina::UhelVnitrTreniProFoliaci, 0.01, 80, "úhel vnitřního tření pro foliaci φf"},
+    {32, &TQLZemina::UhelVnitrTreniProFoliaci, kMinFriction, kMaxFriction, "úhel vnitřního tření pro foliaci φf"},
     {33, &TQLZemina::SoudrznostProFoliaci, 0, 500, "soudržnost pro foliaci cf"},
     // Loosened soil takes a volume of its own: a factor of 0 would leave the excavated soil none.
     {34, &TQLZemina::SoucNakypreni, 0, 100, "součinitel nakypření", false},
