@@ -188,7 +188,7 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
     ColorTextVystupuOther = kWhite;
   } else {
     const double exaggeration = ReadReal(Stream);
-    if (!(exaggeration >= 0.01 && exaggeration <= 100)) throw EReadError();
+    if (!velt::kHeightExaggerationRange.Holds(exaggeration)) throw EReadError();
     velt::SetHeightExaggeration(exaggeration);
     ColorSleepZadavani = ReadInteger(Stream);
     ColorTextVystupuGreen = ReadInteger(Stream);

@@ -36,6 +36,8 @@ namespace velt {
 void SetHeightExaggerationAccess(double (*Get)(), void (*Set)(double));
 double HeightExaggeration();
 void SetHeightExaggeration(double Factor);
+// The height exaggeration's range, which its entry takes too; the reader refuses one outside it.
+inline constexpr TEntryRange kHeightExaggerationRange{0.01, 100};
 }  // namespace velt
 
 // The drawing-wide colours of one scheme (1 dark, 2 white); another scheme raises internal error 2
@@ -57,6 +59,8 @@ class TNastaveniCommon : public TQelNastaveni {
   // The reference level's range [m]: its entry has no range of its own, so the length quantity's
   // bound (kLengthLimit) holds.
   static constexpr velt::TEntryRange kSrovRovinaRange{-1e5, 1e5};
+  // The scale's detailed subdivision, which its entry takes.
+  static constexpr velt::TEntryRange kDeleniMeritkaRange{2, 100};
 
   // The terrain program keeps a layout of its own under the same class name: from version 3 the
   // colour of the modified terrain, the label colour and the background again follow the

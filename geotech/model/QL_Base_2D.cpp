@@ -779,13 +779,13 @@ std::int32_t TQLBase2D::PointsOutsideWorld(double AXMin, double AXMax) const {
   std::int32_t outside = 0;
   for (std::int32_t r = Rozhrani->GetBaseIndex(); r <= Rozhrani->GetLastIndex(); ++r) {
     const TQLRozhrani2D& row = *Rozhrani->GetItem(r);
-    for (std::int32_t i = row.GetBaseIndex(); i <= row.GetLastIndex(); ++i) {
-      const double x = row.GetPoint(i).X;
-      outside += x < AXMin - kEps || x > AXMax + kEps;
-    }
+    for (std::int32_t i = row.GetBaseIndex(); i <= row.GetLastIndex(); ++i)
+      outside += BeyondWorld(row.GetPoint(i).X, AXMin, AXMax);
   }
   return outside;
 }
+
+bool TQLBase2D::BeyondWorld(double X, double AXMin, double AXMax) { return X < AXMin - kEps || X > AXMax + kEps; }
 
 bool TQLBase2D::SetWorldRange(double AXMin, double AXMax) {
   UpdateFazes();

@@ -227,6 +227,8 @@ class TQLBase2D : public TQLBase {
   // The points of the base interfaces that a world of the given x-limits leaves out (beyond an
   // edge by more than the point tolerance): SetWorldRange removes them.
   std::int32_t PointsOutsideWorld(double AXMin, double AXMax) const;
+  // Whether X lies beyond the world x-limits AXMin .. AXMax by more than the point tolerance.
+  static bool BeyondWorld(double X, double AXMin, double AXMax);
   // Whether the ground goes on below the last interface down to the world's bottom, as a region of
   // its own: then the world needs a depth below the lowest interface point.
   virtual bool GroundBelowLastInterface() const { return false; }

@@ -4,7 +4,6 @@
 #include "KVBackstop.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <span>
 #include <system_error>
@@ -16,8 +15,10 @@ namespace {
 // Soil dialog's ranges, by kind; moduli in MPa, unit weights in kN/m3, angles in degrees.
 // No soil or rock is stiffer than 10^6 MPa (steel has 2.1 x 10^5 MPa).
 constexpr double kMaxModulus = 1e6;
+// Every angle of internal friction, the soil's own and that along its foliation.
+constexpr double kMinFriction = 0.01, kMaxFriction = 80;
 const ZeminaParamRange kEntryRanges[] = {
-    {kZeminaFrictionKind, &TQLZemina::fi, 0.01, 80, "úhel vnitřního tření φ"},
+    {kZeminaFrictionKind, &TQLZemina::fi, kMinFriction, kMaxFriction, "úhel vnitřního tření φ"},
     {kZeminaCohesionKind, &TQLZemina::c, 0, 10000, "soudržnost c"},
     {9, &TQLZemina::delta, 0, 60, "třecí úhel konstrukce-zemina δ"},
     {10, &TQLZemina::delta_a, -60, 60, "třecí úhel aktivní δa"},
@@ -33,7 +34,7 @@ const ZeminaParamRange kEntryRanges[] = {
     {27, &TQLZemina::gama_sk, 10, 50, "měrná hmotnost skeletu γs"},
     {30, &TQLZemina::PocatSklonProFoliaci, -90, 90, "počáteční sklon pro foliaci"},
     {31, &TQLZemina::KoncSklonProFoliaci, -90, 90, "koncový sklon pro foliaci"},
-    {32, &TQLZemina::UhelVnitrTreniProFoliaci, 0.01, 80, "úhel vnitřního tření pro foliaci φf"},
+    {32, &TQLZemina::UhelVnitrTreniProFoliaci, kMinFriction, kMaxFriction, "úhel vnitřního tření pro foliaci φf"},
     {33, &TQLZemina::SoudrznostProFoliaci, 0, 500, "soudržnost pro foliaci cf"},
     // Loosened soil takes a volume of its own: a factor of 0 would leave the excavated soil none.
     {34, &TQLZemina::SoucNakypreni, 0, 100, "součinitel nakypření", false},
@@ -136,7 +137,7 @@ const ZeminaParamRange* ModelRowRange(const TQLZemina& Soil, double TQLZemina::*
     if (r.Field != Field) continue;
     if (!(r.Models & model)) return nullptr;
     if (Soil.GetTuheTeleso() && (Field == &TQLZemina::fi || Field == &TQLZemina::c)) return nullptr;
-    if (Field == &TQLZemina::PredkonsolTlak && Soil.StandardniVypocet) return &kPredkonsolTlakStandard;
+    if (Field == &TQLZemina::PredkonsolTlak) return &ZeminaPredkonsolTlakRange(Soil.StandardniVypocet);
     for (const ZeminaParamRange& e : kEntryRanges)
       if (e.Field == Field) return &e;
     return &ZeminaModelEntryRange(Field);
@@ -152,10 +153,6 @@ std::string NumberText(double Value) {
 
 }  // namespace
 
-TEntryRange ReadRange(const ZeminaParamRange& Range) {
-  return {Range.IncludeMin ? Range.Min : std::nextafter(Range.Min, kMaxDouble), Range.Max};
-}
-
 const ZeminaParamRange& ZeminaEntryRange(int Kind) {
   for (const ZeminaParamRange& r : kEntryRanges)
     if (r.Kind == Kind) return r;
@@ -166,6 +163,10 @@ const ZeminaParamRange& ZeminaModelEntryRange(double TQLZemina::*Field) {
   for (const ZeminaParamRange& r : kModelRanges)
     if (r.Field == Field) return r;
   RaiseInternalError("QL_ZeminaRanges", 2);
+}
+
+const ZeminaParamRange& ZeminaPredkonsolTlakRange(bool StandardniVypocet) {
+  return StandardniVypocet ? kPredkonsolTlakStandard : ZeminaModelEntryRange(&TQLZemina::PredkonsolTlak);
 }
 
 namespace {
@@ -196,7 +197,7 @@ const ZeminaParamRange* ZeminaValueOutOfRange(const TQLZemina& Soil, const Zemin
 }
 
 void RequireZeminaNumbers(const TQLZemina& Soil) {
-  for (const ZeminaParamRange& r : kStoredNumbers) RequireInRange({{Soil.*r.Field, ReadRange(r)}});
+  for (const ZeminaParamRange& r : kStoredNumbers) RequireInRange({{Soil.*r.Field, r.Entry()}});
   // The integers the dialog chooses from its lists.
   RequireInRange({{static_cast<double>(Soil.MaterModel), {0, 5}},
                   {static_cast<double>(Soil.VelikostZrn_d50), {0, 6}},
@@ -213,7 +214,7 @@ void RequireZeminaInRange(const TQLZemina& Soil, const ZeminaParamSet& Set) {
   const auto taken = [](const ZeminaParamRange& r, double Value) {
     return r.Holds(Value) || (r.Field == &TQLZemina::fi && Value == 0);
   };
-  if (const ZeminaParamRange* r = FirstRefused(Soil, Set, taken)) RequireInRange({{Soil.*r->Field, ReadRange(*r)}});
+  if (const ZeminaParamRange* r = FirstRefused(Soil, Set, taken)) RequireInRange({{Soil.*r->Field, r->Entry()}});
 }
 
 std::string ZeminaRangeMessage(const TQLZemina& Soil, std::int32_t Number, const ZeminaParamRange& Range) {

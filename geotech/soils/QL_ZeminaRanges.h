@@ -22,16 +22,19 @@ struct ZeminaParamRange {
   const char* Name;
   bool IncludeMin = true;
 
-  constexpr bool Holds(double Value) const { return (IncludeMin ? Value >= Min : Value > Min) && Value <= Max; }
+  // The same range as the entry's and the reader's range.
+  constexpr TEntryRange Entry() const { return {Min, Max, IncludeMin, true}; }
+  constexpr bool Holds(double Value) const { return Entry().Holds(Value); }
 };
-// The same range as a reader's range: an excluded least value gives way to the next double above it.
-TEntryRange ReadRange(const ZeminaParamRange& Range);
 // The entry ranges of the parameters a soil of older data brings along; the range of a kind that
 // is not among them is a programming error (internal error).
 const ZeminaParamRange& ZeminaEntryRange(int Kind);
 // The range of a row of the finite-element panel (kind 35), by the field it holds; a field the
 // panel does not enter is a programming error (internal error).
 const ZeminaParamRange& ZeminaModelEntryRange(double TQLZemina::*Field);
+// The preconsolidation pressure's row: above 1 kPa in the standard computation, from 1 kPa in the
+// Ko procedure.
+const ZeminaParamRange& ZeminaPredkonsolTlakRange(bool StandardniVypocet);
 // The kind of the angle of internal friction, whose range also bounds every angle of friction
 // between a structure and the soil that a verification takes instead of the soil's own.
 inline constexpr int kZeminaFrictionKind = 7;

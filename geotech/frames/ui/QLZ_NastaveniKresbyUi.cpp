@@ -169,7 +169,7 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
 
   L_NasobitelVysky = label("L_NasobitelVysky", "Násobitel výšky :");
   IL_U_NasobitelVysky = unitLabel("IL_U_NasobitelVysky");
-  FE_NasobitelVysky = floatEdit("FE_NasobitelVysky", ql_unit::kRatio2, IL_U_NasobitelVysky, TFieldRange{0.01, 100});
+  FE_NasobitelVysky = floatEdit("FE_NasobitelVysky", ql_unit::kRatio2, IL_U_NasobitelVysky, kHeightExaggerationRange);
   PlaceRow(L_NasobitelVysky, FE_NasobitelVysky, IL_U_NasobitelVysky, 117);
 
   L_KrokMeritka = label("L_KrokMeritka", "Krok měřítka :");
@@ -182,7 +182,7 @@ TSubForm_NastaveniKresby::TSubForm_NastaveniKresby(QWidget* Parent) : QWidget(Pa
   IE_DeleniMeritka = new TIntEdit(page);
   IE_DeleniMeritka->setObjectName(QStringLiteral("IE_DeleniMeritka"));
   IE_DeleniMeritka->setGeometry(kEditLeft, 0, kEditWidth, kRowHeight);
-  IntegerEntry(IE_DeleniMeritka, {2, 100}, {.Places = 5});
+  IntegerEntry(IE_DeleniMeritka, TNastaveniCommon::kDeleniMeritkaRange, {.Places = 5});
   IL_U_DeleniMeritka = unitLabel("IL_U_DeleniMeritka");
   IL_U_DeleniMeritka->SetCaption(QStringLiteral("[-]"));
   L_SrovRovina = label("L_SrovRovina", "Srov. rovina :");
@@ -352,7 +352,7 @@ void TSubForm_NastaveniKresby::StoreControls() {
   if (TNastaveniCommon* c = Common()) {
     if (valid(FE_KrokMeritka, v)) c->KrokMeritka = v;
     if (valid(FE_SrovRovina, v)) c->SrovRovina = v;
-    if (const std::int32_t n = IE_DeleniMeritka->Value(); n >= 2 && n <= 100) c->DeleniMeritka = n;
+    if (const std::int32_t n = IE_DeleniMeritka->Value(); TNastaveniCommon::kDeleniMeritkaRange.Holds(n)) c->DeleniMeritka = n;
     c->KreslitMeritko.Always = CB_KreslitMeritko->isChecked();
     c->KreslitSrovRovina.Always = CB_KreslitSrovRovina->isChecked();
     c->BarvaMeritka = ButtonColor(BB_BarvaMeritka);

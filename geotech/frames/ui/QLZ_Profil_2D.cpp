@@ -362,7 +362,7 @@ TSubForm_Profil2D::TSubForm_Profil2D(QWidget* Parent) : QWidget(Parent) {
                                           std::int32_t Side, TXYPt P) {
     // A changed point is typed: beyond the world it is refused, where the interface would take a
     // free end onto the edge without a word.
-    if (Document && (P.X < Document->XMin - kEdgeEps || P.X > Document->XMax + kEdgeEps)) {
+    if (Document && TQLBase2D::BeyondWorld(P.X, Document->XMin, Document->XMax)) {
       Msg = TQLRadaBodu::OutOfRangeMessage(Document->XMin, Document->XMax);
       Result = 1;
       return;
@@ -692,10 +692,7 @@ void TSubForm_Profil2D::NewInterfaceOK(TQLRadaBodu*& Row, bool& Result) {
   // the user widen the world to keep them.
   const double xMin = Document->XMin, xMax = Document->XMax;
   const std::int32_t first = Row->GetBaseIndex(), last = Row->GetLastIndex();
-  auto beyond = [&](std::int32_t I) {
-    const double x = Row->GetPoint(I).X;
-    return x < xMin - kEdgeEps || x > xMax + kEdgeEps;
-  };
+  auto beyond = [&](std::int32_t I) { return TQLBase2D::BeyondWorld(Row->GetPoint(I).X, xMin, xMax); };
   auto clickedEnd = [&](std::int32_t I) {
     if (I != first && I != last) return false;
     const TBodRady p = Row->GetPoint(I);

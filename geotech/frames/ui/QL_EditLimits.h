@@ -28,7 +28,7 @@ using TFieldRange = TEntryRange;
 // The same range for an entry and its reader.
 constexpr TFieldRange FieldRange(const TEntryRange& Range) { return Range; }
 // The range the soil dialog holds a soil parameter to, for every entry of that parameter.
-inline TFieldRange FieldRange(const ZeminaParamRange& Range) { return {Range.Min, Range.Max, Range.IncludeMin, true}; }
+constexpr TFieldRange FieldRange(const ZeminaParamRange& Range) { return Range.Entry(); }
 
 // How an entry shows its quantity. Designated initialisers name what differs from the quantity's
 // own: QuantityEntry(ED_Fi, ql_unit::kAngle, {.UnitLabel = LB_Fi, .Range = TFieldRange{0.01, 80}}).

@@ -859,14 +859,10 @@ void TQL_Dlg_1_Zemina::CX_MaterModelChange() {
 
 void TQL_Dlg_1_Zemina::RB_StandardniVypocetClick() {
   if (ComboNumber(CX_MaterModel) == 3) {
-    if (RB_KoProcedura->isChecked()) {
-      FE_PredkonsolTlak->AttrRange()->SetIncludeMin(true);
-      SetRowEnabled(FE_OCR_Brenzo, true);
-    } else {
-      FE_OCR_Brenzo->SetValue(1);
-      FE_PredkonsolTlak->AttrRange()->SetIncludeMin(false);
-      SetRowEnabled(FE_OCR_Brenzo, false);
-    }
+    const bool standard = !RB_KoProcedura->isChecked();
+    velt::SetFieldRange(FE_PredkonsolTlak->AttrRange(), velt::FieldRange(velt::ZeminaPredkonsolTlakRange(standard)));
+    if (standard) FE_OCR_Brenzo->SetValue(1);
+    SetRowEnabled(FE_OCR_Brenzo, !standard);
   } else {
     SetRowEnabled(FE_OCR_Brenzo, false);
   }
