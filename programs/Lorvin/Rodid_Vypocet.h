@@ -12,6 +12,7 @@
 #include "KVBackstop.h"
 #include "KVEntryRange.h"
 #include "QL_RadaBodu.h"
+#include "QL_Units.h"
 #include "QL_VypocetZaznam.h"
 #include "TL_Dimenzace.h"
 
@@ -104,7 +105,7 @@ class TRodidVypocet : public TTLDimenzace {
   // from 0, within their quantities' bound (10^6), the coefficient of the inflexion point 2.10 to 3.50, the face's displacement 0 to
   // 1000 mm. The reader refuses a job holding a value outside one.
   static constexpr velt::TEntryRange kNasobekRange{1, 1e6};
-  static constexpr velt::TEntryRange kPritizeniRange{0, 1e6};
+  static constexpr velt::TEntryRange kPritizeniRange{0, velt::kPressureLimit};
   static constexpr velt::TEntryRange kKoefInflBoduRange{2.10, 3.50};
   static constexpr velt::TEntryRange kPosunRange{0, 1000};
   // Kresba bits.

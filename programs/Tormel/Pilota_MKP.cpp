@@ -281,8 +281,10 @@ void TPilotaFaze::AnalyseSvislaUnosMKP(TQL_MKP_Pilota_SvislaUnos& r, TPilotaMKPP
     // The record's own ranges (as its frame enters them) and a pile of some size: a damaged file
     // may hold anything, and the analysis of a billion increments would never end.
     const double elements = d > 0 && r.Pomer_l_d > 0 ? D / (d * r.Pomer_l_d) : 0.0;
-    if (!(inc >= 1 && inc <= 1000 && r.Pomer_l_d > 1 && r.Pomer_l_d <= 3 && smax >= 1 && smax <= 100 && d > 0 &&
-          db > 0 && D > 0 && L >= D && elements <= kMKPMostElements)) {
+    if (!(TQL_MKP_Pilota_SvislaUnos::kPocetPrirZatRange.Holds(inc) &&
+          TQL_MKP_Pilota_SvislaUnos::kPomerLdRange.Holds(r.Pomer_l_d) &&
+          TQL_MKP_Pilota_SvislaUnos::kMaxDeformaceRange.Holds(smax) && d > 0 && db > 0 && D > 0 && L >= D &&
+          elements <= kMKPMostElements)) {
       r.Vysledek = kMKPNespravneZadani;
       r.Spocteno = false;
       return;

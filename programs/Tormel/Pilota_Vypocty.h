@@ -191,6 +191,12 @@ class TQL_MKP_Pilota_SvislaUnos : public TPilotaVypocet {
   // The range of the factor of the shaft friction for the technology: above 0 (from 0.01 at its
   // entry's two decimals) up to 10. The reader refuses a record holding another.
   static constexpr velt::TEntryRange kKoefPlastTreniRange{0.01, 10};
+  // The ranges its frame enters and the analysis computes with: the largest settlement 1 to
+  // 100 mm, 1 to 1000 load increments, an element's length over the pile's diameter above 1 up
+  // to 3. The analysis refuses a record holding another (a damaged file may hold anything).
+  static constexpr velt::TEntryRange kMaxDeformaceRange{1, 100};
+  static constexpr velt::TEntryRange kPocetPrirZatRange{1, 1000};
+  static constexpr velt::TEntryRange kPomerLdRange{1, 3, false};
 
   void Clear() override;
   void Load(TStream& Stream, std::int32_t Context) override;

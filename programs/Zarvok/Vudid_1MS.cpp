@@ -65,14 +65,11 @@ void TVudid_1MS::Load(TStream& Stream, std::int32_t Context) {
   RequireEntryRanges();
 }
 
-velt::TEntryRange TVudid_1MS::FiRange() {
-  const velt::ZeminaParamRange& friction = velt::ZeminaEntryRange(velt::kZeminaFrictionKind);
-  return {friction.Min, friction.Max};
-}
+velt::TEntryRange TVudid_1MS::FiRange() { return velt::ReadRange(velt::ZeminaEntryRange(velt::kZeminaFrictionKind)); }
 
 void TVudid_1MS::RequireEntryRanges() const {
-  const velt::ZeminaParamRange& cohesion = velt::ZeminaEntryRange(velt::kZeminaCohesionKind);
-  const velt::TEntryRange soilFi{0, FiRange().Max}, soilA{cohesion.Min, cohesion.Max};
+  const velt::TEntryRange soilFi{0, FiRange().Max},
+      soilA = velt::ReadRange(velt::ZeminaEntryRange(velt::kZeminaCohesionKind));
   velt::RequireInRange({{fi_s, VlastniParametry ? FiRange() : soilFi},
                         {a, VlastniParametry ? kARange : soilA},
                         {gama1Zadane, kGamaZadaneRange},

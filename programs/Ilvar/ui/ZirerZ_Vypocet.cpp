@@ -117,7 +117,7 @@ void TLayer_ZirerVypocet::SetDiagrams(const TZirerFaze* Stage) {
 std::int32_t TLayer_ZirerVypocet::CommonScale() const {
   const double a = RadaX ? std::round(MaxMagnitude(*RadaX)) : -1.0;
   const double b = RadaZ ? MaxMagnitude(*RadaZ) : -1.0;
-  return static_cast<std::int32_t>(std::lround(2 * RoundUpToScaleStep(std::max(a, b))));
+  return WholeScale(2 * RoundUpToScaleStep(std::max(a, b)));
 }
 
 void TLayer_ZirerVypocet::DrawPanelTitle(TWorld& World, const TXYRect& Panel, const std::string& First,

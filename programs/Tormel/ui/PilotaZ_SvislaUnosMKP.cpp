@@ -440,7 +440,8 @@ TSubForm_SvislaUnosMKP::TSubForm_SvislaUnosMKP(QWidget* Parent) : QWidget(Parent
   GB_ParametryVypoctu->setObjectName(QStringLiteral("GB_ParametryVypoctu"));
   auto* parameters = new QGridLayout(GB_ParametryVypoctu);
   // The largest settlement in millimetres, a factor on the shaft friction.
-  FE_HloubkaMaxDef = makeEdit(GB_ParametryVypoctu, "FE_HloubkaMaxDef", kDisplacementMM, TFieldRange{1, 100});
+  FE_HloubkaMaxDef = makeEdit(GB_ParametryVypoctu, "FE_HloubkaMaxDef", kDisplacementMM,
+                              FieldRange(TQL_MKP_Pilota_SvislaUnos::kMaxDeformaceRange));
   FE_KoefPlastTreni = makeEdit(GB_ParametryVypoctu, "FE_KoefPlastTreni", ql_unit::kRatio2,
                                FieldRange(TQL_MKP_Pilota_SvislaUnos::kKoefPlastTreniRange));
   parameters->addWidget(new QLabel(Q("Maximální deformace  :"), GB_ParametryVypoctu), 0, 0);
@@ -455,10 +456,11 @@ TSubForm_SvislaUnosMKP::TSubForm_SvislaUnosMKP(QWidget* Parent) : QWidget(Parent
 
   // The three the analysis keeps without showing them.
   FE_DelkaZatKrivky = makeEdit(this, "FE_DelkaZatKrivky", ql_unit::kMainLength, TFieldRange{0, 10, false});
-  IE_PocetPrirZat = makeEdit(this, "IE_PocetPrirZat", ql_unit::kRatio2, TFieldRange{1, 1000});
+  IE_PocetPrirZat = makeEdit(this, "IE_PocetPrirZat", ql_unit::kRatio2,
+                             FieldRange(TQL_MKP_Pilota_SvislaUnos::kPocetPrirZatRange));
   IE_PocetPrirZat->AttrFormat()->SetPlaces(5);
   IE_PocetPrirZat->AttrFormat()->SetDecPlaces(0);
-  FE_Pomer_l_d = makeEdit(this, "FE_Pomer_l_d", ql_unit::kRatio2, TFieldRange{1, 3, false});
+  FE_Pomer_l_d = makeEdit(this, "FE_Pomer_l_d", ql_unit::kRatio2, FieldRange(TQL_MKP_Pilota_SvislaUnos::kPomerLdRange));
   for (TFloatEdit* e : {FE_DelkaZatKrivky, IE_PocetPrirZat, FE_Pomer_l_d}) e->hide();
 
   connect(BB_Posouzeni_Add, &QPushButton::clicked, this, [this] { BB_Posouzeni_AddClick(); });

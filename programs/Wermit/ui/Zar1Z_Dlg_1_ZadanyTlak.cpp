@@ -60,7 +60,7 @@ TZar1Z_Dlg_1ZadanyTlak::TZar1Z_Dlg_1ZadanyTlak(TSubForm_StanoveniTlaku* AFrame)
                                    {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kAnyQuantityLimit}});
                      QuantityEntry(
                          X, wermit::kPressure,
-                         {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{kZar1TlakRange.Min, kZar1TlakRange.Max}});
+                         {.Places = 11, .DecPlaces = 2, .Range = FieldRange(kZar1TlakRange)});
                    }}),
       Frame(AFrame) {}
 

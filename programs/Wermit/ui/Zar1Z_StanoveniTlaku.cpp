@@ -129,7 +129,7 @@ TSubForm_StanoveniTlaku::TSubForm_StanoveniTlaku(QWidget* Parent) : QWidget(Pare
   FE_Ta = new TFloatEdit(GB_Tlak);
   FE_Ta->setObjectName(QStringLiteral("FE_Ta"));
   QuantityEntry(FE_Ta, wermit::kPressure,
-                {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{kZar1TaRange.Min, kZar1TaRange.Max}});
+                {.Places = 11, .DecPlaces = 2, .Range = FieldRange(kZar1TaRange)});
   // The label stands above the field and names it in a refusal.
   LA_Ta->setBuddy(FE_Ta);
   FE_Ta->OnChangedValue = [this](TCustomTextEdit*) { FE_TaChangedValue(); };

@@ -95,7 +95,7 @@ void TLayer_Zar1Vypocet::SetRows(const TZar1Posouzeni* Variant) {
 std::int32_t TLayer_Zar1Vypocet::CommonScale() const {
   const double m = PrubehM ? std::round(MaxMagnitude(*PrubehM)) : 0.0;
   const double q = PrubehQ ? MaxMagnitude(*PrubehQ) : 0.0;
-  return static_cast<std::int32_t>(std::lround(2 * RoundUpToScaleStep(std::max(m, q))));
+  return WholeScale(2 * RoundUpToScaleStep(std::max(m, q)));
 }
 
 void TLayer_Zar1Vypocet::ExtendToToe(TQLRadaBodu& Row) const {

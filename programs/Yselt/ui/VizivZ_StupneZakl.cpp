@@ -188,7 +188,7 @@ bool TLayer_Viziv_StupneZakl_Rez::DimensionRange(std::int32_t Index, double& Min
   if (Index < 0 || Index > 2) RaiseInternalError(kUnit, 9);
   // Within what the step's dialog takes.
   const TEntryRange& range = Index == 0 ? TViziv_StupneZakl::kTloustkaRange : TViziv_StupneZakl::kVystupekRange;
-  Min = range.Min, IncludeMin = true, Max = range.Max, IncludeMax = true;
+  Min = range.Min, IncludeMin = range.IncludeMin, Max = range.Max, IncludeMax = range.IncludeMax;
   return true;
 }
 
