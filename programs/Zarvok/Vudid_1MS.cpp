@@ -65,11 +65,11 @@ void TVudid_1MS::Load(TStream& Stream, std::int32_t Context) {
   RequireEntryRanges();
 }
 
-velt::TEntryRange TVudid_1MS::FiRange() { return velt::ReadRange(velt::ZeminaEntryRange(velt::kZeminaFrictionKind)); }
+velt::TEntryRange TVudid_1MS::FiRange() { return velt::ZeminaEntryRange(velt::kZeminaFrictionKind).Entry(); }
 
 void TVudid_1MS::RequireEntryRanges() const {
   const velt::TEntryRange soilFi{0, FiRange().Max},
-      soilA = velt::ReadRange(velt::ZeminaEntryRange(velt::kZeminaCohesionKind));
+      soilA = velt::ZeminaEntryRange(velt::kZeminaCohesionKind).Entry();
   velt::RequireInRange({{fi_s, VlastniParametry ? FiRange() : soilFi},
                         {a, VlastniParametry ? kARange : soilA},
                         {gama1Zadane, kGamaZadaneRange},
