@@ -316,8 +316,7 @@ class ReaderRangeSweep : public TProgramSweep<TReaderProgram> {
 TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
   const TSweepProgram& program = GetParam().Program;
   const std::string name = NameOf(GetParam());
-  if (const char* only = std::getenv("VELT_RSWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher, "VELT_RSWEEP_PROGRAM")) GTEST_SKIP();
   // The sweep opens a few files per field; one that has not ended after twenty minutes has hung.
   const HangWatchdog watchdog("the reader sweep of " + name, std::chrono::minutes(20));
   TSweepWindow w = ShownWithContent(program);
@@ -515,8 +514,7 @@ TEST_P(ReaderRangeSweep, AValueItsDialogRefusesIsRefusedOnOpening) {
   std::vector<const TDialogRoute*> routes;
   for (const TDialogRoute& r : kDialogRoutes)
     if (!GetParam().Variant && program.Launcher == std::string(r.Launcher)) routes.push_back(&r);
-  if (const char* only = std::getenv("VELT_RSWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher, "VELT_RSWEEP_PROGRAM")) GTEST_SKIP();
   if (routes.empty()) GTEST_SKIP() << name << " has no list dialog swept";
   const HangWatchdog watchdog("the dialog reader sweep of " + name, std::chrono::minutes(20));
   TSweepWindow w = ShownWithContent(program);

@@ -47,8 +47,7 @@ class ReportTextSweep : public TProgramSweep<TSweepProgram> {};
 
 TEST_P(ReportTextSweep, EveryReportOfEveryJobHasEveryText) {
   const TSweepProgram& program = GetParam();
-  if (const char* only = std::getenv("VELT_SWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
   const std::string module = std::string(program.Launcher) + "mod";
   QTemporaryDir dir;
   const int reported = SweepJobsShown(program, dir.path().toStdString(), false, [&](const TReportJob& job,

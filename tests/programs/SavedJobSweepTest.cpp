@@ -91,8 +91,7 @@ class SavedJobSweep : public TProgramSweep<TSweepProgram> {};
 
 TEST_P(SavedJobSweep, LooksAndPrintsWriteNothingIntoTheJob) {
   const TSweepProgram& program = GetParam();
-  if (const char* only = std::getenv("VELT_SWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
   const std::string module = std::string(program.Launcher) + "mod";
   const std::string ext = program.Extension;
   QTemporaryDir temporary;

@@ -105,6 +105,13 @@ struct TFalvinTexts {
 // A failed program's case names its launcher.
 [[maybe_unused]] void PrintTo(const TSweepProgram& Program, std::ostream* Out) { *Out << Program.Launcher; }
 
+// Whether the environment's Variable (VELT_SWEEP_PROGRAM, or a sweep's own) names another program
+// than the one of Launcher: a sweep then runs that program alone.
+[[maybe_unused]] bool AnotherProgramIsSwept(const std::string& Launcher, const char* Variable = "VELT_SWEEP_PROGRAM") {
+  const char* only = std::getenv(Variable);
+  return only && Launcher != only;
+}
+
 // A sweep over the programs: each runs with a registry of its own and its command line cleared
 // afterwards; the windows stay when the last one closes.
 template <class Program>
