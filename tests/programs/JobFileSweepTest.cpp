@@ -46,15 +46,6 @@ class JobFileSweep : public TProgramSweep<TSweepProgram> {
   QTemporaryDir dir_;
 };
 
-// The program's window, shown.
-TSweepWindow Shown(const TSweepProgram& Program) {
-  TSweepWindow w = Program.Make();
-  w.Form->resize(1100, 700);
-  w.Form->show();
-  QApplication::processEvents();
-  return w;
-}
-
 TEST_P(JobFileSweep, DamagedJobsAreRefusedWithOneMessageOrRunWhole) {
   const TSweepProgram& program = GetParam();
   if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();

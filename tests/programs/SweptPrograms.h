@@ -112,6 +112,15 @@ struct TFalvinTexts {
   return only && Launcher != only;
 }
 
+// The program's window, shown.
+[[maybe_unused]] TSweepWindow Shown(const TSweepProgram& Program) {
+  TSweepWindow w = Program.Make();
+  w.Form->resize(1100, 700);
+  w.Form->show();
+  QApplication::processEvents();
+  return w;
+}
+
 // A sweep over the programs: each runs with a registry of its own and its command line cleared
 // afterwards; the windows stay when the last one closes.
 template <class Program>
