@@ -75,16 +75,14 @@ std::string Saved(TProgramWindow& Form, const fs::path& Dir, const std::string& 
 // Empty when Before and After are the same bytes; else where they part.
 std::string Difference(const std::string& Before, const std::string& After, const std::string& Extension) {
   if (Before == After) return {};
-  std::size_t at = 0;
-  while (at < Before.size() && at < After.size() && Before[at] == After[at]) ++at;
   if (const char* keep = std::getenv("VELT_SWEEP_KEEP")) {
     static int kept = 0;
     ++kept;
     WriteFileBytes(fs::path(keep) / ("before" + std::to_string(kept) + "." + Extension), Before);
     WriteFileBytes(fs::path(keep) / ("after" + std::to_string(kept) + "." + Extension), After);
   }
-  return "differ from offset " + std::to_string(at) + " (" + std::to_string(Before.size()) + " and " +
-         std::to_string(After.size()) + " bytes)";
+  return "differ from offset " + std::to_string(FirstDifference(Before, After)) + " (" +
+         std::to_string(Before.size()) + " and " + std::to_string(After.size()) + " bytes)";
 }
 
 class SavedJobSweep : public TProgramSweep<TSweepProgram> {};
