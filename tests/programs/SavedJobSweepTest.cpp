@@ -94,11 +94,11 @@ TEST_P(SavedJobSweep, LooksAndPrintsWriteNothingIntoTheJob) {
   const std::string ext = program.Extension;
   QTemporaryDir temporary;
   const fs::path dir = temporary.path().toStdString();
-  const int swept = SweepJobsShown(program, dir, true, [&](const TReportJob& job, TProgramWindow& form,
+  const int swept = SweepJobsShown(program, dir, true, [&](const std::string& Where, TProgramWindow& form,
                                                            TMessageCollector& messages) {
     companiontest::InstallCompanionTexts(VELT_BIN_DIR, module);
     const std::shared_ptr<void> texts(nullptr, [](void*) { companiontest::RemoveCompanionTexts(); });
-    const std::string where = std::string(program.Launcher) + ", " + job.Name + ": ";
+    const std::string where = Where + ": ";
 
     // What the modes compute when they are shown goes in before the first save, as it went into a
     // job saved by a user who looked at its results: a job of the data folder may have been saved
