@@ -903,8 +903,7 @@ void SweepButtons(const TButtonProgram& Program, bool WithContent) {
 
 TEST_P(ButtonSweep, EveryEnabledButtonOfEveryFrameActs) {
   const TButtonProgram& program = GetParam();
-  if (const char* only = std::getenv("VELT_BUTTON_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher, "VELT_BUTTON_PROGRAM")) GTEST_SKIP();
   // A press that has not come back after ten minutes has hung (a window nobody closes, a loop): the
   // process stops, naming the program, instead of holding the whole run to its limit.
   const velt::test::HangWatchdog watchdog("the button sweep of " + std::string(program.Launcher),
@@ -984,8 +983,7 @@ void SweepMenus(const TButtonProgram& Program, bool WithContent) {
 
 TEST_P(ButtonSweep, EveryWindowAMenuCommandOpensFitsTheScreen) {
   const TButtonProgram& program = GetParam();
-  if (const char* only = std::getenv("VELT_BUTTON_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher, "VELT_BUTTON_PROGRAM")) GTEST_SKIP();
   if (!OnSmallScreen()) GTEST_SKIP() << "the windows' places are looked at on the small screen only";
   const velt::test::HangWatchdog watchdog("the menu sweep of " + std::string(program.Launcher),
                                           std::chrono::minutes(10));

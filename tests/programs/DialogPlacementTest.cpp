@@ -141,8 +141,7 @@ using DialogPlacement = TProgramSweep<TSweepProgram>;
 
 TEST_P(DialogPlacement, EveryAddDialogOpensOverItsWindowInsideTheScreen) {
   const TSweepProgram& program = GetParam();
-  if (const char* only = std::getenv("VELT_SWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
   HangWatchdog watchdog(std::string("the dialogs of ") + program.Launcher, std::chrono::seconds(600));
   TMessageCollector messages;
   TSweepWindow w = program.Make();

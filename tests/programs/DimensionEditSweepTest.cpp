@@ -189,13 +189,9 @@ using TDimensionSweep = TProgramSweep<TSweepProgram>;
 
 TEST_P(TDimensionSweep, EveryDimensionTypedOnTheDrawingTakesWhatItsFieldTakes) {
   const TSweepProgram& program = GetParam();
-  if (const char* only = std::getenv("VELT_DIMENSION_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher, "VELT_DIMENSION_PROGRAM")) GTEST_SKIP();
   const HangWatchdog watchdog("the dimension sweep of " + std::string(program.Launcher), std::chrono::minutes(10));
-  TSweepWindow w = program.Make();
-  w.Form->resize(1100, 700);
-  w.Form->show();
-  QApplication::processEvents();
+  TSweepWindow w = Shown(program);
   TProgramWindow& form = *w.Form;
   if (program.Content) program.Content(form);
   FillTheLayers(form);

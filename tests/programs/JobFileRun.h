@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QToolButton>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +42,11 @@ inline std::string ReadFileBytes(const std::filesystem::path& File) {
 
 inline void WriteFileBytes(const std::filesystem::path& File, const std::string& Bytes) {
   std::ofstream(File, std::ios::binary | std::ios::trunc) << Bytes;
+}
+
+// Where the bytes A and B first part: the size of the shorter where it is the other's start.
+inline std::size_t FirstDifference(const std::string& A, const std::string& B) {
+  return static_cast<std::size_t>(std::mismatch(A.begin(), A.end(), B.begin(), B.end()).first - A.begin());
 }
 
 // The bytes with the header's checksum fitted to what follows the header.
@@ -158,10 +164,8 @@ inline TJobRun RunJobFile(TProgramWindow& Form, const std::filesystem::path& Dir
         step = "saving again";
         if (!Form.SaveToFile(again.string())) run.Failure = "the reopened file does not save";
         else if (const std::string a = ReadFileBytes(saved), b = ReadFileBytes(again); a != b) {
-          std::size_t at = 0;
-          while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-          run.Failure = "the reopened file saves to other bytes (from offset " + std::to_string(at) + " of " +
-                        std::to_string(a.size()) + " and " + std::to_string(b.size()) + ")";
+          run.Failure = "the reopened file saves to other bytes (from offset " + std::to_string(FirstDifference(a, b)) +
+                        " of " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ")";
           if (const char* keep = std::getenv("VELT_SWEEP_KEEP")) {
             std::error_code ec;
             fs::copy_file(saved, fs::path(keep) / saved.filename(), fs::copy_options::overwrite_existing, ec);

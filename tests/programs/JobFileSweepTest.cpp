@@ -46,24 +46,9 @@ class JobFileSweep : public TProgramSweep<TSweepProgram> {
   QTemporaryDir dir_;
 };
 
-// Whether VELT_SWEEP_PROGRAM names another program than this one.
-bool AnotherProgramIsSwept(const TSweepProgram& Program) {
-  const char* only = std::getenv("VELT_SWEEP_PROGRAM");
-  return only && Program.Launcher != std::string(only);
-}
-
-// The program's window, shown.
-TSweepWindow Shown(const TSweepProgram& Program) {
-  TSweepWindow w = Program.Make();
-  w.Form->resize(1100, 700);
-  w.Form->show();
-  QApplication::processEvents();
-  return w;
-}
-
 TEST_P(JobFileSweep, DamagedJobsAreRefusedWithOneMessageOrRunWhole) {
   const TSweepProgram& program = GetParam();
-  if (AnotherProgramIsSwept(program)) GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
   TSweepWindow w = Shown(program);
   const fs::path dir = dir_.path().toStdString();
   if (program.Content) {
@@ -104,7 +89,7 @@ TEST_P(JobFileSweep, DamagedJobsAreRefusedWithOneMessageOrRunWhole) {
 // text output reads "... ()".
 TEST_P(JobFileSweep, AnUnnamedJobsReportHasNoEmptyBrackets) {
   const TSweepProgram& program = GetParam();
-  if (AnotherProgramIsSwept(program)) GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
   TSweepWindow w = Shown(program);
   if (program.Content) program.Content(*w.Form);
   QApplication::processEvents();

@@ -56,10 +56,7 @@ std::vector<std::int32_t> ModesEndingInTheShownOne(TProgramWindow& Form) {
 TEST_P(PaperColours, APrintLeavesTheScreenAndTheSavedJobAsTheUserHasThem) {
   const TSweepProgram& program = GetParam();
   const TPrintAdministration admin;
-  TSweepWindow w = program.Make();
-  w.Form->resize(1100, 700);
-  w.Form->show();
-  QApplication::processEvents();
+  TSweepWindow w = Shown(program);
   TMessageCollector messages;
   if (program.Content) program.Content(*w.Form);
   QApplication::processEvents();

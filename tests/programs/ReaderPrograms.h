@@ -84,10 +84,7 @@ std::string NameOf(const TReaderProgram& P) {
 
 // The program's window, shown, with its seed's content put in.
 [[maybe_unused]] TSweepWindow ShownWithContent(const TSweepProgram& Program) {
-  TSweepWindow w = Program.Make();
-  w.Form->resize(1100, 700);
-  w.Form->show();
-  QApplication::processEvents();
+  TSweepWindow w = Shown(Program);
   if (Program.Content) {
     TMessageCollector messages;
     Program.Content(*w.Form);

@@ -82,9 +82,6 @@ TEffectiveRange RangeOf(const TCustomFloatEdit& Edit) {
           StepAt(Edit, max), StepAt(Edit, min)};
 }
 
-// The values written where the typed one was: NaN, +inf, one beyond the range (above a maximum of the
-// field's own, else below a minimum of its own, else above its quantity's bound), one step past
-// each bound the range includes and each bound it excludes.
 // Entries whose range follows other values of the job that the program lets change under them: a
 // finite value beyond the range the entry shows now is one the program itself saves, so that a
 // reader refusing it would refuse a good job. Only values that are no number are written there.
@@ -117,8 +114,18 @@ bool RangeFollowsTheJob(const std::string& Launcher, const std::string& Mode, co
   return false;
 }
 
-std::vector<double> RefusedValues(const TEffectiveRange& R) {
-  std::vector<double> values = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+// The values that are no number in any unit: NaN and +inf.
+std::vector<double> NoNumbers() {
+  return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+}
+
+// The values written where the typed one was: NaN, +inf, one beyond the range (above a maximum of the
+// field's own, else below a minimum of its own, else above its quantity's bound), one step past
+// each bound the range includes and each bound it excludes; only the values that are no number
+// where the entry's range follows the job (RangeFollows).
+std::vector<double> RefusedValues(const TEffectiveRange& R, bool RangeFollows) {
+  std::vector<double> values = NoNumbers();
+  if (RangeFollows) return values;
   if (R.OwnMax || !R.OwnMin) values.push_back(R.Max + std::max(1.0, std::fabs(R.Max)));
   else values.push_back(R.Min - std::max(1.0, std::fabs(R.Min)));
   if (R.IncludeMax) values.push_back(R.Max + R.StepAboveMax);
@@ -316,8 +323,7 @@ class ReaderRangeSweep : public TProgramSweep<TReaderProgram> {
 TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
   const TSweepProgram& program = GetParam().Program;
   const std::string name = NameOf(GetParam());
-  if (const char* only = std::getenv("VELT_RSWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher, "VELT_RSWEEP_PROGRAM")) GTEST_SKIP();
   // The sweep opens a few files per field; one that has not ended after twenty minutes has hung.
   const HangWatchdog watchdog("the reader sweep of " + name, std::chrono::minutes(20));
   TSweepWindow w = ShownWithContent(program);
@@ -373,12 +379,11 @@ TEST_P(ReaderRangeSweep, AValueItsFieldRefusesIsRefusedOnOpening) {
     }
     // A value stored derived from the entry's is found by what changed with it; where it is, only
     // the values that are no number in any unit are written there.
-    std::vector<double> values = RefusedValues(range);
-    if (RangeFollows) values = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    std::vector<double> values = RefusedValues(range, RangeFollows);
     if (!place && saves.size() >= 2)
       if (const std::optional<std::size_t> at = ChangedDouble(saves[saves.size() - 2], saved)) {
         place = TLocated{{*at}, {TStoredForm::kDouble, [](double x) { return x; }}};
-        values = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+        values = NoNumbers();
       }
     if (!place) {
       unlocated.push_back(Where + ": " + why);
@@ -515,8 +520,7 @@ TEST_P(ReaderRangeSweep, AValueItsDialogRefusesIsRefusedOnOpening) {
   std::vector<const TDialogRoute*> routes;
   for (const TDialogRoute& r : kDialogRoutes)
     if (!GetParam().Variant && program.Launcher == std::string(r.Launcher)) routes.push_back(&r);
-  if (const char* only = std::getenv("VELT_RSWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher, "VELT_RSWEEP_PROGRAM")) GTEST_SKIP();
   if (routes.empty()) GTEST_SKIP() << name << " has no list dialog swept";
   const HangWatchdog watchdog("the dialog reader sweep of " + name, std::chrono::minutes(20));
   TSweepWindow w = ShownWithContent(program);
@@ -608,9 +612,7 @@ TEST_P(ReaderRangeSweep, AValueItsDialogRefusesIsRefusedOnOpening) {
       }
       ++located;
       const std::vector<double> values =
-          RangeFollowsTheJob(program.Launcher, route->Mode, captions[i])
-              ? std::vector<double>{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}
-              : RefusedValues(range);
+          RefusedValues(range, RangeFollowsTheJob(program.Launcher, route->Mode, captions[i]));
       // An item's dialog shows no value of a job until it is opened for that item: its reader refuses
       // what the dialog refuses.
       ExpectRefusedOrTaken(form, where, saved, *place, values, typedJob, patchedJob,

@@ -47,11 +47,10 @@ class ReportTextSweep : public TProgramSweep<TSweepProgram> {};
 
 TEST_P(ReportTextSweep, EveryReportOfEveryJobHasEveryText) {
   const TSweepProgram& program = GetParam();
-  if (const char* only = std::getenv("VELT_SWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
   const std::string module = std::string(program.Launcher) + "mod";
   QTemporaryDir dir;
-  const int reported = SweepJobsShown(program, dir.path().toStdString(), false, [&](const TReportJob& job,
+  const int reported = SweepJobsShown(program, dir.path().toStdString(), false, [&](const std::string& Where,
                                                                                       TProgramWindow& form,
                                                                                       TMessageCollector&) {
     // The module's texts from the start: what the frames compute and show reads them as the
@@ -75,11 +74,11 @@ TEST_P(ReportTextSweep, EveryReportOfEveryJobHasEveryText) {
     }
     companiontest::RemoveCompanionTexts();
     if (refused) return false;
-    EXPECT_FALSE(text.empty()) << program.Launcher << ", " << job.Name << ": no report";
+    EXPECT_FALSE(text.empty()) << Where << ": no report";
     // Each line once: a design repeated in every state prints its lines again.
     std::set<std::string> seen;
     for (const std::string& line : LinesWithMissingTexts(text))
-      if (seen.insert(line).second) ADD_FAILURE() << program.Launcher << ", " << job.Name << ": \"" << line << "\"";
+      if (seen.insert(line).second) ADD_FAILURE() << Where << ": \"" << line << "\"";
     return true;
   });
   EXPECT_GT(reported, 0);

@@ -75,33 +75,30 @@ std::string Saved(TProgramWindow& Form, const fs::path& Dir, const std::string& 
 // Empty when Before and After are the same bytes; else where they part.
 std::string Difference(const std::string& Before, const std::string& After, const std::string& Extension) {
   if (Before == After) return {};
-  std::size_t at = 0;
-  while (at < Before.size() && at < After.size() && Before[at] == After[at]) ++at;
   if (const char* keep = std::getenv("VELT_SWEEP_KEEP")) {
     static int kept = 0;
     ++kept;
     WriteFileBytes(fs::path(keep) / ("before" + std::to_string(kept) + "." + Extension), Before);
     WriteFileBytes(fs::path(keep) / ("after" + std::to_string(kept) + "." + Extension), After);
   }
-  return "differ from offset " + std::to_string(at) + " (" + std::to_string(Before.size()) + " and " +
-         std::to_string(After.size()) + " bytes)";
+  return "differ from offset " + std::to_string(FirstDifference(Before, After)) + " (" +
+         std::to_string(Before.size()) + " and " + std::to_string(After.size()) + " bytes)";
 }
 
 class SavedJobSweep : public TProgramSweep<TSweepProgram> {};
 
 TEST_P(SavedJobSweep, LooksAndPrintsWriteNothingIntoTheJob) {
   const TSweepProgram& program = GetParam();
-  if (const char* only = std::getenv("VELT_SWEEP_PROGRAM"); only && program.Launcher != std::string(only))
-    GTEST_SKIP();
+  if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
   const std::string module = std::string(program.Launcher) + "mod";
   const std::string ext = program.Extension;
   QTemporaryDir temporary;
   const fs::path dir = temporary.path().toStdString();
-  const int swept = SweepJobsShown(program, dir, true, [&](const TReportJob& job, TProgramWindow& form,
+  const int swept = SweepJobsShown(program, dir, true, [&](const std::string& Where, TProgramWindow& form,
                                                            TMessageCollector& messages) {
     companiontest::InstallCompanionTexts(VELT_BIN_DIR, module);
     const std::shared_ptr<void> texts(nullptr, [](void*) { companiontest::RemoveCompanionTexts(); });
-    const std::string where = std::string(program.Launcher) + ", " + job.Name + ": ";
+    const std::string where = Where + ": ";
 
     // What the modes compute when they are shown goes in before the first save, as it went into a
     // job saved by a user who looked at its results: a job of the data folder may have been saved

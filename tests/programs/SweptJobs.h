@@ -207,8 +207,8 @@ void EnterEveryMode(TProgramWindow& Form) {
 }
 
 // Each job of Program put into the program's shown window, under a watchdog, in its edition's
-// country, with the messages the window shows collected; Body(Job, Form, Messages) answers whether
-// the job counts. With Printing the print administration stands for the window's life. Answers how
+// country, with the messages the window shows collected; Body(Where, Form, Messages) answers
+// whether the job counts, Where naming the program and the job in a failure. With Printing the print administration stands for the window's life. Answers how
 // many jobs counted.
 template <class Run>
 int SweepJobsShown(const TSweepProgram& Program, const fs::path& Dir, bool Printing, Run&& Body) {
@@ -216,7 +216,8 @@ int SweepJobsShown(const TSweepProgram& Program, const fs::path& Dir, bool Print
   for (const TReportJob& job : JobsOf(Program, Dir)) {
     SCOPED_TRACE(job.Name);
     // A job takes seconds; minutes are a hang.
-    HangWatchdog watchdog(std::string(Program.Launcher) + ", " + job.Name, std::chrono::seconds(600));
+    const std::string where = std::string(Program.Launcher) + ", " + job.Name;
+    HangWatchdog watchdog(where, std::chrono::seconds(600));
     TMessageCollector messages;
     const std::int32_t home = GetAppCountry();
     const std::shared_ptr<void> country(nullptr, [home](void*) { SetAppCountry(home); });
@@ -230,7 +231,7 @@ int SweepJobsShown(const TSweepProgram& Program, const fs::path& Dir, bool Print
     QApplication::processEvents();
     if (!job.Put(form)) continue;
     QApplication::processEvents();
-    counted += Body(job, form, messages) ? 1 : 0;
+    counted += Body(where, form, messages) ? 1 : 0;
   }
   return counted;
 }

@@ -105,6 +105,22 @@ struct TFalvinTexts {
 // A failed program's case names its launcher.
 [[maybe_unused]] void PrintTo(const TSweepProgram& Program, std::ostream* Out) { *Out << Program.Launcher; }
 
+// Whether the environment's Variable (VELT_SWEEP_PROGRAM, or a sweep's own) names another program
+// than the one of Launcher: a sweep then runs that program alone.
+[[maybe_unused]] bool AnotherProgramIsSwept(const std::string& Launcher, const char* Variable = "VELT_SWEEP_PROGRAM") {
+  const char* only = std::getenv(Variable);
+  return only && Launcher != only;
+}
+
+// The program's window, shown.
+[[maybe_unused]] TSweepWindow Shown(const TSweepProgram& Program) {
+  TSweepWindow w = Program.Make();
+  w.Form->resize(1100, 700);
+  w.Form->show();
+  QApplication::processEvents();
+  return w;
+}
+
 // A sweep over the programs: each runs with a registry of its own and its command line cleared
 // afterwards; the windows stay when the last one closes.
 template <class Program>
