@@ -1,6 +1,7 @@
 #pragma once
 // The range a field takes on entry, and the readers' check of what they read against it.
 
+#include "ComUtils.h"
 #include "FClasses.h"
 #include "KVBackstop.h"
 #include "RtlStreams.h"
@@ -43,6 +44,12 @@ struct TReadValue {
 inline void RequireInRange(std::initializer_list<TReadValue> Values) {
   for (const TReadValue& v : Values)
     if (!v.Range.Holds(v.Value)) throw EReadError("Chyba při čtení souboru!");
+}
+
+// The same for values whose fields may also be left empty: the unset value (UnsetDouble) passes.
+inline void RequireInRangeOrUnset(std::initializer_list<TReadValue> Values) {
+  for (const TReadValue& v : Values)
+    if (!IsUnsetDouble(v.Value)) RequireInRange({v});
 }
 
 // The same for a reader of drawing settings: a read error there would only put the earlier settings

@@ -49,6 +49,11 @@ std::int32_t Span(std::int32_t Lo, std::int32_t Hi) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{Hi} - Lo, INT32_MIN, INT32_MAX));
 }
 
+// Whether each of a window's four bounds is given.
+bool AllGiven(std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height) {
+  return Left != kBoundNotGiven && Top != kBoundNotGiven && Width != kBoundNotGiven && Height != kBoundNotGiven;
+}
+
 int StyleMetric(QStyle::PixelMetric Metric, int Fallback) {
   return qApp ? QApplication::style()->pixelMetric(Metric) : Fallback;
 }
@@ -145,9 +150,7 @@ void TDesktopItem::RestoreFormState(TDesktopForm*) {}
 void TDesktopItem::Minimize() { SetWindowState(1); }
 void TDesktopItem::Restore() { SetWindowState(window_state_); }
 
-bool TDesktopItem::BoundsGiven() const {
-  return left_ != kBoundNotGiven && top_ != kBoundNotGiven && width_ != kBoundNotGiven && height_ != kBoundNotGiven;
-}
+bool TDesktopItem::BoundsGiven() const { return AllGiven(left_, top_, width_, height_); }
 
 void TDesktopItem::SetProportion(std::int32_t X, std::int32_t Y) {
   proportion_x_ = std::max(1, X);
@@ -641,8 +644,7 @@ std::vector<TFittedBounds> FittedToClient(const std::vector<TDesktopItem*>& Item
   std::int64_t ul = 0, ut = 0, ur = 0, ub = 0;
   for (TDesktopItem* item : Items) {
     const auto [left, top, width, height] = item->LayoutBounds();
-    const bool given = left != kBoundNotGiven && top != kBoundNotGiven && width != kBoundNotGiven && height != kBoundNotGiven;
-    if (!item->Enabled() || item->EffectiveState() == 2 || !given) continue;
+    if (!item->Enabled() || item->EffectiveState() == 2 || !AllGiven(left, top, width, height)) continue;
     candidates.push_back(item);
     const std::int64_t l = left, t = top;
     const std::int64_t r = l + width, b = t + height;

@@ -12,6 +12,7 @@
 #include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
@@ -44,7 +45,7 @@ class TTLPosouzeni : public TVeltObject {
   static constexpr velt::TEntryRange kARange{0, 1000};
   static constexpr velt::TEntryRange kGamaMaRange{0.9, 2};
   static constexpr velt::TEntryRange kGamaMpsiRange{0.9, 1.5};
-  static constexpr velt::TEntryRange kRdRange{0, 1e6};
+  static constexpr velt::TEntryRange kRdRange{0, velt::kForceLimit};
   // The angle of friction's range, the soil dialog's.
   static velt::TEntryRange PsiRange();
 

@@ -67,8 +67,7 @@ void TTLVoda::Load(TStream& Stream, std::int32_t Context) {
   if (Typ < kBezVody || Typ > kPorovyTlak) throw EReadError("Chyba čtení: voda druhu " + std::to_string(Typ));
   for (double v : {HladinaZa, HladinaPred, NasyceniZa, NasyceniPred})
     if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: hloubka vody " + std::to_string(v));
-  for (double v : {HladinaZa, HladinaPred})
-    if (!IsUnsetDouble(v)) velt::RequireInRange({{v, kHladinaRange}});
+  velt::RequireInRangeOrUnset({{HladinaZa, kHladinaRange}, {HladinaPred, kHladinaRange}});
   for (double v : {Gradient, RedukceTihy})
     if (!IsUnsetDouble(v) && !velt::PressureWithinLimit(v)) throw EReadError("Chyba čtení: hodnota vody " + std::to_string(v));
 }

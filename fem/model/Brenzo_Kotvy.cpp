@@ -1,7 +1,6 @@
 #include "Brenzo_Kotvy.h"
 
 #include "Brenzo_ReportSupp.h"
-#include "ComUtils.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -163,7 +162,7 @@ void TBrenzoKotva::Load(TStream& Stream, std::int32_t Context) {
                         {PevnostTah, kPevnostRange},
                         {TuhostTah, kTuhostRange},
                         {SoucRoztaznosti, kSoucRoztaznostiRange}});
-  if (!IsUnsetDouble(RezervaDouble)) velt::RequireInRange({{RezervaDouble, kMaxTlakRange}});
+  velt::RequireInRangeOrUnset({{RezervaDouble, kMaxTlakRange}});
 }
 
 void TBrenzoKotva::Store(TStream& Stream, std::int32_t Context) const {

@@ -121,6 +121,11 @@ double TLayer_SpocteneSily::ArrowLengthMM(std::int32_t Item) {
   return 5 + (10 - 5) * (m - s.Min) / (s.Max - s.Min);
 }
 
+TXYPt TLayer_SpocteneSily::ReferencePoint() const {
+  // Forces not yet referred to a footing base have no reference point: they stand where they are.
+  return {tl::Coordinate(Forces->RefBod.X), tl::Coordinate(Forces->RefBod.Y)};
+}
+
 std::vector<TLayer_SpocteneSily::TArrow> TLayer_SpocteneSily::Arrows(TWorld& W, std::int32_t Item) {
   std::vector<TArrow> arrows;
   if (!Forces || Item < 0 || Item >= Forces->GetCount()) return arrows;
@@ -129,8 +134,8 @@ std::vector<TLayer_SpocteneSily::TArrow> TLayer_SpocteneSily::Arrows(TWorld& W, 
   const TXYPt f = scaled.F[Item];
   const double m = std::hypot(f.X, f.Y);
   if (m <= 1e-6) return arrows;
-  // Forces not yet referred to a footing base have no reference point: they stand where they are.
-  const TXYPt anchor{tl::Coordinate(Forces->RefBod.X) + force.Bod.X, tl::Coordinate(Forces->RefBod.Y) + force.Bod.Y};
+  const TXYPt ref = ReferencePoint();
+  const TXYPt anchor{ref.X + force.Bod.X, ref.Y + force.Bod.Y};
   const double length = ZoomedSymbolSize(W, ArrowLengthMM(Item), 1);
   const double theta = AngleDeg(f.X, f.Y);
   const bool values = IsDrawn(Settings->KreslitHodnota);
@@ -179,8 +184,7 @@ void TLayer_SpocteneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
   const TColor axes = lit ? S.BarvaOsy : ColorSleepZadavani;
   W.SetPenColor(axes);
   W.SetTextFontColor(axes);
-  // Forces not yet referred to a footing base have no reference point: they stand where they are.
-  const TXYPt ref{tl::Coordinate(Forces->RefBod.X), tl::Coordinate(Forces->RefBod.Y)};
+  const TXYPt ref = ReferencePoint();
   const double axisLength = Document ? Document->DrawingSize() / 2 : 0;
   TArrowPoints points;
   DrawForce(W, 1, ref, TUnitsValue{axisLength, unWorld}, TUnitsValue{3, unMM}, 0, 20, 0, "+x", false, points);

@@ -70,6 +70,8 @@ class TLayer_SpocteneSily : public TQelLayer {
     double Max = -1e38, Min = 1e38;
   };
   const Scaled& ScaledForces();
+  // The world point the forces' points of action are measured from.
+  TXYPt ReferencePoint() const;
   // The arrows force Item is drawn as in World, each ending at the force's point of action: the
   // force, or its two components, with the paper length [mm], direction [deg] and label of each.
   struct TArrow {

@@ -228,8 +228,7 @@ void TTRVrt::Load(TStream& Stream, std::int32_t Context) {
   if (v <= 1) Bod = ReadXYZPoint(Stream);
   for (double* d : {&Hloubka, &HPVNarazena, &HPVUstalena, &HPVVypoctova1, &HPVVypoctova2}) *d = ReadReal(Stream);
   velt::RequireInRange({{Hloubka, kHloubkaRange}, {HPVNarazena, kHloubkaRange}, {HPVUstalena, kHloubkaRange}});
-  for (double d : {HPVVypoctova1, HPVVypoctova2})
-    if (!IsUnsetDouble(d)) velt::RequireInRange({{d, kHladinaRange}});
+  velt::RequireInRangeOrUnset({{HPVVypoctova1, kHladinaRange}, {HPVVypoctova2, kHladinaRange}});
   Fiktivni = ReadBoolean(Stream);
   Mocnosti = ReadMocnosti(Stream, Context);
   // The borehole level repeats the point level's flag.

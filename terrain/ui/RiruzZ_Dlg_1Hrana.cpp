@@ -1,7 +1,6 @@
 #include "RiruzZ_Dlg_1Hrana.h"
 
 #include "FClasses.h"
-#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "RCGrid.h"
@@ -42,7 +41,7 @@ std::int32_t CisloKonce(const TWRCollection& Body, const TTRBodTerenu* End) {
 TIntEdit* AddNumberRow(QWidget* Owner, QGridLayout* Grid, int Row, const char* Name, const char* Label) {
   auto* edit = new TIntEdit(Owner);
   edit->setObjectName(QLatin1String(Name));
-  IntegerEntry(edit, kCisloRange, {.AllowEmpty = true, .Places = 5});
+  SetupNumberEdit(edit);
   Grid->addWidget(new QLabel(QStr(Label), Owner), Row, 0);
   Grid->addWidget(edit, Row, 1);
   return edit;
@@ -72,7 +71,7 @@ TDlg_TR_Hrana::TDlg_TR_Hrana(TWRCollection& ABody, TWRCollection& AHrany, std::i
   number->addWidget(new QLabel(QStr("Číslo:"), this));
   IE_Cislohrany = new TIntEdit(this);
   IE_Cislohrany->setObjectName(QStringLiteral("IE_Cislohrany"));
-  IntegerEntry(IE_Cislohrany, kCisloRange, {.Places = 5});
+  SetupNumberEdit(IE_Cislohrany, false);
   IE_Cislohrany->setText(QStringLiteral("1"));
   number->addWidget(IE_Cislohrany);
   number->addStretch();

@@ -1,7 +1,6 @@
 #include "RiruzZ_Dlg_1LiniovaStavba.h"
 
 #include "FClasses.h"
-#include "QL_EditLimits.h"
 #include "QL_Zeminy.h"
 #include "RCCells.h"
 #include "RCEdits.h"
@@ -396,7 +395,7 @@ TDlg_1LiniovaStavba::TDlg_1LiniovaStavba(TTRData& AData, TSubForm_LinioveStavby*
   CG_VztazneVrty = Mrizka(GB_VrtyNaVL, "CG_VztazneVrty");
   auto* cislo = new TIntEditCell(this);
   cislo->setObjectName(QStringLiteral("IC_CisloVrtu"));
-  IntegerEntry(cislo->Data(), kCisloRange, {.AllowEmpty = true, .Places = 5});
+  SetupNumberEdit(cislo->Data());
   TColumn* c0 = CG_VztazneVrty->Columns().Add();
   c0->SetCell(cislo);
   c0->SetWidth(60);
@@ -431,7 +430,7 @@ TDlg_1LiniovaStavba::TDlg_1LiniovaStavba(TTRData& AData, TSubForm_LinioveStavby*
   number->addWidget(new QLabel(QStr("Číslo liniové stavby:"), this));
   IE_CisloLinioveStavby = new TIntEdit(this);
   IE_CisloLinioveStavby->setObjectName(QStringLiteral("IE_CisloLinioveStavby"));
-  IntegerEntry(IE_CisloLinioveStavby, kCisloRange, {.Places = 5});
+  SetupNumberEdit(IE_CisloLinioveStavby, false);
   number->addWidget(IE_CisloLinioveStavby);
   number->addStretch();
   layout->addLayout(number);

@@ -1,7 +1,6 @@
 #include "RiruzZ_Dlg_Stavby.h"
 
 #include "FClasses.h"
-#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "RCGrid.h"
@@ -246,7 +245,7 @@ TDlg_TR_PresunStavbu::TDlg_TR_PresunStavbu(TSubForm_Stavby& APanel, std::int32_t
   grid->addWidget(new QLabel(QStr("Přesunout na číslo:"), this), 2, 0);
   IE_PresunoutNaCislo = new TIntEdit(this);
   IE_PresunoutNaCislo->setObjectName(QStringLiteral("IE_PresunoutNaCislo"));
-  IntegerEntry(IE_PresunoutNaCislo, kCisloRange, {.Places = 5});
+  SetupNumberEdit(IE_PresunoutNaCislo, false);
   IE_PresunoutNaCislo->SetExitChecks(ecFormat | ecRange);
   grid->addWidget(IE_PresunoutNaCislo, 2, 1);
   layout->addLayout(grid);

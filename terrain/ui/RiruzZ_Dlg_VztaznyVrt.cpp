@@ -1,6 +1,5 @@
 #include "RiruzZ_Dlg_VztaznyVrt.h"
 
-#include "QL_EditLimits.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "RCGrid.h"
@@ -48,7 +47,7 @@ TDlg_TR_VztaznyVrt::TDlg_TR_VztaznyVrt(TTRData& AData, TTRLiniovaStavba& ALinie,
   grid->addWidget(new QLabel(QStr("Číslo vrtu:"), GB_Vrt), 0, 0);
   IE_CisloVrtu = new TIntEdit(GB_Vrt);
   IE_CisloVrtu->setObjectName(QStringLiteral("IE_CisloVrtu"));
-  IntegerEntry(IE_CisloVrtu, kCisloRange, {.Places = 5});
+  SetupNumberEdit(IE_CisloVrtu, false);
   IE_CisloVrtu->SetValue(1);
   grid->addWidget(IE_CisloVrtu, 0, 1);
   grid->addWidget(new QLabel(QStr("Kolmá vzdálenost:"), GB_Vrt), 1, 0);

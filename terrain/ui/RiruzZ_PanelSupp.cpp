@@ -56,7 +56,9 @@ void SetupCoordinateEdit(TFloatEdit* Edit, const TFieldRange& Range) {
   QuantityEntry(Edit, kTerrainCoordinate, {.Places = 11, .DecPlaces = 2, .Range = Range, .AllowEmpty = true});
 }
 
-void SetupNumberEdit(TIntEdit* Edit) { IntegerEntry(Edit, kCisloRange, {.AllowEmpty = true, .Places = 5}); }
+void SetupNumberEdit(TCustomIntEdit* Edit, bool AllowEmpty) {
+  IntegerEntry(Edit, kCisloRange, {.AllowEmpty = AllowEmpty, .Places = 5});
+}
 
 TTerrainItemPanel::TTerrainItemPanel(QWidget* Parent, const char* Name, const char* Caption, const char* GridName,
                                      int MinWidth, int MinHeight, std::int32_t Layer)
@@ -322,7 +324,7 @@ void AddEdgeColumns(TCellGrid* Grid, QWidget* Owner, TIntEditCell*& Bod1, TIntEd
   for (const auto& c : columns) {
     *c.cell = new TIntEditCell(Owner);
     (*c.cell)->setObjectName(QLatin1String(c.name));
-    IntegerEntry((*c.cell)->Data(), kCisloRange, {.AllowEmpty = true, .Places = 5});
+    SetupNumberEdit((*c.cell)->Data());
     (*c.cell)->SetMaxLength(5);
     TColumn* column = Grid->Columns().Add();
     column->SetCell(*c.cell);
@@ -433,7 +435,7 @@ TIntEdit* AddNumberRow(QWidget* Dialog, QBoxLayout* Layout) {
   number->addWidget(new QLabel(QStr("Číslo:"), Dialog));
   auto* edit = new TIntEdit(Dialog);
   edit->setObjectName(QStringLiteral("IE_CisloBodu"));
-  IntegerEntry(edit, kCisloRange, {.Places = 5});
+  SetupNumberEdit(edit, false);
   number->addWidget(edit);
   number->addStretch();
   Layout->addLayout(number);

@@ -28,6 +28,7 @@ class TCustomTextEdit;
 class TFloatEdit;
 class TFloatEditCell;
 class TFloatList;
+class TCustomIntEdit;
 class TIntEdit;
 class TIntEditCell;
 class QVBoxLayout;
@@ -107,8 +108,8 @@ inline constexpr TFieldRange kFromZeroRange{0, kMezSouradnic};
 // within Range.
 void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty, const TFieldRange& Range = kCoordinateRange);
 void SetupCoordinateEdit(TFloatEdit* Edit, const TFieldRange& Range = kCoordinateRange);
-// An item-number edit: 5 places, may be empty, at least 1, zero not allowed.
-void SetupNumberEdit(TIntEdit* Edit);
+// An item-number edit: 5 places, within kCisloRange, empty allowed or not.
+void SetupNumberEdit(TCustomIntEdit* Edit, bool AllowEmpty = true);
 
 // The list events of a panel's grid over the list List answers (row r shows item r + 1): the row
 // captions are the item numbers, a row's mark (in a table too) is the item's selection and redraws the item in
