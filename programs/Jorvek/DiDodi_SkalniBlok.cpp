@@ -54,8 +54,7 @@ void TDiDodiSkalniBlok::Load(TStream& Stream, std::int32_t Context) {
   for (double* value : {&Gama, &Fi1, &Fi2, &C1, &C2, &F, &AlfaF, &FH, &DalsiUhel}) *value = ReadReal(Stream);
   // What the entries could not have taken is a damaged file, not a block to draw and compute.
   for (const TBod* p : {&A, &B, &C, &D})
-    for (double v : *p)
-      if (!IsUnsetDouble(v)) velt::RequireInRange({{v, kBodRange}});
+    for (double v : *p) velt::RequireInRangeOrUnset({{v, kBodRange}});
   velt::RequireInRange({{Gama, kGamaRange}, {Fi1, kFiRange}, {Fi2, kFiRange}, {C1, kCRange}, {C2, kCRange},
                         {F, kFRange}, {AlfaF, kAlfaFRange}, {FH, kFHRange}});
 }
