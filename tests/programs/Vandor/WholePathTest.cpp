@@ -216,9 +216,9 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   const TDediraBase& doc = *Form.GetDocument();
   ASSERT_TRUE(doc.VypocetOK);
   EXPECT_EQ(doc.GetVysledky().GetCount(), 4);
-  // Within the lumping error of 100 elements.
-  EXPECT_NEAR(Deflection(doc, 2, false), kService, 1e-3 * kService);
-  EXPECT_NEAR(Deflection(doc, 2, true), kExtreme, 1e-3 * kExtreme);
+  // The self-weight enters every element as its consistent loads: the beam sinks as a whole.
+  EXPECT_NEAR(Deflection(doc, 2, false), kService, 1e-6 * kService);
+  EXPECT_NEAR(Deflection(doc, 2, true), kExtreme, 1e-6 * kExtreme);
   EXPECT_GT(Deflection(doc, 1, false), kService);
 
   // The bands: the deflection in yellow, the moment in red.

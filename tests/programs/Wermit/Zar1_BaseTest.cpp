@@ -280,6 +280,39 @@ TEST(Zar1Base, CantileverByBlum) {
               1e-6);
 }
 
+// The cantilever's largest moment is where the shear force passes zero, a depth y below the
+// bottom that no node need hold: Ka (h + y)² = r Kp y² gives y = h √Ka / (√(r Kp) − √Ka), and the
+// moment there γ (Ka (h + y)³ − r Kp y³) / 6. With h 5, γ 18, φ 30° and r 0.67 Rankine's
+// coefficients give y = 3.435 m and M = 355.75 kNm/m (a sheet-pile design manual's worked example
+// of the same wall 357.0); the engine's classical Kp of 2.998 puts the moment 0.04 % above that.
+TEST(Zar1Base, CantileverMomentIsTheMaximumWhereTheShearVanishes) {
+  const double h = 5, gamma = 18, Ka = 1.0 / 3, r = 0.67;
+  const auto depth = [&](double Kp) { return h * std::sqrt(Ka) / (std::sqrt(r * Kp) - std::sqrt(Ka)); };
+  const auto moment = [&](double Kp) {
+    const double y = depth(Kp);
+    return gamma * (Ka * std::pow(h + y, 3) - r * Kp * y * y * y) / 6;
+  };
+  EXPECT_NEAR(depth(3), 3.435, 5e-4);
+  EXPECT_NEAR(moment(3), 355.75, 5e-3);
+
+  Document d;
+  d.soil->gama = d.soil->gama_sat = gamma;
+  d.doc.GetGeometrie().HloubkaJamy = h;
+  d.doc.ComputeZeroPoint(1.0);
+  const double Kp = d.doc.GetGeometrie().Kp;
+  TZar1Posouzeni& v = d.AddVariant();
+  v.SoucinitelRedukce = r;
+  d.stage().DesignUnanchored(v);
+  ASSERT_FALSE(v.Chyba);
+  EXPECT_NEAR(v.Mmax, moment(Kp), 1e-6);
+  EXPECT_NEAR(v.Mmax, moment(3), 1e-3 * moment(3));
+  const TQLRadaBodu& course = v.GetPrubehM();
+  std::int32_t top = course.GetBaseIndex();
+  for (std::int32_t i = course.GetBaseIndex(); i <= course.GetLastIndex(); ++i)
+    if (std::fabs(course.GetY(i)) > std::fabs(course.GetY(top))) top = i;
+  EXPECT_NEAR(course.GetPoint(top).X, h + depth(Kp), 1e-6);
+}
+
 TEST(Zar1Base, CantileverWithoutARootIsNoSolution) {
   // phi 1 deg with r = 0.2: r Kp < Ka, the active side wins at every length.
   Document d;
