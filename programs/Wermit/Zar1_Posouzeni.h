@@ -42,6 +42,12 @@ inline constexpr TZar1EntryRange kZar1TaRange{0, velt::kPressureLimit};
 inline constexpr TZar1EntryRange kZar1TlakRange{-velt::kPressureLimit, velt::kPressureLimit};
 // The reduction of the passive pressure of a variant's computation.
 inline constexpr TZar1EntryRange kZar1RedukceRange{0.2, 1};
+// A depth down the wall, a point's of the given pressure or of a variant's stored course: from the
+// top, within the length quantity's bound.
+inline constexpr TZar1EntryRange kZar1HloubkaRange{0, velt::kLengthLimit};
+// A value of a variant's stored course (a pressure, a shear force, a moment), derived, not entered:
+// any number a structure's analysis gives.
+inline constexpr TZar1EntryRange kZar1PrubehRange{-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit};
 
 class TZar1Geometrie : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TZar1Geometrie)

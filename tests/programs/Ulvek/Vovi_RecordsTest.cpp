@@ -303,6 +303,31 @@ TEST(VoviRecords, AValueItsEntryWouldRefuseIsAReadError) {
   }
 }
 
+// The face's outline as its point dialog makes it: depths 0 to 1000 m below the top, abscissae
+// ±1000 m, and a face of some height. A depth made negative, or every point at one depth, left the
+// facing strip without length ("Interní chyba: Vovi_Base (8)").
+TEST(VoviGeometrie, AnOutlineNoEntryCouldMakeIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const auto outline = [](std::initializer_list<std::pair<double, double>> Points) {
+    TVoviGeometrie g;
+    for (auto [z, x] : Points) {
+      const TBodRady p = MakeBodRady(false, z, x);
+      g.GetBody().Add(&p);
+    }
+    return ReadsBack(ObjectBytes(g));
+  };
+  EXPECT_TRUE(outline({}));
+  EXPECT_TRUE(outline({{0, 0}, {4, 0.5}}));
+  EXPECT_TRUE(outline({{0, -1000}, {1000, 1000}}));
+  EXPECT_TRUE(outline({{3.2, 0}}));
+  for (double z : {-4.0, -1e-3, 1000.01, 1e300}) EXPECT_FALSE(outline({{0, 0}, {z, 0.5}})) << "hloubka " << z;
+  for (double x : {-1000.01, 1000.01, -1e300}) EXPECT_FALSE(outline({{0, 0}, {4, x}})) << "pořadnice " << x;
+  EXPECT_FALSE(outline({{4, 0}, {4, 0.5}}));
+  EXPECT_FALSE(outline({{0, 0}, {0, 0.5}, {0, 1}}));
+  EXPECT_FALSE(outline({{0, 0}}));
+}
+
 // The internal stability's values as their entries take them: the angle 1 to 90° or left empty,
 // the reduction 0.5 to 1, the factors of safety 1 to 3.
 TEST(VoviRecords, AnInternalStabilityValueItsEntryWouldRefuseIsAReadError) {

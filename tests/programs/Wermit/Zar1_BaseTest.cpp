@@ -646,4 +646,64 @@ TEST(Zar1Posouzeni, AReductionItsEntryWouldRefuseIsAReadError) {
   }
 }
 
+// A variant's stored courses run down the wall from its top, within the length quantity's bound
+// (10⁵ m); a depth made negative stood above the top, the other courses did not reach it and the
+// report's table asked them for a value there ("Interní chyba: QL_RadaBodu (1)"). Their values and
+// the results are any finite number. A point of the given pressure lies from the top down too,
+// its pressure within ±10⁶ kPa.
+TEST(Zar1Posouzeni, EveryCourseAndResultIsReadAsTheAnalysisGivesIt) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  using Row = TQLRadaBodu& (TZar1Posouzeni::*)() const;
+  const struct {
+    const char* Name;
+    Row Course;
+  } courses[] = {{"M", &TZar1Posouzeni::GetPrubehM},
+                 {"Q", &TZar1Posouzeni::GetPrubehQ},
+                 {"zatížení", &TZar1Posouzeni::GetZatizeni},
+                 {"aktivní tlak", &TZar1Posouzeni::GetTlakAktivni},
+                 {"pasivní tlak", &TZar1Posouzeni::GetTlakPasivni}};
+  const auto with = [](Row Course, double X, double Y) {
+    TZar1Posouzeni r;
+    for (double depth : {0.0, 5.0, 10.0}) {
+      const TBodRady p = MakeBodRady(false, depth, 1.0);
+      (r.*Course)().Add(&p);
+    }
+    TQLRadaBodu& row = (r.*Course)();
+    TBodRady p = row.GetPoint(2);
+    p.X = X, p.Y = Y;
+    row.PutPoint(2, p);
+    return ReadsBack(ObjectBytes(r));
+  };
+  for (const auto& c : courses) {
+    for (double x : {0.0, 2.5, 10.0, 1e5}) EXPECT_TRUE(with(c.Course, x, 1.0)) << c.Name << " hloubka " << x;
+    for (double x : {-5.0, -1e-3, 1.00001e5, 1e300}) EXPECT_FALSE(with(c.Course, x, 1.0)) << c.Name << " hloubka " << x;
+    for (double y : {-1e15, -1.0, 0.0, 1e15}) EXPECT_TRUE(with(c.Course, 5.0, y)) << c.Name << " hodnota " << y;
+    for (double y : {-1.1e15, 1e300}) EXPECT_FALSE(with(c.Course, 5.0, y)) << c.Name << " hodnota " << y;
+  }
+  for (double TZar1Posouzeni::*result : {&TZar1Posouzeni::PridavnaHloubka, &TZar1Posouzeni::HloubkaVetknuti,
+                                         &TZar1Posouzeni::DelkaVetknuti, &TZar1Posouzeni::Mmax, &TZar1Posouzeni::Qmax,
+                                         &TZar1Posouzeni::Gradient}) {
+    for (double v : {-1.0, 0.0, 355.75}) {
+      TZar1Posouzeni r;
+      r.*result = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << v;
+    }
+    for (double v : {std::nan(""), HUGE_VAL, 1e300}) {
+      TZar1Posouzeni r;
+      r.*result = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << v;
+    }
+  }
+  const auto given = [](double X, double Y) {
+    TZar1ZadanyTlak t;
+    const TBodRady p = MakeBodRady(false, X, Y);
+    t.GetBody().Add(&p);
+    return ReadsBack(ObjectBytes(t));
+  };
+  for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{6.0, 1e6}, std::pair{1e5, -1e6}}) EXPECT_TRUE(given(x, y)) << x << " " << y;
+  for (auto [x, y] : {std::pair{-6.0, 10.0}, std::pair{1e300, 10.0}, std::pair{6.0, 1.000001e6}, std::pair{6.0, -2e6}})
+    EXPECT_FALSE(given(x, y)) << x << " " << y;
+}
+
 }  // namespace
