@@ -42,27 +42,29 @@ struct TInnerExtreme {
   double T = 0.0, Q = 0.0, M = 0.0;
 };
 
-// The extremes inside a member of length H whose ends carry the shear forces Qa, Qb and the
-// moments Ma, Mb. The moment's slope is the negated shear force, and under a load varying
-// linearly along the member the moment is the cubic that these four values fix, the shear force
-// its negated derivative; on subsoil the cubic stands for the moment between the two ends as
-// closely as the element itself does. An extreme is kept where its course changes direction
-// inside the member and goes beyond both ends' values: the moment where the shear force passes
-// zero, the shear force where the cubic's curvature (the load net of the subsoil) does.
-std::vector<TInnerExtreme> InnerExtremes(double H, double Qa, double Ma, double Qb, double Mb) {
+// The extremes inside a member of length H whose ends carry the moments Ma, Mb and the shear
+// forces Qa, Qb, under the net distributed load Na .. Nb (the load, less the subsoil's reaction on
+// a member on subsoil), linear along it. The moment's slope is the negated shear force and its
+// curvature the net load, so the moment is the cubic of that curvature through the two end
+// moments; off subsoil that is the member's moment exactly, on subsoil as closely as the reaction
+// is linear between the ends. An extreme is kept where its course changes direction inside the
+// member and goes beyond both ends' values: the moment where the shear force passes zero, the
+// shear force where the net load does.
+std::vector<TInnerExtreme> InnerExtremes(double H, double Na, double Nb, double Qa, double Ma, double Qb, double Mb) {
   std::vector<TInnerExtreme> out;
   if (!(H > 2 * kEps)) return out;
-  const double dA = -Qa, dB = -Qb, slope = (Mb - Ma) / H;
-  const double c2 = (3 * slope - 2 * dA - dB) / H, c3 = (dA + dB - 2 * slope) / (H * H);
-  const auto moment = [&](double T) { return Ma + T * (dA + T * (c2 + T * c3)); };
-  const auto shear = [&](double T) { return -(dA + T * (2 * c2 + 3 * c3 * T)); };
+  // M(t) = Ma + s t + Na t²/2 + (Nb − Na) t³/(6H), s fixed by M(H) = Mb.
+  const double c3 = (Nb - Na) / (6 * H), c2 = Na / 2;
+  const double slope = (Mb - Ma) / H - c2 * H - c3 * H * H;
+  const auto moment = [&](double T) { return Ma + T * (slope + T * (c2 + T * c3)); };
+  const auto shear = [&](double T) { return -(slope + T * (2 * c2 + 3 * c3 * T)); };
   const auto beyond = [](double V, double A, double B) {
     return V > std::max(A, B) + kEps || V < std::min(A, B) - kEps;
   };
   const auto inside = [&](double T) { return T > kEps && T < H - kEps; };
-  // Where the slope dA + 2 c2 T + 3 c3 T² changes sign.
+  // Where the slope s + 2 c2 T + 3 c3 T² changes sign.
   std::vector<double> roots;
-  const double A = 3 * c3, B = 2 * c2, C = dA;
+  const double A = 3 * c3, B = 2 * c2, C = slope;
   const double scale = std::fabs(C) + std::fabs(B) * H + std::fabs(A) * H * H;
   if (std::fabs(A) * H * H > 1e-12 * scale) {
     const double disc = B * B - 4 * A * C;
@@ -76,8 +78,8 @@ std::vector<TInnerExtreme> InnerExtremes(double H, double Qa, double Ma, double 
   }
   for (double t : roots)
     if (inside(t) && beyond(moment(t), Ma, Mb)) out.push_back({t, 0.0, moment(t)});
-  if (c3 != 0) {
-    const double t = -c2 / (3 * c3);
+  if (Na * Nb < 0) {
+    const double t = H * Na / (Na - Nb);
     if (inside(t) && beyond(shear(t), Qa, Qb)) out.push_back({t, shear(t), moment(t)});
   }
   std::sort(out.begin(), out.end(), [](const TInnerExtreme& x, const TInnerExtreme& y) { return x.T < y.T; });
@@ -461,7 +463,16 @@ TQLMKPStav TQLMKP::Compute(std::string& Zprava) {
       RadaSigma->SetPoint(last, lp);
     }
     AddPoint(*RadaSigma, a, sigma, false);
-    for (const TInnerExtreme& e : InnerExtremes(b - a, Qa, Ma, Qb, Mb)) {
+    // The net load along the member: the load, less the subsoil's reaction (the contact stress
+    // over the contact width) on a member on subsoil.
+    double Na = loadRow ? ValueAt(RadaZatizeni.get(), a, false) : 0.0;
+    double Nb = loadRow ? ValueAt(RadaZatizeni.get(), b, true) : 0.0;
+    if (subsoil && c3.GetCount() > 0) {
+      const double width = p.Podlozi3[2] / 1000;
+      Na -= c3.GetPoint(c3.GetBaseIndex()).Hodnota * 1000 * width;
+      Nb -= c3.GetPoint(c3.GetLastIndex()).Hodnota * 1000 * width;
+    }
+    for (const TInnerExtreme& e : InnerExtremes(b - a, Na, Nb, Qa, Ma, Qb, Mb)) {
       AddPoint(*RadaQ, a + e.T, e.Q, false);
       AddPoint(*RadaM, a + e.T, e.M, false);
     }
