@@ -390,6 +390,55 @@ TEST(DediraStream, TheCombinationsCoefficientsAndTheLoadCaseFactorsAreReadAsThei
   for (double v : {std::nan(""), 0.5, 10.5, -1.0}) EXPECT_FALSE(reads(factor(v))) << "součinitel " << v;
 }
 
+// A result set as the analysis leaves it: its courses run from the beam's start within the length
+// quantity's bound (a place made negative stood before the beam, and the analysis mode's drawing
+// asked another course for a value there: "Interní chyba: QL_RadaBodu (1)"), and its values,
+// extremes, supports' places and reactions are finite numbers; the C1 and C2 the analysis used
+// lie along the beam, never below 0.
+TEST(DediraStream, TheStoredResultsAreReadAsTheAnalysisGivesThem) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const auto set = [](auto Change) {
+    TDediraVysledky r;
+    for (TQLRadaBodu* row : {r.Vystupy->Deformace.get(), r.Vystupy->Moment.get()})
+      for (double x : {0.0, 5.0, 10.0}) {
+        const TBodRady p = MakeBodRady(false, x, 1.0);
+        row->Add(&p);
+      }
+    r.Vystupy->Seznam1->Add(5.0);
+    r.Vystupy->Seznam2->Add(12.5);
+    Change(*r.Vystupy);
+    return ReadsBack(ObjectBytes(r));
+  };
+  const auto point = [&](double X, double Y) {
+    return set([&](TVystupy_MKP& R) {
+      TBodRady p = R.Moment->GetPoint(2);
+      p.X = X, p.Y = Y;
+      R.Moment->PutPoint(2, p);
+    });
+  };
+  for (auto [x, y] : {std::pair{0.0, 1.0}, std::pair{7.5, -1e15}, std::pair{1e5, 1e15}}) EXPECT_TRUE(point(x, y)) << x << " " << y;
+  for (auto [x, y] : {std::pair{-5.0, 1.0}, std::pair{1.00001e5, 1.0}, std::pair{5.0, 1e300}, std::pair{5.0, -1.1e15}})
+    EXPECT_FALSE(point(x, y)) << x << " " << y;
+  for (double v : {std::nan(""), HUGE_VAL, 1e300}) {
+    EXPECT_FALSE(set([&](TVystupy_MKP& R) { R.MaxAbsMoment = v; })) << v;
+    EXPECT_FALSE(set([&](TVystupy_MKP& R) { R.ExtDeformace = v; })) << v;
+    EXPECT_FALSE(set([&](TVystupy_MKP& R) { R.Seznam2->Add(v); })) << v;
+  }
+  EXPECT_TRUE(set([](TVystupy_MKP& R) { R.MaxAbsMoment = -355.75; }));
+
+  const auto course = [](double X, double Y) {
+    TDediraVysledkyList list;
+    for (double x : {0.0, X, 10.0}) {
+      const TBodRady p = MakeBodRady(false, x, x == X ? Y : 10.0);
+      list.C1->Add(&p);
+    }
+    return ReadsBack(ObjectBytes(list));
+  };
+  for (auto [x, y] : {std::pair{5.0, 0.0}, std::pair{5.0, 1e9}}) EXPECT_TRUE(course(x, y)) << x << " " << y;
+  for (auto [x, y] : {std::pair{-5.0, 10.0}, std::pair{5.0, -1.0}, std::pair{5.0, 1e300}}) EXPECT_FALSE(course(x, y)) << x << " " << y;
+}
+
 // A load or a load case of a kind the program does not know is refused where it is read; the
 // load-case frame and the analysis raised internal errors at it.
 TEST(DediraStream, ALoadOrLoadCaseOfAnUnknownKindIsAReadError) {
