@@ -327,7 +327,7 @@ void WriteAnalysisReport(TDediraBase& Document, velt::report::IVeltVystup* Graph
   if (supports.GetCount() > 0)
     if (auto s = Section(Out, BaseText(49), 49))
       for (std::int32_t j = 0; j < count; ++j) {
-        WriteOutputSubheading(s.Get(), BaseText(18) + name(j));
+        WriteOutputSubheading(s.Get(), BaseText(18) + " " + name(j));
         std::vector<std::vector<std::string>> rows;
         const TVystupy_MKP& r = record(j);
         for (std::int32_t i = 0; i < supports.GetCount(); ++i)
