@@ -6,6 +6,8 @@
 // thread only.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
@@ -26,6 +28,9 @@ class TQLRozhrani1D : public TVeltObject {
   TQLRozhrani1D() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 0;
+  // A depth below the profile's top, within the length quantity's bound: what the profile frame's
+  // dialog and drawing give, also after thicknesses grown on the drawing.
+  static constexpr velt::TEntryRange kHloubkaRange{0, velt::kLengthLimit};
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
