@@ -82,6 +82,9 @@ void TZar1Geometrie::Load(TStream& Stream, std::int32_t Context) {
 
 void TZar1Geometrie::RequireEntryRanges() const {
   velt::RequireInRange({{HloubkaJamy, kZar1HloubkaJamyRange}});
+  // What the zero-point computation derived: finite numbers of any size.
+  for (double v : {HloubkaNulovehoBodu, RozdilK, RozdilKRed, Ka, Kp, DeltaARad, DeltaPRad})
+    velt::RequireInRange({{v, kZar1PrubehRange}});
   if (Kotvena) {
     velt::RequireInRange({{Fi, kZar1FiRange}, {Gama, kZar1GamaRange}, {DeltaA, kZar1DeltaRange}, {DeltaP, kZar1DeltaRange}});
   } else {

@@ -60,9 +60,9 @@ class TZar1Geometrie : public TVeltObject, public TQLReportItem {
   // Refuses, with the read error, a wall whose entered values lie outside their entries' ranges.
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
-  // The read error where the excavation depth lies outside its entry's range, or the soil below
-  // the bottom outside its entries' ranges (an anchored wall's) or is no number (an unanchored
-  // one's, which its frame does not show).
+  // The read error where the excavation depth lies outside its entry's range, the soil below the
+  // bottom outside its entries' ranges (an anchored wall's) or is no number (an unanchored one's,
+  // which its frame does not show), or a value the zero point gave is no finite number.
   void RequireEntryRanges() const;
 
   // A report part: its block and its title.
