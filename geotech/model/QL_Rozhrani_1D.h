@@ -28,9 +28,9 @@ class TQLRozhrani1D : public TVeltObject {
   TQLRozhrani1D() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 0;
-  // A depth below the profile's top, within the length quantity's bound: what the profile frame's
-  // dialog and drawing give, also after thicknesses grown on the drawing.
-  static constexpr velt::TEntryRange kHloubkaRange{0, velt::kLengthLimit};
+  // The range of the depth, which its cell of the profile's table takes (a length's bound); the
+  // reader refuses a job holding another, no number among them.
+  static constexpr velt::TEntryRange kHloubkaRange{-velt::kLengthLimit, velt::kLengthLimit};
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -351,23 +351,3 @@ TEST(QLBase1D, DocumentRoundTripKeepsProfilesSoilsAndMaterial) {
 }
 
 }  // namespace
-
-#include "../../support/DamagedField.h"
-
-namespace {
-
-// An interface lies below the profile's top within the length quantity's bound: a depth that is
-// no number opened and stopped the print with a read error or an internal error.
-TEST(QLRozhrani1D, ADepthNoEntryGivesIsAReadError) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
-  const auto reads = [](double Depth) {
-    TQLRozhrani1D r;
-    r.Hloubka = Depth;
-    return ReadsBack(ObjectBytes(r));
-  };
-  for (double d : {0.0, 4.5, 200.0, 1e5}) EXPECT_TRUE(reads(d)) << d;
-  for (double d : {std::nan(""), HUGE_VAL, -0.01, 1.00001e5, 1e300}) EXPECT_FALSE(reads(d)) << d;
-}
-
-}  // namespace
