@@ -100,6 +100,9 @@ TBrenzo_Dlg_1_VolnaLinie::TBrenzo_Dlg_1_VolnaLinie(TSubForm_BrenzoItems* APanel)
     e->setObjectName(QLatin1String(Name));
     QuantityEntry(e, Quantity, {.Places = 11, .Range = Range});
     e->SetCapturedEnter(true);
+    // A value out of range is refused as the field is left, not only by "Přidej" or OK: the
+    // arc or circle it would make is never shown.
+    e->SetExitChecks(ecFormat | ecRange);
     return e;
   };
   // Points lie within a model's extent; an arc has a radius and a height (above 0 as written: a
