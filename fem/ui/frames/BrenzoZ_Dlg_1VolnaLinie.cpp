@@ -100,9 +100,6 @@ TBrenzo_Dlg_1_VolnaLinie::TBrenzo_Dlg_1_VolnaLinie(TSubForm_BrenzoItems* APanel)
     e->setObjectName(QLatin1String(Name));
     QuantityEntry(e, Quantity, {.Places = 11, .Range = Range});
     e->SetCapturedEnter(true);
-    // A value out of range is refused as the field is left, not only by "Přidej" or OK: the
-    // arc or circle it would make is never shown.
-    e->SetExitChecks(ecFormat | ecRange);
     return e;
   };
   // Points lie within a model's extent; an arc has a radius and a height (above 0 as written: a
@@ -212,6 +209,14 @@ TBrenzo_Dlg_1_VolnaLinie::TBrenzo_Dlg_1_VolnaLinie(TSubForm_BrenzoItems* APanel)
       if (Read) ReadControls();
       RecomputeArc(Code, true);
     });
+    // The arc or circle shown follows the value in use as the field is left: a changed value is
+    // checked against the field's range then, not only by "Přidej" or OK, and a refused one gives
+    // way to the value in use. A field only passed through is not checked.
+    Edit->OnChangedValue = [this, Code, Read](TCustomTextEdit*) {
+      if (Updating) return;
+      if (Read) ReadControls();
+      RecomputeArc(Code, true);
+    };
   };
   onEdit(FE_StredX, 2, false);
   onEdit(FE_StredY, 3, false);

@@ -222,6 +222,8 @@ TEST(BrenzoFreeLineDialog, ACirclesValueOutOfItsRangeIsRefusedAsTheFieldIsLeft) 
     velt::test::TypeOver(Edit, QString::fromLatin1(Typed));
     return answers.Texts;
   };
+  // The new circle's radius, empty, passed through without a word; then a radius taken.
+  EXPECT_TRUE(leave(w.Dialog->FE_PolomerR, w.Dialog->FE_PolomerR->text().toLatin1().constData()).empty());
   EXPECT_TRUE(leave(w.Dialog->FE_PolomerR, "1.5").empty());
   const struct {
     TFloatEdit* Edit;
