@@ -1,20 +1,21 @@
 // The rich jobs of both editions (tests/programs/Osmir/data/rich.qmk and
-// tests/programs/Kavrin/data/rich.qtu), which the sweeps of every stored number run besides each
-// program's new job: every list of the job holds an item, and both stages are computed, so that
-// their results are stored. The job is entered by the document's own calls in the window the
-// program's driver makes, the mesh generated and each stage computed by the window's buttons, as a
+// tests/programs/Kavrin/data/rich.qtu), which the sweep of every stored number runs besides each
+// program's new job: every list of the job holds an item, and the first stage is computed, so that
+// its results are stored. The job is entered by the document's own calls in the window the
+// program's driver makes, the mesh generated and the stage computed by the window's button, as a
 // user does, and saved by the window; with VELT_RICH_JOB_DIR naming a folder the test writes the
 // job there as rich.qmk or rich.qtu, which is how the committed jobs were made. The mesh is as
-// coarse as its items allow, for every stored number of the job is swept.
+// coarse as its items allow and the second stage is left to compute, for every stored number of
+// the job is swept with four values, each case running the whole window.
 //
 // The job: a world from -3 to 3 m, the terrain at 0 and a layer boundary at -1.5, ground down to
 // -3; a Mohr-Coulomb clay above and an elastic gravel below; free points A (-1.5, -0.75) and
-// B (1.5, -0.75), the free line A-B carrying a beam of its own section with a contact on its left;
-// a contact of its own along the layer boundary; a refinement round A and along A-B; a point
-// support at B besides the edges'; in stage 2 an anchor from the terrain at x = -2.6 and a strip
-// of 20 kPa from -1 to 1. The tunnel edition adds a circle of 0.4 m round (1.8, -2.3) with its
-// lining beam, the circle's core excavated in stage 2, a point monitor above it, a lining shape
-// and a two-dimensional material.
+// B (1.5, -0.75), the free line A-B carrying a beam of its own section; a contact of its own along
+// the layer boundary; a refinement round A and along A-B; a point support at B besides the
+// edges'; an anchor from the terrain at x = -2.6 and a strip of 20 kPa from -1 to 1; a second
+// stage. The tunnel edition adds a circle of 0.4 m round (1.8, -2.3) with its lining beam, the
+// circle's core excavated in stage 2, a point monitor above it, a lining shape and a
+// two-dimensional material.
 
 #include "BrenzoWholePathSupport.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
@@ -125,7 +126,6 @@ void EnterTheJob(TBrenzoBase& Doc, bool Tunnel) {
   beam->I = 0.00225;
   beam->E = 30000;
   beam->G = 12500;
-  beam->KontaktVlevo = true;
   first.AddDedira(beam);
   // A contact of its own along the layer boundary, between its two points.
   auto* contact = new TBrenzo_Kontakt(&Doc);
@@ -150,10 +150,10 @@ void EnterTheJob(TBrenzoBase& Doc, bool Tunnel) {
     circle->Polomer = 0.4;
     std::int32_t ring = -1;
     Doc.AddVolnaLinie(ring, circle, true);
-    // Four elements round the circle.
+    // The least elements round the circle, three.
     auto* round = OnFreeLine<TBrenzo_ZahusLinie>(Doc, ring);
     round->Polomer = 0.5;
-    round->Delka = 0.6;
+    round->Delka = 2;
     index = -1;
     Doc.AddZahusLinie(index, round);
     auto* lining = new TBrenzo_DediraPrvek(&Doc);
@@ -194,7 +194,7 @@ void EnterTheJob(TBrenzoBase& Doc, bool Tunnel) {
   Doc.SitData->Sit_Delka = 3;
   Doc.SitData->QuadraticElements = false;
   Doc.TopologyChanged(true, true);
-  TBrenzoFaze& second = *Doc.AddFaze();
+  Doc.AddFaze();
   auto* anchor = new TBrenzoKotva();
   anchor->NaRozhrani = true;
   anchor->IndexRozhrani = 0;
@@ -202,13 +202,13 @@ void EnterTheJob(TBrenzoBase& Doc, bool Tunnel) {
   anchor->Delka = 1.5;
   anchor->Sklon = 20;
   anchor->CalcKonec();
-  second.AddKotva(anchor);
+  first.AddKotva(anchor);
   auto* strip = new TBrenzoPritizeni();
   strip->Typ = TBrenzoPritizeni::kPasove;
   strip->Vel1 = 20;
   strip->X1 = -1;
   strip->X2 = 1;
-  second.AddPritizeni(strip);
+  first.AddPritizeni(strip);
 }
 
 // The region inside the tunnel's circle: it holds the centre, but not the ground beside the circle.
@@ -241,17 +241,16 @@ void MakeTheRichJob(const char* FileName) {
       static_cast<TVozevFaze&>(second).AddExcavation(-1, tunneltest::ExcavationOfRegions(doc, 100, {core}, "Jádro"));
     }
     form.TB_FazeBud->click();
-    for (TBrenzoFaze* stage : {&first, &second}) {
-      doc.SetCurrentStage(stage);
-      form.StageChanged();
-      form.ModeClick(kModeVypocet);
-      ASSERT_EQ(form.CurrentMode(), kModeVypocet) << last();
-      auto* frame = dynamic_cast<TSubForm_Vypocet*>(form.CurrentFrame());
-      ASSERT_NE(frame, nullptr);
-      run.Answers.Texts.clear();
-      frame->BB_PocitejClick();
-      ASSERT_TRUE(stage->Vysledky->IsComputed()) << stage->GetIndex() << " " << last();
-    }
+    doc.SetCurrentStage(&first);
+    form.StageChanged();
+    form.ModeClick(kModeVypocet);
+    ASSERT_EQ(form.CurrentMode(), kModeVypocet) << last();
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(form.CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    run.Answers.Texts.clear();
+    frame->BB_PocitejClick();
+    ASSERT_TRUE(first.Vysledky->IsComputed()) << last();
+    EXPECT_FALSE(second.Vysledky->IsComputed());
     // Every list the job keeps holds an item.
     EXPECT_EQ(doc.GetZeminy().GetCount(), 2);
     EXPECT_GT(doc.GetVolneUzly()->GetCount(), 0);
@@ -264,8 +263,8 @@ void MakeTheRichJob(const char* FileName) {
       EXPECT_GT(stage->Kontakty->GetCount(), 0);
       EXPECT_GT(stage->Podepreni->GetCount(), 0);
     }
-    EXPECT_GT(second.Kotvy->GetCount(), 0);
-    EXPECT_GT(second.Pritizeni->GetCount(), 0);
+    EXPECT_GT(first.Kotvy->GetCount(), 0);
+    EXPECT_GT(first.Pritizeni->GetCount(), 0);
     if (tunnel) {
       auto& t = static_cast<TVozevBase&>(doc);
       EXPECT_GT(t.LiningShapes->GetCount(), 0);
@@ -284,11 +283,11 @@ void MakeTheRichJob(const char* FileName) {
   if (tunnel) velt::fem::SetTunnelStageClass(nullptr);
 }
 
-TEST(BrenzoRichJob, TheFiniteElementProgramsRichJobHoldsAnItemInEveryListAndTheResultsOfBothStages) {
+TEST(BrenzoRichJob, TheFiniteElementProgramsRichJobHoldsAnItemInEveryListAndTheResultsOfItsFirstStage) {
   MakeTheRichJob<1, TBrenzoBase>("rich.qmk");
 }
 
-TEST(BrenzoRichJob, TheTunnelEditionsRichJobHoldsAnItemInEveryListAndTheResultsOfBothStages) {
+TEST(BrenzoRichJob, TheTunnelEditionsRichJobHoldsAnItemInEveryListAndTheResultsOfItsFirstStage) {
   MakeTheRichJob<2, TVozevBase>("rich.qtu");
 }
 
