@@ -58,6 +58,16 @@ void TZaruroBlok::Load(TStream& Stream, std::int32_t Context) {
   PresahSite = ReadBoolean(Stream);
   for (TXYPt* p : {&BodLD, &BodLH, &BodPD, &BodPH, &Rezerva1, &Rezerva2, &BodKotveni})
     *p = velt::tl::ReadPointDoubles(Stream);
+  // Without the mesh the anchorage and the capacity may also be the 0 of a block never given one.
+  const velt::TEntryRange keptKotveni{0, kKotveniRange.Max}, keptUnosnost{0, kUnosnostRange.Max};
+  velt::RequireInRange({{Sirka, kSideRange},
+                        {Vyska, kSideRange},
+                        {Odstup, kStepRange},
+                        {Kotveni, PresahSite ? kKotveniRange : keptKotveni},
+                        {Unosnost, PresahSite ? kUnosnostRange : keptUnosnost}});
+  // The corners are computed again from the numbers; one that is no number is a damaged file.
+  for (const TXYPt& p : {BodLD, BodLH, BodPD, BodPH, Rezerva1, Rezerva2, BodKotveni})
+    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TZaruroBlok::Store(TStream& Stream, std::int32_t Context) const {
