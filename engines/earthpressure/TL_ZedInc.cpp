@@ -224,11 +224,14 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   if (!Record.UzivHodnoty && Record.Zemina) {
     // The record keeps them as its own, so a value its reader would refuse is never taken: the
     // verification stops and names the soil's parameter instead of saving a job that cannot be
-    // opened again.
+    // opened again. The angle is taken as the soil list takes it: an undrained clay without
+    // friction resists sliding by its adhesion alone.
     const TQLZemina& soil = *Record.Zemina;
-    for (int kind : {velt::kZeminaFrictionKind, velt::kZeminaCohesionKind})
-      if (const velt::ZeminaParamRange& range = velt::ZeminaEntryRange(kind); !range.Holds(soil.*range.Field))
-        throw EVeltException(velt::ZeminaRangeMessage(soil, Record.ZeminaIndex, range));
+    const velt::ZeminaParamRange& friction = velt::ZeminaEntryRange(velt::kZeminaFrictionKind);
+    const velt::ZeminaParamRange& cohesion = velt::ZeminaEntryRange(velt::kZeminaCohesionKind);
+    if (!velt::ZeminaFrictionTaken(soil.fi))
+      throw EVeltException(velt::ZeminaRangeMessage(soil, Record.ZeminaIndex, friction));
+    if (!cohesion.Holds(soil.c)) throw EVeltException(velt::ZeminaRangeMessage(soil, Record.ZeminaIndex, cohesion));
     Record.Psi = soil.fi;
     Record.A = soil.c;
   }

@@ -251,9 +251,9 @@ TSubForm_Vypocet_Posouzeni::TSubForm_Vypocet_Posouzeni(QWidget* Parent) : TSubFo
     return e;
   };
   TIndexLabel *lFi, *uFi, *lc, *uc;
-  // The friction between the structure and the soil is an angle of friction like the soil's own.
+  // The friction between the structure and the soil, the record's own range.
   FE_Fi = edit(GB_ParametryZeminy, "FE_Fi", "\\Sy\\-\\N :", "Úhel vnitřního tření", 20, kAngleQuantity,
-               FieldRange(ZeminaEntryRange(kZeminaFrictionKind)), lFi, uFi);
+               FieldRange(TTLPosouzeni::PsiRange()), lFi, uFi);
   FE_c = edit(GB_ParametryZeminy, "FE_c", "a :", "Soudržnost zeminy", 45, tl::kPressureQuantity, FieldRange(TTLPosouzeni::kARange),
               lc, uc);
   FE_Gama_Fi = edit(PN_Pomocny, "FE_Gama_Fi", "\\Sg\\_\\Nm\\Sy\\N\\- :", "Součinitel úhlu vnitřního tření", 2,

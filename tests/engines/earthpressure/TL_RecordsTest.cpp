@@ -718,15 +718,15 @@ TEST_F(TLRecords, TerrainAndWaterOfAnUnknownKindOrSizeAreRefused) {
 
 namespace {
 
-// A verification's values as their entries take them, given as the user's own: ψ within the
-// soil's range of the angle of friction (0.01 to 80°), a from 0 to 1000 kPa, γmψ 0.9 to 1.5, γa
+// A verification's values as their entries take them, given as the user's own: ψ from 0 (a base
+// without friction) to the soil's greatest angle of friction, 80°, a from 0 to 1000 kPa, γmψ 0.9 to 1.5, γa
 // 0.9 to 2, Rd from 0; a record holding another is refused where it is read.
 TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
   using velt::test::ObjectBytes;
   using velt::test::ReadsBack;
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   const std::vector<velt::test::TFieldValues<TTLPosouzeni>> rows = {
-      {"ψ", &TTLPosouzeni::Psi, {0.01, 80}, {nan, inf, 0, 80.01, 160}},
+      {"ψ", &TTLPosouzeni::Psi, {0, 0.01, 80}, {nan, inf, -0.01, 80.01, 160}},
       {"a", &TTLPosouzeni::A, {0, 1000}, {nan, inf, -0.01, 2000}},  // the user's adhesion
       {"γmψ", &TTLPosouzeni::GamaMpsi, {0.9, 1.5}, {nan, inf, 0.89, 3}},
       {"γa", &TTLPosouzeni::GamaMa, {0.9, 2}, {nan, -inf, 0.89, 4}},
@@ -739,6 +739,13 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
     r.UzivHodnoty = false;
     r.A = v;
     EXPECT_EQ(ReadsBack(ObjectBytes(r)), taken) << "a of the soil " << v;
+  }
+  // An angle taken from the footing soil as the soil list takes a soil's: 0.01 to 80°, or 0.
+  for (const auto& [v, taken] : {std::pair{0.0, true}, {0.01, true}, {80.0, true}, {0.005, false}, {-0.01, false}}) {
+    TTLPosouzeni r;
+    r.UzivHodnoty = false;
+    r.Psi = v;
+    EXPECT_EQ(ReadsBack(ObjectBytes(r)), taken) << "psi of the soil " << v;
   }
   // A computed force's coefficient within its grid column's ±10^6.
   const auto withCoefficient = [](double V) {

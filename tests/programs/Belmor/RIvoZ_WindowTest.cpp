@@ -650,4 +650,48 @@ TEST(RIvoWholePath, TheRectangleIsVerifiedDesignedPrintedSavedAndReopenedThrough
   EXPECT_TRUE(ran);
 }
 
+// A user's job whose soil is an undrained clay without friction, which the soil list takes, runs
+// whole: before, the verification and the text print stopped naming the angle as out of range.
+TEST(RIvoMainWindow, AnUndrainedClayIsVerifiedAndPrinted) {
+  QTemporaryDir dir;
+  Window w;
+  const fs::path job = fs::path(VELT_SOURCE_DIR) / "tests/programs/Belmor/data" /
+                       "Belmor-soil-friction-angle-0-opens-then-the-verification-and-print-fail.gtz";
+  const velt::test::TJobRun run =
+      velt::test::RunJobFile(*w.Form, dir.path().toStdString(), "gtz", walltest::FileText(job));
+  EXPECT_TRUE(run.Opened);
+  EXPECT_EQ(run.Failure, "");
+  EXPECT_EQ(run.Messages, std::vector<std::string>{});
+  walltest::ExpectAnUndrainedClayRunsWhole(*w.Form, dir.path().toStdString(), "gtz");
+}
+
+// Over an undrained clay the verification shows the clay's angle 0; the user who goes on to own
+// values keeps it, leaves the field and the mode without a message, and the job saved then opens
+// again (before, the field refused the 0 it showed and held the user in the mode).
+TEST(RIvoMainWindow, TheUndrainedClaysAngleStaysWhenTheUserGoesOnToOwnValues) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TQLZemina& clay = *w.Form->GetDocument()->GetZeminy().GetZemina(1);
+  clay.fi = 0;
+  clay.c = 9;
+  clay.SetNesoudrzna(false);
+  w.Form->ModeButtons[kModePosouzeni]->click();
+  QApplication::processEvents();
+  auto* f = dynamic_cast<TSubForm_Vypocet_Posouzeni*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->FE_Fi->Value(), 0);
+  f->CB_UpravitParametryZeminy->click();
+  f->FE_Fi->setFocus();
+  QApplication::processEvents();
+  w.Form->ModeButtons[kModeZeminy]->click();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Form->CurrentMode(), kModeZeminy);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{});
+  const std::string file = dir.filePath("jil.gtz").toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(file));
+  EXPECT_TRUE(w.Form->LoadFromFile(file));
+  EXPECT_EQ(log.Texts, std::vector<std::string>{});
+}
+
 }  // namespace

@@ -664,4 +664,12 @@ TEST(DUvuMainWindow, AVerificationNeverKeepsASoilValueItsJobCouldNotBeOpenedWith
   EXPECT_EQ(log.Texts.size(), 1u) << log.Texts.back();
 }
 
+// A job whose soil is an undrained clay without friction, which the soil list takes, runs whole:
+// before, the verification and the text print stopped naming the angle as out of range.
+TEST(DUvuMainWindow, AnUndrainedClayIsVerifiedAndPrinted) {
+  QTemporaryDir dir;
+  Window w;
+  walltest::ExpectAnUndrainedClayRunsWhole(*w.Form, dir.path().toStdString(), "quz");
+}
+
 }  // namespace

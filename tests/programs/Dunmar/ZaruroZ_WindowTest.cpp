@@ -646,4 +646,12 @@ TEST(ZaruroMainWindow, AJobWhoseBlockHoldsNoNumberIsRefusedAndTheOpenDocumentSta
   EXPECT_EQ(w.Form->GetDocument(), before);
 }
 
+// A job whose soil is an undrained clay without friction, which the soil list takes, runs whole:
+// before, the verification and the text print stopped naming the angle as out of range.
+TEST(ZaruroMainWindow, AnUndrainedClayIsVerifiedAndPrinted) {
+  QTemporaryDir dir;
+  Window w;
+  walltest::ExpectAnUndrainedClayRunsWhole(*w.Form, dir.path().toStdString(), "qsz");
+}
+
 }  // namespace

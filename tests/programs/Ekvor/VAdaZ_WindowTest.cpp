@@ -533,4 +533,12 @@ TEST(BlockWallSettings, ReadOnlyALineWidthItsEntryTakes) {
   velt::test::ExpectLineWidthReader<TNastaveniVAda_TvarZdi>([](TNastaveniVAda_TvarZdi& S, double V) { S.TlCary = V; });
 }
 
+// A job whose soil is an undrained clay without friction, which the soil list takes, runs whole:
+// before, the verification and the text print stopped naming the angle as out of range.
+TEST(PZedMainWindow, AnUndrainedClayIsVerifiedAndPrinted) {
+  QTemporaryDir dir;
+  Window w;
+  walltest::ExpectAnUndrainedClayRunsWhole(*w.Form, dir.path().toStdString(), "qpz");
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "VGLViewD.h"
 #include "VerdictReadBack.h"
 #include "GDESchem.h"
+#include "JobFileRun.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -230,6 +231,26 @@ void ExpectBearingCheckedWhenEntered(TFrame& Frame, double Sigma) {
 inline std::string FileText(const std::filesystem::path& File) {
   std::ifstream in(File, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The job in Form with every soil an undrained clay (no friction, c 9 kPa), saved to Dir and run as
+// a user meets it: opened, every mode, the text print, saved and reopened to the same bytes, with
+// no message.
+template <class TForm>
+void ExpectAnUndrainedClayRunsWhole(TForm& Form, const std::filesystem::path& Dir, const std::string& Extension) {
+  TQLZeminaList& soils = Form.GetDocument()->GetZeminy();
+  ASSERT_GT(soils.GetCount(), 0);
+  for (std::int32_t i = soils.GetBaseIndex(); i <= soils.GetLastIndex(); ++i) {
+    soils.GetZemina(i)->fi = 0;
+    soils.GetZemina(i)->c = 9;
+    soils.GetZemina(i)->SetNesoudrzna(false);
+  }
+  const std::filesystem::path file = Dir / ("jil." + Extension);
+  ASSERT_TRUE(Form.SaveToFile(file.string()));
+  const velt::test::TJobRun run = velt::test::RunJobFile(Form, Dir, Extension, FileText(file));
+  EXPECT_TRUE(run.Opened);
+  EXPECT_EQ(run.Failure, "");
+  EXPECT_EQ(run.Messages, std::vector<std::string>{});
 }
 
 // The window's document saved to First, reopened in place of a new one, and saved again to Second.
