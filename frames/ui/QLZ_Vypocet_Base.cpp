@@ -15,6 +15,7 @@
 #include "ScopedFlag.h"
 #include "TLZ_SpocteneSily.h"
 #include "TL_Base.h"
+#include "TL_Dimenzace.h"
 #include "TL_ReportValues.h"
 
 #include <QCheckBox>
@@ -117,7 +118,11 @@ TSubForm_Vypocet_Base::TSubForm_Vypocet_Base(QWidget* Parent)
                                                        {FC_y.get(), tl::kLengthQuantity},
                                                        {FC_Koef.get(), tl::kCoefficientQuantity}};
   for (const auto& [c, quantity] : quantities) {
-    QuantityEntry(c->Data(), quantity, {.KeepFormat = true});
+    // The coefficient has its own range, which the records' readers take too.
+    if (c == FC_Koef.get())
+      QuantityEntry(c->Data(), quantity, {.KeepFormat = true, .Range = FieldRange(kKoeficientRange)});
+    else
+      QuantityEntry(c->Data(), quantity, {.KeepFormat = true});
     c->AttrRange()->SetAllowEmpty(false);
   }
   if (const com::ComPtr<units::IFU_Base> unit = QLUnit(tl::kCoefficientQuantity)) {

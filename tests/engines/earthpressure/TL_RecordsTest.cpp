@@ -498,7 +498,7 @@ TEST_F(TLRecords, NewVerificationRecordHasTheDefaultFactors) {
 Bytes RecordHead(double rd) {
   Bytes b;
   b.str("TTLPosouzeni").i32(0).i32(0).u8(0x81);
-  b.str("TFloatList").i32(0).i32(0).i32(2).i32(2).i32(8).i32(1).f64(1.35).f64(0.0).i32(0);
+  b.str("TFloatList").i32(0).i32(0).i32(2).i32(2).i32(8).i32(1).f64(1.35).f64(0.9).i32(0);
   for (double v : {5.0, 28.0, rd, 1.5, 1.2}) b.f64(v);
   b.u8(1).f64(0.25).f64(-0.75);
   for (int i = 0; i < 21; ++i) b.f64(i * 0.5);
@@ -530,7 +530,7 @@ TEST_F(TLRecords, VerificationRecordStreamsWithItsCheckReport) {
   EXPECT_EQ(r.Flags, 0x81);
   ASSERT_EQ(r.Koeficienty->GetCount(), 2);
   EXPECT_EQ(r.Koeficient(1), 1.35);
-  EXPECT_EQ(r.Koeficient(2), 0.0);
+  EXPECT_EQ(r.Koeficient(2), 0.9);
   EXPECT_EQ(r.A, 5.0);
   EXPECT_EQ(r.Psi, 28.0);
   EXPECT_EQ(r.Rd, 250.0);
@@ -747,7 +747,8 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
     r.Psi = v;
     EXPECT_EQ(ReadsBack(ObjectBytes(r)), taken) << "psi of the soil " << v;
   }
-  // A computed force's coefficient within its grid column's ±10^6.
+  // A computed force's coefficient above 0 within 10^6, as its grid column takes it: 0 would cancel
+  // its force, a negative one reverse it.
   const auto withCoefficient = [](double V) {
     TTLPosouzeni r;
     const double one = 1.0;
@@ -755,8 +756,8 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
     r.Koeficienty->Add(&V);
     return ReadsBack(ObjectBytes(r));
   };
-  for (double v : {-1e6, 1.35, 1e6}) EXPECT_TRUE(withCoefficient(v)) << "koef. " << v;
-  for (double v : {nan, inf, -inf, 2e6, -1.01e6}) EXPECT_FALSE(withCoefficient(v)) << "koef. " << v;
+  for (double v : {0.001, 1.35, 1e6}) EXPECT_TRUE(withCoefficient(v)) << "koef. " << v;
+  for (double v : {nan, inf, -inf, 2e6, 0.0, -1.0, -1e6}) EXPECT_FALSE(withCoefficient(v)) << "koef. " << v;
 }
 
 }  // namespace

@@ -433,20 +433,29 @@ TEST_F(TLZedInc, EveryVerdictIsTrueOfTheValuesPrintedBesideIt) {
 }
 
 TEST_F(TLZedInc, SingularBasesGiveDefinedResults) {
-  // No normal force: e = 0, the pressure 0.
-  {
+  // No normal force, and one pulling the wall up from its base: e = 0 and defined numbers, but no
+  // verdict: none of the four checks is made, and the report says why, its overall line too.
+  for (double fz : {0.0, -10.0}) {
+    SCOPED_TRACE(fz);
     TTLSpoctenaSilaList forces;
-    forces.Add(Force("H", -10.0, 0.0, 1.0, -1.0, 2.0));
+    forces.Add(Force("H", -10.0, fz, 1.0, -1.0, 2.0));
     TXYPtList outline;
     for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}, TXYPt{0, 2}}) outline.Add(p);
     TTLPosouzeni record;
     record.Rd = 100;
-    velt::tl::VerifyWall(forces, outline, {1, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
-    EXPECT_EQ(record.Vysledky[TTL::vE], 0.0);
-    EXPECT_EQ(record.Vysledky[TTL::vSigma], 0.0);
-    // Nothing resists: the factor is 0 and the checks fail with defined numbers.
-    EXPECT_FALSE(record.Vyhovuje[TTL::cPreklopeni]);
-    EXPECT_EQ(record.Vyuziti[TTL::cPreklopeni], 1000.0);
+    auto checks = velt::report::CoVeltMemVystupChecks::Create();
+    velt::tl::VerifyWall(forces, outline, {1, 1.5, 1.5}, nullptr, record, checks.Get(), nullptr);
+    if (fz == 0) EXPECT_EQ(record.Vysledky[TTL::vE], 0.0);
+    EXPECT_TRUE(std::isfinite(record.Vysledky[TTL::vSigma]));
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_FALSE(record.Vyhovuje[i]) << i;
+      EXPECT_EQ(record.Vyuziti[i], velt::kUtilisationNotChecked) << i;
+    }
+    const Strings lines = tltest::Lines(checks.Get());
+    const auto has = [&](const std::string& Text) { return std::find(lines.begin(), lines.end(), Text) != lines.end(); };
+    EXPECT_TRUE(has("Na základovou spáru nepůsobí tlaková normálová síla: posouzení zdi nelze provést."));
+    EXPECT_TRUE(has("Celkové posouzení - ZEĎ NEPOSOUZENO"));
+    for (const std::string& line : lines) EXPECT_EQ(line.find("VYHOVUJE"), std::string::npos) << line;
   }
   // The resultant outside the base: b' < 0, the pressure 10000.
   {

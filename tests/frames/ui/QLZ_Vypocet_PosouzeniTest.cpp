@@ -14,6 +14,7 @@
 #include "ReportUi.h"
 #include "TLZ_SpocteneSily.h"
 #include "TypedRange.h"
+#include "../../programs/FieldTyping.h"
 #include "WallStage.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,26 @@ TEST(VypocetPosouzeni, ForceGridCellsTakeTheBoundsOfTheirQuantities) {
     EXPECT_DOUBLE_EQ(velt::EditLimit(c.cell->Data()), c.limit);
     EXPECT_FALSE(c.cell->AttrRange()->AllowEmpty());
   }
+}
+
+// A force's coefficient weights a force the structure bears: typed into the table, 0 (which would
+// cancel the wall's weight and leave verdicts on no normal force) and a negative one (which would
+// reverse it) are refused naming the column and the range; a factor above 0 is taken.
+TEST(VypocetPosouzeni, ACoefficientThatCancelsOrReversesItsForceIsRefused) {
+  Verification v;
+  v.Show();
+  TCustomFloatEdit* cell = velt::test::EnterCell(*v.frame.CG_SpocteneSily, 0, 5);
+  ASSERT_NE(cell, nullptr);
+  for (const char* typed : {"0", "-1", "-0.5"}) {
+    const std::vector<std::string> shown = velt::test::TypeAndLeave(cell, QString::fromLatin1(typed));
+    ASSERT_EQ(shown.size(), 1u) << typed;
+    EXPECT_EQ(shown[0], "Chybná hodnota|Koef.: Hodnota musí být v rozsahu (0.000, 1000000.000>.") << typed;
+    EXPECT_EQ(v.Records().GetPosouzeni(1)->Koeficient(1), 1.0) << typed;
+    cell = velt::test::EnterCell(*v.frame.CG_SpocteneSily, 0, 5);
+    ASSERT_NE(cell, nullptr);
+  }
+  EXPECT_TRUE(velt::test::TypeAndLeave(cell, QStringLiteral("0.9")).empty());
+  EXPECT_EQ(v.Records().GetPosouzeni(1)->Koeficient(1), 0.9);
 }
 
 TEST(VypocetPosouzeni, OnlyAChangedCoefficientRecomputes) {
