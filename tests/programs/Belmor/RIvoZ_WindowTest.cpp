@@ -694,4 +694,11 @@ TEST(RIvoMainWindow, TheUndrainedClaysAngleStaysWhenTheUserGoesOnToOwnValues) {
   EXPECT_EQ(log.Texts, std::vector<std::string>{});
 }
 
+// The soil dialog of the wall window keeps a saturated unit weight that is not given.
+TEST(RIvoMainWindow, ASaturatedUnitWeightNotGivenStaysNotGivenInTheSoilDialog) {
+  QTemporaryDir dir;
+  Window w;
+  walltest::ExpectAGamaSatNotGivenStaysNotGiven(*w.Form, kModeZeminy, dir.path().toStdString(), "gtz");
+}
+
 }  // namespace

@@ -672,4 +672,11 @@ TEST(DUvuMainWindow, AnUndrainedClayIsVerifiedAndPrinted) {
   walltest::ExpectAnUndrainedClayRunsWhole(*w.Form, dir.path().toStdString(), "quz");
 }
 
+// The soil dialog of the wall window keeps a saturated unit weight that is not given.
+TEST(DUvuMainWindow, ASaturatedUnitWeightNotGivenStaysNotGivenInTheSoilDialog) {
+  QTemporaryDir dir;
+  Window w;
+  walltest::ExpectAGamaSatNotGivenStaysNotGiven(*w.Form, kModeZeminy, dir.path().toStdString(), "quz");
+}
+
 }  // namespace

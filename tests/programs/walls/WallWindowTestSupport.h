@@ -116,6 +116,44 @@ void AddSandInTheSoilDialog(TForm& Form, std::int32_t Mode) {
   ASSERT_EQ(Form.GetDocument()->GetZeminy().GetCount(), 1);
 }
 
+// A soil saved without a saturated unit weight (0, which stands for its unit weight) shows 0.00 in
+// "Editace zeminy", and a unit weight raised to 19 is taken: the soil keeps 0 (before, the dialog
+// of the wall programs showed the unit weight there and refused the raise with the message of a
+// saturated unit weight below the unit weight).
+template <class TForm>
+void ExpectAGamaSatNotGivenStaysNotGiven(TForm& Form, std::int32_t Mode, const std::filesystem::path& Dir,
+                                         const std::string& Extension) {
+  TQLZemina& soil = *Form.GetDocument()->GetZeminy().GetZemina(1);
+  soil.gama = 18;
+  soil.gama_sat = 0;
+  soil.SetVztlak10(true);
+  const std::string file = (Dir / ("gamasat." + Extension)).string();
+  ASSERT_TRUE(Form.SaveToFile(file));
+  ASSERT_TRUE(Form.LoadFromFile(file));
+  Form.ModeButtons[Mode]->click();
+  auto* soils = dynamic_cast<TSubForm_Zeminy*>(Form.CurrentFrame());
+  ASSERT_NE(soils, nullptr);
+  MessageLog log;
+  bool seen = false;
+  velt::test::WhenShown([](QWidget* W) { return dynamic_cast<TQL_Dlg_1_Zemina*>(W) != nullptr; },
+                        [&](QWidget* W) {
+                          auto* dialog = static_cast<TQL_Dlg_1_Zemina*>(W);
+                          seen = true;
+                          EXPECT_EQ(dialog->windowTitle().toStdString(), "Editace zeminy");
+                          EXPECT_EQ(dialog->FE_gama_sat->text().trimmed().toStdString(), "0.00");
+                          dialog->FE_gama->setText(QStringLiteral("19"));
+                          dialog->BB_OK->click();
+                          QCoreApplication::processEvents();
+                          if (dialog->isVisible()) dialog->BB_Storno->click();
+                        });
+  soils->BB_Editovat->click();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{});
+  const TQLZemina& edited = *Form.GetDocument()->GetZeminy().GetZemina(1);
+  EXPECT_EQ(edited.gama, 19);
+  EXPECT_EQ(edited.gama_sat, 0);
+}
+
 // A left click on the canvas at a world point, as the mouse gives it.
 template <class TForm>
 void ClickCanvas(TForm& Form, TXYPt P) {
