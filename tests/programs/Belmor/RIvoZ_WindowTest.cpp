@@ -35,6 +35,7 @@
 #include "TL_SpoctenaSila.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
+#include "RichJob.h"
 #include "WindowOutputCheck.h"
 
 #include <QApplication>
@@ -699,6 +700,22 @@ TEST(RIvoMainWindow, ASaturatedUnitWeightNotGivenStaysNotGivenInTheSoilDialog) {
   QTemporaryDir dir;
   Window w;
   walltest::ExpectAGamaSatNotGivenStaysNotGiven(*w.Form, kModeZeminy, dir.path().toStdString(), "gtz");
+}
+
+// The rich job of the sweeps (data/rich.gtz): the rectangle on a sand of two interfaces, water
+// behind, a strip surcharge, a given force, the front-face resistance, a verification with a
+// coefficient and a bearing capacity, and a design, both computed. Built through the document and
+// the window here; VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(RIvoRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
+  QTemporaryDir dir;
+  Window w;
+  velt::test::CheckRichJob(*w.Form, dir.path().toStdString(), "gtz",
+                           fs::path(VELT_SOURCE_DIR) / "tests/programs/Belmor/data/rich.gtz",
+                           [&] { walltest::PutRichWallContent(*w.Form, kModePosouzeni, kModeDimenzace); });
+  TTLFaze& stage = *w.Form->GetDocument()->GetAktFaze();
+  EXPECT_EQ(stage.GetRozhrani().GetCount(), 2);
+  EXPECT_EQ(stage.GetPosouzeni().GetCount(), 1);
+  EXPECT_GT(stage.GetSpocteneSily().GetCount(), 3);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "TLZ_Nastaveni.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
+#include "RichJob.h"
 #include "WindowOutputCheck.h"
 #include "../../support/DamagedField.h"
 
@@ -677,6 +678,22 @@ TEST(DUvuMainWindow, ASaturatedUnitWeightNotGivenStaysNotGivenInTheSoilDialog) {
   QTemporaryDir dir;
   Window w;
   walltest::ExpectAGamaSatNotGivenStaysNotGiven(*w.Form, kModeZeminy, dir.path().toStdString(), "quz");
+}
+
+// The rich job of the sweeps (data/rich.quz): the type-1 wall with a vertical stem on a sand of two interfaces, water
+// behind, a strip surcharge, a given force, the front-face resistance, a verification with a
+// coefficient and a bearing capacity, and a design, both computed. Built through the document and
+// the window here; VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(DUvuRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
+  QTemporaryDir dir;
+  Window w;
+  velt::test::CheckRichJob(*w.Form, dir.path().toStdString(), "quz",
+                           fs::path(VELT_SOURCE_DIR) / "tests/programs/Corvel/data/rich.quz",
+                           [&] { walltest::PutRichWallContent(*w.Form, kModePosouzeni, kModeDimenzace); });
+  TTLFaze& stage = *w.Form->GetDocument()->GetAktFaze();
+  EXPECT_EQ(stage.GetRozhrani().GetCount(), 2);
+  EXPECT_EQ(stage.GetPosouzeni().GetCount(), 1);
+  EXPECT_GT(stage.GetSpocteneSily().GetCount(), 3);
 }
 
 }  // namespace

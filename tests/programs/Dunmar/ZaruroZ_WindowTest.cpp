@@ -30,6 +30,7 @@
 #include "TL_SpoctenaSila.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
+#include "RichJob.h"
 #include "ZaruroZ_1Material.h"
 #include "ZaruroZ_1TvarZdi.h"
 #include "ZaruroZ_Dimenzace.h"
@@ -652,6 +653,22 @@ TEST(ZaruroMainWindow, AnUndrainedClayIsVerifiedAndPrinted) {
   QTemporaryDir dir;
   Window w;
   walltest::ExpectAnUndrainedClayRunsWhole(*w.Form, dir.path().toStdString(), "qsz");
+}
+
+// The rich job of the sweeps (data/rich.qsz): three blocks of one material on a sand of two interfaces, water
+// behind, a strip surcharge, a given force, the front-face resistance, a verification with a
+// coefficient and a bearing capacity, and a design, both computed. Built through the document and
+// the window here; VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(ZaruroRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
+  QTemporaryDir dir;
+  Window w;
+  velt::test::CheckRichJob(*w.Form, dir.path().toStdString(), "qsz",
+                           fs::path(VELT_SOURCE_DIR) / "tests/programs/Dunmar/data/rich.qsz",
+                           [&] { walltest::PutRichWallContent(*w.Form, kModePosouzeni, kModeDimenzace); });
+  TTLFaze& stage = *w.Form->GetDocument()->GetAktFaze();
+  EXPECT_EQ(stage.GetRozhrani().GetCount(), 2);
+  EXPECT_EQ(stage.GetPosouzeni().GetCount(), 1);
+  EXPECT_GT(stage.GetSpocteneSily().GetCount(), 3);
 }
 
 }  // namespace

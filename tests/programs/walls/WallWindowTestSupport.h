@@ -17,6 +17,13 @@
 #include "VerdictReadBack.h"
 #include "GDESchem.h"
 #include "JobFileRun.h"
+#include "QL_Pritizeni.h"
+#include "TL_Base.h"
+#include "TL_OdporNaLici.h"
+#include "TL_Posouzeni.h"
+#include "TL_Voda.h"
+#include "TL_WallProgram.h"
+#include "TL_ZadanaSila.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -289,6 +296,53 @@ void ExpectAnUndrainedClayRunsWhole(TForm& Form, const std::filesystem::path& Di
   EXPECT_TRUE(run.Opened);
   EXPECT_EQ(run.Failure, "");
   EXPECT_EQ(run.Messages, std::vector<std::string>{});
+}
+
+// What the rich job of a wall program holds besides its structure, put into the document of Form
+// (a document over one soil, its profile's one interface assigned it): a second interface with the
+// same soil, water behind the wall, a strip surcharge, a given force and the front-face
+// resistance of the soil; then the verification and the design are shown, which make a record of
+// each and compute them, a force's coefficient is set and the verification computed again with a
+// bearing capacity, so that the job stores their results. Verification and Design are the modes
+// of the two frames.
+template <class TForm>
+void PutRichWallContent(TForm& Form, std::int32_t Verification, std::int32_t Design) {
+  TTLBase& doc = *Form.GetDocument();
+  TTLFaze& stage = *doc.GetAktFaze();
+  TQLZemina* soil = doc.GetZeminy().GetZemina(1);
+  stage.AddRozhrani(1.0);
+  for (std::int32_t i = 0; i < stage.GetRozhrani().GetCount(); ++i) stage.GetRozhrani().GetRozhrani(i)->Zemina = soil;
+  stage.GetVoda().Typ = TTLVoda::kZaKonstrukci;
+  stage.GetVoda().HladinaZa = 1.5;
+  auto* strip = new TQLPritizeni;
+  strip->Typ = TQLPritizeni::kPasove;
+  strip->PoradniceX = 1.0;
+  strip->Sirka = 2.0;
+  strip->Velikost = 10;
+  strip->SetNaPovrchu(true);
+  stage.GetPritizeni().Add(strip);
+  auto* force = new TTLZadanaSila;
+  force->Fx = 5;
+  force->Fz = 20;
+  force->Bod = TXYPt{0.3, 0.2};
+  stage.GetZadaneSily().Add(force);
+  stage.GetOdporNaLici().Typ = TTLOdporNaLici::kPasivni;
+  stage.GetOdporNaLici().Zemina = soil;
+  stage.GetOdporNaLici().Vyska = 0.4;
+  doc.StructureChanged();
+  Form.ModeButtons[static_cast<std::size_t>(Verification)]->click();
+  QCoreApplication::processEvents();
+  TTLPosouzeniList& records = dynamic_cast<TTLWallFaze&>(stage).GetVerificationList();
+  ASSERT_GT(records.GetCount(), 0);
+  TTLPosouzeni& record = *records.GetPosouzeni(records.GetBaseIndex());
+  ASSERT_GT(record.Koeficienty->GetCount(), 1);
+  const double factor = 1.35;
+  record.Koeficienty->SetItem(record.Koeficienty->GetBaseIndex() + 1, &factor);
+  record.Rd = 250;
+  Form.ModeButtons[static_cast<std::size_t>(Design)]->click();
+  QCoreApplication::processEvents();
+  Form.ModeButtons[static_cast<std::size_t>(Verification)]->click();
+  QCoreApplication::processEvents();
 }
 
 // The window's document saved to First, reopened in place of a new one, and saved again to Second.
