@@ -6,8 +6,6 @@
 // thread only.
 
 #include "FClasses.h"
-#include "KVEntryRange.h"
-#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
@@ -28,10 +26,6 @@ class TQLRozhrani1D : public TVeltObject {
   TQLRozhrani1D() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 0;
-  // The depths an interface may lie at: from the top of the profile down within a length's bound
-  // (a change of the terrain's height moves them all beyond what their dialog takes). The reader
-  // refuses a depth outside it, one that is no number among them.
-  static constexpr velt::TEntryRange kHloubkaRange{0, velt::kLengthLimit};
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

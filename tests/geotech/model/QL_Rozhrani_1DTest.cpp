@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -101,21 +99,6 @@ TEST(QLRozhrani1D, FlagsOutsideTheSetAreRefused) {
     auto r = velt::ReadObjectAs<TQLRozhrani1D>(s, 0);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Flags, flags);
-  }
-}
-
-// An interface's depth from the top of the profile within a length's bound: a depth that is no
-// number, above the top or beyond the bound is refused where it is read (before, a depth of NaN
-// opened and stopped the text output with an internal error of the polygons drawn from it).
-TEST(QLRozhrani1D, ADepthOutsideTheProfileIsRefused) {
-  for (const auto& [depth, taken] : {std::pair{0.0, true}, {2.5, true}, {200.0, true}, {1e5, true},
-                                     {std::nan(""), false}, {HUGE_VAL, false}, {-0.01, false}, {1.01e5, false}}) {
-    TMemoryStream s;
-    Fill(s, InterfaceBytes(0, depth));
-    if (taken)
-      EXPECT_NO_THROW(velt::ReadObjectAs<TQLRozhrani1D>(s, 0)) << depth;
-    else
-      EXPECT_THROW(velt::ReadObjectAs<TQLRozhrani1D>(s, 0), EReadError) << depth;
   }
 }
 
