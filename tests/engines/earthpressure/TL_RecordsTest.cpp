@@ -321,6 +321,20 @@ TEST_F(TLRecords, AResistanceOfAnUnknownKindIsAReadError) {
     EXPECT_FALSE(velt::test::ReadsBack(velt::test::WithInt32At(velt::test::ObjectBytes(odpor), at, kind))) << kind;
 }
 
+// The resistance's values as its frame's fields take them: the soil's height in front from 0 to
+// 1000 m, the slope of its surface within +-45 degrees, the friction within +-90 degrees; a record
+// holding another is refused where it is read (before, a height or a slope that is no number
+// opened and showed "nan" on the drawing).
+TEST_F(TLRecords, AResistanceValueItsFieldWouldRefuseIsAReadError) {
+  using R = TTLOdporNaLici;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  velt::test::ExpectOnlyTakenValuesRead<R>({
+      {"výška", &R::Vyska, {0, 0.5, 1000}, {nan, inf, -0.01, 1000.01}},
+      {"sklon", &R::Sklon, {-45, 0, 45}, {nan, -inf, -45.01, 45.01}},
+      {"delta p", &R::DeltaP, {-90, 0, 90}, {nan, inf, -90.01, 90.01}},
+  });
+}
+
 TEST_F(TLRecords, ResistanceReportByType) {
   TTLOdporNaLici odpor;
   auto doc = velt::report::CoVeltMemVystup::Create();
