@@ -65,9 +65,10 @@ void TZaruroBlok::Load(TStream& Stream, std::int32_t Context) {
                         {Odstup, kStepRange},
                         {Kotveni, PresahSite ? kKotveniRange : keptKotveni},
                         {Unosnost, PresahSite ? kUnosnostRange : keptUnosnost}});
-  // The corners are computed again from the numbers; one that is no number is a damaged file.
+  // The corners, computed from the numbers, lie where a length can: one beyond (no number among
+  // them) is a damaged file.
   for (const TXYPt& p : {BodLD, BodLH, BodPD, BodPH, Rezerva1, Rezerva2, BodKotveni})
-    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) throw EReadError("Chyba při čtení souboru!");
+    if (!velt::LengthWithinLimit(p.X) || !velt::LengthWithinLimit(p.Y)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TZaruroBlok::Store(TStream& Stream, std::int32_t Context) const {

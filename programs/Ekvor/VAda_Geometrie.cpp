@@ -56,9 +56,10 @@ void TPZedBlok::Load(TStream& Stream, std::int32_t Context) {
   for (TXYPt* p : {&P0, &P1, &P2, &P3, &P4, &P5}) *p = ReadXYPoint(Stream);
   velt::RequireInRange({{b, kSideRange}, {h, kSideRange}, {o1, kStepRange}, {o2, kStepRange}, {Gama, kGamaRange}});
   velt::RequireInRangeOrUnset({{k, kStepRange}, {Treni, kTreniRange}, {Koheze, kKohezeRange}});
-  // The corners are computed again from the numbers; one that is no number is a damaged file.
+  // The corners, computed from the numbers, lie where a length can: one beyond (no number among
+  // them) is a damaged file.
   for (const TXYPt& p : {P0, P1, P2, P3, P4, P5})
-    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) throw EReadError("Chyba při čtení souboru!");
+    if (!velt::LengthWithinLimit(p.X) || !velt::LengthWithinLimit(p.Y)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TPZedBlok::Store(TStream& Stream, std::int32_t Context) const {

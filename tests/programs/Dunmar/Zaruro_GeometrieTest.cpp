@@ -205,12 +205,13 @@ TEST(ZaruroBlocks, ABlockValueItsDialogWouldRefuseIsAReadError) {
   velt::test::ExpectOnlyTakenValuesRead<B>({{"kotveni", &B::Kotveni, {0.01, 2.5, 1000}, {nan, inf, 0, -0.01, 1000.01}},
                                            {"unosnost", &B::Unosnost, {0.01, 40, 1e6}, {nan, inf, 0, -0.01, 1.01e6}}},
                                           withMesh);
-  // The computed corners and the points kept unused are numbers too.
-  for (TXYPt B::*corner : {&B::BodLD, &B::BodLH, &B::BodPD, &B::BodPH, &B::Rezerva1, &B::Rezerva2, &B::BodKotveni}) {
-    B block;
-    (block.*corner).Y = nan;
-    EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(block)));
-  }
+  // The computed corners and the points kept unused lie where a length can.
+  for (TXYPt B::*corner : {&B::BodLD, &B::BodLH, &B::BodPD, &B::BodPH, &B::Rezerva1, &B::Rezerva2, &B::BodKotveni})
+    for (double v : {nan, 1e300, -1.01e5}) {
+      B block;
+      (block.*corner).Y = v;
+      EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(block))) << v;
+    }
 }
 
 }  // namespace

@@ -362,6 +362,13 @@ TEST(PZedBlocks, ABlockValueItsDialogWouldRefuseIsAReadError) {
       {"treni", &TPZedBlok::Treni, {0.001, 0.533, 1, UnsetDouble()}, {nan, inf, 0, -0.5, 1.001}},
       {"koheze", &TPZedBlok::Koheze, {0.0, 1e6, UnsetDouble()}, {nan, inf, -0.01, 1.01e6}},
   });
+  // The computed corners lie where a length can.
+  for (TXYPt TPZedBlok::*corner : {&TPZedBlok::P0, &TPZedBlok::P3, &TPZedBlok::P5})
+    for (double v : {nan, 1e300, -1.01e5}) {
+      TPZedBlok block;
+      (block.*corner).X = v;
+      EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(block))) << v;
+    }
 }
 
 }  // namespace
