@@ -215,3 +215,25 @@ TEST(ZaruroBlocks, ABlockValueItsDialogWouldRefuseIsAReadError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A zaruro material's values as its dialog takes them: the fill's unit weight 10 to 30 kN/m3,
+// friction 10 to 89 degrees, cohesion 0 to 100 kPa; the mesh's strength and the connection's
+// capacity above 0 to 10^4 kN/m, the diaphragms' spacing 0.01 to 100 m. A material holding
+// another is refused where it is read (before, a friction that was no number opened and printed
+// nan in the material table).
+TEST(ZaruroMaterials, AValueTheMaterialDialogWouldRefuseIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  using M = TZaruroMaterial;
+  velt::test::ExpectOnlyTakenValuesRead<M>({
+      {"gama", &M::Gama, {10, 20, 30}, {nan, inf, 9.99, 30.01, 0}},
+      {"fi", &M::Fi, {10, 30, 89}, {nan, inf, 9.99, 89.01, 0}},
+      {"soudrznost", &M::Soudrznost, {0, 100}, {nan, -inf, -0.01, 100.01}},
+      {"pevnost site", &M::PevnostSite, {0.01, 40, 10000}, {nan, inf, 0, -1, 10000.01}},
+      {"unosnost spoje", &M::UnosnostSpoje, {0.01, 40, 10000}, {nan, inf, 0, 10000.01}},
+      {"vzdalenost pricek", &M::VzdalenostPricek, {0.01, 1, 100}, {nan, inf, 0, 100.01}},
+  });
+}
+
+}  // namespace
