@@ -378,9 +378,9 @@ void TSubForm_RodidVypocet::FillVypocetControls(std::int32_t N) {
     CB_KotyKotlina->setChecked(a.HasKresba(TRodidVypocet::kKotyKotlina));
     FE_NasobekZkresleni->SetValue(a.NasobekZkresleni);
     switch (a.VelikostPopisu) {
-      case 3: RB_PopisMaly->setChecked(true); break;
-      case 4: RB_PopisStredni->setChecked(true); break;
-      case 5: RB_PopisVelky->setChecked(true); break;
+      case TRodidVypocet::kPopisMaly: RB_PopisMaly->setChecked(true); break;
+      case TRodidVypocet::kPopisStredni: RB_PopisStredni->setChecked(true); break;
+      case TRodidVypocet::kPopisVelky: RB_PopisVelky->setChecked(true); break;
       default: RaiseInternalError(kUnit, 2);
     }
     ApplyKresbaToLayers();
@@ -412,11 +412,11 @@ void TSubForm_RodidVypocet::ReadVypocetControls() {
   const double f = FE_NasobekZkresleni->Value();
   if (!IsUnsetDouble(f)) a->NasobekZkresleni = f;
   if (RB_PopisMaly->isChecked())
-    a->VelikostPopisu = 3;
+    a->VelikostPopisu = TRodidVypocet::kPopisMaly;
   else if (RB_PopisStredni->isChecked())
-    a->VelikostPopisu = 4;
+    a->VelikostPopisu = TRodidVypocet::kPopisStredni;
   else if (RB_PopisVelky->isChecked())
-    a->VelikostPopisu = 5;
+    a->VelikostPopisu = TRodidVypocet::kPopisVelky;
   else
     RaiseInternalError(kUnit, 4);
   ApplyKresbaToLayers();
