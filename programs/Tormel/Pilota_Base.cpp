@@ -82,6 +82,9 @@ void TPilotaFaze::Load(TStream& Stream, std::int32_t Context) {
   SvislaUnos = vertical ? std::move(vertical) : std::make_unique<TPilota_SvislaUnosList>();
   VodorUnos = horizontal ? std::move(horizontal) : std::make_unique<TPilota_VodorUnosList>();
   MKPSvislaUnos = fem ? std::move(fem) : std::make_unique<TQL_MKP_Pilota_SvislaUnosList>();
+  // The pile's loads as its load input takes them: no tension.
+  const TSedZatizeniList& loads = GetZatizeni();
+  for (std::int32_t i = loads.GetBaseIndex(); i <= loads.GetLastIndex(); ++i) loads.GetItem(i)->RequireEntryRanges(true);
 }
 
 void TPilotaFaze::Store(TStream& Stream, std::int32_t Context) const {
