@@ -171,6 +171,7 @@ void ReadOldHorizontal(TReaderDataFile& File, TPilotaBase& Document) {
       default: RefuseOldCode("průběhu modulu Kh", code);
     }
     record = static_cast<TPilota_VodorUnos*>(stage->GetVodorUnos().AddVypocet(nullptr));
+    Document.FitCover(*record);
     record->TypVypoctu = mode;
     TQLRadaBodu& kh = record->GetKh();
     const std::int32_t points = S.ReadCount(2 * kExtended);

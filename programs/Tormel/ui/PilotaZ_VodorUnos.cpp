@@ -981,7 +981,7 @@ void TSubForm_VodorUnos::BB_Posouzeni_AddClick() {
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
   if (!stage) return;
   InvalidateLayers();
-  stage->GetVodorUnos().AddVypocet(CurrentRecord());
+  Document->FitCover(static_cast<TPilota_VodorUnos&>(*stage->GetVodorUnos().AddVypocet(CurrentRecord())));
   FillTabs();
   ShowRecord(stage->GetVodorUnos().GetCount());
   ComputeAndShow();

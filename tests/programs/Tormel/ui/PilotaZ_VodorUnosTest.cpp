@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -361,6 +362,27 @@ TEST(PilotaVodorUnos, ACoverAboveAQuarterOfTheDiameterIsRefused) {
   EXPECT_FALSE(cover->PassesChecks(ecFormat | ecRange));
   cover->setText(QStringLiteral("9"));
   EXPECT_FALSE(cover->PassesChecks(ecFormat | ecRange));
+}
+
+// A record made on a pile of 4 cm (the first one of the mode, and one added beside it) takes the
+// cover a quarter of the diameter allows, 10 mm, not the 40 mm of a new record: the job saved then
+// opens again.
+TEST(PilotaVodorUnos, ARecordMadeOnANarrowPileTakesTheCoverThePileAllows) {
+  Horizontal h(false);
+  TPilotaGeometrie& g = h.w.Doc().GetGeometrie();
+  g.PrumerZivira = g.PrumerVPate = 0.04;
+  h.w.Doc().UpdateGeometry();
+  h.Open();
+  ASSERT_NE(h.frame, nullptr);
+  h.frame->BB_Posouzeni_Add->click();
+  ASSERT_EQ(h.List().GetCount(), 2);
+  for (std::int32_t i = 0; i < 2; ++i)
+    EXPECT_EQ(static_cast<TPilota_VodorUnos*>(h.List().At(i))->Kryti, 10) << i;
+  QTemporaryDir dir;
+  const std::string file = dir.filePath(QStringLiteral("uzka.qpi")).toStdString();
+  ASSERT_TRUE(h.w.Form->SaveToFile(file));
+  EXPECT_TRUE(h.w.Form->LoadFromFile(file));
+  EXPECT_TRUE(h.log.Texts.empty()) << h.log.Texts.front();
 }
 
 TEST(PilotaVodorUnos, OneLoadDrawsOneCurvePerDiagramAndEnvelopesShareTheirScale) {
