@@ -39,6 +39,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace velt;
@@ -127,19 +128,35 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
       World->LineXY(dfPen, at(p.X, p.Y), at(q.X, q.Y), true);
     }
     DrawPointSymbol(*World, at(p.X, p.Y), 0, TUnitsValue{2.0, unMM}, TUnitsValue{2.0, unMM}, 1, marks, " ", false, 0);
-    if (a->HasKresba(TRodidVypocet::kHodnoty)) {
-      TTextFont font = SharedTextFont(kNoteFont);
-      font.Height = TUnitsValue{static_cast<double>(a->VelikostPopisu), unMM};
-      font.Color = s.BarvaHodnoty;
-      World->SetTextFont(font);
-      World->SetTextHeight(font.Height);
-      World->SetTextColor(s.BarvaHodnoty);
-      World->SetTextFontColor(s.BarvaHodnoty);
-      World->SetTextAngle(270);
-      World->SetTextAlign(TTextAlign{1, 2});
-      World->TextOutXY(at(p.X, p.Y), QuantityText(kLengthQuantity, p.Y), false);
-      World->SetTextAngle(0);
+  }
+  if (a->HasKresba(TRodidVypocet::kHodnoty)) {
+    TTextFont font = SharedTextFont(kNoteFont);
+    font.Height = TUnitsValue{static_cast<double>(a->VelikostPopisu), unMM};
+    font.Color = s.BarvaHodnoty;
+    World->SetTextFont(font);
+    World->SetTextHeight(font.Height);
+    World->SetTextColor(s.BarvaHodnoty);
+    World->SetTextFontColor(s.BarvaHodnoty);
+    World->SetTextAngle(270);
+    World->SetTextAlign(TTextAlign{1, 2});
+    // The values from the trough's axis outward, each where it runs into none placed before it:
+    // at a coarse scale the points stand closer than a label is high, and the settlement at the
+    // axis, the largest, is the one to keep.
+    std::vector<std::int32_t> order;
+    for (std::int32_t k = trough.GetBaseIndex(); k <= trough.GetLastIndex(); ++k) order.push_back(k);
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t A, std::int32_t B) {
+      return std::fabs(trough.GetPoint(A).X) < std::fabs(trough.GetPoint(B).X);
+    });
+    std::vector<TXYRect> placed;
+    for (const std::int32_t k : order) {
+      const TBodRady p = trough.GetPoint(k);
+      const std::string text = QuantityText(kLengthQuantity, p.Y);
+      const TXYRect rect = World->TextRectXY(at(p.X, p.Y), text);
+      if (LabelRunsInto(*World, rect, placed)) continue;
+      placed.push_back(rect);
+      World->TextOutXY(at(p.X, p.Y), text, false);
     }
+    World->SetTextAngle(0);
   }
   if (g.JedenOtvor && a->HasKresba(TRodidVypocet::kKotyKotlina)) {
     const TXYPt c = at(a->InflexniBod.X, a->InflexniBod.Y);
