@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,23 @@ TEST(QLRozhrani1D, FlagsOutsideTheSetAreRefused) {
     auto r = velt::ReadObjectAs<TQLRozhrani1D>(s, 0);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Flags, flags);
+  }
+}
+
+// An interface's depth as the profile's table takes it, a number within a length's bound (10^5 m):
+// one that is none, or beyond, is refused where it is read.
+TEST(QLRozhrani1D, ADepthBeyondALengthsBoundIsRefused) {
+  for (double depth : {0.0, 4.0, 1e5, -1e5}) {
+    TMemoryStream s;
+    Fill(s, InterfaceBytes(0, depth));
+    auto r = velt::ReadObjectAs<TQLRozhrani1D>(s, 0);
+    ASSERT_TRUE(r) << depth;
+    EXPECT_EQ(r->Hloubka, depth);
+  }
+  for (double depth : {std::nan(""), HUGE_VAL, -HUGE_VAL, 100000.01, 1e300}) {
+    TMemoryStream s;
+    Fill(s, InterfaceBytes(0, depth));
+    EXPECT_THROW(velt::ReadObjectAs<TQLRozhrani1D>(s, 0), EReadError) << depth;
   }
 }
 
