@@ -28,8 +28,8 @@ class TQLRozhrani1D : public TVeltObject {
   TQLRozhrani1D() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 0;
-  // An interface's depth as the profile's table shows it: within a length's bound. The reader
-  // refuses an interface holding another.
+  // The range of the depth, which its cell of the profile's table takes (a length's bound); the
+  // reader refuses a job holding another, no number among them.
   static constexpr velt::TEntryRange kHloubkaRange{-velt::kLengthLimit, velt::kLengthLimit};
 
   void Load(TStream& Stream, std::int32_t Context) override;
