@@ -88,6 +88,8 @@ void TVudidGeometrie::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TVudidGeometrie::RequireEntryRanges() const {
+  RequirePointsInRange(BodyPudorys);
+  RequirePointsInRange(BodyStupen);
   velt::RequireInRange({{t, kRozmerRange},
                         {tv, kRozmerRange},
                         {cx, kRozmerRange},

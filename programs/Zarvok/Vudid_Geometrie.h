@@ -11,6 +11,7 @@
 // counter-clockwise [deg]. Lengths in m, unit weights in kN/m3, Rd in kPa.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,15 @@ class TVudidGeometrie : public TVeltObject, public TQLReportItem {
   // overhangs and its column, up to three times that bound.
   static constexpr velt::TEntryRange kPresahRange{0, 1000};
   static constexpr velt::TEntryRange kCelkovyRange{0.05, 3 * 1000};
+  // The plan points the document derives from the sizes (and the cushion's, from its overhang,
+  // which may be left empty): any real coordinate; one that is no number no plan gives.
+  static constexpr velt::TEntryRange kBodRange{-std::numeric_limits<double>::max(),
+                                               std::numeric_limits<double>::max()};
+  // Throws the read error unless both coordinates of each point lie in kBodRange.
+  template <std::size_t N>
+  static void RequirePointsInRange(const std::array<TXYPt, N>& Points) {
+    for (const TXYPt& p : Points) velt::RequireInRange({{p.X, kBodRange}, {p.Y, kBodRange}});
+  }
 
   // Footing types (TypVudid); 0 is "not stored" in older data.
   static constexpr std::int32_t kCentricka = 1;

@@ -300,6 +300,26 @@ TEST(VudidGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
       {"bvy", &G::bvy, {0, 1000}, {nan, inf, 1e90}},
   };
   velt::test::ExpectOnlyTakenValuesRead(rows);
+  // The plan's, the step's and the cushion's points derived from the sizes: any real one is taken
+  // (the cushion's from an overhang left empty reach far), one that is no number refused.
+  for (double v : {nan, inf, -inf}) {
+    G plan, step;
+    plan.BodyPudorys[3].Y = v;
+    step.BodyStupen[11].X = v;
+    TVudidSterkPolstar cushion;
+    cushion.Body[4].X = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(plan))) << v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(step))) << v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(cushion))) << v;
+  }
+  for (double v : {-1.5, 1.7e308}) {
+    G plan;
+    plan.BodyPudorys[0].X = v;
+    TVudidSterkPolstar cushion;
+    cushion.Body[0].Y = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(plan))) << v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(cushion))) << v;
+  }
   for (double TVudidSterkPolstar::*field : {&TVudidSterkPolstar::d_sp, &TVudidSterkPolstar::h_sp}) {
     // An entry left empty stores the unset double; a NaN of any other bits is no entry's.
     for (double v : {UnsetDouble(), 0.1, 1000.0}) {
