@@ -52,6 +52,15 @@ class TDSVysledkyDimenzace;
 
 // The thickness [m] of the macro-element prototype of a new model.
 inline constexpr double kDefaultMacroThickness = 1.0;
+// The element size of the model's prototype macro-element [m].
+inline constexpr double kDefaultMeshSize = 1.0;
+
+// Whether the model, stored, is read back: an import (old data, a drawing) hands over only a model
+// whose every value its fields would take, so that the job it becomes opens again once saved.
+bool ModelReadsBack(const TDSData& Model);
+// What the user is told of an import that would make such a job.
+inline constexpr const char* kImportOutOfRangeText =
+    "Importovaná data obsahují hodnotu mimo povolený rozsah, data nelze převzít.";
 
 // The settings of the point-location tree that every plate model builds: split leaves by their
 // item count, 5 items a leaf, depth 8.
@@ -146,6 +155,11 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // told to enter them again and the results are dropped (Update kind 3). Those of the templates
   // go without a word.
   void CheckMaterialsAfterLoad();
+  // The reader's checks of what the items' own checks cannot see: the items' numbers, the
+  // thickness and mesh size of every macro-element (not of the prototype); the mesh's points
+  // within the model's extent and, in a meshed model, the items' references into the mesh.
+  void RequireItemsInRange() const;
+  void RequireMeshInRange() const;
 
   // ---- Editing: an item is replaced by its edited copy with every reference redirected ----
   // Each Replace takes New from the caller only when it succeeds (New is then empty, Old freed

@@ -3,11 +3,13 @@
 #include "ComUtils.h"
 #include "DS_Data.h"
 #include "DS_Linie.h"
+#include "DS_Ranges.h"
 #include "DS_Texts.h"
 #include "HXGeom2D.h"
 #include "HXOPoly.h"
 #include "KVNumber.h"
 #include "KVTypes.h"
+#include "MaterialCatalogue.h"
 #include "StreamAdapter.h"
 #include "WRStream.h"
 
@@ -36,6 +38,11 @@ std::u16string Widen(const std::string& Ascii) {
 const com::IID& IVeltPopis::iid() {
   static const com::IID id = com::MakeGuid("{80628691-41A6-11D3-ACD7-004F4C05DC50}");
   return id;
+}
+
+void RequireSupportInRange(const TSupportComponent& Support) {
+  RequireInRange({{static_cast<double>(Support.SupportKind), kSupportKindRange},
+                  {Support.Stiffness, WhileOpen(Support.SupportKind == 2, kSpringRange)}});
 }
 
 // ---- TDSBase -----------------------------------------------------------------------------------
@@ -223,6 +230,14 @@ void TDSStycnik::Load(TStream& Stream, std::int32_t Context) {
   }
 }
 
+void TDSStycnik::RequireValuesInRange() const {
+  RequireInRange({{Point.X, kCoordinateRange},
+                  {Point.Y, kCoordinateRange},
+                  {DensifyReach, WhileOpen(Densify, kNodeDensifyReachRange)},
+                  {DensifyLength, WhileOpen(Densify, kDensifyLengthRange)}});
+  for (const TSupportComponent& s : Supports) RequireSupportInRange(s);
+}
+
 void TDSStycnik::Store(TStream& Stream, std::int32_t Context) const {
   TDSBase::Store(Stream, Context);
   WriteVersion(Stream, 0);
@@ -315,6 +330,13 @@ void ReadStoredComponent(TStream& Stream, const com::IID& Iid, void** Object) {
   } catch (const com::ComError& e) {
     throw EReadError(e.what());
   }
+}
+
+void RequireMaterialInRange(materials::IMaterialBase* Material, bool Elastic) {
+  if (!Material) return;
+  std::int32_t code = 0;
+  if (com::FAILED(Material->GetNormaCode(&code)) || code != 0) return;
+  if (!materials::OwnValuesInRange(materials::ValuesOf(Material), Elastic)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void WriteStoredComponent(TStream& Stream, com::IUnknown* Object) {

@@ -2,6 +2,7 @@
 
 #include "DS_Data.h"
 #include "DS_LineValues.h"
+#include "DS_Ranges.h"
 #include "FClasses.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
@@ -127,6 +128,11 @@ void TDSKombinace::Load(TStream& Stream, std::int32_t Context) {
     ForceExtremes(Service.NodeForces, 0, &Service.Extremes[3]);
     ForceExtremes(Extreme.NodeForces, 0, &Extreme.Extremes[3]);
   }
+}
+
+void TDSKombinace::RequireValuesInRange() const {
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
+    RequireInRange({{GetTerm(i)->Coef, kCombinationFactorRange}});
 }
 
 void TDSKombinace::Store(TStream& Stream, std::int32_t Context) const {
