@@ -146,8 +146,6 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
   Note = ReadString(Stream);
   SmoothMesh = ReadBoolean(Stream);
   MeshType = ReadInteger(Stream);
-  RequireInRange({{static_cast<double>(DesignStandard), kDesignStandardRange},
-                  {static_cast<double>(MeshType), kMeshTypeRange}});
   // The references into the lists about to go are dropped first.
   Regions->Clear();
   MeshElements.clear();
@@ -271,15 +269,13 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
   DesignCombination = v >= 7 ? EntryAt<TFKombinaceBase>(*Combinations, ReadInteger(Stream)) : nullptr;
   UseStirrups = v >= 7 ? ReadBoolean(Stream) : true;
   BendAngle = v >= 8 ? ReadDouble(Stream) : 45.0;
-  RequireInRange({{BendAngle, kBendAngleRange}});
   DesignEnabled = v >= 9 ? ReadBoolean(Stream) : true;
   if (v >= 7) {
     DesignResults = ReadPresent<TDSVysledkyDimenzace>(Stream, Context);
     DesignResults->Model = this;
   }
   DesignResults->ResolveMacros();
-  RequireItemsInRange();
-  RequireMeshInRange();
+  RequireValuesInRange();
 
   NewPointTree();
   if (v < 3) Update(2);
@@ -290,14 +286,20 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
 }
 
 bool ModelReadsBack(const TDSData& Model) {
-  TMemoryStream stream;
-  WriteObject(stream, &Model, 0);
-  stream.SetPosition(0);
   try {
-    return ReadObjectAs<TDSData>(stream, 0) != nullptr;
+    Model.RequireValuesInRange();
+    return true;
   } catch (const EReadError&) {
     return false;
   }
+}
+
+void TDSData::RequireValuesInRange() const {
+  RequireInRange({{static_cast<double>(DesignStandard), kDesignStandardRange},
+                  {static_cast<double>(MeshType), kMeshTypeRange},
+                  {BendAngle, kBendAngleRange}});
+  RequireItemsInRange();
+  RequireMeshInRange();
 }
 
 void TDSData::RequireItemsInRange() const {
