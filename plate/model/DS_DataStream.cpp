@@ -327,6 +327,11 @@ void TDSData::RequireItemsInRange() const {
     RequireInRange({{static_cast<double>(c->Number), kItemNumberRange}});
     c->RequireValuesInRange();
   }
+  for (const auto& envelope : Envelopes) {
+    const TDSResultSet& set = envelope->Values;
+    RequireExtremesInRange(set.Extremes.data(), set.NodeDeformations.size(), set.NodeForces.size(),
+                           set.ContactStress.size());
+  }
   Raster->RequireValuesInRange();
   RequireMaterialInRange(LongitudinalSteel.Get(), false);
   RequireMaterialInRange(StirrupSteel.Get(), false);

@@ -92,6 +92,10 @@ inline constexpr TEntryRange kCombinationFactorRange{-kCoefficientLimit, kCoeffi
 inline constexpr TEntryRange kLoadCaseCodeRange{1, 4};
 inline constexpr TEntryRange kLoadCaseTypeRange{0, 9};
 
+// A result of the analysis (a deflection, a force, a reaction, an extreme of them): the solver
+// hands back no value that is not a finite number, and none of a plate comes near this bound.
+inline constexpr TEntryRange kResultRange{-kAnyQuantityLimit, kAnyQuantityLimit};
+
 // The result raster: its origin, its steps above 0, its angle.
 inline constexpr TEntryRange kRasterStepRange{0, kCoordinateLimit, false, true};
 

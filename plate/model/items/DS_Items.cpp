@@ -426,11 +426,32 @@ void WriteMinMax(TStream& Stream, const TMinMaxRec& R) {
 
 TMinMaxRec ReadMinMax(TStream& Stream) {
   TMinMaxRec r;
-  r.Min = ReadDouble(Stream);
+  r.Min = ReadResultValue(Stream);
   r.MinIndex = ReadInteger(Stream);
-  r.Max = ReadDouble(Stream);
+  r.Max = ReadResultValue(Stream);
   r.MaxIndex = ReadInteger(Stream);
   return r;
+}
+
+double ReadResultValue(TStream& Stream) {
+  const double v = ReadDouble(Stream);
+  RequireInRangeOrUnset({{v, kResultRange}});
+  return v;
+}
+
+void RequireExtremesInRange(const TMinMaxRec* Extremes, std::size_t Deformations, std::size_t Forces,
+                            std::size_t Contact) {
+  for (int k = 0; k < 14; ++k) {
+    const std::size_t size = k < 3 ? Deformations : k < 13 ? Forces : Contact;
+    const TEntryRange node{0, static_cast<double>(size == 0 ? 0 : size - 1)};
+    RequireInRange({{static_cast<double>(Extremes[k].MinIndex), node}, {static_cast<double>(Extremes[k].MaxIndex), node}});
+  }
+}
+
+double ReadDesignValue(TStream& Stream) {
+  const double v = ReadDouble(Stream);
+  if (!IsUnsetDouble(v) && !std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+  return v;
 }
 
 void ClearValues3(double (&Values)[3]) {

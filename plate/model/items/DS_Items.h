@@ -231,6 +231,14 @@ void UpdateMax(double& Max, std::int32_t& MaxIndex, std::int32_t Index, double V
 void InitMinMax(TMinMaxRec& R, double Min, double Max);
 void WriteMinMax(TStream& Stream, const TMinMaxRec& R);
 TMinMaxRec ReadMinMax(TStream& Stream);
+// A stored result read (the value, or the unset value of one not given): within kResultRange, else
+// the read error of a damaged file. A design value, whose markers reach further, only finite.
+double ReadResultValue(TStream& Stream);
+// The reader's check of the 14 extreme records of a result set: each names a node of its array
+// (records 0 to 2 the deflections', 3 to 12 the forces', 13 the contact stress'), 0 of an empty one.
+void RequireExtremesInRange(const TMinMaxRec* Extremes, std::size_t Deformations, std::size_t Forces,
+                            std::size_t Contact);
+double ReadDesignValue(TStream& Stream);
 // Records of 3 and of 10 values, set to the not-given value.
 void ClearValues3(double (&Values)[3]);
 void ClearValues10(double (&Values)[10]);

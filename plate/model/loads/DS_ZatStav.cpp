@@ -65,7 +65,7 @@ std::unique_ptr<TWRCollection> ReadLoadList(TStream& Stream, std::int32_t Contex
 
 template <std::size_t N>
 void ReadRecord(TStream& Stream, double* V) {
-  for (std::size_t k = 0; k < N; ++k) V[k] = ReadDouble(Stream);
+  for (std::size_t k = 0; k < N; ++k) V[k] = ReadResultValue(Stream);
 }
 
 template <std::size_t N>
@@ -109,7 +109,7 @@ void ReadResultArrays(TStream& Stream, std::vector<TUzlDef>& Deformations, std::
   Reactions.assign(ReadResultCount(Stream, 24), {});
   for (TReakce& r : Reactions) ReadRecord<3>(Stream, r.V);
   ContactStress.assign(ReadResultCount(Stream, 8), 0.0);
-  for (double& v : ContactStress) v = ReadDouble(Stream);
+  for (double& v : ContactStress) v = ReadResultValue(Stream);
   BeamForces.assign(ReadResultCount(Stream, 4), {});
   for (std::vector<TLinSila>& line : BeamForces) {
     line.assign(ReadResultCount(Stream, 24), {});
@@ -190,8 +190,8 @@ void TDSZatStav::Load(TStream& Stream, std::int32_t Context) {
   MaxLineReactionForce = MaxLineReactionMoment = 0;
   if (version >= 1) {
     for (TMinMaxRec& r : Extremes) r = ReadMinMax(Stream);
-    MaxLineReactionForce = ReadDouble(Stream);
-    MaxLineReactionMoment = ReadDouble(Stream);
+    MaxLineReactionForce = ReadResultValue(Stream);
+    MaxLineReactionMoment = ReadResultValue(Stream);
   }
   if (version < 2) ForceExtremes(NodeForces, 0, &Extremes[3]);
 }
@@ -210,6 +210,7 @@ void TDSZatStav::Store(TStream& Stream, std::int32_t Context) const {
 }
 
 void TDSZatStav::RequireValuesInRange() const {
+  RequireExtremesInRange(Extremes.data(), NodeDeformations.size(), NodeForces.size(), ContactStress.size());
   RequireInRange({{static_cast<double>(Code), kLoadCaseCodeRange},
                   {static_cast<double>(Type), kLoadCaseTypeRange},
                   {Coef, kLoadCaseFactorRange}});

@@ -66,8 +66,8 @@ void WriteExtremes(TStream& Stream, const TDSResultSet& Set) {
 
 void ReadExtremes(TStream& Stream, TDSResultSet& Set) {
   for (TMinMaxRec& r : Set.Extremes) r = ReadMinMax(Stream);
-  Set.MaxLineReactionForce = ReadDouble(Stream);
-  Set.MaxLineReactionMoment = ReadDouble(Stream);
+  Set.MaxLineReactionForce = ReadResultValue(Stream);
+  Set.MaxLineReactionMoment = ReadResultValue(Stream);
 }
 
 void ReadSet(TStream& Stream, TDSResultSet& Set) {
@@ -131,6 +131,9 @@ void TDSKombinace::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TDSKombinace::RequireValuesInRange() const {
+  for (const TDSResultSet* set : {&Service, &Extreme})
+    RequireExtremesInRange(set->Extremes.data(), set->NodeDeformations.size(), set->NodeForces.size(),
+                           set->ContactStress.size());
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
     RequireInRange({{GetTerm(i)->Coef, kCombinationFactorRange}});
 }

@@ -1,7 +1,7 @@
 // The plate job's readers against the ranges their fields take: one row per stored number of each
 // record (nodes, lines and their beams, macro-elements with their subsoil and reinforcement, the
 // loads and load cases, the combinations, the raster, the model's own settings and the materials
-// the user entered himself). A value the field refuses (no number, an infinity, one step beyond an
+// the user entered himself, the stored results). A value the field refuses (no number, an infinity, one step beyond an
 // included bound, an excluded bound) makes the job refused on opening with the one read error; the
 // bounds it takes, and the next number inside an excluded one, open. The ranges are stated here by
 // hand from the fields.
@@ -467,6 +467,41 @@ TEST_F(PlateReaderRanges, LoadsAndLoadCases) {
       {"line load's direction", [](TJob& J, std::int32_t V) { J.lineLoad->Direction = V; }, 0, 2},
       {"macro-element load's kind", [](TJob& J, std::int32_t V) { J.macroLoad->Kind = V; }, 0, 1},
       {"free line's kind", [](TJob& J, std::int32_t V) { J.freeLine->Kind = V; }, 0, 1},
+  });
+}
+
+// The stored results take any finite value below the bound of a result (or the unset value of one
+// not given), an extreme names a node of its array; a design value only a finite one.
+TEST_F(PlateReaderRanges, Results) {
+  const auto results = [](TJob& J) {
+    J.force->NodeDeformations.resize(2);
+    J.force->NodeForces.resize(2);
+    J.force->ContactStress.assign(2, 0.0);
+    J.combination->Extreme.NodeForces.resize(2);
+  };
+  ExpectRows({
+      {"node's deflection", [&](TJob& J, double V) { results(J); J.force->NodeDeformations[1].V[0] = V; }, -1e15,
+       1e15, true, true, true},
+      {"node's moment", [&](TJob& J, double V) { results(J); J.force->NodeForces[0].V[2] = V; }, -1e15, 1e15, true,
+       true, true},
+      {"contact stress", [&](TJob& J, double V) { results(J); J.force->ContactStress[1] = V; }, -1e15, 1e15, true,
+       true, true},
+      {"load case's extreme", [&](TJob& J, double V) { results(J); J.force->Extremes[4].Max = V; }, -1e15, 1e15, true,
+       true, true},
+      {"line reactions' greatest", [&](TJob& J, double V) { J.force->MaxLineReactionForce = V; }, -1e15, 1e15, true,
+       true, true},
+      {"combination's force", [&](TJob& J, double V) { results(J); J.combination->Extreme.NodeForces[1].V[4] = V; },
+       -1e15, 1e15, true, true, true},
+      {"combination's extreme", [&](TJob& J, double V) { J.combination->Service.Extremes[13].Min = V; }, -1e15, 1e15,
+       true, true, true},
+  });
+  ExpectChoices({
+      {"load case's extreme node", [&](TJob& J, std::int32_t V) { results(J); J.force->Extremes[0].MaxIndex = V; }, 0,
+       1},
+      {"load case's extreme contact node",
+       [&](TJob& J, std::int32_t V) { results(J); J.force->Extremes[13].MinIndex = V; }, 0, 1},
+      {"combination's extreme node",
+       [&](TJob& J, std::int32_t V) { results(J); J.combination->Extreme.Extremes[5].MinIndex = V; }, 0, 1},
   });
 }
 
