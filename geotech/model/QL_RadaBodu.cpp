@@ -179,6 +179,13 @@ std::unique_ptr<TQLRadaBodu> ReadRadaBodu(TStream& Stream) {
   return row;
 }
 
+void RequireRowInRange(const TQLRadaBodu& Row, const velt::TEntryRange& X, const velt::TEntryRange& Y) {
+  for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
+    const TBodRady p = Row.GetPoint(i);
+    velt::RequireInRange({{p.X, X}, {p.Y, Y}});
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Access
 
