@@ -258,15 +258,6 @@ QString ModeCaption(std::int32_t Mode, const QString& New, const QString& Edit, 
   }
 }
 
-namespace {
-
-// A value is checked against its range as its field is left, in a dialog as in a frame: a refused
-// one gives way at once to the value in use, so that no field shows a value it would not take
-// until the dialog's OK.
-void CheckedAsLeft(TCustomFloatEdit* Edit) { Edit->SetExitChecks(Edit->ExitChecks() | ecFormat | ecRange); }
-
-}  // namespace
-
 double PlateUnitLimit(units::IFU_Base* Unit) {
   struct TLimit {
     units::IFU_Base* (*Unit)();
@@ -311,7 +302,6 @@ void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, const TEntryRan
                   int MorePlaces) {
   UnitEntry(Edit, Unit, PlateUnitLimit(Unit), {.Range = Range, .AllowEmpty = AllowEmpty});
   if (MorePlaces) Edit->AttrFormat()->SetDecPlaces(Edit->AttrFormat()->DecPlaces() + MorePlaces);
-  CheckedAsLeft(Edit);
 }
 
 void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty, int MorePlaces) {
@@ -324,7 +314,6 @@ void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Min, dou
             {.Range = TFieldRange{Min, Max, range->IncludeMin(), range->IncludeMax()},
              .AllowEmpty = AllowEmpty});
   if (MorePlaces) Edit->AttrFormat()->SetDecPlaces(Edit->AttrFormat()->DecPlaces() + MorePlaces);
-  CheckedAsLeft(Edit);
 }
 
 QString UnitLabelText(units::IFU_Base* Unit, int Power) {
