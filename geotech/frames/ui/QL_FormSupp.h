@@ -5,6 +5,7 @@
 // shifting or clearing a group of controls handed over as one list. A list may hold null entries;
 // they are skipped. The helpers keep no state. Main thread only.
 
+#include "KVBackstop.h"
 #include "QL_Units.h"
 #include "RCFormCheck.h"
 
