@@ -217,7 +217,7 @@ void TQLRadaBodu::GetFixedEnds(bool& Left, bool& Right) const {
     case 1: Left = false; Right = false; break;
     case 2: Left = false; Right = true; break;
     case 3: Left = true; Right = false; break;
-    default: ::RaiseInternalError(kUnit, 4, "GetFixedEnds - Kind out of range");
+    default: ::RaiseInternalError(kUnit, 4, "GetFixedEnds - druh mimo rozsah");
   }
 }
 

@@ -20,7 +20,7 @@ bool Vertical(double S) { return std::fabs(S) < 1e-6; }
 
 void DUvuTvarReset(TUZedTvarZdi& Tvar) {
   if (Tvar.Typ <= 0 || Tvar.Typ > kDUvuTypeCount)
-    RaiseInternalError("DUvu_Proc", 2, "a cantilever-wall type outside 1..10");
+    RaiseInternalError("DUvu_Proc", 2, "typ úhlové zdi mimo 1..10");
   Tvar.k = 0.2;
   Tvar.h = 5.0;
   Tvar.h1 = 1.0;
@@ -37,7 +37,7 @@ void DUvuTvarReset(TUZedTvarZdi& Tvar) {
 }
 
 void DUvuTvarSetType(std::int32_t Typ, TUZedTvarZdi& Tvar) {
-  if (!ValidType(Typ)) RaiseInternalError("DUvu_Proc", 1, "a cantilever-wall type outside 1..10");
+  if (!ValidType(Typ)) RaiseInternalError("DUvu_Proc", 1, "typ úhlové zdi mimo 1..10");
   Tvar.Typ = Typ;
   TUZedTvarZdi& t = Tvar;
   auto key = [&t] {
@@ -77,7 +77,7 @@ void DUvuTvarSetType(std::int32_t Typ, TUZedTvarZdi& Tvar) {
 
 void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline) {
   const TUZedTvarZdi& t = Tvar;
-  if (!ValidType(t.Typ)) RaiseInternalError("DUvu_Proc", 3, "a cantilever-wall type outside 1..10");
+  if (!ValidType(t.Typ)) RaiseInternalError("DUvu_Proc", 3, "typ úhlové zdi mimo 1..10");
   double drik = t.k, B = 0, F = 0;
   switch (t.Typ) {
     case 1: case 2: case 5: case 6:

@@ -586,7 +586,7 @@ double GuidanceEs(std::int32_t Class, double D, double T) {
       {{6.9, 10.0, 12.5, 15.5}, {7.9, 12.5, 15.9, 21.3}, {8.6, 13.7, 18.4, 24.6}},
       {{13.2, 22.0, 31.2, 44.3}, {13.4, 23.9, 33.4, 51.3}, {12.3, 23.0, 36.7, 57.4}},
   };
-  if (Class < 0 || Class > 8) RaiseInternalError("Pilota_Base", 13, "no such soil class");
+  if (Class < 0 || Class > 8) RaiseInternalError("Pilota_Base", 13, "taková třída zeminy neexistuje");
   const auto& table = kEs[Class];
   // The column of thickness T in one width's table.
   auto along = [&](const double (&Row)[4]) {

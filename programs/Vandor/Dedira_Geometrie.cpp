@@ -156,7 +156,7 @@ void TDediraUsekList::UpdatePositions() {
 }
 
 double TDediraUsekList::WidthAt(double X) const {
-  if (GetCount() == 0) RaiseInternalError("Dedira_Geometrie", 1, "no segment");
+  if (GetCount() == 0) RaiseInternalError("Dedira_Geometrie", 1, "žádný úsek");
   double end = 0;
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     end += GetUsek(i)->Delka;

@@ -129,7 +129,7 @@ double TVizivGeometrie::FootingWidth() const {
     case 2:
     case 4: return b + r.k4 + r.k5 + r.k8 + r.k6;
     case 3: return r.k4 + r.k5 + r.k8 - r.k11 + r.k6 + b;
-    default: RaiseInternalError("Viziv_Geometrie", 1, "unknown abutment type");
+    default: RaiseInternalError("Viziv_Geometrie", 1, "neznámý typ opěry");
   }
 }
 

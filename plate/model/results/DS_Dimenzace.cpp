@@ -248,7 +248,7 @@ bool TDSVysledkyDimenzace::ComputeRecord(const TXYPt& P, TDSDimenzaceRec& R, TDS
       Query<materials::IOcBetonarska>(Model->LongitudinalSteel.Get());
   if (!concrete || !steel || !macro) {
     // The design input check keeps a concrete plate from coming here without its steel.
-    if (concrete && macro && !steel) RaiseInternalError(kDataUnit, 0, "longitudinal steel");
+    if (concrete && macro && !steel) RaiseInternalError(kDataUnit, 0, "podélná výztuž");
     R.Flags |= kDimNotDesignable1 | kDimNotDesignable2 | kDimShearExceeded | kDimNoConcrete;
     return true;
   }
