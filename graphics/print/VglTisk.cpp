@@ -358,13 +358,14 @@ bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Str
 
 bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversions, const TUnitsRect& Margins,
                           const TVeltVglTiskMaker& PrintClass, void* Arg, const TSettingsList& SettingsList,
-                          TSettings& Settings) {
+                          TSettings& Settings, const TPageSettingsTaken& PageTaken) {
   return RunPrint(PrintClass, Conversions, [&](TVeltVglTisk& P) {
     P.SetClients({Client});
     P.BeginDoc(TRect{0, 0, 0, 0}, "", false);
     for (int I = 0; I < SettingsList.Count(); ++I) {
       if (I > 0) P.NewPage();
       if (TSettings* Entry = SettingsList.Items(I)) Settings.AssignSettings(*Entry);
+      if (PageTaken) PageTaken();
       P.PrintClient(Client, P.PageRect(), Arg, Conversions, Margins);
       P.EndPage();
     }
@@ -380,7 +381,7 @@ const TSettingsList* PrintedSavedViews() { return PrintedViews; }
 
 bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
                      TColorConversions* Conversions, const TUnitsRect& Margins,
-                     const TVeltVglTiskMaker& PrintClass, void* Arg) {
+                     const TVeltVglTiskMaker& PrintClass, void* Arg, const TPageSettingsTaken& PageTaken) {
   std::unique_ptr<TSettingsList> List;
   if (!Admin.ExecuteDialog(List) || !List) return false;
   std::unique_ptr<TVeltObject> Made(Current.ClassType()->NewInstance ? Current.ClassType()->NewInstance()
@@ -391,7 +392,7 @@ bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDE
   PrintedViews = List.get();
   bool Printed = false;
   try {
-    Printed = PrintSchemaViewPages(Client, Conversions, Margins, PrintClass, Arg, *List, Current);
+    Printed = PrintSchemaViewPages(Client, Conversions, Margins, PrintClass, Arg, *List, Current, PageTaken);
   } catch (...) {
     PrintedViews = Outer;
     Current.AssignSettings(*Backup);

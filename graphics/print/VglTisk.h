@@ -122,17 +122,22 @@ bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TCol
 bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Strip, TColorConversions* Conversions,
                               const TUnitsRect& Margins, const TUnitsRect& StripMargins,
                               std::int32_t StripWidth = 2000, bool FitToExtent = false);
-// One page for each entry of SettingsList: Settings takes the entry over before its page is drawn.
+// What a window does once a page's settings are taken over and before the page is drawn: it
+// brings up to date what it derives from them and gives the view the page asks for.
+using TPageSettingsTaken = std::function<void()>;
+// One page for each entry of SettingsList: Settings takes the entry over before its page is drawn,
+// and PageTaken (when given) runs then.
 bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversions, const TUnitsRect& Margins,
                           const TVeltVglTiskMaker& PrintClass, void* Arg, const TSettingsList& SettingsList,
-                          TSettings& Settings);
+                          TSettings& Settings, const TPageSettingsTaken& PageTaken = {});
 // The print of saved views: the user picks saved setting sets from Admin, and Client is printed
-// once per chosen set, each page drawn with that set taken over by Current; a copy of Current's
-// own class keeps its values meanwhile and gives them back afterwards, also when printing raises.
-// False when the user cancels the choice or printing fails.
+// once per chosen set, each page drawn with that set taken over by Current (PageTaken then runs);
+// a copy of Current's own class keeps its values meanwhile and gives them back afterwards, also
+// when printing raises. False when the user cancels the choice or printing fails.
 bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
                      TColorConversions* Conversions, const TUnitsRect& Margins,
-                     const TVeltVglTiskMaker& PrintClass = {}, void* Arg = nullptr);
+                     const TVeltVglTiskMaker& PrintClass = {}, void* Arg = nullptr,
+                     const TPageSettingsTaken& PageTaken = {});
 // The setting sets whose saved views PrintSavedViews is printing (for the texts of the page
 // headers), or null when no such print runs.
 const TSettingsList* PrintedSavedViews();

@@ -1234,6 +1234,9 @@ void TProgramWindow::PrintGraphic(TColorConversions& Conversions, const TXYRect&
 }
 
 void TProgramWindow::GrafickyTiskExecute() {
+  // The drawing's last change may still wait for the view to follow it at the timer's next tick:
+  // the page takes the view the screen shows once it has, whenever the print is asked for.
+  FollowModelNow();
   const TXYRect margins = GraphicMargins();
   {
     // The paper is white: the colours left at the dark paper's defaults would be hard to read.
@@ -1252,6 +1255,7 @@ void TProgramWindow::GrafickyTiskExecute() {
 }
 
 void TProgramWindow::CopyImageExecute() {
+  FollowModelNow();
   TColorConversions conversions;
   if (ClipboardInColor)
     MakeColorConversion(BarvaPozadi, conversions);

@@ -1883,11 +1883,28 @@ void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Mar
 void TForm_Main::TiskUlozenychPohleduExecute() {
   auto* kresba = FDocument ? dynamic_cast<TBrenzoNastaveniKresby*>(FDocument->NastaveniKresby.get()) : nullptr;
   if (!kresba) return;
-  TColorConversions conversions;
-  MakeColorConversion(BarvaPozadi, conversions);
-  PrintSavedViews(*SpravceNastaveni, *kresba, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM));
-  // The drawing settings taken back put back a view the user set; without one, the fit.
-  if (!HoldsUserView(kresba->Pohled)) ReinitializeWorld();
+  // Each page shows its view's results as its settings have them (the quantity, the mesh deformed
+  // or not, the bands cut over it), in the view the user set or else over the model so drawn; the
+  // drawing settings taken back are shown the same way.
+  auto take = [this, kresba] {
+    if (auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame())) frame->Obnovit();
+    if (!HoldsUserView(kresba->Pohled)) ReinitializeWorld();
+  };
+  FollowModelNow();
+  {
+    const velt::TWhitePaperColours onWhite(Desktop.get());
+    TColorConversions conversions;
+    MakeColorConversion(BarvaPozadi, conversions);
+    // A page is the part of its view that the model covers, as the current view's print is.
+    auto fitted = [] {
+      auto print = std::make_unique<TVeltVglTisk>();
+      print->FitToExtent = true;
+      return print;
+    };
+    PrintSavedViews(*SpravceNastaveni, *kresba, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM), fitted,
+                    nullptr, take);
+  }
+  take();
   RefreshSchema();
 }
 
