@@ -204,15 +204,9 @@ void RunTextOutput(TQLBase& Document, report::IReportItem* Root,
     if (Afterwards) Afterwards();
   };
   try {
-    Document.PrepareOutput();
+    Document.PrepareOutputGuarded();
   } catch (...) {
-    // A stage failed to prepare: those prepared before it hold their outputs. They take their
-    // stored marks first, so that finishing them hands the same marks back, and are finished.
-    try {
-      Document.PrepareOutputFazes();
-    } catch (...) {
-    }
-    finish();
+    if (Afterwards) Afterwards();
     throw;
   }
   TOutputBusy busy(Document);
