@@ -1906,6 +1906,7 @@ void TForm_Main::TiskUlozenychPohleduExecute() {
   }
   take();
   RefreshSchema();
+  NoteUnmarkedChanges();
 }
 
 void TForm_Main::LoadSavedViews() {
