@@ -1872,11 +1872,13 @@ void TForm_Main::CopyPicture(TColorConversions& Conversions) {
 }
 
 void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
-  // The results drawing goes with its colour scale at its right, the model over the whole of the
-  // drawing's part of the page rather than where the screen's view happens to show it.
+  // The results drawing goes with its colour scale at its right, over the whole of the drawing's
+  // part of the page: the part of the model the user zoomed to, else the whole of what it draws
+  // (the mesh deformed or not), even before the screen's fit has followed the drawing's last change.
   if (ModeButtons[kModeVypocet]->isChecked() || ModeButtons[kModeDaridovuv]->isChecked()) {
     PrintSchemaViewWithStrip(GDEClient, StaticSchemaSkala, &Conversions, UnitsRect(Margins, unMM),
-                             UnitsRect(StaticSchemaSkalaView->BorderSize(), unMM), 2000, true);
+                             UnitsRect(StaticSchemaSkalaView->BorderSize(), unMM), 2000,
+                             ShowsOwnFit() ? TPrintedPart::Items : TPrintedPart::ViewCutToItems);
     return;
   }
   TProgramWindow::PrintGraphic(Conversions, Margins);
@@ -1892,7 +1894,6 @@ void TForm_Main::TiskUlozenychPohleduExecute() {
     if (auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame())) frame->Obnovit();
     if (!HoldsUserView(kresba->Pohled)) ReinitializeWorld();
   };
-  FollowModelNow();
   {
     const velt::TWhitePaperColours onWhite(Desktop.get());
     TColorConversions conversions;
