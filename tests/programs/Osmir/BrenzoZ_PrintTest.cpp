@@ -3,6 +3,7 @@
 // the data file; and the interface editor asking before an edit drops the mesh.
 
 #include "BrenzoWindowTestSupport.h"
+#include "../WholePathSupport.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "Orvand_Startup.h"
 #include "QLZ_Profil_2D.h"
@@ -241,6 +242,10 @@ TEST_F(Printing, ASavedViewOfTheDeformedMeshPrintsThatMeshWhole) {
   ASSERT_TRUE(scale && scale->Valid());
   const TXYRect margins = f.SchemaView->BorderSize();
   const TXYRect shown = f.SchemaView->GetWorld()->GetWorldRect();
+  // The job's name goes into what it saves: the second save goes to the same file.
+  const std::string job = dir.filePath(QStringLiteral("pohledy.qmk")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(job));
+  const std::string saved = velt::test::ReadAll(job);
   f.ActTiskUlozenychPohledu->trigger();
   std::vector<QImage> pages = Pages();
   ASSERT_EQ(pages.size(), 1u) << "pdftoppm (poppler-utils) is needed";
@@ -274,6 +279,10 @@ TEST_F(Printing, ASavedViewOfTheDeformedMeshPrintsThatMeshWhole) {
   const TXYRect after = f.SchemaView->GetWorld()->GetWorldRect();
   EXPECT_DOUBLE_EQ(after.X1, shown.X1);
   EXPECT_DOUBLE_EQ(after.X2, shown.X2);
+  // The print changed nothing of the job, and the caption says so.
+  EXPECT_FALSE(f.windowTitle().contains(QLatin1Char('*')));
+  ASSERT_TRUE(f.SaveToFile(job));
+  EXPECT_TRUE(velt::test::ReadAll(job) == saved);
 }
 
 // A job shown on its undeformed mesh, as the drawing settings have it, prints its iso-areas on that
