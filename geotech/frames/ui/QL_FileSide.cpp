@@ -402,7 +402,7 @@ void TQLFileSide::KeepSavedDigest() {
   if (shown) DocumentModifiedChanged();
 }
 
-void TQLFileSide::ViewFittedByWindow() {
+void TQLFileSide::TakeAsMade() {
   if (!FFileName.empty() || Modified()) return;
   KeepSavedDigest();
 }
