@@ -7,6 +7,7 @@
 // INIT and EXIT run on the main thread; the objects are read there only.
 
 #include "ComPtr.h"
+#include "KVBackstop.h"
 #include "KVEntryRange.h"
 #include "PhysUnits.h"
 
@@ -62,8 +63,8 @@ inline constexpr double kLengthLimit = 1e5;
 inline constexpr double kPressureLimit = 1e6;
 inline constexpr double kForceLimit = 1e6;
 inline constexpr double kMomentLimit = 1e6;
-// kMaxFieldLength and kMaxFieldUnitWeight (KVBackstop.h) bound a structure's lengths and unit
-// weights; their readers hold a stored one to them too.
+// kMaxFieldLength and kMaxFieldUnitWeight (KVBackstop.h) bound the structure's dimensions and unit
+// weights where nothing narrower does; their readers hold a stored one to them too.
 // Whether a stored value is one the fields could have taken: finite and within its bound. Readers
 // refuse the others, so that what opens can be drawn and computed.
 inline bool LengthWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kLengthLimit; }
