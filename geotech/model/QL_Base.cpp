@@ -511,22 +511,13 @@ void TQLBase::CheckData(std::string& Text) {
 
 void TQLBase::PrepareOutput() {
   velt::ScopedFlag outputBusyGuard(OutputBusy);
-  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->PrepareOutput();
-  outputBusyGuard.Release();
-  PrepareOutputFazes();
-}
-
-void TQLBase::PrepareOutputGuarded() {
   try {
-    PrepareOutput();
+    for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->PrepareOutput();
   } catch (...) {
-    try {
-      PrepareOutputFazes();
-    } catch (...) {
-    }
-    FinishOutputFazes();
     throw;
   }
+  outputBusyGuard.Release();
+  PrepareOutputFazes();
 }
 
 void TQLBase::PrepareOutputFazes() {
