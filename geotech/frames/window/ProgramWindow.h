@@ -505,6 +505,9 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // the canvas's new size (a mode's frame of another height, a resized window), fitted again by
   // ReinitializeWorld.
   void ViewFitted();
+  // Whether the canvas shows the window's own fit of the model: the user has not zoomed or moved
+  // the view since. The fit may lag behind the drawing's last change until the next tick of Timer.
+  bool ShowsOwnFit() const { return ShowsLastFit(); }
   // Whether the canvas's world is being changed by the window itself: its fit of the model (at
   // start, after a document was read or made, the view following the model) or the mapping kept
   // over the canvas's new size. A change at any other time is someone's zoom or move, which is what
