@@ -443,10 +443,27 @@ std::int32_t OpenDataFile(const std::string& FileName, const TDataFileKind& Kind
     throw;
   } catch (const EVeltNovejsiVerzeDat& e) {
     throw EDataFileError(e.what());
+  } catch (const std::exception& e) {
+    throw EDataFileError(ReadErrorText(e));
   } catch (...) {
-    throw EDataFileError("Chyba při čtení souboru!");
+    throw EDataFileError(kReadErrorText);
   }
   return version;
 }
+
+std::string ReadErrorText(const std::string& Reason) {
+  if (Reason.empty() || Reason == kReadErrorText || Reason == EReadError().what()) return kReadErrorText;
+  return std::string(kReadErrorText) + "\r" + Reason;
+}
+
+std::string ReadErrorText(const std::exception& Error) {
+  if (dynamic_cast<const EDataFileError*>(&Error)) return Error.what();
+  // Only a reader's refusal says what it refused: a file that could not be opened at all, or any
+  // other failure, is told as the read error alone.
+  if (!dynamic_cast<const EReadError*>(&Error)) return kReadErrorText;
+  return ReadErrorText(std::string(Error.what()));
+}
+
+bool IsReadErrorText(const std::string& Message) { return Message.rfind(kReadErrorText, 0) == 0; }
 
 }  // namespace velt

@@ -180,6 +180,16 @@ class EDataFileError : public Exception {
   using Exception::Exception;
 };
 
+// The message of a file that could not be read: "Chyba při čtení souboru!", and on a line of its
+// own after it the reader's account of what it refused (which value, which range) where the reader
+// gave one. A stream's bare text ("Chyba čtení dat") says nothing more and is left out, as is
+// anything other than a reader's refusal (a file that cannot be opened, an internal error).
+inline constexpr char kReadErrorText[] = "Chyba při čtení souboru!";
+std::string ReadErrorText(const std::string& Reason);
+std::string ReadErrorText(const std::exception& Error);
+// Whether Message is one of those: a refusal of a file as damaged.
+bool IsReadErrorText(const std::string& Message);
+
 // Writes a file beside the target under a temporary name (Body fills it), flushes and closes it and
 // renames it over the target, so the previous file stays as it was until the new one is complete.
 // A failure removes the temporary file and raises the error that occurred.
@@ -198,7 +208,7 @@ void SaveDataFile(const std::string& FileName, const TDataFileKind& Kind,
 // Opens a data file: checks the header, sets RealsAreDoubles from its version while Body reads the
 // document (and back to true afterwards), and raises EDataFileError with the message to show:
 // "Tento soubor nebyl vytvořen programem %s!", "Chybné CRC souboru - soubor je poškozen!",
-// the newer-data text, the message of EVeltNovejsiVerzeDat, or "Chyba při čtení souboru!".
+// the newer-data text, the message of EVeltNovejsiVerzeDat, or the read error (ReadErrorText).
 // Answers the header version.
 std::int32_t OpenDataFile(const std::string& FileName, const TDataFileKind& Kind,
                           const std::function<void(TStream&, std::int32_t Version)>& Body);

@@ -7,6 +7,7 @@
 #include "RtlStreams.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace velt {
 
@@ -36,17 +37,23 @@ inline constexpr TEntryRange kAnyQuantityRange{-kAnyQuantityLimit, kAnyQuantityL
 // A line's width on paper [mm]: its entries show one decimal, so the thinnest they take is 0.1.
 inline constexpr TEntryRange kLineWidthRange{0.1, 10};
 
-// A value read and the range its entry takes.
+// A value read and the range its entry takes; Name, where the reader gives it, is the entry's in
+// the user's words ("úhel vnitřního tření φ").
 struct TReadValue {
   double Value;
   TEntryRange Range;
+  const char* Name = nullptr;
 };
 
+// The reader's account of a value outside its range, in the words a refusal of the file shows
+// after "Chyba při čtení souboru!": the value (its name where given) and the range its entry takes.
+std::string OutOfRangeReason(const TReadValue& Value);
+
 // The reader's check of what it read: a value outside its range (not a number or an infinity
-// included) is a damaged file, refused with the read error "Chyba při čtení souboru!".
+// included) is a damaged file, refused with a read error that says which value and which range.
 inline void RequireInRange(std::initializer_list<TReadValue> Values) {
   for (const TReadValue& v : Values)
-    if (!v.Range.Holds(v.Value)) throw EReadError("Chyba při čtení souboru!");
+    if (!v.Range.Holds(v.Value)) throw EReadError(OutOfRangeReason(v));
 }
 
 // The same for values whose fields may also be left empty: the unset value (UnsetDouble) passes.
@@ -59,7 +66,7 @@ inline void RequireInRangeOrUnset(std::initializer_list<TReadValue> Values) {
 // back and open the job without a word, so a value outside its range refuses the job as a whole.
 inline void RequireSettingsInRange(std::initializer_list<TReadValue> Values) {
   for (const TReadValue& v : Values)
-    if (!v.Range.Holds(v.Value)) throw EDataFileError("Chyba při čtení souboru!");
+    if (!v.Range.Holds(v.Value)) throw EDataFileError(ReadErrorText(OutOfRangeReason(v)));
 }
 
 }  // namespace velt

@@ -20,7 +20,7 @@ namespace {
 [[noreturn]] void Assertion(int Line) { RaiseInternalError(kMeshUnit, Line); }
 
 [[noreturn]] void ReadFault(const char* What) {
-  throw EReadError(std::string("TQMKData: ") + What);
+  throw EReadError(std::string("Chyba čtení sítě: ") + What);
 }
 
 double Cross(const TXYPt& A, const TXYPt& B, const TXYPt& P) {
@@ -37,7 +37,7 @@ void WriteIntArray(TStream& Stream, const TIntArray& A) {
 // A count is checked against what the stream still holds before anything is allocated.
 std::int32_t ReadCount(TStream& Stream, std::int64_t ItemSize) {
   const std::int32_t N = ReadInteger(Stream);
-  if (N < 0 || N * ItemSize > Remaining(Stream)) ReadFault("count beyond the data");
+  if (N < 0 || N * ItemSize > Remaining(Stream)) ReadFault("počet přesahuje data");
   return N;
 }
 
@@ -1380,13 +1380,13 @@ namespace {
 template <class T>
 std::unique_ptr<TWRCollection> ReadItems(TStream& Stream, std::int32_t Context) {
   auto C = ReadObjectAs<TWRCollection>(Stream, Context);
-  if (!C) ReadFault("missing collection");
+  if (!C) ReadFault("chybí seznam");
   C->SetDispMode(dmiDispItem);
   for (std::int32_t I = 0; I < C->GetCount(); ++I) {
     TVeltObject* Item = C->ItemOrNil(C->GetBaseIndex() + I);
-    if (!Item || !Item->ClassType()->InheritsFrom(T::StaticClass())) ReadFault("foreign item in a collection");
+    if (!Item || !Item->ClassType()->InheritsFrom(T::StaticClass())) ReadFault("cizí položka v seznamu");
   }
-  if (C->GetBaseIndex() != 0) ReadFault("collection base index");
+  if (C->GetBaseIndex() != 0) ReadFault("seznam nezačíná indexem 0");
   return C;
 }
 
@@ -1419,7 +1419,7 @@ void TQMKData::Load(TStream& Stream, std::int32_t Context) {
   for (TEdge& E : Edges) {
     E.NodeA = ReadInteger(Stream);
     E.NodeB = ReadInteger(Stream);
-    if (E.NodeA < 0 || E.NodeA >= NodeCount || E.NodeB < 0 || E.NodeB >= NodeCount) ReadFault("edge node index");
+    if (E.NodeA < 0 || E.NodeA >= NodeCount || E.NodeB < 0 || E.NodeB >= NodeCount) ReadFault("index uzlu hrany mimo rozsah");
   }
   const auto EdgeCount = static_cast<std::int32_t>(Edges.size());
   Elements.assign(static_cast<std::size_t>(ReadCount(Stream, 48)), {});
@@ -1427,7 +1427,7 @@ void TQMKData::Load(TStream& Stream, std::int32_t Context) {
     E.Nodes.resize(static_cast<std::size_t>(V >= 3 ? ReadCount(Stream, 4) : 4));
     for (std::int32_t& N : E.Nodes) {
       N = ReadInteger(Stream);
-      if (N < 0 || N >= NodeCount) ReadFault("element node index");
+      if (N < 0 || N >= NodeCount) ReadFault("index uzlu prvku mimo rozsah");
     }
     E.Makroprvek = ReadInteger(Stream);
     E.Reserved = ReadInteger(Stream);
@@ -1435,7 +1435,7 @@ void TQMKData::Load(TStream& Stream, std::int32_t Context) {
     E.Edges.resize(static_cast<std::size_t>(V >= 3 ? ReadCount(Stream, 4) : 4));
     for (std::int32_t& Ed : E.Edges) {
       Ed = ReadInteger(Stream);
-      if (Ed < 0 || Ed >= EdgeCount) ReadFault("element edge index");
+      if (Ed < 0 || Ed >= EdgeCount) ReadFault("index hrany prvku mimo rozsah");
     }
     E.Extent = ReadXYRect(Stream);
   }
@@ -1444,7 +1444,7 @@ void TQMKData::Load(TStream& Stream, std::int32_t Context) {
     if (V < 3) ReadInteger(Stream);
     for (TEdge& E : Edges) {
       E.MidNode = ReadInteger(Stream);
-      if (E.MidNode < -1 || E.MidNode >= NodeCount) ReadFault("mid-side node index");
+      if (E.MidNode < -1 || E.MidNode >= NodeCount) ReadFault("index středového uzlu mimo rozsah");
     }
   } else {
     for (TEdge& E : Edges) E.MidNode = -1;
@@ -1491,7 +1491,7 @@ void TQMKData::FixUp() {
     TQMKLinie* L = Line(I);
     L->Data = this;
     for (std::int32_t P : {L->FStartRead, L->FEndRead})
-      if (P < -1 || P >= NodeCount) ReadFault("line node index");
+      if (P < -1 || P >= NodeCount) ReadFault("index uzlu linie mimo rozsah");
     L->StartNode = L->FStartRead >= 0 ? Node(L->FStartRead) : nullptr;
     L->EndNode = L->FEndRead >= 0 ? Node(L->FEndRead) : nullptr;
   }
@@ -1500,7 +1500,7 @@ void TQMKData::FixUp() {
     R->Data = this;
     R->Lines = NewLineRefs();
     for (std::int32_t P : R->FLinesRead) {
-      if (P < 0 || P >= LineCount) ReadFault("region line index");
+      if (P < 0 || P >= LineCount) ReadFault("index linie oblasti mimo rozsah");
       R->AddLine(Line(P));
     }
     R->FLinesRead.clear();

@@ -217,7 +217,7 @@ void RequireZeminaInRange(const TQLZemina& Soil, const ZeminaParamSet& Set) {
   const auto taken = [](const ZeminaParamRange& r, double Value) {
     return r.Holds(Value) || (r.Field == &TQLZemina::fi && ZeminaFrictionTaken(Value));
   };
-  if (const ZeminaParamRange* r = FirstRefused(Soil, Set, taken)) RequireInRange({{Soil.*r->Field, r->Entry()}});
+  if (const ZeminaParamRange* r = FirstRefused(Soil, Set, taken)) RequireInRange({{Soil.*r->Field, r->Entry(), r->Name}});
 }
 
 std::string ZeminaRangeMessage(const TQLZemina& Soil, std::int32_t Number, const ZeminaParamRange& Range) {

@@ -71,10 +71,10 @@ std::unique_ptr<TDSData> ReadFdsModel(TStream& Stream) {
     return ReadObjectAs<TDSData>(Stream, 0);
   } catch (const EVeltNovejsiVerzeDat&) {
     throw;
-  } catch (const std::exception&) {
-    // The user is told that the file cannot be read, in one sentence; what the reader met on the
-    // way (a stream's end, a class it does not know) means nothing to them.
-    throw EDataFileError(kFdsReadError);
+  } catch (const std::exception& e) {
+    // The user is told that the file cannot be read, and what the reader refused where it says so;
+    // a stream's end or a class it does not know means nothing to them and is left out.
+    throw EDataFileError(ReadErrorText(e));
   }
 }
 

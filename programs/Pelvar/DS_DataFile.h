@@ -31,7 +31,6 @@ inline constexpr char kFdsSettingsWriteWarning[] =
     "Při zápisu nastavení došlo k chybě, ale data byla zapsána v pořádku.";
 inline constexpr char kFdsSettingsReadWarning[] =
     "Při čtení nastavení došlo k chybě, ale data byla načtena v pořádku.";
-inline constexpr char kFdsReadError[] = "Chyba při čtení souboru!";
 
 // Writes the settings block at the stream's position: length, reserved, ProcessorMode, then
 // Parts. When Parts raises, the stream goes back to the block's start, holds a length of 0 and
@@ -52,7 +51,7 @@ TSettingsBlockRead ReadSettingsBlock(TStream& Stream, const std::function<void(T
 
 // The model of a data file's body of the header version Version, read at the stream's position.
 // A class level newer than the program knows passes on as EVeltNovejsiVerzeDat; every other
-// failure is EDataFileError "Chyba při čtení souboru!".
+// failure is EDataFileError with the read error (ReadErrorText).
 std::unique_ptr<TDSData> ReadFdsModel(TStream& Stream);
 
 }  // namespace velt::plate

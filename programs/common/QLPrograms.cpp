@@ -342,8 +342,8 @@ bool TProgramMainForm::LoadFromFile(const std::string& FileName) {
     // error, not with the internal error of whatever list it points past.
     try {
       owned->Loaded();
-    } catch (const std::exception&) {
-      throw EDataFileError("Chyba při čtení souboru!");
+    } catch (const std::exception& e) {
+      throw EDataFileError(ReadErrorText(e));
     }
     SetDocument(std::move(owned));
     print_settings.Keep();

@@ -1,4 +1,5 @@
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "WRStream.h"
 
@@ -8,8 +9,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <stdexcept>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -221,6 +225,38 @@ TEST_F(DataFileSave, OpenReportsEachOutcome) {
 
   fs::remove(file);
   EXPECT_EQ(open_message(kind), "Chyba při čtení souboru!");
+}
+
+// A reader's refusal of a value is told on a line of its own under the read error: which value,
+// and the range its entry takes (the bounds as they read, an excluded one in a round bracket), or
+// that it is no number where any number would do; a refusal that says nothing more, and any
+// other failure, is the read error alone.
+TEST(ReadErrorMessage, AReadersRefusalIsToldWithTheValueAndItsRange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto refused = [](const std::function<void()>& Check) -> std::string {
+    try {
+      Check();
+    } catch (const std::exception& e) {
+      return velt::ReadErrorText(e);
+    }
+    return "";
+  };
+  const std::string head = std::string(velt::kReadErrorText) + "\r";
+  EXPECT_EQ(refused([] { velt::RequireInRange({{0.0, {0, 1000, false, true}}}); }),
+            head + "Chyba čtení: hodnota 0 leží mimo rozsah (0, 1000>.");
+  EXPECT_EQ(refused([&] { velt::RequireInRange({{2.5, {0.5, 1}}, {nan, {0, 90, true, false}, "úhel φ"}}); }),
+            head + "Chyba čtení: hodnota 2.5 leží mimo rozsah <0.5, 1>.");
+  EXPECT_EQ(refused([&] { velt::RequireInRange({{1.0, {0.5, 1}}, {nan, {0, 90, true, false}, "úhel φ"}}); }),
+            head + "Chyba čtení: úhel φ = nan leží mimo rozsah <0, 90).");
+  EXPECT_EQ(refused([&] { velt::RequireInRange({{nan, {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()}}}); }),
+            head + "Chyba čtení: hodnota nan není číslo.");
+  EXPECT_EQ(refused([] { velt::RequireInRange({{1e15, velt::kAnyQuantityRange}}); }), "");
+  EXPECT_EQ(refused([] { throw EReadError("Chyba při čtení souboru!"); }), velt::kReadErrorText);
+  EXPECT_EQ(refused([] { throw EReadError(); }), velt::kReadErrorText);
+  EXPECT_EQ(refused([] { throw EFOpenError("Nelze otevřít soubor \"x\". No such file or directory"); }), velt::kReadErrorText);
+  EXPECT_EQ(refused([] { throw std::runtime_error("vector::_M_range_check"); }), velt::kReadErrorText);
+  EXPECT_TRUE(velt::IsReadErrorText(head + "Chyba čtení: x"));
+  EXPECT_FALSE(velt::IsReadErrorText("Chybné CRC souboru - soubor je poškozen!"));
 }
 
 TEST_F(DataFileSave, LongestLegalNamesAreSaved) {

@@ -7,6 +7,7 @@
 // Also the damages of a sweep over a job: truncations with the checksum fitted, byte flips and
 // int32 overwrites of the body.
 
+#include "EnglishWords.h"
 #include "FClasses.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
@@ -92,6 +93,17 @@ inline bool ShowsNoNumber(const std::string& Text) {
   return false;
 }
 
+// Whether Texts, the messages of a refused opening, are the one read error: "Chyba při čtení
+// souboru!", with the reader's account of what it refused on a line of its own where it gives one,
+// in Czech and in the system's words (no internal error, no stream's bare text).
+inline bool IsTheReadError(const std::vector<std::string>& Texts) {
+  if (Texts.size() != 1 || !IsReadErrorText(Texts[0])) return false;
+  const std::string reason = Texts[0].substr(std::strlen(kReadErrorText));
+  if (reason.empty()) return true;
+  return reason[0] == '\r' && reason.size() > 1 && reason.find_first_of("\r\n", 1) == std::string::npos &&
+         EnglishIn(reason).empty() && !IsProgramFault(reason);
+}
+
 struct TJobRun {
   bool Opened = false;
   // Empty when the run went as it must; else what went wrong.
@@ -147,10 +159,11 @@ inline TJobRun RunJobFile(TProgramWindow& Form, const std::filesystem::path& Dir
     if (!run.Opened) {
       if (messages.Texts.empty()) run.Failure = "refused without a message";
       else if (std::string fault = faultIn(); !fault.empty()) run.Failure = "refused with " + fault;
-      // One sentence of the system's: a second box, or a second line under the first, is the
-      // reader's text shown as it is.
+      // One message of the system's: a second box is the reader's text shown as it is; a second
+      // line is the read error's account of what the reader refused, in Czech, or none.
       else if (messages.Texts.size() > 1) run.Failure = "refused with a second message \"" + messages.Texts[1] + "\"";
-      else if (messages.Texts[0].find_first_of("\r\n") != std::string::npos)
+      else if (IsReadErrorText(messages.Texts[0]) ? !IsTheReadError(messages.Texts)
+                                                  : messages.Texts[0].find_first_of("\r\n") != std::string::npos)
         run.Failure = "refused with a second line in \"" + messages.Texts[0] + "\"";
       run.Messages = messages.Texts;
       return run;

@@ -144,7 +144,7 @@ TEST(JobOutOfItsFieldsRange, IsRefusedOnOpeningWithTheReadError) {
     const auto* open = w.Form->Document();
     TMessageCollector messages;
     EXPECT_FALSE(w.Form->LoadFromFile(std::string(VELT_SOURCE_DIR) + "/tests/programs/" + job.Launcher + "/data/" + job.File));
-    EXPECT_EQ(messages.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+    EXPECT_TRUE(IsTheReadError(messages.Texts)) << (messages.Texts.empty() ? "no message" : messages.Texts[0]);
     EXPECT_EQ(w.Form->Document(), open);
   }
 }

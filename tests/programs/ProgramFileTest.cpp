@@ -8,6 +8,8 @@
 #include "QL_Rozhrani_2D.h"
 #include "WRStream.h"
 
+#include "../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,7 +83,7 @@ TEST_F(ProgramFile, FailedOpenLeavesTheOpenDocumentAndItsSettingsAsTheyWere) {
     EXPECT_FALSE(form.LoadFromFile(b.string()));
     const std::vector<std::string> shown = FileLines(dir_ / "messages");
     ASSERT_FALSE(shown.empty());
-    EXPECT_TRUE(shown.back().ends_with("\tChyba při čtení souboru!")) << shown.back();
+    EXPECT_TRUE(velt::test::IsReadErrorMessage(shown.back().substr(shown.back().find('\t') + 1))) << shown.back();
     EXPECT_EQ(form.GetDocument(), open);
     EXPECT_EQ(settings_.Text, "tisk A");
     form.SaveToFile(again.string());
@@ -137,7 +139,7 @@ TEST_F(ProgramFile, DamagedCrossSectionIsRefusedWithTheReadError) {
   EXPECT_FALSE(form.LoadFromFile(file.string()));
   const std::vector<std::string> shown = FileLines(dir_ / "messages");
   ASSERT_FALSE(shown.empty());
-  EXPECT_TRUE(shown.back().ends_with("\tChyba při čtení souboru!")) << shown.back();
+  EXPECT_TRUE(velt::test::IsReadErrorMessage(shown.back().substr(shown.back().find('\t') + 1))) << shown.back();
   EXPECT_EQ(form.GetDocument(), open);
 }
 

@@ -300,7 +300,7 @@ void ExpectRefusedOrTaken(TProgramWindow& Form, const std::string& Where, const 
         texts = messages.Texts;
       }
       if (!opened) {
-        EXPECT_EQ(texts, std::vector<std::string>{"Chyba při čtení souboru!"}) << written << ": refused so";
+        EXPECT_TRUE(IsTheReadError(texts)) << written << ": refused with " << (texts.empty() ? "nothing" : texts[0]);
         EXPECT_EQ(Form.Document(), inUse) << written << ": the job in use was not kept";
         continue;
       }

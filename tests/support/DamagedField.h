@@ -49,6 +49,26 @@ inline std::string WithInt32At(std::string Bytes, std::size_t At, std::int32_t V
   return Bytes;
 }
 
+// Whether What, the text a reader refused a stream with, is a refusal of a damaged file: the read
+// error itself, or the reader's Czech account of what it refused ("Chyba čtení: …"), which the file
+// side shows on a line of its own under the read error.
+inline bool IsReadRefusal(const std::string& What) {
+  return What == kReadErrorText || What.rfind("Chyba čtení", 0) == 0;
+}
+
+// Whether Message, shown for a file refused on opening, is the read error: "Chyba při čtení
+// souboru!", alone or with the reader's account on a line of its own.
+inline bool IsReadErrorMessage(const std::string& Message) {
+  const std::size_t n = std::strlen(kReadErrorText);
+  return IsReadErrorText(Message) && (Message.size() == n || (Message[n] == '\r' && Message.size() > n + 1));
+}
+
+// What, with any refusal of a damaged file (IsReadRefusal, IsReadErrorMessage) put as the read
+// error alone: for tables of cases that compare a reader's answer with "" or the read error.
+inline std::string AsReadError(const std::string& What) {
+  return IsReadRefusal(What) || IsReadErrorMessage(What) ? std::string(kReadErrorText) : What;
+}
+
 // Whether Bytes read back as an object; false when reading refuses them with the reading error that
 // the programs' file side reports as "Chyba při čtení souboru!".
 inline bool ReadsBack(const std::string& Bytes) {

@@ -67,10 +67,6 @@ void WriteConverterInput(const std::string& Input, const std::string& Source, co
   if (!file) throw EFCreateError("Soubor " + Input + " nelze vytvořit.");
 }
 
-// The message of a data file that could not be read; a file that failed with any other message
-// had its header read.
-constexpr char kReadError[] = "Chyba při čtení souboru!";
-
 // The document's output mark, set for the life of the object.
 class TOutputBusy {
  public:
@@ -204,15 +200,9 @@ void RunTextOutput(TQLBase& Document, report::IReportItem* Root,
     if (Afterwards) Afterwards();
   };
   try {
-    Document.PrepareOutput();
+    Document.PrepareOutputGuarded();
   } catch (...) {
-    // A stage failed to prepare: those prepared before it hold their outputs. They take their
-    // stored marks first, so that finishing them hands the same marks back, and are finished.
-    try {
-      Document.PrepareOutputFazes();
-    } catch (...) {
-    }
-    finish();
+    if (Afterwards) Afterwards();
     throw;
   }
   TOutputBusy busy(Document);
@@ -487,7 +477,7 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
                      bool desktop = true;
                      if (FHooks.LoadBeforeDesktop) {
                        auto* document = dynamic_cast<TQLBase*>(read.get());
-                       if (!document) throw EDataFileError(kReadError);
+                       if (!document) throw EDataFileError(kReadErrorText);
                        desktop = FHooks.LoadBeforeDesktop(Stream, *document);
                      }
                      progress.Step("Načtení nastavení...", 60);
@@ -497,7 +487,7 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
                        FDesktop.NotifyAll(1);
                      if (FHooks.LoadTail) {
                        auto* document = dynamic_cast<TQLBase*>(read.get());
-                       if (!document) throw EDataFileError(kReadError);
+                       if (!document) throw EDataFileError(kReadErrorText);
                        FHooks.LoadTail(Stream, *document, Version);
                      }
                    } catch (const EVeltNovejsiVerzeDat&) {
@@ -506,13 +496,13 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
                    }
                  });
     auto* document = dynamic_cast<TQLBase*>(read.get());
-    if (!document) throw EDataFileError(kReadError);
+    if (!document) throw EDataFileError(kReadErrorText);
     read.release();
     owned.reset(document);
     try {
       owned->Loaded();
-    } catch (const std::exception&) {
-      throw EDataFileError(kReadError);
+    } catch (const std::exception& e) {
+      throw EDataFileError(ReadErrorText(e));
     }
   } catch (const std::exception& e) {
     owned.reset();
@@ -525,7 +515,7 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
     }
     if (FHooks.DesktopRestored) FHooks.DesktopRestored();
     // A file whose header was read stays in the list, whatever its header said.
-    if (std::string(e.what()) != kReadError) RecentFiles->AddFile(Name);
+    if (!IsReadErrorText(e.what())) RecentFiles->AddFile(Name);
     if (FHooks.LoadFinished) FHooks.LoadFinished(false);
     return false;
   }

@@ -9,6 +9,8 @@
 #include "QL_Units.h"
 #include "String_Common.h"
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -103,7 +105,7 @@ TEST(QlMaterial, AUnitWeightItsEntryWouldRefuseIsAReadError) {
     try {
       return velt::ReadObjectAs<TQlMaterial>(s, 0) != nullptr;
     } catch (const EReadError& e) {
-      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!");
+      EXPECT_TRUE(velt::test::IsReadRefusal(e.what())) << e.what();
       return false;
     }
   };

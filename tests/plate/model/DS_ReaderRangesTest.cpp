@@ -21,6 +21,8 @@
 #include "RtlStreams.h"
 #include "WRStream.h"
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -192,7 +194,8 @@ std::string Opening(const std::function<void(TJob&)>& Change) {
     ReadObjectAs<TDSData>(s, 0);
     return "";
   } catch (const std::exception& e) {
-    return e.what();
+    // The reader's account of what it refused is one refusal, whatever value it names.
+    return velt::test::AsReadError(e.what());
   }
 }
 

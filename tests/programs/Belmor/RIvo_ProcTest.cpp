@@ -251,7 +251,7 @@ TEST(RIvoProc, AShapeValueItsFieldWouldRefuseIsAReadError) {
     try {
       RIvoTvarLoad(s, back);
     } catch (const EReadError& e) {
-      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!");
+      EXPECT_TRUE(velt::test::IsReadRefusal(e.what())) << e.what();
       return false;
     }
     return true;

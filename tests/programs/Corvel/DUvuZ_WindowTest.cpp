@@ -197,7 +197,8 @@ TEST(DUvuShapeFrame, TheBaseSlabsThicknessHasOneRange) {
   ASSERT_TRUE(w.Form->SaveToFile(file));
   log.Texts.clear();
   EXPECT_FALSE(w.Form->LoadFromFile(file));
-  EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_TRUE(velt::test::IsReadErrorMessage(log.Texts[0])) << log.Texts[0];
 }
 
 // At rest, K0 = 1 - sin 30 = 0.5, on the vertical back face down to a = 5 m less the section's
@@ -639,7 +640,8 @@ TEST(DUvuMainWindow, AJobWhoseSoilHoldsNoNumberIsRefusedAndTheOpenDocumentStays)
     MessageLog log;
     TUZedBase* before = w.Form->GetDocument();
     EXPECT_FALSE(w.Form->LoadFromFile(std::string(VELT_SOURCE_DIR) + "/tests/programs/Corvel/data/" + job));
-    EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+    ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_TRUE(velt::test::IsReadErrorMessage(log.Texts[0])) << log.Texts[0];
     EXPECT_EQ(w.Form->GetDocument(), before);
   }
 }

@@ -218,7 +218,7 @@ TEST(DUvuProc, AShapeValueItsFieldWouldRefuseIsAReadError) {
     try {
       DUvuTvarLoad(s, back);
     } catch (const EReadError& e) {
-      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!");
+      EXPECT_TRUE(velt::test::IsReadRefusal(e.what())) << e.what();
       return false;
     }
     return true;

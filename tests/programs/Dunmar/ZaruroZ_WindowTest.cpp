@@ -54,6 +54,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -643,7 +645,8 @@ TEST(ZaruroMainWindow, AJobWhoseBlockHoldsNoNumberIsRefusedAndTheOpenDocumentSta
   TZaruroBase* before = w.Form->GetDocument();
   EXPECT_FALSE(w.Form->LoadFromFile(std::string(VELT_SOURCE_DIR) +
                                     "/tests/programs/Dunmar/data/Dunmar-block-dimension-nan-opens-and-its-save-cannot-be-reopened.qsz"));
-  EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_TRUE(velt::test::IsReadErrorMessage(log.Texts[0])) << log.Texts[0];
   EXPECT_EQ(w.Form->GetDocument(), before);
 }
 

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -150,7 +152,8 @@ TEST(ZirerJobFile, ASurfaceLevelItsFieldRefusesIsRefusedOnOpening) {
   Window w;
   TMessageCollector messages;
   EXPECT_FALSE(w.Form->LoadFromFile(std::string(VELT_FIXTURES_DIR) + "/earth-pressure-surface-level-25600.qtl"));
-  EXPECT_EQ(messages.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+  ASSERT_EQ(messages.Texts.size(), 1u);
+  EXPECT_TRUE(velt::test::IsReadErrorMessage(messages.Texts[0])) << messages.Texts[0];
 }
 
 }  // namespace

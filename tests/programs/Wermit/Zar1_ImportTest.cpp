@@ -12,6 +12,8 @@
 #include "Zar1_Base.h"
 #include "WermitTestSupport.h"
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -213,7 +215,7 @@ TEST(Zar1Import, AValueTheEntryWouldRefuseIsARefusal) {
       doc = ImportedWhole(e, dir);
       ADD_FAILURE() << "imported";
     } catch (const EReadError& error) {
-      EXPECT_STREQ(error.what(), "Chyba při čtení souboru!");
+      EXPECT_TRUE(velt::test::IsReadRefusal(error.what())) << error.what();
     }
     EXPECT_FALSE(doc);
   }

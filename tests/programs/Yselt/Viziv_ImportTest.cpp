@@ -10,6 +10,8 @@
 #include "Viziv_Base.h"
 #include "YseltTestSupport.h"
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,7 +126,7 @@ TEST(VizivImport, RefusesWhatTheEntriesWouldRefuse) {
     try {
       ImportConvertedVizivData(F.write(dir / "d.zuz"));
     } catch (const EReadError& e) {
-      return std::string(e.what()) == "Chyba při čtení souboru!";
+      return velt::test::IsReadRefusal(e.what());
     }
     return false;
   };

@@ -9,6 +9,8 @@
 #include "Vudid_Import.h"
 #include "ZarvokTestSupport.h"
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -195,7 +197,7 @@ TEST(FootingImport, CodesOutsideTheirTablesAndShortBlocksAreRefused) {
     im.Read(file);
     ADD_FAILURE() << "a cut geometry block was taken";
   } catch (const EReadError& e) {
-    EXPECT_EQ(std::string(e.what()), "Chyba při čtení souboru!");
+    EXPECT_TRUE(velt::test::IsReadRefusal(e.what())) << e.what();
   }
 }
 
