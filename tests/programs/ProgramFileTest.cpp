@@ -19,6 +19,14 @@
 
 namespace {
 
+// A message as the messages file logs it (kind, a tab, the text with its line breaks written as
+// "\\r"), back as it was shown.
+std::string ShownText(const std::string& Line) {
+  std::string text = Line.substr(Line.find('\t') + 1);
+  for (std::size_t at; (at = text.find("\\r")) != std::string::npos;) text.replace(at, 2, "\r");
+  return text;
+}
+
 namespace fs = std::filesystem;
 using namespace velt;
 using namespace velt::test;
@@ -83,7 +91,7 @@ TEST_F(ProgramFile, FailedOpenLeavesTheOpenDocumentAndItsSettingsAsTheyWere) {
     EXPECT_FALSE(form.LoadFromFile(b.string()));
     const std::vector<std::string> shown = FileLines(dir_ / "messages");
     ASSERT_FALSE(shown.empty());
-    EXPECT_TRUE(velt::test::IsReadErrorMessage(shown.back().substr(shown.back().find('\t') + 1))) << shown.back();
+    EXPECT_TRUE(velt::test::IsReadErrorMessage(ShownText(shown.back()))) << shown.back();
     EXPECT_EQ(form.GetDocument(), open);
     EXPECT_EQ(settings_.Text, "tisk A");
     form.SaveToFile(again.string());
@@ -139,7 +147,7 @@ TEST_F(ProgramFile, DamagedCrossSectionIsRefusedWithTheReadError) {
   EXPECT_FALSE(form.LoadFromFile(file.string()));
   const std::vector<std::string> shown = FileLines(dir_ / "messages");
   ASSERT_FALSE(shown.empty());
-  EXPECT_TRUE(velt::test::IsReadErrorMessage(shown.back().substr(shown.back().find('\t') + 1))) << shown.back();
+  EXPECT_TRUE(velt::test::IsReadErrorMessage(ShownText(shown.back()))) << shown.back();
   EXPECT_EQ(form.GetDocument(), open);
 }
 
