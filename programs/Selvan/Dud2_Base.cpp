@@ -518,14 +518,23 @@ void TDud2Base::Load(TStream& Stream, std::int32_t Context) {
     TDud2Faze& stage = *stages.GetDud2Faze(s);
     if (stage.ZeminaRef != -1 && !GetZeminy().ItemOrNil(stage.ZeminaRef))
       throw EReadError("Chyba čtení: index zeminy zásypu mimo rozsah");
-    // The pit's entries are bounded by the wall, read only after the stages.
+    // The pit's entries, the supports' depths and the Kh courses are bounded by the wall, read
+    // only after the stages.
+    const double L = Geometrie->DelkaSteny;
     const TDud2_Hloubeni& pit = stage.GetHloubeni();
-    velt::RequireInRange({{pit.HloubkaJamy, TDud2_Hloubeni::HloubkaJamyRange(Geometrie->DelkaSteny)},
+    velt::RequireInRange({{pit.HloubkaJamy, TDud2_Hloubeni::HloubkaJamyRange(L)},
                           {pit.MocnostVrstvy, TDud2_Hloubeni::MocnostVrstvyRange(pit.HloubkaJamy)}});
     for (std::int32_t i = stage.Podpory->GetBaseIndex(); i <= stage.Podpory->GetLastIndex(); ++i) {
       TDud2_Podpora* support = stage.Podpory->GetItem(i);
+      velt::RequireInRange({{support->Hloubka, TDud2_Podpora::HloubkaRange(L)}});
       support->Predchozi = nullptr;
       support->Dalsi = nullptr;
+    }
+    // A course runs from the wall's top to its toe, as every edit of the wall leaves it.
+    TDud2_ModulKh& kh = stage.GetModulKh();
+    for (TQLRadaBodu* row : kh.Rows()) {
+      kh.RequireCourseInRange(*row, L);
+      FitRow(*row, L);
     }
   }
   if (version < 1) return;

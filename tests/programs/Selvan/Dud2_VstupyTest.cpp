@@ -153,3 +153,23 @@ TEST(Dud2Vstupy, APitValueItsEntryWouldRefuseIsAReadError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A support's spacing from 0.1 m to 1000 m and a forced displacement within a metre either way, as
+// the support dialog takes them; a displacement carried over from an analysis and the force are
+// any number. The depth is checked against the wall with the document.
+TEST(Dud2Vstupy, ASupportValueItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::nan("");
+  velt::test::ExpectOnlyTakenValuesRead<TDud2_Podpora>(
+      {{"vzdálenost", &TDud2_Podpora::Vzdalenost, {0.1, 2.5, 1000}, {nan, HUGE_VAL, 0.0, 0.09, -1.0, 1000.01}},
+       {"síla", &TDud2_Podpora::Sila, {0.0, -1e300, 1e300}, {nan, HUGE_VAL}}});
+  const auto forced = [](TDud2_Podpora& P) { P.VynucenaDeformace = true; };
+  velt::test::ExpectOnlyTakenValuesRead<TDud2_Podpora>(
+      {{"vynucená deformace", &TDud2_Podpora::Deformace, {-1000, 0.0, 12.5, 1000}, {nan, -HUGE_VAL, -1000.5, 1000.5}}},
+      forced);
+  velt::test::ExpectOnlyTakenValuesRead<TDud2_Podpora>(
+      {{"přenesená deformace", &TDud2_Podpora::Deformace, {-1e6, 1e300}, {nan, HUGE_VAL}}});
+}
+
+}  // namespace
