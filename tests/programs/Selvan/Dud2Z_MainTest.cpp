@@ -830,3 +830,26 @@ TEST(Dud2DataFile, OldDataComeThroughTheConverterIntoANewDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// Users' jobs that hold a value their fields would refuse (a Kh course with a depth above the
+// wall's top): each is refused on opening with the one read error, and the job in use stays.
+TEST(Dud2DataFile, AJobHoldingWhatItsFieldsRefuseIsRefusedOnOpening) {
+  namespace fs = std::filesystem;
+  Window w;
+  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "jobs";
+  int jobs = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    ++jobs;
+    SCOPED_TRACE(entry.path().filename().string());
+    const TQLBase* open = w.Form->Document();
+    MessageLog log;
+    EXPECT_FALSE(w.Form->LoadFromFile(entry.path().string()));
+    EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+    EXPECT_EQ(w.Form->Document(), open);
+  }
+  EXPECT_GE(jobs, 1);
+}
+
+}  // namespace
