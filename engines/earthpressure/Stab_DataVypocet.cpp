@@ -145,6 +145,8 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     throw EReadError("Chyba čtení: smyková plocha druhu " + std::to_string(nastaveni.TypSmPlochy));
   nastaveni.KreslitPriOptimalizaci = settings >= 1 ? ReadBoolean(Stream) : true;
   nastaveni.kv = settings >= 2 ? ReadDouble(Stream) : 0.0;
+  kruh.RequireInRange();
+  velt::RequireInRange({{nastaveni.kh, StabNastaveni::kKhRange}, {nastaveni.kv, StabNastaveni::kKvRange}});
 
   VystupSarma sarma;
   const std::int16_t sarma_version = ReadBlockVersion(Stream, 1, 26);
@@ -189,6 +191,11 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   Sarma = sarma;
   Bishop = bishop;
   DelkyKotev = std::move(delky);
+}
+
+void SmPlochaKruh::RequireInRange() const {
+  velt::RequireInRange({{Stred.X, kStredRange}, {Stred.Y, kStredRange}, {Alfa1, kUhelRange}, {Alfa2, kUhelRange}});
+  if (R != 0) velt::RequireInRange({{R, kPolomerRange}});
 }
 
 void TStabDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

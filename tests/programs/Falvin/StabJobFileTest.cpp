@@ -230,4 +230,21 @@ TEST_F(StabJobFile, ValuesOutOfTheirRangeAreRefusedOnReading) {
   }
 }
 
+// Users' jobs that hold a value their fields would refuse (a slip circle's radius that is no
+// number, which its task took without a word and saved with its angles swapped after an analysis):
+// each is refused on opening with the one read error, and the job in use stays.
+TEST_F(StabJobFile, AJobHoldingWhatItsFieldsRefuseIsRefusedOnOpening) {
+  int jobs = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(VELT_TEST_DATA_DIR) / "jobs")) {
+    ++jobs;
+    SCOPED_TRACE(entry.path().filename().string());
+    const auto* open = Form->Document();
+    TMessageCollector messages;
+    EXPECT_FALSE(Form->LoadFromFile(entry.path().string()));
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+    EXPECT_EQ(Form->Document(), open);
+  }
+  EXPECT_GE(jobs, 1);
+}
+
 }  // namespace
