@@ -262,7 +262,16 @@ void TZirerBase::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLRadaBodu> shape = ReadRadaBodu(Stream);
   TvarKce = shape ? std::move(shape) : std::make_unique<TQLRadaBodu>();
   TvarKce->SetBaseIndex(1);
+  RequireTvarKceInRange(*TvarKce);
   Tisknout = ReadBoolean(Stream);
+}
+
+void TZirerBase::RequireTvarKceInRange(const TQLRadaBodu& Shape) {
+  if (Shape.GetCount() < 2 || Shape.FirstX() == Shape.LastX()) throw EReadError("Chyba při čtení souboru!");
+  for (std::int32_t i = Shape.GetBaseIndex(); i <= Shape.GetLastIndex(); ++i) {
+    const TBodRady p = Shape.GetPoint(i);
+    velt::RequireInRange({{p.X, kHloubkaRange}, {p.Y, kPoradniceRange}});
+  }
 }
 
 void TZirerBase::Store(TStream& Stream, std::int32_t Context) const {
