@@ -853,3 +853,35 @@ TEST(Dud2DataFile, AJobHoldingWhatItsFieldsRefuseIsRefusedOnOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+// A job of the classical theory whose effective reduction factors are the user's 1.10, 1.40 and
+// 0.90: showing "Nastavení" shows the theory's own greyed, sets no "*", and the next save holds the
+// job's bytes as they were.
+TEST(Dud2MainWindow, ShowingTheSettingsKeepsTheFactorsTheClassicalTheoryDoesNotUse) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  Window w;
+  TTLNastaveni& s = w.Doc().GetNastaveni();
+  s.Metoda = TTLNastaveni::kMetodaKlasicka;
+  s.GamaMFi = 1.1, s.GamaMC = 1.4, s.GamaMNy = 0.9;
+  w.Doc().SetModified(false);
+  const fs::path before = fs::path(dir.path().toStdString()) / "pred.qp2", after = fs::path(dir.path().toStdString()) / "po.qp2";
+  ASSERT_TRUE(w.Form->SaveToFile(before.string()));
+  w.Form->ModeClick(kModeNastaveni);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.Doc().GetModified());
+  EXPECT_FALSE(w.Form->windowTitle().contains(QLatin1Char('*'))) << w.Form->windowTitle().toStdString();
+  EXPECT_DOUBLE_EQ(s.GamaMFi, 1.1);
+  EXPECT_DOUBLE_EQ(s.GamaMC, 1.4);
+  EXPECT_DOUBLE_EQ(s.GamaMNy, 0.9);
+  ASSERT_TRUE(w.Form->SaveToFile(after.string()));
+  const auto bytes = [](const fs::path& P) {
+    std::ifstream in(P, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(bytes(before), bytes(after));
+}
+
+}  // namespace
