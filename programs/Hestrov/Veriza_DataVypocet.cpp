@@ -102,6 +102,8 @@ void TVerizaDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   Kruh.R = ReadReal(Stream);
   Kruh.Alfa1 = ReadReal(Stream);
   Kruh.Alfa2 = ReadReal(Stream);
+  // As the circle dialog takes a circle, and the job of the slope-stability program its own.
+  Kruh.RequireInRange();
 
   ReadRecordVersion(Stream, "VerizaNastaveni");
   Optimalizovat = false;
