@@ -752,7 +752,7 @@ TEST(StabMainWindow, AResizeInTheAnalysisModeLeavesNoStaleDrawing) {
 // the scale's numbers from 0 to 40 at both of its ends.
 TEST(StabMainWindow, AReopenedJobsAnalysisShowsAndPrintsTheWholeSection) {
   velt::stab::ConnectAnalysisMode();
-  for (const QSize size : {QSize(1024, 740), QSize(1500, 950)}) {
+  for (const QSize size : {QSize(1024, 740), QSize(1024, 768), QSize(1500, 950)}) {
     SCOPED_TRACE(size.width());
     QTemporaryDir dir;
     const std::string file = dir.filePath(QStringLiteral("svah.qst")).toStdString();
