@@ -147,15 +147,16 @@ const char* const kNumberExpected = "Je očekáváno číslo.";
 const char* const kNonEmptyExpected = "Je očekávána neprázdná hodnota.";
 const char* const kRange = "Hodnota musí být v rozsahu %1.";
 
+// A refusal of a number's text, with the interval the field takes after it.
+QString WithRange(const char* Refusal, const QString& Interval) {
+  const QString text = QString::fromUtf8(Refusal);
+  if (Interval.isEmpty()) return text;
+  return text + u' ' + QString::fromUtf8(kRange).arg(Interval);
+}
+
 TCharSet ControlChars() {
   TCharSet s;
   for (int i = 0; i < 32; ++i) s.set(i);
-  return s;
-}
-
-TCharSet Chars(const char* chars) {
-  TCharSet s;
-  for (const char* c = chars; *c; ++c) s.set(static_cast<unsigned char>(*c));
   return s;
 }
 
@@ -361,11 +362,10 @@ void TCustomTextEdit::SetEditButton(bool Value) {
 
 TExitChecks TCustomTextEdit::LeavingChecks() const {
   TExitChecks checks = exitChecks_;
-  // A changed value handed on as the field is left (in a frame, or to a dialog's own display of
-  // what follows from it) is within its range: a refused value never reaches the data or the
-  // display. A dialog's other fields keep their ranges for its OK.
-  if ((checks & ecFormat) && text() != entryText_ && (!qobject_cast<const QDialog*>(window()) || OnChangedValue))
-    checks |= ecRange;
+  // A changed value is checked for its range as the field is left, in a frame as in a dialog: a
+  // refused value never reaches the data or a display of what follows from it, and the user hears
+  // of it at the field typed, not at the dialog's OK after several others.
+  if ((checks & ecFormat) && text() != entryText_) checks |= ecRange;
   return checks;
 }
 
@@ -410,7 +410,7 @@ bool TCustomTextEdit::CheckFormat() {
   if (OnCheckFormat) return OnCheckFormat(this);
   const int places = attrFormat_->Places();
   if (places != 0 && text().size() > places) {
-    InvalidValue(QString::fromUtf8(kTooLong));
+    InvalidValue(WithRange(kTooLong, RangeText()));
     return false;
   }
   return true;
@@ -585,10 +585,11 @@ void TCustomTextEdit::changeEvent(QEvent* e) {
 
 namespace {
 
-// What an integer edit lets into its text: every character that can be typed. A character that is
-// no digit of the edit's base stays where it was typed, so that the text is refused as a whole
-// when the edit is left ("1e90" is no count, and would be 190 with its letter dropped).
-TCharSet IntEditChars() {
+// What a number's edit lets into its text: every character that can be typed. A character that is
+// no part of a number stays where it was typed, so that the text is refused as a whole, with the
+// field's range, when the edit is left: "1e90" is no count, and would be 190 with its letter
+// dropped; "nan" typed into a decimal field would vanish without a word.
+TCharSet NumberEditChars() {
   TCharSet chars;
   for (int c = 32; c < 256; ++c)
     if (c != 127) chars.set(c);
@@ -599,7 +600,7 @@ TCharSet IntEditChars() {
 
 TCustomIntEdit::TCustomIntEdit(QWidget* parent)
     : TCustomTextEdit(parent, std::make_unique<TIntFormatAttr>(), std::make_unique<TIntRangeAttr>()) {
-  SetAllowedChars(IntEditChars());
+  SetAllowedChars(NumberEditChars());
   SetInactiveAlign(iaRight);
   resize(41, height());
 }
@@ -674,7 +675,7 @@ bool TCustomIntEdit::CheckFormat() {
   if (!TCustomTextEdit::CheckFormat()) return false;
   bool valid = true;
   if (!text().isEmpty()) TextToValue(text(), &valid);
-  if (!valid) InvalidValue(QString::fromUtf8(kNumberExpected));
+  if (!valid) InvalidValue(WithRange(kNumberExpected, RangeText()));
   return valid;
 }
 
@@ -690,6 +691,13 @@ bool TCustomIntEdit::CheckRange() {
   const bool valid = lo <= v && v <= hi && (r->IncludeMin() || v > lo) &&
                      (r->IncludeMax() || v < hi) && (r->IncludeZero() || v != 0);
   if (valid) return true;
+  InvalidValue(QString::fromUtf8(kRange).arg(RangeText()).left(128));
+  return false;
+}
+
+QString TCustomIntEdit::RangeText() const {
+  const TIntRangeAttr* r = AttrRange();
+  const std::int32_t lo = r->Min(), hi = r->Max();
   bool split = !r->IncludeZero() && lo <= 0 && 0 <= hi;
   bool left = r->IncludeMin(), right = r->IncludeMax();
   if (split && (lo == 0 || hi == 0)) {
@@ -698,10 +706,8 @@ bool TCustomIntEdit::CheckRange() {
     split = false;
   }
   const QString lb = left ? "<" : "(", rb = right ? ">" : ")";
-  const QString interval = split ? QString("%1%2, 0), (0, %3%4").arg(lb).arg(lo).arg(hi).arg(rb)
-                                 : QString("%1%2, %3%4").arg(lb).arg(lo).arg(hi).arg(rb);
-  InvalidValue(QString::fromUtf8(kRange).arg(interval).left(128));
-  return false;
+  return split ? QString("%1%2, 0), (0, %3%4").arg(lb).arg(lo).arg(hi).arg(rb)
+               : QString("%1%2, %3%4").arg(lb).arg(lo).arg(hi).arg(rb);
 }
 
 void TCustomIntEdit::FormatValue() {
@@ -714,10 +720,7 @@ void TCustomIntEdit::FormatValue() {
 TCustomFloatEdit::TCustomFloatEdit(QWidget* parent)
     : TCustomTextEdit(parent, std::make_unique<TFloatFormatAttr>(),
                       std::make_unique<TFloatRangeAttr>()) {
-  TCharSet chars = Chars("+,-.0123456789Ee");
-  const QChar sep = velt::EditDecimalSeparator();
-  if (sep.unicode() < 256) chars.set(sep.unicode());
-  SetAllowedChars(chars);
+  SetAllowedChars(NumberEditChars());
   SetInactiveAlign(iaRight);
   resize(89, height());
 }
@@ -756,7 +759,7 @@ bool TCustomFloatEdit::CheckFormat() {
   if (!TCustomTextEdit::CheckFormat()) return false;
   bool valid = true;
   if (!text().isEmpty()) TextToValue(text(), &valid);
-  if (!valid) InvalidValue(QString::fromUtf8(kNumberExpected));
+  if (!valid) InvalidValue(WithRange(kNumberExpected, RangeText()));
   return valid;
 }
 
@@ -770,30 +773,43 @@ bool TCustomFloatEdit::CheckRange() {
   const bool fits = formatted.size() <= maxLength();
   if (fits) setText(formatted);
   const double v = TextToValue(text());
-  const TFloatRangeAttr* r = AttrRange();
+  const TEffectiveBounds b = EffectiveBounds();
+  const double lo = TextToValue(b.MinText), hi = TextToValue(b.MaxText);
+  const bool valid = fits && lo <= v && v <= hi && (b.IncludeMin || v > lo) && (b.IncludeMax || v < hi) &&
+                     (AttrRange()->IncludeZero() || v != 0);
+  if (valid) return true;
+  InvalidValue(QString::fromUtf8(kRange).arg(RangeText()).left(128));
+  return false;
+}
+
+TCustomFloatEdit::TEffectiveBounds TCustomFloatEdit::EffectiveBounds() const {
   // The range within the limit of the entry's quantity (a bound the limit replaces is included);
   // the bounds are compared as the user sees them written.
+  const TFloatRangeAttr* r = AttrRange();
   const double limit = velt::EditLimit(this);
   const bool cutMin = r->Min() < -limit, cutMax = r->Max() > limit;
-  const double min = cutMin ? -limit : r->Min(), max = cutMax ? limit : r->Max();
-  const bool includeMin = cutMin || r->IncludeMin(), includeMax = cutMax || r->IncludeMax();
-  const QString minText = ValueToText(min).left(32), maxText = ValueToText(max).left(32);
-  const double lo = TextToValue(minText), hi = TextToValue(maxText);
-  const bool valid = fits && lo <= v && v <= hi && (includeMin || v > lo) && (includeMax || v < hi) &&
-                     (r->IncludeZero() || v != 0);
-  if (valid) return true;
-  bool split = !r->IncludeZero() && min <= 0 && 0 <= max;
-  bool left = includeMin, right = includeMax;
-  if (split && (min == 0 || max == 0)) {
-    if (min == 0) left = false;
-    if (max == 0) right = false;
+  TEffectiveBounds b;
+  b.Min = cutMin ? -limit : r->Min();
+  b.Max = cutMax ? limit : r->Max();
+  b.IncludeMin = cutMin || r->IncludeMin();
+  b.IncludeMax = cutMax || r->IncludeMax();
+  b.MinText = ValueToText(b.Min).left(32);
+  b.MaxText = ValueToText(b.Max).left(32);
+  return b;
+}
+
+QString TCustomFloatEdit::RangeText() const {
+  const TEffectiveBounds b = EffectiveBounds();
+  bool split = !AttrRange()->IncludeZero() && b.Min <= 0 && 0 <= b.Max;
+  bool left = b.IncludeMin, right = b.IncludeMax;
+  if (split && (b.Min == 0 || b.Max == 0)) {
+    if (b.Min == 0) left = false;
+    if (b.Max == 0) right = false;
     split = false;
   }
   const QString lb = left ? "<" : "(", rb = right ? ">" : ")";
-  const QString interval = split ? QString("%1%2, 0), (0, %3%4").arg(lb, minText, maxText, rb)
-                                 : QString("%1%2, %3%4").arg(lb, minText, maxText, rb);
-  InvalidValue(QString::fromUtf8(kRange).arg(interval).left(128));
-  return false;
+  return split ? QString("%1%2, 0), (0, %3%4").arg(lb, b.MinText, b.MaxText, rb)
+               : QString("%1%2, %3%4").arg(lb, b.MinText, b.MaxText, rb);
 }
 
 void TCustomFloatEdit::FormatValue() {

@@ -87,8 +87,8 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   void SetCapturedTab(bool Value) { capturedTab_ = Value; }
   TExitChecks ExitChecks() const { return exitChecks_; }
   void SetExitChecks(TExitChecks Value) { exitChecks_ = Value; }
-  // The checks leaving the edit runs: ExitChecks, with the range added outside a dialog whenever
-  // the format is checked and the text was changed.
+  // The checks leaving the edit runs: ExitChecks, with the range added whenever the format is
+  // checked and the text was changed.
   TExitChecks LeavingChecks() const;
 
   bool EditButton() const { return editButton_ != nullptr; }
@@ -120,6 +120,9 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   std::function<void(TCustomTextEdit* Sender)> OnEditButtonClick;
 
   virtual QChar ConvertChar(QChar Key);
+  // The interval a number's edit takes, as its range message writes it ("<0.10, 100.00>"); empty
+  // for an edit of text. Every refusal of a number names it, whatever the fault of the text.
+  virtual QString RangeText() const { return {}; }
   virtual bool CheckFormat();
   virtual bool CheckRange();
   virtual void FormatValue();
@@ -197,6 +200,7 @@ class TCustomIntEdit : public TCustomTextEdit {
   QString ValueToText(std::int32_t Value) const;
 
   QChar ConvertChar(QChar Key) override;
+  QString RangeText() const override;
   bool CheckFormat() override;
   bool CheckRange() override;
   void FormatValue() override;
@@ -220,9 +224,19 @@ class TCustomFloatEdit : public TCustomTextEdit {
   QString ValueToText(double Value) const;
 
   QChar ConvertChar(QChar Key) override;
+  QString RangeText() const override;
   bool CheckFormat() override;
   bool CheckRange() override;
   void FormatValue() override;
+
+ private:
+  // The bounds the field holds within its quantity's limit, and as they are written.
+  struct TEffectiveBounds {
+    double Min = 0, Max = 0;
+    bool IncludeMin = true, IncludeMax = true;
+    QString MinText, MaxText;
+  };
+  TEffectiveBounds EffectiveBounds() const;
 };
 
 class TTextEdit : public TCustomTextEdit {

@@ -43,8 +43,8 @@ void TVudidSterkPolstar::Load(TStream& Stream, std::int32_t Context) {
   Zadano = ReadBoolean(Stream);
   d_sp = ReadReal(Stream);
   h_sp = ReadReal(Stream);
-  for (double v : {d_sp, h_sp})
-    if (!std::isnan(v)) velt::RequireInRange({{v, kRozmerRange}});
+  // An entry left empty stores the unset double; any other value that is no number is damage.
+  velt::RequireInRangeOrUnset({{d_sp, kRozmerRange}, {h_sp, kRozmerRange}});
   for (double& v : Hodnoty) v = ReadReal(Stream);
   for (TXYPt& p : Body) p = ReadXYPoint(Stream);
   Tisknout = ReadBoolean(Stream);

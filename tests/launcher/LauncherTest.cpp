@@ -268,7 +268,12 @@ TEST_F(Launcher, AnEndSignalAtAnyTimeOfTheStartLeavesNoBlock) {
                                          {"XDG_RUNTIME_DIR", dir_.string()}};
   for (int delay : {0, 2000, 20000}) {
     SCOPED_TRACE(delay);
-    const pid_t pid = velt::test::StartChild(std::string(VELT_BIN_DIR) + "/Vandor", {"/NS"}, env);
+    // The block waited for is the launcher's own. Process ids come round again on a busy machine,
+    // and a block an ended process left under this one's id would otherwise be taken for it: the
+    // signal would then end the launcher before its start made a block at all, and that other
+    // block would stay.
+    const pid_t pid = velt::test::StartChild(std::string(VELT_BIN_DIR) + "/Vandor", {"/NS"}, env,
+                                             [] { shm_unlink(BlockName(getpid()).c_str()); });
     for (int i = 0; i < 200000 && !SharedBlockLeft(pid); ++i) usleep(50);
     usleep(delay);
     kill(pid, SIGTERM);

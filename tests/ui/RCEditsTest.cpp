@@ -81,11 +81,44 @@ TEST(Edits, CommaTypedInCzechBecomesTheFormattedNumberOnLeaving) {
   e->setFocus(Qt::TabFocusReason);
   QTest::keyClicks(e, "12.5");
   EXPECT_EQ(e->text(), "12,5");  // the typed point became the user's separator
-  QTest::keyClicks(e, "x");      // not a character of a number
-  EXPECT_EQ(e->text(), "12,5");
   w.Leave();
   EXPECT_EQ(e->text(), "12.500");
   EXPECT_DOUBLE_EQ(e->Value(), 12.5);
+}
+
+// A letter typed into a decimal field stays where it was typed, and the text is refused as a whole
+// on leaving, with the field's range: dropped, "nan" would vanish without a word and "1x5" would be
+// taken as 15. Every refusal of a number's text names the range the field takes.
+TEST(Edits, ADecimalFieldRefusesATypedLetterWithItsRange) {
+  Messages box;
+  auto* e = new TFloatEdit;
+  e->setAccessibleName(QString::fromUtf8("Délka"));
+  e->AttrFormat()->SetDecPlaces(2);
+  e->AttrRange()->SetMin(0.1);
+  e->AttrRange()->SetMax(100);
+  e->SetValue(3);
+  EditWindow w(e);
+  const std::string range = " Hodnota musí být v rozsahu <0.10, 100.00>.";
+  const struct {
+    const char* Typed;
+    const char* Shown;  // as typed, before leaving
+    const char* Refusal;
+  } cases[] = {
+      {"nan", "nan", "Je očekáváno číslo."},
+      {"1x5", "1x5", "Je očekáváno číslo."},
+      {"1e", "1E", "Je očekáváno číslo."},
+      {"123456789012", "123456789012", "Zadaná hodnota je příliš dlouhá."},
+  };
+  for (const auto& c : cases) {
+    box.shown.clear();
+    e->setFocus(Qt::TabFocusReason);
+    e->selectAll();
+    QTest::keyClicks(e, c.Typed);
+    EXPECT_EQ(e->text().toStdString(), c.Shown) << c.Typed;
+    w.Leave();
+    EXPECT_EQ(box.shown, std::vector<std::string>{std::string("Chybná hodnota|Délka: ") + c.Refusal + range}) << c.Typed;
+    EXPECT_EQ(e->text(), "3.00") << c.Typed;
+  }
 }
 
 TEST(Edits, IntervalTextsOfTheRangeMessage) {
@@ -165,7 +198,7 @@ TEST(Edits, ConversionsAndTheirFailures) {
   i.OnInvalidValue = [&](TCustomTextEdit*, const QString& t) { message = t.toStdString(); };
   i.setText("99999999999");  // beyond 32 bits
   EXPECT_FALSE(i.PassesChecks(ecFormat));
-  EXPECT_EQ(message, "Je očekáváno číslo.");
+  EXPECT_EQ(message, "Je očekáváno číslo. Hodnota musí být v rozsahu <-2147483647, 2147483647>.");
   i.setText("-2147483647");
   EXPECT_TRUE(i.PassesChecks(ecFormat));
   EXPECT_EQ(i.Value(), -2147483647);
@@ -261,7 +294,9 @@ TEST(Edits, AnIntegerEditRefusesATypedLetterInsteadOfDroppingIt) {
     w.Leave();
     EXPECT_EQ(e->text(), "5") << typed;
     EXPECT_EQ(e->Value(), 5) << typed;
-    EXPECT_EQ(box.shown, std::vector<std::string>{"Chybná hodnota|Počet vlož.: Je očekáváno číslo."}) << typed;
+    EXPECT_EQ(box.shown, std::vector<std::string>{"Chybná hodnota|Počet vlož.: Je očekáváno číslo. Hodnota musí být v "
+                                                  "rozsahu <2, 100000>."})
+        << typed;
   }
   EXPECT_EQ(changed, 0);
   // Digits alone are still a count, and pasted text is kept as typed text is.
@@ -493,10 +528,10 @@ TEST(EditsOutsideADialog, ARefusedValueNeverLeavesTheEditWhateverEndsTheEntry) {
   EXPECT_EQ(box.shown.size(), 1u);
 }
 
-// A dialog's field checks its range when the dialog is accepted; one whose change the dialog takes
-// at once (its own display of what follows) checks it as it is left, as a frame's does. Either way
-// the refused value gives way to the one in use, and Storno pressed from the field checks nothing.
-TEST(EditsOutsideADialog, ADialogChecksTheRangeWhenItIsAccepted) {
+// A dialog's field checks a changed value's range as it is left, as a frame's does, and again when
+// the dialog is accepted; either way the refused value gives way to the one in use, and Storno
+// pressed from the field checks nothing.
+TEST(EditsOutsideADialog, ADialogsFieldChecksTheRangeAsItIsLeftAndOnAccepting) {
   Messages box;
   QDialog dialog;
   auto* layout = new QVBoxLayout(&dialog);
@@ -505,61 +540,53 @@ TEST(EditsOutsideADialog, ADialogChecksTheRangeWhenItIsAccepted) {
   auto* storno = new QPushButton(QStringLiteral("Storno"), &dialog);
   layout->addWidget(storno);
   QObject::connect(storno, &QPushButton::clicked, &dialog, &QDialog::reject);
-  panel.edit->OnChangedValue = nullptr;
   dialog.show();
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 60000));
-  panel.Type("0");
-  QTest::keyClick(panel.edit, Qt::Key_Tab);
-  EXPECT_TRUE(box.shown.empty());
-  EXPECT_EQ(panel.edit->text(), "0.00");
-  // The check on accepting names the field too.
-  EXPECT_FALSE(panel.edit->CheckValid());
   const std::vector<std::string> refused{"Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <0.10, 100.00>."};
-  EXPECT_EQ(box.shown, refused);
-  EXPECT_TRUE(panel.edit->hasFocus());
-  // The field left for another and given its value again, as the user mends it.
-  const auto mend = [&panel] {
-    panel.next->setFocus();
-    QApplication::processEvents();
-    panel.edit->SetValue(3);
-  };
-  // Accepted from the field being typed in: the value in use comes back.
-  mend();
+  // Whether the dialog takes the change at once (its own display of what follows) or only at OK.
+  for (const bool takenAtOnce : {false, true}) {
+    SCOPED_TRACE(takenAtOnce);
+    int changes = 0;
+    panel.edit->OnChangedValue = nullptr;
+    if (takenAtOnce) panel.edit->OnChangedValue = [&changes](TCustomTextEdit*) { ++changes; };
+    for (const char* typed : {"0", "1e90", "100.01", "nan"}) {
+      box.shown.clear();
+      panel.Type(typed);
+      QTest::keyClick(panel.edit, Qt::Key_Tab);
+      QApplication::processEvents();
+      ASSERT_EQ(box.shown.size(), 1u) << typed;
+      EXPECT_EQ(box.shown[0].rfind("Chybná hodnota|Délka kořene lk: ", 0), 0u) << typed;
+      EXPECT_NE(box.shown[0].find("Hodnota musí být v rozsahu <0.10, 100.00>."), std::string::npos) << typed;
+      EXPECT_EQ(panel.edit->text(), "3.00") << typed;
+      EXPECT_TRUE(panel.edit->hasFocus()) << typed;
+    }
+    EXPECT_EQ(changes, 0);
+  }
+  // Accepted from the field being typed in (Enter on the dialog's default button): the OK's check
+  // refuses it, names the field, and the value in use comes back.
+  panel.edit->OnChangedValue = nullptr;
   box.shown.clear();
   panel.Type("0");
   EXPECT_FALSE(panel.edit->CheckValid());
   EXPECT_EQ(box.shown, refused);
   EXPECT_EQ(panel.edit->text(), "3.00");
-
-  // A change taken at once: refused as the field is left, the value in use back.
-  int changes = 0;
-  panel.edit->OnChangedValue = [&changes](TCustomTextEdit*) { ++changes; };
-  mend();
-  box.shown.clear();
-  panel.Type("0");
-  QTest::keyClick(panel.edit, Qt::Key_Tab);
-  QApplication::processEvents();
-  EXPECT_EQ(box.shown, refused);
-  EXPECT_EQ(panel.edit->text(), "3.00");
-  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(panel.edit->hasFocus());
 
   // Storno from the field holding a refused value: no check, the dialog left as it was.
-  mend();
   box.shown.clear();
   panel.Type("0");
   QTest::mouseClick(storno, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(box.shown.empty());
   EXPECT_EQ(panel.edit->text(), "3.00");
-  EXPECT_EQ(changes, 0);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_FALSE(dialog.isVisible());
 }
 
-// A value typed into a dialog's field and left for another gives way to the value in use as soon
-// as the dialog's OK refuses it, so that the next OK finds nothing to refuse: the value the dialog
-// was opened with, or the last one typed that a check passed. A value the program put there stays.
+// A value typed into a dialog's field and refused by the dialog's OK gives way to the value in use
+// at once, so that the next OK finds nothing to refuse: the value the dialog was opened with, or
+// the last one a check passed. A value the program put there stays for the user to see and mend.
 TEST(EditsOutsideADialog, AValueRefusedOnOkGivesWayToTheValueInUse) {
   Messages box;
   QDialog dialog;
@@ -571,11 +598,6 @@ TEST(EditsOutsideADialog, AValueRefusedOnOkGivesWayToTheValueInUse) {
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 60000));
   const std::string refused = "Chybná hodnota|Délka kořene lk: Hodnota musí být v rozsahu <0.10, 100.00>.";
-  const auto typeAndTab = [&panel](const char* Text) {
-    panel.Type(Text);
-    QTest::keyClick(panel.edit, Qt::Key_Tab);
-    QApplication::processEvents();
-  };
   const struct {
     const char* Typed;
     const char* Shown;  // after the OK that refuses it
@@ -588,8 +610,8 @@ TEST(EditsOutsideADialog, AValueRefusedOnOkGivesWayToTheValueInUse) {
   };
   for (const auto& c : cases) {
     box.shown.clear();
-    typeAndTab(c.Typed);
-    EXPECT_TRUE(box.shown.empty()) << c.Typed << ": a dialog's field keeps its range for the OK";
+    // Typed and accepted from the field, as Enter on the dialog's default button does.
+    panel.Type(c.Typed);
     if (!c.Shown) {
       EXPECT_TRUE(panel.edit->CheckValid()) << c.Typed;
       continue;
@@ -602,14 +624,6 @@ TEST(EditsOutsideADialog, AValueRefusedOnOkGivesWayToTheValueInUse) {
     EXPECT_TRUE(panel.edit->CheckValid()) << c.Typed;
     EXPECT_EQ(box.shown.size(), 1u) << c.Typed;
   }
-  // Typed, left, entered again and left unchanged: still the user's value, given way on OK.
-  box.shown.clear();
-  typeAndTab("300");
-  QTest::mouseClick(panel.edit, Qt::LeftButton);
-  QTest::keyClick(panel.edit, Qt::Key_Tab);
-  QApplication::processEvents();
-  EXPECT_FALSE(panel.edit->CheckValid());
-  EXPECT_EQ(panel.edit->text(), "7.00");
   // A value the program put there stays for the user to see and mend.
   panel.next->setFocus();
   QApplication::processEvents();

@@ -206,8 +206,8 @@ TEST(Profil2D, WorldSizeDialogKeepsTheEdgesWithinAModel) {
   });
 }
 
-// A value the world's or the point dialog's OK refuses gives way at once to the value in use, so
-// that the next OK takes the values the dialog shows.
+// A value the world's or the point dialog's field refuses as it is left gives way at once to the
+// value in use, so that the OK pressed then takes the values the dialog shows.
 TEST(Profil2D, ARefusedValueOfTheWorldAndPointDialogsGivesWayAtOnce) {
   Profile f({0, -4});
   f.frame->UpdateState(2);
@@ -235,11 +235,9 @@ TEST(Profil2D, ARefusedValueOfTheWorldAndPointDialogsGivesWayAtOnce) {
     const QString before = c.Edit->text();
     const std::string caption = FieldCaption(c.Edit).toStdString();
     SCOPED_TRACE(c.Dialog->objectName().toStdString() + " " + caption + " " + c.Typed);
+    // One warning, as the field is left; the press that follows takes what the dialog shows.
     EXPECT_TRUE(RefusedNaming(TypeLeaveAndPress(c.Edit, QString::fromLatin1(c.Typed), c.Ok), caption));
     EXPECT_EQ(c.Edit->text(), before);
-    // The next press takes what the dialog shows.
-    const std::vector<std::string> again = TypeLeaveAndPress(c.Edit, before, c.Ok);
-    EXPECT_TRUE(again.empty()) << again.front();
   }
   EXPECT_EQ(world.result(), QDialog::Accepted);
   EXPECT_EQ(edit.result(), QDialog::Accepted);

@@ -80,8 +80,8 @@ const TIntegerCase kIntegerCases[] = {
     {"a count below its lower bound, blanks around it", {1, 100}, false, " 0 ", "Hodnota musí být v rozsahu <1, 100>.", 0},
     {"a count above an open 0 refuses 0", {0, 1000, false}, false, "0", "Hodnota musí být v rozsahu (0, 1000>.", 0},
     {"a count above an open 0 takes 1", {0, 1000, false}, false, "1", nullptr, 1},
-    {"a blank between digits is no number", {1, 100}, false, "1 0", "Je očekáváno číslo.", 0},
-    {"blanks alone are no count", {1, 100}, false, "  ", "Je očekáváno číslo.", 0},
+    {"a blank between digits is no number", {1, 100}, false, "1 0", "Je očekáváno číslo. Hodnota musí být v rozsahu <1, 100>.", 0},
+    {"blanks alone are no count", {1, 100}, false, "  ", "Je očekáváno číslo. Hodnota musí být v rozsahu <1, 100>.", 0},
     {"blanks alone are an empty field where it may be empty", {1, 100}, true, "  ", nullptr, UnsetInt()},
 };
 

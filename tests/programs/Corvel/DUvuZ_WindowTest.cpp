@@ -331,7 +331,7 @@ TEST(DUvuDesignFrame, ABarCountOutsideItsRangeIsRefusedWhereItIsTyped) {
   const TUZedDimenzace& r = *w.Doc().GetAktZedFaze()->GetDimenzace().GetDimenzace(1);
   ASSERT_EQ(r.PocetVlozek, 5);
   const std::string range = "Počet vlož.: Hodnota musí být v rozsahu <2, 100000>.";
-  const std::string number = "Počet vlož.: Je očekáváno číslo.";
+  const std::string number = "Počet vlož.: Je očekáváno číslo. Hodnota musí být v rozsahu <2, 100000>.";
   const std::pair<const char*, const std::string*> refused[] = {
       {"-1", &range}, {"0", &range}, {"1", &range}, {"100001", &range}, {"1e90", &number}, {"12x", &number}};
   for (const auto& [typed, message] : refused) {

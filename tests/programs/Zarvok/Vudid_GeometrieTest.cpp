@@ -300,12 +300,13 @@ TEST(VudidGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
   };
   velt::test::ExpectOnlyTakenValuesRead(rows);
   for (double TVudidSterkPolstar::*field : {&TVudidSterkPolstar::d_sp, &TVudidSterkPolstar::h_sp}) {
-    for (double v : {nan, 0.1, 1000.0}) {
+    // An entry left empty stores the unset double; a NaN of any other bits is no entry's.
+    for (double v : {UnsetDouble(), 0.1, 1000.0}) {
       TVudidSterkPolstar c;
       c.*field = v;
       EXPECT_TRUE(ReadsBack(ObjectBytes(c))) << v;
     }
-    for (double v : {inf, -inf, 0.0, 0.09, 2000.0}) {
+    for (double v : {nan, inf, -inf, 0.0, 0.09, 2000.0}) {
       TVudidSterkPolstar c;
       c.*field = v;
       EXPECT_FALSE(ReadsBack(ObjectBytes(c))) << v;

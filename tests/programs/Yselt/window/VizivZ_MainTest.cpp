@@ -136,7 +136,7 @@ TEST(VizivDesignFrame, ABarCountTypedWithALetterIsRefusedNotReadWithoutIt) {
   const TVizivDimenzace& r = *w.Doc().GetAktVizivFaze()->GetDimenzace().GetDimenzace(1);
   const std::int32_t bars = r.PocetVlozek;
   const std::string range = "Počet vlož.: Hodnota musí být v rozsahu <2, 100000>.";
-  const std::string number = "Počet vlož.: Je očekáváno číslo.";
+  const std::string number = "Počet vlož.: Je očekáváno číslo. Hodnota musí být v rozsahu <2, 100000>.";
   const std::pair<const char*, const std::string*> refused[] = {
       {"-1", &range}, {"0", &range}, {"100001", &range}, {"1e90", &number}, {"12x", &number}};
   for (const auto& [typed, message] : refused) {
