@@ -93,6 +93,13 @@ void FitRow(TQLRadaBodu& Row, double Depth) {
   for (const TBodRady& p : kept) Row.Add(&p);
 }
 
+// A row of the wall's nodes: at least two points, from the top (depth 0) to the toe (depth L).
+void RequireRowAlongTheWall(const TQLRadaBodu& Row, double L) {
+  const double tolerance = 1e-6 * std::max(1.0, L);
+  if (Row.GetCount() < 2 || std::fabs(Row.FirstX()) > tolerance || std::fabs(Row.LastX() - L) > tolerance)
+    throw EReadError("Chyba při čtení souboru!");
+}
+
 // Links the i-th item of two stages' lists as previous and next copies.
 template <class Item>
 void LinkItems(TWRCollection& From, TWRCollection& To) {
@@ -536,6 +543,12 @@ void TDud2Base::Load(TStream& Stream, std::int32_t Context) {
       kh.RequireCourseInRange(*row, L);
       FitRow(*row, L);
     }
+    // An analysed stage's deflection and the offsets it carries over lie on the nodes of its wall,
+    // from the top to the toe: the next stage's analysis takes them at each of its own nodes.
+    const TDud2_Vypocet& results = stage.GetVypocet();
+    if (results.Stav == TDud2_Vypocet::kSpocteno)
+      for (const TQLRadaBodu* row : {results.VysledkyMKP->Deformace.get(), results.PosunZa.get()})
+        RequireRowAlongTheWall(*row, L);
   }
   if (version < 1) return;
   // The links as indexes into the neighbouring stages' lists; both ends must agree, so that a

@@ -342,3 +342,47 @@ TEST(Dud2Base, AKhCourseOffTheWallOrOutsideItsRangeIsAReadError) {
 }
 
 }  // namespace
+
+namespace {
+
+// An analysed stage's deflection and the offsets it carries over run along the wall's nodes from
+// its top to its toe, where the next stage's analysis takes them: an analysed stage whose row stops
+// short of either end is refused on opening, one not analysed keeps what it holds.
+TEST(Dud2Base, AnAnalysedStagesCarriedRowShortOfTheWallIsAReadError) {
+  const auto opens = [](bool Computed, bool Deflection, std::vector<std::pair<double, double>> Points) {
+    Document d;
+    EnterableSoil(d);
+    d.doc.InvalidateResults();
+    TDud2_Vypocet& v = d.stage().GetVypocet();
+    for (TQLRadaBodu* row : {v.VysledkyMKP->Deformace.get(), v.PosunZa.get()}) {
+      row->Clear();
+      for (double x : {0.0, 2.5, 5.0}) {
+        const TBodRady p = MakeBodRady(false, x, -1);
+        row->Add(&p);
+      }
+    }
+    TQLRadaBodu& row = Deflection ? *v.VysledkyMKP->Deformace : *v.PosunZa;
+    row.Clear();
+    for (const auto& [x, y] : Points) {
+      const TBodRady p = MakeBodRady(false, x, y);
+      row.Add(&p);
+    }
+    v.Stav = Computed ? TDud2_Vypocet::kSpocteno : TDud2_Vypocet::kNespocteno;
+    try {
+      return Opened(Saved(d.doc)) != nullptr;
+    } catch (const EReadError&) {
+      return false;
+    }
+  };
+  for (bool deflection : {true, false}) {
+    SCOPED_TRACE(deflection ? "deflection" : "offsets");
+    EXPECT_TRUE(opens(true, deflection, {{0, 0}, {2.5, -3}, {5, -1}}));
+    EXPECT_FALSE(opens(true, deflection, {{0, 0}, {2.5, -3}, {4, -1}}));
+    EXPECT_FALSE(opens(true, deflection, {{0.5, 0}, {5, -1}}));
+    EXPECT_FALSE(opens(true, deflection, {{0, 0}, {5.5, -1}}));
+    EXPECT_FALSE(opens(true, deflection, {}));
+    EXPECT_TRUE(opens(false, deflection, {{0, 0}, {4, -1}}));
+  }
+}
+
+}  // namespace
