@@ -17,7 +17,7 @@ namespace {
 std::unique_ptr<TKVClipboard>& Instance() { return velt::ModuleStatic<std::unique_ptr<TKVClipboard>>(); }
 
 QClipboard* SystemClipboard() {
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) throw Exception("Cannot open clipboard");
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) throw Exception("Schránku nelze otevřít.");
   return QGuiApplication::clipboard();
 }
 

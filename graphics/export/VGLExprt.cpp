@@ -340,7 +340,7 @@ void TCustomVGLPrint::BeginDoc(const TRect& Rect, const std::string& Title, bool
   QPrinter& p = Printer();
   p.setDocName(QString::fromStdString(Title));
   auto canvas = std::make_unique<TCanvas>(static_cast<QPaintDevice*>(&p));
-  if (!canvas->Painter().isActive()) throw Exception("Printing could not be started on the printer");
+  if (!canvas->Painter().isActive()) throw Exception("Tisk na tiskárně se nepodařilo zahájit.");
   canvas_ = std::move(canvas);
   world_ = std::make_unique<TDrawWorld>(canvas_.get(), nullptr, TDeviceParams{1, 0, 0});
   TVGLExport::BeginDoc(Rect, Title, DrawFrame);
@@ -480,7 +480,7 @@ void TCustomVGLWinMetafileExport::EndDoc() {
   const TExportInfo info = ParseExportTarget(target_);
   if (info.Kind == ekClipboard) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) throw Exception("The clipboard is not available");
+    if (!clipboard) throw Exception("Schránka není k dispozici.");
     auto mime = std::make_unique<QMimeData>();
     mime->setData(QStringLiteral("image/svg+xml"), picture_.Svg);
     const QImage image = RenderPicture(doc, pictures, clips, deviceSize_, width, height, 300);

@@ -43,7 +43,7 @@ bool IsEmpty(const TRect& R) { return R.Right <= R.Left || R.Bottom <= R.Top; }
 // A weighted division needs a positive total: with none the cut would divide by zero.
 std::int64_t WeightTotal(std::int32_t Weight1, std::int32_t Weight2) {
   const std::int64_t T = std::int64_t{Weight1} + Weight2;
-  if (T <= 0) throw Exception("The weights of the two drawings add up to no positive total");
+  if (T <= 0) throw Exception("Váhy obou výkresů nedávají kladný součet.");
   return T;
 }
 
@@ -129,7 +129,7 @@ void AttachAdminPaper(QPrinter& P, report::IVeltPrintAdmin& Admin, std::int32_t 
 }
 
 TVeltVglTisk::TVeltVglTisk(QObject* Owner) : TCustomVGLPrint(Owner), admin_(GetPrintAdmin()) {
-  if (!admin_) throw Exception("The print administration is not available");
+  if (!admin_) throw Exception("Správa tisku není k dispozici.");
   // The print dialog chooses the process's current printer.
   SetPrinter(&CurrentPrinter());
   std::int32_t Unused = 0;
@@ -233,7 +233,7 @@ void TVeltVglTisk::EndPage() { com::OleCheck(Admin().EndPage(kGraphicPrint)); }
 
 void TVeltVglTisk::NewPage() {
   if (!InDoc()) RaiseBracketError("NewPage");
-  if (!Printer().newPage()) throw Exception("The printer could not start a new page");
+  if (!Printer().newPage()) throw Exception("Tiskárna nemohla začít novou stránku.");
   com::OleCheck(Admin().NewPage(kGraphicPrint));
 }
 
@@ -279,7 +279,7 @@ void TVeltVglTisk::DrawSchema(TCustomStaticSchema* Schema) {
   Schema->InitializeWorld(W);
   TSchemaControl* View = Schema->View();
   TWorld* ViewWorld = View ? View->GetWorld() : nullptr;
-  if (!ViewWorld) throw Exception("The printed view has no drawing world");
+  if (!ViewWorld) throw Exception("Tištěný pohled nemá svět výkresu.");
   TXYRect R = ViewWorld->GetWorldRect();
   if (FitToExtent) {
     const TXYRect Items = Schema->GetLayersRect(W, 0, 0);
@@ -438,7 +438,7 @@ bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TCol
 // Copies
 
 TCopyLayout CopyViewLayout(std::int32_t Width, std::int32_t Height) {
-  if (Width <= 0 || Height <= 0) throw Exception("The view has no size");
+  if (Width <= 0 || Height <= 0) throw Exception("Pohled nemá žádnou velikost.");
   std::int32_t W = kCopyWidth;
   std::int32_t H = Round(static_cast<double>(Height) / Width * kCopyWidth);
   if (H > kCopyMaxHeight) {
@@ -453,7 +453,7 @@ TCopyLayout CopyViewLayout(std::int32_t Width, std::int32_t Height) {
 
 TCopyLayout CopyViewsLayout(std::int32_t Width1, std::int32_t Height1, std::int32_t Width2, std::int32_t Height2,
                             bool Stacked) {
-  if (Width1 <= 0 || Height1 <= 0 || Width2 <= 0 || Height2 <= 0) throw Exception("The view has no size");
+  if (Width1 <= 0 || Height1 <= 0 || Width2 <= 0 || Height2 <= 0) throw Exception("Pohled nemá žádnou velikost.");
   TCopyLayout L;
   if (Stacked) {
     std::int32_t W = kCopyWidth;
@@ -487,7 +487,7 @@ TCopyLayout CopyViewsLayout(std::int32_t Width1, std::int32_t Height1, std::int3
 
 void CopySchemaViewToClipboard(TCustomStaticSchemaView* View, const TColorConversions* Conversions) {
   RunCopy([&](TVeltVglMetafileCopyToClipboard& E) {
-    if (!View) throw Exception("There is no view to copy");
+    if (!View) throw Exception("Chybí pohled ke zkopírování.");
     const TCopyLayout L = CopyViewLayout(View->width(), View->height());
     E.BeginDoc(L.Picture, ClipboardTarget(), false);
     CopyViewSection(E, L.First, View, Conversions);
@@ -498,7 +498,7 @@ void CopySchemaViewToClipboard(TCustomStaticSchemaView* View, const TColorConver
 void CopySchemaViewsToClipboard(TCustomStaticSchemaView* View1, TCustomStaticSchemaView* View2,
                                 const TColorConversions* Conversions, bool Stacked) {
   RunCopy([&](TVeltVglMetafileCopyToClipboard& E) {
-    if (!View1 || !View2) throw Exception("There is no view to copy");
+    if (!View1 || !View2) throw Exception("Chybí pohled ke zkopírování.");
     const TCopyLayout L = CopyViewsLayout(View1->width(), View1->height(), View2->width(), View2->height(), Stacked);
     E.BeginDoc(L.Picture, ClipboardTarget(), false);
     CopyViewSection(E, L.First, View1, Conversions);
@@ -540,12 +540,12 @@ void CopySchemaToClipboard(TCustomStaticSchema* Schema, const TColorConversions*
                            const TUnitsRect& Margins, void* Arg) {
   RunCopy([&](TVeltVglMetafileCopyToClipboard& E) {
     TWorld* SchemaWorld = Schema ? Schema->GetWorld() : nullptr;
-    if (!SchemaWorld) throw Exception("The schema is shown in no view");
+    if (!SchemaWorld) throw Exception("Schéma není zobrazeno v žádném pohledu.");
     TRect Device{};
     TXYRect Unused{};
     SchemaWorld->GetDeviceRect(Device, Unused);
     const double w = Device.Right - Device.Left, h = Device.Bottom - Device.Top;
-    if (w == 0) throw Exception("The view has no size");
+    if (w == 0) throw Exception("Pohled nemá žádnou velikost.");
     const TRect Picture{0, 0, kCopyWidth, Round(kCopyWidth * std::abs(h / w))};
     E.BeginDoc(Picture, ClipboardTarget(), false);
     TDrawWorld* World = E.GetWorld();

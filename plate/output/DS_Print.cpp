@@ -230,7 +230,7 @@ std::vector<std::string> PointValuesLines(const TDSPointWindow& W) {
 std::int32_t HeaderBandHeight(std::int32_t Lines, double FontHeight) { return Rnd((Lines + 0.1) * FontHeight * 100); }
 
 TRect GraphRect(const TRect& Area, std::int32_t Height, std::int32_t Width) {
-  if (Height <= 0 || Width <= 0) throw Exception("The graph has no size");
+  if (Height <= 0 || Width <= 0) throw Exception("Graf nemá žádnou velikost.");
   const std::int32_t pageWidth = Area.Right - Area.Left;
   std::int32_t h = Rnd(static_cast<double>(pageWidth) * Height / Width), w = pageWidth;
   if (Area.Top + h > Area.Bottom) {
@@ -241,7 +241,7 @@ TRect GraphRect(const TRect& Area, std::int32_t Height, std::int32_t Width) {
 }
 
 TDrawingCopyLayout DrawingCopyLayout(std::int32_t Wd, std::int32_t Hd, std::int32_t Wl) {
-  if (Wd <= 0 || Hd <= 0 || Wl < 0) throw Exception("The drawing's view has no size");
+  if (Wd <= 0 || Hd <= 0 || Wl < 0) throw Exception("Pohled výkresu nemá žádnou velikost.");
   const double total = static_cast<double>(Wd) + Wl;
   const std::int32_t h = Rnd(kCopyWidth * Hd / total);
   const std::int32_t scale = Rnd(kCopyWidth * Wl / total);
@@ -378,7 +378,7 @@ void OutputPointValues(const TDSPointWindow& W, bool ToPrinter) {
 
 void CopyDrawingPicture(const TDSDrawingWindow& W) {
   Guarded("\r", [&] {
-    if (!W.Client || !W.View) throw Exception("The drawing has no view");
+    if (!W.Client || !W.View) throw Exception("Výkres nemá žádný pohled.");
     const std::int32_t scaleWidth = W.ScaleHasContent && W.Scale && W.ScaleView ? W.ScaleView->width() : 0;
     const TDrawingCopyLayout layout = DrawingCopyLayout(W.View->width(), W.View->height(), scaleWidth);
     const TColorConversions conversions =

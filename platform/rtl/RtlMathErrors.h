@@ -1,20 +1,24 @@
 #pragma once
 // The run-time library's arithmetic errors: integer overflow, a value outside the range of its
-// target type, and division by zero.
+// target type, and division by zero. Their texts reach the user in a message box, so they are Czech.
 
 #include "RtlStreams.h"
 
+inline constexpr char kIntOverflowText[] = "Přetečení celého čísla";
+inline constexpr char kRangeErrorText[] = "Chyba kontroly rozsahu";
+inline constexpr char kDivByZeroText[] = "Dělení nulou";
+
 class EIntOverflow : public Exception {
  public:
-  EIntOverflow() : Exception("Integer overflow") {}
+  EIntOverflow() : Exception(kIntOverflowText) {}
 };
 
 class ERangeError : public Exception {
  public:
-  ERangeError() : Exception("Range check error") {}
+  ERangeError() : Exception(kRangeErrorText) {}
 };
 
 class EDivByZero : public Exception {
  public:
-  EDivByZero() : Exception("Division by zero") {}
+  EDivByZero() : Exception(kDivByZeroText) {}
 };

@@ -27,7 +27,7 @@ using com::S_OK;
 
 void WriteNode(com::IUnknown* Object, report::IVeltVystup* Output, int Depth) {
   if (!Object) return;
-  if (Depth > 64) throw Exception("Report tree is nested too deeply.");
+  if (Depth > 64) throw Exception("Strom výstupu je vnořen příliš hluboko.");
   com::ComPtr<report::IReportProvider> provider;
   if (com::FAILED(Object->QueryInterface(report::IReportProvider::iid(), provider.PutVoid())) ||
       !provider)
@@ -236,7 +236,7 @@ HRESULT TQLDriver::ExecuteDialog(velt::com::IStream*, std::int16_t* Confirmed) {
 
 void TQLDriver::WriteReportToFile(const std::string& FileName) {
   TQLBase* document = GetDocument();
-  if (!document) throw Exception("No document to report.");
+  if (!document) throw Exception("Chybí dokument pro výstup.");
   document->ComputeAllStages();
   {
     velt::com::ComPtr<velt::report::IVeltMemVystup> output =

@@ -150,7 +150,7 @@ class TQLWindowDriver : public TQLDriver {
   TQLBase* GetDocument() override { return GetForm() ? GetForm()->GetDocument() : nullptr; }
   void SetDocument(std::unique_ptr<TQLBase> Given) override {
     auto* own = dynamic_cast<Document*>(Given.get());
-    if (!own) throw Exception("The program's window takes only its own document.");
+    if (!own) throw Exception("Okno programu přijímá jen vlastní dokument.");
     Given.release();
     GetForm()->SetDocument(std::unique_ptr<Document>(own));
   }

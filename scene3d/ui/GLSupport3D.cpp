@@ -24,7 +24,7 @@ constexpr std::int32_t kGraphicPrint = 0;
 }  // namespace
 
 TVeltVglTisk_GL::TVeltVglTisk_GL() : TCustomSchema3DPrint(&CurrentPrinter()), admin_(GetPrintAdmin()) {
-  if (!admin_) throw Exception("The print administration is not available");
+  if (!admin_) throw Exception("Správa tisku není k dispozici.");
   std::int32_t Unused = 0;
   com::OleCheck(admin_->RegisterJob(kGraphicPrint, 1, -1, &Unused));
 }

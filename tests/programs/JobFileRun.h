@@ -13,6 +13,7 @@
 #include "MemVystup.h"
 #include "ProgramWindow.h"
 #include "ReportUi.h"
+#include "RtlMathErrors.h"
 #include "RtlStreams.h"
 #include "VGLBuffer.h"
 #include "VGLViewD.h"
@@ -64,7 +65,8 @@ inline std::string WithFittedChecksum(const std::string& Bytes) {
 inline bool IsProgramFault(const std::string& Text) {
   // A stream's or a conversion's bare text shown to the user ("Chyba čtení dat", "'x' není platné
   // celé číslo") is a failure too: a refusal says what happened in the system's words.
-  for (const char* mark : {"Range check", "nternal", "Interní chyba", "nitřní chyba", "Neznámá chyba", "COM error",
+  for (const char* mark : {kRangeErrorText, kIntOverflowText, kDivByZeroText, "nternal", "Interní chyba", "nitřní chyba",
+                           "Neznámá chyba", "COM error",
                            "Access violation", "Chyba čtení dat", "uložená komponenta", "' není platné"})
     if (Text.find(mark) != std::string::npos) return true;
   return false;

@@ -113,7 +113,7 @@ TEST(MeshRun, AFailedGeneratorLeavesOneErrorAndNoMesh) {
       {"triangulation", [&] { H.HandBack(); return -4; }, "Chyba při triangulaci!"},
       {"outer boundary", [] { return -1; }, "Chyba při incicializaci vnější hranice!"},
       {"other code", [] { return 7; }, "Chyba generátoru 7."},
-      {"exception", []() -> std::int32_t { throw ERangeError(); }, "Interní výjimka generátoru: Range check error"},
+      {"exception", []() -> std::int32_t { throw ERangeError(); }, std::string("Interní výjimka generátoru: ") + kRangeErrorText},
       {"not a number",
        [&] {
          H.HandBack();

@@ -869,7 +869,7 @@ TEST(StabMainWindow, EveryFieldOfEveryModeTakesWildValuesAndTheWindowRunsOn) {
     EXPECT_GE(fed, 3);
     EXPECT_GE(dialogs, 5);
     for (const std::string& text : log.Texts) {
-      EXPECT_EQ(text.find("Range check"), std::string::npos) << text;
+      EXPECT_EQ(text.find(kRangeErrorText), std::string::npos) << text;
       EXPECT_EQ(text.find("Neznámá chyba"), std::string::npos) << text;
       EXPECT_EQ(text.find("nternal"), std::string::npos) << text;
       EXPECT_EQ(text.find("nitřní chyba"), std::string::npos) << text;
@@ -959,7 +959,7 @@ TEST(StabMainWindow, AnExceptionInAnEventHandlerIsShownAndTheProgramRunsOn) {
   QMetaObject::invokeMethod(w.Form.get(), [] { throw std::runtime_error("Chyba ve frontě"); }, Qt::QueuedConnection);
   QApplication::processEvents();
   QApplication::processEvents();
-  EXPECT_EQ(log.Texts, (std::vector<std::string>{"Range check error", "Range check error", "Chyba ve frontě"}));
+  EXPECT_EQ(log.Texts, (std::vector<std::string>{kRangeErrorText, kRangeErrorText, "Chyba ve frontě"}));
   EXPECT_TRUE(w.Form->isVisible());
   EXPECT_NE(w.Form->GetDocument(), nullptr);
 }

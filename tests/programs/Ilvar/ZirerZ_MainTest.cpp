@@ -4,6 +4,7 @@
 // recent files, dialog mode's file menu, the text output and old data through the converter.
 
 // Before any Qt header, whose keyword macros would meet the fixture's names.
+#include "RtlMathErrors.h"
 #include "ZirerConvertedFile.h"
 #include "../../support/ScopedRegistryDir.h"
 
@@ -767,7 +768,7 @@ TEST(ZirerMainWindow, EveryFieldOfEveryModeTakesWildValuesAndTheWindowRunsOn) {
   EXPECT_GE(fed, 3);
   EXPECT_GE(dialogs, 5);
   for (const std::string& text : log.Texts) {
-    EXPECT_EQ(text.find("Range check"), std::string::npos) << text;
+    EXPECT_EQ(text.find(kRangeErrorText), std::string::npos) << text;
     EXPECT_EQ(text.find("Neznámá chyba"), std::string::npos) << text;
     EXPECT_EQ(text.find("nternal"), std::string::npos) << text;
     EXPECT_EQ(text.find("nitřní chyba"), std::string::npos) << text;

@@ -4,6 +4,7 @@
 // settings chunks; and old data through a stand-in converter.
 
 // Before any Qt header, whose keyword macros would meet the fixture's names.
+#include "RtlMathErrors.h"
 #include "Zar1ConvertedFile.h"
 #include "../../support/ScopedRegistryDir.h"
 
@@ -811,7 +812,7 @@ TEST(Zar1MainWindow, EveryFieldOfEveryModeTakesWildValuesAndTheWindowRunsOn) {
   EXPECT_GE(fed, 10);
   EXPECT_GE(dialogs, 3);
   for (const std::string& text : log.Texts) {
-    EXPECT_EQ(text.find("Range check"), std::string::npos) << text;
+    EXPECT_EQ(text.find(kRangeErrorText), std::string::npos) << text;
     EXPECT_EQ(text.find("Neznámá chyba"), std::string::npos) << text;
     EXPECT_EQ(text.find("nternal"), std::string::npos) << text;
     EXPECT_EQ(text.find("nitřní chyba"), std::string::npos) << text;

@@ -3,6 +3,7 @@
 // ".qhr" data file with its ten settings chunks, and old data through a stand-in converter.
 
 // Before any Qt header, whose keyword macros would meet the fixture's names.
+#include "RtlMathErrors.h"
 #include "VoviConvertedFile.h"
 #include "../../../support/ScopedRegistryDir.h"
 
@@ -358,7 +359,7 @@ TEST(VoviMainWindow, EveryFieldOfEveryModeTakesWildValuesAndTheWindowRunsOn) {
   EXPECT_GE(fed, 5);
   EXPECT_GE(dialogs, 5);
   for (const std::string& text : log.Texts) {
-    EXPECT_EQ(text.find("Range check"), std::string::npos) << text;
+    EXPECT_EQ(text.find(kRangeErrorText), std::string::npos) << text;
     EXPECT_EQ(text.find("Neznámá chyba"), std::string::npos) << text;
     EXPECT_EQ(text.find("nternal"), std::string::npos) << text;
     EXPECT_EQ(text.find("nitřní chyba"), std::string::npos) << text;
