@@ -1,6 +1,7 @@
 #include "WRStream.h"
 
 #include "Cp1250.h"
+#include "StreamReadObserver.h"
 
 #include <bit>
 #include <cmath>
@@ -19,10 +20,33 @@ void Put(TStream& stream, T value) {
   stream.WriteBuffer(&value, sizeof value);
 }
 
+velt::TStreamReadObserver readObserver;
+
+// Tells the observer of the Width bytes just read, ending at the stream's position.
+void TellRead(TStream& stream, std::int64_t width) {
+  if (readObserver) readObserver(stream, {velt::TStreamRead::Other, stream.GetPosition() - width, width});
+}
+
 template <class T>
 T Get(TStream& stream) {
   T value;
   stream.ReadBuffer(&value, sizeof value);
+  TellRead(stream, sizeof value);
+  return value;
+}
+
+// Reals of the current generation, Count of them one after the other, each told to the observer.
+template <class T, int Count = static_cast<int>(sizeof(T) / 8)>
+T GetReals(TStream& stream) {
+  static_assert(sizeof(T) == 8 * Count);
+  T value;
+  stream.ReadBuffer(&value, sizeof value);
+  if (readObserver) {
+    double reals[Count];
+    std::memcpy(reals, &value, sizeof value);
+    const std::int64_t start = stream.GetPosition() - static_cast<std::int64_t>(sizeof value);
+    for (int i = 0; i < Count; ++i) readObserver(stream, {velt::TStreamRead::Real, start + 8 * i, 8, reals[i]});
+  }
   return value;
 }
 
@@ -34,12 +58,19 @@ void CheckLength(TStream& stream, std::int64_t bytes) {
 double ReadOldReal(TStream& stream) {
   std::uint8_t bytes[10];
   stream.ReadBuffer(bytes, sizeof bytes);
+  TellRead(stream, sizeof bytes);
   return velt::ExtendedToDouble(bytes);
 }
 
 }  // namespace
 
 namespace velt {
+
+void SetStreamReadObserver(TStreamReadObserver Observer) { readObserver = std::move(Observer); }
+void TellStreamRead(TStream& Stream, const TStreamRead& Read) {
+  if (readObserver) readObserver(Stream, Read);
+}
+bool StreamReadObserved() { return static_cast<bool>(readObserver); }
 
 double ExtendedToDouble(const std::uint8_t* Bytes) {
   std::uint64_t mant;
@@ -106,6 +137,7 @@ std::string ReadString(TStream& Stream) {
   CheckLength(Stream, length);
   std::string bytes(static_cast<std::size_t>(length), '\0');
   Stream.ReadBuffer(bytes.data(), length);
+  TellRead(Stream, length);
   if (IsAscii(bytes)) return bytes;
   return velt::Cp1250ToUtf8(bytes);
 }
@@ -119,9 +151,9 @@ std::uint8_t ReadByte(TStream& Stream) { return Get<std::uint8_t>(Stream); }
 void WriteSmallint(TStream& Stream, std::int16_t I) { Put(Stream, I); }
 std::int16_t ReadSmallint(TStream& Stream) { return Get<std::int16_t>(Stream); }
 void WriteDouble(TStream& Stream, double X) { Put(Stream, X); }
-double ReadDouble(TStream& Stream) { return Get<double>(Stream); }
+double ReadDouble(TStream& Stream) { return GetReals<double>(Stream); }
 void WriteReal(TStream& Stream, double X) { Put(Stream, X); }
-double ReadReal(TStream& Stream) { return RealsAreDoubles ? Get<double>(Stream) : ReadOldReal(Stream); }
+double ReadReal(TStream& Stream) { return RealsAreDoubles ? GetReals<double>(Stream) : ReadOldReal(Stream); }
 
 void WriteSet(TStream& Stream, const void* Buffer, std::int32_t Size) {
   Put<std::int32_t>(Stream, Size);
@@ -133,6 +165,7 @@ std::int32_t ReadSet(TStream& Stream, void* Buffer, std::int32_t Size) {
   if (n > Size) throw EReadError("Chyba čtení: množina je větší než její místo");
   if (n < 0) throw EReadError();
   Stream.ReadBuffer(Buffer, n);
+  TellRead(Stream, n);
   return n;
 }
 
@@ -159,18 +192,20 @@ std::optional<std::vector<std::string>> ReadStringList(TStream& Stream) {
 void WriteXYPoint(TStream& Stream, const TXYPt& P) { Put(Stream, P); }
 
 TXYPt ReadXYPoint(TStream& Stream) {
-  if (RealsAreDoubles) return Get<TXYPt>(Stream);
+  if (RealsAreDoubles) return GetReals<TXYPt>(Stream);
   std::uint8_t bytes[20];
   Stream.ReadBuffer(bytes, sizeof bytes);
+  TellRead(Stream, sizeof bytes);
   return {velt::ExtendedToDouble(bytes), velt::ExtendedToDouble(bytes + 10)};
 }
 
 void WriteXYZPoint(TStream& Stream, const TXYZPt& P) { Put(Stream, P); }
 
 TXYZPt ReadXYZPoint(TStream& Stream) {
-  if (RealsAreDoubles) return Get<TXYZPt>(Stream);
+  if (RealsAreDoubles) return GetReals<TXYZPt>(Stream);
   std::uint8_t bytes[32];  // three extended values and two bytes of alignment
   Stream.ReadBuffer(bytes, sizeof bytes);
+  TellRead(Stream, sizeof bytes);
   return {velt::ExtendedToDouble(bytes), velt::ExtendedToDouble(bytes + 10),
           velt::ExtendedToDouble(bytes + 20)};
 }
@@ -184,10 +219,12 @@ void WriteXYRect(TStream& Stream, const TXYRect& R) {
 }
 
 TXYRect ReadXYRect(TStream& Stream) {
-  double v[4];
-  Stream.ReadBuffer(v, sizeof v);
-  return {v[0], v[3], v[2], v[1]};
+  struct TFour {
+    double v[4];
+  };
+  const TFour r = GetReals<TFour>(Stream);
+  return {r.v[0], r.v[3], r.v[2], r.v[1]};
 }
 
 void WriteXYZBox(TStream& Stream, const TXYZBox& B) { Put(Stream, B); }
-TXYZBox ReadXYZBox(TStream& Stream) { return Get<TXYZBox>(Stream); }
+TXYZBox ReadXYZBox(TStream& Stream) { return GetReals<TXYZBox>(Stream); }

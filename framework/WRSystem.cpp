@@ -1,5 +1,6 @@
 #include "WRSystem.h"
 
+#include "StreamReadObserver.h"
 #include "WRStream.h"
 
 #include <algorithm>
@@ -746,6 +747,8 @@ void TCustomDataVector::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, 0);
   std::int32_t head[4];
   Stream.ReadBuffer(head, sizeof head);
+  if (velt::StreamReadObserved())
+    velt::TellStreamRead(Stream, {velt::TStreamRead::Other, Stream.GetPosition() - std::int64_t{sizeof head}, sizeof head});
   const std::int32_t count = head[0], capacity = head[1], size_item = head[2], base = head[3];
   // Even an empty vector allocates one item (the scratch record), so the item size must be
   // plausible too: no larger than what the stream still holds, or than 64 KiB.
@@ -775,6 +778,10 @@ void TCustomDataVector::Load(TStream& Stream, std::int32_t Context) {
     }
   }
   FCount = count;
+  if (velt::StreamReadObserved() && count > 0) {
+    const auto used = std::int64_t{count} * size_item;
+    velt::TellStreamRead(Stream, {velt::TStreamRead::Items, Stream.GetPosition() - used, used, 0, this});
+  }
   FStoredCapacity = capacity;
   FBaseIndex = base;
 }

@@ -58,6 +58,7 @@ void TQLRozhrani1D::Load(TStream& Stream, std::int32_t Context) {
   // so such a bit would not even be saved again as it was read.
   if (Flags & ~kRozhraniFlags) throw EReadError("Chyba čtení: příznaky rozhraní " + std::to_string(Flags));
   Hloubka = ReadReal(Stream);
+  velt::RequireInRange({{Hloubka, kHloubkaRange}});
 }
 
 void TQLRozhrani1D::Store(TStream& Stream, std::int32_t Context) const {

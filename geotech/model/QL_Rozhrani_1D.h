@@ -6,6 +6,8 @@
 // thread only.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
@@ -26,6 +28,9 @@ class TQLRozhrani1D : public TVeltObject {
   TQLRozhrani1D() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 0;
+  // The range of the depth, which its cell of the profile's table takes (a length's bound); the
+  // reader refuses a job holding another, no number among them.
+  static constexpr velt::TEntryRange kHloubkaRange{-velt::kLengthLimit, velt::kLengthLimit};
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

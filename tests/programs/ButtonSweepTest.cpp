@@ -86,12 +86,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -990,6 +992,58 @@ TEST_P(ButtonSweep, EveryWindowAMenuCommandOpensFitsTheScreen) {
   SweepMenus(program, false);
   if (program.Content) SweepMenus(program, true);
 }
+
+#if !defined(VELT_SWEEP_FEM) && !defined(VELT_SWEEP_TERRAIN) && !defined(VELT_SWEEP_STAB)
+// The tests the sources under tests/ declare, as "Suite.Name": TEST, TEST_F and TEST_P, however the
+// declaration is broken over lines.
+std::set<std::string> DeclaredTests() {
+  namespace fs = std::filesystem;
+  std::set<std::string> tests;
+  const auto identifier = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(fs::path(VELT_SOURCE_DIR) / "tests")) {
+    if (!e.is_regular_file() || e.path().extension() != ".cpp") continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t at = text.find("TEST"); at != std::string::npos; at = text.find("TEST", at + 4)) {
+      if (at > 0 && identifier(text[at - 1])) continue;
+      std::size_t k = at + 4;
+      while (k < text.size() && (std::isupper(static_cast<unsigned char>(text[k])) || text[k] == '_')) ++k;
+      const std::string macro = text.substr(at, k - at);
+      if (macro != "TEST" && macro != "TEST_F" && macro != "TEST_P") continue;
+      // The macro's two arguments: the suite and the test.
+      std::string args[2];
+      for (std::string& arg : args) {
+        while (k < text.size() && (std::isspace(static_cast<unsigned char>(text[k])) || text[k] == '(' || text[k] == ',')) ++k;
+        const std::size_t from = k;
+        while (k < text.size() && identifier(text[k])) ++k;
+        arg = text.substr(from, k - from);
+      }
+      while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+      if (!args[0].empty() && !args[1].empty() && k < text.size() && text[k] == ')') tests.insert(args[0] + "." + args[1]);
+    }
+  }
+  return tests;
+}
+
+// Each dialog kReachedElsewhere names is one its program declares, and the test it names for it is
+// one the sources declare: a test renamed or gone leaves its dialog untested without a word. The
+// table is one for every build of this sweep; the programs of the ordinary build check it.
+TEST(ReachedElsewhere, EachRowNamesADialogOfItsProgramAndATestThatIsDeclared) {
+  static const std::vector<std::pair<std::string, std::string>> declared = DeclaredDialogs();
+  const std::set<std::string> tests = DeclaredTests();
+  ASSERT_FALSE(tests.empty());
+  for (const TDialogReachedElsewhere& row : kReachedElsewhere) {
+    const std::vector<std::string> folders = DialogFolders(row.Program);
+    const bool own = std::any_of(declared.begin(), declared.end(), [&](const auto& d) {
+      return d.second == row.Class && std::any_of(folders.begin(), folders.end(), [&](const std::string& f) {
+               return d.first == f || d.first.rfind(f + "/", 0) == 0;
+             });
+    });
+    EXPECT_TRUE(own) << row.Program << " declares no dialog " << row.Class;
+    if (*row.Test) EXPECT_TRUE(tests.contains(row.Test)) << row.Program << " / " << row.Class << ": no test " << row.Test;
+  }
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Programs, ButtonSweep, ::testing::ValuesIn(ButtonPrograms()),
                          [](const ::testing::TestParamInfo<TButtonProgram>& P) { return std::string(P.param.Launcher); });

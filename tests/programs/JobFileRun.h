@@ -12,16 +12,19 @@
 #include "KVMessage.h"
 #include "MemVystup.h"
 #include "ProgramWindow.h"
+#include "ReportDocument.h"
 #include "ReportUi.h"
 #include "RtlMathErrors.h"
 #include "RtlStreams.h"
 #include "VGLBuffer.h"
+#include "VGLDraw.h"
 #include "VGLViewD.h"
 
 #include <QCoreApplication>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +34,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,12 +76,31 @@ inline bool IsProgramFault(const std::string& Text) {
   return false;
 }
 
+// Whether Text shows a value that is no number as the formatting of numbers writes one: "nan",
+// "inf" or "infinity" (any case, any sign) standing as a word of its own.
+inline bool ShowsNoNumber(const std::string& Text) {
+  const auto letter = [](unsigned char c) { return std::isalnum(c) || c >= 0x80 || c == '_'; };
+  std::string lower(Text.size(), ' ');
+  std::transform(Text.begin(), Text.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const char* word : {"nan", "inf", "infinity"})
+    for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+      const std::size_t end = at + std::strlen(word);
+      if ((at == 0 || !letter(static_cast<unsigned char>(lower[at - 1]))) &&
+          (end == lower.size() || !letter(static_cast<unsigned char>(lower[end]))))
+        return true;
+    }
+  return false;
+}
+
 struct TJobRun {
   bool Opened = false;
   // Empty when the run went as it must; else what went wrong.
   std::string Failure;
   // The texts of the message boxes the run showed, in their order.
   std::vector<std::string> Messages;
+  // A text the canvas of a mode or the text output showed with a value that is no number in it
+  // (ShowsNoNumber), and where; empty when none did.
+  std::string NoNumberShown;
 };
 
 // Every message box the window shows, answered with its default button.
@@ -132,6 +155,10 @@ inline TJobRun RunJobFile(TProgramWindow& Form, const std::filesystem::path& Dir
       run.Messages = messages.Texts;
       return run;
     }
+    SetTextDrawnObserver([&](const TDrawWorld&, const std::string& Text, const QRectF&) {
+      if (run.NoNumberShown.empty() && ShowsNoNumber(Text)) run.NoNumberShown = step + ": \"" + Text + "\"";
+    });
+    const std::shared_ptr<void> drawnWatch(nullptr, [](void*) { SetTextDrawnObserver(nullptr); });
     for (std::int32_t mode = 0; mode < Form.ModeCount(); ++mode) {
       step = "mode " + std::to_string(mode);
       QToolButton* button = Form.ModeButtons[static_cast<std::size_t>(mode)];
@@ -150,8 +177,19 @@ inline TJobRun RunJobFile(TProgramWindow& Form, const std::filesystem::path& Dir
     int pages = -1;
     Form.OnShowOutput = [&](report::IReportItem* Root) {
       auto report = report::BuildReport(Root);
-      pages = report::WriteReportPdf(*report::BodyOf(report.Get()), QString::fromStdString(pdf.string()), nullptr,
-                                     QStringLiteral("Výstup"));
+      const report::Body& body = *report::BodyOf(report.Get());
+      pages = report::WriteReportPdf(body, QString::fromStdString(pdf.string()), nullptr, QStringLiteral("Výstup"));
+      if (run.NoNumberShown.empty()) {
+        const std::string text = report::RenderText(body);
+        for (std::size_t from = 0; from < text.size();) {
+          const std::size_t end = std::min(text.find('\n', from), text.size());
+          if (const std::string line = text.substr(from, end - from); ShowsNoNumber(line)) {
+            run.NoNumberShown = "the text output: \"" + line + "\"";
+            break;
+          }
+          from = end + 1;
+        }
+      }
     };
     Form.TextovyTiskExecute();
     Form.OnShowOutput = nullptr;

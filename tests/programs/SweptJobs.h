@@ -192,7 +192,7 @@ std::vector<TReportJob> JobsOf(const TSweepProgram& Program, const fs::path& Dir
 
 // Every mode the window offers entered as the user enters it, each drawn; what a mode refuses
 // with is shown as the program's application shows what its commands raise.
-void EnterEveryMode(TProgramWindow& Form) {
+[[maybe_unused]] void EnterEveryMode(TProgramWindow& Form) {
   for (std::int32_t mode = 0; mode < Form.ModeCount(); ++mode) {
     QToolButton* button = Form.ModeButtons[static_cast<std::size_t>(mode)];
     if (!button || !button->isEnabled()) continue;

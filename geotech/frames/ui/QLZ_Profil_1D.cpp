@@ -247,7 +247,7 @@ TSubForm_Profil1D::TSubForm_Profil1D(QWidget* Parent) : QWidget(Parent) {
   CG_1D_Body->setObjectName(QStringLiteral("CG_1D_Body"));
   FC_Hloubka = new TFloatEditCell(this);
   FC_Hloubka->AttrFormat()->SetDecPlaces(2);
-  QuantityEntry(FC_Hloubka->Data(), ql_unit::kMainLength);
+  QuantityEntry(FC_Hloubka->Data(), ql_unit::kMainLength, {.Range = TQLRozhrani1D::kHloubkaRange});
   CG_1D_Body->Appereance().SetHeaderRowCount(2);
   CG_1D_Body->Description().Row0()->SetCaption(QStringLiteral("Číslo"));
   CG_1D_Body->Description().Row1()->SetCaption(QStringLiteral("Č. rozhr."));

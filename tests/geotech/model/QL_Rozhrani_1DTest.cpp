@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,24 @@ TEST(QLRozhrani1D, FlagsOutsideTheSetAreRefused) {
     auto r = velt::ReadObjectAs<TQLRozhrani1D>(s, 0);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Flags, flags);
+  }
+}
+
+// The depth is read as its cell in the profile's table takes it: any length within a length's
+// bound, a negative one too; no number, an infinity or a depth beyond the bound is refused.
+TEST(QLRozhrani1D, TheDepthIsReadAsItsCellTakesIt) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  for (double depth : {0.0, 2.5, -3.0, 1e5, -1e5}) {
+    TMemoryStream s;
+    Fill(s, InterfaceBytes(0, depth));
+    auto r = velt::ReadObjectAs<TQLRozhrani1D>(s, 0);
+    ASSERT_TRUE(r) << depth;
+    EXPECT_EQ(r->Hloubka, depth);
+  }
+  for (double depth : {nan, inf, -inf, 1e300, 100000.01, -100000.01}) {
+    TMemoryStream s;
+    Fill(s, InterfaceBytes(0, depth));
+    EXPECT_THROW(velt::ReadObjectAs<TQLRozhrani1D>(s, 0), EReadError) << depth;
   }
 }
 
