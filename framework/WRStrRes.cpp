@@ -179,7 +179,7 @@ bool IndexApplied() { return State().index_applied; }
 
 void WriteModIndexTable(const std::string& file_name) {
   std::ofstream file(file_name, std::ios::binary | std::ios::trunc);
-  if (!file) throw EFCreateError("Cannot create file \"" + file_name + "\".");
+  if (!file) throw EFCreateError("Nelze vytvořit soubor \"" + file_name + "\".");
   for (const auto& unit : State().units) file << unit.name << "\r\n";
   if (!file.flush()) throw EWriteError();
 }

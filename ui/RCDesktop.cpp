@@ -536,7 +536,7 @@ TDesktopItem* TDesktop::AddItem(TVeltClass ItemClass, TDesktopFormClass FormClas
 TDesktopItem* TDesktop::CreateItem(TVeltClass ItemClass, TDesktopFormClass FormClass, std::int32_t Tag,
                                    std::int32_t Flags) {
   if (!ItemClass || !ItemClass->NewInstance || !ItemClass->InheritsFrom(TDesktopItem::StaticClass()))
-    RaiseInternalError("RCDesktop", 3, "Desktop item class expected");
+    RaiseInternalError("RCDesktop", 3, "Očekávána třída položky plochy");
   auto* item = static_cast<TDesktopItem*>(ItemClass->NewInstance());
   item->Create(FormClass, Tag, Flags);
   item->desktop_ = this;

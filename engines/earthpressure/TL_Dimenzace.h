@@ -24,8 +24,10 @@ class TTLDimenzace : public TQLVypocetZaznam {
   TTLDimenzace() = default;
 };
 
-// The range of a computed force's coefficient, which its grid column takes (its quantity's bound).
-inline constexpr velt::TEntryRange kKoeficientRange{-1e6, 1e6};
+// The range of a computed force's design coefficient, which its grid column takes: above 0 within
+// its quantity's bound. A coefficient weights a force the structure bears; one of 0 would cancel
+// it (the wall's weight, leaving a verdict on no normal force) and a negative one reverse it.
+inline constexpr velt::TEntryRange kKoeficientRange{0, 1e6, false};
 // The readers' check of a record's coefficients: the read error refuses a list holding one outside
 // kKoeficientRange.
 void RequireKoeficienty(const TFloatList& List);

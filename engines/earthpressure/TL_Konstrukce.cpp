@@ -79,12 +79,13 @@ void TTLKonstrukce::Load(TStream& Stream, std::int32_t Context) {
   if (!obrys || !rub) throw EReadError("Chyba čtení: stavba bez obrysu");
   // The computation takes the kinds 0 to 3 only: another kind would open and then fail there.
   if (typ < 0 || typ > 3) throw EReadError("Chyba čtení: neznámý druh stavby");
-  // A point of the outline or the back that is no number would open and then fail in the water
-  // and pressure computations that take them.
+  // A point of the outline or the back beyond a length's bound (no number among them) would open
+  // and then fail in the water and pressure computations that take them, or print infinities.
   for (const TXYPtList* list : {obrys.get(), rub.get()})
     for (const TXYPt& p : PointsOf(*list))
-      if (!std::isfinite(p.X) || !std::isfinite(p.Y)) throw EReadError("Chyba čtení: bod stavby není číslo");
-  if (!std::isfinite(h)) throw EReadError("Chyba čtení: výška stavby není číslo");
+      if (!velt::LengthWithinLimit(p.X) || !velt::LengthWithinLimit(p.Y))
+        throw EReadError("Chyba čtení: bod stavby mimo rozsah délky");
+  if (!velt::LengthWithinLimit(h)) throw EReadError("Chyba čtení: výška stavby mimo rozsah délky");
   const bool printed = ReadBoolean(Stream);
   IntValue = int_value;
   Typ = typ;

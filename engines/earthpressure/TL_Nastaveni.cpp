@@ -142,7 +142,8 @@ void TTLNastaveni::Load(TStream& Stream, std::int32_t Context) {
                         {FSPreklopeni, kStupenRange},
                         {FSSite, kStupenSiteRange},
                         {Kt, kKtRange},
-                        {Wp, kWpRange}});
+                        {Wp, kWpRange},
+                        {static_cast<double>(PocetDeleni), kPocetDeleniRange}});
 }
 
 void TTLNastaveni::Store(TStream& Stream, std::int32_t Context) const {

@@ -25,12 +25,14 @@ class TTLNastaveni : public TVeltObject, public TQLReportItem {
   // The ranges the settings' entries take: the user's reduction factors 0.5 to 3, the factors of
   // safety on sliding and overturning 1 to 3, on the mesh's stress 1 to 2, the reduction of the
   // friction between blocks 0.5 to 0.8, the coefficient of where the passive resistance acts 0 to
-  // 1. The reader refuses a job holding a value outside one.
+  // 1, the wall's division into finite elements 20 to 100 (a count beyond makes the sheeting
+  // analysis crawl, quadratic in it). The reader refuses a job holding a value outside one.
   static constexpr velt::TEntryRange kRedukceRange{0.5, 3};
   static constexpr velt::TEntryRange kStupenRange{1, 3};
   static constexpr velt::TEntryRange kStupenSiteRange{1, 2};
   static constexpr velt::TEntryRange kKtRange{0.5, 0.8};
   static constexpr velt::TEntryRange kWpRange{0, 1};
+  static constexpr velt::TEntryRange kPocetDeleniRange{20, 100};
 
   // Pressure kinds.
   static constexpr std::int32_t kAktivni = 0;

@@ -52,6 +52,7 @@ void TTLOdporNaLici::Load(TStream& Stream, std::int32_t Context) {
   Vyska = ReadDouble(Stream);
   Sklon = ReadDouble(Stream);
   Tisknout = ReadBoolean(Stream);
+  velt::RequireInRange({{Vyska, kVyskaRange}, {Sklon, kSklonRange}, {DeltaP, kDeltaPRange}});
 }
 
 void TTLOdporNaLici::Store(TStream& Stream, std::int32_t Context) const {

@@ -8,6 +8,7 @@
 // Each stage owns one; the soil belongs to the document's soil list and is kept there by index in
 // the stage's stream. Main thread only.
 
+#include "KVEntryRange.h"
 #include "FClasses.h"
 #include "QL_ReportItem.h"
 
@@ -32,6 +33,12 @@ class TTLOdporNaLici : public TVeltObject, public TQLReportItem {
   static constexpr std::int32_t kPasivni = 0;
   static constexpr std::int32_t kVKlidu = 1;
   static constexpr std::int32_t kNeuvazovan = 2;
+  // The ranges the resistance's entries take: the soil's height in front from 0 within what a
+  // drawing can show, the slope of its surface within +-45 degrees, the structure-soil friction
+  // within +-90 degrees. The reader refuses a record holding another.
+  static constexpr velt::TEntryRange kVyskaRange{0, 1000};
+  static constexpr velt::TEntryRange kSklonRange{-45, 45};
+  static constexpr velt::TEntryRange kDeltaPRange{-90, 90};
 
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
   velt::com::ULONG AddRef() override { return TVeltObject::AddRef(); }

@@ -71,8 +71,7 @@ void TTLPosouzeni::FillKoeficienty(std::int32_t Count) {
 }
 
 velt::TEntryRange TTLPosouzeni::PsiRange() {
-  const velt::ZeminaParamRange& friction = velt::ZeminaEntryRange(velt::kZeminaFrictionKind);
-  return {friction.Min, friction.Max};
+  return {0, velt::ZeminaEntryRange(velt::kZeminaFrictionKind).Max};
 }
 
 void TTLPosouzeni::Load(TStream& Stream, std::int32_t Context) {
@@ -85,8 +84,9 @@ void TTLPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   for (double* v : {&A, &Psi, &Rd, &GamaMa, &GamaMpsi}) *v = ReadDouble(Stream);
   UzivHodnoty = ReadBoolean(Stream);
   // The adhesion and the angle are the user's within their fields' ranges; otherwise the footing
-  // soil's, within the soil dialog's.
+  // soil's, as the soil list takes a soil's (its angle also the 0 of an undrained clay).
   const velt::ZeminaParamRange& cohesion = velt::ZeminaEntryRange(velt::kZeminaCohesionKind);
+  if (!UzivHodnoty && !velt::ZeminaFrictionTaken(Psi)) throw EReadError("Chyba při čtení souboru!");
   velt::RequireInRange({{A, UzivHodnoty ? kARange : velt::TEntryRange{cohesion.Min, cohesion.Max}},
                         {Psi, PsiRange()},
                         {Rd, kRdRange},

@@ -41,12 +41,15 @@ class TTLPosouzeni : public TVeltObject {
   // range): the user's adhesion 0 to 1000 kPa (one taken from the soil keeps to the soil's
   // cohesion range), its reduction factor 0.9 to 2, the friction's 0.9 to 1.5, the bearing
   // capacity from 0 (not given) within a force's bound, 10^6 kN. The reader refuses a record
-  // holding a value outside one, the angle of friction outside the soil's range too.
+  // holding a value outside one; the angle and the adhesion taken from the footing soil also
+  // outside what a soil holds (velt::ZeminaFrictionTaken, the cohesion's range).
   static constexpr velt::TEntryRange kARange{0, 1000};
   static constexpr velt::TEntryRange kGamaMaRange{0.9, 2};
   static constexpr velt::TEntryRange kGamaMpsiRange{0.9, 1.5};
   static constexpr velt::TEntryRange kRdRange{0, velt::kForceLimit};
-  // The angle of friction's range, the soil dialog's.
+  // The angle of friction between the structure and the soil as the user enters it: up to the
+  // soil dialog's greatest angle of friction, from 0, a base without friction (the angle of an
+  // undrained clay beneath, which stays when the user goes on from the soil's values to own ones).
   static velt::TEntryRange PsiRange();
 
   // Positions in Vysledky, in their stored order (0 to 2 are not used by this engine).

@@ -40,8 +40,17 @@ struct CheckReport {
   double m_c, n_c, q_c, e, e_dov, sigma, rd;
   // Without a design bearing capacity the bearing check is not made.
   bool bearing_checked;
+  // Without a normal force pressing on the base no check is made.
+  bool pressed;
   std::array<bool, 4> ok;
 };
+
+// A normal force on the base below this [kN/m] is none.
+constexpr double kNoNormalForce = 1e-6;
+
+// Why no check is made of a wall that does not press on its base.
+constexpr char kNotPressed[] =
+    "Na základovou spáru nepůsobí tlaková normálová síla: posouzení zdi nelze provést.";
 
 // The decimals an action and its capacity are printed with next to a verdict: two, or as many
 // as it takes for a failure to print above its capacity (a pass may print equal to it), so that
@@ -70,6 +79,21 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
     Line(Doc, OutText(48) + Str(R.options.ForceLength, 3, 2) + OutText(49) + Str(R.options.FootingLength, 3, 2) +
                   OutText(50) + Str(R.options.ForceFactor, 5, 3));
   Line(Doc, "");
+
+  const std::string overall = OutText(R.options.Abutment ? 44 : 45);
+  if (!R.pressed) {
+    // Eccentricity, effective width and the resistances all divide by a normal force there is not.
+    Line(Doc, kNotPressed);
+    Line(Doc, "");
+    WriteOutputSubheading(Doc, OutText(29));
+    Line(Doc, OutText(30) + Str(R.m_c, 7, 2) + OutText(17));
+    Line(Doc, OutText(31) + Str(R.n_c, 7, 2) + OutText(24));
+    Line(Doc, OutText(32) + Str(R.q_c, 7, 2) + OutText(24));
+    Line(Doc, "");
+    velt::SetNotCheckedText(Doc, overall + " NEPOSOUZENO");
+    Line(Doc, "");
+    return;
+  }
 
   const std::string factor = Str(kResistanceFactor, 1, 1) + "*";
   WriteOutputSubheading(Doc, OutText(15));
@@ -127,7 +151,6 @@ void WriteChecks(velt::report::IVeltVystup* Doc, const CheckReport& R) {
 
   // A check that fails fails the wall whatever the others say; a check not made leaves a wall
   // that passes the others neither passed nor failed.
-  const std::string overall = OutText(R.options.Abutment ? 44 : 45);
   bool failed = false;
   for (int i = 0; i < 4; ++i)
     if (!R.ok[i] && (i != TTL::cUnosnost || R.bearing_checked)) failed = true;
@@ -224,11 +247,14 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   if (!Record.UzivHodnoty && Record.Zemina) {
     // The record keeps them as its own, so a value its reader would refuse is never taken: the
     // verification stops and names the soil's parameter instead of saving a job that cannot be
-    // opened again.
+    // opened again. The angle is taken as the soil list takes it: an undrained clay without
+    // friction resists sliding by its adhesion alone.
     const TQLZemina& soil = *Record.Zemina;
-    for (int kind : {velt::kZeminaFrictionKind, velt::kZeminaCohesionKind})
-      if (const velt::ZeminaParamRange& range = velt::ZeminaEntryRange(kind); !range.Holds(soil.*range.Field))
-        throw EVeltException(velt::ZeminaRangeMessage(soil, Record.ZeminaIndex, range));
+    const velt::ZeminaParamRange& friction = velt::ZeminaEntryRange(velt::kZeminaFrictionKind);
+    const velt::ZeminaParamRange& cohesion = velt::ZeminaEntryRange(velt::kZeminaCohesionKind);
+    if (!velt::ZeminaFrictionTaken(soil.fi))
+      throw EVeltException(velt::ZeminaRangeMessage(soil, Record.ZeminaIndex, friction));
+    if (!cohesion.Holds(soil.c)) throw EVeltException(velt::ZeminaRangeMessage(soil, Record.ZeminaIndex, cohesion));
     Record.Psi = soil.fi;
     Record.A = soil.c;
   }
@@ -284,7 +310,7 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   const double friction = nb * std::tan(Radians(psi));
   const double mc_base = mkl - mvzd + nb * length / 2.0;
   // The resultant is as far off centre towards the heel as towards the toe.
-  const double e = std::fabs(nb) < 1e-6 ? 0.0 : std::fabs(mc_base / nb);
+  const double e = std::fabs(nb) < kNoNormalForce ? 0.0 : std::fabs(mc_base / nb);
   const double e_dov = kAllowedEccentricity * length;
   const double b_eff = length - 2.0 * e;
   const double adhesion = adhesion_strength * b_eff;
@@ -335,6 +361,14 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
     Record.Vyuziti[TTL::cUnosnost] = velt::kUtilisationNotChecked;
     Record.Vyhovuje[TTL::cUnosnost] = false;
   }
+  // A wall that does not press on its base (its weight lifted by water or by forces pulling it
+  // up) gives no verdict: none of the four checks is made.
+  const bool pressed = nb > kNoNormalForce;
+  if (!pressed)
+    for (int which : {TTL::cPreklopeni, TTL::cPosunuti, TTL::cExcentricita, TTL::cUnosnost}) {
+      Record.Vyuziti[which] = velt::kUtilisationNotChecked;
+      Record.Vyhovuje[which] = false;
+    }
 
   // 14. The check report.
   report.mkl = mkl;
@@ -351,6 +385,7 @@ void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, con
   report.sigma = sigma;
   report.rd = Record.Rd;
   report.bearing_checked = bearing_checked;
+  report.pressed = pressed;
   report.ok = Record.Vyhovuje;
   if (Checks) {
     // The record keeps the report of its latest verification only: each verification replaces it.

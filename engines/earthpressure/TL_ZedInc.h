@@ -45,7 +45,8 @@ struct TWallVerificationSettings {
 // missing design coefficients (1.0), the results, the check flags and utilisations; Checks (may
 // be nil; the report it held is replaced, its check marks kept) and a new section "Výsledné
 // posouzení" (kind 6) of Report (may be nil) receive the check report, the section after the list
-// of inputs.
+// of inputs. A wall whose forces leave no normal force pressing on its base gets none of the four
+// checks made (utilisation kUtilisationNotChecked), and the report says why.
 void VerifyWall(const TTLSpoctenaSilaList& Forces, const TXYPtList& Outline, const TWallVerificationSettings& Settings,
                 const TVerificationOptionsHook& GetVerificationOptions, TTLPosouzeni& Record,
                 velt::report::IVeltMemVystupChecks* Checks, velt::report::IVeltVystup* Report);

@@ -37,6 +37,55 @@ void AddPoint(TQLRadaBodu& Row, double X, double Y, bool First) {
   Row.Add(&p);
 }
 
+// A maximum or minimum of the moment or of the shear force inside a member, T from its start.
+struct TInnerExtreme {
+  double T = 0.0, Q = 0.0, M = 0.0;
+};
+
+// The extremes inside a member of length H whose ends carry the moments Ma, Mb and the shear
+// forces Qa, Qb, under the net distributed load Na .. Nb (the load, less the subsoil's reaction on
+// a member on subsoil), linear along it. The moment's slope is the negated shear force and its
+// curvature the net load, so the moment is the cubic of that curvature through the two end
+// moments; off subsoil that is the member's moment exactly, on subsoil as closely as the reaction
+// is linear between the ends. An extreme is kept where its course changes direction inside the
+// member and goes beyond both ends' values: the moment where the shear force passes zero, the
+// shear force where the net load does.
+std::vector<TInnerExtreme> InnerExtremes(double H, double Na, double Nb, double Qa, double Ma, double Qb, double Mb) {
+  std::vector<TInnerExtreme> out;
+  if (!(H > 2 * kEps)) return out;
+  // M(t) = Ma + s t + Na t²/2 + (Nb − Na) t³/(6H), s fixed by M(H) = Mb.
+  const double c3 = (Nb - Na) / (6 * H), c2 = Na / 2;
+  const double slope = (Mb - Ma) / H - c2 * H - c3 * H * H;
+  const auto moment = [&](double T) { return Ma + T * (slope + T * (c2 + T * c3)); };
+  const auto shear = [&](double T) { return -(slope + T * (2 * c2 + 3 * c3 * T)); };
+  const auto beyond = [](double V, double A, double B) {
+    return V > std::max(A, B) + kEps || V < std::min(A, B) - kEps;
+  };
+  const auto inside = [&](double T) { return T > kEps && T < H - kEps; };
+  // Where the slope s + 2 c2 T + 3 c3 T² changes sign.
+  std::vector<double> roots;
+  const double A = 3 * c3, B = 2 * c2, C = slope;
+  const double scale = std::fabs(C) + std::fabs(B) * H + std::fabs(A) * H * H;
+  if (std::fabs(A) * H * H > 1e-12 * scale) {
+    const double disc = B * B - 4 * A * C;
+    if (disc > 0) {
+      const double r = std::sqrt(disc), q = -0.5 * (B + (B < 0 ? -r : r));
+      roots.push_back(q / A);
+      if (q != 0) roots.push_back(C / q);
+    }
+  } else if (std::fabs(B) * H > 1e-12 * scale) {
+    roots.push_back(-C / B);
+  }
+  for (double t : roots)
+    if (inside(t) && beyond(moment(t), Ma, Mb)) out.push_back({t, 0.0, moment(t)});
+  if (Na * Nb < 0) {
+    const double t = H * Na / (Na - Nb);
+    if (inside(t) && beyond(shear(t), Qa, Qb)) out.push_back({t, shear(t), moment(t)});
+  }
+  std::sort(out.begin(), out.end(), [](const TInnerExtreme& x, const TInnerExtreme& y) { return x.T < y.T; });
+  return out;
+}
+
 // Installs the silent progress object for the call and removes it on every way out.
 struct TInfoGuard {
   TQLVypInfo Info;
@@ -280,20 +329,14 @@ TQLMKPStav TQLMKP::Compute(std::string& Zprava) {
       nodeForces[static_cast<std::size_t>(n - 1)][4] += z->Moment;
       hasForce[static_cast<std::size_t>(n - 1)] = true;
     }
+  // The distributed load goes onto every member as a load of its own, on subsoil too: its exact
+  // clamped-beam end actions are the member's consistent nodal loads, so that the end forces are
+  // those of the load over the member and not of forces lumped into the nodes.
   const bool loadRow = RadaZatizeni && RadaZatizeni->GetCount() > 0;
   if (loadRow)
     for (std::int32_t k = 1; k < N; ++k) {
       const TVypPrut& p = S.Prut(k);
-      const double a = S.Uzel(p.Zac).X, b = S.Uzel(p.Kon).X, mid = (a + b) / 2;
-      if (p.Typ == 1) {
-        // On subsoil the load goes into the nodes, half a member to each.
-        const double qa = ValueAt(RadaZatizeni.get(), a, false), qm1 = ValueAt(RadaZatizeni.get(), mid, true);
-        const double qm2 = ValueAt(RadaZatizeni.get(), mid, false), qb = ValueAt(RadaZatizeni.get(), b, true);
-        nodeForces[static_cast<std::size_t>(k - 1)][2] += (qa + qm1) / 2 * (mid - a);
-        nodeForces[static_cast<std::size_t>(k)][2] += (qm2 + qb) / 2 * (b - mid);
-        hasForce[static_cast<std::size_t>(k - 1)] = hasForce[static_cast<std::size_t>(k)] = true;
-        continue;
-      }
+      const double a = S.Uzel(p.Zac).X, b = S.Uzel(p.Kon).X;
       const double qa = ValueAt(RadaZatizeni.get(), a, false), qb = ValueAt(RadaZatizeni.get(), b, true);
       if (std::fabs(qa) <= kEps && std::fabs(qb) <= kEps) continue;
       TZatizeniPrutu z{};
@@ -406,12 +449,11 @@ TQLMKPStav TQLMKP::Compute(std::string& Zprava) {
     const TBodPrubehuList& Q3 = courses[2];
     const TBodPrubehuList& M2 = courses[4];
     if (Q3.GetCount() == 0 || M2.GetCount() == 0) continue;
-    const double a = S.Uzel(p.Zac).X, b = S.Uzel(p.Kon).X, mid = (a + b) / 2;
-    double q = Q3.GetPoint(Q3.GetBaseIndex()).Hodnota;
-    if (subsoil && loadRow)
-      q += (ValueAt(RadaZatizeni.get(), a, false) + ValueAt(RadaZatizeni.get(), mid, true)) / 2 * (mid - a);
-    AddPoint(*RadaQ, a, q, false);
-    AddPoint(*RadaM, a, M2.GetPoint(M2.GetBaseIndex()).Hodnota, false);
+    const double a = S.Uzel(p.Zac).X, b = S.Uzel(p.Kon).X;
+    const double Qa = Q3.GetPoint(Q3.GetBaseIndex()).Hodnota, Ma = M2.GetPoint(M2.GetBaseIndex()).Hodnota;
+    const double Qb = Q3.GetPoint(Q3.GetLastIndex()).Hodnota, Mb = M2.GetPoint(M2.GetLastIndex()).Hodnota;
+    AddPoint(*RadaQ, a, Qa, false);
+    AddPoint(*RadaM, a, Ma, false);
     double sigma = subsoil && c3.GetCount() > 0 ? c3.GetPoint(c3.GetBaseIndex()).Hodnota * 1000 : 0.0;
     if (m > 1 && RadaSigma->GetCount() > 0) {
       const std::int32_t last = RadaSigma->GetLastIndex();
@@ -421,11 +463,21 @@ TQLMKPStav TQLMKP::Compute(std::string& Zprava) {
       RadaSigma->SetPoint(last, lp);
     }
     AddPoint(*RadaSigma, a, sigma, false);
-    q = Q3.GetPoint(Q3.GetLastIndex()).Hodnota;
-    if (subsoil && loadRow)
-      q -= (ValueAt(RadaZatizeni.get(), mid, false) + ValueAt(RadaZatizeni.get(), b, true)) / 2 * (b - mid);
-    AddPoint(*RadaQ, b, q, true);
-    AddPoint(*RadaM, b, M2.GetPoint(M2.GetLastIndex()).Hodnota, true);
+    // The net load along the member: the load, less the subsoil's reaction (the contact stress
+    // over the contact width) on a member on subsoil.
+    double Na = loadRow ? ValueAt(RadaZatizeni.get(), a, false) : 0.0;
+    double Nb = loadRow ? ValueAt(RadaZatizeni.get(), b, true) : 0.0;
+    if (subsoil && c3.GetCount() > 0) {
+      const double width = p.Podlozi3[2] / 1000;
+      Na -= c3.GetPoint(c3.GetBaseIndex()).Hodnota * 1000 * width;
+      Nb -= c3.GetPoint(c3.GetLastIndex()).Hodnota * 1000 * width;
+    }
+    for (const TInnerExtreme& e : InnerExtremes(b - a, Na, Nb, Qa, Ma, Qb, Mb)) {
+      AddPoint(*RadaQ, a + e.T, e.Q, false);
+      AddPoint(*RadaM, a + e.T, e.M, false);
+    }
+    AddPoint(*RadaQ, b, Qb, true);
+    AddPoint(*RadaM, b, Mb, true);
     AddPoint(*RadaSigma, b, subsoil && c3.GetCount() > 0 ? c3.GetPoint(c3.GetLastIndex()).Hodnota * 1000 : 0.0,
              true);
   }

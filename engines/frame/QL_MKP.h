@@ -7,6 +7,11 @@
 // Compute builds a fresh frame model in the X-Z plane (deflection along Z, rotation about Y), solves
 // one first-order combination of the force and the prescribed-displacement load cases and frees the
 // model again; nothing but the inputs and the output rows of the last call is kept.
+//
+// The output rows hold a point at every node. The distributed load enters each member as its own
+// load, so that the end forces are those of the load over the member; and where the moment or the
+// shear force has an extreme inside a member (the moment where the shear force passes zero, the
+// shear force where the load does), the moment and shear rows hold that point as well.
 
 #include "QL_RadaBodu.h"
 #include "Qin3DS.h"

@@ -95,7 +95,7 @@ void WriteCourseTable(const TQLRadaBodu& First, const TQLRadaBodu* Second, const
       double y = 0.0;
       if (PointAt(*r, p.X, p.First, y))
         cells.push_back(Fixed(y));
-      else if (Interpolate && r->GetCount() > 1 && !(r->LastX() < p.X))
+      else if (Interpolate && r->GetCount() > 1 && !(r->LastX() < p.X) && !(r->FirstX() > p.X))
         cells.push_back(Fixed(r->YAt(p.X)));
       else
         cells.push_back(kDash);

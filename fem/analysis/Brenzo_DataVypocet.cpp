@@ -210,6 +210,38 @@ void TBrenzoDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   PocetKrokuArcLength = version >= 8 ? ReadInteger(Stream) : 0;
   GeostatickaStandardni = version >= 9 ? ReadBoolean(Stream) : true;
   Rezerva6 = version >= 10 ? ReadBoolean(Stream) : false;
+  const auto d = [](std::int32_t V) { return static_cast<double>(V); };
+  velt::RequireInRange({{d(MetodaVypoctu), kTwoChoices},
+                        {ToleranceChybyPosunu, kToleranceRange},
+                        {d(RelaxacniFaktor), kRelaxacniFaktorRange},
+                        {d(MaxIterLocal), kMaxIteraciRange},
+                        {d(MaxIterTimeStep), kMaxIteraciRange},
+                        {d(MinIterTimeStep), kPocetKrokuRange},
+                        {d(MaxPocetRelaxaci), kPocetRelaxaciRange},
+                        {PocatCasKrok, kPocatCasKrokRange},
+                        {DosazeneZatizeni, kRunSummaryRange},
+                        {RedukcniFaktor, kFactorRange},
+                        {MinRedukcniFaktor, kFactorRange},
+                        {d(UpdateStiffness), kThreeChoices},
+                        {ToleranceChybyNevyrovSil, kToleranceRange},
+                        {ToleranceChybyEnergie, kToleranceRange},
+                        {ToleranceChybyNavratuNaPlochuPlast, kToleranceRange},
+                        {d(MetodaLineSearch), kTwoChoices},
+                        {ToleranceChybyLineSearch, kFactorRange},
+                        {LineSearchLimitMin, kFactorRange},
+                        {LineSearchLimitMax, kFactorRange},
+                        {d(MaxPocetIterLineSearch), kMaxIteraciRange},
+                        {d(RedukceParametruZeminy), kThreeChoices},
+                        {d(ArcLengthMethod), kTwoChoices},
+                        {d(ArcLengthDelkaOblouku), kThreeChoices},
+                        {DelkaOblouku, kDelkaObloukuRange},
+                        {d(ArcLengthOptimPocetIteraci), kPocetKrokuRange},
+                        {ArcLengthPomerZatizPosun, kPomerZatizPosunRange},
+                        {d(ArcLengthRelaxacniFaktor), kRelaxacniFaktorRange},
+                        {d(ArcLengthMaxPocetRelaxaci), kPocetRelaxaciRange},
+                        {d(ArcLengthMaxPocetVypoctKroku), kPocetKrokuRange},
+                        {RedukovanaSoudrznost, kRunSummaryRange},
+                        {RedukovanyUhelTreni, kRunSummaryRange}});
 }
 
 void TBrenzoDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

@@ -9,6 +9,7 @@
 // Created, edited and freed on the main thread by the stage that owns it.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 
 #include <cstdint>
@@ -27,6 +28,27 @@ class TBrenzoDataVypocet : public TVeltObject, public TQLReportItem {
   explicit TBrenzoDataVypocet(std::int32_t Kind);
 
   enum : std::int32_t { kNewtonRaphson = 0, kArcLength = 1 };
+
+  // The ranges the settings dialog's fields take, each bound included unless said otherwise; the
+  // reader refuses settings holding another, whether the dialog shows the field for the method
+  // chosen or keeps it for another. A convergence tolerance and the initial step are above 0: a
+  // tolerance of 0 is never met, and a step of 0 never loads the model.
+  static constexpr velt::TEntryRange kToleranceRange{0, 100, false};
+  static constexpr velt::TEntryRange kPocatCasKrokRange{0, 100, false};
+  static constexpr velt::TEntryRange kFactorRange{0, 100};  // reduction factors, line-search tolerance and limits
+  static constexpr velt::TEntryRange kDelkaObloukuRange{0, 10};
+  static constexpr velt::TEntryRange kPomerZatizPosunRange{0, 1};
+  // The counts: a relaxation factor above 1 (a factor of 1 would not relax), at most 10; the
+  // relaxations at most 10, the steps and iterations at most 100; a maximum of iterations from 1,
+  // for one below 1 stops the analysis before its first iteration.
+  static constexpr velt::TEntryRange kRelaxacniFaktorRange{2, 10};
+  static constexpr velt::TEntryRange kPocetRelaxaciRange{1, 10};
+  static constexpr velt::TEntryRange kPocetKrokuRange{1, 100};
+  static constexpr velt::TEntryRange kMaxIteraciRange = velt::AtLeast(1);
+  // The choices of the combo boxes, 0 to the last of each.
+  static constexpr velt::TEntryRange kTwoChoices{0, 1}, kThreeChoices{0, 2};
+  // What the last run wrote back: a number, within what any quantity is.
+  static constexpr velt::TEntryRange kRunSummaryRange{-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit};
 
   std::int32_t Rezerva1 = 0;
   // `Tisknout` (the print flag) comes from TQLReportItem and is streamed here.

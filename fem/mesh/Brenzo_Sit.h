@@ -14,6 +14,7 @@
 #include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "Meshvo.h"
+#include "QL_Units.h"
 #include "Sorter2D.h"
 #include "VeltErrorList.h"
 #include "WRSystem.h"
@@ -351,10 +352,16 @@ class TQMKData : public TVeltObject,
   TQMKData();
   ~TQMKData() override;
 
-  // The range of the elements' side length [m], which its entry takes: above 0 (shown with three
-  // decimals, so from 0.001) within what a drawing can show. The reader refuses a job holding
-  // another.
-  static constexpr TEntryRange kSitDelkaRange{0.001, 1000};
+  // The range of the elements' side length [m], which its entry takes: above 0, from the least
+  // length its two decimals show (a bound below it would read "0.00" in the field and let 0
+  // through), within what a drawing can show. The reader refuses a job holding another.
+  static constexpr TEntryRange kSitDelkaRange{0.01, 1000};
+  // The mesh types the generator knows (0 triangles, 1 mixed, 2 quadrilaterals); the job keeps its
+  // own, which no field offers.
+  static constexpr TEntryRange kTypSiteRange{0, 2};
+  // A densification's reach and element length that a node or line of the generator input carries
+  // over from its refinement item: 0 for none, else within a model's extent.
+  static constexpr TEntryRange kZahusteniRange{0, kLengthLimit};
 
   com::HRESULT QueryInterface(const com::IID& iid, void** object) override;
   com::ULONG AddRef() override { return TVeltObject::AddRef(); }

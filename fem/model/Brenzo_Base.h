@@ -464,8 +464,10 @@ class TBrenzoBase : public TQLBase2D,
   void CheckData(std::string& Text) override;
   // Kinds 0 and 2 are always allowed; kind 1 asks whether the mesh may be lost.
   bool IsEnabled(std::int32_t Kind) const override;
-  // Every result of every stage is dropped.
-  void UpdateFazes() { ResetAllFazeResults(1); }
+  // A change of what the stages' results rest on (a soil's parameters, an interface, a layer's
+  // soil, a surcharge) drops the results of every stage from Index on, as every edit of the model
+  // does; UpdateFazes drops those of every stage.
+  void FazeChanged(std::int32_t Index) override { ResetAllFazeResults(Index); }
   void DeleteZemina(std::int32_t Index) override;
   void DeleteTuheTeleso(std::int32_t Index) override;
   // Removes the anchors and surcharges that leave the range from every stage, then moves it.

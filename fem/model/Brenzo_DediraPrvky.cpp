@@ -192,6 +192,25 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
   }
   Natoceni = version >= 9 ? ReadDouble(Stream) : 0;
   SoucRoztaznosti = version >= 10 ? ReadDouble(Stream) : 0.00001;
+  velt::RequireInRange({{Sirka, kRozmerRange},
+                        {Vyska, kRozmerRange},
+                        {ProfilZivira, kPilotaRange},
+                        {OsovaVzdalPilot, kPilotaRange},
+                        {OsovaVzdalProfilu, kOsovaVzdalProfiluRange},
+                        {Natoceni, kNatoceniRange},
+                        {E, kModulRange},
+                        {G, kModulRange},
+                        {ObjemovaTiha, kObjemovaTihaRange},
+                        {SoucRoztaznosti, kRoztaznostRange},
+                        {T1Zac, kOtepleniRange},
+                        {T1Kon, kOtepleniRange},
+                        {T2Zac, kOtepleniRange},
+                        {T2Kon, kOtepleniRange}});
+  // A beam of another section keeps the own area and second moment of a new beam, 0, until the
+  // user gives it a section of its own.
+  const bool own = TypPrurezu == kVlastni;
+  if (own || A != 0) velt::RequireInRange({{A, kPlochaRange}});
+  if (own || I != 0) velt::RequireInRange({{I, kMomentSetrvacnostiRange}});
 }
 
 void TBrenzo_DediraPrvek::Store(TStream& Stream, std::int32_t Context) const {

@@ -10,6 +10,8 @@
 #include "Brenzo_LinieBase.h"
 #include "Brenzo_Prurez.h"
 #include "ComPtr.h"
+#include "KVEntryRange.h"
+#include "QL_Units.h"
 #include "MaterialCatalogue.h"
 
 #include <cstdint>
@@ -39,6 +41,24 @@ class TBrenzo_DediraPrvek : public TBrenzo_LinieBase {
   ~TBrenzo_DediraPrvek() override;
 
   enum : std::int32_t { kObdelnik = 0, kPilotovaStena = 1, kStetovnice = 2, kOcelovyI = 3, kVlastni = 4 };
+
+  // The ranges the beam dialog's fields take, which the reader holds a stored beam to as well:
+  // the rectangle's b and h above 0 within a structure's dimensions; the pile diameter and spacing
+  // 0.1 to 10 m, the steel sections' spacing 0.1 to 100 m, their rotation within a full turn either
+  // way; a section of its own per metre run of at most a wall 100 m thick (area above 0.01 up to
+  // 100 m2/m, second moment above 0 up to 10^5 m4/m); moduli above 0 up to 10^6 MPa (steel has
+  // 2.1 x 10^5); a unit weight from 0 up to what the fields take; a thermal expansion above 0 within
+  // ten times any building material's (steel 1.2 x 10^-5 1/K); a warming within a fire's.
+  static constexpr velt::TEntryRange kRozmerRange{0, velt::kMaxFieldLength, false};
+  static constexpr velt::TEntryRange kPilotaRange{0.1, 10};
+  static constexpr velt::TEntryRange kOsovaVzdalProfiluRange{0.1, 100};
+  static constexpr velt::TEntryRange kNatoceniRange{-360, 360};
+  static constexpr velt::TEntryRange kPlochaRange{0.01, 100, false};
+  static constexpr velt::TEntryRange kMomentSetrvacnostiRange{0, 1e5, false};
+  static constexpr velt::TEntryRange kModulRange{0, 1e6, false};
+  static constexpr velt::TEntryRange kObjemovaTihaRange{0, velt::kMaxFieldUnitWeight};
+  static constexpr velt::TEntryRange kRoztaznostRange{0, 1e-3, false};
+  static constexpr velt::TEntryRange kOtepleniRange{-1000, 1000};
   static constexpr std::uint8_t kVybran = 2;  // mark of a selected beam in `PriznakyNosniku`
 
   std::uint8_t PriznakyNosniku = 0;

@@ -48,7 +48,7 @@ void TBrenzoFaze::DopocetVysledku(std::int32_t Kind, TQMKVysledky& Results, IBre
   if (Kind != 0 && Kind != 1) RaiseInternalError(kBrenzoBaseUnit, 22);
   TBrenzoBase* base = GetBrenzoBase();
   const velt::fem::TQMKData* mesh = GetSitData();
-  if (!base || !mesh) RaiseInternalError(kBrenzoBaseUnit, 66, "results completed without the document's mesh");
+  if (!base || !mesh) RaiseInternalError(kBrenzoBaseUnit, 66, "výsledky doplněny bez sítě dokumentu");
   const auto count = static_cast<std::int32_t>(mesh->MeshNodes.size());
   for (std::int32_t q : {0, 1, 4, 5, 6, 7, 8, 12, 13, 14, 23, 24, 31, 32}) {
     TQMKVelicina& quantity = Results.GetQuantity(q);

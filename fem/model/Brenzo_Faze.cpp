@@ -265,7 +265,7 @@ void TBrenzoFaze::Store(TStream& Stream, std::int32_t Context) const {
   WriteObject(Stream, PodepreniGener.get(), Context);
   WriteObject(Stream, Oblasti.get(), Context);
   const TBrenzoBase* base = GetBrenzoBase();
-  if (!base) RaiseInternalError(kBrenzoBaseUnit, 66, "a stage stored without its document");
+  if (!base) RaiseInternalError(kBrenzoBaseUnit, 66, "fáze ukládána bez svého dokumentu");
   Oblasti->WriteSoilCodes(Stream, base->GetZeminy(), base->GetTuhaTelesa());
   WriteObject(Stream, Kontakty.get(), Context);
   WriteObject(Stream, DediraySit.get(), Context);

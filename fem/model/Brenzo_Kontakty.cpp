@@ -113,6 +113,15 @@ void TBrenzo_Kontakt::Load(TStream& Stream, std::int32_t Context) {
     RedukceTreni = ReadDouble(Stream);
   }
   Drsnost = version >= 3 ? ReadDouble(Stream) : 0;
+  velt::RequireInRange({{Soudrznost, kSoudrznostRange},
+                        {KoefTreni, kKoefTreniRange},
+                        {PevnostTah, kPevnostTahRange},
+                        {Ks, kTuhostRange},
+                        {Kn, kTuhostRange},
+                        {Dilatance, kDilatanceRange},
+                        {RedukceC, kRedukceRange},
+                        {RedukceTreni, kRedukceRange},
+                        {Drsnost, kDrsnostRange}});
 }
 
 void TBrenzo_Kontakt::Store(TStream& Stream, std::int32_t Context) const {

@@ -5,6 +5,7 @@
 // solver input turns them into a contact material.
 
 #include "Brenzo_LinieBase.h"
+#include "KVEntryRange.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,18 @@ class TBrenzo_Kontakt : public TBrenzo_LinieBase {
   explicit TBrenzo_Kontakt(IBrenzoDocument* AOwner);
 
   enum : std::int32_t { kElasticky = 0, kMohrCoulomb = 1, kSawTooth = 2 };
+
+  // The ranges the contact's fields take (its own and the two sides' of a beam), each bound
+  // included; the reader refuses a contact holding another, whether its model shows the value or
+  // keeps it for a later change of model. The tensile strength has no field: it passes through as
+  // it came.
+  static constexpr velt::TEntryRange kSoudrznostRange{0, 10000};  // c [kPa]
+  static constexpr velt::TEntryRange kKoefTreniRange{0, 2};       // mu [-]
+  static constexpr velt::TEntryRange kPevnostTahRange{0, 1e99};   // Rt [kPa]
+  static constexpr velt::TEntryRange kTuhostRange{100, 1e6};      // ks, kn [kN/m3]
+  static constexpr velt::TEntryRange kDilatanceRange{0, 45};      // psi [°]
+  static constexpr velt::TEntryRange kRedukceRange{0, 1};         // d_c, d_mu [-]
+  static constexpr velt::TEntryRange kDrsnostRange{0, 90};        // alfa [°]
 
   std::uint8_t PriznakyKontaktu = 0;  // kept and streamed only
   TBrenzo_Kontakt* Dalsi = nullptr;      // copy in the next stage; not stored

@@ -78,6 +78,13 @@ void TBrenzoPritizeni::Load(TStream& Stream, std::int32_t Context) {
   Rozhrani = ReadInteger(Stream);
   ChytatNaRozhrani = ReadBoolean(Stream);
   ZmenaPritizeni = ReadBoolean(Stream);
+  velt::RequireInRange({{Vel1, kVelikostRange},
+                        {Vel2, kVelikostRange},
+                        {X1, kPolohaRange},
+                        {X2, kPolohaRange},
+                        {Z1, kPolohaRange},
+                        {Z2, kPolohaRange}});
+  velt::RequireInRangeOrUnset({{Sklon, kSklonRange}});
 }
 
 void TBrenzoPritizeni::Store(TStream& Stream, std::int32_t Context) const {

@@ -6,6 +6,8 @@
 // reaches the followers (`CopyEditToFollowers`). Main thread only.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "WRSystem.h"
 
@@ -33,6 +35,14 @@ class TBrenzoPritizeni : public TVeltObject {
   TBrenzoPritizeni() { SetDefaults(); }
 
   enum : std::int32_t { kPasove = 0, kLichobeznikove = 1, kPrimkove = 2 };
+
+  // What the surcharge dialog's fields take, which the reader holds a stored surcharge to: a
+  // magnitude within the bound of its quantity (a pressure's 10^6 kPa, a point load's 10^6 kN), a
+  // place within a model's extent (the dialog narrows it to the world), an inclination from 0 to
+  // 360° or none given.
+  static constexpr velt::TEntryRange kVelikostRange{-velt::kPressureLimit, velt::kPressureLimit};
+  static constexpr velt::TEntryRange kPolohaRange{-velt::kLengthLimit, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kSklonRange{0, 360};
 
   std::uint8_t Stav = 0;
   TBrenzoPritizeni* Dalsi = nullptr;      // the copy in the next stage; not stored

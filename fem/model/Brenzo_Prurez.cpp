@@ -35,6 +35,12 @@ void TBrenzoPrurez::Load(TStream& Stream, std::int32_t Context) {
   Iyz = ReadDouble(Stream);
   Vyska = ReadDouble(Stream);
   Sirka = ReadDouble(Stream);
+  velt::RequireInRange({{A, kPlochaRange},
+                        {Iy, kMomentRange},
+                        {Iz, kMomentRange},
+                        {Iyz, kDeviacniMomentRange},
+                        {Vyska, kRozmerRange},
+                        {Sirka, kRozmerRange}});
 }
 
 void TBrenzoPrurez::Store(TStream& Stream, std::int32_t Context) const {

@@ -7,6 +7,8 @@
 
 #include "ComPtr.h"
 #include "FClasses.h"
+#include "KVEntryRange.h"
+#include "QL_Units.h"
 #include "SectionGeometry.h"
 
 #include <cstdint>
@@ -21,6 +23,15 @@ class TBrenzoPrurez : public TVeltObject {
 
   // Geometry codes: a solid rectangle, a rolled I-section.
   enum : std::int32_t { kObdelnik = 2000, kIProfil = 2100 };
+
+  // A section made by the beam dialog (a rectangle of its b and h, a rolled section of the
+  // catalogue) has its values within a structure's: area, second moments and dimensions from 0, the
+  // area up to 100 m², the moments within 10^5 m⁴ (the product moment either way), the dimensions
+  // up to what a field takes. The reader refuses a section holding another.
+  static constexpr velt::TEntryRange kPlochaRange{0, 100};
+  static constexpr velt::TEntryRange kMomentRange{0, 1e5};
+  static constexpr velt::TEntryRange kDeviacniMomentRange{-1e5, 1e5};
+  static constexpr velt::TEntryRange kRozmerRange{0, velt::kMaxFieldLength};
 
   std::string Nazev;
   std::int32_t KodGeometrie = 0;

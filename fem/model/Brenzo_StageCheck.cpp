@@ -149,7 +149,7 @@ void TBrenzoFaze::CheckData(std::string& Text) {
 
   TBrenzoBase* base = GetBrenzoBase();
   TQMKData* mesh = GetSitData();
-  if (!base || !mesh) RaiseInternalError(kBrenzoBaseUnit, 66, "a stage checked without its document");
+  if (!base || !mesh) RaiseInternalError(kBrenzoBaseUnit, 66, "fáze kontrolována bez svého dokumentu");
   // The solver stops on an element turned inside out without saying where it is; the mesh is
   // refused here, naming the element as the solver numbers it and the region that holds it.
   for (std::int32_t r = 0; r < mesh->Regions->GetCount(); ++r)

@@ -514,7 +514,7 @@ void TBrenzoFaze::KotvyNaVolnePrvky() {
       k.Prvky.push_back(child);
       continue;
     }
-    if (!base) RaiseInternalError(kBrenzoBaseUnit, 66, "a stage without its document");
+    if (!base) RaiseInternalError(kBrenzoBaseUnit, 66, "fáze bez svého dokumentu");
     for (std::size_t p = 0; p + 1 < points.size(); ++p) {
       if (base->PocitadloKotev >= std::numeric_limits<std::int32_t>::max() / 2) throw EIntOverflow();
       const std::int32_t counter = ++base->PocitadloKotev;

@@ -2,6 +2,7 @@
 
 #include "Brenzo_ReportSupp.h"
 #include "Brenzo_VolneLinie.h"
+#include "Brenzo_ZahusUzlu.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -44,6 +45,7 @@ void TBrenzo_ZahusLinie::Load(TStream& Stream, std::int32_t Context) {
   Volba = ReadBoolean(Stream);
   Polomer = ReadDouble(Stream);
   Delka = ReadDouble(Stream);
+  velt::RequireInRange({{Polomer, kZahusteniPolomerRange}, {Delka, kZahusteniDelkaRange}});
 }
 
 void TBrenzo_ZahusLinie::Store(TStream& Stream, std::int32_t Context) const {

@@ -5,6 +5,8 @@
 
 #include "Brenzo_Document.h"
 #include "FClasses.h"
+#include "KVEntryRange.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
@@ -16,6 +18,13 @@
 
 inline constexpr char kZahusUzluTextUnit[] = "OBI_BRENZO_ZAHUSUZLU_PAS";
 extern std::int32_t ZahusUzluTextBase;
+
+// The radius of a densified zone and the element length within it, of a refinement point and of a
+// refinement line alike, as their entries take them: above 0, from the least length each field's
+// decimals show (two and three; a bound below it reads as 0 in the field and lets 0 through),
+// within a model's extent. Their readers refuse a job holding another.
+inline constexpr velt::TEntryRange kZahusteniPolomerRange{0.01, velt::kLengthLimit};
+inline constexpr velt::TEntryRange kZahusteniDelkaRange{0.001, velt::kLengthLimit};
 
 class TBrenzo_ZahusUzlu : public TVeltObject {
   VELT_CLASS(TBrenzo_ZahusUzlu)

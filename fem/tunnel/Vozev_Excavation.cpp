@@ -208,6 +208,7 @@ void TVozevOblast::Load(TStream& Stream, std::int32_t Context) {
   Heating = ReadBoolean(Stream);
   Rezerva5 = ReadBoolean(Stream);
   Rezerva6 = ReadInteger(Stream);
+  velt::RequireInRange({{SwellingChange, kZmenaBobtnaniRange}, {TemperatureChange, kZmenaTeplotyRange}});
 }
 
 void TVozevOblast::Store(TStream& Stream, std::int32_t Context) const {

@@ -12,6 +12,7 @@
 #include "HXOPoly.h"
 #include "KVEntryRange.h"
 #include "KVTypes.h"
+#include "QL_Units.h"
 #include "Vozev_Lists.h"
 
 #include <cstdint>
@@ -93,6 +94,12 @@ class TVozev_ExcavationList : public TVozevItemList<TVozev_Excavation> {
 class TVozevOblast : public TVeltObject {
   VELT_CLASS(TVozevOblast)
   TVozevOblast() { SetDefaults(); }
+
+  // The changes the region dialog's fields take, which the reader holds a region's data to: a
+  // swelling pressure within a pressure's bound (10^6 kPa), a temperature within a fire's, either
+  // way; 0 where the region takes none. The reserves pass through as they came.
+  static constexpr velt::TEntryRange kZmenaBobtnaniRange{-velt::kPressureLimit, velt::kPressureLimit};
+  static constexpr velt::TEntryRange kZmenaTeplotyRange{-1000, 1000};
 
   std::uint8_t Flags = 0;
   double Rezerva1 = 100.0;       // carried and stored

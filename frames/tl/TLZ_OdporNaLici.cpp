@@ -32,11 +32,9 @@ using namespace velt;
 namespace {
 
 constexpr char kUnit[] = "TLZ_OdporNaLici";
-// The captions of the terrain's fields, which its dimensions on the drawing are named after, and
-// the steepest terrain before the structure.
+// The captions of the terrain's fields, which its dimensions on the drawing are named after.
 constexpr char kHeightCaption[] = "Mocnost          h :";
 constexpr char kSlopeCaption[] = "Sklon terénu    \\Sb\\N\\- :";
-constexpr double kMaxSlope = 45;
 
 const bool registered = [] {
   RegisterGDESchemaLayer(TLayer_OdporNaLici::StaticClass());
@@ -166,17 +164,8 @@ bool TLayer_OdporNaLici::IsDimensionEditable(std::int32_t, std::int32_t) {
 TFloatRangeAttr* TLayer_OdporNaLici::GetDimensionRange(std::int32_t Item, std::int32_t Index) {
   if (Item != 0) RaiseInternalError(kUnit, 5);
   switch (Index) {
-    case 0:
-      DimensionRange->SetMin(0);
-      DimensionRange->SetIncludeMin(true);
-      DimensionRange->SetMax(kMaxFieldLength);
-      break;
-    case 1:
-      DimensionRange->SetMin(-kMaxSlope);
-      DimensionRange->SetMax(kMaxSlope);
-      DimensionRange->SetIncludeMin(true);
-      DimensionRange->SetIncludeMax(true);
-      break;
+    case 0: SetFieldRange(DimensionRange.get(), FieldRange(TTLOdporNaLici::kVyskaRange), DimensionRange->AllowEmpty()); break;
+    case 1: SetFieldRange(DimensionRange.get(), FieldRange(TTLOdporNaLici::kSklonRange), DimensionRange->AllowEmpty()); break;
     default:
       RaiseInternalError(kUnit, 4);
   }
@@ -274,7 +263,7 @@ TSubForm_OdporNaLici::TSubForm_OdporNaLici(QWidget* Parent) : QWidget(Parent) {
   CX_SeznamZemin->setGeometry(8, 20, 204, 22);
   connect(CX_SeznamZemin, &QComboBox::currentIndexChanged, this, [this] { CX_SeznamZeminChange(); });
 
-  auto edit = [this](QGroupBox* Group, const char* Name, const char* Caption, int Top, double Min, double Max,
+  auto edit = [this](QGroupBox* Group, const char* Name, const char* Caption, int Top, const TEntryRange& Range,
                      int Quantity) {
     auto* label = new TIndexLabel(Group);
     label->SetCaption(QString::fromUtf8(Caption));
@@ -286,17 +275,19 @@ TSubForm_OdporNaLici::TSubForm_OdporNaLici(QWidget* Parent) : QWidget(Parent) {
     e->AttrFormat()->SetDecPlaces(2);
     auto* unit = new TIndexLabel(Group);
     unit->setGeometry(254, Top + 3, 34, 17);
-    QuantityEntry(e, Quantity, {.UnitLabel = unit, .Range = TFieldRange{Min, Max}});
+    QuantityEntry(e, Quantity, {.UnitLabel = unit, .Range = FieldRange(Range)});
     e->SetExitChecks(ecFormat | ecRange);
     return e;
   };
   GB_ParametryTerenu = new QGroupBox(QString::fromUtf8("Parametry terénu před konstrukcí"), this);
   GB_ParametryTerenu->setGeometry(358, 62, 300, 72);
-  FE_Mocnost = edit(GB_ParametryTerenu, "FE_Mocnost", kHeightCaption, 18, 0, kMaxFieldLength, ql_unit::kMainLength);
-  FE_SklonTerenu = edit(GB_ParametryTerenu, "FE_SklonTerenu", kSlopeCaption, 42, -kMaxSlope, kMaxSlope, ql_unit::kAngle);
+  // Each field in the record's own range, which the drawing and the reader take too.
+  using R = TTLOdporNaLici;
+  FE_Mocnost = edit(GB_ParametryTerenu, "FE_Mocnost", kHeightCaption, 18, R::kVyskaRange, ql_unit::kMainLength);
+  FE_SklonTerenu = edit(GB_ParametryTerenu, "FE_SklonTerenu", kSlopeCaption, 42, R::kSklonRange, ql_unit::kAngle);
   GB_ParametryZeminy = new QGroupBox(QString::fromUtf8("Parametry zeminy"), this);
   GB_ParametryZeminy->setGeometry(358, 138, 300, 48);
-  FE_Delta = edit(GB_ParametryZeminy, "FE_Delta", "Třecí úhel (kce-zemina)  \\Sd\\N :", 18, -90, 90,
+  FE_Delta = edit(GB_ParametryZeminy, "FE_Delta", "Třecí úhel (kce-zemina)  \\Sd\\N :", 18, R::kDeltaPRange,
                   ql_unit::kAngle);
   for (TFloatEdit* e : {FE_Mocnost, FE_SklonTerenu})
     e->OnChangedValue = [this](TCustomTextEdit*) {

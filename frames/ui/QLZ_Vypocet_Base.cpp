@@ -15,6 +15,7 @@
 #include "ScopedFlag.h"
 #include "TLZ_SpocteneSily.h"
 #include "TL_Base.h"
+#include "TL_Dimenzace.h"
 #include "TL_ReportValues.h"
 
 #include <QCheckBox>
@@ -117,7 +118,11 @@ TSubForm_Vypocet_Base::TSubForm_Vypocet_Base(QWidget* Parent)
                                                        {FC_y.get(), tl::kLengthQuantity},
                                                        {FC_Koef.get(), tl::kCoefficientQuantity}};
   for (const auto& [c, quantity] : quantities) {
-    QuantityEntry(c->Data(), quantity, {.KeepFormat = true});
+    // The coefficient has its own range, which the records' readers take too.
+    if (c == FC_Koef.get())
+      QuantityEntry(c->Data(), quantity, {.KeepFormat = true, .Range = FieldRange(kKoeficientRange)});
+    else
+      QuantityEntry(c->Data(), quantity, {.KeepFormat = true});
     c->AttrRange()->SetAllowEmpty(false);
   }
   if (const com::ComPtr<units::IFU_Base> unit = QLUnit(tl::kCoefficientQuantity)) {
@@ -251,9 +256,9 @@ TSubForm_Vypocet_Posouzeni::TSubForm_Vypocet_Posouzeni(QWidget* Parent) : TSubFo
     return e;
   };
   TIndexLabel *lFi, *uFi, *lc, *uc;
-  // The friction between the structure and the soil is an angle of friction like the soil's own.
+  // The friction between the structure and the soil, the record's own range.
   FE_Fi = edit(GB_ParametryZeminy, "FE_Fi", "\\Sy\\-\\N :", "Úhel vnitřního tření", 20, kAngleQuantity,
-               FieldRange(ZeminaEntryRange(kZeminaFrictionKind)), lFi, uFi);
+               FieldRange(TTLPosouzeni::PsiRange()), lFi, uFi);
   FE_c = edit(GB_ParametryZeminy, "FE_c", "a :", "Soudržnost zeminy", 45, tl::kPressureQuantity, FieldRange(TTLPosouzeni::kARange),
               lc, uc);
   FE_Gama_Fi = edit(PN_Pomocny, "FE_Gama_Fi", "\\Sg\\_\\Nm\\Sy\\N\\- :", "Součinitel úhlu vnitřního tření", 2,

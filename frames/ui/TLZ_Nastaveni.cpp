@@ -137,7 +137,7 @@ TSubForm_Nastaveni::TSubForm_Nastaveni(QWidget* Parent) : QWidget(Parent) {
   IE_PocetKP = new TIntEdit(GB_NastaveniKP);
   IE_PocetKP->setObjectName(QStringLiteral("IE_PocetKP"));
   IE_PocetKP->setGeometry(190, 18, 60, 21);
-  IntegerEntry(IE_PocetKP, {20, 100}, {.Places = 5});
+  IntegerEntry(IE_PocetKP, FieldRange(S::kPocetDeleniRange), {.Places = 5});
   IE_PocetKP->SetInactiveAlign(iaRight);
   IE_PocetKP->SetCapturedEnter(true);
   IE_PocetKP->SetExitChecks(ecFormat | ecRange);

@@ -188,7 +188,8 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
     ColorTextVystupuOther = kWhite;
   } else {
     const double exaggeration = ReadReal(Stream);
-    if (!velt::kHeightExaggerationRange.Holds(exaggeration)) throw EReadError();
+    // As the step and the level below: a value its entry could not have taken refuses the job.
+    velt::RequireSettingsInRange({{exaggeration, velt::kHeightExaggerationRange}});
     velt::SetHeightExaggeration(exaggeration);
     ColorSleepZadavani = ReadInteger(Stream);
     ColorTextVystupuGreen = ReadInteger(Stream);
@@ -260,6 +261,7 @@ void TNastaveniDesktop::Store(TStream& Stream) const {
 }
 
 void TNastaveniDesktop::LoadFromStream(TStream& Stream) {
+  FPutBack = false;
   const std::int32_t count = ReadInteger(Stream);
   for (std::int32_t i = 0; i < count; ++i) {
     const std::string name = ReadString(Stream);
@@ -280,7 +282,9 @@ void TNastaveniDesktop::LoadFromStream(TStream& Stream) {
       } catch (const EReadError&) {
         // An object whose failed read left it as it was needs nothing put back. Otherwise it
         // reads its own earlier state again; when even that is refused, the chunk is one read
-        // error of the block, not a second failure from inside the putting back.
+        // error of the block, not a second failure from inside the putting back. Either way the
+        // job's settings are not all the job's, which the file side says.
+        FPutBack = true;
         TMemoryStream after;
         item->SaveSettings(after);
         if (!SameBytes(before, after)) {

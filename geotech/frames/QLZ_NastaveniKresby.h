@@ -125,9 +125,18 @@ class TNastaveniDesktop : public TVeltObject {
   // 4 or past the end of the stream is a read error (EReadError), and a version newer than the
   // object knows raises EVeltNovejsiVerzeDat.
   void LoadFromStream(TStream& Stream);
+  // Whether the last LoadFromStream put an object back because its chunk could not be read: the
+  // job opens, and the file side says so (kSettingsReadWarning).
+  bool SettingsPutBack() const { return FPutBack; }
   // Reset (Scheme) of every object, first to last.
   void NotifyAll(std::int32_t Scheme);
+
+ private:
+  bool FPutBack = false;
 };
+
+// What the file side says of a job whose data were read but some of whose settings were not.
+inline constexpr char kSettingsReadWarning[] = "Při čtení nastavení došlo k chybě, ale data byla načtena v pořádku.";
 
 namespace velt {
 // For the span of a drawing printed on white paper: every setting that still holds the dark

@@ -209,7 +209,7 @@ void TQLFaze2D::Store(TStream& Stream, std::int32_t Context) const {
   TQLFaze::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
   const TQLBase2D* base = GetBase();
-  if (!base) ::RaiseInternalError(kUnit, 6, "a stage stored without its document");
+  if (!base) ::RaiseInternalError(kUnit, 6, "fáze ukládána bez svého dokumentu");
   const TQLZeminaList& soils = base->GetZeminy();
   const TQLZeminaList& rigid = base->GetTuhaTelesa();
   WriteObject(Stream, Voda.get(), Context);

@@ -116,7 +116,7 @@ void ImportVzorekZeminy(std::int32_t Code, TQlMaterial& Material) {
   if (Code < 1 || Code > 8) RefuseOldCode("betonu", Code);
   velt::com::ComPtr<velt::com::IUnknown> concrete;
   velt::materials::GetMaterialEditor()->CreateMaterial(velt::materials::kKindConcrete, 301 + Code, concrete.Put());
-  if (!concrete) RaiseInternalError(kUnit, 3, "the catalogue lacks the concrete of an old code");
+  if (!concrete) RaiseInternalError(kUnit, 3, "katalog neobsahuje beton staré normy");
   Material.Beton = concrete;
 }
 
@@ -125,6 +125,6 @@ void ImportVzorekHorniny(std::int32_t Code, TQlMaterial& Material) {
   if (Code < 1 || Code > 6) RefuseOldCode("výztuže", Code);
   velt::com::ComPtr<velt::com::IUnknown> steel;
   velt::materials::GetMaterialEditor()->CreateMaterial(velt::materials::kKindReinforcement, kItems[Code - 1], steel.Put());
-  if (!steel) RaiseInternalError(kUnit, 4, "the catalogue lacks the reinforcement of an old code");
+  if (!steel) RaiseInternalError(kUnit, 4, "katalog neobsahuje výztuž staré normy");
   Material.OcelPodelna = steel;
 }

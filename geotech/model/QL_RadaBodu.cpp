@@ -179,6 +179,13 @@ std::unique_ptr<TQLRadaBodu> ReadRadaBodu(TStream& Stream) {
   return row;
 }
 
+void RequireRowInRange(const TQLRadaBodu& Row, const velt::TEntryRange& X, const velt::TEntryRange& Y) {
+  for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
+    const TBodRady p = Row.GetPoint(i);
+    velt::RequireInRange({{p.X, X}, {p.Y, Y}});
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Access
 
@@ -210,7 +217,7 @@ void TQLRadaBodu::GetFixedEnds(bool& Left, bool& Right) const {
     case 1: Left = false; Right = false; break;
     case 2: Left = false; Right = true; break;
     case 3: Left = true; Right = false; break;
-    default: ::RaiseInternalError(kUnit, 4, "GetFixedEnds - Kind out of range");
+    default: ::RaiseInternalError(kUnit, 4, "GetFixedEnds - druh mimo rozsah");
   }
 }
 

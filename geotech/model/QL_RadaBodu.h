@@ -15,6 +15,7 @@
 #include "FClasses.h"
 #include "GeomFramework.h"
 #include "HXOPoly.h"
+#include "KVEntryRange.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
@@ -188,6 +189,10 @@ velt::TXYPt GetRadaXYPt(const TQLRadaBodu& Row, std::int32_t I);
 // A row or nil as a whole object; reading switches the row's sorting on.
 void WriteRadaBodu(TStream& Stream, const TQLRadaBodu* Row);
 std::unique_ptr<TQLRadaBodu> ReadRadaBodu(TStream& Stream);
+
+// The reader's check of a stored course (a course along a beam or down a wall), read and so sorted:
+// the read error "Chyba při čtení souboru!" where a point's x or y lies outside its range.
+void RequireRowInRange(const TQLRadaBodu& Row, const velt::TEntryRange& X, const velt::TEntryRange& Y);
 
 // The interfaces of a cross-section, sorted from the top down; it owns its rows. Every editing
 // operation ends with ReconnectEnds, so that free ends lie on the row above after an edit. The

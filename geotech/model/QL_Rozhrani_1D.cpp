@@ -54,8 +54,7 @@ void TQLRozhrani1D::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Flags = 0;
   ReadSet(Stream, &Flags, 1);
-  // A bit outside the set is a damaged file: the profile frame clears the flags while it shows,
-  // so such a bit would not even be saved again as it was read.
+  // A bit outside the set is a damaged file: no frame of the suite sets or keeps one.
   if (Flags & ~kRozhraniFlags) throw EReadError("Chyba čtení: příznaky rozhraní " + std::to_string(Flags));
   Hloubka = ReadReal(Stream);
   velt::RequireInRange({{Hloubka, kHloubkaRange}});

@@ -62,6 +62,13 @@ inline constexpr double kLengthLimit = 1e5;
 inline constexpr double kPressureLimit = 1e6;
 inline constexpr double kForceLimit = 1e6;
 inline constexpr double kMomentLimit = 1e6;
+// The largest length (m) a field takes for a dimension of a structure or the thickness of a layer
+// where nothing narrower bounds it: beyond it no drawing or table can show the structure, and the
+// value is a slip of the keyboard rather than a design. Its readers hold a stored one to it too.
+inline constexpr double kMaxFieldLength = 1000;
+// The largest unit weight (kN/m3) a field of a structure's or a soil's unit weight takes (steel
+// weighs 78.5); a unit weight is above 0, since a body that weighs nothing is no body.
+inline constexpr double kMaxFieldUnitWeight = 100;
 // Whether a stored value is one the fields could have taken: finite and within its bound. Readers
 // refuse the others, so that what opens can be drawn and computed.
 inline bool LengthWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kLengthLimit; }

@@ -55,6 +55,17 @@ void TSedZatizeni::Load(TStream& Stream, std::int32_t Context) {
     ExtraValues.fill(0);
     ExtraInts.fill(0);
   }
+  RequireEntryRanges();
+}
+
+void TSedZatizeni::RequireEntryRanges(bool Pile) const {
+  velt::RequireInRange({{N, Pile ? kSilaPilotyRange : kSilaRange},
+                        {Hx, kSilaRange},
+                        {Hy, kSilaRange},
+                        {Mx, kMomentRange},
+                        {My, kMomentRange},
+                        {MxOld, kMomentRange},
+                        {MyOld, kMomentRange}});
 }
 
 void TSedZatizeni::Store(TStream& Stream, std::int32_t Context) const {

@@ -4,7 +4,9 @@
 // or service. Moments are kept in two sign conventions: Mx, My as entered, and MxOld = Mx,
 // MyOld = -My of the older files; the load input keeps both consistent. Main thread only.
 
+#include "KVEntryRange.h"
 #include "QL_ItemList.h"
+#include "QL_Units.h"
 
 #include <array>
 #include <cstdint>
@@ -19,7 +21,16 @@ class TSedZatizeni : public TVeltObject {
   TSedZatizeni() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 1;
+  // The ranges the load's entries take: forces and moments within their quantities' bounds, a
+  // pile's vertical force from 0 (a pile takes no tension). The reader refuses a load holding a
+  // force or a moment outside its range, the pile's stage a tension.
+  static constexpr velt::TEntryRange kSilaRange{-velt::kForceLimit, velt::kForceLimit};
+  static constexpr velt::TEntryRange kMomentRange{-velt::kMomentLimit, velt::kMomentLimit};
+  static constexpr velt::TEntryRange kSilaPilotyRange{0, velt::kForceLimit};
 
+  // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every force and moment
+  // lies in its range (and, for a pile's load, N in kSilaPilotyRange).
+  void RequireEntryRanges(bool Pile = false) const;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   virtual void SetDefaults();

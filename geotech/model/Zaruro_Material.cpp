@@ -50,6 +50,12 @@ void TZaruroMaterial::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Flags, 1);
   Nazev = ReadString(Stream);
   for (double* v : {&Gama, &Fi, &Soudrznost, &PevnostSite, &UnosnostSpoje, &VzdalenostPricek}) *v = ReadReal(Stream);
+  velt::RequireInRange({{Gama, kGamaRange},
+                        {Fi, kFiRange},
+                        {Soudrznost, kSoudrznostRange},
+                        {PevnostSite, kPevnostRange},
+                        {UnosnostSpoje, kPevnostRange},
+                        {VzdalenostPricek, kVzdalenostPricekRange}});
 }
 
 void TZaruroMaterial::Store(TStream& Stream, std::int32_t Context) const {

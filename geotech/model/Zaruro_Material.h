@@ -5,6 +5,7 @@
 // every block refers to one of its materials. The list is a report node that writes the fill and
 // mesh tables. Main thread only.
 
+#include "KVEntryRange.h"
 #include "QL_ItemList.h"
 
 #include <memory>
@@ -18,6 +19,17 @@ class TZaruroMaterial : public TVeltObject {
   VELT_CLASS(TZaruroMaterial)
   TZaruroMaterial() { SetDefaults(); }
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the material dialog's fields take: the fill's unit weight 10 to 30 kN/m3, its
+  // friction angle 10 to 89 degrees and cohesion 0 to 100 kPa; the mesh's tensile strength and
+  // the connection's capacity above 0 up to 10^4 kN/m (a mesh or a joint of no strength fails
+  // every check), the spacing of the diaphragms 0.01 to 100 m. The reader refuses a material
+  // holding another.
+  static constexpr velt::TEntryRange kGamaRange{10, 30};
+  static constexpr velt::TEntryRange kFiRange{10, 89};
+  static constexpr velt::TEntryRange kSoudrznostRange{0, 100};
+  static constexpr velt::TEntryRange kPevnostRange{0, 10000, false};
+  static constexpr velt::TEntryRange kVzdalenostPricekRange{0.01, 100};
+  // Refuses, with the read error, a value outside its range.
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   virtual void SetDefaults();

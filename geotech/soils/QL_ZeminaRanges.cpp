@@ -208,11 +208,14 @@ void RequireZeminaNumbers(const TQLZemina& Soil) {
                   {static_cast<double>(Soil.TypZrn), {0, 3}}});
 }
 
+bool ZeminaFrictionTaken(double Fi) {
+  // The dialog takes friction from 0.01°; a clay without any comes from elsewhere.
+  return Fi == 0 || ZeminaEntryRange(kZeminaFrictionKind).Holds(Fi);
+}
+
 void RequireZeminaInRange(const TQLZemina& Soil, const ZeminaParamSet& Set) {
-  // A calling program may hand over a task whose clay has no friction at all (an undrained clay):
-  // the dialog takes friction from 0.01°, the job takes 0 as well.
   const auto taken = [](const ZeminaParamRange& r, double Value) {
-    return r.Holds(Value) || (r.Field == &TQLZemina::fi && Value == 0);
+    return r.Holds(Value) || (r.Field == &TQLZemina::fi && ZeminaFrictionTaken(Value));
   };
   if (const ZeminaParamRange* r = FirstRefused(Soil, Set, taken)) RequireInRange({{Soil.*r->Field, r->Entry()}});
 }

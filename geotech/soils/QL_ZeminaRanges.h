@@ -53,10 +53,15 @@ const ZeminaParamRange* ZeminaValueOutOfRange(const TQLZemina& Soil, const Zemin
 inline constexpr TEntryRange kLabFractionRange{0, 100};
 inline constexpr TEntryRange kLabValueRange{0, 1e6};
 constexpr TEntryRange ZeminaLabRange(std::size_t Index) { return Index < 3 ? kLabFractionRange : kLabValueRange; }
+// Whether Fi is an angle of internal friction that a job's soil may hold: one the soil dialog takes,
+// or 0, the undrained clay that another program's task or profile may bring (a pile's, a
+// finite-element model's), and with which every analysis computes. The soil list's reader and
+// whatever keeps a soil's angle as its own (the wall verification) take the angle by this one rule.
+bool ZeminaFrictionTaken(double Fi);
 // The readers' checks of a soil record, with the read error "Chyba při čtení souboru!": every
 // number it stores is finite and every choice one of its list's (the record alone); and every
-// parameter its list's set asks for lies within its entry range (the record in its list), save a
-// friction angle of 0, which a task handed over by a calling program may hold.
+// parameter its list's set asks for lies within its entry range (the record in its list), the
+// friction angle taken by ZeminaFrictionTaken.
 void RequireZeminaNumbers(const TQLZemina& Soil);
 void RequireZeminaInRange(const TQLZemina& Soil, const ZeminaParamSet& Set);
 // The message of that parameter: the soil's number (none when not above 0) and name, the parameter, its value and range.

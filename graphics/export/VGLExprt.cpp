@@ -496,7 +496,7 @@ void TCustomVGLWinMetafileExport::EndDoc() {
     // Written beside the target and renamed over it: a failed save leaves the old file whole.
     QSaveFile file(QString::fromStdString(info.FileName));
     if (!file.open(QIODevice::WriteOnly) || file.write(picture_.Svg) != picture_.Svg.size() || !file.commit())
-      throw EFCreateError("Cannot create file \"" + info.FileName + "\". " + file.errorString().toStdString());
+      throw EFCreateError("Nelze vytvořit soubor \"" + info.FileName + "\". " + file.errorString().toStdString());
   }
 }
 

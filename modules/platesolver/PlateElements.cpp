@@ -301,4 +301,95 @@ PointResult PlateResultAtNode(int nodes, const double* xy, const Rigidity& r, do
   return out;
 }
 
+void PlateMomentsAt(int nodes, const double* xy, const Rigidity& r, const double* u, double p,
+                    double q, double* m, double* pos) {
+  Side sd[4];
+  MakeSides(nodes, xy, r, sd);
+  Strains st;
+  StrainsAt(nodes, xy, sd, p, q, st);
+  double kappa[3] = {0, 0, 0};
+  for (int d = 0; d < 3 * nodes; ++d)
+    for (int a = 0; a < 3; ++a) kappa[a] += st.bb[a][d] * u[d];
+  for (int a = 0; a < 3; ++a)
+    m[a] = r.d[3 * a] * kappa[0] + r.d[3 * a + 1] * kappa[1] + r.d[3 * a + 2] * kappa[2];
+  pos[0] = pos[1] = 0;
+  for (int i = 0; i < nodes; ++i) {
+    pos[0] += st.n[i] * xy[2 * i];
+    pos[1] += st.n[i] * xy[2 * i + 1];
+  }
+}
+
+namespace {
+
+// The natural coordinates of an element's node: area coordinates (λ1, λ2) of a triangle, (ξ, η)
+// of a quadrilateral.
+void NodeNatural(int nodes, int corner, double& p, double& q) {
+  if (nodes == 3) {
+    p = corner == 0 ? 1 : 0;
+    q = corner == 1 ? 1 : 0;
+  } else {
+    p = kXi[corner];
+    q = kEta[corner];
+  }
+}
+
+// ∂(x, y)/∂(p, q) at a natural point, as {∂x/∂p, ∂y/∂p, ∂x/∂q, ∂y/∂q}.
+void NaturalJacobian(int nodes, const double* xy, double p, double q, double* j) {
+  if (nodes == 3) {  // x = λ1·x1 + λ2·x2 + (1 − λ1 − λ2)·x3
+    j[0] = xy[0] - xy[4];
+    j[1] = xy[1] - xy[5];
+    j[2] = xy[2] - xy[4];
+    j[3] = xy[3] - xy[5];
+    return;
+  }
+  j[0] = j[1] = j[2] = j[3] = 0;
+  for (int i = 0; i < 4; ++i) {
+    const double np = kXi[i] * (1 + kEta[i] * q) / 4, nq = kEta[i] * (1 + kXi[i] * p) / 4;
+    j[0] += np * xy[2 * i];
+    j[1] += np * xy[2 * i + 1];
+    j[2] += nq * xy[2 * i];
+    j[3] += nq * xy[2 * i + 1];
+  }
+}
+
+// Carries derivatives along the natural coordinates over to x and y.
+void NaturalToXy(const double* j, double dp, double dq, double& dx, double& dy) {
+  const double det = j[0] * j[3] - j[1] * j[2];
+  dx = (j[3] * dp - j[1] * dq) / det;
+  dy = (-j[2] * dp + j[0] * dq) / det;
+}
+
+}  // namespace
+
+void ShapeGradientsAtNode(int nodes, const double* xy, int corner, double* nx, double* ny) {
+  double p, q, j[4];
+  NodeNatural(nodes, corner, p, q);
+  NaturalJacobian(nodes, xy, p, q, j);
+  for (int i = 0; i < nodes; ++i) {
+    double dp, dq;
+    if (nodes == 3) {
+      dp = i == 0 ? 1 : i == 2 ? -1 : 0;
+      dq = i == 1 ? 1 : i == 2 ? -1 : 0;
+    } else {
+      dp = kXi[i] * (1 + kEta[i] * q) / 4;
+      dq = kEta[i] * (1 + kXi[i] * p) / 4;
+    }
+    NaturalToXy(j, dp, dq, nx[i], ny[i]);
+  }
+}
+
+void PlateSamplePoints(int nodes, double* pq) {
+  if (nodes == 3) {
+    const double a = 2.0 / 3, b = 1.0 / 6;
+    const double pts[6] = {a, b, b, a, b, b};
+    for (int i = 0; i < 6; ++i) pq[i] = pts[i];
+    return;
+  }
+  const double g = 0.5773502691896258;  // 1/√3
+  for (int i = 0; i < 4; ++i) {
+    pq[2 * i] = kXi[i] * g;
+    pq[2 * i + 1] = kEta[i] * g;
+  }
+}
+
 }  // namespace velt::platesolver

@@ -34,4 +34,15 @@ struct PointResult {
 PointResult PlateResultAtNode(int nodes, const double* xy, const Rigidity& r, double c1, double c2,
                               const double* u, int corner);
 
+// Moments at a natural point of the element — area coordinates (λ1, λ2) of a triangle, (ξ, η)
+// of a quadrilateral, node 1 at (−1, −1) counter-clockwise — and the point's position.
+void PlateMomentsAt(int nodes, const double* xy, const Rigidity& r, const double* u, double p,
+                    double q, double* m, double* pos);
+// The x and y derivatives of the element's linear or bilinear shape functions at its node.
+void ShapeGradientsAtNode(int nodes, const double* xy, int corner, double* nx, double* ny);
+// The points where the element's moments are sampled for a fit over a patch of elements
+// (nodes of them, as natural-coordinate pairs): the quadrilateral's 2 × 2 Gauss points, the
+// triangle's three inner points (2/3, 1/6, 1/6).
+void PlateSamplePoints(int nodes, double* pq);
+
 }  // namespace velt::platesolver

@@ -2,6 +2,8 @@
 
 #include "PlateSolver.h"
 
+#include "PlateRecovery.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -402,11 +404,26 @@ std::int32_t SolvePlateSystem(const PlateModel& m, ProgressReporter& progress, P
 
   results.cases.assign(lcs, {});
   std::vector<int> counter(nn);
+  const NodalForceRecovery recovery(m, s);
+  std::vector<double> solved(3 * static_cast<std::size_t>(nn));
   for (int lc = 0; lc < lcs; ++lc) {
     LoadCaseResults& r = results.cases[lc];
     r.displacements.resize(nn);
     for (int i = 0; i < nn; ++i)
       r.displacements[i] = {value(lc, 3 * i), value(lc, 3 * i + 1), value(lc, 3 * i + 2)};
+
+    for (int i = 0; i < nn; ++i) {
+      if (!reported[i]) continue;
+      double out[3];
+      for (int d = 0; d < 3; ++d) {
+        const std::int32_t code = s.codes[3 * i + d];
+        double v = code < 0 ? -s.Fixed(lc, -code) : 0.0;
+        const std::int32_t sp = s.spring_index[3 * i + d];
+        if (sp >= 0) v -= s.springs[sp].k * value(lc, 3 * i + d);
+        out[d] = v;
+      }
+      r.reactions.push_back({i, out[0], out[1], out[2]});
+    }
 
     r.forces.assign(nn, {});
     r.contact.assign(nn, 0.0);
@@ -441,19 +458,10 @@ std::int32_t SolvePlateSystem(const PlateModel& m, ProgressReporter& progress, P
       f.qy /= c;
       r.contact[i] /= c;
     }
+    for (int i = 0; i < nn; ++i)
+      for (int d = 0; d < 3; ++d) solved[3 * i + d] = value(lc, 3 * i + d);
+    recovery.Recover(lc, solved, r.reactions, r.forces);
 
-    for (int i = 0; i < nn; ++i) {
-      if (!reported[i]) continue;
-      double out[3];
-      for (int d = 0; d < 3; ++d) {
-        const std::int32_t code = s.codes[3 * i + d];
-        double v = code < 0 ? -s.Fixed(lc, -code) : 0.0;
-        const std::int32_t sp = s.spring_index[3 * i + d];
-        if (sp >= 0) v -= s.springs[sp].k * value(lc, 3 * i + d);
-        out[d] = v;
-      }
-      r.reactions.push_back({i, out[0], out[1], out[2]});
-    }
 
     r.beams.resize(m.beams.size());
     for (std::size_t b = 0; b < m.beams.size(); ++b) {

@@ -91,10 +91,8 @@ void TDlg_DS_1Item::AddDensificationPage(const QString& CheckText, const QString
   FE_DosahSingularity->setObjectName(QStringLiteral("FE_DosahSingularity"));
   FE_DelkaStranyPrvku = new TFloatEdit(GB_Zahusteni);
   FE_DelkaStranyPrvku->setObjectName(QStringLiteral("FE_DelkaStranyPrvku"));
-  QuantityEdit(FE_DosahSingularity, LengthUnit(), 0, kMaxFieldLength, false);
-  QuantityEdit(FE_DelkaStranyPrvku, LengthUnit(), 0, kMaxFieldLength, false);
-  FE_DelkaStranyPrvku->AttrRange()->SetIncludeMin(false);
-  if (!ReachMayBeZero) FE_DosahSingularity->AttrRange()->SetIncludeMin(false);
+  QuantityEdit(FE_DosahSingularity, LengthUnit(), ReachMayBeZero ? kLineDensifyReachRange : kNodeDensifyReachRange);
+  QuantityEdit(FE_DelkaStranyPrvku, LengthUnit(), kDensifyLengthRange);
   dg->addWidget(new QLabel(QStringLiteral("Dosah singularity R :"), GB_Zahusteni), 0, 0);
   dg->addWidget(FE_DosahSingularity, 0, 1);
   dg->addWidget(new QLabel(length, GB_Zahusteni), 0, 2);
@@ -270,40 +268,40 @@ double PlateUnitLimit(units::IFU_Base* Unit) {
       {LengthUnit, kCoordinateLimit},
       {PreciseLengthUnit, kCoordinateLimit},
       {DepthUnit, kMaxFieldLength},
-      {AngleUnit, 360},
-      // Loads within what a building brings [kN, kNm, kN/m, kNm/m, kN/m2].
-      {ForceUnit, 1e6},
-      {MomentUnit, 1e6},
-      {LineForceUnit, 1e6},
-      {LineMomentUnit, 1e6},
-      {AreaLoadUnit, 1e6},
-      // Springs [kN/m, kNm/rad, ...]: a stiffer one is the fixed support, which the support's
-      // own choice gives.
-      {NodeSpringUnit, 1e9},
-      {NodeRotSpringUnit, 1e9},
-      {LineSpringUnit, 1e9},
-      {LineRotSpringUnit, 1e9},
-      // The subsoil [MN/m3, MN/m, MPa]: ten times the stiffest rock.
-      {SubsoilC1Unit, 1e5},
-      {SubsoilC2Unit, 1e5},
-      {SubsoilModulusUnit, 1e6},
-      {MaterialUnit1, 1e6},
+      {AngleUnit, kAngleLimit},
+      // Loads within what a building brings.
+      {ForceUnit, kForceLimit},
+      {MomentUnit, kForceLimit},
+      {LineForceUnit, kForceLimit},
+      {LineMomentUnit, kForceLimit},
+      {AreaLoadUnit, kForceLimit},
+      {NodeSpringUnit, kSpringLimit},
+      {NodeRotSpringUnit, kSpringLimit},
+      {LineSpringUnit, kSpringLimit},
+      {LineRotSpringUnit, kSpringLimit},
+      {SubsoilC1Unit, kSubsoilLimit},
+      {SubsoilC2Unit, kSubsoilLimit},
+      {SubsoilModulusUnit, kModulusLimit},
+      {MaterialUnit1, kModulusLimit},
       {UnitWeightUnit, kMaxFieldUnitWeight},
-      // A section's area and second moment [m2, m4]: at most a slab a hundred metres thick.
-      {SectionUnit, 1e5},
-      {CoefficientUnit, 100},
+      {SectionUnit, kSectionLimit},
+      {CoefficientUnit, kCoefficientLimit},
       {PoissonUnit, 0.5},
-      // A prescribed displacement within a metre [mm] and a rotation within a radian [mrad].
-      {DisplacementUnit, 1000},
-      {RotationUnit, 1000},
-      {TemperatureUnit, 1000},
-      // A reinforcement's cover within a metre [mm].
-      {CoverUnit, 1000},
+      {DisplacementUnit, kPrescribedLimit},
+      {RotationUnit, kPrescribedLimit},
+      {TemperatureUnit, kTemperatureLimit},
+      {CoverUnit, kCoverLimit},
   };
   if (Unit)
     for (const TLimit& l : limits)
       if (l.Unit() == Unit) return l.Limit;
   return kCoordinateLimit;
+}
+
+void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, const TEntryRange& Range, bool AllowEmpty,
+                  int MorePlaces) {
+  UnitEntry(Edit, Unit, PlateUnitLimit(Unit), {.Range = Range, .AllowEmpty = AllowEmpty});
+  if (MorePlaces) Edit->AttrFormat()->SetDecPlaces(Edit->AttrFormat()->DecPlaces() + MorePlaces);
 }
 
 void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty, int MorePlaces) {

@@ -9,6 +9,7 @@
 // thread only; modal.
 
 #include "DS_OtherUtils.h"
+#include "DS_Ranges.h"
 #include "FClasses.h"
 #include "KVEntryRange.h"
 
@@ -144,6 +145,10 @@ double PlateUnitLimit(units::IFU_Base* Unit);
 // quantity's own (PlateUnitLimit), which the edit also keeps as its limit.
 void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, double Min, double Max, bool AllowEmpty,
                   int MorePlaces = 0);
+// The same with the range that the record keeps beside itself (DS_Ranges), which its reader holds
+// the stored value to.
+void QuantityEdit(TCustomFloatEdit* Edit, units::IFU_Base* Unit, const TEntryRange& Range, bool AllowEmpty = false,
+                  int MorePlaces = 0);
 QString UnitLabelText(units::IFU_Base* Unit, int Power = 1);
 // A read-only list of values (name; symbol; "="; value; unit) and one row of it.
 QTreeWidget* NewValueList(QWidget* Parent);
@@ -155,9 +160,6 @@ QString ValueText(units::IFU_Base* Unit, double Value);
 // and unit weight; None in the name without a material or while the list is not Shown.
 void ShowMaterialRows(TTextEdit* Name, QTreeWidget* List, materials::IMaterialBase* M, bool Shown,
                       const QString& None);
-// The numbers of the model's items (nodes, lines, macroelements, loads): at least 1, at most five
-// characters.
-inline constexpr TEntryRange kItemNumberRange{1, 99999};
 // An item number edit: at least Min, at most five characters, empty allowed or not.
 void NumberEdit(TIntEdit* Edit, bool AllowEmpty, std::int32_t Min = 1);
 

@@ -162,11 +162,10 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   FE_PolomerR->setObjectName(QStringLiteral("FE_PolomerR"));
   FE_FiktivniZacatek = new TFloatEdit(topo);
   FE_FiktivniZacatek->setObjectName(QStringLiteral("FE_FiktivniZacatek"));
-  QuantityEdit(FE_StredX, PreciseLengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
-  QuantityEdit(FE_StredY, PreciseLengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
-  QuantityEdit(FE_PolomerR, PreciseLengthUnit(), 0, kCoordinateLimit, false);
-  FE_PolomerR->AttrRange()->SetIncludeMin(false);
-  QuantityEdit(FE_FiktivniZacatek, AngleUnit(), 0, 360, false);
+  QuantityEdit(FE_StredX, PreciseLengthUnit(), kCoordinateRange);
+  QuantityEdit(FE_StredY, PreciseLengthUnit(), kCoordinateRange);
+  QuantityEdit(FE_PolomerR, PreciseLengthUnit(), kRadiusRange);
+  QuantityEdit(FE_FiktivniZacatek, AngleUnit(), kCircleStartRange);
   CX_SmyslOblouku = new QComboBox(topo);
   CX_SmyslOblouku->setObjectName(QStringLiteral("CX_SmyslOblouku"));
   for (int k = 0; k < 2; ++k) CX_SmyslOblouku->addItem(QString::fromStdString(TextZnamenka(k)));
@@ -222,10 +221,8 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   FE_K_Wz->setObjectName(QStringLiteral("FE_K_Wz"));
   FE_K_FiT = new TFloatEdit(sup);
   FE_K_FiT->setObjectName(QStringLiteral("FE_K_FiT"));
-  QuantityEdit(FE_K_Wz, LineSpringUnit(), 0, kHuge, false);
-  QuantityEdit(FE_K_FiT, LineRotSpringUnit(), 0, kHuge, false);
-  FE_K_Wz->AttrRange()->SetIncludeMin(false);
-  FE_K_FiT->AttrRange()->SetIncludeMin(false);
+  QuantityEdit(FE_K_Wz, LineSpringUnit(), kSpringRange);
+  QuantityEdit(FE_K_FiT, LineRotSpringUnit(), kSpringRange);
   LA_K_Wz = new QLabel(QStringLiteral("K :"), sup);
   LA_K_FiT = new QLabel(QStringLiteral("K :"), sup);
   LA_U_K_Wz = new QLabel(UnitLabelText(LineSpringUnit()), sup);

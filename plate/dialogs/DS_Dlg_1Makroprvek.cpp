@@ -61,11 +61,13 @@ TDlg_DopocetC1C2::TDlg_DopocetC1C2(QWidget* Parent) : QDialog(Parent) {
     const char* hint;
     TFloatEdit** edit;
     units::IFU_Base* unit;
+    TEntryRange range;
   };
   const TRow rows[] = {
-      {"Modul přetvárnosti:", "E<sub>def</sub>", "Modul přetvárnosti", &FE_Edef, SubsoilModulusUnit()},
-      {"Poissonovo číslo:", "ν", "Poissnovo číslo", &FE_Ny, PoissonUnit()},
-      {"Hloubka deformační zóny:", "H", "Působící šířka", &FE_H, DepthUnit()},
+      {"Modul přetvárnosti:", "E<sub>def</sub>", "Modul přetvárnosti", &FE_Edef, SubsoilModulusUnit(),
+       kSubsoilModulusRange},
+      {"Poissonovo číslo:", "ν", "Poissnovo číslo", &FE_Ny, PoissonUnit(), kSubsoilPoissonRange},
+      {"Hloubka deformační zóny:", "H", "Působící šířka", &FE_H, DepthUnit(), kSubsoilDepthRange},
   };
   int r = 0;
   for (const TRow& row : rows) {
@@ -73,9 +75,7 @@ TDlg_DopocetC1C2::TDlg_DopocetC1C2(QWidget* Parent) : QDialog(Parent) {
     (*row.edit)->setToolTip(QString::fromUtf8(row.hint));
     // The symbol beside the caption is markup: the field's warnings name it by its caption alone.
     (*row.edit)->setAccessibleName(QString::fromUtf8(row.label).chopped(1));
-    // Poisson's ratio stays below a half, where the material would be incompressible.
-    QuantityEdit(*row.edit, row.unit, 0, row.edit == &FE_Ny ? 0.5 : kHuge, false);
-    (*row.edit)->AttrRange()->SetIncludeMin(false);
+    QuantityEdit(*row.edit, row.unit, row.range);
     grid->addWidget(new QLabel(QString::fromUtf8(row.label), group), r, 0);
     grid->addWidget(new QLabel(QString::fromUtf8(row.symbol), group), r, 1);
     grid->addWidget(*row.edit, r, 2);
@@ -85,7 +85,6 @@ TDlg_DopocetC1C2::TDlg_DopocetC1C2(QWidget* Parent) : QDialog(Parent) {
   FE_Edef->setObjectName(QStringLiteral("FE_Edef"));
   FE_Ny->setObjectName(QStringLiteral("FE_Ny"));
   FE_H->setObjectName(QStringLiteral("FE_H"));
-  FE_Ny->AttrRange()->SetIncludeMax(false);
   BT_OK = new QPushButton(QStringLiteral("&OK"), this);
   BT_Storno = new QPushButton(QStringLiteral("&Storno"), this);
   BT_OK->setDefault(true);
@@ -142,8 +141,7 @@ TDlg_DS_1Makroprvek::TDlg_DS_1Makroprvek(QWidget* Parent) : TDlg_DS_1Item(Parent
   auto* gtl = new QGridLayout(gt);
   FE_TloustkaPrvku = new TFloatEdit(gt);
   FE_TloustkaPrvku->setObjectName(QStringLiteral("FE_TloustkaPrvku"));
-  QuantityEdit(FE_TloustkaPrvku, LengthUnit(), 0, kMaxFieldLength, false);
-  FE_TloustkaPrvku->AttrRange()->SetIncludeMin(false);
+  QuantityEdit(FE_TloustkaPrvku, LengthUnit(), kThicknessRange);
   gtl->addWidget(new QLabel(QStringLiteral("Tloušťka :"), gt), 0, 0);
   gtl->addWidget(FE_TloustkaPrvku, 0, 1);
   gtl->addWidget(new QLabel(length, gt), 0, 2);
@@ -181,8 +179,7 @@ TDlg_DS_1Makroprvek::TDlg_DS_1Makroprvek(QWidget* Parent) : TDlg_DS_1Item(Parent
   auto* ml = new QGridLayout(mesh);
   FE_DelkaStranyPrvku = new TFloatEdit(mesh);
   FE_DelkaStranyPrvku->setObjectName(QStringLiteral("FE_DelkaStranyPrvku"));
-  QuantityEdit(FE_DelkaStranyPrvku, LengthUnit(), 0, kMaxFieldLength, false);
-  FE_DelkaStranyPrvku->AttrRange()->SetIncludeMin(false);
+  QuantityEdit(FE_DelkaStranyPrvku, LengthUnit(), kMeshSizeRange);
   ml->addWidget(new QLabel(QStringLiteral("Délka strany prvků :"), mesh), 0, 0);
   ml->addWidget(FE_DelkaStranyPrvku, 0, 1);
   ml->addWidget(new QLabel(length, mesh), 0, 2);
@@ -199,9 +196,8 @@ TDlg_DS_1Makroprvek::TDlg_DS_1Makroprvek(QWidget* Parent) : TDlg_DS_1Item(Parent
   FE_C1->setObjectName(QStringLiteral("FE_C1"));
   FE_C2 = new TFloatEdit(GB_Podlozi);
   FE_C2->setObjectName(QStringLiteral("FE_C2"));
-  QuantityEdit(FE_C1, SubsoilC1Unit(), 0, kHuge, false);
-  FE_C1->AttrRange()->SetIncludeMin(false);
-  QuantityEdit(FE_C2, SubsoilC2Unit(), 0, kHuge, false);
+  QuantityEdit(FE_C1, SubsoilC1Unit(), kSubsoilC1Range);
+  QuantityEdit(FE_C2, SubsoilC2Unit(), kSubsoilC2Range);
   BB_DopocetC1C2 = new QPushButton(QStringLiteral("&Dopočet"), GB_Podlozi);
   sg->addWidget(new QLabel(QStringLiteral("C1 :"), GB_Podlozi), 0, 0);
   sg->addWidget(FE_C1, 0, 1);

@@ -40,8 +40,8 @@ TDlg_DS_1Stycnik::TDlg_DS_1Stycnik(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg
   FE_X->setObjectName(QStringLiteral("FE_X"));
   FE_Y = new TFloatEdit(topo);
   FE_Y->setObjectName(QStringLiteral("FE_Y"));
-  QuantityEdit(FE_X, LengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
-  QuantityEdit(FE_Y, LengthUnit(), -kCoordinateLimit, kCoordinateLimit, false);
+  QuantityEdit(FE_X, LengthUnit(), kCoordinateRange);
+  QuantityEdit(FE_Y, LengthUnit(), kCoordinateRange);
   tg->addWidget(new QLabel(QStringLiteral("Souřadnice X :"), topo), 0, 0);
   tg->addWidget(FE_X, 0, 1);
   tg->addWidget(new QLabel(length, topo), 0, 2);
@@ -64,8 +64,7 @@ TDlg_DS_1Stycnik::TDlg_DS_1Stycnik(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg
     CX_Podpora[k]->setObjectName(QString::fromLatin1(names[k]));
     for (int s = 0; s < 3; ++s) CX_Podpora[k]->addItem(QString::fromStdString(TextPodepreni(s)));
     FE_K[k] = new TFloatEdit(sup);
-    QuantityEdit(FE_K[k], unit, 0, kHuge, false);
-    FE_K[k]->AttrRange()->SetIncludeMin(false);
+    QuantityEdit(FE_K[k], unit, kSpringRange);
     LA_K[k] = new QLabel(QStringLiteral("K :"), sup);
     // Each stiffness stands beside the support it belongs to: its messages name that support.
     FE_K[k]->setAccessibleName(LabelCaption(QString::fromUtf8(labels[k])) + QStringLiteral(", K"));

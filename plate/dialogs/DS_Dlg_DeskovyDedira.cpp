@@ -43,7 +43,7 @@ constexpr TColor kTeal = 0x808000;
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kBlack = 0x000000;
 // A beam section's dimension [m] within what a building holds.
-constexpr double kUpperBound = kMaxFieldLength;
+constexpr double kUpperBound = kBeamDimensionRange.Max;
 
 com::ComPtr<format::IFloatFormatAttr> LengthFormat() {
   com::ComPtr<format::IFloatFormatAttr> f;
@@ -158,8 +158,7 @@ TDlg_DeskovyDedira::TDlg_DeskovyDedira(QWidget* Parent) : QDialog(Parent), FKoto
     FE[i] = new TFloatEdit(GB_Parametry);
     FE[i]->setObjectName(QStringLiteral("FE_%1").arg(i + 1));
     FE[i]->AttrFormat()->SetDecPlaces(11);
-    QuantityEdit(FE[i], LengthUnit(), 0, kUpperBound, false);
-    FE[i]->AttrRange()->SetIncludeMin(false);
+    QuantityEdit(FE[i], LengthUnit(), kBeamDimensionRange);
     FE[i]->OnChangedValue = [this](TCustomTextEdit*) { RedrawSketch(); };
     LAU[i] = new TIndexLabel(GB_Parametry);
     LAU[i]->setObjectName(QStringLiteral("LAU_%1").arg(i + 1));

@@ -20,17 +20,16 @@ TDS_Dlg_NastaveniRastru::TDS_Dlg_NastaveniRastru(QWidget* Parent) : QDialog(Pare
   auto* layout = new QVBoxLayout(this);
   auto* group = new QGroupBox(QStringLiteral("Rastr pro kreslení hodnot"), this);
   auto* grid = new QGridLayout(group);
-  auto edit = [&](TFloatEdit*& E, const char* Name, units::IFU_Base* Unit, double Min, bool IncludeMin, double Max) {
+  auto edit = [&](TFloatEdit*& E, const char* Name, units::IFU_Base* Unit, const TEntryRange& Range) {
     E = new TFloatEdit(group);
     E->setObjectName(QLatin1String(Name));
-    QuantityEdit(E, Unit, Min, Max, false);
-    E->AttrRange()->SetIncludeMin(IncludeMin);
+    QuantityEdit(E, Unit, Range);
   };
-  edit(FE_X, "FE_X", LengthUnit(), -kCoordinateLimit, true, kCoordinateLimit);
-  edit(FE_Y, "FE_Y", LengthUnit(), -kCoordinateLimit, true, kCoordinateLimit);
-  edit(FE_DX, "FE_DX", LengthUnit(), 0, false, kCoordinateLimit);
-  edit(FE_DY, "FE_DY", LengthUnit(), 0, false, kCoordinateLimit);
-  edit(FE_Uhel, "FE_Uhel", AngleUnit(), -360, true, 360);
+  edit(FE_X, "FE_X", LengthUnit(), kCoordinateRange);
+  edit(FE_Y, "FE_Y", LengthUnit(), kCoordinateRange);
+  edit(FE_DX, "FE_DX", LengthUnit(), kRasterStepRange);
+  edit(FE_DY, "FE_DY", LengthUnit(), kRasterStepRange);
+  edit(FE_Uhel, "FE_Uhel", AngleUnit(), kAngleRange);
   const QString length = UnitLabelText(LengthUnit()), angle = UnitLabelText(AngleUnit());
   grid->addWidget(new QLabel(QStringLiteral("Počátek:"), group), 0, 0);
   grid->addWidget(new QLabel(QStringLiteral("X"), group), 0, 1);

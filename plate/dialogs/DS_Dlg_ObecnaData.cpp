@@ -32,12 +32,10 @@ namespace {
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
 
-TFloatEdit* RangeEdit(QWidget* Parent, const char* Name, units::IFU_Base* Unit, double Min, bool IncludeMin,
-                      double Max) {
+TFloatEdit* RangeEdit(QWidget* Parent, const char* Name, units::IFU_Base* Unit, const TEntryRange& Range) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  QuantityEdit(e, Unit, Min, Max, false);
-  e->AttrRange()->SetIncludeMin(IncludeMin);
+  QuantityEdit(e, Unit, Range);
   return e;
 }
 
@@ -197,7 +195,7 @@ TDlg_DimObecnaData::TDlg_DimObecnaData(TDSData& Model, QWidget* Parent) : QDialo
   grid->addWidget(LA_Trminky, 3, 0);
   material(TE_MaterialTrminku, BT_MaterialTrminku, "TE_MaterialTrminku", "BT_MaterialTrminku", 3);
   LA_UhelOhybu = new QLabel(QStringLiteral("Úhel ohybů:"), this);
-  FE_UhelOhybu = RangeEdit(this, "FE_UhelOhybu", AngleUnit(), 30, true, 60);
+  FE_UhelOhybu = RangeEdit(this, "FE_UhelOhybu", AngleUnit(), kBendAngleRange);
   LAU_UhelOhybu = new QLabel(UnitLabelText(AngleUnit()), this);
   grid->addWidget(LA_UhelOhybu, 4, 0);
   grid->addWidget(FE_UhelOhybu, 4, 1);
@@ -297,8 +295,11 @@ TDlg_DimMakroprvky::TDlg_DimMakroprvky(TDSData& Model, std::int32_t Index, QWidg
   units::IFU_Base* cover = CoverUnit();
   auto* angles = new QGroupBox(QStringLiteral("Úhel výztuže"), this);
   auto* ag = new QGridLayout(angles);
-  FE_Alfa1 = RangeEdit(angles, "FE_Alfa1", angle, -360, true, 360);
-  FE_Alfa2 = RangeEdit(angles, "FE_Alfa2", angle, -kHuge, true, kHuge);
+  FE_Alfa1 = RangeEdit(angles, "FE_Alfa1", angle, kReinforcementAngleRange);
+  // Direction 2 follows direction 1 at right angles and is only shown.
+  FE_Alfa2 = new TFloatEdit(angles);
+  FE_Alfa2->setObjectName(QStringLiteral("FE_Alfa2"));
+  QuantityEdit(FE_Alfa2, angle, -kHuge, kHuge, false);
   FE_Alfa2->setReadOnly(true);
   ag->addWidget(new QLabel(QStringLiteral("Směr 1:"), angles), 0, 0);
   ag->addWidget(FE_Alfa1, 0, 1);
@@ -311,10 +312,10 @@ TDlg_DimMakroprvky::TDlg_DimMakroprvky(TDSData& Model, std::int32_t Index, QWidg
   auto* cg = new QGridLayout(covers);
   cg->addWidget(new QLabel(QStringLiteral("Směr 1"), covers), 0, 1);
   cg->addWidget(new QLabel(QStringLiteral("Směr 2"), covers), 0, 2);
-  FE_H1 = RangeEdit(covers, "FE_H1", cover, 0, false, PlateUnitLimit(cover));
-  FE_H2 = RangeEdit(covers, "FE_H2", cover, 0, false, PlateUnitLimit(cover));
-  FE_D1 = RangeEdit(covers, "FE_D1", cover, 0, false, PlateUnitLimit(cover));
-  FE_D2 = RangeEdit(covers, "FE_D2", cover, 0, false, PlateUnitLimit(cover));
+  FE_H1 = RangeEdit(covers, "FE_H1", cover, kCoverRange);
+  FE_H2 = RangeEdit(covers, "FE_H2", cover, kCoverRange);
+  FE_D1 = RangeEdit(covers, "FE_D1", cover, kCoverRange);
+  FE_D2 = RangeEdit(covers, "FE_D2", cover, kCoverRange);
   cg->addWidget(new QLabel(QStringLiteral("Horní výztuž"), covers), 1, 0);
   cg->addWidget(FE_H1, 1, 1);
   cg->addWidget(FE_H2, 1, 2);

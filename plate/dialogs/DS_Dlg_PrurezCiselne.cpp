@@ -47,9 +47,8 @@ TDlg_PrurezCiselne::TDlg_PrurezCiselne(QWidget* Parent) : QDialog(Parent) {
     grid->addWidget(symbol, r, 1);
     auto* e = new TFloatEdit(this);
     e->setObjectName(QLatin1String(row.name));
-    QuantityEdit(e, SectionUnit(), 0, kHuge, false);
+    QuantityEdit(e, SectionUnit(), kSectionValueRange);
     e->AttrFormat()->SetDecPlaces(11);
-    e->AttrRange()->SetIncludeMin(false);
     e->SetInactiveAlign(iaRight);
     e->SetCapturedEnter(true);
     grid->addWidget(e, r, 2);

@@ -35,10 +35,10 @@ T* At(const TWRCollection& List, std::int32_t Index) {
 }
 
 // A value edit of eleven characters that may not be empty.
-TFloatEdit* ValueEdit(QWidget* Parent, const char* Name, units::IFU_Base* Unit, double Min) {
+TFloatEdit* ValueEdit(QWidget* Parent, const char* Name, units::IFU_Base* Unit, const TEntryRange& Range) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
-  QuantityEdit(e, Unit, Min, kHuge, false);
+  QuantityEdit(e, Unit, Range);
   e->setMaxLength(11);
   return e;
 }
@@ -127,11 +127,11 @@ TDlg_ZatSilLinie::TDlg_ZatSilLinie(QWidget* Parent) : TDlg_ZatLinieBase(Parent, 
   LA_VelikostKon = Label(group, "LA_VelikostKon");
   LA_VzdalenostZac = Label(group, "LA_VzdalenostZac", QStringLiteral("Vzdálenost A :"));
   LA_DelkaZatiz = Label(group, "LA_DelkaZatiz", QStringLiteral("Délka D :"));
-  FE_VelikostZac = ValueEdit(group, "FE_VelikostZac", LineForceUnit(), -kHuge);
-  FE_VelikostKon = ValueEdit(group, "FE_VelikostKon", LineForceUnit(), -kHuge);
-  FE_VzdalenostZac = ValueEdit(group, "FE_VzdalenostZac", LengthUnit(), 0);
-  FE_DelkaZatiz = ValueEdit(group, "FE_DelkaZatiz", LengthUnit(), 0);
-  FE_DelkaZatiz->AttrRange()->SetIncludeMin(false);
+  FE_VelikostZac = ValueEdit(group, "FE_VelikostZac", LineForceUnit(), kLoadRange);
+  FE_VelikostKon = ValueEdit(group, "FE_VelikostKon", LineForceUnit(), kLoadRange);
+  // The position and the length take the line's own bounds when the line is known (ApplyRanges).
+  FE_VzdalenostZac = ValueEdit(group, "FE_VzdalenostZac", LengthUnit(), kLoadPositionRange);
+  FE_DelkaZatiz = ValueEdit(group, "FE_DelkaZatiz", LengthUnit(), kLoadLengthRange);
   LA_U_VelikostZac = Label(group, "LA_U_VelikostZac");
   LA_U_VelikostKon = Label(group, "LA_U_VelikostKon");
   LA_U_VzdalenostZac = Label(group, "LA_U_VzdalenostZac", UnitLabelText(LengthUnit()));
@@ -356,8 +356,8 @@ TDlg_ZatDefLinie::TDlg_ZatDefLinie(QWidget* Parent) : TDlg_ZatLinieBase(Parent, 
   auto* g = new QGridLayout(group);
   FLabels[0] = new QLabel(QStringLiteral("Wz :"), group);
   FLabels[1] = new QLabel(QStringLiteral("Fit :"), group);
-  FE_Wz = ValueEdit(group, "FE_Wz", DisplacementUnit(), -kHuge);
-  FE_Fit = ValueEdit(group, "FE_Fit", RotationUnit(), -kHuge);
+  FE_Wz = ValueEdit(group, "FE_Wz", DisplacementUnit(), kPrescribedRange);
+  FE_Fit = ValueEdit(group, "FE_Fit", RotationUnit(), kPrescribedRange);
   LA_U_Wz = Label(group, "LA_U_Wz", UnitLabelText(DisplacementUnit()));
   LA_U_Fit = Label(group, "LA_U_Fit", UnitLabelText(RotationUnit()));
   g->addWidget(FLabels[0], 0, 0);
@@ -451,9 +451,8 @@ TDlg_ZatTepLinie::TDlg_ZatTepLinie(QWidget* Parent) : TDlg_ZatLinieBase(Parent, 
   LA_deltaT = new TIndexLabel(group);
   LA_deltaT->setObjectName(QStringLiteral("LA_deltaT"));
   LA_deltaT->SetCaption(QStringLiteral("Rozdíl teplot \\Sd\\_T\\N\\- :"));
-  FE_deltaT = ValueEdit(group, "FE_deltaT", TemperatureUnit(), 0);
-  FE_H = ValueEdit(group, "FE_H", LengthUnit(), 0);
-  for (TFloatEdit* e : {FE_deltaT, FE_H}) e->AttrRange()->SetIncludeMin(false);
+  FE_deltaT = ValueEdit(group, "FE_deltaT", TemperatureUnit(), kTemperatureRange);
+  FE_H = ValueEdit(group, "FE_H", LengthUnit(), kTemperatureHeightRange);
   LA_U_deltaT = Label(group, "LA_U_deltaT", UnitLabelText(TemperatureUnit()));
   LA_U_H = Label(group, "LA_U_H", UnitLabelText(LengthUnit()));
   g->addWidget(LA_deltaT, 0, 0);

@@ -40,10 +40,10 @@ T* At(const TWRCollection& List, std::int32_t Index) {
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
 
-TFloatEdit* ValueEdit(QWidget* Parent, const QString& Name, units::IFU_Base* Unit, double Min) {
+TFloatEdit* ValueEdit(QWidget* Parent, const QString& Name, units::IFU_Base* Unit, const TEntryRange& Range) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(Name);
-  QuantityEdit(e, Unit, Min, kHuge, false);
+  QuantityEdit(e, Unit, Range);
   e->setMaxLength(11);
   return e;
 }
@@ -104,7 +104,7 @@ TDlg_ZatSilMakroprvku::TDlg_ZatSilMakroprvku(QWidget* Parent)
   auto* uniform = new QHBoxLayout;
   LA_Velikost_f = new QLabel(QStringLiteral("Vel.   f :"), group);
   LA_Velikost_f->setObjectName(QStringLiteral("LA_Velikost_f"));
-  FE_f = ValueEdit(group, QStringLiteral("FE_f"), AreaLoadUnit(), -kHuge);
+  FE_f = ValueEdit(group, QStringLiteral("FE_f"), AreaLoadUnit(), kLoadRange);
   LA_U_Velikost_f = new QLabel(area, group);
   LA_U_Velikost_f->setObjectName(QStringLiteral("LA_U_Velikost_f"));
   uniform->addWidget(LA_Velikost_f);
@@ -117,9 +117,9 @@ TDlg_ZatSilMakroprvku::TDlg_ZatSilMakroprvku(QWidget* Parent)
     GB_Bod[k] = new QGroupBox(QStringLiteral("Bod %1 - roviny zatížení").arg(k + 1), group);
     GB_Bod[k]->setObjectName(QStringLiteral("GB_Bod%1").arg(k + 1));
     auto* g = new QGridLayout(GB_Bod[k]);
-    FE_Bod_X[k] = ValueEdit(GB_Bod[k], QStringLiteral("FE_Bod%1_X").arg(k + 1), LengthUnit(), -kHuge);
-    FE_Bod_Y[k] = ValueEdit(GB_Bod[k], QStringLiteral("FE_Bod%1_Y").arg(k + 1), LengthUnit(), -kHuge);
-    FE_Bod_F[k] = ValueEdit(GB_Bod[k], QStringLiteral("FE_Bod%1_F%1").arg(k + 1), AreaLoadUnit(), -kHuge);
+    FE_Bod_X[k] = ValueEdit(GB_Bod[k], QStringLiteral("FE_Bod%1_X").arg(k + 1), LengthUnit(), kCoordinateRange);
+    FE_Bod_Y[k] = ValueEdit(GB_Bod[k], QStringLiteral("FE_Bod%1_Y").arg(k + 1), LengthUnit(), kCoordinateRange);
+    FE_Bod_F[k] = ValueEdit(GB_Bod[k], QStringLiteral("FE_Bod%1_F%1").arg(k + 1), AreaLoadUnit(), kLoadRange);
     BB_VyberBod[k] = new QPushButton(QStringLiteral("..."), GB_Bod[k]);
     BB_VyberBod[k]->setObjectName(QStringLiteral("BB_VyberBod%1").arg(k + 1));
     BB_VyberBod[k]->setAutoDefault(false);
@@ -319,10 +319,8 @@ TDlg_ZatTepMakroprvku::TDlg_ZatTepMakroprvku(QWidget* Parent)
   LA_deltaT->SetCaption(kDeltaT + QStringLiteral(" :"));
   LA_deltaT->setMinimumWidth(120);
   // Both values above 0.
-  FE_deltaT = ValueEdit(group, QStringLiteral("FE_deltaT"), TemperatureUnit(), 0);
-  FE_H = ValueEdit(group, QStringLiteral("FE_H"), LengthUnit(), 0);
-  FE_deltaT->AttrRange()->SetIncludeMin(false);
-  FE_H->AttrRange()->SetIncludeMin(false);
+  FE_deltaT = ValueEdit(group, QStringLiteral("FE_deltaT"), TemperatureUnit(), kTemperatureRange);
+  FE_H = ValueEdit(group, QStringLiteral("FE_H"), LengthUnit(), kTemperatureHeightRange);
   BU_DleMakroprvku = new QPushButton(QStringLiteral("Tloušťka makroprvku"), group);
   BU_DleMakroprvku->setObjectName(QStringLiteral("BU_DleMakroprvku"));
   BU_DleMakroprvku->setAutoDefault(false);
@@ -463,10 +461,10 @@ TSubForm_ZatTepMakroprvku::TSubForm_ZatTepMakroprvku(QWidget* Parent)
   c0->Header().Row0()->SetCaption(QStringLiteral("Číslo makr."));
   FEC_RozdilTeplot = new TFloatEditCell(Grid);
   FEC_RozdilTeplot->setObjectName(QStringLiteral("FEC_RozdilTeplot"));
-  QuantityEdit(FEC_RozdilTeplot->Data(), TemperatureUnit(), -kHuge, kHuge, false);
+  QuantityEdit(FEC_RozdilTeplot->Data(), TemperatureUnit(), kTemperatureRange);
   FEC_Vyska = new TFloatEditCell(Grid);
   FEC_Vyska->setObjectName(QStringLiteral("FEC_Vyska"));
-  QuantityEdit(FEC_Vyska->Data(), LengthUnit(), -kHuge, kHuge, false);
+  QuantityEdit(FEC_Vyska->Data(), LengthUnit(), kTemperatureHeightRange);
   TColumn* c1 = Grid->Columns().Add();
   c1->SetCell(FEC_RozdilTeplot);
   c1->SetWidth(160);

@@ -81,10 +81,8 @@ std::unique_ptr<TDSKombinace> CopyOf(const TFKombinaceBase& Combination) {
   return std::unique_ptr<TDSKombinace>(typed);
 }
 
-void CoefCell(TFloatEditCell* Cell, double Min) {
-  QuantityEdit(Cell->Data(), CoefficientUnit(), Min, kHuge, false);
-  Cell->AttrRange()->SetIncludeMin(true);
-  Cell->AttrRange()->SetIncludeMax(true);
+void CoefCell(TFloatEditCell* Cell) {
+  QuantityEdit(Cell->Data(), CoefficientUnit(), kCombinationFactorRange);
   Cell->AttrRange()->SetIncludeZero(true);
   Cell->AttrRange()->SetAllowEmpty(false);
 }
@@ -166,7 +164,7 @@ TDlg_Kombinace::TDlg_Kombinace(QWidget* Parent) : QDialog(Parent) {
   CC_Used->setObjectName(QStringLiteral("CC_Used"));
   FC_Coef = new TFloatEditCell(this);
   FC_Coef->setObjectName(QStringLiteral("FC_Coef"));
-  CoefCell(FC_Coef, -kHuge);
+  CoefCell(FC_Coef);
   GroupHeader(AddColumn(CG_Kombinace_Coef, LC_Name, -6, QStringLiteral("Název")), QStringLiteral("Zatěžovací stav"), 2);
   AddColumn(CG_Kombinace_Coef, LC_Code, -4, QStringLiteral("Kód"))->SetSeparator(csDouble);
   GroupHeader(AddColumn(CG_Kombinace_Coef, CC_Used, 40, QStringLiteral("Uvaž.")), QStringLiteral("Uplatnění"), 2);
@@ -387,7 +385,7 @@ TDlg_KombinaceTable::TDlg_KombinaceTable(const TFKombinaceList& Combinations, st
   CC_Check->setObjectName(QStringLiteral("CC_Check"));
   FC_Coef = new TFloatEditCell(this);
   FC_Coef->setObjectName(QStringLiteral("FC_Coef"));
-  CoefCell(FC_Coef, -kHuge);
+  CoefCell(FC_Coef);
   GroupHeader(AddColumn(CG_Values, TC_Name, 160, QStringLiteral("Název")), QStringLiteral("Kombinace"), 1);
   CG_Values->Columns().Items(0)->SetSeparator(csDouble);
   GroupHeader(AddColumn(CG_Values, CC_Check, 40, QStringLiteral("Prov.")), QStringLiteral("Počítat jako"), 2);

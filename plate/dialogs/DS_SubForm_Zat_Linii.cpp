@@ -35,10 +35,13 @@ TColumn* AddColumn(TCellGrid* Grid, TCell* Cell, const QString& Caption, int Wid
   return column;
 }
 
-// A value column of a quantity: its format and the caption with the unit.
-TFloatEditCell* QuantityColumn(TCellGrid* Grid, const char* Name, const QString& Caption, units::IFU_Base* Unit) {
+// A value column of a quantity: its format, its range (the quantity's bound either way unless the
+// value has its own) and the caption with the unit.
+TFloatEditCell* QuantityColumn(TCellGrid* Grid, const char* Name, const QString& Caption, units::IFU_Base* Unit,
+                               const TEntryRange* Range = nullptr) {
   auto* cell = NewCell<TFloatEditCell>(Grid, Name);
-  QuantityEdit(cell->Data(), Unit, -kHuge, kHuge, false);
+  if (Range) QuantityEdit(cell->Data(), Unit, *Range);
+  else QuantityEdit(cell->Data(), Unit, -kHuge, kHuge, false);
   AddColumn(Grid, cell, Caption + UnitLabelText(Unit), 140);
   return cell;
 }
@@ -135,8 +138,9 @@ TSubForm_ZatTepLinii::TSubForm_ZatTepLinii(QWidget* Parent)
   setObjectName(QStringLiteral("SubForm_ZatTepLinii"));
   resize(514, 238);
   FEC_RozdilTeplot =
-      QuantityColumn(Grid, "FEC_RozdilTeplot", QStringLiteral("Rozdíl teplot \\Sd\\_T\\N\\- "), TemperatureUnit());
-  FEC_Vyska = QuantityColumn(Grid, "FEC_Vyska", QStringLiteral("Výška H "), LengthUnit());
+      QuantityColumn(Grid, "FEC_RozdilTeplot", QStringLiteral("Rozdíl teplot \\Sd\\_T\\N\\- "), TemperatureUnit(),
+                     &kTemperatureRange);
+  FEC_Vyska = QuantityColumn(Grid, "FEC_Vyska", QStringLiteral("Výška H "), LengthUnit(), &kTemperatureHeightRange);
 }
 
 void TSubForm_ZatTepLinii::ReadCell(std::int32_t Row, std::int32_t Column, TCell* Cell) {

@@ -274,9 +274,7 @@ void TDlg_ZatStav::SetMode(std::int32_t Mode) {
   CX_ZatStav_Code->setEnabled(Mode == 0);
   CX_ZatStav_Type->clear();
   for (std::int32_t t = 1; t <= 6; ++t) CX_ZatStav_Type->addItem(Q(ZatStavTypeName(t)));
-  QuantityEdit(FE_ZatStav_Coef, CoefficientUnit(), 0, kHuge, false);
-  FE_ZatStav_Coef->AttrRange()->SetIncludeMin(true);
-  FE_ZatStav_Coef->AttrRange()->SetIncludeMax(true);
+  QuantityEdit(FE_ZatStav_Coef, CoefficientUnit(), kLoadCaseFactorRange);
   FE_ZatStav_Coef->AttrRange()->SetIncludeZero(true);
   LA_ZatStav_CoefUnits->setText(UnitLabelText(CoefficientUnit()));
   setWindowTitle(Mode == 0 ? QStringLiteral("Nový zatěžovací stav")
@@ -428,7 +426,7 @@ TSubForm_ZatStavy::TSubForm_ZatStavy(QWidget* Parent)
   label(LC_Type, "LC_Type");
   FC_Coef = new TFloatEditCell(this);
   FC_Coef->setObjectName(QStringLiteral("FC_Coef"));
-  QuantityEdit(FC_Coef->Data(), CoefficientUnit(), -kHuge, kHuge, false);
+  QuantityEdit(FC_Coef->Data(), CoefficientUnit(), kLoadCaseFactorRange);
   const std::pair<TCell*, int> columns[] = {{LC_Name, -6}, {LC_Code, -4}, {LC_Type, -6}, {FC_Coef, -3}};
   for (const auto& [cell, width] : columns) {
     TColumn* c = CG_Values->Columns().Add();

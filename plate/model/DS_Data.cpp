@@ -81,7 +81,7 @@ TDSData::TDSData()
   NodeTemplate = std::make_unique<TDSStycnik>(this);
   LineTemplate = std::make_unique<TDSLinie>(this);
   MacroElementTemplate = std::make_unique<TDSMakroprvek>(this);
-  MacroElementTemplate->MeshSize = 1.0;
+  MacroElementTemplate->MeshSize = kDefaultMeshSize;
   // A plate has a thickness: the macro-element dialog takes nothing else, so a new macro-element
   // starts from the dialog's own default of 1 m rather than from a value it would refuse.
   MacroElementTemplate->Thickness = kDefaultMacroThickness;

@@ -52,6 +52,16 @@ class TDSVysledkyDimenzace;
 
 // The thickness [m] of the macro-element prototype of a new model.
 inline constexpr double kDefaultMacroThickness = 1.0;
+// The element size of the model's prototype macro-element [m].
+inline constexpr double kDefaultMeshSize = 1.0;
+
+// Whether the model would be read back once stored (RequireValuesInRange): an import (old data, a
+// drawing) hands over only a model whose every value its fields would take, so that the job it
+// becomes opens again once saved.
+bool ModelReadsBack(const TDSData& Model);
+// What the user is told of an import that would make such a job.
+inline constexpr const char* kImportOutOfRangeText =
+    "Importovaná data obsahují hodnotu mimo povolený rozsah, data nelze převzít.";
 
 // The settings of the point-location tree that every plate model builds: split leaves by their
 // item count, 5 items a leaf, depth 8.
@@ -146,6 +156,14 @@ class TDSData : public TVeltObject, public meshgen::I2DGenData, public fem::IQua
   // told to enter them again and the results are dropped (Update kind 3). Those of the templates
   // go without a word.
   void CheckMaterialsAfterLoad();
+  // The reader's check of the model read, every stored number within the range its field takes:
+  // the model's settings; the items' numbers and each item's own values (the prototypes' too, which
+  // may lack the thickness and element size of an element); the loads, load cases, combinations,
+  // raster and steels; the mesh's points within the model's extent and, in a meshed model, the
+  // items' references into the mesh. A value outside is the read error of a damaged file.
+  void RequireValuesInRange() const;
+  void RequireItemsInRange() const;
+  void RequireMeshInRange() const;
 
   // ---- Editing: an item is replaced by its edited copy with every reference redirected ----
   // Each Replace takes New from the caller only when it succeeds (New is then empty, Old freed

@@ -9,6 +9,7 @@
 #include "DS_Mesh.h"
 #include "DS_Obalka.h"
 #include "DS_Oblast.h"
+#include "DS_Ranges.h"
 #include "DS_Rastr.h"
 #include "DS_TextOutputs.h"
 #include "DS_ZatStav.h"
@@ -189,6 +190,7 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
   Combinations->Relink(LoadCases.get());
   LoadCases->KombinaceList = Combinations.get();
 
+
   if (v >= 8) {
     for (std::int32_t k = 0; k < 4; ++k) {
       auto& envelope = Envelopes[static_cast<std::size_t>(k)];
@@ -226,6 +228,7 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
   // Files of earlier versions hold a prototype of thickness 0, which the macro-element dialog
   // refuses: such a prototype takes the default that a new model starts from.
   if (!(MacroElementTemplate->Thickness > 0)) MacroElementTemplate->Thickness = kDefaultMacroThickness;
+  if (!(MacroElementTemplate->MeshSize > 0)) MacroElementTemplate->MeshSize = kDefaultMeshSize;
 
   if (v >= 2) {
     std::unique_ptr<TVeltObject> outputs = ReadObject(Stream, Context);
@@ -272,6 +275,7 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
     DesignResults->Model = this;
   }
   DesignResults->ResolveMacros();
+  RequireValuesInRange();
 
   NewPointTree();
   if (v < 3) Update(2);
@@ -279,6 +283,81 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
   if (v < 11) CheckMaterialsAfterLoad();
   if (v < 10) SpoctiObalky(*this);
   AfterConstruction();
+}
+
+bool ModelReadsBack(const TDSData& Model) {
+  try {
+    Model.RequireValuesInRange();
+    return true;
+  } catch (const EReadError&) {
+    return false;
+  }
+}
+
+void TDSData::RequireValuesInRange() const {
+  RequireInRange({{static_cast<double>(DesignStandard), kDesignStandardRange},
+                  {static_cast<double>(MeshType), kMeshTypeRange},
+                  {BendAngle, kBendAngleRange}});
+  RequireItemsInRange();
+  RequireMeshInRange();
+}
+
+void TDSData::RequireItemsInRange() const {
+  // The items are checked here, within the model read, not by their own stream constructors: a
+  // dialog's working copy is made through the stream before the dialog numbers it.
+  for (const TWRCollection* list : {Nodes.get(), Lines.get(), MacroElements.get(), Openings.get()})
+    for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
+      RequireInRange({{static_cast<double>(static_cast<const TDSBase*>(list->GetItem(i))->Number), kItemNumberRange}});
+  for (std::int32_t i = Nodes->GetBaseIndex(); i <= Nodes->GetLastIndex(); ++i)
+    static_cast<const TDSStycnik*>(Nodes->GetItem(i))->RequireValuesInRange();
+  for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i)
+    static_cast<const TDSLinie*>(Lines->GetItem(i))->RequireValuesInRange();
+  for (std::int32_t i = MacroElements->GetBaseIndex(); i <= MacroElements->GetLastIndex(); ++i)
+    static_cast<const TDSMakroprvek*>(MacroElements->GetItem(i))->RequireValuesInRange(false);
+  NodeTemplate->RequireValuesInRange();
+  LineTemplate->RequireValuesInRange();
+  MacroElementTemplate->RequireValuesInRange(true);
+  for (std::int32_t i = LoadCases->GetBaseIndex(); i <= LoadCases->GetLastIndex(); ++i) {
+    const auto* z = static_cast<const TDSZatStav*>(LoadCases->GetZatStav(i));
+    RequireInRange({{static_cast<double>(z->Number), kItemNumberRange}});
+    z->RequireValuesInRange();
+  }
+  for (std::int32_t i = Combinations->GetBaseIndex(); i <= Combinations->GetLastIndex(); ++i) {
+    const auto* c = static_cast<const TDSKombinace*>(Combinations->GetKombinace(i));
+    RequireInRange({{static_cast<double>(c->Number), kItemNumberRange}});
+    c->RequireValuesInRange();
+  }
+  for (const auto& envelope : Envelopes) {
+    const TDSResultSet& set = envelope->Values;
+    RequireExtremesInRange(set.Extremes.data(), set.NodeDeformations.size(), set.NodeForces.size(),
+                           set.ContactStress.size());
+  }
+  Raster->RequireValuesInRange();
+  RequireMaterialInRange(LongitudinalSteel.Get(), false);
+  RequireMaterialInRange(StirrupSteel.Get(), false);
+}
+
+void TDSData::RequireMeshInRange() const {
+  for (const TXYPt& p : MeshPoints) RequireInRange({{p.X, kCoordinateRange}, {p.Y, kCoordinateRange}});
+  for (const TPrvekSite& e : MeshElements)
+    RequireInRange({{e.Bounds.X1, kCoordinateRange}, {e.Bounds.Y1, kCoordinateRange}, {e.Bounds.X2, kCoordinateRange},
+                    {e.Bounds.Y2, kCoordinateRange}});
+  // A meshed model's items name points and elements of its mesh.
+  if (State < 2) return;
+  const auto points = static_cast<double>(MeshPoints.size()), elements = static_cast<double>(MeshElements.size());
+  for (std::int32_t i = Nodes->GetBaseIndex(); i <= Nodes->GetLastIndex(); ++i)
+    RequireInRange({{static_cast<double>(static_cast<const TDSStycnik*>(Nodes->GetItem(i))->MeshPoint),
+                     TEntryRange{-1, points, true, false}}});
+  for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i) {
+    const TLongintList& list = *static_cast<const TDSLinie*>(Lines->GetItem(i))->MeshPointIndices;
+    for (std::int32_t k = list.GetBaseIndex(); k <= list.GetLastIndex(); ++k)
+      RequireInRange({{static_cast<double>(list.GetValue(k)), TEntryRange{0, points, true, false}}});
+  }
+  for (std::int32_t i = MacroElements->GetBaseIndex(); i <= MacroElements->GetLastIndex(); ++i) {
+    const TLongintList& list = *static_cast<const TDSMakroprvek*>(MacroElements->GetItem(i))->MeshElementIndices;
+    for (std::int32_t k = list.GetBaseIndex(); k <= list.GetLastIndex(); ++k)
+      RequireInRange({{static_cast<double>(list.GetValue(k)), TEntryRange{0, elements, true, false}}});
+  }
 }
 
 void TDSData::CheckMaterialsAfterLoad() {

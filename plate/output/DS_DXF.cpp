@@ -394,6 +394,10 @@ std::unique_ptr<TDSData> ImportDrawingFromDxf(const std::string& FileName, const
   progress.Text("Třídění...");
   model->Update(1, progress.SortProgress().Get());
   progress.Text("");
+  if (!ModelReadsBack(*model)) {
+    AppMessageDlg(kImportOutOfRangeText, mkError, mbOK, 0, -1);
+    return nullptr;
+  }
   return model;
 }
 

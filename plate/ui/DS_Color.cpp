@@ -49,6 +49,8 @@ void TColorSettings::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, 0);
   Scheme = ReadInteger(Stream);
   for (std::int32_t& c : Colors) c = ReadInteger(Stream);
+  // Black, white or the user's own background: another scheme has no name.
+  if (Scheme < 0 || Scheme > 2) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TColorSettings::Store(TStream& Stream, std::int32_t Context) const {

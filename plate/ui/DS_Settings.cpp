@@ -1,7 +1,9 @@
 #include "DS_Settings.h"
 
 #include "ComUtils.h"
+#include "DS_Ranges.h"
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "WRStream.h"
 
 namespace velt::plate {
@@ -16,6 +18,29 @@ const bool g_registered = [] {
 }();
 
 constexpr TXYPt kNoPoint{UnsetDouble(), UnsetDouble()};
+
+// What the views' selectors offer, as read back: a result source by its kind (none, load case,
+// the two kinds of combination, envelope, design) with its number; a quantity of the plate's 33;
+// the fill (none, transition, iso-areas, iso-lines), the labels (none, at mesh nodes, at raster
+// points) and the directions drawn (none, principal moments or qmax at raster points or mesh
+// nodes); a model item by its number, 0 for none. A settings value outside them is a failed
+// settings block: the job opens with the window's defaults and the user is told.
+constexpr TEntryRange kResultKindRange{0, 5};
+constexpr TEntryRange kResultNumberRange{0, kItemNumberRange.Max};
+constexpr TEntryRange kQuantityRange{0, 32};
+constexpr TEntryRange kFillModeRange{0, 3};
+constexpr TEntryRange kLabelModeRange{0, 2};
+constexpr TEntryRange kDirectionsModeRange{0, 4};
+constexpr TEntryRange kItemOrNoneRange{0, kItemNumberRange.Max};
+
+double AsValue(std::int32_t Value) { return static_cast<double>(Value); }
+
+void RequireSourceInRange(std::int32_t Kind, std::int32_t Number, std::int32_t Quantity) {
+  RequireInRange({{AsValue(Kind), kResultKindRange}, {AsValue(Number), kResultNumberRange},
+                  {AsValue(Quantity), kQuantityRange}});
+}
+
+void RequirePointInRange(const TXYPt& P) { RequireInRangeOrUnset({{P.X, kCoordinateRange}, {P.Y, kCoordinateRange}}); }
 
 IPlateSettingsWindow* Window(const TSettings& Settings) {
   return dynamic_cast<IPlateSettingsWindow*>(Settings.MainForm());
@@ -88,6 +113,9 @@ void TPostprocessorSettings::Load(TStream& Stream, std::int32_t Context) {
   Reakce = ReadByte(Stream);
   Smery = ReadInteger(Stream);
   SmeryPopis = ReadBoolean(Stream);
+  RequireSourceInRange(ResultKind, ResultNumber, Velicina);
+  RequireInRange({{AsValue(Plosne), kFillModeRange}, {AsValue(Hodnoty), kLabelModeRange},
+                  {AsValue(Smery), kDirectionsModeRange}});
 }
 
 void TPostprocessorSettings::Store(TStream& Stream, std::int32_t Context) const {
@@ -148,6 +176,10 @@ void TPostprocessorHodnotyNaLiniiSettings::Load(TStream& Stream, std::int32_t Co
   LineNumber = ReadInteger(Stream);
   P1 = ReadXYPoint(Stream);
   P2 = ReadXYPoint(Stream);
+  RequireSourceInRange(ResultKind, ResultNumber, Velicina);
+  RequireInRange({{AsValue(LineNumber), kItemOrNoneRange}});
+  RequirePointInRange(P1);
+  RequirePointInRange(P2);
 }
 
 void TPostprocessorHodnotyNaLiniiSettings::Store(TStream& Stream, std::int32_t Context) const {
@@ -201,6 +233,9 @@ void TPostprocessorHodnotyVBodeSettings::Load(TStream& Stream, std::int32_t Cont
   ResultNumber = ReadInteger(Stream);
   Point = ReadXYPoint(Stream);
   NodeNumber = ReadInteger(Stream);
+  RequireSourceInRange(ResultKind, ResultNumber, 0);
+  RequireInRange({{AsValue(NodeNumber), kItemOrNoneRange}});
+  RequirePointInRange(Point);
 }
 
 void TPostprocessorHodnotyVBodeSettings::Store(TStream& Stream, std::int32_t Context) const {

@@ -456,6 +456,23 @@ double PoissonRatio(double Modulus, double Shear) {
   return Shear > 0 ? Modulus / (2 * Shear) - 1 : std::numeric_limits<double>::quiet_NaN();
 }
 
+bool OwnValuesInRange(const OwnMaterialValues& v, bool Elastic) {
+  // G is kept as E / (2 (1 + nu)): nu comes back from it only to rounding.
+  constexpr double kPoissonSlack = 1e-9;
+  const auto within = [](double value, double min, double max, bool includeMin) {
+    return (includeMin ? value >= min : value > min) && value <= max;
+  };
+  // A strength of 0 is one not given (old data hand a material over with its elastic constants alone).
+  const bool strengths = within(v.tensile, 0, kOwnMaterialStrengthMax, true) &&
+                         within(v.compressive, 0, kOwnMaterialStrengthMax, true) &&
+                         within(v.yield, 0, kOwnMaterialStrengthMax, true);
+  const bool carried =
+      within(v.unit_weight, 0, kOwnMaterialUnitWeightMax, true) && within(v.alpha, 0, kOwnMaterialExpansionMax, true);
+  if (!strengths || !carried) return false;
+  return !Elastic || (within(v.modulus, 0, kOwnMaterialModulusMax, false) &&
+                      within(PoissonRatio(v.modulus, v.shear), -kPoissonSlack, 0.5 + kPoissonSlack, true));
+}
+
 OwnMaterialValues ValuesOf(com::IUnknown* material) {
   OwnMaterialValues v;
   v.kind = 0;

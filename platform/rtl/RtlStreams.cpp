@@ -146,7 +146,7 @@ TFileStream::TFileStream(const std::filesystem::path& FileName, TFileMode Mode) 
   if (fd_ < 0) {
     std::string reason = std::strerror(errno);
     if (Mode == fmCreate)
-      throw EFCreateError("Cannot create file \"" + FileName.string() + "\". " + reason);
+      throw EFCreateError("Nelze vytvořit soubor \"" + FileName.string() + "\". " + reason);
     throw EFOpenError("Nelze otevřít soubor \"" + FileName.string() + "\". " + reason);
   }
   if (Mode == fmOpenRead) {

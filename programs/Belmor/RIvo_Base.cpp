@@ -73,7 +73,7 @@ void TTZedFaze::Clear() {
 
 void TTZedFaze::SetVerificationOptions() {
   TTZedBase* document = GetZedBase();
-  if (!document) RaiseInternalError("RIvo_Base", 1, "the stage has no document");
+  if (!document) RaiseInternalError("RIvo_Base", 1, "fáze nemá dokument");
   TTLNastaveni& settings = document->GetNastaveni();
   settings.SetOption0(true);
   settings.SetOption4(true);
@@ -84,7 +84,7 @@ void TTZedFaze::SetVerificationOptions() {
 void TTZedFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report) {
   SetVerificationOptions();
   TTLPosouzeniList& list = GetPosouzeni();
-  if (!list.ValidIndex(Index)) RaiseInternalError("RIvo_Base", 2, "no such verification record");
+  if (!list.ValidIndex(Index)) RaiseInternalError("RIvo_Base", 2, "takový záznam posouzení neexistuje");
   TTLPosouzeni& record = *list.GetPosouzeni(Index);
   if (!record.Checks) record.Checks = velt::report::CoVeltMemVystupChecks::Create();
   TFloatList* coefficients = record.Koeficienty.get();
@@ -97,7 +97,7 @@ void TTZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* Firs
                              velt::report::IVeltVystup* Second) {
   SetVerificationOptions();
   TTZedBase& document = *GetZedBase();
-  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError("RIvo_Base", 3, "no such design record");
+  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError("RIvo_Base", 3, "takový záznam dimenzace neexistuje");
   TTZedDimenzace& r = *Dimenzace->GetDimenzace(Index);
   TTLKonstrukce& structure = GetKonstrukce();
   TTLSpoctenaSilaList& forces = GetSpocteneSily();

@@ -32,7 +32,7 @@ void RIvoTvarReset(TTZedTvarZdi& Tvar) {
 }
 
 void RIvoTvarSetType(std::int32_t Typ, TTZedTvarZdi& Tvar) {
-  if (!ValidType(Typ)) RaiseInternalError("RIvo_Proc", 1, "a gravity-wall type outside 1..9");
+  if (!ValidType(Typ)) RaiseInternalError("RIvo_Proc", 1, "typ tížné zdi mimo 1..9");
   Tvar.Typ = Typ;
   Tvar.k4 = Tvar.s1 <= kNone ? Tvar.k1 : Tvar.k2 / Tvar.s1 + Tvar.k1;
   TTZedTvarZdi& t = Tvar;
@@ -136,11 +136,11 @@ bool BuildOutline(const TTZedTvarZdi& t, TXYPtList& Outline, double& K4) {
 
 void RIvoTvarToOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline) {
   if (!RIvoTvarTryOutline(Tvar, Outline))
-    RaiseInternalError("RIvo_Proc", 3, "the wall's base does not meet its back face");
+    RaiseInternalError("RIvo_Proc", 3, "základna zdi neprotíná její rub");
 }
 
 bool RIvoTvarTryOutline(TTZedTvarZdi& Tvar, TXYPtList& Outline) {
-  if (!ValidType(Tvar.Typ)) RaiseInternalError("RIvo_Proc", 2, "a gravity-wall type outside 1..9");
+  if (!ValidType(Tvar.Typ)) RaiseInternalError("RIvo_Proc", 2, "typ tížné zdi mimo 1..9");
   return BuildOutline(Tvar, Outline, Tvar.k4);
 }
 

@@ -84,7 +84,7 @@ void TUZedFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemin
 
 void TUZedFaze::SetVerificationOptions() {
   TUZedBase* document = GetZedBase();
-  if (!document) RaiseInternalError("DUvu_Base", 1, "the stage has no document");
+  if (!document) RaiseInternalError("DUvu_Base", 1, "fáze nemá dokument");
   TTLNastaveni& settings = document->GetNastaveni();
   settings.SetOption0(false);
   settings.SetOption2(false);
@@ -97,7 +97,7 @@ void TUZedFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVyst
   // The earth wedge is formed over the heel.
   GetZedBase()->GetNastaveni().SetOption1(true);
   TTLPosouzeniList& list = GetPosouzeni();
-  if (!list.ValidIndex(Index)) RaiseInternalError("DUvu_Base", 2, "no such verification record");
+  if (!list.ValidIndex(Index)) RaiseInternalError("DUvu_Base", 2, "takový záznam posouzení neexistuje");
   TTLPosouzeni& record = *list.GetPosouzeni(Index);
   if (!record.Checks) record.Checks = velt::report::CoVeltMemVystupChecks::Create();
   TFloatList* coefficients = record.Koeficienty.get();
@@ -109,7 +109,7 @@ void TUZedFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVyst
 void TUZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* Viewer,
                              velt::report::IVeltVystup* Output) {
   TUZedBase& document = *GetZedBase();
-  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError("DUvu_Base", 3, "no such design record");
+  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError("DUvu_Base", 3, "takový záznam dimenzace neexistuje");
   TUZedDimenzace& r = *Dimenzace->GetDimenzace(Index);
   TTLNastaveni& settings = document.GetNastaveni();
   // The user's pressure kind comes back whatever the check does.
@@ -160,7 +160,7 @@ void TUZedFaze::CheckSection(std::int32_t Index, velt::report::IVeltVystup* View
   const bool bars = BarCountHolds(r.PocetVlozek);
   r.ZadanaPlocha = bars ? r.ProfVyzt * r.ProfVyzt * M_PI * r.PocetVlozek / 4 : 0.0;
   r.M = std::fabs(r.M);
-  if (document.Norma > 5) RaiseInternalError("DUvu_Base", 1, "a design standard above 5");
+  if (document.Norma > 5) RaiseInternalError("DUvu_Base", 1, "norma nad 5");
   TQlMaterial& material = document.GetMaterial();
   bool minimum = false;
   double area = 0;

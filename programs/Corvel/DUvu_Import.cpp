@@ -14,7 +14,7 @@ void ImportTvarZdi(TReaderDataFile& File, TUZedBase& Document) {
   t.Typ = 1;
   for (double* v : {&t.k, &t.s1, &t.h, &t.v1, &t.v2, &t.x1, &t.x2, &t.xx, &t.Drik}) *v = s.ReadReal();
   // Taken only as the shape's fields take it: another would be saved into a job that no longer opens.
-  velt::tl::RequireShapeFields({t.k, t.h, t.h1, t.h2, t.xx, t.v1, t.v2, t.v3, t.x1, t.x2, t.Drik}, {t.s1, t.s2});
+  DUvuRequireTvarFields(t);
   Document.StructureChanged();
 }
 

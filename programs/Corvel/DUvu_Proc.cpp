@@ -16,16 +16,11 @@ bool ValidType(std::int32_t Typ) { return Typ >= 1 && Typ <= kDUvuTypeCount; }
 // A batter this small counts as vertical.
 bool Vertical(double S) { return std::fabs(S) < 1e-6; }
 
-// The thinnest base slab that holds a layer of reinforcement with its cover on each face and the
-// stem's moment between them; a thinner one is a slip of the keyboard that the stability checks
-// would otherwise pass, since they hardly feel the base's thickness.
-constexpr double kMinBaseThickness = 0.15;
-
 }  // namespace
 
 void DUvuTvarReset(TUZedTvarZdi& Tvar) {
   if (Tvar.Typ <= 0 || Tvar.Typ > kDUvuTypeCount)
-    RaiseInternalError("DUvu_Proc", 2, "a cantilever-wall type outside 1..10");
+    RaiseInternalError("DUvu_Proc", 2, "typ úhlové zdi mimo 1..10");
   Tvar.k = 0.2;
   Tvar.h = 5.0;
   Tvar.h1 = 1.0;
@@ -42,7 +37,7 @@ void DUvuTvarReset(TUZedTvarZdi& Tvar) {
 }
 
 void DUvuTvarSetType(std::int32_t Typ, TUZedTvarZdi& Tvar) {
-  if (!ValidType(Typ)) RaiseInternalError("DUvu_Proc", 1, "a cantilever-wall type outside 1..10");
+  if (!ValidType(Typ)) RaiseInternalError("DUvu_Proc", 1, "typ úhlové zdi mimo 1..10");
   Tvar.Typ = Typ;
   TUZedTvarZdi& t = Tvar;
   auto key = [&t] {
@@ -82,7 +77,7 @@ void DUvuTvarSetType(std::int32_t Typ, TUZedTvarZdi& Tvar) {
 
 void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline) {
   const TUZedTvarZdi& t = Tvar;
-  if (!ValidType(t.Typ)) RaiseInternalError("DUvu_Proc", 3, "a cantilever-wall type outside 1..10");
+  if (!ValidType(t.Typ)) RaiseInternalError("DUvu_Proc", 3, "typ úhlové zdi mimo 1..10");
   double drik = t.k, B = 0, F = 0;
   switch (t.Typ) {
     case 1: case 2: case 5: case 6:
@@ -152,12 +147,12 @@ void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline) {
 
 std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar, const std::string& Changed, double ChangedWas) {
   if (!ValidType(Tvar.Typ)) return {};
-  if (!(Tvar.xx >= kMinBaseThickness)) {
+  if (!(Tvar.xx >= kDUvuBaseThicknessRange.Min)) {
     char text[160];
     std::snprintf(text, sizeof text,
                   "Základová deska tloušťky xx = %.2f m je tenčí než %.2f m a nenese ohyb dříku ani výztuž s "
                   "krytím. Upravte rozměr xx.",
-                  Tvar.xx, kMinBaseThickness);
+                  Tvar.xx, kDUvuBaseThicknessRange.Min);
     return text;
   }
   TUZedTvarZdi defaults;
@@ -185,8 +180,14 @@ void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar) {
   t.Typ = ReadInteger(Stream);
   if (!ValidType(t.Typ)) throw EReadError("Chyba čtení: typ úhlové zdi mimo 1..10");
   // What the shape's fields could not have taken is a damaged file.
-  velt::tl::RequireShapeFields({t.k, t.h, t.h1, t.h2, t.xx, t.v1, t.v2, t.v3, t.x1, t.x2, t.Drik}, {t.s1, t.s2});
+  DUvuRequireTvarFields(t);
   Tvar = t;
+}
+
+void DUvuRequireTvarFields(const TUZedTvarZdi& t) {
+  velt::tl::RequireShapeFields({t.k, t.h, t.h1, t.h2, t.v1, t.v2, t.v3, t.x1, t.x2, t.Drik}, {t.s1, t.s2});
+  // Every type has a base.
+  velt::RequireInRange({{t.xx, kDUvuBaseThicknessRange}});
 }
 
 void DUvuTvarStore(TStream& Stream, const TUZedTvarZdi& Tvar) {

@@ -6,6 +6,7 @@
 //
 // Coordinates: origin at the crest's back corner, x towards the retained soil, y downwards.
 
+#include "KVEntryRange.h"
 #include "KVTypes.h"
 
 #include <cstdint>
@@ -31,6 +32,12 @@ struct TUZedTvarZdi {
   std::int32_t Typ = 1;
 };
 
+// The base slab's thickness as its field, its dimension on the drawing and the reader take it:
+// the thinnest slab that holds a layer of reinforcement with its cover on each face and the stem's
+// moment between them (a thinner one is a slip of the keyboard that the stability checks would
+// pass, since they hardly feel the base's thickness), within what a drawing can show.
+inline constexpr velt::TEntryRange kDUvuBaseThicknessRange{0.15, 1000};
+
 inline constexpr std::int32_t kDUvuTypeCount = 10;
 inline constexpr std::int32_t kDUvuOutlinePoints = 14;
 inline constexpr std::int32_t kDUvuTvarVersion = 0;
@@ -49,6 +56,9 @@ void DUvuTvarToOutline(TUZedTvarZdi& Tvar, TXYPtList& Outline);
 // names when putting it back alone mends the shape.
 std::string DUvuTvarCheck(const TUZedTvarZdi& Tvar, const std::string& Changed = {},
                           double ChangedWas = std::numeric_limits<double>::quiet_NaN());
+// The check of a record's stored dimensions, read or imported: each in the range its field takes
+// (a dimension its type does not use may be 0), else the read error.
+void DUvuRequireTvarFields(const TUZedTvarZdi& Tvar);
 // The stream form: int16 version, the thirteen reals, int32 type. Reading clears the record
 // first and accepts any version; a type outside 1..10 is a read error.
 void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar);

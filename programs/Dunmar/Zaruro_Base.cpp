@@ -139,7 +139,7 @@ void TZaruroFaze::AfterPressures(TTLSpoctenaSilaList& Forces, TQLVrstva1DList& L
   std::unique_ptr<TXYPtList> crossings;
   const int met = velt::LinePolylineIntersections(heel, towards, terrain, crossings);
   if ((met != 0 && met != 2) || !crossings || crossings->GetCount() == 0)
-    RaiseInternalError(kUnit, 1, "the line from the heel of the wall does not meet the terrain");
+    RaiseInternalError(kUnit, 1, "přímka z paty zdi neprotíná terén");
   const TXYPt end = crossings->GetPoint(crossings->GetLastIndex());
 
   for (const TZaruroBlok* b : overlapping) {
@@ -162,7 +162,7 @@ void TZaruroFaze::AfterPressures(TTLSpoctenaSilaList& Forces, TQLVrstva1DList& L
 
 void TZaruroFaze::SetVerificationOptions() {
   TZaruroBase* document = GetZaruroBase();
-  if (!document) RaiseInternalError(kUnit, 5, "the stage has no document");
+  if (!document) RaiseInternalError(kUnit, 5, "fáze nemá dokument");
   TTLNastaveni& settings = document->GetNastaveni();
   settings.DruhTlaku = TTLNastaveni::kAktivni;
   settings.SetOption2(false);
@@ -174,7 +174,7 @@ void TZaruroFaze::SetVerificationOptions() {
 
 void TZaruroFaze::UpdateWeightForce(std::int32_t Joint) {
   TZaruroBase* document = GetZaruroBase();
-  if (!document) RaiseInternalError(kUnit, 5, "the stage has no document");
+  if (!document) RaiseInternalError(kUnit, 5, "fáze nemá dokument");
   const TZaruroBlokList& blocks = document->GetBloky();
   const std::int32_t base = blocks.GetBaseIndex(), n = blocks.GetCount();
   velt::tl::TBlockWeight weight;
@@ -198,13 +198,13 @@ void TZaruroFaze::UpdateWeightForce(std::int32_t Joint) {
   const double width = Joint == 0 || !blocks.ValidIndex(base + Joint - 1) ? forces.SirkaZakladu
                                                                           : blocks.GetBlok(base + Joint - 1)->Sirka;
   if (velt::tl::SetBlockWeightForce(forces, weight, width)) return;
-  RaiseInternalError(kUnit, 2, "the computed forces hold no own weight of the wall");
+  RaiseInternalError(kUnit, 2, "vypočtené síly neobsahují vlastní tíhu zdi");
 }
 
 void TZaruroFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report) {
   SetVerificationOptions();
   TTLPosouzeniList& list = GetPosouzeni();
-  if (!list.ValidIndex(Index)) RaiseInternalError(kUnit, 6, "no such verification record");
+  if (!list.ValidIndex(Index)) RaiseInternalError(kUnit, 6, "takový záznam posouzení neexistuje");
   TTLPosouzeni& record = *list.GetPosouzeni(Index);
   if (!record.Checks) record.Checks = velt::report::CoVeltMemVystupChecks::Create();
   TZaruroBase& document = *GetZaruroBase();
@@ -222,8 +222,8 @@ void TZaruroFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVy
 
 void TZaruroFaze::VerifyJoint(std::int32_t Index, velt::report::IVeltVystup* Viewer, velt::report::IVeltVystup* Output) {
   TZaruroBase* document = GetZaruroBase();
-  if (!document) RaiseInternalError(kUnit, 5, "the stage has no document");
-  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError(kUnit, 7, "no such design record");
+  if (!document) RaiseInternalError(kUnit, 5, "fáze nemá dokument");
+  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError(kUnit, 7, "takový záznam dimenzace neexistuje");
   TZaruroDimenzace& r = *Dimenzace->GetDimenzace(Index);
   const TZaruroBlokList& blocks = document->GetBloky();
   const std::int32_t base = blocks.GetBaseIndex(), n = blocks.GetCount();
@@ -367,7 +367,7 @@ velt::com::IUnknown* TZaruroFaze::OwnChild(std::int32_t K) {
   return K == 0 ? velt::tl::ReportChild(&document->GetMaterialy()) : velt::tl::ReportChild(&document->GetBloky());
 }
 
-void TZaruroFaze::NoSuchChild(std::int32_t) { RaiseInternalError(kUnit, 3, "no such report item of a stage"); }
+void TZaruroFaze::NoSuchChild(std::int32_t) { RaiseInternalError(kUnit, 3, "taková položka výstupu fáze neexistuje"); }
 
 std::string TZaruroFaze::StageText(std::int32_t N) const { return OutText(N); }
 

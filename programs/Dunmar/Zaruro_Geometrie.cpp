@@ -58,6 +58,17 @@ void TZaruroBlok::Load(TStream& Stream, std::int32_t Context) {
   PresahSite = ReadBoolean(Stream);
   for (TXYPt* p : {&BodLD, &BodLH, &BodPD, &BodPH, &Rezerva1, &Rezerva2, &BodKotveni})
     *p = velt::tl::ReadPointDoubles(Stream);
+  // Without the mesh the anchorage and the capacity may also be the 0 of a block never given one.
+  const velt::TEntryRange keptKotveni{0, kKotveniRange.Max}, keptUnosnost{0, kUnosnostRange.Max};
+  velt::RequireInRange({{Sirka, kSideRange},
+                        {Vyska, kSideRange},
+                        {Odstup, kStepRange},
+                        {Kotveni, PresahSite ? kKotveniRange : keptKotveni},
+                        {Unosnost, PresahSite ? kUnosnostRange : keptUnosnost}});
+  // The corners, computed from the numbers, lie where a length can: one beyond (no number among
+  // them) is a damaged file.
+  for (const TXYPt& p : {BodLD, BodLH, BodPD, BodPH, Rezerva1, Rezerva2, BodKotveni})
+    if (!velt::LengthWithinLimit(p.X) || !velt::LengthWithinLimit(p.Y)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TZaruroBlok::Store(TStream& Stream, std::int32_t Context) const {

@@ -10,6 +10,7 @@
 // Main thread only.
 
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 #include "TL_WallProgram.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
@@ -34,8 +35,18 @@ class TZaruroBlok : public TVeltObject {
   TZaruroBlok() { Reset(); }
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges of the block's numbers, which the block dialog, the dimensions on the drawing and
+  // the reader take alike: a width and a height from 5 cm, a step from 0, and the overlapping
+  // mesh's anchorage length and bearing capacity above 0, each within what a drawing can show.
+  // A block without the mesh keeps its anchorage and capacity for when it is switched on again,
+  // 0 where they were never given.
+  static constexpr velt::TEntryRange kSideRange = velt::tl::kShapeDimensionRange;
+  static constexpr velt::TEntryRange kStepRange{0, kSideRange.Max};
+  static constexpr velt::TEntryRange kKotveniRange{0, kSideRange.Max, false};
+  static constexpr velt::TEntryRange kUnosnostRange{0, velt::kPressureLimit, false};
 
   void Reset() override;
+  // Refuses, with the read error, a number outside its range and a corner that is no number.
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   // The stream copy, with the same material.

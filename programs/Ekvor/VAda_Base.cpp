@@ -96,7 +96,7 @@ void TPZedFaze::CheckData(std::string& Text) {
 
 void TPZedFaze::SetVerificationOptions() {
   TPZedBase* document = GetPZedBase();
-  if (!document) RaiseInternalError(kUnit, 5, "the stage has no document");
+  if (!document) RaiseInternalError(kUnit, 5, "fáze nemá dokument");
   TTLNastaveni& settings = document->GetNastaveni();
   settings.DruhTlaku = TTLNastaveni::kAktivni;
   settings.SetOption2(false);
@@ -107,7 +107,7 @@ void TPZedFaze::SetVerificationOptions() {
 
 void TPZedFaze::UpdateWeightForce(std::int32_t Joint) {
   TPZedBase* document = GetPZedBase();
-  if (!document) RaiseInternalError(kUnit, 5, "the stage has no document");
+  if (!document) RaiseInternalError(kUnit, 5, "fáze nemá dokument");
   const TPZedBlokList& blocks = document->GetBloky();
   const std::int32_t base = blocks.GetBaseIndex(), n = blocks.GetCount();
   velt::tl::TBlockWeight weight;
@@ -123,13 +123,13 @@ void TPZedFaze::UpdateWeightForce(std::int32_t Joint) {
   const double width = Joint == 0 || !blocks.ValidIndex(base + Joint - 1) ? forces.SirkaZakladu
                                                                           : blocks.GetBlok(base + Joint - 1)->b;
   if (!velt::tl::SetBlockWeightForce(forces, weight, width))
-    RaiseInternalError(kUnit, 2, "the computed forces hold no own weight of the wall");
+    RaiseInternalError(kUnit, 2, "vypočtené síly neobsahují vlastní tíhu zdi");
 }
 
 void TPZedFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Report) {
   SetVerificationOptions();
   TTLPosouzeniList& list = GetPosouzeni();
-  if (!list.ValidIndex(Index)) RaiseInternalError(kUnit, 6, "no such verification record");
+  if (!list.ValidIndex(Index)) RaiseInternalError(kUnit, 6, "takový záznam posouzení neexistuje");
   TTLPosouzeni& record = *list.GetPosouzeni(Index);
   if (!record.Checks) record.Checks = velt::report::CoVeltMemVystupChecks::Create();
   TPZedBase& document = *GetPZedBase();
@@ -144,8 +144,8 @@ void TPZedFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVyst
 
 void TPZedFaze::VerifyJoint(std::int32_t Index, velt::report::IVeltVystup* Viewer, velt::report::IVeltVystup* Output) {
   TPZedBase* document = GetPZedBase();
-  if (!document) RaiseInternalError(kUnit, 5, "the stage has no document");
-  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError(kUnit, 7, "no such design record");
+  if (!document) RaiseInternalError(kUnit, 5, "fáze nemá dokument");
+  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError(kUnit, 7, "takový záznam dimenzace neexistuje");
   TPZedDimenzace& r = *Dimenzace->GetDimenzace(Index);
   const TPZedBlokList& blocks = document->GetBloky();
   const std::int32_t base = blocks.GetBaseIndex(), n = blocks.GetCount();
@@ -229,7 +229,7 @@ velt::com::IUnknown* TPZedFaze::OwnChild(std::int32_t) {
   return document ? velt::tl::ReportChild(&document->GetBloky()) : nullptr;
 }
 
-void TPZedFaze::NoSuchChild(std::int32_t) { RaiseInternalError(kUnit, 3, "no such report item of a stage"); }
+void TPZedFaze::NoSuchChild(std::int32_t) { RaiseInternalError(kUnit, 3, "taková položka výstupu fáze neexistuje"); }
 
 std::string TPZedFaze::StageText(std::int32_t N) const { return OutText(N); }
 

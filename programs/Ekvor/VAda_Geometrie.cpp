@@ -54,12 +54,12 @@ void TPZedBlok::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Flags, 1);
   for (double* v : {&b, &h, &k, &Gama, &Treni, &Koheze, &o1, &o2}) *v = ReadReal(Stream);
   for (TXYPt* p : {&P0, &P1, &P2, &P3, &P4, &P5}) *p = ReadXYPoint(Stream);
-  // A block's dimension, material or corner that is no number would open and then fail in the
-  // wall's outline made from it; a value left unset stays so.
-  for (double v : {b, h, k, Gama, Treni, Koheze, o1, o2})
-    if (!IsUnsetDouble(v) && !std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{b, kSideRange}, {h, kSideRange}, {o1, kStepRange}, {o2, kStepRange}, {Gama, kGamaRange}});
+  velt::RequireInRangeOrUnset({{k, kStepRange}, {Treni, kTreniRange}, {Koheze, kKohezeRange}});
+  // The corners, computed from the numbers, lie where a length can: one beyond (no number among
+  // them) is a damaged file.
   for (const TXYPt& p : {P0, P1, P2, P3, P4, P5})
-    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) throw EReadError("Chyba při čtení souboru!");
+    if (!velt::LengthWithinLimit(p.X) || !velt::LengthWithinLimit(p.Y)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TPZedBlok::Store(TStream& Stream, std::int32_t Context) const {

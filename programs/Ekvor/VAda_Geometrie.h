@@ -9,6 +9,7 @@
 // top block before the wall is inclined. Main thread only.
 
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 #include "TL_WallProgram.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
@@ -28,8 +29,19 @@ class TPZedBlok : public TVeltObject {
   TPZedBlok() { Reset(); }
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges of the block's numbers, which the block dialog, the dimensions on the drawing and
+  // the reader take alike: a width and a height from 5 cm, the steps either way, each within what
+  // a drawing can show; a unit weight a structure can have (a block that weighs nothing holds
+  // nothing back), a joint's friction coefficient above 0 up to 1 and its cohesion from 0.
+  static constexpr velt::TEntryRange kSideRange = velt::tl::kShapeDimensionRange;
+  static constexpr velt::TEntryRange kStepRange{-kSideRange.Max, kSideRange.Max};
+  static constexpr velt::TEntryRange kGamaRange = velt::kUnitWeightRange;
+  static constexpr velt::TEntryRange kTreniRange{0, 1, false};
+  static constexpr velt::TEntryRange kKohezeRange{0, velt::kPressureLimit};
 
   void Reset() override;
+  // Refuses, with the read error, a number outside its range (the joint's step, friction and
+  // cohesion may also be left unset) and a corner that is no number.
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 

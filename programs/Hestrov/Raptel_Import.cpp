@@ -291,7 +291,7 @@ void RunSolver(const TAnalysis& A, double& Factor, bool& Done) {
   try {
     TSolverArguments s = BuildSolverArguments(A);
     StabvyzsvahuFunction function = Binding().Function;
-    if (!function) throw EVeltException("the reinforced-slope solver is not available");
+    if (!function) throw EVeltException("řešič vyztužených svahů není k dispozici");
     ++Binding().Calls;
     auto data = [](std::vector<double>& v) { return v.empty() ? nullptr : v.data(); };
     const std::int32_t code =

@@ -111,7 +111,7 @@ void TZirerFaze::FillVrstva(TQLVrstva1DList& Layers, std::int32_t Index, TQLZemi
 
 void TZirerFaze::ComputeEarthPressure(std::int32_t Index) {
   TZirerBase* document = GetZirerBase();
-  if (!document) velt::RaiseInternalError("Zirer_Base", 1, "the stage has no document");
+  if (!document) velt::RaiseInternalError("Zirer_Base", 1, "fáze nemá dokument");
   TTLNastaveni& settings = document->GetNastaveni();
   TZirerPosouzeni& variant = *Posouzeni->GetPosouzeni(Index);
   settings.SetOption0(false);

@@ -219,8 +219,8 @@ void TMPFaze::VypocetKoren(std::int32_t Index, velt::report::IVeltVystup* First,
 void TMPFaze::ComputePrurez(std::int32_t Index, velt::report::IVeltVystup* Report) {
   namespace mp = velt::mp;
   TMPBase* document = GetMPBase();
-  if (!document) RaiseInternalError(kUnit, 4, "the stage has no document");
-  if (!Prurezy->ValidIndex(Index)) RaiseInternalError(kUnit, 5, "no such section check");
+  if (!document) RaiseInternalError(kUnit, 4, "fáze nemá dokument");
+  if (!Prurezy->ValidIndex(Index)) RaiseInternalError(kUnit, 5, "takové posouzení průřezu neexistuje");
   TMPVypPrurez& c = *Prurezy->GetPrurez(Index);
   const TMPGeometrie& g = document->GetGeometrie();
   const TMPMaterial& material = document->GetMPMaterial();
@@ -275,7 +275,7 @@ void TMPFaze::ComputePrurez(std::int32_t Index, velt::report::IVeltVystup* Repor
 
 TMPKorenSoil TMPFaze::KorenSoil() {
   TMPBase* document = GetMPBase();
-  if (!document) RaiseInternalError(kUnit, 4, "the stage has no document");
+  if (!document) RaiseInternalError(kUnit, 4, "fáze nemá dokument");
   const TMPGeometrie& g = document->GetGeometrie();
   const double cosa = std::cos(g.Alfa * std::numbers::pi / 180);
   const double z1 = cosa * g.Lp - g.X;
@@ -309,8 +309,8 @@ TMPKorenSoil TMPFaze::KorenSoil() {
 void TMPFaze::ComputeKoren(std::int32_t Index, velt::report::IVeltVystup* Report) {
   namespace mp = velt::mp;
   TMPBase* document = GetMPBase();
-  if (!document) RaiseInternalError(kUnit, 4, "the stage has no document");
-  if (!Koreny->ValidIndex(Index)) RaiseInternalError(kUnit, 6, "no such root case");
+  if (!document) RaiseInternalError(kUnit, 4, "fáze nemá dokument");
+  if (!Koreny->ValidIndex(Index)) RaiseInternalError(kUnit, 6, "takový případ kořene neexistuje");
   TMPVypKoren& c = *Koreny->GetKoren(Index);
   const TMPKorenSoil soil = KorenSoil();
   const double dk = document->GetGeometrie().Dk;

@@ -129,7 +129,7 @@ velt::rodid::TTroughInput TRodidFaze::PrepareTroughInput(const TRodidVypocet& A)
 
 void TRodidFaze::ComputeVypocet(std::int32_t Index, velt::report::IVeltVystup* First,
                                 velt::report::IVeltVystup* Second) {
-  if (!Vypocty->ValidIndex(Index)) ::RaiseInternalError(kUnit, 5, "no such analysis");
+  if (!Vypocty->ValidIndex(Index)) ::RaiseInternalError(kUnit, 5, "takový výpočet neexistuje");
   TRodidVypocet& a = *Vypocty->GetVypocet(Index);
   const auto run = [&](velt::report::IVeltVystup* Doc) {
     const velt::rodid::TTroughInput in = PrepareTroughInput(a);

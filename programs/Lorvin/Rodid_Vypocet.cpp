@@ -191,6 +191,9 @@ void TRodidVypocet::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, set, 1);
   Kresba = set[0];
   VelikostPopisu = ReadInteger(Stream);
+  // The labels come in the three sizes the frame offers.
+  if (VelikostPopisu < kPopisMaly || VelikostPopisu > kPopisVelky)
+    throw EReadError("Chyba čtení: velikost popisu " + std::to_string(VelikostPopisu));
   NasobekZkresleni = ReadReal(Stream);
   MetodaVypoctu = ReadInteger(Stream);
   TypKotliny = ReadInteger(Stream);

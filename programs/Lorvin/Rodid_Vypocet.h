@@ -137,7 +137,11 @@ class TRodidVypocet : public TTLDimenzace {
   double SirkaKotliny = 0;                       // result: B
   velt::TXYPt InflexniBod{0, 0};                 // result: (i, S(i))
   std::uint8_t Kresba = kHodnoty | kProfil | kKotyGeometrie | kKotyKotlina;
-  std::int32_t VelikostPopisu = 4;     // label size 3, 4 or 5 mm
+  // The value labels' sizes [mm]: small, medium, large.
+  static constexpr std::int32_t kPopisMaly = 3;
+  static constexpr std::int32_t kPopisStredni = 4;
+  static constexpr std::int32_t kPopisVelky = 5;
+  std::int32_t VelikostPopisu = kPopisStredni;
   double NasobekZkresleni = 1000.0;    // vertical distortion of the drawn trough
   std::vector<std::string> Vysledky;   // the four short result lines
 };

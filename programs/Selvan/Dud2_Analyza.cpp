@@ -97,7 +97,7 @@ struct TKhModel {
         for (int u = 1; u <= 6; ++u) {
           const double v = std::trunc(1000 * StripInfluence(D[u], std::fabs(C[t] - C[h]), L / 2)) +
                            std::trunc(1000 * StripInfluence(D[u], C[t] + C[h], L / 2));
-          if (v < 0 || v > 65535) velt::RaiseInternalError("Dud2_Base", 3, "influence coefficient out of range");
+          if (v < 0 || v > 65535) velt::RaiseInternalError("Dud2_Base", 3, "součinitel vlivu mimo rozsah");
           m[(h * n + t) * 6 + (u - 1)] = static_cast<std::uint16_t>(v);
         }
     return m;
@@ -133,7 +133,7 @@ struct TKhModel {
 
 void TDud2Faze::ComputeEarthPressure(std::int32_t, velt::report::IVeltVystup* Summary) {
   TDud2Base* document = GetDud2Base();
-  if (!document) velt::RaiseInternalError("Dud2_Base", 4, "the stage has no document");
+  if (!document) velt::RaiseInternalError("Dud2_Base", 4, "fáze nemá dokument");
   TDud2_Vypocet& v = *Vypocet;
   TTLNastaveni& settings = document->GetNastaveni();
   TDud2_Geometrie& wall = document->GetGeometrie();
@@ -539,7 +539,7 @@ void WriteThreeColumnTable(velt::report::IVeltVystup* Doc, const std::array<std:
 
 void TDud2Faze::WriteResults(velt::report::IVeltVystup* Summary, velt::report::IVeltVystup* Report) {
   const TDud2_Vypocet& v = *Vypocet;
-  if (v.Stav == TDud2_Vypocet::kIterace) velt::RaiseInternalError("Dud2_Base", 2, "the stage is being iterated");
+  if (v.Stav == TDud2_Vypocet::kIterace) velt::RaiseInternalError("Dud2_Base", 2, "fáze se právě iteruje");
   const TQLBase* base = TQLFaze::GetBase();
   const std::string job = base ? base->JobName : std::string();
   if (Report) {

@@ -453,7 +453,7 @@ velt::com::HRESULT TDud2Faze::GetItem(std::int32_t Index, velt::com::IUnknown** 
         if (GetKotvy().GetCount() > 0) *Item = velt::ReportNodeOf(VnitrStab->PodrobneVystup.Get());
         break;
       case 9: *Item = velt::ReportNodeOf(GetStabTask(0)); break;
-      default: velt::RaiseInternalError("Dud2_Base", 1, "no such part of a stage");
+      default: velt::RaiseInternalError("Dud2_Base", 1, "taková část fáze neexistuje");
     }
   });
 }

@@ -46,7 +46,7 @@ std::string GetSectionKindName(std::int32_t Kind) {
     case 2: return "Štětovnice";
     case 3: return "Ocelový I-průřez ";
     case 4: return "Vlastní zadání A,I,E,G ";
-    default: velt::RaiseInternalError("Dud2_Geometrie", 1, "unknown section kind");
+    default: velt::RaiseInternalError("Dud2_Geometrie", 1, "neznámý druh úseku");
   }
 }
 

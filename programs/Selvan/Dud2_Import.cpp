@@ -132,6 +132,8 @@ void ReadDud2SettingsBlock(TReaderDataFile& File, TDud2Base& Document) {
   TTLNastaveni& settings = Document.GetNastaveni();
   settings.Wp = 0;
   settings.PocetDeleni = s.ReadInt32();
+  // Taken only as the settings' reader takes it: another would be saved into a job that no longer opens.
+  velt::RequireInRange({{static_cast<double>(settings.PocetDeleni), TTLNastaveni::kPocetDeleniRange}});
   settings.SetMethod(s.ReadByte() != 0 ? TTLNastaveni::kMetodaCSN : TTLNastaveni::kMetodaKlasicka);
   Document.DataChanged();
 }

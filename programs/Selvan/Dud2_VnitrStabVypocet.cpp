@@ -45,7 +45,7 @@ struct TBlockCheck {
   }
 
   double MeanFrictionAngle(double D1, double D2) const {
-    if (D1 < 0 || D2 < 0) velt::RaiseInternalError("Dud2_VnitrStab", 1, "negative depth");
+    if (D1 < 0 || D2 < 0) velt::RaiseInternalError("Dud2_VnitrStab", 1, "záporná hloubka");
     const double b = std::max(D1, D2), a = std::min(D1, D2);
     std::size_t n = LayerAt(b);
     if (b - a < 1e-6) return L[n].Fi;
@@ -59,7 +59,7 @@ struct TBlockCheck {
   }
 
   double SliceWeight(std::size_t I, bool Surcharge, double X0, double X, double HA, double HB) const {
-    if (X0 < 0 || X < 0) velt::RaiseInternalError("Dud2_VnitrStab", 2, "negative abscissa");
+    if (X0 < 0 || X < 0) velt::RaiseInternalError("Dud2_VnitrStab", 2, "záporná souřadnice x");
     const double hmax = std::max(HA, HB), hmin = std::min(HA, HB), w = X - X0;
     double W = L[I].Gama * w * (hmax + hmin) / 2;
     for (std::size_t n = 0; n < I; ++n) W += L[n].Gama * L[n].Thickness * w;
@@ -104,14 +104,14 @@ std::string Num(double V) { return velt::FloatToFixedStr(3, 2, V); }
 
 // The side of Q against the line through A and B: -1, 0 or 1.
 std::int32_t Dud2SideOfLine(const TXYPt& Q, const TXYPt& A, const TXYPt& B) {
-  if (A.X == B.X && A.Y == B.Y) velt::RaiseInternalError("Dud2_VnitrStab", 3, "coinciding line points");
+  if (A.X == B.X && A.Y == B.Y) velt::RaiseInternalError("Dud2_VnitrStab", 3, "splývající body přímky");
   const double u = (A.Y - B.Y) * Q.X + (B.X - A.X) * Q.Y + A.Y * (A.X - B.X) - A.X * (A.Y - B.Y);
   return u < 0 ? -1 : (u > 0 ? 1 : 0);
 }
 
 void TDud2Faze::ComputeInternalStability(velt::report::IVeltVystup* Direct, velt::report::IVeltVystup* Report) {
   TDud2Base* document = GetDud2Base();
-  if (!document) velt::RaiseInternalError("Dud2_Base", 4, "the stage has no document");
+  if (!document) velt::RaiseInternalError("Dud2_Base", 4, "fáze nemá dokument");
   document->GetGeometrie().CalcRohy();
   const double H = document->GetGeometrie().DelkaSteny;
   TQLKotvaList& anchors = GetKotvy();

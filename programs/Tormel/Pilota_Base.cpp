@@ -82,6 +82,9 @@ void TPilotaFaze::Load(TStream& Stream, std::int32_t Context) {
   SvislaUnos = vertical ? std::move(vertical) : std::make_unique<TPilota_SvislaUnosList>();
   VodorUnos = horizontal ? std::move(horizontal) : std::make_unique<TPilota_VodorUnosList>();
   MKPSvislaUnos = fem ? std::move(fem) : std::make_unique<TQL_MKP_Pilota_SvislaUnosList>();
+  // The pile's loads as its load input takes them: no tension.
+  const TSedZatizeniList& loads = GetZatizeni();
+  for (std::int32_t i = loads.GetBaseIndex(); i <= loads.GetLastIndex(); ++i) loads.GetItem(i)->RequireEntryRanges(true);
 }
 
 void TPilotaFaze::Store(TStream& Stream, std::int32_t Context) const {
@@ -429,6 +432,10 @@ void TPilotaBase::InvalidateResults() {
           [](TPilotaVypocet& r) { static_cast<TQL_MKP_Pilota_SvislaUnos&>(r).Spocteno = false; });
 }
 
+void TPilotaBase::FitCover(TPilota_VodorUnos& Record) const {
+  Record.Kryti = std::min(Record.Kryti, TPilota_VodorUnos::KrytiRange(Geometrie->PrumerZivira).Max);
+}
+
 void TPilotaBase::UpdateGeometry() {
   TPilotaGeometrie& g = *Geometrie;
   g.UpdateOutline();
@@ -439,9 +446,7 @@ void TPilotaBase::UpdateGeometry() {
     water.HloubkaNP = std::max(g.hz, water.HloubkaNP);
     ForEach(stage.GetVodorUnos(), [&](TPilotaVypocet& r) {
       auto& record = static_cast<TPilota_VodorUnos&>(r);
-      // A narrower pile takes the cover down with it: its entry and the reader hold the cover
-      // within a quarter of the diameter.
-      record.Kryti = std::min(record.Kryti, TPilota_VodorUnos::KrytiRange(g.PrumerZivira).Max);
+      FitCover(record);
       if (record.TypVypoctu != TPilota_VodorUnos::kKhUzivatelske) return;
       TQLRadaBodu& kh = record.GetKh();
       if (kh.GetCount() == 0 || !kh.ClipToRange(g.Vysazeni, g.DelkaZivira)) return;
@@ -581,7 +586,7 @@ double GuidanceEs(std::int32_t Class, double D, double T) {
       {{6.9, 10.0, 12.5, 15.5}, {7.9, 12.5, 15.9, 21.3}, {8.6, 13.7, 18.4, 24.6}},
       {{13.2, 22.0, 31.2, 44.3}, {13.4, 23.9, 33.4, 51.3}, {12.3, 23.0, 36.7, 57.4}},
   };
-  if (Class < 0 || Class > 8) RaiseInternalError("Pilota_Base", 13, "no such soil class");
+  if (Class < 0 || Class > 8) RaiseInternalError("Pilota_Base", 13, "taková třída zeminy neexistuje");
   const auto& table = kEs[Class];
   // The column of thickness T in one width's table.
   auto along = [&](const double (&Row)[4]) {

@@ -190,6 +190,9 @@ class TPilotaBase : public TSedBase, public TQLReportItem, public velt::report::
   // After any change of the geometry: the outline, the incompressible subsoil no higher than the
   // finished ground, the given Kh rows clipped to the embedded pile, the results invalid.
   void UpdateGeometry();
+  // A horizontal record's cover of the bars held within a quarter of the pile's diameter, as its
+  // entry and the reader take it: a narrower pile, or a new record on a narrow one, takes it down.
+  void FitCover(TPilota_VodorUnos& Record) const;
   void SvislaUnosChanged() { SetModified(true); }
   void VodorUnosChanged() { SetModified(true); }
 

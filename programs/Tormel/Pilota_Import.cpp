@@ -10,6 +10,7 @@
 #include "WDataFil.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,15 +65,16 @@ void ReadOldPileGeometry(TReaderDataFile& File, TPilotaBase& Document) {
     g.PrumerVPate = v[4];
     // Taken only as the entries take it: another would be saved into a job that no longer opens.
     g.RequireEntryRanges();
-    auto* load = new TSedZatizeni;
+    auto load = std::make_unique<TSedZatizeni>();
     load->Nazev = "Zatížení DOS";
     load->Vypoctove = true;
     load->N = v[5];
     load->MyOld = v[6];
     load->My = -v[6];
     load->Hx = v[7];
+    load->RequireEntryRanges(true);
     std::int32_t index = -1;
-    stage->SetZatizeni(index, load);
+    stage->SetZatizeni(index, load.release());
     Document.UpdateGeometry();
     stage->ZatizeniChanged(index);
   });
@@ -169,6 +171,7 @@ void ReadOldHorizontal(TReaderDataFile& File, TPilotaBase& Document) {
       default: RefuseOldCode("průběhu modulu Kh", code);
     }
     record = static_cast<TPilota_VodorUnos*>(stage->GetVodorUnos().AddVypocet(nullptr));
+    Document.FitCover(*record);
     record->TypVypoctu = mode;
     TQLRadaBodu& kh = record->GetKh();
     const std::int32_t points = S.ReadCount(2 * kExtended);

@@ -257,7 +257,7 @@ void TPilotaFaze::ComputeSvislaUnosMKP(std::int32_t Index, IVeltVystup* Summary,
   TPilotaBase* document = GetPilotaBase();
   if (!document) return;
   if (!MKPSvislaUnos->ValidIndex(MKPSvislaUnos->GetBaseIndex() + Index - 1))
-    RaiseInternalError("Pilota_Base", 12, "no such finite-element record");
+    RaiseInternalError("Pilota_Base", 12, "takový záznam MKP neexistuje");
   auto& r = static_cast<TQL_MKP_Pilota_SvislaUnos&>(*MKPSvislaUnos->At(Index - 1));
   r.Zatizeni = DesignVerticalForce(r.ZatezStav);
   if (!r.Spocteno) {
@@ -632,7 +632,7 @@ void TPilotaFaze::WriteMKPResults(std::int32_t Index, IVeltVystup* Output, bool 
       case 0: curve(Output); break;
       case 1: steps(Output); break;
       case 2: shear(Output); break;
-      default: RaiseInternalError("Pilota_Base", 11, "no such display of a finite-element record");
+      default: RaiseInternalError("Pilota_Base", 11, "takové zobrazení záznamu MKP neexistuje");
     }
   }
   // The settlement under the design load, on the curve or on the extension of its last segment.

@@ -62,7 +62,7 @@ std::array<std::string, 7> Symbols(std::int32_t Norma) {
 
 TPilota_VodorUnos& TPilotaFaze::VodorRecord(std::int32_t Index) const {
   if (!VodorUnos->ValidIndex(VodorUnos->GetBaseIndex() + Index - 1))
-    RaiseInternalError("Pilota_Base", 12, "no such horizontal record");
+    RaiseInternalError("Pilota_Base", 12, "takový záznam vodorovné únosnosti neexistuje");
   return static_cast<TPilota_VodorUnos&>(*VodorUnos->At(Index - 1));
 }
 

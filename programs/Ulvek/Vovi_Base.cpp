@@ -71,7 +71,7 @@ void SetNailingSettings(TTLNastaveni& Settings) {
 std::vector<TXYPt> NailedBlockOutline(const TQLRadaBodu& Face, const TVoviList& Nails,
                                       const std::function<double(double)>& TerrainHeight) {
   std::vector<TXYPt> outline;
-  if (Nails.GetCount() == 0) ::RaiseInternalError(kUnit, 1, "no nail row");
+  if (Nails.GetCount() == 0) ::RaiseInternalError(kUnit, 1, "žádná řada hřebíků");
   const TVovi& first = *Nails.GetVovi(Nails.GetBaseIndex());
   const TXYPt p0{first.Konec.X, -TerrainHeight(first.Konec.X)};
   outline.push_back(p0);
@@ -215,9 +215,9 @@ void TVoviFaze::AnalyseStage(std::int32_t Record, velt::report::IVeltVystup* Rep
 void TVoviFaze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Viewer,
                                      velt::report::IVeltVystup* Report) {
   TVoviBase* document = GetVoviBase();
-  if (!document) velt::RaiseInternalError(kUnit, 4, "the stage has no document");
+  if (!document) velt::RaiseInternalError(kUnit, 4, "fáze nemá dokument");
   TTLPosouzeniList& list = GetPosouzeni();
-  if (!list.ValidIndex(Index)) velt::RaiseInternalError(kUnit, 5, "no such verification record");
+  if (!list.ValidIndex(Index)) velt::RaiseInternalError(kUnit, 5, "takový záznam posouzení neexistuje");
   TTLPosouzeni& record = *list.GetPosouzeni(Index);
   if (!record.Checks) record.Checks = velt::report::CoVeltMemVystupChecks::Create();
   velt::vovi::SetNailingSettings(document->GetNastaveni());
@@ -263,7 +263,7 @@ void TVoviFaze::RestoreStructureShape() {
 
 void TVoviFaze::FacePressure(TQLRadaBodu& Row) {
   TVoviBase* document = GetVoviBase();
-  if (!document) velt::RaiseInternalError(kUnit, 4, "the stage has no document");
+  if (!document) velt::RaiseInternalError(kUnit, 4, "fáze nemá dokument");
   const TQLRadaBodu& face = document->GetGeometrie().GetBody();
   std::vector<TXYPt> points;
   for (std::int32_t i = face.GetBaseIndex(); i <= face.GetLastIndex(); ++i) {
@@ -306,7 +306,7 @@ void TVoviFaze::PrepareOutput() {
   }
   auto* scratch = dynamic_cast<TVoviBase*>(copy.get());
   if (!scratch || !scratch->GetVoviFazeList().ValidIndex(GetFazeIndex()))
-    velt::RaiseInternalError(kUnit, 9, "the copy of the job has no such stage");
+    velt::RaiseInternalError(kUnit, 9, "kopie úlohy takovou fázi nemá");
   TVoviFaze& stage = *scratch->GetVoviFazeList().GetVoviFaze(GetFazeIndex());
   // A strip whose analysis holds prints the results its frame shows, which the copy holds too.
   for (std::int32_t k = Dimenzace->GetBaseIndex(); k <= Dimenzace->GetLastIndex(); ++k)

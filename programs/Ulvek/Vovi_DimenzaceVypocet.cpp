@@ -57,10 +57,10 @@ void CheckReinforcement(TVoviBase& Document, TVoviRez& Section, velt::report::IV
 
 void TVoviFaze::ComputeFacing(std::int32_t Index, velt::report::IVeltVystup* Viewer, velt::report::IVeltVystup* Report) {
   TVoviBase* document = GetVoviBase();
-  if (!document) velt::RaiseInternalError(kUnit, 4, "the stage has no document");
+  if (!document) velt::RaiseInternalError(kUnit, 4, "fáze nemá dokument");
   velt::vovi::SetNailingSettings(document->GetNastaveni());
   if (Index <= 0) return;
-  if (!Dimenzace->ValidIndex(Index)) velt::RaiseInternalError(kUnit, 7, "no such facing-design record");
+  if (!Dimenzace->ValidIndex(Index)) velt::RaiseInternalError(kUnit, 7, "takový záznam dimenzace líce neexistuje");
   TVoviDimenzace& record = *Dimenzace->GetDimenzace(Index);
   const TVoviList& nails = document->GetHrebiky();
   if (!record.Spocteno) {
@@ -112,7 +112,7 @@ void TVoviFaze::ComputeFacing(std::int32_t Index, velt::report::IVeltVystup* Vie
     // Only a damaged file holds a strip without length (the input check and the dialogs keep the
     // face and the spacings positive).
     if (!(record.DelkaPasu > 1e-6) || !std::isfinite(record.DelkaPasu))
-      velt::RaiseInternalError(kUnit, 8, "the facing strip has no length");
+      velt::RaiseInternalError(kUnit, 8, "pás líce nemá žádnou délku");
     model.RadaZatizeni = record.GetZatizeni().CloneRow();
     model.RadaC1->Clear();
     model.RadaC2->Clear();
@@ -161,7 +161,7 @@ void TVoviFaze::CheckSection(std::int32_t Index, TVoviRez& Section, velt::report
                              velt::report::IVeltVystup* Viewer) {
   if (Index <= 0) return;
   TVoviBase& document = *GetVoviBase();
-  if (!Dimenzace->ValidIndex(Index)) velt::RaiseInternalError(kUnit, 7, "no such facing-design record");
+  if (!Dimenzace->ValidIndex(Index)) velt::RaiseInternalError(kUnit, 7, "takový záznam dimenzace líce neexistuje");
   const TVoviDimenzace& record = *Dimenzace->GetDimenzace(Index);
   const TQLRadaBodu* moment = record.GetVysledky().Moment.get();
   if (Section.Maximum) {

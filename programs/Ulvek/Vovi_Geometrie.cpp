@@ -48,6 +48,14 @@ void TVoviGeometrie::Load(TStream& Stream, std::int32_t Context) {
   Body = row ? std::move(row) : TQLRadaBodu::CreateEmpty();
   TloustkaKrytu = ReadReal(Stream);
   velt::RequireInRange({{TloustkaKrytu, kTloustkaKrytuRange}});
+  RequireOutline(*Body);
+}
+
+void TVoviGeometrie::RequireOutline(const TQLRadaBodu& Body) {
+  RequireRowInRange(Body, kHloubkaRange, kPoradniceRange);
+  if (Body.GetCount() == 0) return;
+  const double top = Body.GetCount() > 1 ? Body.FirstX() : 0.0;
+  if (!(Body.LastX() - top > 1e-6)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TVoviGeometrie::Store(TStream& Stream, std::int32_t Context) const {

@@ -28,6 +28,13 @@ class TVoviGeometrie : public TVeltObject, public TQLReportItem {
   // The concrete cover's thickness range [m], which its entry takes; the reader refuses a job
   // holding another.
   static constexpr velt::TEntryRange kTloustkaKrytuRange{0.05, 10};
+  // A face point's depth below the top and its abscissa, as the point dialog takes them.
+  static constexpr velt::TEntryRange kHloubkaRange{0, 1000};
+  static constexpr velt::TEntryRange kPoradniceRange{-1000, 1000};
+  // The read error where the outline holds a point outside its entries' ranges, or where it has
+  // points but no height (its deepest point at the top, or every point at one depth: the dialog
+  // refuses a horizontal structure, and the facing strip would have no length).
+  static void RequireOutline(const TQLRadaBodu& Body);
 
   // Printed, no face points, facing 0.2 m thick.
   void Reset() override;

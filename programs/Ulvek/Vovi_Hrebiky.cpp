@@ -1,6 +1,7 @@
 #include "Vovi_Hrebiky.h"
 
 #include "OutputStyles.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -56,10 +57,10 @@ void TVovi::Load(TStream& Stream, std::int32_t Context) {
   for (double* v : {&Sila, &Reserved1, &Reserved2}) *v = ReadReal(Stream);
   for (std::uint8_t& b : ReservedBytes) b = ReadByte(Stream);
   RequireEntryRanges();
-  // The points are the face's at the row's depths: one that is no number would be written into the
-  // rows of points the analyses read.
-  for (const velt::TXYPt& p : {BodEtaze, Hlava, Konec})
-    if (!std::isfinite(p.X) || !std::isfinite(p.Y)) throw EReadError("Chyba při čtení souboru!");
+  // The points are the face's at the row's depths and the nail's end: one beyond what any
+  // structure has would be written into the rows of points the analyses read.
+  constexpr velt::TEntryRange place{-velt::kLengthLimit, velt::kLengthLimit};
+  for (const velt::TXYPt& p : {BodEtaze, Hlava, Konec}) velt::RequireInRange({{p.X, place}, {p.Y, place}});
 }
 
 void TVovi::RequireEntryRanges() const {

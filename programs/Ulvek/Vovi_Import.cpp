@@ -45,6 +45,7 @@ void ReadVoviFace(TReaderDataFile& File, TVoviBase& Document) {
     // Taken as the job's reader takes a row's points: a point that is not a number would be saved
     // into a job that no longer opens.
     TQLRadaBodu::CheckPointIsNumber(z, x);
+    velt::RequireInRange({{z, TVoviGeometrie::kHloubkaRange}, {x, TVoviGeometrie::kPoradniceRange}});
     std::string message;
     std::int32_t index = -1, error = 0;
     face.InsertPoint(velt::TXYPt{z, x}, 0, message, index, error);
@@ -52,6 +53,7 @@ void ReadVoviFace(TReaderDataFile& File, TVoviBase& Document) {
     // is dropped.
     if (error == 2) face.InsertPoint(velt::TXYPt{z, x}, 2, message, index, error);
   }
+  TVoviGeometrie::RequireOutline(face);
   Document.GeometryChanged();
 }
 

@@ -54,6 +54,12 @@ void TVoviRez::Load(TStream& Stream, std::int32_t Context) {
   Vyuziti1 = ReadReal(Stream);
   Vyhovuje2 = ReadBoolean(Stream);
   Vyuziti2 = ReadReal(Stream);
+  velt::RequireInRange(
+      {{Hloubka, kHloubkaRange}, {Profil, kProfilRange}, {Pocet, kPocetRange}, {Kryti, kKrytiRange}});
+  // The check's results: finite numbers of any size.
+  constexpr velt::TEntryRange any{-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit};
+  for (double v : {Md, MomentUnosnosti, PlochaVyztuze, PotrebnaPlocha, Vyuziti, Vyuziti1, Vyuziti2})
+    velt::RequireInRange({{v, any}});
 }
 
 void TVoviRez::Store(TStream& Stream, std::int32_t Context) const {

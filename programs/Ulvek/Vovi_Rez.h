@@ -21,6 +21,13 @@ class TVoviRez : public TTLDimenzace {
   explicit TVoviRez(std::int32_t Number = 0);
 
   static constexpr std::int32_t kVersion = 2;
+  // What the section dialog takes: a place along the strip (within its length when the dialog
+  // opens), bars of 4 to 100 mm, 2 to 1000 of them per metre, a cover from 10 mm (within a third
+  // of the facing when the dialog opens).
+  static constexpr velt::TEntryRange kHloubkaRange{0, 1000};
+  static constexpr velt::TEntryRange kProfilRange{4, 100};
+  static constexpr velt::TEntryRange kPocetRange{2, 1000};
+  static constexpr velt::TEntryRange kKrytiRange{10, 1e6};
 
   // The section at the largest moment, 12 mm bars, 2 per metre, 25 mm cover, both verdicts
   // passed with zero utilisations.

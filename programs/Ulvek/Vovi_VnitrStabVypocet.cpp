@@ -82,8 +82,8 @@ void TVoviFaze::ComputeInternalStability(std::int32_t Index, velt::report::IVelt
                                          velt::report::IVeltVystup* Report, const TVoviTrialCallback& Trial) {
   if (Index <= 0) return;
   TVoviBase* document = GetVoviBase();
-  if (!document) velt::RaiseInternalError(kUnit, 4, "the stage has no document");
-  if (!VnitrStab->ValidIndex(Index)) velt::RaiseInternalError(kUnit, 6, "no such internal-stability record");
+  if (!document) velt::RaiseInternalError(kUnit, 4, "fáze nemá dokument");
+  if (!VnitrStab->ValidIndex(Index)) velt::RaiseInternalError(kUnit, 6, "takový záznam vnitřní stability neexistuje");
   TVoviVnitrStab& record = *VnitrStab->GetVnitrStab(Index);
   velt::vovi::SetNailingSettings(document->GetNastaveni());
   struct TRestore {
@@ -133,7 +133,7 @@ void TVoviFaze::ComputeInternalStability(std::int32_t Index, velt::report::IVelt
       break;
     }
     case TVoviVnitrStab::kUnosnost: NailCapacity(record, Viewer, Report); break;
-    default: velt::RaiseInternalError(kUnit, 2, "an unknown kind of internal-stability check");
+    default: velt::RaiseInternalError(kUnit, 2, "neznámý druh posouzení vnitřní stability");
   }
 }
 
@@ -252,7 +252,7 @@ void TVoviFaze::SlipPlaneAnalysis(TVoviVnitrStab& Record, velt::report::IVeltVys
   Record.S = s;
   Record.EAlong = Record.Eh * std::cos(alpha) + Record.Ev * std::sin(alpha);
   const double d = Record.WSin + Record.EAlong;
-  if (std::fabs(d) <= 1e-6) velt::RaiseInternalError(kUnit, 3, "no driving force on the slip surface");
+  if (std::fabs(d) <= 1e-6) velt::RaiseInternalError(kUnit, 3, "na smykovou plochu nepůsobí žádná hnací síla");
   Record.StupenBezpecnosti = (Record.TCos + s) / std::max(d, 1e-6);
   const double k = broken ? Record.GamaC2 : Record.GamaC1;
   Record.Vyhovuje = Record.StupenBezpecnosti > k;

@@ -324,6 +324,16 @@ void TDediraBase::Load(TStream& Stream, std::int32_t Context) {
   auto vysledky = ReadOwned<TDediraVysledkyList>(Stream, Context);
   auto nastaveni = ReadOwned<TDediraNastaveniKresby>(Stream, Context);
   if (entries->GetCount() != zatStavy->GetCount()) throw EReadError("Chyba čtení: zatěžovací stavy bez položek");
+  // The load cases' factors as their copies in the entries hold them, and the combinations'
+  // coefficients, the computed ones' too, as their entries take them.
+  for (std::int32_t i = entries->GetBaseIndex(); i <= entries->GetLastIndex(); ++i)
+    velt::RequireInRange({{entries->GetZatStav(i)->Coef, TDediraZatStav::kSoucinitelRange}});
+  for (const TFKombinaceList* list : {kombinace.get(), spoctene.get()})
+    for (std::int32_t k = list->GetBaseIndex(); k <= list->GetLastIndex(); ++k) {
+      const TFKombinaceBase& combination = *list->GetKombinace(k);
+      for (std::int32_t t = combination.GetBaseIndex(); t <= combination.GetLastIndex(); ++t)
+        velt::RequireInRange({{combination.GetTerm(t)->Coef, kKoefKombinaceRange}});
+    }
   // The calculation-settings administrator of the window.
   const std::int32_t fixed = ReadInteger(Stream);
   if (fixed < 0 || fixed > velt::BytesLeft(Stream) / 4) throw EReadError();

@@ -93,6 +93,9 @@ class TDediraBase : public TQLBaseSit2D, public TQLReportItem, public velt::repo
 
   static constexpr std::int32_t kVersion = 1;
   static constexpr std::int32_t kProgramKind = 12;
+  // A combination's coefficient of a load case: a ratio of either sign (0 switches the load case
+  // off, a negative one reverses it) within what its two decimals show in six places.
+  static constexpr velt::TEntryRange kKoefKombinaceRange{-99.99, 99.99};
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

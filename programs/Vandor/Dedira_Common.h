@@ -3,6 +3,7 @@
 // one-byte mark sets of the input items, and the report's tables and numbers.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 
@@ -14,6 +15,11 @@
 inline constexpr std::uint8_t kDediraMarkFocus = 1u << 0;
 inline constexpr std::uint8_t kDediraMarkSelect = 1u << 1;
 inline constexpr std::uint8_t kDediraMarkToDelete = 1u << 2;
+
+// A place along the beam from its start (a load's, a support's) and a load's length: from 0 within
+// what a beam has (1 km). The beam's end bounds them only in the dialogs, since the beam may be
+// shortened under its loads and supports.
+inline constexpr velt::TEntryRange kDediraPolohaRange{0, 1000};
 
 // A one-byte set on the stream: int32 1, then the byte.
 void WriteMarks(TStream& Stream, std::uint8_t Marks);

@@ -5,6 +5,7 @@
 #include "MaterialCatalogue.h"
 #include "OutputStyles.h"
 #include "QL_Norma.h"
+#include "QL_Units.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -76,6 +77,9 @@ void TDediraUsek::Load(TStream& Stream, std::int32_t Context) {
   velt::TStreamAdapter adapter(Stream);
   Material.Reset();
   ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), &Material);
+  velt::RequireInRange({{Delka, kDelkaRange}, {B, kRozmerRange}, {H, kRozmerRange}});
+  // A general section's A and I are entered; a rectangle's follow from b and h (UpdatePositions).
+  if (!Obdelnik) velt::RequireInRange({{A, kPlochaRange}, {I, kMomentSetrvacnostiRange}});
 }
 
 void TDediraUsek::Store(TStream& Stream, std::int32_t Context) const {
@@ -116,6 +120,11 @@ void TDediraUsekList::Load(TStream& Stream, std::int32_t Context) {
   StartX = ReadDouble(Stream);
   EndX = ReadDouble(Stream);
   Rezerva = ReadDouble(Stream);
+  // The placement as its entries take it, within the length quantity's bound; what follows from
+  // it and from the segments is derived again rather than taken as stored.
+  velt::RequireInRange({{Pocatek.X, {-velt::kLengthLimit, velt::kLengthLimit}},
+                        {Pocatek.Y, {-velt::kLengthLimit, velt::kLengthLimit}}});
+  UpdatePositions();
 }
 
 void TDediraUsekList::Store(TStream& Stream, std::int32_t Context) const {
@@ -147,7 +156,7 @@ void TDediraUsekList::UpdatePositions() {
 }
 
 double TDediraUsekList::WidthAt(double X) const {
-  if (GetCount() == 0) RaiseInternalError("Dedira_Geometrie", 1, "no segment");
+  if (GetCount() == 0) RaiseInternalError("Dedira_Geometrie", 1, "žádný úsek");
   double end = 0;
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     end += GetUsek(i)->Delka;

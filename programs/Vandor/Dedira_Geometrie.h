@@ -8,6 +8,7 @@
 #include "ComPtr.h"
 #include "Dedira_Common.h"
 #include "Dedira_Texts.h"
+#include "KVEntryRange.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 
@@ -24,6 +25,12 @@ class TDediraUsek : public TVeltObject {
   TDediraUsek();
 
   static constexpr std::int32_t kVersion = 0;
+  // What a beam's segment has: a length from 0.1 m and a section of some size, within 1 km, 100 m²
+  // and 10⁵ m⁴. A rectangle's A and I follow from b and h, whatever they come to.
+  static constexpr velt::TEntryRange kDelkaRange{0.1, 1000};
+  static constexpr velt::TEntryRange kRozmerRange{0, 1000, false};
+  static constexpr velt::TEntryRange kPlochaRange{0, 100, false};
+  static constexpr velt::TEntryRange kMomentSetrvacnostiRange{0, 1e5, false};
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
@@ -72,6 +79,7 @@ class TDediraUsekList : public TDediraReportObject<TWRCollection> {
   void WriteReport(velt::report::IVeltVystup* Doc) const override;
 
   TXYPt Pocatek{0, 0};  // the beam's left bottom corner (x0, z0)
+  // Derived from the placement and the segments (UpdatePositions), also on reading.
   double StartX = 0.0;
   double EndX = 10.0;
   double Rezerva = 0.0;  // stored, not used

@@ -29,6 +29,8 @@ void TDediraPodpora::Load(TStream& Stream, std::int32_t Context) {
   Posun = ReadDouble(Stream);
   Pootoceni = ReadDouble(Stream);
   for (bool* b : {&BranenPosun, &BranenoPootoceni, &VynucenyPosun, &VynucenePootoceni}) *b = ReadBoolean(Stream);
+  // As the entries take them; the values prescribed are kept while their options are off.
+  velt::RequireInRange({{X, kDediraPolohaRange}, {Posun, kPosunRange}, {Pootoceni, kPootoceniRange}});
 }
 
 void TDediraPodpora::Store(TStream& Stream, std::int32_t Context) const {

@@ -22,8 +22,12 @@ class TDediraPodpora : public TVeltObject {
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
+  // A prescribed deflection within a metre and a rotation within a radian, either way.
+  static constexpr velt::TEntryRange kPosunRange{-1000, 1000};
+  static constexpr velt::TEntryRange kPootoceniRange{-1000, 1000};
+
   std::uint8_t Marks = 0;
-  double X = 0.0;
+  double X = 0.0;           // along the beam, kDediraPolohaRange
   double Posun = 0.0;       // prescribed deflection, mm
   double Pootoceni = 0.0;   // prescribed rotation, mrad
   bool BranenPosun = false;

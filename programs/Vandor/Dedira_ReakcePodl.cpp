@@ -78,8 +78,9 @@ void TDediraReakcePodl::Load(TStream& Stream, std::int32_t Context) {
   Hz = ReadCourse(Stream, 5);
   Deleni = ReadInteger(Stream);
   VylouceniTahu = ReadBoolean(Stream);
-  // A damaged file must not order an analysis of millions of elements or iterations.
-  if (Mode < 0 || Mode > 2 || Deleni < 1 || Deleni > 100000 || Iterace < 0 || Iterace > 10000) throw EReadError();
+  if (Mode < 0 || Mode > 2) throw EReadError();
+  velt::RequireInRange({{static_cast<double>(Iterace), kIteraceRange}, {static_cast<double>(Deleni), kDeleniRange}});
+  for (std::int32_t band = 1; band <= 5; ++band) RequireRowInRange(*Course(band), kCourseXRange, CourseRange(band));
 }
 
 void TDediraReakcePodl::Store(TStream& Stream, std::int32_t Context) const {

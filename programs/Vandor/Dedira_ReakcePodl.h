@@ -7,8 +7,11 @@
 
 #include "Dedira_Common.h"
 #include "Dedira_Texts.h"
+#include "KVEntryRange.h"
 #include "QL_RadaBodu.h"
+#include "QL_Units.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +40,20 @@ class TDediraReakcePodl : public TDediraReportObject<TVeltObject> {
 
   // The five courses in the order of the subsoil bands: C1, C2, Edef, ν, hz.
   TQLRadaBodu* Course(std::int32_t Band) const;
+
+  // The values each course's points take, by band: C1 and C2 from 0 (a stretch without subsoil),
+  // Edef above 0 (a subsoil of no stiffness is no subsoil: C1 and C2 of 0 say so where the user
+  // means it, Edef 0 would only give them 0 unsaid), ν and hz within what a soil has.
+  static constexpr std::array<velt::TEntryRange, 5> kCourseRanges{
+      {{0, 1e8}, {0, 1e8}, {0, 10000, false}, {0.05, 0.45}, {0.1, 1000}}};
+  static const velt::TEntryRange& CourseRange(std::int32_t Band) {
+    return kCourseRanges[static_cast<std::size_t>(Band - 1)];
+  }
+  // A course's points from the beam's start, within the length quantity's bound on either side: a
+  // course made before the beam stands runs from −1000 to 1000.
+  static constexpr velt::TEntryRange kCourseXRange{-velt::kLengthLimit, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kIteraceRange{1, 100};
+  static constexpr velt::TEntryRange kDeleniRange{20, 100};
 
   std::int32_t Rezerva = 0;  // stored, not used
   std::int32_t Mode = kZadat;

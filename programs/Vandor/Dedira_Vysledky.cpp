@@ -4,6 +4,7 @@
 #include "FZatStav.h"
 #include "JobTitle.h"
 #include "OutputStyles.h"
+#include "QL_Units.h"
 #include "QL_PrubehTabulka.h"
 #include "String_Common.h"
 #include "WRStream.h"
@@ -29,6 +30,27 @@ std::unique_ptr<TQLRadaBodu> NewCourse() {
   auto row = TQLRadaBodu::CreateEmpty();
   row->SetBaseIndex(1);
   return row;
+}
+
+// A place along the beam of a course the analysis derived, and any value a structure's analysis
+// gives: the courses run from the beam's start, each value is a finite number.
+constexpr velt::TEntryRange kAlongRange{0, velt::kLengthLimit};
+constexpr velt::TEntryRange kResultRange{-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit};
+
+// The read error where a result record holds what no analysis gives: a point of a course before
+// the beam's start or beyond any beam, or a value, an extreme or a support's place or reaction
+// that is no finite number.
+void RequireResults(const TVystupy_MKP& Record) {
+  for (const TQLRadaBodu* row :
+       {Record.Deformace.get(), Record.Pootoceni.get(), Record.Posouvajici.get(), Record.Moment.get(), Record.Napeti.get()})
+    if (row) RequireRowInRange(*row, kAlongRange, kResultRange);
+  for (double v : {Record.ExtDeformace, Record.ExtPootoceni, Record.ExtPosouvajici, Record.ExtNapeti, Record.MaxMoment,
+                   Record.MinMoment, Record.MaxAbsMoment})
+    velt::RequireInRange({{v, kResultRange}});
+  for (const TDoubleList* list : {Record.Seznam1.get(), Record.Seznam2.get(), Record.Seznam3.get()})
+    if (list)
+      for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
+        velt::RequireInRange({{list->GetValue(i), kResultRange}});
 }
 
 std::unique_ptr<TVystupy_MKP> CopyOf(const TVystupy_MKP& Record) {
@@ -81,6 +103,7 @@ void TDediraVysledky::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TVystupy_MKP> record = velt::ReadObjectAs<TVystupy_MKP>(Stream, Context);
   Vystupy = record ? std::move(record) : std::make_unique<TVystupy_MKP>();
+  RequireResults(*Vystupy);
 }
 
 void TDediraVysledky::Store(TStream& Stream, std::int32_t Context) const {
@@ -131,6 +154,10 @@ void TDediraVysledkyList::Load(TStream& Stream, std::int32_t Context) {
   }
   Min = velt::ReadObjectAs<TVystupy_MKP>(Stream, Context);
   Max = velt::ReadObjectAs<TVystupy_MKP>(Stream, Context);
+  // The C1 and C2 the analysis used, along the beam and never below 0.
+  for (const TQLRadaBodu* row : {C1.get(), C2.get()}) RequireRowInRange(*row, kAlongRange, {0, velt::kAnyQuantityLimit});
+  for (const TVystupy_MKP* record : {Min.get(), Max.get()})
+    if (record) RequireResults(*record);
 }
 
 void TDediraVysledkyList::Store(TStream& Stream, std::int32_t Context) const {
@@ -300,7 +327,7 @@ void WriteAnalysisReport(TDediraBase& Document, velt::report::IVeltVystup* Graph
   if (supports.GetCount() > 0)
     if (auto s = Section(Out, BaseText(49), 49))
       for (std::int32_t j = 0; j < count; ++j) {
-        WriteOutputSubheading(s.Get(), BaseText(18) + name(j));
+        WriteOutputSubheading(s.Get(), BaseText(18) + " " + name(j));
         std::vector<std::vector<std::string>> rows;
         const TVystupy_MKP& r = record(j);
         for (std::int32_t i = 0; i < supports.GetCount(); ++i)

@@ -43,9 +43,13 @@ void TDediraPritizeni::Load(TStream& Stream, std::int32_t Context) {
   if (Druh < kSila || Druh > kLichobeznik)
     throw EReadError("Chyba čtení: zatížení nosníku druhu " + std::to_string(Druh));
   for (double* v : {&X, &Delka, &Hodnota1, &Hodnota2}) *v = ReadDouble(Stream);
-  // The place and the length as their entries take them, from the beam's start; the beam's end
-  // bounds x only in the dialog, since the beam may be shortened under its loads.
-  velt::RequireInRange({{X, kPolohaRange}, {Delka, kPolohaRange}});
+  // Every number as its entry takes it. A value of 0 is taken too: the dialog asks for a load of
+  // some size, but the self-weight the document derives from a weightless material is 0, and a
+  // load of 0 gives no results of its own anywhere.
+  velt::RequireInRange({{X, kDediraPolohaRange},
+                        {Delka, kDediraPolohaRange},
+                        {Hodnota1, kHodnotaRange},
+                        {Hodnota2, kHodnotaRange}});
 }
 
 void TDediraPritizeni::Store(TStream& Stream, std::int32_t Context) const {
@@ -81,6 +85,7 @@ void TDediraZatStav::Load(TStream& Stream, std::int32_t Context) {
   if (Druh != kSilovy && Druh != kVlastniTiha)
     throw EReadError("Chyba čtení: zatěžovací stav druhu " + std::to_string(Druh));
   Soucinitel = ReadDouble(Stream);
+  velt::RequireInRange({{Soucinitel, kSoucinitelRange}});
 }
 
 void TDediraZatStav::Store(TStream& Stream, std::int32_t Context) const {

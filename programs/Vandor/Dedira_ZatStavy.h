@@ -8,6 +8,7 @@
 #include "Dedira_Common.h"
 #include "Dedira_Texts.h"
 #include "KVEntryRange.h"
+#include "QL_Units.h"
 #include "WRSystem.h"
 
 #include <cstdint>
@@ -33,8 +34,9 @@ class TDediraPritizeni : public TDediraReportObject<TVeltObject> {
   std::uint8_t Marks = 0;
   std::string Name;
   std::int32_t Druh = kSila;
-  // A load's place from the beam's start and its length: from 0 within what a beam has (1 km).
-  static constexpr velt::TEntryRange kPolohaRange{0, 1000};
+  // A force, a moment or an intensity, downwards or upwards, within the bound of its entry's
+  // quantity.
+  static constexpr velt::TEntryRange kHodnotaRange{-velt::kForceLimit, velt::kForceLimit};
 
   double X = 0.0;
   double Delka = 0.0;     // extent of a distributed load from x
@@ -60,6 +62,8 @@ class TDediraZatStav : public TVeltObject {
   std::int32_t Rezerva = 0;  // stored, not used
   std::string Name;
   std::int32_t Druh = kSilovy;
+  // The load case's factor, which the extreme combinations apply.
+  static constexpr velt::TEntryRange kSoucinitelRange{1, 10};
   double Soucinitel = 1.0;
 
  private:

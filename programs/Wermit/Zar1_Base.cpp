@@ -222,7 +222,7 @@ double TZar1Faze::PressureAtDepth(std::int32_t Kind, std::int32_t Side, double D
 
 double TZar1Faze::UnanchoredToeMoment(TZar1Posouzeni& Variant, double L, double& Reaction) {
   TZar1Base* document = GetZar1Base();
-  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "the stage has no document");
+  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "fáze nemá dokument");
   const double h = document->GetGeometrie().HloubkaJamy;
   TQLMKP model;
   AddSection(model, L);
@@ -259,7 +259,7 @@ double TZar1Faze::UnanchoredToeMoment(TZar1Posouzeni& Variant, double L, double&
 
 void TZar1Faze::DesignUnanchored(TZar1Posouzeni& Variant) {
   TZar1Base* document = GetZar1Base();
-  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "the stage has no document");
+  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "fáze nemá dokument");
   TZar1Geometrie& geometry = document->GetGeometrie();
   const double h = geometry.HloubkaJamy;
   Variant.Chyba = false;
@@ -287,7 +287,7 @@ void TZar1Faze::DesignUnanchored(TZar1Posouzeni& Variant) {
 
 double TZar1Faze::SolveAnchoredModel(TZar1Posouzeni& Variant, std::int32_t Mode, double D, double Delta) {
   TZar1Base* document = GetZar1Base();
-  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "the stage has no document");
+  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "fáze nemá dokument");
   const TZar1Geometrie& g = document->GetGeometrie();
   const double top = g.HloubkaJamy + g.HloubkaNulovehoBodu;
   const double L = Mode == 1 ? top : Mode == 3 ? top + D + Delta : top + D;
@@ -412,7 +412,7 @@ void TZar1Faze::DesignAnchoredFixed(TZar1Posouzeni& Variant) {
 
 void TZar1Faze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Output) {
   TZar1Base* document = GetZar1Base();
-  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "the stage has no document");
+  if (!document) velt::RaiseInternalError("Zar1_Base", 2, "fáze nemá dokument");
   TZar1Posouzeni& variant = *Posouzeni->GetPosouzeni(Index);
   TTLNastaveni& settings = document->GetNastaveni();
   settings.SetOption0(false);

@@ -72,7 +72,7 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
     // Taken as the job's reader takes a row's points: a point that is not a number would be saved
     // into a job that no longer opens.
     TQLRadaBodu::CheckPointIsNumber(depth, pressure);
-    velt::RequireInRange({{pressure, kZar1TlakRange}});
+    velt::RequireInRange({{depth, kZar1HloubkaRange}, {pressure, kZar1TlakRange}});
     std::string message;
     std::int32_t index = -1, error = 0;
     body.InsertPoint(velt::TXYPt{depth, pressure}, 0, message, index, error);

@@ -82,6 +82,9 @@ void TZar1Geometrie::Load(TStream& Stream, std::int32_t Context) {
 
 void TZar1Geometrie::RequireEntryRanges() const {
   velt::RequireInRange({{HloubkaJamy, kZar1HloubkaJamyRange}});
+  // What the zero-point computation derived: finite numbers of any size.
+  for (double v : {HloubkaNulovehoBodu, RozdilK, RozdilKRed, Ka, Kp, DeltaARad, DeltaPRad})
+    velt::RequireInRange({{v, kZar1PrubehRange}});
   if (Kotvena) {
     velt::RequireInRange({{Fi, kZar1FiRange}, {Gama, kZar1GamaRange}, {DeltaA, kZar1DeltaRange}, {DeltaP, kZar1DeltaRange}});
   } else {
@@ -157,6 +160,7 @@ void TZar1ZadanyTlak::Load(TStream& Stream, std::int32_t Context) {
   velt::RequireInRange({{Ta, kZar1TaRange}});
   Body = ReadRow(Stream);
   Body->SetBaseIndex(1);
+  RequireRowInRange(*Body, kZar1HloubkaRange, kZar1TlakRange);
 }
 
 void TZar1ZadanyTlak::Store(TStream& Stream, std::int32_t Context) const {
@@ -253,11 +257,18 @@ void TZar1Posouzeni::Load(TStream& Stream, std::int32_t Context) {
   VetknutaPata = ReadBoolean(Stream);
   for (double* value : {&PridavnaHloubka, &HloubkaVetknuti, &DelkaVetknuti, &Rezerva, &Mmax, &Qmax})
     *value = ReadReal(Stream);
-  for (std::unique_ptr<TQLRadaBodu>* row : {&PrubehM, &PrubehQ, &Zatizeni, &TlakAktivni, &TlakPasivni})
+  for (std::unique_ptr<TQLRadaBodu>* row : {&PrubehM, &PrubehQ, &Zatizeni, &TlakAktivni, &TlakPasivni}) {
     *row = ReadRow(Stream);
+    // A point above the top or beyond any depth left the courses at depths the others do not
+    // reach, and the report's table then asked one of them for a value outside it.
+    RequireRowInRange(**row, kZar1HloubkaRange, kZar1PrubehRange);
+  }
   Spocteno = version >= 1 && ReadBoolean(Stream);
   Chyba = version >= 1 && ReadBoolean(Stream);
   Gradient = version >= 2 ? ReadReal(Stream) : 0.0;
+  // The results are numbers the analysis gave; none is ever anything but a finite number.
+  for (double v : {PridavnaHloubka, HloubkaVetknuti, DelkaVetknuti, Mmax, Qmax, Gradient})
+    velt::RequireInRange({{v, kZar1PrubehRange}});
 }
 
 void TZar1Posouzeni::Store(TStream& Stream, std::int32_t Context) const {

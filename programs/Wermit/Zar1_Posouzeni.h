@@ -42,6 +42,12 @@ inline constexpr TZar1EntryRange kZar1TaRange{0, velt::kPressureLimit};
 inline constexpr TZar1EntryRange kZar1TlakRange{-velt::kPressureLimit, velt::kPressureLimit};
 // The reduction of the passive pressure of a variant's computation.
 inline constexpr TZar1EntryRange kZar1RedukceRange{0.2, 1};
+// A depth down the wall, a point's of the given pressure or of a variant's stored course: from the
+// top, within the length quantity's bound.
+inline constexpr TZar1EntryRange kZar1HloubkaRange{0, velt::kLengthLimit};
+// A value of a variant's stored course (a pressure, a shear force, a moment), derived, not entered:
+// any number a structure's analysis gives.
+inline constexpr TZar1EntryRange kZar1PrubehRange{-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit};
 
 class TZar1Geometrie : public TVeltObject, public TQLReportItem {
   VELT_CLASS(TZar1Geometrie)
@@ -54,9 +60,9 @@ class TZar1Geometrie : public TVeltObject, public TQLReportItem {
   // Refuses, with the read error, a wall whose entered values lie outside their entries' ranges.
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
-  // The read error where the excavation depth lies outside its entry's range, or the soil below
-  // the bottom outside its entries' ranges (an anchored wall's) or is no number (an unanchored
-  // one's, which its frame does not show).
+  // The read error where the excavation depth lies outside its entry's range, the soil below the
+  // bottom outside its entries' ranges (an anchored wall's) or is no number (an unanchored one's,
+  // which its frame does not show), or a value the zero point gave is no finite number.
   void RequireEntryRanges() const;
 
   // A report part: its block and its title.

@@ -183,7 +183,7 @@ bool TVizivFaze::IsSurchargeActive(std::int32_t Index) const {
   const TVizivBase* document = GetVizivBase();
   const std::int32_t state = document ? document->StavebniStav : 0;
   const TQLPritizeniList& list = RunningSurcharges ? *RunningSurcharges : GetPritizeni();
-  if (state < 0 || state > 2) RaiseInternalError(kUnit, 1, "unknown construction state");
+  if (state < 0 || state > 2) RaiseInternalError(kUnit, 1, "neznámý stav výstavby");
   if (!list.ValidIndex(Index)) return false;
   const TQLPritizeni& s = *list.GetPritizeni(Index);
   return state == 0 ? s.GetZS1() : state == 1 ? s.GetZS2() : s.GetZS3();
@@ -237,7 +237,7 @@ void TVizivFaze::AfterPressures(TTLSpoctenaSilaList& Forces, TQLVrstva1DList&, d
 
 void TVizivFaze::SetVerificationOptions() const {
   TVizivBase* document = GetVizivBase();
-  if (!document) RaiseInternalError(kUnit, 5, "the stage has no document");
+  if (!document) RaiseInternalError(kUnit, 5, "fáze nemá dokument");
   TTLNastaveni& settings = document->GetNastaveni();
   settings.SetOption1(true);
   settings.SetOption2(false);
@@ -341,7 +341,7 @@ void TVizivFaze::WritePressureLength(velt::report::IVeltVystup* Output) const {
 
 void TVizivFaze::Verify(std::int32_t Index, velt::report::IVeltVystup* Output1, velt::report::IVeltVystup* Output2) {
   SetVerificationOptions();
-  if (!Posouzeni->ValidIndex(Index)) RaiseInternalError(kUnit, 2, "no such verification record");
+  if (!Posouzeni->ValidIndex(Index)) RaiseInternalError(kUnit, 2, "takový záznam posouzení neexistuje");
   TVizivPosouzeni& record = *Posouzeni->GetRecord(Index);
   if (!record.Checks) record.Checks = velt::report::CoVeltMemVystupChecks::Create();
   TVizivBase& document = *GetVizivBase();
@@ -430,7 +430,7 @@ void TVizivFaze::WingSectionForces(const TVizivDimenzace& Record, const velt::TH
 
 void TVizivFaze::Design(std::int32_t Index, velt::report::IVeltVystup* Output1, velt::report::IVeltVystup* Output2) {
   SetVerificationOptions();
-  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError(kUnit, 3, "no such design record");
+  if (!Dimenzace->ValidIndex(Index)) RaiseInternalError(kUnit, 3, "takový záznam dimenzace neexistuje");
   TVizivDimenzace& r = *Dimenzace->GetDimenzace(Index);
   TVizivBase& document = *GetVizivBase();
   const TVizivGeometrie& g = document.GetGeometrie();

@@ -6,6 +6,8 @@
 #include "WRStream.h"
 #include "gg_geom.h"
 
+#include <algorithm>
+
 namespace {
 
 const bool registered = [] {
@@ -92,6 +94,8 @@ void TVizivGeometrie::RequireEntryRanges() const {
   }
   velt::RequireInRange({{SirkaOpery, kSirkaOperyRange}, {SirkaZakladu, kRozmerRange}});
   if (SirkaOpery > SirkaZakladu) throw EReadError("Chyba při čtení souboru!");
+  // The wings leave the earth pressure a length of its own.
+  if (SirkaOpery < NejmensiSirkaOpery(TypKridla)) throw EReadError("Chyba při čtení souboru!");
   // Both wings' fields, whichever type shows them: each came from its entry or its default.
   for (double v : {a1L, a1P, a2L, a2P, v1L, v1P, v2L, v2P}) velt::RequireInRange({{v, kRozmerOdNulyRange}});
   for (double v : {sL, sP, d1L, d1P, d2L, d2P, tL, tP, SirkaZeminy, RedukVyskaProDimenzaciL, RedukVyskaProDimenzaciP})
@@ -125,7 +129,7 @@ double TVizivGeometrie::FootingWidth() const {
     case 2:
     case 4: return b + r.k4 + r.k5 + r.k8 + r.k6;
     case 3: return r.k4 + r.k5 + r.k8 - r.k11 + r.k6 + b;
-    default: RaiseInternalError("Viziv_Geometrie", 1, "unknown abutment type");
+    default: RaiseInternalError("Viziv_Geometrie", 1, "neznámý typ opěry");
   }
 }
 
@@ -189,4 +193,32 @@ void TVizivGeometrie::WriteReport(velt::report::IVeltVystup* Doc) const {
     block(false);
   }
   Doc->WriteLine("");
+}
+
+namespace {
+
+// Sums of lengths typed with their decimals compare equal to a length typed as their sum.
+constexpr double kLengthTolerance = 1e-9;
+
+}  // namespace
+
+double TVizivGeometrie::DelkaKridel(std::int32_t Type) const {
+  switch (Type) {
+    case kZavesenaSym:
+    case kRovnobeznaSym: return 2 * tL;
+    case kZavesenaAsym:
+    case kRovnobeznaAsym: return tL + tP;
+    default: return SirkaZeminy;
+  }
+}
+
+double TVizivGeometrie::NejmensiSirkaOpery(std::int32_t Type) const {
+  const double loaded = Type == kBezKridel ? 0.0 : kNejmensiZatizenaDelka;
+  return std::max(kSirkaOperyRange.Min, DelkaKridel(Type) + loaded - kLengthTolerance);
+}
+
+double TVizivGeometrie::NejvetsiTloustkaKridla(bool Right) const {
+  const double free = SirkaOpery - kNejmensiZatizenaDelka + kLengthTolerance;
+  if (TypKridla == kZavesenaAsym || TypKridla == kRovnobeznaAsym) return free - (Right ? tL : tP);
+  return free / 2;
 }

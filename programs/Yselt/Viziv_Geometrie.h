@@ -34,13 +34,15 @@ class TVizivGeometrie : public TVeltObject, public TQLReportItem {
   static constexpr std::int32_t kVersion = 0;
   // The ranges the section's entries take: a dimension from 5 cm, the slope of the top of toe and
   // heel (k2), the toe (k4) and the heel (k6) from 0, the front-face batter (s1) from 0 (vertical),
-  // each within what a drawing can show; the abutment's length from 10 cm (room for two wings of
-  // the least thickness, 5 cm each) up to the footing's. The reader refuses a job holding a value
-  // outside one.
+  // each within what a drawing can show; the abutment's length from 15 cm (room for two wings of
+  // the least thickness, 5 cm each, and the least length loaded by earth between them) up to the
+  // footing's. The reader refuses a job holding a value outside one.
   static constexpr velt::TEntryRange kRozmerRange{0.05, 1000};
   static constexpr velt::TEntryRange kRozmerOdNulyRange{0, 1000};
   static constexpr velt::TEntryRange kSklonRange{0, 1000};
-  static constexpr velt::TEntryRange kSirkaOperyRange{0.1, 1000};
+  // The least length of the abutment that the earth pressure acts on beside its wings.
+  static constexpr double kNejmensiZatizenaDelka = 0.05;
+  static constexpr velt::TEntryRange kSirkaOperyRange{0.15, 1000};
   // The range of the section's field Index (0..10 for k1..k11, 11 for s1).
   static constexpr velt::TEntryRange RezRange(std::int32_t Index) {
     return Index == 11 ? kSklonRange : Index == 1 || Index == 3 || Index == 5 ? kRozmerOdNulyRange : kRozmerRange;
@@ -69,6 +71,15 @@ class TVizivGeometrie : public TVeltObject, public TQLReportItem {
   // The total footing width (front edge of the toe to back edge of the heel). Internal error 1
   // of "Viziv_Geometrie" for a shape type outside 1..4.
   double FootingWidth() const;
+  // The length of the abutment its wings of wing type Type take (the symmetric types count the
+  // left wing twice); without wings, the length loaded by earth, which the abutment must hold.
+  double DelkaKridel(std::int32_t Type) const;
+  // The least abutment length for wing type Type: the wings' and the least length loaded by earth
+  // beside them (without wings the length loaded by earth), never below kSirkaOperyRange's.
+  double NejmensiSirkaOpery(std::int32_t Type) const;
+  // The greatest thickness of a wing (Right: the right wing of the asymmetric types) that leaves
+  // the earth pressure its least length beside the wings.
+  double NejvetsiTloustkaKridla(bool Right) const;
 
   std::int32_t Rezerva = 0;
   TVizivRez Rez;

@@ -66,7 +66,7 @@ void TVizivMaterial::Store(TStream& Stream, std::int32_t Context) const {
 }
 
 std::string TVizivMaterial::SteelName() const {
-  if (TypOceli < 0 || TypOceli >= kSteelTypes) RaiseInternalError("Viziv_Material", 1, "unknown reinforcing steel");
+  if (TypOceli < 0 || TypOceli >= kSteelTypes) RaiseInternalError("Viziv_Material", 1, "neznámá betonářská ocel");
   return OutText(9 + TypOceli);
 }
 

@@ -29,7 +29,7 @@ std::int32_t VizivProcTextBase = 0;
 void VizivSetDefaultDimensions(TVizivRez& Rez) {
   (void)registered;
   const std::int32_t type = Rez.TypOpery;
-  if (type < 1 || type > 4) RaiseInternalError(kUnit, 1, "unknown abutment type");
+  if (type < 1 || type > 4) RaiseInternalError(kUnit, 1, "neznámý typ opěry");
   const double reserved1 = Rez.RezervaReal1, reserved2 = Rez.RezervaReal2;
   Rez = TVizivRez{};
   Rez.TypOpery = type;
@@ -49,7 +49,7 @@ void VizivChangeType(std::int32_t Type, TVizivRez& Rez) {
     case 2: Rez.k9 = 1.0; Rez.k10 = 0; Rez.k11 = 1.0; break;
     case 3: Rez.k9 = 1.0; Rez.k10 = 1.5; Rez.k11 = 1.0; break;
     case 4: Rez.k11 = 1.0; break;
-    default: RaiseInternalError(kUnit, 3, "unknown abutment type");
+    default: RaiseInternalError(kUnit, 3, "neznámý typ opěry");
   }
 }
 
@@ -58,7 +58,7 @@ double VizivBatterRun(const TVizivRez& Rez) { return Rez.s1 > 0.001 ? Rez.k1 / R
 double VizivHeelBackX(const TVizivRez& Rez) { return Rez.TypOpery == 3 ? Rez.k6 - Rez.k11 : Rez.k6; }
 
 void VizivSectionPolygon(const TVizivRez& r, TXYPtList& Outline) {
-  if (r.TypOpery < 1 || r.TypOpery > 4) RaiseInternalError(kUnit, 2, "unknown abutment type");
+  if (r.TypOpery < 1 || r.TypOpery > 4) RaiseInternalError(kUnit, 2, "neznámý typ opěry");
   const double b = VizivBatterRun(r);
   const double h = r.k7 + r.k1 + r.k2 + r.k3;
   const double xt = -(r.k8 + r.k5 + b + r.k4);

@@ -5,6 +5,7 @@
 #include "MaterialCatalogue.h"
 #include "OutputStyles.h"
 #include "QL_Norma.h"
+#include "QL_Units.h"
 #include "StreamAdapter.h"
 #include "TL_ReportValues.h"
 #include "String_Common.h"
@@ -49,6 +50,9 @@ void TViziv_StupneZakl::Load(TStream& Stream, std::int32_t Context) {
   ZadniVystupek = ReadReal(Stream);
   velt::RequireInRange({{Tloustka, kTloustkaRange}, {PredniVystupek, kVystupekRange}, {ZadniVystupek, kVystupekRange}});
   for (double* v : {&Obdelnik1.X, &Obdelnik1.Y, &Obdelnik2.X, &Obdelnik2.Y}) *v = ReadDouble(Stream);
+  // The drawing's corners, computed from the steps, lie where a length can.
+  for (double v : {Obdelnik1.X, Obdelnik1.Y, Obdelnik2.X, Obdelnik2.Y})
+    if (!velt::LengthWithinLimit(v)) throw EReadError("Chyba při čtení souboru!");
   velt::TStreamAdapter adapter(Stream);
   Vypln.Reset();
   ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), &Vypln);

@@ -6,6 +6,7 @@
 #include "WRStream.h"
 #include "gg_geom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -87,6 +88,8 @@ void TVudidGeometrie::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TVudidGeometrie::RequireEntryRanges() const {
+  RequirePointsInRange(BodyPudorys);
+  RequirePointsInRange(BodyStupen);
   velt::RequireInRange({{t, kRozmerRange},
                         {tv, kRozmerRange},
                         {cx, kRozmerRange},
@@ -101,10 +104,25 @@ void TVudidGeometrie::RequireEntryRanges() const {
                         {gama_m_Vudid, kSoucinitelRange},
                         {gama_m_Nadlozi, kSoucinitelRange},
                         {DelkaPasu, kDelkaPasuRange}});
-  // The plan's sizes follow one another (a total is its overhangs and column, an overhang gives way
-  // to a new total or column), so a plan the entries leave may hold any real size: only a value no
-  // plan has is refused.
-  for (double v : {x, y, ax, bx, ay, by, avx, bvx, avy, bvy}) velt::RequireInRange({{v, kPlanRange}});
+  if (!PlanInRange()) throw EReadError("Chyba při čtení souboru!");
+}
+
+bool TVudidGeometrie::PlanInRange() const {
+  for (double v : {ax, bx, ay, by, avx, bvx, avy, bvy})
+    if (!kPresahRange.Holds(v)) return false;
+  return kCelkovyRange.Holds(x) && kCelkovyRange.Holds(y);
+}
+
+void TVudidGeometrie::KeepPlanInRange() {
+  bool moved = false;
+  for (double* v : {&ax, &bx, &ay, &by, &avx, &bvx, &avy, &bvy}) {
+    const double kept = std::clamp(*v, kPresahRange.Min, kPresahRange.Max);
+    if (kept != *v) moved = true;
+    *v = kept;
+  }
+  if (!moved) return;
+  x = ax + cx + bx;
+  y = ay + cy + by;
 }
 
 void TVudidGeometrie::Store(TStream& Stream, std::int32_t Context) const {

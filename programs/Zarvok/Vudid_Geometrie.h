@@ -11,6 +11,7 @@
 // counter-clockwise [deg]. Lengths in m, unit weights in kN/m3, Rd in kPa.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
@@ -42,8 +43,19 @@ class TVudidGeometrie : public TVeltObject, public TQLReportItem {
   static constexpr velt::TEntryRange kGamaRange = velt::kUnitWeightRange;
   static constexpr velt::TEntryRange kSoucinitelRange{1, 2};
   static constexpr velt::TEntryRange kDelkaPasuRange{1, 100};
-  // Any real size, for the plan's totals and overhangs that follow the other sizes.
-  static constexpr velt::TEntryRange kPlanRange{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  // An overhang of the slab or of its step from 0 within a dimension's bound; a total is its two
+  // overhangs and its column, up to three times that bound.
+  static constexpr velt::TEntryRange kPresahRange{0, 1000};
+  static constexpr velt::TEntryRange kCelkovyRange{0.05, 3 * 1000};
+  // The plan points the document derives from the sizes (and the cushion's, from its overhang,
+  // which may be left empty): any real coordinate; one that is no number no plan gives.
+  static constexpr velt::TEntryRange kBodRange{-std::numeric_limits<double>::max(),
+                                               std::numeric_limits<double>::max()};
+  // Throws the read error unless both coordinates of each point lie in kBodRange.
+  template <std::size_t N>
+  static void RequirePointsInRange(const std::array<TXYPt, N>& Points) {
+    for (const TXYPt& p : Points) velt::RequireInRange({{p.X, kBodRange}, {p.Y, kBodRange}});
+  }
 
   // Footing types (TypVudid); 0 is "not stored" in older data.
   static constexpr std::int32_t kCentricka = 1;
@@ -57,6 +69,13 @@ class TVudidGeometrie : public TVeltObject, public TQLReportItem {
   // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every value lies in the
   // range its entry takes; the reader and the import of older data refuse what fails.
   void RequireEntryRanges() const;
+  // Whether the plan's totals and overhangs lie in their ranges.
+  bool PlanInRange() const;
+  // What the geometry's entries derive from a value typed into another (a total's or a column's
+  // change shared by the overhangs, a slab widened to its step) stays within the overhangs' range:
+  // an overhang beyond it is brought to its nearer bound and the totals follow. Nothing changes
+  // where every overhang lies in it.
+  void KeepPlanInRange();
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   // The defaults of a new record; the type stays 0 until the document derives it.

@@ -9,6 +9,7 @@
 #include "WDataFil.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -21,8 +22,9 @@ bool WithEntry(TReaderDataFile& File, std::int16_t Number, const std::function<v
 }
 
 // A new load named for the import from the stored values r0 to r4. The old x is the strip's y.
+// Taken only as the load input takes it.
 TSedZatizeni* NewLoad(const double (&R)[5], bool Design, bool Strip) {
-  auto* load = new TSedZatizeni;
+  auto load = std::make_unique<TSedZatizeni>();
   load->Nazev = "Zatížení DOS";
   load->Vypoctove = Design;
   load->N = R[0];
@@ -33,7 +35,8 @@ TSedZatizeni* NewLoad(const double (&R)[5], bool Design, bool Strip) {
   }
   load->MyOld = -load->My;
   load->MxOld = load->Mx;
-  return load;
+  load->RequireEntryRanges();
+  return load.release();
 }
 
 void ReadLoadValues(TDataStream& S, double (&R)[5]) {

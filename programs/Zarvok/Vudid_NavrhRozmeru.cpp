@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace velt::footing {
 
@@ -87,7 +88,14 @@ bool DesignFootingSize(TVudidBase& Document, bool Computed, TSizeDesign& Design)
 
   double axEnv = 0, bxEnv = 0, ayEnv = 0, byEnv = 0;
   std::int32_t i = 1;
+  // A design that fails leaves the plan as it found it: its steps pass through overhangs no entry
+  // takes (below 0 while the footing centre moves), which a job must never keep.
+  double* const plan[] = {&g.x, &g.y, &g.ax, &g.bx, &g.ay, &g.by};
+  double before[std::size(plan)];
+  for (std::size_t k = 0; k < std::size(plan); ++k) before[k] = *plan[k];
   const auto fail = [&] {
+    for (std::size_t k = 0; k < std::size(plan); ++k) *plan[k] = before[k];
+    Document.UpdatePlanPoints();
     Design.Rd = Rd;
     return false;
   };
@@ -154,6 +162,8 @@ bool DesignFootingSize(TVudidBase& Document, bool Computed, TSizeDesign& Design)
   }
   g.x = g.ax + g.bx + g.cx;
   g.y = g.ay + g.by + g.cy;
+  // A footing larger than its entries take cannot be designed here.
+  if (!g.PlanInRange()) return fail();
   Document.UpdatePlanPoints();
   Design.x = g.x;
   Design.y = g.y;

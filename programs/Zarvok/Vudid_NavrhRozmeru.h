@@ -29,8 +29,8 @@ inline constexpr int kSizeDesignIterations = 19;
 // above the base with their design factors [m].
 double EquivalentHeight(const TVudidGeometrie& Geometry, double GamaC);
 
-// True when both passes found a size (and, computed, R_d settled); on failure the geometry keeps
-// what the last step wrote and Design.Rd its last value.
+// True when both passes found a size (and, computed, R_d settled) that the plan's entries take; on
+// failure the geometry keeps the plan it had and Design.Rd its last value.
 bool DesignFootingSize(TVudidBase& Document, bool Computed, TSizeDesign& Design);
 
 }  // namespace velt::footing

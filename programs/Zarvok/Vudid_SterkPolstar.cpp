@@ -1,5 +1,7 @@
 #include "Vudid_SterkPolstar.h"
 
+#include "Vudid_Geometrie.h"
+
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
@@ -47,6 +49,7 @@ void TVudidSterkPolstar::Load(TStream& Stream, std::int32_t Context) {
   velt::RequireInRangeOrUnset({{d_sp, kRozmerRange}, {h_sp, kRozmerRange}});
   for (double& v : Hodnoty) v = ReadReal(Stream);
   for (TXYPt& p : Body) p = ReadXYPoint(Stream);
+  TVudidGeometrie::RequirePointsInRange(Body);
   Tisknout = ReadBoolean(Stream);
 }
 

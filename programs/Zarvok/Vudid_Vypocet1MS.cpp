@@ -46,7 +46,7 @@ using velt::footing::TResultant;
 TFootingState TVudidFaze::FootingState() const {
   TFootingState s;
   const TVudidBase* document = GetVudidBase();
-  if (!document) RaiseInternalError("Vudid_1MS", 1, "the stage has no footing document");
+  if (!document) RaiseInternalError("Vudid_1MS", 1, "fáze nemá dokument patky");
   const TVudidGeometrie& g = document->GetGeometrie();
   const TVudidSterkPolstar& p = document->GetSterkPolstar();
   s.Typ = g.TypVudid;
@@ -241,7 +241,7 @@ std::int32_t TVudidFaze::Unosnost1MS(TVudid_1MS& R, double Ntot, const TFootingS
   }
 
   std::unique_ptr<TQLVrstva1DList> layers = CreateVrstvyToDepth(S.hz, 1000.0);
-  if (layers->GetCount() == 0) RaiseInternalError("Vudid_1MS", 2, "the stage has no profile");
+  if (layers->GetCount() == 0) RaiseInternalError("Vudid_1MS", 2, "fáze nemá profil");
   const TQLVrstva1D& k = *layers->GetVrstva(layers->IndexAtDepth(S.hz));
   R.Zemina = S.Polstar ? const_cast<TQLZemina*>(S.PolstarZemina) : k.Zemina;
 
@@ -287,7 +287,7 @@ std::int32_t TVudidFaze::Unosnost1MS(TVudid_1MS& R, double Ntot, const TFootingS
 
 void TVudidFaze::Vypocet1MS(std::int32_t Index, velt::report::IVeltVystup* Brief, velt::report::IVeltVystup* Full) {
   TVudid_1MSList& list = *Vypocet1MSList;
-  if (!list.ValidIndex(Index)) RaiseInternalError("Vudid_1MS", 3, "no such bearing-capacity record");
+  if (!list.ValidIndex(Index)) RaiseInternalError("Vudid_1MS", 3, "takový záznam únosnosti neexistuje");
   TVudid_1MS& R = *list.Get1MS(Index);
   const TSedZatizeniList& loads = GetZatizeni();
   if (R.Zatizeni > loads.GetCount() || R.Zatizeni < 0) R.Zatizeni = 0;

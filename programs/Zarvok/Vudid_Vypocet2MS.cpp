@@ -117,7 +117,7 @@ std::int32_t TVudidFaze::Sedani2MS(TVudid_2MS& R, double N, double e_x, double e
                                                              : 0.0;
   }
   std::unique_ptr<TQLVrstva1DList> layers = CreateVrstvyToDepth(S.hz, 250.0);
-  if (layers->GetCount() == 0) RaiseInternalError("Vudid_2MS", 1, "the stage has no profile");
+  if (layers->GetCount() == 0) RaiseInternalError("Vudid_2MS", 1, "fáze nemá profil");
   w.sor[1] = sor0;
   for (int k = 2; k <= kPoints; ++k) {
     const TQLVrstva1D& L = LayerAt(*layers, S.hz + w.z[k - 1]);
@@ -332,7 +332,7 @@ std::int32_t TVudidFaze::Sedani2MS(TVudid_2MS& R, double N, double e_x, double e
 
 void TVudidFaze::Vypocet2MS(std::int32_t Index, velt::report::IVeltVystup* Brief, velt::report::IVeltVystup* Full) {
   TVudid_2MSList& list = *Vypocet2MSList;
-  if (!list.ValidIndex(Index)) RaiseInternalError("Vudid_2MS", 2, "no such settlement record");
+  if (!list.ValidIndex(Index)) RaiseInternalError("Vudid_2MS", 2, "takový záznam sedání neexistuje");
   TVudid_2MS& R = *list.Get2MS(Index);
   const TSedZatizeniList& loads = GetZatizeni();
   if (R.Zatizeni > loads.GetCount() || R.Zatizeni < 0) R.Zatizeni = 0;

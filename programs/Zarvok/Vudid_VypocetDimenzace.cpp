@@ -57,7 +57,7 @@ std::int32_t TVudidFaze::CheckProtlaceni(TVudid_Dimenzace& R, const TSedZatizeni
   const TVudidGeometrie& g = document.GetGeometrie();
   const std::int32_t norma = document.Norma;
   if (norma == 3 || norma < 0 || norma > 5)
-    RaiseInternalError("Vudid_DimenzaceInc", 2, "the punching check does not know the design standard");
+    RaiseInternalError("Vudid_DimenzaceInc", 2, "posouzení na protlačení nezná normu");
   const velt::materials::OwnMaterialValues concrete = velt::materials::ValuesOf(document.GetMaterial().Beton.Get());
   const velt::materials::OwnMaterialValues steel = velt::materials::ValuesOf(document.GetMaterial().OcelPricna.Get());
   const double Rbd = concrete.compressive, Rbtd = concrete.tensile, Rsd = steel.tensile, Rscd = steel.compressive;
@@ -186,7 +186,7 @@ std::int32_t TVudidFaze::CheckProtlaceni(TVudid_Dimenzace& R, const TSedZatizeni
 void TVudidFaze::VypocetDimenzace(std::int32_t Index, velt::report::IVeltVystup* Summary,
                                   velt::report::IVeltVystup* Full) {
   TVudid_DimenzaceList& list = *DimenzaceList;
-  if (!list.ValidIndex(Index)) RaiseInternalError("Vudid_Dimenzace", 1, "no such design record");
+  if (!list.ValidIndex(Index)) RaiseInternalError("Vudid_Dimenzace", 1, "takový záznam dimenzace neexistuje");
   TVudid_Dimenzace& R = *list.GetDimenzace(Index);
   const TSedZatizeniList& loads = GetZatizeni();
   if (R.Zatizeni > loads.GetCount() || R.Zatizeni < 0) R.Zatizeni = 0;
@@ -203,7 +203,7 @@ void TVudidFaze::VypocetDimenzace(std::int32_t Index, velt::report::IVeltVystup*
   const double lvx = std::max(g.ax - g.avx, g.bx - g.bvx), lvy = std::max(g.ay - g.avy, g.by - g.bvy);
 
   // The input check keeps a stage without loads from here.
-  if (loads.GetCount() == 0) RaiseInternalError("Vudid_Dimenzace", 2, "the stage has no load");
+  if (loads.GetCount() == 0) RaiseInternalError("Vudid_Dimenzace", 2, "fáze nemá zatížení");
   const std::int32_t first = R.Zatizeni == 0 ? loads.GetBaseIndex() : R.Zatizeni;
   const std::int32_t last = R.Zatizeni == 0 ? loads.GetLastIndex() : R.Zatizeni;
   double Mx = 0, My = 0, Mvx = 0, Mvy = 0, vMax = 0;

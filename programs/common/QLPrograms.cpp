@@ -511,7 +511,7 @@ void UseProgramDriver(TVeltDriverFactory::Creator Creator) { OwnDriver() = std::
 
 void DeclareProgramModule(const char* Launcher) {
   const TProgramInfo* program = FindProgram(Launcher);
-  if (!program) throw Exception(std::string("No program is named ") + Launcher + ".");
+  if (!program) throw Exception(std::string("Žádný program se nejmenuje ") + Launcher + ".");
   SetModuleVersionInfo({"VELT", program->Title, program->ProductName, "1.0.0.0"});
   if (program->FileType) FileType = program->FileType;
   RegisterProgramDocuments();
@@ -525,7 +525,7 @@ void DeclareProgramModule(const char* Launcher) {
   // The slope-stability program brings its own driver (UseProgramDriver); the table holds the
   // stand-ins of the others.
   TVeltDriverFactory::Creator creator = OwnDriver() ? OwnDriver() : CreatorOf(program->DriverClass);
-  if (!creator) throw Exception(std::string("No driver is known for ") + Launcher + ".");
+  if (!creator) throw Exception(std::string("Není znám ovladač pro ") + Launcher + ".");
   new TVeltDriverFactory(std::move(creator), program->DriverClass, clsid);
   // The program-registry entries of the programs that take part, under the driver's class id.
   CreateConnectFactories(std::string(program->Launcher) + "mod", clsid);

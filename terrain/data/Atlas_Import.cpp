@@ -43,9 +43,18 @@ bool TParserAtlas::ReadPoint(double (&P)[3]) {
   P[1] = ReadFloat();
   if (EndOfLine()) return false;
   P[2] = ReadFloat();
-  if (EndOfLine()) return true;
-  SetState(psBadCoordinateCount);
-  RaiseError();
+  if (!EndOfLine()) {
+    SetState(psBadCoordinateCount);
+    RaiseError();
+  }
+  // Taken only as the point's entries take it: another would be saved into a job that no longer
+  // opens.
+  for (double v : P)
+    if (!kSouradniceRange.Holds(RoundFrac(2, v))) {
+      SetState(psCoordinateOutOfRange);
+      RaiseError();
+    }
+  return true;
 }
 
 template <class Accept, class Count>

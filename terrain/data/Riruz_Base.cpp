@@ -32,10 +32,13 @@ constexpr std::int32_t kNaLiniiVersion = 0;
 constexpr std::int32_t kLiniovaVersion = 2;
 constexpr std::int32_t kStavbaVersion = 1;
 
-// The thickness list of a stream; NIL or a list of another class is a damaged stream.
-std::unique_ptr<TFloatList> ReadMocnosti(TStream& Stream, std::int32_t Context) {
+// The thickness list of a stream, each thickness in Range; NIL or a list of another class is a
+// damaged stream.
+std::unique_ptr<TFloatList> ReadMocnosti(TStream& Stream, std::int32_t Context, const velt::TEntryRange& Range) {
   std::unique_ptr<TFloatList> list = ReadFloatList(Stream, Context);
   if (!list) throw EReadError("Chybí seznam mocností");
+  for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
+    velt::RequireInRange({{Mocnost(*list, i), Range}});
   return list;
 }
 
@@ -89,10 +92,14 @@ std::size_t ReadCount(TStream& Stream, std::int64_t MinSize) {
 
 constexpr std::int64_t kPolygonMinSize = 4 + 4 + 8;
 
+// A section's polygon: points the program derived from the model.
 TPolygonLinioveStavby ReadPolygon(TStream& Stream) {
   TPolygonLinioveStavby p;
   p.Body.resize(ReadCount(Stream, 24));
-  for (TXYZPt& b : p.Body) b = ReadXYZPoint(Stream);
+  for (TXYZPt& b : p.Body) {
+    b = ReadXYZPoint(Stream);
+    RequirePointInRange(b, kOdvozenaRange);
+  }
   p.Posledni = ReadInteger(Stream);
   p.Hodnota = ReadReal(Stream);
   return p;
@@ -115,6 +122,10 @@ void SetOwner(TWRCollection& List, TTRData* Data) {
 }
 
 }  // namespace
+
+void RequirePointInRange(const TXYZPt& P, const velt::TEntryRange& Range) {
+  velt::RequireInRange({{P.X, Range}, {P.Y, Range}, {P.Z, Range}});
+}
 
 VELT_DEFINE_CLASS(TTRBase, TVeltObject)
 VELT_DEFINE_CLASS(TTRBodTerenu, TTRBase)
@@ -205,6 +216,7 @@ void TTRBodTerenu::Load(TStream& Stream, std::int32_t Context) {
   TTRBase::Load(Stream, Context);
   const std::int32_t v = ReadVersion(Stream, kBodVersion);
   Bod = ReadXYZPoint(Stream);
+  RequirePointInRange(Bod);
   Generovany = v >= 1 ? ReadBoolean(Stream) : false;
 }
 
@@ -225,12 +237,15 @@ void TTRVrt::Load(TStream& Stream, std::int32_t Context) {
   TTRBodTerenu::Load(Stream, Context);
   const std::int32_t v = ReadVersion(Stream, kVrtVersion);
   Nazev = ReadString(Stream);
-  if (v <= 1) Bod = ReadXYZPoint(Stream);
+  if (v <= 1) {
+    Bod = ReadXYZPoint(Stream);
+    RequirePointInRange(Bod);
+  }
   for (double* d : {&Hloubka, &HPVNarazena, &HPVUstalena, &HPVVypoctova1, &HPVVypoctova2}) *d = ReadReal(Stream);
   velt::RequireInRange({{Hloubka, kHloubkaRange}, {HPVNarazena, kHloubkaRange}, {HPVUstalena, kHloubkaRange}});
   velt::RequireInRangeOrUnset({{HPVVypoctova1, kHladinaRange}, {HPVVypoctova2, kHladinaRange}});
   Fiktivni = ReadBoolean(Stream);
-  Mocnosti = ReadMocnosti(Stream, Context);
+  Mocnosti = ReadMocnosti(Stream, Context, kMocnostRange);
   // The borehole level repeats the point level's flag.
   Generovany = v >= 1 ? ReadBoolean(Stream) : false;
 }
@@ -300,6 +315,9 @@ void TTRVztaznyVrt::Load(TStream& Stream, std::int32_t Context) {
   KolmaVzdalenost = ReadReal(Stream);
   VztaznaVzdalenost = ReadReal(Stream);
   PataKolmice = ReadXYZPoint(Stream);
+  // What the program projects from the borehole onto the structure's line.
+  velt::RequireInRange({{KolmaVzdalenost, kOdvozenaRange}, {VztaznaVzdalenost, kOdvozenaRange}});
+  RequirePointInRange(PataKolmice, kOdvozenaRange);
   Strana = ReadBoolean(Stream);
 }
 
@@ -339,6 +357,8 @@ void TTRStavbaInfo::Load(TStream& Stream, std::int32_t Context) {
   SouborVystupu.clear();
   SouborVystupu = ReadPackedFile(Stream, "~TV");
   Stav = ReadInteger(Stream);
+  // A structure is not computed, computed, or computed for other data.
+  if (Stav < 0 || Stav > 2) throw EReadError("Chyba čtení: stav výpočtu stavby " + std::to_string(Stav));
   Tisknout = v >= 1 ? ReadBoolean(Stream) : true;
 }
 
@@ -381,8 +401,13 @@ void TTRRariruStavba::Load(TStream& Stream, std::int32_t Context) {
   Nazev = ReadString(Stream);
   RezervaStavby = ReadInteger(Stream);
   Bod = ReadXYZPoint(Stream);
+  RequirePointInRange(Bod);
   for (double* d : {&HPVVypoctova1, &HPVVypoctova2, &SrovnavaciVyska}) *d = ReadReal(Stream);
-  Mocnosti = ReadMocnosti(Stream, Context);
+  // The water depths and the thicknesses at the structure come from the model; the comparison
+  // height is the user's.
+  velt::RequireInRange(
+      {{HPVVypoctova1, kOdNulyRange}, {HPVVypoctova2, kOdNulyRange}, {SrovnavaciVyska, kSouradniceRange}});
+  Mocnosti = ReadMocnosti(Stream, Context, kOdvozenaRange);
   if (v >= 1) {
     Info = velt::ReadObjectAs<TTRStavbaInfo>(Stream, Context);
     if (!Info) throw EReadError("Chybí údaje o programu stavby");
@@ -407,6 +432,7 @@ void TTRRariruNaLinii::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kNaLiniiVersion);
   RezervaLinie = ReadInteger(Stream);
   PosunNaLinii = ReadReal(Stream);
+  velt::RequireInRange({{PosunNaLinii, kOdNulyRange}});
 }
 
 void TTRRariruNaLinii::Store(TStream& Stream, std::int32_t Context) const {
@@ -445,6 +471,7 @@ void TTRLiniovaStavba::Load(TStream& Stream, std::int32_t Context) {
   }
   if (v >= 2) {
     VztaznyBod = ReadXYZPoint(Stream);
+    RequirePointInRange(VztaznyBod);
   } else if (BodyLinie->GetCount() < 2) {
     VztaznyBod = {0, 0, 0};
   } else {
@@ -485,6 +512,7 @@ void TTRStavba::Load(TStream& Stream, std::int32_t Context) {
   NactenaVerze = v;
   NadmorskaVyska = ReadReal(Stream);
   Offset = v >= 1 ? ReadReal(Stream) : 0.01;
+  velt::RequireInRange({{NadmorskaVyska, kSouradniceRange}, {Offset, kOffsetRange}});
   PrvniCisloBodu = ReadInteger(Stream);
   PrvniCisloHrany = ReadInteger(Stream);
   PosledniCisloBodu = ReadInteger(Stream);
@@ -557,10 +585,16 @@ void TTRSouradnySystem::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   ReadVersion(Stream, 0);
   Druh = ReadInteger(Stream);
+  // JTSK, Gauss-Krüger or Cartesian.
+  if (Druh < 0 || Druh > 2) throw EReadError("Chyba čtení: souřadný systém " + std::to_string(Druh));
   Pocatek = ReadXYPoint(Stream);
   Natoceni = ReadReal(Stream);
   Spocteno = ReadBoolean(Stream);
   for (TXYPt* p : {&Lokalni1, &Lokalni2, &Globalni1, &Globalni2}) *p = ReadXYPoint(Stream);
+  // The reference points are the user's; the origin and the turn follow from them.
+  velt::RequireInRange({{Pocatek.X, kOdvozenaRange}, {Pocatek.Y, kOdvozenaRange}, {Natoceni, kNatoceniRange}});
+  for (const TXYPt* p : {&Lokalni1, &Lokalni2, &Globalni1, &Globalni2})
+    velt::RequireInRange({{p->X, kSouradniceRange}, {p->Y, kSouradniceRange}});
 }
 
 void TTRSouradnySystem::Store(TStream& Stream, std::int32_t Context) const {
@@ -907,6 +941,14 @@ void TTRData::Load(TStream& Stream, std::int32_t Context) {
   RezervaCislo = ReadInteger(Stream);
   PracovniOknoMin = ReadXYPoint(Stream);
   PracovniOknoMax = ReadXYPoint(Stream);
+  // The working window as its dialog takes it: within the coordinate bound, each maximum above
+  // its minimum.
+  velt::RequireInRange({{PracovniOknoMin.X, kSouradniceRange},
+                        {PracovniOknoMin.Y, kSouradniceRange},
+                        {PracovniOknoMax.X, kSouradniceRange},
+                        {PracovniOknoMax.Y, kSouradniceRange}});
+  if (!(PracovniOknoMin.X < PracovniOknoMax.X && PracovniOknoMin.Y < PracovniOknoMax.Y))
+    throw EReadError("Chyba při čtení souboru!");
   RezervaText = ReadString(Stream);
   HPV1 = ReadBoolean(Stream);
   HPV2 = ReadBoolean(Stream);
@@ -939,6 +981,7 @@ void TTRData::Load(TStream& Stream, std::int32_t Context) {
   if (v < 10) ModelVygenerovan = false;
   ClearModel();
   AktivniOkraj = v >= 7 ? ReadReal(Stream) : 0;
+  velt::RequireInRange({{AktivniOkraj, kAktivniOkrajRange}});
   if (ModelVygenerovan) {
     ReadModel(Stream);
   } else if (old_model && v >= 8) {

@@ -20,12 +20,38 @@
 
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
 class TTRData;
 class TTRKubaturyData;
 class TQLProfilConnect;
+
+// The largest coordinate, height or depth a terrain takes [m]: national grids reach a few
+// thousand kilometres, so anything beyond 10 000 km is a typing error, refused where it is entered.
+inline constexpr double kMezSouradnic = 1e7;
+// The ranges of the terrain's entries, which the readers hold every stored number to: a
+// coordinate or an elevation within the bound either way; a depth, a thickness or a distance
+// along a line from 0 up to it. A value the program derives from two of them (a distance of two
+// points, the difference of two elevations, a section through the model) stays within a few
+// times the bound; only a value no terrain gives is refused there.
+inline constexpr velt::TEntryRange kSouradniceRange{-kMezSouradnic, kMezSouradnic};
+inline constexpr velt::TEntryRange kOdNulyRange{0, kMezSouradnic};
+inline constexpr velt::TEntryRange kOdvozenaRange{-4 * kMezSouradnic, 4 * kMezSouradnic};
+// A borehole's thickness: from 0; where an interface goes, the two layers' thicknesses add up
+// beyond what one entry takes.
+inline constexpr velt::TEntryRange kMocnostRange{0, kOdvozenaRange.Max};
+// The construction outline's offset: above 0, from the least its entry shows.
+inline constexpr velt::TEntryRange kOffsetRange{0.01, kMezSouradnic};
+// The working window's active margin, stored as a fraction of the window (entered 0 to 50 %).
+inline constexpr velt::TEntryRange kAktivniOkrajRange{0, 0.5};
+// The coordinate system's turn [rad]: the difference of two direction angles.
+inline constexpr velt::TEntryRange kNatoceniRange{-2 * std::numbers::pi, 2 * std::numbers::pi};
+
+// Throws the read error "Chyba při čtení souboru!" (EReadError) unless each coordinate of P lies
+// in Range.
+void RequirePointInRange(const TXYZPt& P, const velt::TEntryRange& Range = kSouradniceRange);
 
 // The common level of every terrain item.
 class TTRBase : public TVeltObject {
@@ -315,10 +341,6 @@ class TTRFaze : public TQLFaze {
   void GetXLimits(double& Min, double& Max) override;
   double TerrainAt(double) override { return 0; }
 };
-
-// The largest coordinate, height or depth a terrain takes [m]: national grids reach a few
-// thousand kilometres, so anything beyond 10 000 km is a typing error, refused where it is entered.
-inline constexpr double kMezSouradnic = 1e7;
 
 inline constexpr char kRiruzBaseTextUnit[] = "OBI_RIRUZ_BASE_PAS";
 extern std::int32_t RiruzBaseTextBase;

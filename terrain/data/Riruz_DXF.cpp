@@ -3,6 +3,7 @@
 #include "DXFFill.h"
 #include "DXFReader.h"
 #include "DXFWriter.h"
+#include "FClasses.h"
 #include "FConst.h"
 #include "PhysUnits.h"
 #include "Pirell_Startup.h"
@@ -259,6 +260,11 @@ std::unique_ptr<TTRData> ImportDXF(const std::string& FileName) {
     auto point = std::make_unique<TTRBodTerenu>(data.get());
     point->Cislo = i + 1;
     point->Bod = {RoundFrac(2, p.X), RoundFrac(2, p.Y), RoundFrac(2, p.Z)};
+    // Taken only as the point's entries take it: another would be saved into a job that no
+    // longer opens.
+    for (double v : {point->Bod.X, point->Bod.Y, point->Bod.Z})
+      if (!kSouradniceRange.Holds(v))
+        throw EReadError("Souřadnice bodu číslo " + std::to_string(i + 1) + " leží mimo rozsah ±10 000 000 m.");
     points.push_back(point.get());
     data->Body->Add(std::move(point));
   }

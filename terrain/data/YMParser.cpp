@@ -24,6 +24,7 @@ std::string ParserStateText(std::int32_t State) {
     case psBadFloat: return "Špatný desetinný formát";
     case psEndOfFile: return "Konec souboru";
     case psBadCoordinateCount: return "Nesprávný počet souřadnic";
+    case psCoordinateOutOfRange: return "Souřadnice leží mimo rozsah ±10 000 000 m";
     default: return "";
   }
 }

@@ -26,6 +26,7 @@ enum TParserState : std::int32_t {
   psBadFloat = 5,
   psEndOfFile = 6,
   psBadCoordinateCount = 7,
+  psCoordinateOutOfRange = 8,
 };
 
 // "Vše v pořádku", "Chyba při čtení souboru", ...; an unknown state gives an empty text.

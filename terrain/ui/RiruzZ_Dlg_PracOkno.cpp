@@ -31,10 +31,10 @@ TDlg_TR_PracOkno::TDlg_TR_PracOkno(QWidget* Parent) : QDialog(Parent) {
   auto* layout = new QVBoxLayout(this);
   auto* meze = new QGroupBox(QStringLiteral("Mezní souřadnice"), this);
   auto* grid = new QGridLayout(meze);
-  FE_Xmin = Edit(meze, "FE_Xmin", -kMezSouradnic, kMezSouradnic);
-  FE_Ymin = Edit(meze, "FE_Ymin", -kMezSouradnic, kMezSouradnic);
-  FE_Xmax = Edit(meze, "FE_Xmax", -kMezSouradnic, kMezSouradnic);
-  FE_YMax = Edit(meze, "FE_YMax", -kMezSouradnic, kMezSouradnic);
+  FE_Xmin = Edit(meze, "FE_Xmin", kSouradniceRange.Min, kSouradniceRange.Max);
+  FE_Ymin = Edit(meze, "FE_Ymin", kSouradniceRange.Min, kSouradniceRange.Max);
+  FE_Xmax = Edit(meze, "FE_Xmax", kSouradniceRange.Min, kSouradniceRange.Max);
+  FE_YMax = Edit(meze, "FE_YMax", kSouradniceRange.Min, kSouradniceRange.Max);
   const std::pair<const char*, TFloatEdit*> edits[] = {
       {"Xmin:", FE_Xmin}, {"Ymin:", FE_Ymin}, {"Xmax:", FE_Xmax}, {"Ymax:", FE_YMax}};
   for (int i = 0; i < 4; ++i) {
@@ -46,7 +46,8 @@ TDlg_TR_PracOkno::TDlg_TR_PracOkno(QWidget* Parent) : QDialog(Parent) {
   layout->addWidget(meze);
   auto* okraj = new QGroupBox(QStringLiteral("Aktivní okraj při generaci"), this);
   auto* row = new QHBoxLayout(okraj);
-  FE_Okraj = Edit(okraj, "FE_Okraj", 0, 50);
+  // Entered in percent of the window, kept as its fraction.
+  FE_Okraj = Edit(okraj, "FE_Okraj", kAktivniOkrajRange.Min * 100, kAktivniOkrajRange.Max * 100);
   FE_Okraj->SetExitChecks(ecFormat | ecRange);
   row->addWidget(new QLabel(QStringLiteral("Šířka okraje vůči pracovního oknu: "), okraj));
   row->addWidget(FE_Okraj);

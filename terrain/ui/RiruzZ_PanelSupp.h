@@ -101,9 +101,9 @@ void FitGridToColumns(TCellGrid* Grid);
 // quantity bounds: they have no quantity object of their own, and the terrain's coordinate bound
 // is their range.
 inline constexpr int kTerrainCoordinate = -1;
-inline constexpr TFieldRange kCoordinateRange{-kMezSouradnic, kMezSouradnic};
+inline constexpr TFieldRange kCoordinateRange = kSouradniceRange;
 // A depth, thickness or distance along a line: from 0 up to the coordinate bound.
-inline constexpr TFieldRange kFromZeroRange{0, kMezSouradnic};
+inline constexpr TFieldRange kFromZeroRange = kOdNulyRange;
 // A float cell (or edit, which may stay empty) of the panels and dialogs: 11 places, 2 decimals,
 // within Range.
 void SetupCoordinateCell(TFloatEditCell* Cell, bool AllowEmpty, const TFieldRange& Range = kCoordinateRange);

@@ -87,7 +87,7 @@ TSubForm_Stavby::TSubForm_Stavby(QWidget* Parent, bool AKubatury)
   SetupCoordinateEdit(FE_NadmorskaVyska);
   FE_NadmorskaVyska->AttrRange()->SetAllowEmpty(false);
   FE_Offset = AddSetting<TFloatEdit>(VeltGroupBox1, Nastaveni, 1, "FE_Offset", "Offset:", "[m]");
-  SetupCoordinateEdit(FE_Offset, velt::TFieldRange{0.01, kMezSouradnic});
+  SetupCoordinateEdit(FE_Offset, kOffsetRange);
   FE_Offset->AttrRange()->SetIncludeZero(false);
   FE_Offset->AttrRange()->SetAllowEmpty(false);
   FE_Offset->SetExitChecks(ecFormat | ecRange);

@@ -53,9 +53,21 @@ struct TReason {
   std::string Where, Text;
 };
 
-// Every text the errors of reading are made with in the system's sources (tests and tools aside).
-std::vector<TReason> ReasonsInSources() {
+// The errors of reading, whose texts an import or an opening shows beside the entry that failed.
+const std::regex& ReadingErrors() {
   static const std::regex made(R"(\b(EReadError|EStreamError|EDataFileError|EConvertError|ERangeError|EListError|EFOpenError|EInOutError|EBsStreamError|ComError)\s*\()");
+  return made;
+}
+
+// Every error the system raises: those of reading, the internal error and every other exception a
+// message box shows as it is ("Interní chyba: %s (%d): %s", a print's or a file's failure).
+const std::regex& EveryError() {
+  static const std::regex made(R"(\b(EReadError|EStreamError|EDataFileError|EConvertError|ERangeError|EListError|EFOpenError|EInOutError|EBsStreamError|ComError|Exception|EVeltException|RaiseInternalError|EFCreateError|EVGLException)\s*\()");
+  return made;
+}
+
+// Every text the errors Made are made with in the system's sources (tests and tools aside).
+std::vector<TReason> ReasonsInSources(const std::regex& made = ReadingErrors()) {
   std::vector<TReason> reasons;
   const fs::path top(VELT_SOURCE_DIR);
   for (const fs::directory_entry& folder : fs::directory_iterator(top)) {
@@ -92,6 +104,31 @@ TEST(ReaderReasons, EveryReasonAReaderGivesIsCzech) {
   // What the stream classes say by themselves.
   for (const std::string& text : {std::string(EReadError().what()), std::string(EWriteError().what())})
     EXPECT_TRUE(EnglishIn(text).empty()) << text;
+}
+
+// Every other error's text is Czech too: the message box shows it to the user as it stands. The
+// few the system gives in its own English words (its graphic, 3-D entry and desktop layers'
+// internal errors) stay as the system words them.
+TEST(ReaderReasons, EveryTextAnErrorIsRaisedWithIsCzech) {
+  const std::vector<std::string> systemsOwn = {"(No LangModul)",
+                                               "Initializing TWorld with NIL Canvas",
+                                               "DCoef: \\\"Cannot get reference scale\\\"",
+                                               ": Internal error",
+                                               "Negative SegmentInfo.PatternLength",
+                                               "Read of unregistred TDesktopForm class",
+                                               "TPolyCollection internal error",
+                                               "Entry is in progress",
+                                               "Entry is not in progress",
+                                               "Other operation is in progress",
+                                               "None operation is in progress",
+                                               "Assertion failure"};
+  const std::vector<TReason> texts = ReasonsInSources(EveryError());
+  ASSERT_GT(texts.size(), ReasonsInSources().size());
+  for (const TReason& r : texts) {
+    if (std::find(systemsOwn.begin(), systemsOwn.end(), r.Text) != systemsOwn.end()) continue;
+    const std::vector<std::string> english = EnglishIn(r.Text);
+    EXPECT_TRUE(english.empty()) << r.Where << ": \"" << r.Text << "\" (" << english.front() << ")";
+  }
 }
 
 // The look itself: an English reason is caught, a Czech one passes.

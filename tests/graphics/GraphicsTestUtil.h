@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,63 @@ class TextPenWorld : public TWorld {
   std::vector<TColor> lineColours;
   std::vector<std::vector<TXYPt>> polygons;  // the world points of each polygon outline
 };
+// A world that keeps the rectangle of every text it writes, where the text's angle and alignment
+// place it (world units, the lower corner first).
+class TextRectWorld : public TWorld {
+ public:
+  using TWorld::TWorld;
+  struct TLabel {
+    std::string Text;
+    TXYRect Rect;
+  };
+  void Text(const TWorldPt& P, const std::string& S, bool Hit) override {
+    const TXYRect r = TextRectXY(ResolveWorldPt(P), S);
+    labels.push_back({S, {std::min(r.X1, r.X2), std::min(r.Y1, r.Y2), std::max(r.X1, r.X2), std::max(r.Y1, r.Y2)}});
+    TWorld::Text(P, S, Hit);
+  }
+  // The numbers written (the titles and units aside), without the spaces around them.
+  std::vector<TLabel> Values() const {
+    std::vector<TLabel> values;
+    for (const TLabel& l : labels) {
+      const std::size_t first = l.Text.find_first_not_of(' '), last = l.Text.find_last_not_of(' ');
+      if (first == std::string::npos) continue;
+      const std::string number = l.Text.substr(first, last - first + 1);
+      if (number.find_first_not_of("-0123456789.,") == std::string::npos) values.push_back({number, l.Rect});
+    }
+    return values;
+  }
+  // Each two of Labels that lie over one another or stand side by side closer than Clearance
+  // (world units), as "a" and "b"; one text twice in one place reads as once.
+  static std::vector<std::string> RunTogether(const std::vector<TLabel>& Labels, double Clearance) {
+    std::vector<std::string> pairs;
+    for (std::size_t i = 0; i < Labels.size(); ++i)
+      for (std::size_t j = i + 1; j < Labels.size(); ++j) {
+        const TXYRect& a = Labels[i].Rect;
+        const TXYRect& b = Labels[j].Rect;
+        const bool same = Labels[i].Text == Labels[j].Text && a.X1 == b.X1 && a.Y1 == b.Y1;
+        if (!same && a.X1 < b.X2 + Clearance && b.X1 < a.X2 + Clearance && a.Y1 < b.Y2 && b.Y1 < a.Y2)
+          pairs.push_back("\"" + Labels[i].Text + "\" and \"" + Labels[j].Text + "\"");
+      }
+    return pairs;
+  }
+  std::vector<TLabel> labels;
+};
+
+// A picture of View's size with the mapping of its world: a layer drawn into it places its texts
+// as on the screen.
+template <class World>
+void CopyMapping(ImageWorldOf<World>& Picture, const TWorld& Shown) {
+  TRect device;
+  TXYRect margins;
+  Shown.GetDeviceRect(device, margins);
+  Picture.world->SetDeviceRect(device, margins);
+  TXYPt centre;
+  double scale = 0;
+  std::int32_t a = 0, b = 0;
+  Shown.GetCentreAndScale(centre, scale, a, b);
+  Picture.world->SetMapping(centre, scale, a, b);
+}
+
 using ImageWorld = ImageWorldOf<TWorld>;
 using DrawImage = ImageWorldOf<TDrawWorld>;
 

@@ -114,7 +114,8 @@ TEST_P(JobFileSweep, AnUnnamedJobsReportHasNoEmptyBrackets) {
 
 #if defined(VELT_SOURCE_DIR)
 // Jobs each holding one value that its field would refuse (a line width the field shows as 0.0, an
-// angle or a dimension that is no number, a modulus far below 0, a length below the field's least):
+// angle or a dimension that is no number, a modulus far below 0, a length below the field's least,
+// a depth of a stored course or of the facing's outline made negative):
 // each is refused on opening with the one read error, and the job in use stays.
 TEST(JobOutOfItsFieldsRange, IsRefusedOnOpeningWithTheReadError) {
   const struct {
@@ -130,6 +131,8 @@ TEST(JobOutOfItsFieldsRange, IsRefusedOnOpeningWithTheReadError) {
       {"Yselt", "Yselt-k4-nan.qop"},
       {"Yselt", "Yselt-k6-nan.qop"},
       {"Yselt", "Yselt-k10-nan.qop"},
+      {"Wermit", "Wermit-negative-value-internal-error-in-the-text-output.qp1"},
+      {"Ulvek", "Ulvek-negative-value-internal-error-facing-strip.qnl"},
   };
   for (const auto& job : jobs) {
     SCOPED_TRACE(job.File);

@@ -31,23 +31,25 @@ void Raise(int Number) { RaiseInternalError(kDlgNastaveniVypoctuUnit, Number); }
 
 bool Shown(const QWidget* W) { return W->isEnabled() && !W->isHidden(); }
 
-TFloatEdit* Float(const char* Name, std::int32_t Places, double Min, double Max) {
+using TSettings = TBrenzoDataVypocet;
+
+TFloatEdit* Float(const char* Name, std::int32_t Places, const velt::TFieldRange& Range) {
   auto* e = new TFloatEdit;
   e->setObjectName(Name);
   e->AttrFormat()->SetDecPlaces(Places);
   // A number without a unit (a tolerance, a factor, a ratio), in the decimals its setting needs.
-  velt::QuantityEntry(e, velt::ql_unit::kRatio2, {.KeepFormat = true, .Range = velt::TFieldRange{Min, Max}});
+  velt::QuantityEntry(e, velt::ql_unit::kRatio2, {.KeepFormat = true, .Range = Range});
   // A typing slip is caught when the edit is left, not only when the dialog is confirmed.
   e->SetExitChecks(ecFormat | ecRange);
   return e;
 }
 
-// A count of the solver's; a maximum of iterations below 1 would stop the analysis before its
-// first iteration.
-TIntEdit* Int(const char* Name, const velt::TFieldRange& Range = velt::AtLeast(1)) {
+// A count of the solver's, caught as the decimal numbers are when the edit is left.
+TIntEdit* Int(const char* Name, const velt::TFieldRange& Range = TSettings::kMaxIteraciRange) {
   auto* e = new TIntEdit;
   e->setObjectName(Name);
   velt::IntegerEntry(e, Range);
+  e->SetExitChecks(ecFormat | ecRange);
   return e;
 }
 
@@ -124,40 +126,40 @@ TBrenzo_Dlg_NastaveniVypoctu::TBrenzo_Dlg_NastaveniVypoctu(TBrenzoBase* Document
 
   CX_MetodaVypoctu = Combo("CX_MetodaVypoctu");
   CX_UpdateStiffness = Combo("CX_UpdateStiffness");
-  FE_ToleranceChybyPosunu = Float("FE_ToleranceChybyPosunu", kDecTolerance, 0, 100);
-  FE_ToleranceChybyNevyrovSil = Float("FE_ToleranceChybyNevyrovSil", kDecTolerance, 0, 100);
-  FE_ToleranceChybyEnergie = Float("FE_ToleranceChybyEnergie", kDecTolerance, 0, 100);
+  FE_ToleranceChybyPosunu = Float("FE_ToleranceChybyPosunu", kDecTolerance, TSettings::kToleranceRange);
+  FE_ToleranceChybyNevyrovSil = Float("FE_ToleranceChybyNevyrovSil", kDecTolerance, TSettings::kToleranceRange);
+  FE_ToleranceChybyEnergie = Float("FE_ToleranceChybyEnergie", kDecTolerance, TSettings::kToleranceRange);
   IE_MaxIterTimeStep = Int("IE_MaxIterTimeStep");
-  FE_PocatCasKrok = Float("FE_PocatCasKrok", kDecStep, 0, 100);
-  FE_RedukcniFaktor = Float("FE_RedukcniFaktor", kDecFactor, 0, 100);
-  FE_MinRedukcniFaktor = Float("FE_MinRedukcniFaktor", kDecFactor, 0, 100);
+  FE_PocatCasKrok = Float("FE_PocatCasKrok", kDecStep, TSettings::kPocatCasKrokRange);
+  FE_RedukcniFaktor = Float("FE_RedukcniFaktor", kDecFactor, TSettings::kFactorRange);
+  FE_MinRedukcniFaktor = Float("FE_MinRedukcniFaktor", kDecFactor, TSettings::kFactorRange);
   CX_RedukceParametruZeminy = Combo("CX_RedukceParametruZeminy");
   CB_LineSearch = Check("CB_LineSearch", QStringLiteral("Line search"));
   CB_RespektovatMaterRozhr = Check("CB_RespektovatMaterRozhr", QStringLiteral("Respektovat materiálová rozhraní"));
 
-  IE_RelaxacniFaktor = Int("IE_RelaxacniFaktor", {2, 10});
-  IE_MaxPocetRelaxaci = Int("IE_MaxPocetRelaxaci", {1, 10});
-  IE_MinIterTimeStep = Int("IE_MinIterTimeStep", {1, 100});
+  IE_RelaxacniFaktor = Int("IE_RelaxacniFaktor", TSettings::kRelaxacniFaktorRange);
+  IE_MaxPocetRelaxaci = Int("IE_MaxPocetRelaxaci", TSettings::kPocetRelaxaciRange);
+  IE_MinIterTimeStep = Int("IE_MinIterTimeStep", TSettings::kPocetKrokuRange);
 
   CX_ArcLengthMethod = Combo("CX_ArcLengthMethod");
   CX_ArcLengthDelkaOblouku = Combo("CX_ArcLengthDelkaOblouku");
-  FE_ArcLengthDelkaOblouku = Float("FE_ArcLengthDelkaOblouku", kDecArc, 0, 10);
+  FE_ArcLengthDelkaOblouku = Float("FE_ArcLengthDelkaOblouku", kDecArc, TSettings::kDelkaObloukuRange);
   CB_ArcLengthOptimalizovatDelkuOblouku = Check("CB_ArcLengthOptimalizovatDelkuOblouku", QStringLiteral("Optimalizovat"));
-  IE_ArcLengthOptimPocetIteraci = Int("IE_ArcLengthOptimPocetIteraci", {1, 100});
-  FE_ArcLengthPomerZatizPosun = Float("FE_ArcLengthPomerZatizPosun", kDecFactor, 0, 1);
+  IE_ArcLengthOptimPocetIteraci = Int("IE_ArcLengthOptimPocetIteraci", TSettings::kPocetKrokuRange);
+  FE_ArcLengthPomerZatizPosun = Float("FE_ArcLengthPomerZatizPosun", kDecFactor, TSettings::kPomerZatizPosunRange);
   CB_ArcLengthOptimalizovatPomerZatizPosun =
       Check("CB_ArcLengthOptimalizovatPomerZatizPosun", QStringLiteral("Optimalizovat"));
-  IE_ArcLengthRelaxacniFaktor = Int("IE_ArcLengthRelaxacniFaktor", {2, 10});
-  IE_ArcLengthMaxPocetRelaxaci = Int("IE_ArcLengthMaxPocetRelaxaci", {1, 10});
-  IE_ArcLengthMaxPocetVypoctKroku = Int("IE_ArcLengthMaxPocetVypoctKroku", {1, 100});
+  IE_ArcLengthRelaxacniFaktor = Int("IE_ArcLengthRelaxacniFaktor", TSettings::kRelaxacniFaktorRange);
+  IE_ArcLengthMaxPocetRelaxaci = Int("IE_ArcLengthMaxPocetRelaxaci", TSettings::kPocetRelaxaciRange);
+  IE_ArcLengthMaxPocetVypoctKroku = Int("IE_ArcLengthMaxPocetVypoctKroku", TSettings::kPocetKrokuRange);
 
   CX_MetodaLineSearch = Combo("CX_MetodaLineSearch");
-  FE_ToleranceChybyLineSearch = Float("FE_ToleranceChybyLineSearch", kDecTolerance, 0, 100);
+  FE_ToleranceChybyLineSearch = Float("FE_ToleranceChybyLineSearch", kDecTolerance, TSettings::kFactorRange);
   IE_MaxPocetIterLineSearch = Int("IE_MaxPocetIterLineSearch");
-  FE_LineSearchLimitMin = Float("FE_LineSearchLimitMin", kDecFactor, 0, 100);
-  FE_LineSearchLimitMax = Float("FE_LineSearchLimitMax", kDecFactor, 0, 100);
+  FE_LineSearchLimitMin = Float("FE_LineSearchLimitMin", kDecFactor, TSettings::kFactorRange);
+  FE_LineSearchLimitMax = Float("FE_LineSearchLimitMax", kDecFactor, TSettings::kFactorRange);
 
-  FE_ToleranceChybyNavratuNaPlochuPlast = Float("FE_ToleranceChybyNavratuNaPlochuPlast", kDecTolerance, 0, 100);
+  FE_ToleranceChybyNavratuNaPlochuPlast = Float("FE_ToleranceChybyNavratuNaPlochuPlast", kDecTolerance, TSettings::kToleranceRange);
   IE_MaxIterLocal = Int("IE_MaxIterLocal");
 
   // One row per value: caption, control(s), unit. The row is a widget of its own so that Arrange

@@ -109,16 +109,6 @@ class TUlozeniDelegate final : public QStyledItemDelegate {
 
 constexpr std::int32_t kSteelKind = mat::kKindSteel;
 constexpr std::int32_t kConcreteKind = mat::kKindConcrete;
-// No beam material is stiffer than 10^6 MPa (steel has 2.1 x 10^5 MPa).
-constexpr double kMaxModulus = 1e6;
-// A beam's own section per metre of the model: at most a wall 100 m thick (area 100 m2/m, second
-// moment 100^3/12 below 10^5 m4/m); a thermal expansion within ten times any building material's
-// (steel 1.2 x 10^-5 1/K); a temperature change within a fire's.
-constexpr double kMaxSectionArea = 100;
-constexpr double kMaxSectionInertia = 1e5;
-constexpr double kMaxThermalExpansion = 1e-3;
-constexpr double kMaxTemperatureChange = 1000;
-
 // No quantity object holds a temperature: the warming edits are bound by their own range alone.
 constexpr int kTemperature = -1;
 
@@ -345,11 +335,11 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   GB_Profil = new QGroupBox(QStringLiteral("Profil"), TS_Parametry);
   GB_Profil->setObjectName(QStringLiteral("GB_Profil"));
   auto* profil = new QGridLayout(GB_Profil);
-  FE_H = NumberEdit(GB_Profil, "FE_H", ql_unit::kMainLength, 2, {0, kMaxFieldLength, false});
-  FE_B = NumberEdit(GB_Profil, "FE_B", ql_unit::kMainLength, 2, {0, kMaxFieldLength, false});
-  FE_ProfilZivira = NumberEdit(GB_Profil, "FE_ProfilZivira", ql_unit::kMainLength, 2, {0.1, 10.0});
-  FE_OsovaVzdalPilot = NumberEdit(GB_Profil, "FE_OsovaVzdalPilot", ql_unit::kMainLength, 2, {0.1, 10.0});
-  FE_Natoceni = NumberEdit(GB_Profil, "FE_Natoceni", ql_unit::kAngle, 2, {-360, 360});
+  FE_H = NumberEdit(GB_Profil, "FE_H", ql_unit::kMainLength, 2, TBrenzo_DediraPrvek::kRozmerRange);
+  FE_B = NumberEdit(GB_Profil, "FE_B", ql_unit::kMainLength, 2, TBrenzo_DediraPrvek::kRozmerRange);
+  FE_ProfilZivira = NumberEdit(GB_Profil, "FE_ProfilZivira", ql_unit::kMainLength, 2, TBrenzo_DediraPrvek::kPilotaRange);
+  FE_OsovaVzdalPilot = NumberEdit(GB_Profil, "FE_OsovaVzdalPilot", ql_unit::kMainLength, 2, TBrenzo_DediraPrvek::kPilotaRange);
+  FE_Natoceni = NumberEdit(GB_Profil, "FE_Natoceni", ql_unit::kAngle, 2, TBrenzo_DediraPrvek::kNatoceniRange);
   L_Prurez = new QLabel(GB_Profil);
   L_Prurez->setObjectName(QStringLiteral("L_Prurez"));
   BB_Editace = new QPushButton(QStringLiteral("&Editace"), GB_Profil);
@@ -385,7 +375,8 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   GB_Geometrie = new QGroupBox(QStringLiteral("Geometrie"), TS_Parametry);
   GB_Geometrie->setObjectName(QStringLiteral("GB_Geometrie"));
   auto* geo = new QHBoxLayout(GB_Geometrie);
-  FE_OsovaVzdalProfilu = NumberEdit(GB_Geometrie, "FE_OsovaVzdalProfilu", ql_unit::kMainLength, 2, {0.1, 100.0});
+  FE_OsovaVzdalProfilu =
+      NumberEdit(GB_Geometrie, "FE_OsovaVzdalProfilu", ql_unit::kMainLength, 2, TBrenzo_DediraPrvek::kOsovaVzdalProfiluRange);
   geo->addWidget(new QLabel(QStringLiteral("Osová vzdálenost profilů:"), GB_Geometrie));
   geo->addWidget(FE_OsovaVzdalProfilu);
   geo->addWidget(new QLabel(length, GB_Geometrie));
@@ -402,14 +393,15 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   GB_Vlastni = new QGroupBox(QStringLiteral("Parametry"), TS_Parametry);
   GB_Vlastni->setObjectName(QStringLiteral("GB_Vlastni"));
   auto* own = new QGridLayout(GB_Vlastni);
-  FE_A = NumberEdit(GB_Vlastni, "FE_A", ql_unit::kArea, 4, {0.01, kMaxSectionArea, false});
+  FE_A = NumberEdit(GB_Vlastni, "FE_A", ql_unit::kArea, 4, TBrenzo_DediraPrvek::kPlochaRange);
   // Above 0: a beam without a second moment does not bend and leaves the model unsupported.
-  FE_I = NumberEdit(GB_Vlastni, "FE_I", ql_unit::kSecondMoment, 8, {0, kMaxSectionInertia, false});
-  FE_E = NumberEdit(GB_Vlastni, "FE_E", ql_unit::kMaterialModulus, 1, {0, kMaxModulus, false});
-  FE_G = NumberEdit(GB_Vlastni, "FE_G", ql_unit::kMaterialModulus, 1, {0, kMaxModulus, false});
+  FE_I = NumberEdit(GB_Vlastni, "FE_I", ql_unit::kSecondMoment, 8, TBrenzo_DediraPrvek::kMomentSetrvacnostiRange);
+  FE_E = NumberEdit(GB_Vlastni, "FE_E", ql_unit::kMaterialModulus, 1, TBrenzo_DediraPrvek::kModulRange);
+  FE_G = NumberEdit(GB_Vlastni, "FE_G", ql_unit::kMaterialModulus, 1, TBrenzo_DediraPrvek::kModulRange);
   // A beam may weigh nothing: its own weight is then left out, as with self-weight unticked.
-  FE_Tiha = NumberEdit(GB_Vlastni, "FE_Tiha", ql_unit::kUnitWeight, 2, {0, kMaxFieldUnitWeight});
-  FE_Roztaznost = NumberEdit(GB_Vlastni, "FE_Roztaznost", ql_unit::kThermalExpansion, 8, {0, kMaxThermalExpansion, false});
+  FE_Tiha = NumberEdit(GB_Vlastni, "FE_Tiha", ql_unit::kUnitWeight, 2, TBrenzo_DediraPrvek::kObjemovaTihaRange);
+  FE_Roztaznost =
+      NumberEdit(GB_Vlastni, "FE_Roztaznost", ql_unit::kThermalExpansion, 8, TBrenzo_DediraPrvek::kRoztaznostRange);
   // The units of the own values from the unit settings (the model's own before they exist).
   const auto unit = [](int Quantity, const char* Fallback) {
     const std::string name = QuantityUnit(Quantity);
@@ -456,7 +448,7 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   const char* warmLabels[4] = {"Vlevo, začátek:", "Vlevo, konec:", "Vpravo, začátek:", "Vpravo, konec:"};
   const QString degrees = QStringLiteral("[%1]").arg(QString::fromStdString(TemperatureUnit()));
   for (int k = 0; k < 4; ++k) {
-    FE_T[k] = NumberEdit(TS_Otepleni, "FE_Otepleni", kTemperature, 2, {-kMaxTemperatureChange, kMaxTemperatureChange});
+    FE_T[k] = NumberEdit(TS_Otepleni, "FE_Otepleni", kTemperature, 2, TBrenzo_DediraPrvek::kOtepleniRange);
     FE_T[k]->setObjectName(QStringLiteral("FE_Otepleni%1").arg(k + 1));
     warm->addWidget(new QLabel(QString::fromUtf8(warmLabels[k]), TS_Otepleni), k + 1, 0);
     warm->addWidget(FE_T[k], k + 1, 1);

@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include "QL_EditLimits.h"
+#include "Vozev_Excavation.h"
 
 #include <QDialog>
 
@@ -23,7 +24,6 @@ class TFloatFormatAttr;
 class TQLZemina;
 class TVozevBase;
 class TVozevFaze;
-class TVozevOblast;
 
 namespace velt::brenzo {
 
@@ -48,7 +48,7 @@ struct TOblastRecord {
 // The temperature change [°C] has no quantity object of the geotechnical units: its entries are
 // bound as the suite bounds a temperature, within a thousand degrees either way.
 inline constexpr int kTemperatureChange = -1;
-inline constexpr TFieldRange kTemperatureChangeRange{-1000, 1000};
+inline constexpr TFieldRange kTemperatureChangeRange = FieldRange(TVozevOblast::kZmenaTeplotyRange);
 
 // The region and its tunnel data into the record. Both or neither must be given (internal error
 // 12): with neither, no assignment and the tunnel values of the document's region template (a

@@ -142,7 +142,7 @@ TBrenzo_Dlg_1_Pritizeni::TBrenzo_Dlg_1_Pritizeni(TSubForm_BrenzoItems* APanel)
   SetQuantity(FE_Z2, unit, ql_unit::kMainLength);
   FE_Sklon = AddRow(grid, 7, "Sklon :", "FE_Sklon", nullptr, &unit, GB_Parametry);
   QuantityEntry(FE_Sklon, ql_unit::kAngle,
-                {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, 360},
+                {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = FieldRange(TBrenzoPritizeni::kSklonRange),
                  .AllowEmpty = FE_Sklon->AttrRange()->AllowEmpty()});
   layout->addWidget(GB_Parametry);
 

@@ -209,6 +209,14 @@ TBrenzo_Dlg_1_VolnaLinie::TBrenzo_Dlg_1_VolnaLinie(TSubForm_BrenzoItems* APanel)
       if (Read) ReadControls();
       RecomputeArc(Code, true);
     });
+    // The arc or circle shown follows the value in use as the field is left: a changed value is
+    // checked against the field's range then, not only by "Přidej" or OK, and a refused one gives
+    // way to the value in use. A field only passed through is not checked.
+    Edit->OnChangedValue = [this, Code, Read](TCustomTextEdit*) {
+      if (Updating) return;
+      if (Read) ReadControls();
+      RecomputeArc(Code, true);
+    };
   };
   onEdit(FE_StredX, 2, false);
   onEdit(FE_StredY, 3, false);

@@ -36,8 +36,8 @@ TZahusEdits AddZahusEdits(QGridLayout* Grid, QWidget* Parent) {
   e.D = new TFloatEdit(Parent);
   e.D->setObjectName(QStringLiteral("FE_DelkaZahus"));
   // Lengths above 0, never empty.
-  QuantityEntry(e.R, ql_unit::kMainLength, {.DecPlaces = 2, .Range = Above(0)});
-  QuantityEntry(e.D, ql_unit::kMainLength, {.DecPlaces = 3, .Range = Above(0)});
+  QuantityEntry(e.R, ql_unit::kMainLength, {.DecPlaces = 2, .Range = FieldRange(kZahusteniPolomerRange)});
+  QuantityEntry(e.D, ql_unit::kMainLength, {.DecPlaces = 3, .Range = FieldRange(kZahusteniDelkaRange)});
   for (TFloatEdit* f : {e.R, e.D}) f->SetCapturedEnter(true);
   e.UnitR = new QLabel(shown, Parent);
   e.UnitD = new QLabel(shown, Parent);

@@ -176,17 +176,18 @@ void TFRA_Kontakt::Init() {
   SetModelItems(false);
   // Each value in its quantity's format (the decimals also before the quantity objects exist) and
   // bound, within the contact's fixed range; never empty.
-  auto entry = [](const TQuantity& Q, double Min, double Max) {
-    return TQuantityEntry{.DecPlaces = Q.Decimals, .Range = TFieldRange{Min, Max}};
+  auto entry = [](const TQuantity& Q, const TFieldRange& Range) {
+    return TQuantityEntry{.DecPlaces = Q.Decimals, .Range = Range};
   };
-  QuantityEntry(FE_c, kStress.Unit, entry(kStress, 0, 10000));
-  QuantityEntry(FE_mu, kFriction.Unit, entry(kFriction, 0, 2));
-  QuantityEntry(FE_psi, kAngleQ.Unit, entry(kAngleQ, 0, 45));
-  QuantityEntry(FE_UhelAsperit, kAngleQ.Unit, entry(kAngleQ, 0, 90));
-  QuantityEntry(FE_ks, kStiffness.Unit, entry(kStiffness, 100, 1e6));
-  QuantityEntry(FE_kn, kStiffness.Unit, entry(kStiffness, 100, 1e6));
-  QuantityEntry(FE_RedFaktor_c, kReduction.Unit, entry(kReduction, 0, 1));
-  QuantityEntry(FE_RedFaktor_mu, kReduction.Unit, entry(kReduction, 0, 1));
+  using K = TBrenzo_Kontakt;
+  QuantityEntry(FE_c, kStress.Unit, entry(kStress, K::kSoudrznostRange));
+  QuantityEntry(FE_mu, kFriction.Unit, entry(kFriction, K::kKoefTreniRange));
+  QuantityEntry(FE_psi, kAngleQ.Unit, entry(kAngleQ, K::kDilatanceRange));
+  QuantityEntry(FE_UhelAsperit, kAngleQ.Unit, entry(kAngleQ, K::kDrsnostRange));
+  QuantityEntry(FE_ks, kStiffness.Unit, entry(kStiffness, K::kTuhostRange));
+  QuantityEntry(FE_kn, kStiffness.Unit, entry(kStiffness, K::kTuhostRange));
+  QuantityEntry(FE_RedFaktor_c, kReduction.Unit, entry(kReduction, K::kRedukceRange));
+  QuantityEntry(FE_RedFaktor_mu, kReduction.Unit, entry(kReduction, K::kRedukceRange));
   for (TFloatEdit* e : {FE_c, FE_mu, FE_psi, FE_UhelAsperit, FE_ks, FE_kn, FE_RedFaktor_c, FE_RedFaktor_mu})
     e->SetCapturedEnter(true);
   c.Unit->SetCaption(UnitCaption(kStress));

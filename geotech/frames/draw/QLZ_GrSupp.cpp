@@ -73,6 +73,18 @@ void TickRow(TWorld& World, TXYPt A, TXYPt B, TXYPt Normal, std::int32_t Count, 
 
 }  // namespace
 
+bool LabelRunsInto(const TWorld& World, const TXYRect& Rect, const std::vector<TXYRect>& Placed) {
+  const double clearance = World.ToWorld(TUnitsValue{kLabelClearanceMM, unMM});
+  const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
+  const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
+  for (const TXYRect& w : Placed) {
+    const double wx1 = std::min(w.X1, w.X2), wx2 = std::max(w.X1, w.X2);
+    const double wy1 = std::min(w.Y1, w.Y2), wy2 = std::max(w.Y1, w.Y2);
+    if (x1 < wx2 + clearance && wx1 < x2 + clearance && y1 < wy2 && wy1 < y2) return true;
+  }
+  return false;
+}
+
 // ---- colour sets --------------------------------------------------------------------------------
 
 TColorSet MakeColorSet(TColor C0, TColor C1, TColor C2, TColor C3, TColor C4, TColor C5) {
@@ -85,7 +97,7 @@ TColorSet FillColorSet(TColor C) { return TColorSet{C, C, C, C, C, C}; }
 
 void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row, double& ValueScale,
                       double& DepthScale, const std::string& Unit, const TColorSet& Colors, std::uint32_t Flags,
-                      std::int32_t ValueRange) {
+                      std::int32_t ValueRange, std::vector<TXYRect>* Placed) {
   if ((Flags & pfDraw) == 0 || Row.GetCount() == 0) return;
   if ((Flags & pfCentredThick) && (Flags & pfCentred)) RaiseInternalError(kGrSuppUnit, 1);
 
@@ -152,16 +164,14 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
     }
   }
 
-  // Markers and labels. A label that would lie over one written before it is left out: on a
-  // short diagram of many points the values would stand on each other, unreadable.
+  // Markers and labels. A label that would lie over one written before it, or run into it side by
+  // side, is left out: on a short diagram of many points, or under a second course, the values
+  // would stand on each other, unreadable.
   const bool every = (Flags & pfEveryPoint) != 0;
   const bool breaks = (Flags & pfBreakPoints) != 0;
-  std::vector<TXYRect> written;
-  auto overWritten = [&written](const TXYRect& R) {
-    for (const TXYRect& w : written)
-      if (R.X1 < w.X2 && w.X1 < R.X2 && R.Y1 < w.Y2 && w.Y1 < R.Y2) return true;
-    return false;
-  };
+  std::vector<TXYRect> own;
+  std::vector<TXYRect>& written = Placed ? *Placed : own;
+  auto overWritten = [&](const TXYRect& R) { return LabelRunsInto(World, R, written); };
   auto chosen = [&](std::size_t I) { return every || (breaks && (points[I].Marks & kBodBreakMark)); };
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (!chosen(i)) continue;

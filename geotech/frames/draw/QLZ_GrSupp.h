@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TQLRadaBodu;
 
@@ -70,10 +71,22 @@ inline constexpr char kProfilHatchName[] = "ZEMINA_30_120_PLNA";
 // value and depth scales (world units per unit of value and of depth) are returned; a row that
 // is empty, a cleared pfDraw or points that all share one depth draw nothing and leave both
 // scales as they were. pfCentredThick together with pfCentred raises internal error 1 of
-// "QLZ_GrSupp".
+// "QLZ_GrSupp". A label is left out where it would lie over one written before it or run into it
+// (less than kLabelClearanceMM of paper beside it); Placed, when given, holds the labels' rectangles
+// (world units) already written in the column, another course drawn over the same one, and gets
+// this row's.
 void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row, double& ValueScale,
                       double& DepthScale, const std::string& Unit, const TColorSet& Colors, std::uint32_t Flags,
-                      std::int32_t ValueRange);
+                      std::int32_t ValueRange, std::vector<TXYRect>* Placed = nullptr);
+
+// The least paper between two labels of a diagram side by side, so that two values never read as
+// one ("0.000.00").
+inline constexpr double kLabelClearanceMM = 0.5;
+
+// Whether a label in Rect (world units, either corner order) would lie over one of Placed or run
+// into it side by side, closer than kLabelClearanceMM; the labels of a drawing that leaves such a
+// label out are placed so that none overlaps another.
+bool LabelRunsInto(const TWorld& World, const TXYRect& Rect, const std::vector<TXYRect>& Placed);
 
 // A scale bar of value R drawn L world units long from P (centred on P when Centred), turned about
 // P by AngleDeg degrees. TickCount small ticks stand at equal steps along the bar (none below 2),

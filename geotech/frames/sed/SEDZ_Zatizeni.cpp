@@ -134,12 +134,15 @@ TSEDZ_Dlg_1_Zatizeni::TSEDZ_Dlg_1_Zatizeni(QWidget* Parent, std::int32_t AMode, 
     const char* Name;
     const char* Label;
     int Quantity;
+    TEntryRange Range;
   };
-  const Row rows[] = {{FE_N, "FE_N", "Síla N :", ql_unit::kForce},
-                      {FE_Mx, "FE_Mx", "Ohyb. moment Mx :", ql_unit::kMoment},
-                      {FE_My, "FE_My", "My :", ql_unit::kMoment},
-                      {FE_Hx, "FE_Hx", "Síla Hx :", ql_unit::kForce},
-                      {FE_Hy, "FE_Hy", "Hy :", ql_unit::kForce}};
+  // Loads within what a foundation carries (their quantities' bounds); the pile takes no tension.
+  const Row rows[] = {{FE_N, "FE_N", "Síla N :", ql_unit::kForce,
+                       pile ? TSedZatizeni::kSilaPilotyRange : TSedZatizeni::kSilaRange},
+                      {FE_Mx, "FE_Mx", "Ohyb. moment Mx :", ql_unit::kMoment, TSedZatizeni::kMomentRange},
+                      {FE_My, "FE_My", "My :", ql_unit::kMoment, TSedZatizeni::kMomentRange},
+                      {FE_Hx, "FE_Hx", "Síla Hx :", ql_unit::kForce, TSedZatizeni::kSilaRange},
+                      {FE_Hy, "FE_Hy", "Hy :", ql_unit::kForce, TSedZatizeni::kSilaRange}};
   std::int32_t line = 1;
   for (const Row& row : rows) {
     row.Edit = new TFloatEdit(GB_Parametry);
@@ -147,11 +150,8 @@ TSEDZ_Dlg_1_Zatizeni::TSEDZ_Dlg_1_Zatizeni(QWidget* Parent, std::int32_t AMode, 
     row.Edit->AttrRange()->SetAllowEmpty(false);
     auto* unit = new QLabel(Bracketed(row.Quantity), GB_Parametry);
     unit->setObjectName(QLatin1String(row.Name) + QStringLiteral("_Unit"));
-    // Loads within what a foundation carries, forces and moments alike (their quantities' bounds);
-    // the pile takes no tension: N from 0.
-    const std::optional<TFieldRange> range =
-        pile && &row.Edit == &FE_N ? std::optional<TFieldRange>(AtLeast(0)) : std::nullopt;
-    QuantityEntry(row.Edit, row.Quantity, {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = range});
+    QuantityEntry(row.Edit, row.Quantity,
+                  {.UnitLabel = unit, .Places = 11, .DecPlaces = 2, .Range = FieldRange(row.Range)});
     grid->addWidget(new QLabel(Q(row.Label), GB_Parametry), line, 0);
     grid->addWidget(row.Edit, line, 1);
     grid->addWidget(unit, line, 2);

@@ -44,8 +44,8 @@ bool ChooseDialog(const std::vector<mat::CatalogueEntry>& Items, std::size_t& Ch
 }
 
 // The largest strength and modulus (MPa) an own material takes.
-constexpr double kMaxMaterialStrength = 1e4;
-constexpr double kMaxMaterialModulus = 1e6;
+constexpr double kMaxMaterialStrength = mat::kOwnMaterialStrengthMax;
+constexpr double kMaxMaterialModulus = mat::kOwnMaterialModulusMax;
 
 // The Poisson's ratio of a material that tells none: 0.2 for a concrete, 0.3 for a steel.
 double DefaultPoisson(std::int32_t Kind) { return Kind == mat::kKindConcrete ? 0.2 : 0.3; }

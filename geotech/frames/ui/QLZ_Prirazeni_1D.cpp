@@ -150,7 +150,7 @@ void TLayer_Prirazeni1D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
   }
   const TQLRozhrani1D* interface_ = Stage(Document)->GetRozhrani().GetRozhrani(
       Stage(Document)->GetRozhrani().GetBaseIndex() + Item);
-  const bool selected = (interface_->Flags & 1) != 0;
+  const bool selected = (interface_->Flags & 1) != 0 && !BezOznaceni;
   World->SetPenWidth(selected && entering ? TUnitsValue{0.8, unMM} : SoilBandPen(*World));
   World->SetPenColor(Active() || KreslitZadani ? (Settings ? Settings->BarvaOkrajProfil : 0x0000FF)
                                                : ColorSleepZadavani);

@@ -60,6 +60,10 @@ class TLayer_Prirazeni1D : public TQelLayer {
   TQLBase1D* Document = nullptr;
   // The vertical profile's drawing settings (KreslitProfil, BarvaOkrajProfil); nil draws always.
   TNastaveniProfil1D* Settings = nullptr;
+  // Set while the profile's own frame is shown: no layer shows the assignment's focus mark then.
+  // The mark stays the job's (the interfaces' flags), so that a save while that frame is shown
+  // stores the job as it is.
+  bool BezOznaceni = false;
 };
 
 class TSubForm_Prirazeni1D : public QWidget, public TQelFrame {

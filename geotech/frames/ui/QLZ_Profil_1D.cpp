@@ -371,27 +371,19 @@ void TSubForm_Profil1D::ShowStep() {
     const std::int32_t kind = Document->GetProgramKind();
     GB_ZobrazeniProfilu->setVisible(kind != 4 && kind != 5);
   }
-  if (PrirazeniLayer) PrirazeniLayer->Invalidate();
-  SavedFlags.clear();
-  if (TQLFaze1D* stage = Stage(Document)) {
-    TQLRozhrani1DList& list = stage->GetRozhrani();
-    // No interface shows a focus mark while this frame is active.
-    for (std::int32_t i = list.GetBaseIndex(); i <= list.GetLastIndex(); ++i) {
-      SavedFlags.push_back(list.GetRozhrani(i)->Flags);
-      list.GetRozhrani(i)->Flags = 0;
-    }
+  // No interface shows a focus mark while this frame is active; the marks themselves stay in the
+  // job as they are.
+  if (PrirazeniLayer) {
+    PrirazeniLayer->BezOznaceni = true;
+    PrirazeniLayer->Invalidate();
+    PrirazeniLayer->Refresh();
   }
-  if (PrirazeniLayer) PrirazeniLayer->Refresh();
 }
 
+TSubForm_Profil1D::~TSubForm_Profil1D() { HideStep(); }
+
 void TSubForm_Profil1D::HideStep() {
-  if (TQLFaze1D* stage = Stage(Document)) {
-    TQLRozhrani1DList& list = stage->GetRozhrani();
-    const std::size_t n = std::min(SavedFlags.size(), static_cast<std::size_t>(list.GetCount()));
-    for (std::size_t i = 0; i < n; ++i)
-      list.GetRozhrani(list.GetBaseIndex() + static_cast<std::int32_t>(i))->Flags = SavedFlags[i];
-  }
-  SavedFlags.clear();
+  if (PrirazeniLayer) PrirazeniLayer->BezOznaceni = false;
 }
 
 void TSubForm_Profil1D::showEvent(QShowEvent* Event) {

@@ -63,6 +63,8 @@ class TSubForm_Profil1D : public QWidget, public TQelFrame {
   Q_OBJECT
  public:
   explicit TSubForm_Profil1D(QWidget* Parent = nullptr);
+  // A frame closed while shown gives the focus marks back to the drawing.
+  ~TSubForm_Profil1D() override;
 
   void SetDocument(TQLBase* Value) override;
   void Refresh() override;
@@ -88,7 +90,6 @@ class TSubForm_Profil1D : public QWidget, public TQelFrame {
   TLayer_Profil1D* Layer = nullptr;                // the profile layer, set by the main window
   TLayer_Prirazeni1D* PrirazeniLayer = nullptr;    // the soil-assignment layer
   bool Updating = false;
-  std::vector<std::uint8_t> SavedFlags;
   std::function<void()> OnBeforeAdd;
   std::function<void()> OnAfterAdd;
   std::function<void(std::int32_t)> OnBeforeEdit;

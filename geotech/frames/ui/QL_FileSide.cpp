@@ -535,6 +535,7 @@ bool TQLFileSide::LoadFromFile(const std::string& Name) {
   if (TQLBase* document = FHooks.Document()) document->SetModified(false);
   if (FHooks.LoadFinished) FHooks.LoadFinished(true);
   KeepSavedDigest();
+  if (FDesktop.SettingsPutBack()) AppMessageDlg(kSettingsReadWarning, mkWarning, mbOK, 0, -1);
   return true;
 }
 

@@ -5,6 +5,8 @@
 // shifting or clearing a group of controls handed over as one list. A list may hold null entries;
 // they are skipped. The helpers keep no state. Main thread only.
 
+#include "KVBackstop.h"
+#include "QL_Units.h"
 #include "RCFormCheck.h"
 
 #include <QPoint>
@@ -19,14 +21,6 @@ class QWidget;
 class TFloatEdit;
 
 namespace velt {
-
-// The largest length (m) a field takes for a dimension of a structure or the thickness of a layer
-// where nothing narrower bounds it: beyond it no drawing or table can show the structure, and the
-// value is a slip of the keyboard rather than a design.
-inline constexpr double kMaxFieldLength = 1000;
-// The largest unit weight (kN/m3) a field of a structure's or a soil's unit weight takes (steel
-// weighs 78.5); a unit weight is above 0, since a body that weighs nothing is no body.
-inline constexpr double kMaxFieldUnitWeight = 100;
 
 // Where PlaceFormAtPoint puts a form on a screen.
 struct TFormPlacement {

@@ -77,7 +77,7 @@ std::unordered_map<const void*, std::int32_t> Positions(const TWRCollection& Lis
 
 std::int32_t PositionOf(const std::unordered_map<const void*, std::int32_t>& Map, const void* Item) {
   const auto it = Map.find(Item);
-  if (it == Map.end()) RaiseInternalError(kDataUnit, 0, "item outside its list");
+  if (it == Map.end()) RaiseInternalError(kDataUnit, 0, "položka mimo svůj seznam");
   return it->second;
 }
 
@@ -91,7 +91,7 @@ double SupportCode(const TSupportComponent& C) {
 }
 
 void MaterialValues(materials::IMaterialBase* Material, double& E, double& G, double& Alfa) {
-  if (!Material) RaiseInternalError(kDataUnit, 0, "material missing");
+  if (!Material) RaiseInternalError(kDataUnit, 0, "chybí materiál");
   com::OleCheck(Material->GetModulus(&E));
   com::OleCheck(Material->GetShearModulus(&G));
   com::OleCheck(Material->GetThermalExpansion(&Alfa));
@@ -222,7 +222,7 @@ std::vector<unsigned char> FormatExchangeInput(TDSData& Model, platesolver::IVav
     for (std::int32_t k = points.GetBaseIndex(); k <= points.GetLastIndex(); ++k) {
       const std::int32_t index = points.GetValue(k);
       if (index < 0 || static_cast<std::size_t>(index) >= Model.MeshPoints.size())
-        RaiseInternalError(kDataUnit, 0, "mesh point of a line");
+        RaiseInternalError(kDataUnit, 0, "bod sítě linie");
       const TXYPt p = Model.MeshPoints[static_cast<std::size_t>(index)];
       TXYPt n{0, 0};
       switch (line.LineKind) {
@@ -288,7 +288,7 @@ std::vector<unsigned char> FormatExchangeInput(TDSData& Model, platesolver::IVav
   for (std::int32_t i = lines.GetBaseIndex(); i <= lines.GetLastIndex(); ++i) {
     const auto& line = At<TDSLinie>(lines, i);
     if (!line.IsBeam) continue;
-    if (!line.CrossSection) RaiseInternalError(kDataUnit, 0, "beam section missing");
+    if (!line.CrossSection) RaiseInternalError(kDataUnit, 0, "chybí průřez trámu");
     double e = 0, g = 0, alfa = 0;
     MaterialValues(line.Material.Get(), e, g, alfa);
     w.Int(i - lines.GetBaseIndex());

@@ -34,13 +34,13 @@ void TDSData::CompleteMesh() {
   // The generator is outside code: what it wrote is checked before the program relies on it.
   const auto points = static_cast<std::int32_t>(MeshPoints.size());
   auto pointOk = [&](std::int32_t P) { return P >= 0 && P < points; };
-  if (State != 2) RaiseInternalError(kDataUnit, 0, "mesh not marked generated");
+  if (State != 2) RaiseInternalError(kDataUnit, 0, "síť není označena jako vygenerovaná");
   for (std::size_t e = 0; e < MeshElements.size(); ++e) {
     TPrvekSite& element = MeshElements[e];
     if (element.Points.size() == 4 && element.Points[3] == -1) element.Points.resize(3);
     const bool ok = (element.Points.size() == 3 || element.Points.size() == 4) &&
                     std::all_of(element.Points.begin(), element.Points.end(), pointOk) && element.Region;
-    if (!ok) RaiseInternalError(kDataUnit, 0, "mesh element " + std::to_string(e));
+    if (!ok) RaiseInternalError(kDataUnit, 0, "prvek sítě " + std::to_string(e));
     TXYRect& r = element.Bounds;
     const TXYPt& first = MeshPoints[static_cast<std::size_t>(element.Points[0])];
     r = {first.X, first.Y, first.X, first.Y};
@@ -55,13 +55,13 @@ void TDSData::CompleteMesh() {
   for (std::int32_t i = Nodes->GetBaseIndex(); i <= Nodes->GetLastIndex(); ++i) {
     const auto* node = static_cast<const TDSStycnik*>(Nodes->GetItem(i));
     if (node->MeshPoint != -1 && !pointOk(node->MeshPoint))
-      RaiseInternalError(kDataUnit, 0, "mesh point of node " + std::to_string(node->Number));
+      RaiseInternalError(kDataUnit, 0, "bod sítě uzlu " + std::to_string(node->Number));
   }
   for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i) {
     auto* line = static_cast<TDSLinie*>(Lines->GetItem(i));
     for (std::int32_t k = 0; k < line->MeshPointIndices->GetCount(); ++k)
       if (!pointOk(line->MeshPointIndices->GetValue(k)))
-        RaiseInternalError(kDataUnit, 0, "mesh points of line " + std::to_string(line->Number));
+        RaiseInternalError(kDataUnit, 0, "body sítě linie " + std::to_string(line->Number));
     // The line's shape and the outlines of its regions now follow the mesh points.
     line->Invalidate(0);
   }

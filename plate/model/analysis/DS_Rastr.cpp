@@ -1,6 +1,7 @@
 #include "DS_Rastr.h"
 
 #include "DS_Data.h"
+#include "DS_Ranges.h"
 #include "DS_RozsahModelu.h"
 #include "DS_Units.h"
 #include "WRStream.h"
@@ -52,6 +53,16 @@ void TDSRastr::Load(TStream& Stream, std::int32_t Context) {
     RasterPoints->Clear();
     RasterElements->Clear();
   }
+}
+
+void TDSRastr::RequireValuesInRange() const {
+  RequireInRange({{Origin.X, kCoordinateRange},
+                  {Origin.Y, kCoordinateRange},
+                  {Spacing.X, kRasterStepRange},
+                  {Spacing.Y, kRasterStepRange},
+                  {Angle, kAngleRange}});
+  for (std::int32_t i = RasterPoints->GetBaseIndex(); i <= RasterPoints->GetLastIndex(); ++i)
+    RequireInRange({{RasterPoints->GetPoint(i).X, kCoordinateRange}, {RasterPoints->GetPoint(i).Y, kCoordinateRange}});
 }
 
 void TDSRastr::Store(TStream& Stream, std::int32_t Context) const {

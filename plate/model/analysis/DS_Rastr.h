@@ -23,6 +23,9 @@ class TDSRastr : public TVeltObject {
   static constexpr std::int32_t kVersion = 0;
 
   void Load(TStream& Stream, std::int32_t Context) override;
+  // The reader's check of the raster read (TDSData::Load): the origin within the model's extent,
+  // the steps above 0, the angle within a turn either way, the points within the extent.
+  void RequireValuesInRange() const;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
   // Stores the settings and regenerates the points. Both steps must be greater than zero.

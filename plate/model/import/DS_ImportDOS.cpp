@@ -497,7 +497,9 @@ void TDosImport::Macro(TDosRecord& R) {
   if (const TMaterial* m = MaterialById(material)) macro->Material = MakeMaterial(*m);
   macro->Thickness = Convert(LengthUnit(), thickness, {{Dim::Length, 1, sectionUnit_}});
   AddBoundary(*macro, list, 14, 15);
-  macro->MeshSize = meshSize_;
+  // Without "A8" the file gives no element size: the element takes the prototype's, since a size
+  // of 0 meshes nothing and the job would not open again.
+  macro->MeshSize = meshSize_ > 0 ? meshSize_ : model_->MacroElementTemplate->MeshSize;
   model_->MacroElements->Add(macro.release());
 }
 
@@ -917,6 +919,10 @@ std::unique_ptr<TDSData> ImportDosFile(const std::string& FileName) {
     model = import.Run();
   } catch (const std::exception& e) {
     AppMessageDlg("Interní chyba při čtení souboru " + FileName + " : \r" + e.what(), mkError, mbOK, 0, -1);
+    return nullptr;
+  }
+  if (!ModelReadsBack(*model)) {
+    AppMessageDlg(kImportOutOfRangeText, mkError, mbOK, 0, -1);
     return nullptr;
   }
   std::int32_t count = 0;

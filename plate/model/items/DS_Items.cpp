@@ -3,11 +3,13 @@
 #include "ComUtils.h"
 #include "DS_Data.h"
 #include "DS_Linie.h"
+#include "DS_Ranges.h"
 #include "DS_Texts.h"
 #include "HXGeom2D.h"
 #include "HXOPoly.h"
 #include "KVNumber.h"
 #include "KVTypes.h"
+#include "MaterialCatalogue.h"
 #include "StreamAdapter.h"
 #include "WRStream.h"
 
@@ -36,6 +38,11 @@ std::u16string Widen(const std::string& Ascii) {
 const com::IID& IVeltPopis::iid() {
   static const com::IID id = com::MakeGuid("{80628691-41A6-11D3-ACD7-004F4C05DC50}");
   return id;
+}
+
+void RequireSupportInRange(const TSupportComponent& Support) {
+  RequireInRange({{static_cast<double>(Support.SupportKind), kSupportKindRange},
+                  {Support.Stiffness, WhileOpen(Support.SupportKind == 2, kSpringRange)}});
 }
 
 // ---- TDSBase -----------------------------------------------------------------------------------
@@ -223,6 +230,14 @@ void TDSStycnik::Load(TStream& Stream, std::int32_t Context) {
   }
 }
 
+void TDSStycnik::RequireValuesInRange() const {
+  RequireInRange({{Point.X, kCoordinateRange},
+                  {Point.Y, kCoordinateRange},
+                  {DensifyReach, WhileOpen(Densify, kNodeDensifyReachRange)},
+                  {DensifyLength, WhileOpen(Densify, kDensifyLengthRange)}});
+  for (const TSupportComponent& s : Supports) RequireSupportInRange(s);
+}
+
 void TDSStycnik::Store(TStream& Stream, std::int32_t Context) const {
   TDSBase::Store(Stream, Context);
   WriteVersion(Stream, 0);
@@ -317,6 +332,13 @@ void ReadStoredComponent(TStream& Stream, const com::IID& Iid, void** Object) {
   }
 }
 
+void RequireMaterialInRange(materials::IMaterialBase* Material, bool Elastic) {
+  if (!Material) return;
+  std::int32_t code = 0;
+  if (com::FAILED(Material->GetNormaCode(&code)) || code != 0) return;
+  if (!materials::OwnValuesInRange(materials::ValuesOf(Material), Elastic)) throw EReadError("Chyba při čtení souboru!");
+}
+
 void WriteStoredComponent(TStream& Stream, com::IUnknown* Object) {
   TStreamAdapter adapter(Stream);
   WritePersistObject(&adapter, Object);
@@ -404,11 +426,32 @@ void WriteMinMax(TStream& Stream, const TMinMaxRec& R) {
 
 TMinMaxRec ReadMinMax(TStream& Stream) {
   TMinMaxRec r;
-  r.Min = ReadDouble(Stream);
+  r.Min = ReadResultValue(Stream);
   r.MinIndex = ReadInteger(Stream);
-  r.Max = ReadDouble(Stream);
+  r.Max = ReadResultValue(Stream);
   r.MaxIndex = ReadInteger(Stream);
   return r;
+}
+
+double ReadResultValue(TStream& Stream) {
+  const double v = ReadDouble(Stream);
+  RequireInRangeOrUnset({{v, kResultRange}});
+  return v;
+}
+
+void RequireExtremesInRange(const TMinMaxRec* Extremes, std::size_t Deformations, std::size_t Forces,
+                            std::size_t Contact) {
+  for (int k = 0; k < 14; ++k) {
+    const std::size_t size = k < 3 ? Deformations : k < 13 ? Forces : Contact;
+    const TEntryRange node{0, static_cast<double>(size == 0 ? 0 : size - 1)};
+    RequireInRange({{static_cast<double>(Extremes[k].MinIndex), node}, {static_cast<double>(Extremes[k].MaxIndex), node}});
+  }
+}
+
+double ReadDesignValue(TStream& Stream) {
+  const double v = ReadDouble(Stream);
+  if (!IsUnsetDouble(v) && !std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+  return v;
 }
 
 void ClearValues3(double (&Values)[3]) {

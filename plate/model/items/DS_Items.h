@@ -22,6 +22,10 @@
 #include <span>
 #include <string>
 
+namespace velt::materials {
+struct IMaterialBase;
+}
+
 namespace velt::plate {
 
 class TDSData;
@@ -44,6 +48,9 @@ struct TSupportComponent {
   std::int32_t SupportKind = 0;
   double Stiffness = 0;
 };
+// The reader's check of a support read: its kind one of the three, its stiffness that of a spring
+// (above 0) where it is one, else what the shut field held.
+void RequireSupportInRange(const TSupportComponent& Support);
 
 // The item-label interface for outside components.
 struct IVeltPopis : com::IUnknown {
@@ -144,6 +151,9 @@ class TDSStycnik : public TDSBase, public meshgen::I2DGenUzel {
   void ReactionShare(const TDSLinie* Line, double& ShareW, double& ShareFi) const;
 
   void Load(TStream& Stream, std::int32_t Context) override;
+  // The reader's check of the node read (TDSData::Load, which reads it within the model): its
+  // position within the model's extent, its densification and its supports as their fields take them.
+  void RequireValuesInRange() const;
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
   // Resolves the region reference and turns the stored positions into the model's items.
@@ -177,6 +187,11 @@ void ReadStoredComponent(TStream& Stream, com::ComPtr<T>& Object) {
   ReadStoredComponent(Stream, T::iid(), Object.PutVoid());
 }
 void WriteStoredComponent(TStream& Stream, com::IUnknown* Object);
+// The reader's check of a material read: one the user entered himself (no catalogue's) holds the
+// values its dialog takes, its modulus and Poisson's ratio too where the plate computes with them
+// (Elastic: a macro-element's concrete, a beam's material; a reinforcement is designed by its
+// strengths).
+void RequireMaterialInRange(materials::IMaterialBase* Material, bool Elastic);
 
 // The label of a support component for tables: "volné", "pevné" or "K = <value> [<unit>]" in the
 // unit object's format; another kind is internal error "DS_Data" 24.
@@ -216,6 +231,14 @@ void UpdateMax(double& Max, std::int32_t& MaxIndex, std::int32_t Index, double V
 void InitMinMax(TMinMaxRec& R, double Min, double Max);
 void WriteMinMax(TStream& Stream, const TMinMaxRec& R);
 TMinMaxRec ReadMinMax(TStream& Stream);
+// A stored result read (the value, or the unset value of one not given): within kResultRange, else
+// the read error of a damaged file. A design value, whose markers reach further, only finite.
+double ReadResultValue(TStream& Stream);
+// The reader's check of the 14 extreme records of a result set: each names a node of its array
+// (records 0 to 2 the deflections', 3 to 12 the forces', 13 the contact stress'), 0 of an empty one.
+void RequireExtremesInRange(const TMinMaxRec* Extremes, std::size_t Deformations, std::size_t Forces,
+                            std::size_t Contact);
+double ReadDesignValue(TStream& Stream);
 // Records of 3 and of 10 values, set to the not-given value.
 void ClearValues3(double (&Values)[3]);
 void ClearValues10(double (&Values)[10]);

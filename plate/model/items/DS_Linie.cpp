@@ -4,6 +4,7 @@
 #include "DS_Data.h"
 #include "DS_Texts.h"
 #include "DS_Oblast.h"
+#include "DS_Ranges.h"
 #include "DS_Units.h"
 #include "FConst.h"
 #include "FormatObjects.h"
@@ -98,6 +99,15 @@ void TDSDediraPrurez::Load(TStream& Stream, std::int32_t Context) {
     A *= 1e-6;
     As *= 1e-6;
   }
+}
+
+void TDSDediraPrurez::RequireValuesInRange() const {
+  // The oldest lines held their section inline as it stood, in the units of their time: only a
+  // value that is no number or below 0 is refused there.
+  const TEntryRange value = InlineValues ? TEntryRange{0, kAnyQuantityLimit} : WhileOpen(false, kSectionValueRange);
+  const TEntryRange dimension = WhileOpen(false, kBeamDimensionRange);
+  RequireInRange({{It, value}, {I2, value}, {A, value}, {As, value}, {static_cast<double>(BeamKind), kBeamKindRange},
+                  {Dim1, dimension}, {Dim2, dimension}, {Dim3, dimension}, {Dim4, dimension}, {Dim5, dimension}});
 }
 
 void TDSDediraPrurez::Store(TStream& Stream, std::int32_t Context) const {
@@ -333,6 +343,7 @@ void TDSLinie::Load(TStream& Stream, std::int32_t Context) {
     section->I2 = ReadDouble(Stream);
     section->A = ReadDouble(Stream);
     section->As = ReadDouble(Stream);
+    section->InlineValues = true;
     CrossSection = IsBeam ? std::move(section) : nullptr;
   } else {
     CrossSection = ReadObjectAs<TDSDediraPrurez>(Stream, Context);
@@ -340,6 +351,20 @@ void TDSLinie::Load(TStream& Stream, std::int32_t Context) {
   Polyline.reset();
   StartNode = EndNode = nullptr;
   Region1 = Region2 = nullptr;
+}
+
+void TDSLinie::RequireValuesInRange() const {
+  RequireInRange({{static_cast<double>(LineKind), kLineKindRange},
+                  {Centre.X, kCoordinateRange},
+                  {Centre.Y, kCoordinateRange},
+                  {Radius, WhileOpen(LineKind != kLineStraight, kRadiusRange)},
+                  {FictitiousStart, kCircleStartRange},
+                  {DensifyReach, WhileOpen(Densify, kLineDensifyReachRange)},
+                  {DensifyLength, WhileOpen(Densify, kDensifyLengthRange)}});
+  RequireSupportInRange(SupportW);
+  RequireSupportInRange(SupportFiT);
+  RequireMaterialInRange(Material.Get(), true);
+  if (CrossSection) CrossSection->RequireValuesInRange();
 }
 
 void TDSLinie::Store(TStream& Stream, std::int32_t Context) const {

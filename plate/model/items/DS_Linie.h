@@ -39,6 +39,13 @@ class TDSDediraPrurez : public TVeltObject {
   std::int32_t BeamKind = 3;
   double Dim1 = 0.3, Dim2 = 0.4, Dim3 = 0.0, Dim4 = 1.0, Dim5 = 1.0;
   com::ComPtr<IPrurez_Base> Section;
+  // The values stood inline in the oldest lines, in the units of their time; not stored.
+  bool InlineValues = false;
+
+  // The reader's check of the values read: the four stiffness values and the dimensions from 0
+  // within their bounds (which of the dimensions a kind uses, and whether a value may be 0, the
+  // kind decides), the kind one of the six.
+  void RequireValuesInRange() const;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
@@ -99,6 +106,9 @@ class TDSLinie : public TDSBase, public meshgen::I2DGenLinie {
   bool HitPolygon(std::span<const TXYPt> Points, bool Touch) const override;
 
   void Load(TStream& Stream, std::int32_t Context) override;
+  // The reader's check of the line read (TDSData::Load): its kind and shape, densification,
+  // supports, material and section as their fields take them.
+  void RequireValuesInRange() const;
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
   // Resolves the stored references against the model's lists (a circle keeps no nodes); a position

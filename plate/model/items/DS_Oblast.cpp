@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "DS_Data.h"
+#include "DS_Ranges.h"
 #include "DS_Texts.h"
 #include "StreamAdapter.h"
 #include "WRStream.h"
@@ -268,6 +269,24 @@ void TDSMakroprvek::Load(TStream& Stream, std::int32_t Context) {
     CoverBottom1 = ReadDouble(Stream);
     CoverBottom2 = ReadDouble(Stream);
   }
+}
+
+void TDSMakroprvek::RequireValuesInRange(bool Prototype) const {
+  // An older prototype may lack the thickness and the element size that every element has; the
+  // model gives it the defaults.
+  RequireInRange({{MeshSize, WhileOpen(!Prototype, kMeshSizeRange)},
+                  {Thickness, WhileOpen(!Prototype, kThicknessRange)},
+                  {C1, WhileOpen(OnSubsoil, kSubsoilC1Range)},
+                  {C2, kSubsoilC2Range},
+                  {Edef, kSubsoilModulusRange},
+                  {Nu, kSubsoilPoissonRange},
+                  {DepthH, kSubsoilDepthRange},
+                  {ReinfAngle, kReinforcementAngleRange},
+                  {CoverTop1, kCoverRange},
+                  {CoverTop2, kCoverRange},
+                  {CoverBottom1, kCoverRange},
+                  {CoverBottom2, kCoverRange}});
+  RequireMaterialInRange(Material.Get(), true);
 }
 
 void TDSMakroprvek::Store(TStream& Stream, std::int32_t Context) const {

@@ -110,6 +110,9 @@ class TDSMakroprvek : public TDSOblast {
   bool MaterialModulus(double& Modulus) const override;
 
   void Load(TStream& Stream, std::int32_t Context) override;
+  // The reader's check of the macro-element read (TDSData::Load): thickness, element size, subsoil,
+  // its derivation, the reinforcement and the material as their fields take them.
+  void RequireValuesInRange(bool Prototype) const;
   void Store(TStream& Stream, std::int32_t Context) const override;
 
   meshgen::T2DGenTypOblasti get_TypOblasti() override { return meshgen::to_Makroprvek; }

@@ -7,6 +7,7 @@
 #include "DS_LineValues.h"
 #include "DS_Linie.h"
 #include "DS_Oblast.h"
+#include "DS_Ranges.h"
 #include "FConst.h"
 #include "RtlStreams.h"
 #include "WRStrRes.h"
@@ -64,7 +65,7 @@ std::unique_ptr<TWRCollection> ReadLoadList(TStream& Stream, std::int32_t Contex
 
 template <std::size_t N>
 void ReadRecord(TStream& Stream, double* V) {
-  for (std::size_t k = 0; k < N; ++k) V[k] = ReadDouble(Stream);
+  for (std::size_t k = 0; k < N; ++k) V[k] = ReadResultValue(Stream);
 }
 
 template <std::size_t N>
@@ -108,7 +109,7 @@ void ReadResultArrays(TStream& Stream, std::vector<TUzlDef>& Deformations, std::
   Reactions.assign(ReadResultCount(Stream, 24), {});
   for (TReakce& r : Reactions) ReadRecord<3>(Stream, r.V);
   ContactStress.assign(ReadResultCount(Stream, 8), 0.0);
-  for (double& v : ContactStress) v = ReadDouble(Stream);
+  for (double& v : ContactStress) v = ReadResultValue(Stream);
   BeamForces.assign(ReadResultCount(Stream, 4), {});
   for (std::vector<TLinSila>& line : BeamForces) {
     line.assign(ReadResultCount(Stream, 24), {});
@@ -189,8 +190,8 @@ void TDSZatStav::Load(TStream& Stream, std::int32_t Context) {
   MaxLineReactionForce = MaxLineReactionMoment = 0;
   if (version >= 1) {
     for (TMinMaxRec& r : Extremes) r = ReadMinMax(Stream);
-    MaxLineReactionForce = ReadDouble(Stream);
-    MaxLineReactionMoment = ReadDouble(Stream);
+    MaxLineReactionForce = ReadResultValue(Stream);
+    MaxLineReactionMoment = ReadResultValue(Stream);
   }
   if (version < 2) ForceExtremes(NodeForces, 0, &Extremes[3]);
 }
@@ -206,6 +207,72 @@ void TDSZatStav::Store(TStream& Stream, std::int32_t Context) const {
   for (const TMinMaxRec& r : Extremes) WriteMinMax(Stream, r);
   WriteDouble(Stream, MaxLineReactionForce);
   WriteDouble(Stream, MaxLineReactionMoment);
+}
+
+void TDSZatStav::RequireValuesInRange() const {
+  RequireExtremesInRange(Extremes.data(), NodeDeformations.size(), NodeForces.size(), ContactStress.size());
+  RequireInRange({{static_cast<double>(Code), kLoadCaseCodeRange},
+                  {static_cast<double>(Type), kLoadCaseTypeRange},
+                  {Coef, kLoadCaseFactorRange}});
+  // A value a load of its kind does not use may stay unset (the self weight's own loads leave them
+  // so); every other is within its field's range.
+  const auto points = [](const TXYPt* Points, int Count) {
+    for (int k = 0; k < Count; ++k)
+      RequireInRangeOrUnset({{Points[k].X, kCoordinateRange}, {Points[k].Y, kCoordinateRange}});
+  };
+  const auto values = [](const double* Values, int Count, const TEntryRange& Range) {
+    for (int k = 0; k < Count; ++k) RequireInRangeOrUnset({{Values[k], Range}});
+  };
+  const bool deformation = Code == kCodeDeformation, temperature = Code == kCodeTemperature;
+  for (std::int32_t i = NodeLoads->GetBaseIndex(); i <= NodeLoads->GetLastIndex(); ++i)
+    values(At<TDSZatStycniku>(*NodeLoads, i)->Values, 3, deformation ? kPrescribedRange : kLoadRange);
+  for (std::int32_t i = LineLoads->GetBaseIndex(); i <= LineLoads->GetLastIndex(); ++i) {
+    const auto* l = At<TDSZatLinie>(*LineLoads, i);
+    RequireInRange({{static_cast<double>(l->Kind), kLineLoadKindRange},
+                    {static_cast<double>(l->Direction), kLoadDirectionRange}});
+    if (deformation) {
+      values(l->Values, 2, kPrescribedRange);
+      values(l->Values + 2, 2, kLoadRange);
+    } else if (temperature) {
+      RequireInRangeOrUnset({{l->Values[0], kTemperatureRange}, {l->Values[1], kLoadRange},
+                      {l->Values[2], kTemperatureHeightRange}, {l->Values[3], kLoadRange}});
+    } else {
+      // A load on a part of the line has a length; the whole line's keeps what the shut field held.
+      RequireInRangeOrUnset({{l->Values[0], kLoadRange}, {l->Values[1], kLoadRange}, {l->Values[2], kLoadPositionRange},
+                      {l->Values[3], WhileOpen(l->Kind == 2 || l->Kind == 4, kLoadLengthRange)}});
+    }
+  }
+  for (std::int32_t i = MacroLoads->GetBaseIndex(); i <= MacroLoads->GetLastIndex(); ++i) {
+    const auto* l = At<TDSZatMakroprvku>(*MacroLoads, i);
+    RequireInRange({{static_cast<double>(l->Kind), kAreaLoadKindRange}});
+    points(l->Points, 3);
+    if (temperature)
+      RequireInRangeOrUnset({{l->Values[0], kTemperatureRange}, {l->Values[1], kTemperatureHeightRange}, {l->Values[2], kLoadRange}});
+    else
+      values(l->Values, 3, kLoadRange);
+  }
+  for (std::int32_t i = FreePointLoads->GetBaseIndex(); i <= FreePointLoads->GetLastIndex(); ++i) {
+    const auto* l = At<TDSZatVolneBodove>(*FreePointLoads, i);
+    points(&l->Position, 1);
+    values(l->Values, 3, kLoadRange);
+  }
+  for (std::int32_t i = FreeLineLoads->GetBaseIndex(); i <= FreeLineLoads->GetLastIndex(); ++i) {
+    const auto* l = At<TDSZatVolneLiniove>(*FreeLineLoads, i);
+    RequireInRange({{static_cast<double>(l->Kind), kAreaLoadKindRange}});
+    points(&l->Start, 1);
+    points(&l->End, 1);
+    values(l->Values, 2, kLoadRange);
+  }
+  for (std::int32_t i = FreeAreaLoads->GetBaseIndex(); i <= FreeAreaLoads->GetLastIndex(); ++i) {
+    const auto* l = At<TDSZatVolnePlosne>(*FreeAreaLoads, i);
+    RequireInRange({{static_cast<double>(l->Kind), kAreaLoadKindRange}});
+    for (std::int32_t k = l->Outline->GetBaseIndex(); k <= l->Outline->GetLastIndex(); ++k) {
+      const TXYPt p = l->Outline->GetPoint(k);
+      points(&p, 1);
+    }
+    points(l->Points, 3);
+    values(l->Values, 3, kLoadRange);
+  }
 }
 
 std::unique_ptr<TVeltObject> TDSZatStav::Clone(std::int32_t Context) const {

@@ -71,6 +71,9 @@ class TDSZatStav : public TFZatStavBase {
   static constexpr std::int32_t kVersion = 2;
 
   void Load(TStream& Stream, std::int32_t Context) override;
+  // The reader's check of the load case and its loads (TDSData::Load, not of a copy made through
+  // the stream): each value within the range its field takes in a load case of this code.
+  void RequireValuesInRange() const;
   void Store(TStream& Stream, std::int32_t Context) const override;
   // The copy shares the model and the loaded items; its loads belong to the copy.
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;

@@ -248,7 +248,7 @@ bool TDSVysledkyDimenzace::ComputeRecord(const TXYPt& P, TDSDimenzaceRec& R, TDS
       Query<materials::IOcBetonarska>(Model->LongitudinalSteel.Get());
   if (!concrete || !steel || !macro) {
     // The design input check keeps a concrete plate from coming here without its steel.
-    if (concrete && macro && !steel) RaiseInternalError(kDataUnit, 0, "longitudinal steel");
+    if (concrete && macro && !steel) RaiseInternalError(kDataUnit, 0, "podélná výztuž");
     R.Flags |= kDimNotDesignable1 | kDimNotDesignable2 | kDimShearExceeded | kDimNoConcrete;
     return true;
   }
@@ -391,10 +391,10 @@ void TDSVysledkyDimenzace::Load(TStream& Stream, std::int32_t Context) {
     TDSDimenzaceRec r;
     r.NodeIndex = ReadInteger(Stream);
     r.MacroIndex = ReadInteger(Stream);
-    for (double TDSDimenzaceRec::*f : kStored) r.*f = ReadDouble(Stream);
-    r.Asw = ReadDouble(Stream);
+    for (double TDSDimenzaceRec::*f : kStored) r.*f = ReadDesignValue(Stream);
+    r.Asw = ReadDesignValue(Stream);
     Stream.ReadBuffer(&r.Flags, 2);
-    if (recordVersion >= 1) r.Vd = ReadDouble(Stream);
+    if (recordVersion >= 1) r.Vd = ReadDesignValue(Stream);
     if (r.NodeIndex < 0 || r.NodeIndex >= nodes || r.MacroIndex < -1) throw EReadError();
     NodeRecords[static_cast<std::size_t>(r.NodeIndex)].push_back(r);
   }
@@ -402,8 +402,8 @@ void TDSVysledkyDimenzace::Load(TStream& Stream, std::int32_t Context) {
   // Stored: the twelve pairs up to RhoBottom2, then Asw, then Vd.
   static constexpr int kStoredPair[14] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 12};
   for (int k = 0; k < pairs; ++k) {
-    Pairs[kStoredPair[k]].Min = ReadDouble(Stream);
-    Pairs[kStoredPair[k]].Max = ReadDouble(Stream);
+    Pairs[kStoredPair[k]].Min = ReadDesignValue(Stream);
+    Pairs[kStoredPair[k]].Max = ReadDesignValue(Stream);
   }
   if (Model) ResolveMacros();
 }

@@ -2,6 +2,7 @@
 
 #include "DS_Data.h"
 #include "DS_LineValues.h"
+#include "DS_Ranges.h"
 #include "FClasses.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
@@ -65,8 +66,8 @@ void WriteExtremes(TStream& Stream, const TDSResultSet& Set) {
 
 void ReadExtremes(TStream& Stream, TDSResultSet& Set) {
   for (TMinMaxRec& r : Set.Extremes) r = ReadMinMax(Stream);
-  Set.MaxLineReactionForce = ReadDouble(Stream);
-  Set.MaxLineReactionMoment = ReadDouble(Stream);
+  Set.MaxLineReactionForce = ReadResultValue(Stream);
+  Set.MaxLineReactionMoment = ReadResultValue(Stream);
 }
 
 void ReadSet(TStream& Stream, TDSResultSet& Set) {
@@ -127,6 +128,14 @@ void TDSKombinace::Load(TStream& Stream, std::int32_t Context) {
     ForceExtremes(Service.NodeForces, 0, &Service.Extremes[3]);
     ForceExtremes(Extreme.NodeForces, 0, &Extreme.Extremes[3]);
   }
+}
+
+void TDSKombinace::RequireValuesInRange() const {
+  for (const TDSResultSet* set : {&Service, &Extreme})
+    RequireExtremesInRange(set->Extremes.data(), set->NodeDeformations.size(), set->NodeForces.size(),
+                           set->ContactStress.size());
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
+    RequireInRange({{GetTerm(i)->Coef, kCombinationFactorRange}});
 }
 
 void TDSKombinace::Store(TStream& Stream, std::int32_t Context) const {

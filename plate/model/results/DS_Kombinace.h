@@ -46,6 +46,8 @@ class TDSKombinace : public TFKombinaceBase {
 
   // Versions 0 to 2 are read; 0 and 1 recompute the force extremes of both sets (0 has no other
   // extremes). Store always writes version 2.
+  // The reader's check of the combination read (TDSData::Load): each factor as its cell takes it.
+  void RequireValuesInRange() const;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   // A copy keeps the model.

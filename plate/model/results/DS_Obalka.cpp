@@ -86,7 +86,7 @@ void ReadRecords(TStream& Stream, std::vector<T>& Records) {
   for (T& r : Records)
     for (std::size_t k = 0; k < N; ++k) {
       if constexpr (std::is_same_v<Item, double>)
-        r.V[k] = ReadDouble(Stream);
+        r.V[k] = ReadResultValue(Stream);
       else
         r.V[k] = ReadInteger(Stream);
     }
@@ -136,8 +136,8 @@ void TDSObalka::Load(TStream& Stream, std::int32_t Context) {
   for (const TDouble1& s : sigma) Values.ContactStress.push_back(s.V[0]);
   ReadLines<3>(Stream, Values.BeamForces);
   for (TMinMaxRec& r : Values.Extremes) r = ReadMinMax(Stream);
-  Values.MaxLineReactionForce = ReadDouble(Stream);
-  Values.MaxLineReactionMoment = ReadDouble(Stream);
+  Values.MaxLineReactionForce = ReadResultValue(Stream);
+  Values.MaxLineReactionMoment = ReadResultValue(Stream);
   if (version >= 1) {
     ReadRecords<3>(Stream, NodeDeformationLocs);
     ReadRecords<10>(Stream, NodeForceLocs);

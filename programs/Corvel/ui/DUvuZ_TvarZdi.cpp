@@ -44,7 +44,7 @@ const std::vector<TWallTvarField>& DUvuTvarFields() {
       {"FE_h", "h :", false},
       {"FE_h1", "h\\_1\\- :", false},
       {"FE_h2", "h\\_2\\- :", false},
-      {"FE_xx", "xx :", false},
+      {"FE_xx", "xx :", false, &kDUvuBaseThicknessRange},
       {"FE_v1", "v\\_1\\- :", false},
       {"FE_v2", "v\\_2\\- :", false},
       {"FE_v3", "v\\_3\\- :", false},
@@ -100,6 +100,7 @@ std::vector<TWallDimension> TLayer_DUvu_TvarZdi::Dimensions(const std::vector<TX
   if (Shelf(type)) h.Min = t.h1 + t.h2 + 0.05;
   d.push_back(h);
   TWallDimension xx = dim(V, {P(12).X, P(11).Y}, P(12), 1, kXX);
+  xx.Min = kDUvuBaseThicknessRange.Min;
   if (type == 1 || type == 3 || type == 5) xx.Max = t.x1 - 0.05;
   d.push_back(xx);
   d.push_back(dim(H, P(12), {P(13).X, P(12).Y}, 1, kV1));

@@ -48,26 +48,24 @@ TQL_Dlg_1_Material::TQL_Dlg_1_Material(TSubForm_Zaruro_Material* AFrame)
   auto* mesh = new QGroupBox(Q("Pletivo"), PN_Items);
   layout->addWidget(fill);
   layout->addWidget(mesh);
+  // Each field in the material's own range, which the reader takes too.
   struct Row {
     QGroupBox* group;
     const char* caption;
     TFloatEdit** edit;
     const char* name;
-    double min, max;
+    TEntryRange range;
     std::int32_t quantity;
-    // False where the least value itself is not taken.
-    bool includeMin = true;
   };
+  using M = TZaruroMaterial;
   const Row rows[] = {
-      {fill, "Objemová tíha γ :", &FE_Vypln_Gama, "FE_Vypln_Gama", 10, 30, ql_unit::kUnitWeight},
-      {fill, "Úhel vnitřního tření φ :", &FE_Vypln_fi, "FE_Vypln_fi", 10, 89, ql_unit::kAngle},
-      {fill, "Soudržnost c :", &FE_Vypln_Soudrznost, "FE_Vypln_Soudrznost", 0, 100, ql_unit::kStress},
-      // A mesh or a joint of no strength fails every check: it is a value nobody means.
-      {mesh, "Pevnost sítě v tahu :", &FE_Pletivo_Pevnost, "FE_Pletivo_Pevnost", 0, 10000, kForcePerLength, false},
-      {mesh, "Vzdálenost svislých příček :", &FE_VzdalenostSvislychSiti, "FE_VzdalenostSvislychSiti", 0.01, 100,
-       ql_unit::kMainLength},
-      // A joint holds no more than the mesh it joins.
-      {mesh, "Únosnost spoje :", &FE_UnosnostSpiral, "FE_UnosnostSpiral", 0, 10000, kForcePerLength, false},
+      {fill, "Objemová tíha γ :", &FE_Vypln_Gama, "FE_Vypln_Gama", M::kGamaRange, ql_unit::kUnitWeight},
+      {fill, "Úhel vnitřního tření φ :", &FE_Vypln_fi, "FE_Vypln_fi", M::kFiRange, ql_unit::kAngle},
+      {fill, "Soudržnost c :", &FE_Vypln_Soudrznost, "FE_Vypln_Soudrznost", M::kSoudrznostRange, ql_unit::kStress},
+      {mesh, "Pevnost sítě v tahu :", &FE_Pletivo_Pevnost, "FE_Pletivo_Pevnost", M::kPevnostRange, kForcePerLength},
+      {mesh, "Vzdálenost svislých příček :", &FE_VzdalenostSvislychSiti, "FE_VzdalenostSvislychSiti",
+       M::kVzdalenostPricekRange, ql_unit::kMainLength},
+      {mesh, "Únosnost spoje :", &FE_UnosnostSpiral, "FE_UnosnostSpiral", M::kPevnostRange, kForcePerLength},
   };
   QGridLayout* grids[2] = {new QGridLayout(fill), new QGridLayout(mesh)};
   int at[2] = {0, 0};
@@ -75,7 +73,7 @@ TQL_Dlg_1_Material::TQL_Dlg_1_Material(TSubForm_Zaruro_Material* AFrame)
     const int g = r.group == fill ? 0 : 1;
     auto* e = new TFloatEdit(r.group);
     e->setObjectName(QLatin1String(r.name));
-    QuantityEntry(e, r.quantity, {.DecPlaces = 2, .Range = TFieldRange{r.min, r.max, r.includeMin}});
+    QuantityEntry(e, r.quantity, {.DecPlaces = 2, .Range = FieldRange(r.range)});
     e->setFixedWidth(80);
     *r.edit = e;
     grids[g]->addWidget(new QLabel(Q(r.caption), r.group), at[g], 0);

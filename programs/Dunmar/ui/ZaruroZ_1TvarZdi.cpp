@@ -41,18 +41,17 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_Zaruro_TvarZdi* AFrame)
   auto* grid = new QGridLayout(geometry);
   layout->addWidget(geometry);
   const QString length = QString::fromStdString(BracketedUnit(ql_unit::kMainLength));
-  // A dimension within what a drawing can show unless the field says otherwise.
-  auto edit = [](QWidget* Parent, const char* Name, bool IncludeMin, int Quantity = ql_unit::kMainLength,
-                 double Max = kMaxFieldLength) {
+  // Each number in the block's own range, which the drawing and the reader take too.
+  auto edit = [](QWidget* Parent, const char* Name, const TEntryRange& Range, int Quantity = ql_unit::kMainLength) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    QuantityEntry(e, Quantity, {.DecPlaces = 2, .Range = TFieldRange{0, Max, IncludeMin}});
+    QuantityEntry(e, Quantity, {.DecPlaces = 2, .Range = FieldRange(Range)});
     e->setFixedWidth(70);
     return e;
   };
-  FE_Sirka = edit(geometry, "FE_Sirka", false);
-  FE_Vyska = edit(geometry, "FE_Vyska", false);
-  FE_Odstup = edit(geometry, "FE_Odstup", true);
+  FE_Sirka = edit(geometry, "FE_Sirka", TZaruroBlok::kSideRange);
+  FE_Vyska = edit(geometry, "FE_Vyska", TZaruroBlok::kSideRange);
+  FE_Odstup = edit(geometry, "FE_Odstup", TZaruroBlok::kStepRange);
   int row = 0;
   for (const auto& [label, e] : {std::pair{"Šířka :", FE_Sirka}, {"Výška :", FE_Vyska}, {"Odskok :", FE_Odstup}}) {
     grid->addWidget(new QLabel(Q(label), geometry), row, 0);
@@ -65,8 +64,8 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_Zaruro_TvarZdi* AFrame)
   grid->addWidget(CB_PresahSite, row++, 0, 1, 3);
   GB_PresahSite = new QGroupBox(geometry);
   auto* mesh = new QGridLayout(GB_PresahSite);
-  FE_Kotveni = edit(GB_PresahSite, "FE_Kotveni", false);
-  FE_Unosnost = edit(GB_PresahSite, "FE_Unosnost", false, ql_unit::kStress, kPressureLimit);
+  FE_Kotveni = edit(GB_PresahSite, "FE_Kotveni", TZaruroBlok::kKotveniRange);
+  FE_Unosnost = edit(GB_PresahSite, "FE_Unosnost", TZaruroBlok::kUnosnostRange, ql_unit::kStress);
   mesh->addWidget(new QLabel(Q("Délka kotvení :"), GB_PresahSite), 0, 0);
   mesh->addWidget(FE_Kotveni, 0, 1);
   mesh->addWidget(new QLabel(length, GB_PresahSite), 0, 2);

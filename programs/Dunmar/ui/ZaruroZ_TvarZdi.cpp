@@ -121,12 +121,23 @@ bool TLayer_Zaruro_TvarZdi::IsDimensionEditable(std::int32_t Item, std::int32_t 
   return IsDimensionShown(Item, Index);
 }
 
+namespace {
+
+// The range of a dimension kind, the block's own; an anchorage of 0 typed on the drawing takes the
+// overlapping mesh away.
+TEntryRange KindRange(std::int32_t Kind) {
+  switch (Kind) {
+    case kHeight: case kWidth: return TZaruroBlok::kSideRange;
+    case kStep: return TZaruroBlok::kStepRange;
+    default: return {0, TZaruroBlok::kKotveniRange.Max};
+  }
+}
+
+}  // namespace
+
 TFloatRangeAttr* TLayer_Zaruro_TvarZdi::GetDimensionRange(std::int32_t Item, std::int32_t Index) {
   if (!Block(Item)) return nullptr;
-  const std::int32_t kind = Kind(Item, Index);
-  // A block drawn is at least 5 cm high and wide; a step and an anchorage of 0 (the overlapping mesh
-  // taken away) are typed on the drawing as in the dialog.
-  return RangeFrom(kind == kHeight || kind == kWidth ? 0.05 : 0.0);
+  return EditRange(KindRange(Kind(Item, Index)));
 }
 
 QString TLayer_Zaruro_TvarZdi::GetDimensionCaption(std::int32_t Item, std::int32_t Index) {
@@ -156,7 +167,7 @@ void TLayer_Zaruro_TvarZdi::SetDimensionValue(std::int32_t Item, std::int32_t In
   if (!b) return;
   const std::int32_t kind = Kind(Item, Index);
   // The range the edit checked.
-  if (!InRange(Value, kind == kHeight || kind == kWidth ? 0.05 : 0.0)) return;
+  if (!KindRange(kind).Holds(Value)) return;
   switch (kind) {
     case kHeight: b->Vyska = Value; break;
     case kWidth: b->Sirka = Value; break;

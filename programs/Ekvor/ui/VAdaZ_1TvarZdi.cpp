@@ -51,28 +51,25 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_VAda_TvarZdi* AFrame)
   (new QVBoxLayout(scheme))->addWidget(IM_Schema);
   layout->addWidget(scheme);
 
-  // A dimension within what a drawing can show, a unit weight above 0 (a block that weighs nothing
-  // holds nothing back) and a cohesion within what any joint has.
-  const double big = kMaxFieldLength;
+  // Each number in the block's own range, which the drawing and the reader take too.
   struct Row {
     TFloatEdit** edit;
     const char* name;
     const char* label;
     std::int32_t quantity;
-    double min;
-    bool includeMin;
-    double max;
+    TEntryRange range;
     QGroupBox* group;
   };
+  using B = TPZedBlok;
   const Row rows[] = {
-      {&FE_b, "FE_b", "Šířka b :", ql_unit::kMainLength, 0, false, big, geometry},
-      {&FE_h, "FE_h", "Výška h :", ql_unit::kMainLength, 0, false, big, geometry},
-      {&FE_k, "FE_k", "Odskok k :", ql_unit::kMainLength, -big, true, big, geometry},
-      {&FE_o1, "FE_o1", "Odskok vlevo :", ql_unit::kMainLength, -big, true, big, geometry},
-      {&FE_o2, "FE_o2", "Odskok vpravo :", ql_unit::kMainLength, -big, true, big, geometry},
-      {&FE_Gama, "FE_Gama", "Vlastní tíha :", ql_unit::kUnitWeight, 0, false, kMaxFieldUnitWeight, material},
-      {&FE_Treni, "FE_Treni", "Tření mezi bloky :", ql_unit::kRatio3, 0, false, 1, material},
-      {&FE_Koheze, "FE_Koheze", "Koheze :", ql_unit::kStress, 0, true, kPressureLimit, material},
+      {&FE_b, "FE_b", "Šířka b :", ql_unit::kMainLength, B::kSideRange, geometry},
+      {&FE_h, "FE_h", "Výška h :", ql_unit::kMainLength, B::kSideRange, geometry},
+      {&FE_k, "FE_k", "Odskok k :", ql_unit::kMainLength, B::kStepRange, geometry},
+      {&FE_o1, "FE_o1", "Odskok vlevo :", ql_unit::kMainLength, B::kStepRange, geometry},
+      {&FE_o2, "FE_o2", "Odskok vpravo :", ql_unit::kMainLength, B::kStepRange, geometry},
+      {&FE_Gama, "FE_Gama", "Vlastní tíha :", ql_unit::kUnitWeight, B::kGamaRange, material},
+      {&FE_Treni, "FE_Treni", "Tření mezi bloky :", ql_unit::kRatio3, B::kTreniRange, material},
+      {&FE_Koheze, "FE_Koheze", "Koheze :", ql_unit::kStress, B::kKohezeRange, material},
   };
   QGridLayout* gridOf[2] = {new QGridLayout(geometry), new QGridLayout(material)};
   int at[2] = {0, 0};
@@ -82,7 +79,7 @@ TQL_Dlg_1_Blok::TQL_Dlg_1_Blok(TSubForm_VAda_TvarZdi* AFrame)
     e->setObjectName(QLatin1String(r.name));
     QuantityEntry(
         e, r.quantity,
-        {.DecPlaces = r.quantity == ql_unit::kRatio3 ? 3 : 2, .Range = TFieldRange{r.min, r.max, r.includeMin}});
+        {.DecPlaces = r.quantity == ql_unit::kRatio3 ? 3 : 2, .Range = FieldRange(r.range)});
     e->setFixedWidth(70);
     *r.edit = e;
     gridOf[g]->addWidget(new QLabel(Q(r.label), r.group), at[g], 0);

@@ -71,7 +71,7 @@ bool TLayer_VAda_TvarZdi::IsDimensionEditable(std::int32_t Item, std::int32_t) {
 }
 
 TFloatRangeAttr* TLayer_VAda_TvarZdi::GetDimensionRange(std::int32_t Item, std::int32_t) {
-  return Block(Item) ? RangeFrom(0.05) : nullptr;
+  return Block(Item) ? EditRange(TPZedBlok::kSideRange) : nullptr;
 }
 
 QString TLayer_VAda_TvarZdi::GetDimensionCaption(std::int32_t, std::int32_t Index) {
@@ -92,7 +92,7 @@ void TLayer_VAda_TvarZdi::SetDimensionValue(std::int32_t Item, std::int32_t Inde
   TPZedBlok* b = Block(Item);
   if (!b) return;
   // The range the edit checked: a block of no size would stand on nothing.
-  if (!InRange(Value, 0.05)) return;
+  if (!TPZedBlok::kSideRange.Holds(Value)) return;
   switch (Index) {
     case 0: b->h = Value; break;
     case 1: b->b = Value; break;

@@ -39,6 +39,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace velt;
@@ -127,19 +128,35 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
       World->LineXY(dfPen, at(p.X, p.Y), at(q.X, q.Y), true);
     }
     DrawPointSymbol(*World, at(p.X, p.Y), 0, TUnitsValue{2.0, unMM}, TUnitsValue{2.0, unMM}, 1, marks, " ", false, 0);
-    if (a->HasKresba(TRodidVypocet::kHodnoty)) {
-      TTextFont font = SharedTextFont(kNoteFont);
-      font.Height = TUnitsValue{static_cast<double>(a->VelikostPopisu), unMM};
-      font.Color = s.BarvaHodnoty;
-      World->SetTextFont(font);
-      World->SetTextHeight(font.Height);
-      World->SetTextColor(s.BarvaHodnoty);
-      World->SetTextFontColor(s.BarvaHodnoty);
-      World->SetTextAngle(270);
-      World->SetTextAlign(TTextAlign{1, 2});
-      World->TextOutXY(at(p.X, p.Y), QuantityText(kLengthQuantity, p.Y), false);
-      World->SetTextAngle(0);
+  }
+  if (a->HasKresba(TRodidVypocet::kHodnoty)) {
+    TTextFont font = SharedTextFont(kNoteFont);
+    font.Height = TUnitsValue{static_cast<double>(a->VelikostPopisu), unMM};
+    font.Color = s.BarvaHodnoty;
+    World->SetTextFont(font);
+    World->SetTextHeight(font.Height);
+    World->SetTextColor(s.BarvaHodnoty);
+    World->SetTextFontColor(s.BarvaHodnoty);
+    World->SetTextAngle(270);
+    World->SetTextAlign(TTextAlign{1, 2});
+    // The values from the trough's axis outward, each where it runs into none placed before it:
+    // at a coarse scale the points stand closer than a label is high, and the settlement at the
+    // axis, the largest, is the one to keep.
+    std::vector<std::int32_t> order;
+    for (std::int32_t k = trough.GetBaseIndex(); k <= trough.GetLastIndex(); ++k) order.push_back(k);
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t A, std::int32_t B) {
+      return std::fabs(trough.GetPoint(A).X) < std::fabs(trough.GetPoint(B).X);
+    });
+    std::vector<TXYRect> placed;
+    for (const std::int32_t k : order) {
+      const TBodRady p = trough.GetPoint(k);
+      const std::string text = QuantityText(kLengthQuantity, p.Y);
+      const TXYRect rect = World->TextRectXY(at(p.X, p.Y), text);
+      if (LabelRunsInto(*World, rect, placed)) continue;
+      placed.push_back(rect);
+      World->TextOutXY(at(p.X, p.Y), text, false);
     }
+    World->SetTextAngle(0);
   }
   if (g.JedenOtvor && a->HasKresba(TRodidVypocet::kKotyKotlina)) {
     const TXYPt c = at(a->InflexniBod.X, a->InflexniBod.Y);
@@ -378,9 +395,9 @@ void TSubForm_RodidVypocet::FillVypocetControls(std::int32_t N) {
     CB_KotyKotlina->setChecked(a.HasKresba(TRodidVypocet::kKotyKotlina));
     FE_NasobekZkresleni->SetValue(a.NasobekZkresleni);
     switch (a.VelikostPopisu) {
-      case 3: RB_PopisMaly->setChecked(true); break;
-      case 4: RB_PopisStredni->setChecked(true); break;
-      case 5: RB_PopisVelky->setChecked(true); break;
+      case TRodidVypocet::kPopisMaly: RB_PopisMaly->setChecked(true); break;
+      case TRodidVypocet::kPopisStredni: RB_PopisStredni->setChecked(true); break;
+      case TRodidVypocet::kPopisVelky: RB_PopisVelky->setChecked(true); break;
       default: RaiseInternalError(kUnit, 2);
     }
     ApplyKresbaToLayers();
@@ -412,11 +429,11 @@ void TSubForm_RodidVypocet::ReadVypocetControls() {
   const double f = FE_NasobekZkresleni->Value();
   if (!IsUnsetDouble(f)) a->NasobekZkresleni = f;
   if (RB_PopisMaly->isChecked())
-    a->VelikostPopisu = 3;
+    a->VelikostPopisu = TRodidVypocet::kPopisMaly;
   else if (RB_PopisStredni->isChecked())
-    a->VelikostPopisu = 4;
+    a->VelikostPopisu = TRodidVypocet::kPopisStredni;
   else if (RB_PopisVelky->isChecked())
-    a->VelikostPopisu = 5;
+    a->VelikostPopisu = TRodidVypocet::kPopisVelky;
   else
     RaiseInternalError(kUnit, 4);
   ApplyKresbaToLayers();

@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 using namespace velt;
 
@@ -383,12 +384,15 @@ void TLayer_VodorUnos_Vystup::ItemDraw(TWorld* World, std::int32_t Item, const T
   World->SetTextHeight(TUnitsValue{static_cast<double>(record->VelikostPopisu), unMM});
   const std::int32_t range = two ? CommonScale(Item) : -1;
   double valueScale = 0, depthScale = 0;
-  DrawProfilColumn(*World, column, *Rady[Item - 1], valueScale, depthScale, unit, colours, flags, range);
+  // The two envelopes' values share the column: a label of the second that would run into one of
+  // the first is left out.
+  std::vector<TXYRect> labels;
+  DrawProfilColumn(*World, column, *Rady[Item - 1], valueScale, depthScale, unit, colours, flags, range, &labels);
   if (two) {
     // The second envelope on the scales of the first.
     const double vs = valueScale;
     DrawProfilColumn(*World, column, *Rady[Item + 2], valueScale, depthScale, unit, colours, flags,
-                     range > 0 ? range : DiagramRange(std::round(vs)));
+                     range > 0 ? range : DiagramRange(std::round(vs)), &labels);
   }
 }
 
@@ -981,7 +985,7 @@ void TSubForm_VodorUnos::BB_Posouzeni_AddClick() {
   TPilotaFaze* stage = Document ? Document->GetAktPilotaFaze() : nullptr;
   if (!stage) return;
   InvalidateLayers();
-  stage->GetVodorUnos().AddVypocet(CurrentRecord());
+  Document->FitCover(static_cast<TPilota_VodorUnos&>(*stage->GetVodorUnos().AddVypocet(CurrentRecord())));
   FillTabs();
   ShowRecord(stage->GetVodorUnos().GetCount());
   ComputeAndShow();

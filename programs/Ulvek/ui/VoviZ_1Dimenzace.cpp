@@ -45,24 +45,23 @@ TQL_Dlg_1_Dimenzace::TQL_Dlg_1_Dimenzace(TSubForm_Dimenzace* AFrame)
   CB_Maximum = new QCheckBox(QStringLiteral("&Maximum"), place);
   CB_Maximum->setObjectName(QStringLiteral("CB_Maximum"));
   pl->addWidget(CB_Maximum, 0, 0, 1, 3);
-  auto edit = [](QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
+  auto edit = [](QWidget* Parent, const char* Name, int Quantity, TFieldRange Range) {
     auto* e = new TFloatEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    QuantityEntry(e, Quantity, {.DecPlaces = 2, .Range = TFieldRange{Min, Max}});
+    QuantityEntry(e, Quantity, {.DecPlaces = 2, .Range = Range});
     return e;
   };
   LA_Hloubka = new QLabel(QStringLiteral("Hloubka :"), place);
-  FE_Hloubka = edit(place, "FE_Hloubka", ql_unit::kMainLength, 0, kMaxFieldLength);
+  FE_Hloubka = edit(place, "FE_Hloubka", ql_unit::kMainLength, FieldRange(TVoviRez::kHloubkaRange));
   pl->addWidget(LA_Hloubka, 1, 0);
   pl->addWidget(FE_Hloubka, 1, 1);
   pl->addWidget(new QLabel(QString::fromStdString(tl::BracketedUnit(tl::kLengthQuantity)), place), 1, 2);
   layout->addWidget(place, 0, 0);
   auto* bars = new QGroupBox(QString::fromUtf8("Vyztužení"), this);
   auto* bl = new QGridLayout(bars);
-  FE_Profil = edit(bars, "FE_Profil", vovi::kMillimetreUnit, 4, 100);
-  // The bars of a section of the wall: no section holds a thousand.
-  FE_Pocet = edit(bars, "FE_Pocet", ql_unit::kRatio2, 2, 1000);
-  FE_Kryti = edit(bars, "FE_Kryti", vovi::kMillimetreUnit, 10, kMaxFieldLength * 1000);
+  FE_Profil = edit(bars, "FE_Profil", vovi::kMillimetreUnit, FieldRange(TVoviRez::kProfilRange));
+  FE_Pocet = edit(bars, "FE_Pocet", ql_unit::kRatio2, FieldRange(TVoviRez::kPocetRange));
+  FE_Kryti = edit(bars, "FE_Kryti", vovi::kMillimetreUnit, FieldRange(TVoviRez::kKrytiRange));
   const struct {
     const char* label;
     TFloatEdit* edit;
@@ -174,9 +173,10 @@ void TQL_Dlg_1_Dimenzace::Prepare(std::int32_t AMode, const TVoviRez& From, std:
   // The depth lies on the strip; the cover takes at most a third of the facing.
   const TVoviDimenzace* v = Frame->CurrentVariant();
   QuantityEntry(FE_Hloubka, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{0, v ? v->DelkaPasu : kMaxFieldLength}});
+                {.KeepFormat = true, .Range = TFieldRange{0, v ? v->DelkaPasu : TVoviRez::kHloubkaRange.Max}});
   const double facing = Frame->Document ? Frame->Document->GetGeometrie().TloustkaKrytu : 0.2;
-  QuantityEntry(FE_Kryti, vovi::kMillimetreUnit, {.KeepFormat = true, .Range = TFieldRange{10, facing * 1000 / 3}});
+  QuantityEntry(FE_Kryti, vovi::kMillimetreUnit,
+                {.KeepFormat = true, .Range = TFieldRange{TVoviRez::kKrytiRange.Min, facing * 1000 / 3}});
   velt::ScopedFlag loadingGuard(Loading);
   CB_Maximum->setChecked(Section->Maximum);
   FE_Hloubka->SetValue(Section->Hloubka);

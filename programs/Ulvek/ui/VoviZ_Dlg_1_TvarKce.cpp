@@ -36,10 +36,10 @@ TVoviZ_Dlg_1TvarKce::TVoviZ_Dlg_1TvarKce(TSubForm_Vovi_TvarKce* APanel)
                      LengthUnitCaption(), false,
                      [](TFloatEdit* Y, TFloatEdit* X) {
                        QuantityEntry(Y, ql_unit::kMainLength,
-                                     {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kMaxFieldLength}});
+                                     {.Places = 11, .DecPlaces = 2, .Range = FieldRange(TVoviGeometrie::kHloubkaRange)});
                        QuantityEntry(
                            X, ql_unit::kMainLength,
-                           {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{-kMaxFieldLength, kMaxFieldLength}});
+                           {.Places = 11, .DecPlaces = 2, .Range = FieldRange(TVoviGeometrie::kPoradniceRange)});
                      }}),
       Panel(APanel) {}
 

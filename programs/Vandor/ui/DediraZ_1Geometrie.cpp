@@ -89,7 +89,7 @@ TQL_Dlg_1_Usek::TQL_Dlg_1_Usek(TSubForm_Dedira_Geometrie* AFrame) : QDialog(AFra
   };
   auto* top = new QGridLayout;
   top->addWidget(new QLabel(QStringLiteral("Délka úseku"), group), 0, 0);
-  FE_Delka = edit(group, "FE_Delka", ql_unit::kMainLength, 3, TFieldRange{0.1, kMaxFieldLength});
+  FE_Delka = edit(group, "FE_Delka", ql_unit::kMainLength, 3, FieldRange(TDediraUsek::kDelkaRange));
   top->addWidget(FE_Delka, 0, 1);
   top->addWidget(new QLabel(length, group), 0, 2);
   inner->addLayout(top);
@@ -108,19 +108,21 @@ TQL_Dlg_1_Usek::TQL_Dlg_1_Usek(TSubForm_Dedira_Geometrie* AFrame) : QDialog(AFra
     QString unitText;
     int quantity;
     int decimals;  // -1: the quantity's own
-    double max;    // what a beam's section has: m, m2, m4
-  } rows[] = {{&LA_b, "Šířka průřezu :", &FE_b, "FE_b", &LA_U_b, length, ql_unit::kMainLength, 3, kMaxFieldLength},
-              {&LA_h, "Výška průřezu :", &FE_h, "FE_h", &LA_U_h, length, ql_unit::kMainLength, 3, kMaxFieldLength},
+    TFieldRange range;
+  } rows[] = {{&LA_b, "Šířka průřezu :", &FE_b, "FE_b", &LA_U_b, length, ql_unit::kMainLength, 3,
+               FieldRange(TDediraUsek::kRozmerRange)},
+              {&LA_h, "Výška průřezu :", &FE_h, "FE_h", &LA_U_h, length, ql_unit::kMainLength, 3,
+               FieldRange(TDediraUsek::kRozmerRange)},
               {&LA_A, "Plocha průřezu :", &FE_A, "FE_A", &LA_U_A,
-               QString::fromStdString("[" + RaisedUnit(ql_unit::kArea, "m2", false) + "]"), ql_unit::kArea, -1, 100},
+               QString::fromStdString("[" + RaisedUnit(ql_unit::kArea, "m2", false) + "]"), ql_unit::kArea, -1,
+               FieldRange(TDediraUsek::kPlochaRange)},
               {&LA_I, "Mom. setrvačnosti :", &FE_I, "FE_I", &LA_U_I,
                QString::fromStdString("[" + RaisedUnit(ql_unit::kSecondMoment, "m4", false) + "]"),
-               ql_unit::kSecondMoment, -1, 1e5}};
+               ql_unit::kSecondMoment, -1, FieldRange(TDediraUsek::kMomentSetrvacnostiRange)}};
   int r = 1;
   for (const auto& row : rows) {
     *row.label = new QLabel(QString::fromUtf8(row.caption), section);
-    // A section has some size: above 0.
-    *row.edit = edit(section, row.name, row.quantity, row.decimals, TFieldRange{0, row.max, false});
+    *row.edit = edit(section, row.name, row.quantity, row.decimals, row.range);
     *row.unit = new QLabel(row.unitText, section);
     grid->addWidget(*row.label, r, 0);
     grid->addWidget(*row.edit, r, 1);

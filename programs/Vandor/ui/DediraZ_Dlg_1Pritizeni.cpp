@@ -111,12 +111,12 @@ TDedira_Dlg_1_Pritizeni::TDedira_Dlg_1_Pritizeni(TSubForm_DediraZatStavy* AFrame
   grid->addWidget(TE_Nazev, 0, 1, 1, 2);
   const QString length = Bracketed(QuantityUnit(ql_unit::kMainLength));
   grid->addWidget(new QLabel(Q("x :"), group), 1, 0);
-  FE_x = edit("FE_x", ql_unit::kMainLength, FieldRange(TDediraPritizeni::kPolohaRange));
+  FE_x = edit("FE_x", ql_unit::kMainLength, FieldRange(kDediraPolohaRange));
   grid->addWidget(FE_x, 1, 1);
   grid->addWidget(new QLabel(length, group), 1, 2);
   LA_Delka = new QLabel(Q("Délka :"), group);
   grid->addWidget(LA_Delka, 2, 0);
-  FE_Delka = edit("FE_Delka", ql_unit::kMainLength, FieldRange(TDediraPritizeni::kPolohaRange));
+  FE_Delka = edit("FE_Delka", ql_unit::kMainLength, FieldRange(kDediraPolohaRange));
   grid->addWidget(FE_Delka, 2, 1);
   LA_U_Delka = new QLabel(length, group);
   grid->addWidget(LA_U_Delka, 2, 2);
@@ -170,7 +170,7 @@ void TDedira_Dlg_1_Pritizeni::Setup(std::int32_t AMode, const IO_Pritizeni_Rec& 
                                                   QuantityUnit(ql_unit::kMainLength)));
   // A load stands on the beam: its x lies from the beam's start to its end, as the label above
   // gives it (a load beyond the end would act on nothing the analysis holds).
-  if (length > 0 && length < TDediraPritizeni::kPolohaRange.Max)
+  if (length > 0 && length < kDediraPolohaRange.Max)
     QuantityEntry(FE_x, ql_unit::kMainLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, length}});
   if (Mode != 2) Record.Name.clear();
   TE_Nazev->setText(QString::fromStdString(Record.Name));
@@ -205,11 +205,12 @@ void TDedira_Dlg_1_Pritizeni::Arrange() {
   LA_Vel1->setText(Q(labels[kind]));
   LA_Vel2->setText(Q(second ? "q2 :" : "Vel2 :"));
   const int quantity = kind == TDediraPritizeni::kMoment ? ql_unit::kMoment : ql_unit::kForce;
-  QuantityEntry(FE_Vel1, quantity, {.Places = 11, .DecPlaces = 2});
+  QuantityEntry(FE_Vel1, quantity, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(TDediraPritizeni::kHodnotaRange)});
   const std::string unit = length ? ForcePerLengthUnit() : QuantityUnit(quantity);
   LA_U_Vel1->setText(Bracketed(unit));
   if (length) {
-    QuantityEntry(FE_Vel2, ql_unit::kForce, {.Places = 11, .DecPlaces = 2});
+    QuantityEntry(FE_Vel2, ql_unit::kForce,
+                  {.Places = 11, .DecPlaces = 2, .Range = FieldRange(TDediraPritizeni::kHodnotaRange)});
     LA_U_Vel2->setText(Bracketed(ForcePerLengthUnit()));
   }
   // An edit that takes part shows what was remembered; a disabled one shows nothing.

@@ -164,11 +164,8 @@ std::int32_t TLayer_Dedira_Geometrie::GetDimensionCount(std::int32_t) { return 1
 bool TLayer_Dedira_Geometrie::IsDimensionShown(std::int32_t, std::int32_t) { return true; }
 
 TFloatRangeAttr* TLayer_Dedira_Geometrie::GetDimensionRange(std::int32_t, std::int32_t) {
-  // The segment dialog's length: from 0.1 m up to what a drawing shows.
-  Range->SetMin(0.1);
-  Range->SetIncludeMin(true);
-  Range->SetMax(kMaxFieldLength);
-  Range->SetIncludeMax(true);
+  // The segment dialog's length.
+  SetFieldRange(Range.get(), FieldRange(TDediraUsek::kDelkaRange));
   return Range.get();
 }
 

@@ -251,15 +251,15 @@ TQL_Dlg_1_Podpora::TQL_Dlg_1_Podpora(TSubForm_Dedira_Podpory* AFrame) : QDialog(
   auto* group = new QGroupBox(QStringLiteral("Parametry podpory"), this);
   layout->addWidget(group);
   auto* grid = new QGridLayout(group);
-  auto edit = [group](const char* Name, int Quantity, double Min, double Max) {
+  auto edit = [group](const char* Name, int Quantity, TFieldRange Range) {
     auto* e = new TFloatEdit(group);
     e->setObjectName(QLatin1String(Name));
-    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 3, .Range = TFieldRange{Min, Max}});
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 3, .Range = Range});
     return e;
   };
   grid->addWidget(new QLabel(QStringLiteral("Umístění :"), group), 0, 0);
   // Within the beam: its length is set when the dialog opens.
-  FE_X = edit("FE_X", ql_unit::kMainLength, 0, 0);
+  FE_X = edit("FE_X", ql_unit::kMainLength, TFieldRange{0, 0});
   grid->addWidget(FE_X, 0, 1);
   grid->addWidget(new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kMainLength)), group), 0, 2);
   IL_DelkaNosniku = new QLabel(group);
@@ -273,15 +273,14 @@ TQL_Dlg_1_Podpora::TQL_Dlg_1_Podpora(TSubForm_Dedira_Podpory* AFrame) : QDialog(
   grid->addWidget(CB_BranenoPootoceni, 3, 0, 1, 3);
   CB_VynucenaDeformace = new QCheckBox(QStringLiteral("&Vynucená deformace"), group);
   CB_VynucenaDeformace->setObjectName(QStringLiteral("CB_VynucenaDeformace"));
-  // A prescribed displacement within a metre and a rotation within a radian either way.
-  FE_VynucDef = edit("FE_VynucDef", kDisplacementMM, -1000, 1000);
+  FE_VynucDef = edit("FE_VynucDef", kDisplacementMM, FieldRange(TDediraPodpora::kPosunRange));
   LA_U_VynucDef = new QLabel(QStringLiteral("[mm]"), group);
   grid->addWidget(CB_VynucenaDeformace, 4, 0);
   grid->addWidget(FE_VynucDef, 4, 1);
   grid->addWidget(LA_U_VynucDef, 4, 2);
   CB_VynucenePootoceni = new QCheckBox(QStringLiteral("Vy&nucené pootočení"), group);
   CB_VynucenePootoceni->setObjectName(QStringLiteral("CB_VynucenePootoceni"));
-  FE_VynucPoot = edit("FE_VynucPoot", kRotationMRad, -1000, 1000);
+  FE_VynucPoot = edit("FE_VynucPoot", kRotationMRad, FieldRange(TDediraPodpora::kPootoceniRange));
   // The fields stand beside their check boxes, which name them in a refusal.
   FE_VynucDef->setAccessibleName(QStringLiteral("Vynucená deformace"));
   FE_VynucPoot->setAccessibleName(QStringLiteral("Vynucené pootočení"));
@@ -327,7 +326,9 @@ void TQL_Dlg_1_Podpora::Setup(std::int32_t AMode, const TIO_Podpora_Rec& ARecord
   const double length = Frame->Document ? std::fabs(Frame->Document->GetUseky().EndX -
                                                     Frame->Document->GetUseky().StartX)
                                         : 0.0;
-  QuantityEntry(FE_X, ql_unit::kMainLength, {.KeepFormat = true, .Range = TFieldRange{0, length}});
+  // Within the beam, and within the place along it that its reader takes.
+  QuantityEntry(FE_X, ql_unit::kMainLength,
+                {.KeepFormat = true, .Range = TFieldRange{0, std::min(length, kDediraPolohaRange.Max)}});
   IL_DelkaNosniku->setText(QString::fromStdString("Délka nosníku : " + Fixed(length) + " " +
                                                   QuantityUnit(ql_unit::kMainLength)));
   BB_Pridej->setVisible(Mode != 2);

@@ -42,20 +42,16 @@ struct TCourse {
   const char* Name;
   const char* Unit;
   int Quantity;
-  double Min, Max, Default;
-  // False where the least value itself is not taken.
-  bool IncludeMin = true;
+  double Default;
 };
 // The shared quantity of a modulus of subgrade reaction (MN/m³).
 constexpr int kSubgradeModulus = 36;
-// By band, 1 C1 .. 5 hz.
-const TCourse kCourses[] = {{"  C1", "C1", "[MN/m³]", kSubgradeModulus, 0, 1e8, 10.0},
-                            {"  C2", "C2", "[MN/m]", ql_unit::kSubsoilShear, 0, 1e8, 5.0},
-                            // A subsoil of no stiffness is no subsoil: C1 and C2 of 0 leave it out
-                            // where the user means that, Edef 0 would only give them 0 unsaid.
-                            {"Edef", "Edef", "[MPa]", ql_unit::kModulus, 0, 10000, 10.0, false},
-                            {"  ny", "ny", "[-]", ql_unit::kRatio2, 0.05, 0.45, 0.3},
-                            {"  hz", "hz", "[m]", ql_unit::kMainLength, 0.1, 1000, 5.0}};
+// By band, 1 C1 .. 5 hz; the values' ranges are the model's (TDediraReakcePodl::CourseRange).
+const TCourse kCourses[] = {{"  C1", "C1", "[MN/m³]", kSubgradeModulus, 10.0},
+                            {"  C2", "C2", "[MN/m]", ql_unit::kSubsoilShear, 5.0},
+                            {"Edef", "Edef", "[MPa]", ql_unit::kModulus, 10.0},
+                            {"  ny", "ny", "[-]", ql_unit::kRatio2, 0.3},
+                            {"  hz", "hz", "[m]", ql_unit::kMainLength, 5.0}};
 
 const TCourse& CourseOf(std::int32_t Band) { return kCourses[Band - 1]; }
 
@@ -168,7 +164,7 @@ TSubForm_ReakcePodl::TSubForm_ReakcePodl(QWidget* Parent) : QWidget(Parent) {
   napeti->addWidget(new QLabel(QStringLiteral("Počet iterací C1, C2 :"), GB_Napeti), 2, 0);
   IE_Iterace = new TIntEdit(GB_Napeti);
   IE_Iterace->setObjectName(QStringLiteral("IE_Iterace"));
-  IntegerEntry(IE_Iterace, {1, 100}, {.AllowEmpty = true});
+  IntegerEntry(IE_Iterace, TDediraReakcePodl::kIteraceRange, {.AllowEmpty = true});
   napeti->addWidget(IE_Iterace, 2, 1);
   napeti->addWidget(new QLabel(QStringLiteral("[-]"), GB_Napeti), 2, 2);
   layout->addWidget(GB_Napeti);
@@ -186,7 +182,7 @@ TSubForm_ReakcePodl::TSubForm_ReakcePodl(QWidget* Parent) : QWidget(Parent) {
   nastaveni->addWidget(new QLabel(QStringLiteral("Počet dělení KP :"), GB_Nastaveni), 0, 0);
   IE_Deleni = new TIntEdit(GB_Nastaveni);
   IE_Deleni->setObjectName(QStringLiteral("IE_Deleni"));
-  IntegerEntry(IE_Deleni, {20, 100}, {.AllowEmpty = true});
+  IntegerEntry(IE_Deleni, TDediraReakcePodl::kDeleniRange, {.AllowEmpty = true});
   nastaveni->addWidget(IE_Deleni, 0, 1);
   CB_VylouceniTahu = new QCheckBox(QStringLiteral("Počítat s vyloučením tahu zeminy"), GB_Nastaveni);
   CB_VylouceniTahu->setObjectName(QStringLiteral("CB_VylouceniTahu"));
@@ -465,7 +461,7 @@ TDedira_Dlg_1_ReakcePodl::TDedira_Dlg_1_ReakcePodl(TSubForm_ReakcePodl* AFrame, 
   grid->addWidget(new QLabel(QString::fromStdString(BracketedUnit(ql_unit::kMainLength)), group), 0, 2);
   LA_Hodnota = new QLabel(Q(course.Name) + QStringLiteral(" :"), group);
   grid->addWidget(LA_Hodnota, 1, 0);
-  FE_Hodnota = edit("FE_Hodnota", course.Quantity, TFieldRange{course.Min, course.Max, course.IncludeMin});
+  FE_Hodnota = edit("FE_Hodnota", course.Quantity, FieldRange(TDediraReakcePodl::CourseRange(band)));
   grid->addWidget(FE_Hodnota, 1, 1);
   grid->addWidget(new QLabel(Q(course.Unit), group), 1, 2);
   auto* buttons = new QHBoxLayout;

@@ -385,7 +385,7 @@ TSubForm_DediraZatStavy::TSubForm_DediraZatStavy(QWidget* Parent) : QWidget(Pare
   row->addWidget(LA_KoefZS);
   FE_KoefZatStav = new TFloatEdit(bar);
   FE_KoefZatStav->setObjectName(QStringLiteral("FE_KoefZatStav"));
-  QuantityEntry(FE_KoefZatStav, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{1, 10}});
+  QuantityEntry(FE_KoefZatStav, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = FieldRange(TDediraZatStav::kSoucinitelRange)});
   FE_KoefZatStav->setFixedWidth(60);
   row->addWidget(FE_KoefZatStav);
   LA_KoefJednotka = new QLabel(QStringLiteral("[-]"), bar);

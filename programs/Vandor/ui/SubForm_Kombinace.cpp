@@ -1,5 +1,6 @@
 #include "SubForm_Kombinace.h"
 
+#include "Dedira_Base.h"
 #include "DediraZ_Supp.h"
 #include "FZatStav.h"
 #include "FZatStavCommon.h"
@@ -39,10 +40,10 @@ void Error(const std::string& Text) { AppMessageDlg(Text, mkError, mbOK, 0, -1);
 
 TFZatStavBase* Entry(const TFZatStavList& List, std::int32_t I) { return List.GetZatStav(List.GetBaseIndex() + I); }
 
-// The combination coefficient: a ratio of either sign (0 switches a load case off, a negative one
-// reverses it) within what its two decimals show in six places ("-99.99"), never empty.
+// The combination coefficient in its range, never empty.
 void CoefFormat(TFloatEditCell* Cell) {
-  QuantityEntry(Cell->Data(), ql_unit::kRatio2, {.Places = 6, .DecPlaces = 2, .Range = TFieldRange{-99.99, 99.99}});
+  QuantityEntry(Cell->Data(), ql_unit::kRatio2,
+                {.Places = 6, .DecPlaces = 2, .Range = FieldRange(TDediraBase::kKoefKombinaceRange)});
   Cell->AttrFormat()->SetAbsMin(0.01);
 }
 

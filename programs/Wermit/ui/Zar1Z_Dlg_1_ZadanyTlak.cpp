@@ -57,7 +57,7 @@ TZar1Z_Dlg_1ZadanyTlak::TZar1Z_Dlg_1ZadanyTlak(TSubForm_StanoveniTlaku* AFrame)
                    [](TFloatEdit* Y, TFloatEdit* X) {
                      // A depth below the top; the pit's depth bounds it once it opens.
                      QuantityEntry(Y, wermit::kLength,
-                                   {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, kAnyQuantityLimit}});
+                                   {.Places = 11, .DecPlaces = 2, .Range = FieldRange(kZar1HloubkaRange)});
                      QuantityEntry(
                          X, wermit::kPressure,
                          {.Places = 11, .DecPlaces = 2, .Range = FieldRange(kZar1TlakRange)});

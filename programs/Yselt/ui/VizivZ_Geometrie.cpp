@@ -230,7 +230,7 @@ bool TLayer_Viziv_Geometrie_Pudorys::DimensionRange(std::int32_t Index, double& 
   const TVizivGeometrie& g = Document->GetGeometrie();
   IncludeMin = IncludeMax = true;
   switch (Index) {
-    case 0: Min = TVizivGeometrie::kSirkaOperyRange.Min, Max = g.SirkaZakladu; break;
+    case 0: Min = g.NejmensiSirkaOpery(g.TypKridla), Max = g.SirkaZakladu; break;
     case 1: Min = g.SirkaOpery, Max = kMaxFieldLength; break;
     default: Min = 0, Max = kMaxFieldLength; break;
   }
@@ -366,8 +366,9 @@ void TSubForm_Viziv_Geometrie::SetLimits() {
   TFloatRangeAttr* footing = FE_SirkaZakladu->AttrRange();
   SetFieldRange(footing, TFieldRange{g.SirkaOpery, TVizivGeometrie::kRozmerRange.Max, true, true},
                 footing->AllowEmpty());
+  // The abutment leaves its wings their thickness and the earth pressure a length beside them.
   TFloatRangeAttr* abutment = FE_SirkaOpery->AttrRange();
-  SetFieldRange(abutment, TFieldRange{TVizivGeometrie::kSirkaOperyRange.Min, g.SirkaZakladu, true, true},
+  SetFieldRange(abutment, TFieldRange{g.NejmensiSirkaOpery(g.TypKridla), g.SirkaZakladu, true, true},
                 abutment->AllowEmpty());
 }
 

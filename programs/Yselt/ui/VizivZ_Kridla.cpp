@@ -2,6 +2,7 @@
 #include "QL_EditLimits.h"
 
 #include "FClasses.h"
+#include "KVMessage.h"
 #include "KVNumber.h"
 #include "QL_FormSupp.h"
 #include "QL_Units.h"
@@ -21,6 +22,7 @@
 #include <QTabBar>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace velt;
 
@@ -251,8 +253,9 @@ std::vector<TVizivWingDimension> TLayer_Viziv_Kridla_Pudorys::Dimensions() {
   };
   const std::int32_t type = g.TypKridla;
   const bool asym = Asymmetric(type);
-  auto tL = [&] { return dim(&g.tL, {xb, L}, {xb, L - g.tL}, true, asym ? L - g.tP : L / 2); };
-  auto tP = [&] { return dim(&g.tP, {xb, g.tP}, {xb, 0}, true, L - g.tL); };
+  // A wing leaves the earth pressure its least length beside the wings.
+  auto tL = [&] { return dim(&g.tL, {xb, L}, {xb, L - g.tL}, true, g.NejvetsiTloustkaKridla(false)); };
+  auto tP = [&] { return dim(&g.tP, {xb, g.tP}, {xb, 0}, true, g.NejvetsiTloustkaKridla(true)); };
   switch (type) {
     case TVizivGeometrie::kZavesenaSym: d.push_back(tL()); break;
     case TVizivGeometrie::kZavesenaAsym:
@@ -534,8 +537,9 @@ void TSubForm_Viziv_Kridla::UpdateRanges() {
   const bool right = RightWing();
   const WingRefs w = Refs(g, right);
   const bool asym = Asymmetric(type);
-  const double tOther = right ? g.tL : g.tP, d2Other = right ? g.d2L : g.d2P;
-  Limit(FE_t, 0.05, true, asym ? L - tOther : L / 2);
+  const double d2Other = right ? g.d2L : g.d2P;
+  // A wing leaves the earth pressure its least length beside the wings.
+  Limit(FE_t, 0.05, true, g.NejvetsiTloustkaKridla(right));
   Limit(FE_d1, 0.05, true, kMaxFieldLength);
   Limit(FE_d2, 0.05, true, asym ? F - d2Other : F / 2);
   Limit(FE_SirkaZeminy, 0.05, true, L);
@@ -589,8 +593,22 @@ void TSubForm_Viziv_Kridla::ValueChanged() {
 void TSubForm_Viziv_Kridla::TypeClick() {
   if (Updating || !Document) return;
   const velt::ScopedFlag updatingGuard(Updating);
+  TVizivGeometrie& g = Document->GetGeometrie();
+  // Wings that the abutment's length cannot hold beside the earth pressure are not taken: the
+  // message names the length to change, and the type in use stays.
+  if (const std::int32_t type = GetWingType(); g.SirkaOpery < g.NejmensiSirkaOpery(type)) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "Křídla tloušťky %.2f m se na délku opěry %.2f m nevejdou: zemní tlak potřebuje délku "
+                  "alespoň %.2f m. Zvětšete \"Délka opěry\" (Geometrie) alespoň na %.2f m.",
+                  g.DelkaKridel(type), g.SirkaOpery, TVizivGeometrie::kNejmensiZatizenaDelka,
+                  g.NejmensiSirkaOpery(type));
+    velt::AppMessageDlg(text, velt::mkError, velt::mbOK, 0, -1);
+    TypeItems[static_cast<std::size_t>(g.TypKridla)]->setChecked(true);
+    return;
+  }
   InvalidateLayers();
-  Document->GetGeometrie().TypKridla = GetWingType();
+  g.TypKridla = GetWingType();
   // The results wait for the next change of a value, but the new type is the document's now.
   Document->SetModified(true);
   ArrangeControls();

@@ -114,6 +114,11 @@ TFloatRangeAttr* TLayer_Vudid_Geometrie::Range(double Min) {
   return FRange.get();
 }
 
+TFloatRangeAttr* TLayer_Vudid_Geometrie::Range(const velt::TEntryRange& Field) {
+  SetFieldRange(FRange.get(), Field);
+  return FRange.get();
+}
+
 void TLayer_Vudid_Geometrie::Stored() {
   if (Frame) {
     Frame->LoadControls();
@@ -165,8 +170,11 @@ TFloatFormatAttr* TLayer_Vudid_Geometrie_Pudorys::GetDimensionFormat(std::int32_
   return FFormat.get();
 }
 
+// Each dimension takes what its field takes: the totals, the overhangs, the column and the diameters.
 TFloatRangeAttr* TLayer_Vudid_Geometrie_Pudorys::GetDimensionRange(std::int32_t, std::int32_t Index) {
-  return Range(Index == 2 || Index == 4 || Between(Index, 5, 11) ? 0.0 : 0.05);
+  using G = TVudidGeometrie;
+  const bool total = Index <= 1, column = Index == 3 || Index == 6 || Index >= 12;
+  return Range(total ? G::kCelkovyRange : column ? G::kRozmerRange : G::kPresahRange);
 }
 
 TCustomFloatEdit* TLayer_Vudid_Geometrie_Pudorys::GetDimensionField(std::int32_t, std::int32_t Index) {
@@ -227,6 +235,7 @@ void TLayer_Vudid_Geometrie_Pudorys::SetDimensionValue(std::int32_t, std::int32_
     g.x = g.ax + g.bx + g.cx;
     g.y = g.ay + g.by + g.cy;
   }
+  g.KeepPlanInRange();
   Stored();
 }
 
@@ -451,11 +460,12 @@ TSubForm_Vudid_Geometrie::TSubForm_Vudid_Geometrie(QWidget* Parent) : QWidget(Pa
   const auto changed = [this](TFloatEdit*) { FE_ChangedValue(); };
   const auto ab = [this](TFloatEdit* Sender) { FE_a_b(Sender); };
   const int L = ql_unit::kMainLength;
-  const double big = kMaxFieldLength;  // no dimension of a footing is longer
   using G = TVudidGeometrie;
   QGroupBox* g = GB_ZakladniRozmery;
-  FE_x = AddEdit(g, basic, 0, "Celk. rozměr x :", 0.05, big, L, "m", [this](TFloatEdit*) { FE_xChangedValue(); });
-  FE_y = AddEdit(g, basic, 1, "Celk. rozměr y :", 0.05, big, L, "m", [this](TFloatEdit*) { FE_yChangedValue(); });
+  FE_x = AddEdit(g, basic, 0, "Celk. rozměr x :", G::kCelkovyRange.Min, G::kCelkovyRange.Max, L, "m",
+                 [this](TFloatEdit*) { FE_xChangedValue(); });
+  FE_y = AddEdit(g, basic, 1, "Celk. rozměr y :", G::kCelkovyRange.Min, G::kCelkovyRange.Max, L, "m",
+                 [this](TFloatEdit*) { FE_yChangedValue(); });
   FE_t = AddEdit(g, basic, 2, "Tloušťka základu t :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", changed);
   FE_tv = AddEdit(g, basic, 3, "Tloušťka základu t\\_v\\- :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", changed);
   FE_PrumerSloupu = AddEdit(g, basic, 4, "Průměr sloupu c :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m",
@@ -464,15 +474,15 @@ TSubForm_Vudid_Geometrie::TSubForm_Vudid_Geometrie(QWidget* Parent) : QWidget(Pa
   FE_cy = AddEdit(g, basic, 6, "Rozměr sloupu c\\_y\\- :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", [this](TFloatEdit*) { FE_cyChangedValue(); });
   FE_Alfa = AddEdit(g, basic, 7, "Natočení vudid \\Sa\\N :", G::kAlfaRange.Min, G::kAlfaRange.Max, ql_unit::kAngle, "°", changed);
   g = GB_ExcentrickaPatka;
-  FE_ax = AddEdit(g, FRozmery, 0, "a\\_x\\- :", 0, big, kSecondLength, "m", ab);
-  FE_ay = AddEdit(g, FRozmery, 1, "a\\_y\\- :", 0, big, kSecondLength, "m", ab);
-  FE_bx = AddEdit(g, FRozmery, 2, "b\\_x\\- :", 0, big, kSecondLength, "m", ab);
-  FE_by = AddEdit(g, FRozmery, 3, "b\\_y\\- :", 0, big, kSecondLength, "m", ab);
+  FE_ax = AddEdit(g, FRozmery, 0, "a\\_x\\- :", G::kPresahRange.Min, G::kPresahRange.Max, kSecondLength, "m", ab);
+  FE_ay = AddEdit(g, FRozmery, 1, "a\\_y\\- :", G::kPresahRange.Min, G::kPresahRange.Max, kSecondLength, "m", ab);
+  FE_bx = AddEdit(g, FRozmery, 2, "b\\_x\\- :", G::kPresahRange.Min, G::kPresahRange.Max, kSecondLength, "m", ab);
+  FE_by = AddEdit(g, FRozmery, 3, "b\\_y\\- :", G::kPresahRange.Min, G::kPresahRange.Max, kSecondLength, "m", ab);
   FE_DelkaPasu = AddEdit(g, FRozmery, 4, "Délka pasu     :", G::kDelkaPasuRange.Min, G::kDelkaPasuRange.Max, L, "m", changed);
-  FE_avx = AddEdit(g, FRozmery, 5, "a\\_vx\\- :", 0, big, L, "m", ab);
-  FE_avy = AddEdit(g, FRozmery, 6, "a\\_vy\\- :", 0, big, L, "m", ab);
-  FE_bvx = AddEdit(g, FRozmery, 7, "b\\_vx\\- :", 0, big, L, "m", ab);
-  FE_bvy = AddEdit(g, FRozmery, 8, "b\\_vy\\- :", 0, big, L, "m", ab);
+  FE_avx = AddEdit(g, FRozmery, 5, "a\\_vx\\- :", G::kPresahRange.Min, G::kPresahRange.Max, L, "m", ab);
+  FE_avy = AddEdit(g, FRozmery, 6, "a\\_vy\\- :", G::kPresahRange.Min, G::kPresahRange.Max, L, "m", ab);
+  FE_bvx = AddEdit(g, FRozmery, 7, "b\\_vx\\- :", G::kPresahRange.Min, G::kPresahRange.Max, L, "m", ab);
+  FE_bvy = AddEdit(g, FRozmery, 8, "b\\_vy\\- :", G::kPresahRange.Min, G::kPresahRange.Max, L, "m", ab);
   FE_Prumer_d = AddEdit(g, FRozmery, 9, "Průměr  d\\_p\\- :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", ab);
   FE_Prumer_dv = AddEdit(g, FRozmery, 10, "Průměr d\\_vp\\- :", G::kRozmerRange.Min, G::kRozmerRange.Max, L, "m", ab);
   g = GB_Zalozeni;
@@ -704,6 +714,7 @@ void TSubForm_Vudid_Geometrie::AdjustForType() {
     default:
       break;
   }
+  g.KeepPlanInRange();
   LoadControls();
 }
 
@@ -714,6 +725,7 @@ void TSubForm_Vudid_Geometrie::FE_xChangedValue() {
   TVudidGeometrie& g = Document->GetGeometrie();
   if (g.TypVudid == TVudidGeometrie::kCentricka || g.TypVudid == TVudidGeometrie::kStupnovitaCentricka) {
     SetTotal(FE_x->Value(), g.x, g.ax, g.bx, g.avx, g.bvx);
+    g.KeepPlanInRange();
     LoadControls();
   }
   FE_ChangedValue();
@@ -724,6 +736,7 @@ void TSubForm_Vudid_Geometrie::FE_yChangedValue() {
   TVudidGeometrie& g = Document->GetGeometrie();
   if (g.TypVudid == TVudidGeometrie::kCentricka || g.TypVudid == TVudidGeometrie::kStupnovitaCentricka) {
     SetTotal(FE_y->Value(), g.y, g.ay, g.by, g.avy, g.bvy);
+    g.KeepPlanInRange();
     LoadControls();
   }
   FE_ChangedValue();
@@ -734,6 +747,7 @@ void TSubForm_Vudid_Geometrie::FE_cxChangedValue() {
   if (Updating || !Document) return;
   TVudidGeometrie& g = Document->GetGeometrie();
   SetColumn(FE_cx->Value(), g.cx, g.x, g.ax, g.bx, g.avx, g.bvx);
+  g.KeepPlanInRange();
   LoadControls();
   FE_ChangedValue();
 }
@@ -742,6 +756,7 @@ void TSubForm_Vudid_Geometrie::FE_cyChangedValue() {
   if (Updating || !Document) return;
   TVudidGeometrie& g = Document->GetGeometrie();
   SetColumn(FE_cy->Value(), g.cy, g.y, g.ay, g.by, g.avy, g.bvy);
+  g.KeepPlanInRange();
   LoadControls();
   FE_ChangedValue();
 }
@@ -795,6 +810,7 @@ void TSubForm_Vudid_Geometrie::FE_a_b(TFloatEdit* Sender) {
       g.bx = std::max(g.bx, g.bvx);
       g.by = std::max(g.by, g.bvy);
       totals();
+      g.KeepPlanInRange();
       LoadControls();
       ApplyChanges();
       break;

@@ -7,6 +7,7 @@
 // it, binds it to its document and tells it how to reach the window's type-dependent modes.
 // Main thread only.
 
+#include "KVEntryRange.h"
 #include "QLZ_LayerUi.h"
 #include "VudidN_Geometrie.h"
 
@@ -54,6 +55,8 @@ class TLayer_Vudid_Geometrie : public TQelLayer {
   // Colour while the layer is active or the whole model is shown, else the inactive colour.
   TColor Shown(TColor Colour) const;
   TFloatRangeAttr* Range(double Min);
+  // The range of a dimension that has a field of the frame: the field's.
+  TFloatRangeAttr* Range(const velt::TEntryRange& Field);
 
   TVudidBase* Document = nullptr;  // not owned
 

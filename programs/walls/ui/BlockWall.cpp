@@ -230,11 +230,8 @@ void TLayer_BlockWall::ItemMouseLeave(TSchemaControl* Root, std::int32_t Item) {
   TQelLayer::ItemMouseLeave(Root, Item);
 }
 
-TFloatRangeAttr* TLayer_BlockWall::RangeFrom(double Min) {
-  range_->SetMin(Min);
-  range_->SetIncludeMin(true);
-  range_->SetMax(kMaxFieldLength);
-  range_->SetIncludeMax(false);
+TFloatRangeAttr* TLayer_BlockWall::EditRange(const TEntryRange& Range) {
+  SetFieldRange(range_.get(), FieldRange(Range), range_->AllowEmpty());
   return range_.get();
 }
 

@@ -135,10 +135,9 @@ class TLayer_BlockWall : public TQelLayer {
   TSubForm_BlockWall* Frame = nullptr;  // while the mode is shown
 
  protected:
-  // The edit range of a dimension: from Min (included) to below 1000 m, within the block dialog's
-  // field of it.
-  TFloatRangeAttr* RangeFrom(double Min);
-  static bool InRange(double Value, double Min) { return Value >= Min && Value < velt::kMaxFieldLength; }
+  // The edit range of a dimension on the drawing: Range, the block's own range that its dialog's
+  // field takes too.
+  TFloatRangeAttr* EditRange(const velt::TEntryRange& Range);
   // A dimension was edited on the drawing: the frame stores its controls and shows the rows (or,
   // without the frame, the structure is rebuilt); the layer is redrawn.
   void DimensionEdited(TTLWallBase* Document);

@@ -303,7 +303,9 @@ TSubForm_WallTvar::TSubForm_WallTvar(std::vector<TWallTvarField> Fields, std::in
     e->setGeometry(x + 36, y, 60, 21);
     // A batter of a thousand metres of depth per metre of offset is a vertical face already, as 0
     // is; beyond it the value is a slip of the keyboard.
-    const TFieldRange range = FieldRange(fields_[i].Ratio ? tl::kShapeBatterRange : tl::kShapeDimensionRange);
+    const TFieldRange range = FieldRange(fields_[i].Range   ? *fields_[i].Range
+                                         : fields_[i].Ratio ? tl::kShapeBatterRange
+                                                            : tl::kShapeDimensionRange);
     QuantityEntry(e, fields_[i].Ratio ? ql_unit::kRatio2 : ql_unit::kMainLength,
                   {.Places = 11, .DecPlaces = 2, .Range = range});
     e->SetCapturedEnter(true);

@@ -76,12 +76,13 @@ inline TWallDimension MakeDimension(TWallDimension::TKind Kind, TXYPt A, TXYPt B
   return d;
 }
 
-// One dimension field of the frame: its edit's name, index-label caption and whether it is a
-// ratio (else a length).
+// One dimension field of the frame: its edit's name, index-label caption, whether it is a ratio
+// (else a length) and its own range where it has one (else a dimension's or a batter's).
 struct TWallTvarField {
   const char* Name;
   const char* Caption;
   bool Ratio;
+  const velt::TEntryRange* Range = nullptr;
 };
 
 class TLayer_WallTvar : public TQelLayer {

@@ -246,6 +246,21 @@ TEST(TLKonstrukce, StreamLayoutWithTheLeadingValueAndTheReportFlag) {
     }
   }
 
+  // A point of the outline or the back, and the height, lie where a length can (within 10^5 m):
+  // one beyond, no number among them, is refused when read.
+  for (double v : {std::nan(""), HUGE_VAL, 1e300, -1.01e5, 1.01e5}) {
+    for (int where = 0; where < 3; ++where) {
+      TTLKonstrukce other;
+      other.SetObrys(List({{0, 0}, {0, where == 0 ? v : 2.0}, {-1, 2}}));
+      other.SetRub(List({{0, 0}, {where == 1 ? v : 0.0, 2}}));
+      other.H = where == 2 ? v : 2.0;
+      TMemoryStream stream;
+      WriteObject(stream, &other, 0);
+      stream.SetPosition(0);
+      EXPECT_THROW(velt::ReadObjectAs<TTLKonstrukce>(stream, 0), EReadError) << v << " " << where;
+    }
+  }
+
   // A new record counts its points from 1 and is printed.
   TTLKonstrukce fresh;
   EXPECT_EQ(fresh.GetObrys().GetBaseIndex(), 1);

@@ -95,7 +95,7 @@ TEST_F(EngineSettings, Version0StreamTakesTheLaterFieldsDefaults) {
   Bytes b = ObjectHeader("TTLNastaveni");
   b.i32(0).i32(1).u8(0x05).i32(2).i32(1);
   for (double f : {1.0, 1.0, 1.0, 1.0, 1.0, 1.2, 1.3, 0.8, 1.1, 1.05, 1.6, 1.7, 2.0}) b.f64(f);
-  b.i32(12).f64(0.4).u8(0);
+  b.i32(40).f64(0.4).u8(0);
   auto s = ReadFrom<TTLNastaveni>(b);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->Volby, 5);
@@ -105,7 +105,7 @@ TEST_F(EngineSettings, Version0StreamTakesTheLaterFieldsDefaults) {
   EXPECT_EQ(s->UzivGamaMGamaZa, 1.05);
   EXPECT_EQ(s->FSPosunuti, 1.6);
   EXPECT_EQ(s->FSPreklopeni, 1.7);
-  EXPECT_EQ(s->PocetDeleni, 12);
+  EXPECT_EQ(s->PocetDeleni, 40);
   EXPECT_EQ(s->Pomer, 0.4);
   EXPECT_FALSE(s->Tisknout);
   EXPECT_EQ(s->FSSite, 1.5);
@@ -265,7 +265,8 @@ namespace {
 
 // The settings as their entries take them: the user's reduction factors 0.5 to 3, the factors of
 // safety on sliding and overturning 1 to 3, on the mesh 1 to 2, the friction's reduction kt 0.5
-// to 0.8, wp 0 to 1; a record holding another is refused where it is read.
+// to 0.8, wp 0 to 1, the wall's division count 20 to 100; a record holding another is refused
+// where it is read.
 TEST(TLNastaveniReader, RefusesAValueItsEntryWouldRefuse) {
   using S = TTLNastaveni;
   const double nan = std::nan(""), inf = HUGE_VAL;
@@ -282,6 +283,12 @@ TEST(TLNastaveniReader, RefusesAValueItsEntryWouldRefuse) {
       {"wp", &S::Wp, {0, 1}, {nan, inf, -0.01, 1.01, 2}},
   };
   velt::test::ExpectOnlyTakenValuesRead(rows);
+  for (const auto& [count, taken] : {std::pair{20, true}, {30, true}, {100, true}, {19, false}, {101, false},
+                                     {0, false}, {-30, false}, {2078, false}}) {
+    S s;
+    s.PocetDeleni = count;
+    EXPECT_EQ(velt::test::ReadsBack(velt::test::ObjectBytes(s)), taken) << "dělení " << count;
+  }
 }
 
 }  // namespace

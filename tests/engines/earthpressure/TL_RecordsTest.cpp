@@ -321,6 +321,20 @@ TEST_F(TLRecords, AResistanceOfAnUnknownKindIsAReadError) {
     EXPECT_FALSE(velt::test::ReadsBack(velt::test::WithInt32At(velt::test::ObjectBytes(odpor), at, kind))) << kind;
 }
 
+// The resistance's values as its frame's fields take them: the soil's height in front from 0 to
+// 1000 m, the slope of its surface within +-45 degrees, the friction within +-90 degrees; a record
+// holding another is refused where it is read (before, a height or a slope that is no number
+// opened and showed "nan" on the drawing).
+TEST_F(TLRecords, AResistanceValueItsFieldWouldRefuseIsAReadError) {
+  using R = TTLOdporNaLici;
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  velt::test::ExpectOnlyTakenValuesRead<R>({
+      {"výška", &R::Vyska, {0, 0.5, 1000}, {nan, inf, -0.01, 1000.01}},
+      {"sklon", &R::Sklon, {-45, 0, 45}, {nan, -inf, -45.01, 45.01}},
+      {"delta p", &R::DeltaP, {-90, 0, 90}, {nan, inf, -90.01, 90.01}},
+  });
+}
+
 TEST_F(TLRecords, ResistanceReportByType) {
   TTLOdporNaLici odpor;
   auto doc = velt::report::CoVeltMemVystup::Create();
@@ -498,7 +512,7 @@ TEST_F(TLRecords, NewVerificationRecordHasTheDefaultFactors) {
 Bytes RecordHead(double rd) {
   Bytes b;
   b.str("TTLPosouzeni").i32(0).i32(0).u8(0x81);
-  b.str("TFloatList").i32(0).i32(0).i32(2).i32(2).i32(8).i32(1).f64(1.35).f64(0.0).i32(0);
+  b.str("TFloatList").i32(0).i32(0).i32(2).i32(2).i32(8).i32(1).f64(1.35).f64(0.9).i32(0);
   for (double v : {5.0, 28.0, rd, 1.5, 1.2}) b.f64(v);
   b.u8(1).f64(0.25).f64(-0.75);
   for (int i = 0; i < 21; ++i) b.f64(i * 0.5);
@@ -530,7 +544,7 @@ TEST_F(TLRecords, VerificationRecordStreamsWithItsCheckReport) {
   EXPECT_EQ(r.Flags, 0x81);
   ASSERT_EQ(r.Koeficienty->GetCount(), 2);
   EXPECT_EQ(r.Koeficient(1), 1.35);
-  EXPECT_EQ(r.Koeficient(2), 0.0);
+  EXPECT_EQ(r.Koeficient(2), 0.9);
   EXPECT_EQ(r.A, 5.0);
   EXPECT_EQ(r.Psi, 28.0);
   EXPECT_EQ(r.Rd, 250.0);
@@ -718,15 +732,15 @@ TEST_F(TLRecords, TerrainAndWaterOfAnUnknownKindOrSizeAreRefused) {
 
 namespace {
 
-// A verification's values as their entries take them, given as the user's own: ψ within the
-// soil's range of the angle of friction (0.01 to 80°), a from 0 to 1000 kPa, γmψ 0.9 to 1.5, γa
+// A verification's values as their entries take them, given as the user's own: ψ from 0 (a base
+// without friction) to the soil's greatest angle of friction, 80°, a from 0 to 1000 kPa, γmψ 0.9 to 1.5, γa
 // 0.9 to 2, Rd from 0; a record holding another is refused where it is read.
 TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
   using velt::test::ObjectBytes;
   using velt::test::ReadsBack;
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   const std::vector<velt::test::TFieldValues<TTLPosouzeni>> rows = {
-      {"ψ", &TTLPosouzeni::Psi, {0.01, 80}, {nan, inf, 0, 80.01, 160}},
+      {"ψ", &TTLPosouzeni::Psi, {0, 0.01, 80}, {nan, inf, -0.01, 80.01, 160}},
       {"a", &TTLPosouzeni::A, {0, 1000}, {nan, inf, -0.01, 2000}},  // the user's adhesion
       {"γmψ", &TTLPosouzeni::GamaMpsi, {0.9, 1.5}, {nan, inf, 0.89, 3}},
       {"γa", &TTLPosouzeni::GamaMa, {0.9, 2}, {nan, -inf, 0.89, 4}},
@@ -740,7 +754,15 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
     r.A = v;
     EXPECT_EQ(ReadsBack(ObjectBytes(r)), taken) << "a of the soil " << v;
   }
-  // A computed force's coefficient within its grid column's ±10^6.
+  // An angle taken from the footing soil as the soil list takes a soil's: 0.01 to 80°, or 0.
+  for (const auto& [v, taken] : {std::pair{0.0, true}, {0.01, true}, {80.0, true}, {0.005, false}, {-0.01, false}}) {
+    TTLPosouzeni r;
+    r.UzivHodnoty = false;
+    r.Psi = v;
+    EXPECT_EQ(ReadsBack(ObjectBytes(r)), taken) << "psi of the soil " << v;
+  }
+  // A computed force's coefficient above 0 within 10^6, as its grid column takes it: 0 would cancel
+  // its force, a negative one reverse it.
   const auto withCoefficient = [](double V) {
     TTLPosouzeni r;
     const double one = 1.0;
@@ -748,8 +770,8 @@ TEST(TLPosouzeniReader, RefusesAValueItsEntryWouldRefuse) {
     r.Koeficienty->Add(&V);
     return ReadsBack(ObjectBytes(r));
   };
-  for (double v : {-1e6, 1.35, 1e6}) EXPECT_TRUE(withCoefficient(v)) << "koef. " << v;
-  for (double v : {nan, inf, -inf, 2e6, -1.01e6}) EXPECT_FALSE(withCoefficient(v)) << "koef. " << v;
+  for (double v : {0.001, 1.35, 1e6}) EXPECT_TRUE(withCoefficient(v)) << "koef. " << v;
+  for (double v : {nan, inf, -inf, 2e6, 0.0, -1.0, -1e6}) EXPECT_FALSE(withCoefficient(v)) << "koef. " << v;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ComUtils.h"
 #include "QL_Zeminy.h"
 #include "VerdictReadBack.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -169,19 +170,21 @@ TEST_F(TLZedInc, UserValuesCoefficientsAndForceFactor) {
   ExpectRel(record.Vysledky[TTL::vTreni], wall.W * std::tan(Rad(20.0)), "friction with the user's angle");
 }
 
-// The record keeps the footing soil's angle and adhesion as its own and its reader takes them only
-// within the soil dialog's ranges: a soil value outside them (a damaged soil) stops the
-// verification with the soil's parameter named, and the record keeps what it held, so the job
-// saved after it still opens. The bounds themselves are taken.
+// The record keeps the footing soil's angle and adhesion as its own and its reader takes them as
+// the soil list does: within the soil dialog's ranges, the angle also 0 (an undrained clay). A soil
+// value outside them (a damaged soil) stops the verification with the soil's parameter named, and
+// the record keeps what it held, so the job saved after it still opens. The bounds themselves are
+// taken.
 TEST_F(TLZedInc, AFootingSoilValueTheRecordCouldNotBeReadWithIsNeverTaken) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
     double Fi, C;
     const char* Named;  // "" when taken
   } cases[] = {
-      {nan, 5, "úhel vnitřního tření"}, {80.01, 5, "úhel vnitřního tření"}, {0, 5, "úhel vnitřního tření"},
-      {30, nan, "soudržnost"},          {30, -0.01, "soudržnost"},          {30, 10000.01, "soudržnost"},
-      {0.01, 0, ""},                    {80, 10000, ""},
+      {nan, 5, "úhel vnitřního tření"}, {80.01, 5, "úhel vnitřního tření"}, {0.005, 5, "úhel vnitřního tření"},
+      {-0.01, 5, "úhel vnitřního tření"}, {30, nan, "soudržnost"},        {30, -0.01, "soudržnost"},
+      {30, 10000.01, "soudržnost"},      {0.01, 0, ""},                    {80, 10000, ""},
+      {0, 5, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Fi << " " << c.C);
@@ -208,6 +211,27 @@ TEST_F(TLZedInc, AFootingSoilValueTheRecordCouldNotBeReadWithIsNeverTaken) {
       EXPECT_EQ(record.A, c.C);
     }
   }
+}
+
+// An undrained clay under the base (phi 0, c 20 kPa): by safety factors the base resists sliding
+// by its adhesion over the effective width alone, Hvzd = 20 * 4/3 = 26.67 kN/m against the 48 kN/m
+// of the active pressure.
+TEST_F(TLZedInc, AnUndrainedClayResistsSlidingByItsAdhesionAlone) {
+  GravityWall wall;
+  wall.base_soil.fi = 0;
+  wall.base_soil.c = 20;
+  TTLPosouzeni record;
+  record.Rd = 200.0;
+  velt::tl::VerifyWall(wall.forces, wall.outline, {1, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
+  const auto& v = record.Vysledky;
+  EXPECT_EQ(record.Psi, 0);
+  EXPECT_EQ(v[TTL::vTreni], 0);
+  ExpectRel(v[TTL::vAdheze], 20 * wall.b_eff, "adhesion");
+  ExpectRel(v[TTL::vHvzd], 20 * wall.b_eff, "resisting force");
+  ExpectRel(record.Vyuziti[TTL::cPosunuti], 1.5 / (20 * wall.b_eff / wall.Ea) * 100.0, "sliding %");
+  EXPECT_FALSE(record.Vyhovuje[TTL::cPosunuti]);
+  // The record, the clay's angle kept, is read back.
+  EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(record)));
 }
 
 TEST_F(TLZedInc, MissingCoefficientsAreAppended) {
@@ -409,20 +433,29 @@ TEST_F(TLZedInc, EveryVerdictIsTrueOfTheValuesPrintedBesideIt) {
 }
 
 TEST_F(TLZedInc, SingularBasesGiveDefinedResults) {
-  // No normal force: e = 0, the pressure 0.
-  {
+  // No normal force, and one pulling the wall up from its base: e = 0 and defined numbers, but no
+  // verdict: none of the four checks is made, and the report says why, its overall line too.
+  for (double fz : {0.0, -10.0}) {
+    SCOPED_TRACE(fz);
     TTLSpoctenaSilaList forces;
-    forces.Add(Force("H", -10.0, 0.0, 1.0, -1.0, 2.0));
+    forces.Add(Force("H", -10.0, fz, 1.0, -1.0, 2.0));
     TXYPtList outline;
     for (TXYPt p : {TXYPt{0, 0}, TXYPt{2, 0}, TXYPt{2, 2}, TXYPt{0, 2}}) outline.Add(p);
     TTLPosouzeni record;
     record.Rd = 100;
-    velt::tl::VerifyWall(forces, outline, {1, 1.5, 1.5}, nullptr, record, nullptr, nullptr);
-    EXPECT_EQ(record.Vysledky[TTL::vE], 0.0);
-    EXPECT_EQ(record.Vysledky[TTL::vSigma], 0.0);
-    // Nothing resists: the factor is 0 and the checks fail with defined numbers.
-    EXPECT_FALSE(record.Vyhovuje[TTL::cPreklopeni]);
-    EXPECT_EQ(record.Vyuziti[TTL::cPreklopeni], 1000.0);
+    auto checks = velt::report::CoVeltMemVystupChecks::Create();
+    velt::tl::VerifyWall(forces, outline, {1, 1.5, 1.5}, nullptr, record, checks.Get(), nullptr);
+    if (fz == 0) EXPECT_EQ(record.Vysledky[TTL::vE], 0.0);
+    EXPECT_TRUE(std::isfinite(record.Vysledky[TTL::vSigma]));
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_FALSE(record.Vyhovuje[i]) << i;
+      EXPECT_EQ(record.Vyuziti[i], velt::kUtilisationNotChecked) << i;
+    }
+    const Strings lines = tltest::Lines(checks.Get());
+    const auto has = [&](const std::string& Text) { return std::find(lines.begin(), lines.end(), Text) != lines.end(); };
+    EXPECT_TRUE(has("Na základovou spáru nepůsobí tlaková normálová síla: posouzení zdi nelze provést."));
+    EXPECT_TRUE(has("Celkové posouzení - ZEĎ NEPOSOUZENO"));
+    for (const std::string& line : lines) EXPECT_EQ(line.find("VYHOVUJE"), std::string::npos) << line;
   }
   // The resultant outside the base: b' < 0, the pressure 10000.
   {

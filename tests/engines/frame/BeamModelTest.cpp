@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <tuple>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,8 +61,24 @@ struct TBeam {
     return 0.0;
   }
   double MaxAbs(const TQLRadaBodu& R) const { return R.MaxAbsY(); }
+  // A load row of straight pieces through the points (x, q), a step where two points share x.
+  void Load(std::initializer_list<TXYPt> Points) {
+    TXYPtList points;
+    for (const TXYPt& p : Points) points.Add(p);
+    m.RadaZatizeni->AssignXYPtList(points);
+  }
   std::string Message;
 };
+
+// The row's point of the largest magnitude with From < x < To.
+TBodRady Largest(const TQLRadaBodu& R, double From, double To) {
+  TBodRady best = MakeBodRady(false, 0.0, 0.0);
+  for (std::int32_t i = R.GetBaseIndex(); i <= R.GetLastIndex(); ++i) {
+    const TBodRady p = R.GetPoint(i);
+    if (p.X > From && p.X < To && std::fabs(p.Y) > std::fabs(best.Y)) best = p;
+  }
+  return best;
+}
 
 TEST(BeamModel, SectionEntersTheModelInMillimetres) {
   // 0.01 m² and 2e-4 m⁴ are 1e4 mm² and 2e8 mm⁴; the torsion estimate A⁴ / (40·(Iy + Iz)) is
@@ -211,6 +230,85 @@ TEST(BeamModel, FreeBeamOnSubsoilUnderUniformLoadSettlesEvenly) {
   EXPECT_NEAR(TBeam::At(*b.m.RadaW, L / 2) / (w * 1000), 1.0, 0.01);
   EXPECT_NEAR(std::fabs(TBeam::At(*b.m.RadaSigma, L / 2)) / (q / B), 1.0, 0.01);
   EXPECT_LT(b.MaxAbs(*b.m.RadaM), 0.01 * q * L * L / 8);
+}
+
+// A course's extreme between two nodes is where its derivative changes sign: the moment's where
+// the shear force passes zero, the shear force's where the load does, each worked out by statics.
+TEST(BeamModel, CourseExtremesBetweenNodesAreWhereTheirSlopeChangesSign) {
+  {
+    // Simply supported over 10 m, 20 kN/m over 2 .. 6 m: R = 20·4·6/10 = 48 kN, the shear force
+    // passes zero at 2 + 48/20 = 4.4 m, M = 48·4.4 − 20·2.4²/2 = 153.6 kNm. The elements of
+    // 4/3 m under the load put no node there.
+    const double L = 10;
+    TBeam b(L);
+    b.Support(0, 1, 0);
+    b.Support(L, 1, 0);
+    b.Load({{0, 0}, {2, 0}, {2, 20}, {6, 20}, {6, 0}, {L, 0}});
+    b.m.MaxDelkaPrvku = L / 7;
+    EXPECT_EQ(b.Run(), TQLMKPStav::Ok);
+    const TBodRady top = Largest(*b.m.RadaM, 0, L);
+    EXPECT_NEAR(top.X, 4.4, 1e-9);
+    EXPECT_NEAR(std::fabs(top.Y), 153.6, 1e-9);
+    EXPECT_NEAR(TBeam::At(*b.m.RadaQ, 4.4), 0.0, 1e-9);
+    EXPECT_NEAR(b.MaxAbs(*b.m.RadaM), 153.6, 1e-9);
+    EXPECT_NEAR(b.MaxAbs(*b.m.RadaQ), 48.0, 1e-9);
+  }
+  {
+    // One element, the load falling linearly from q at 0 to −q at L: R = qL/6 at either end,
+    // V(x) = qL/6 − q(x − x²/L), zero at x = L(3 ∓ √3)/6 with M = ±(qLx/6 − qx²/2 + qx³/(3L)),
+    // and V(L/2) = −qL/12 where the load passes zero. The nodes hold no moment at all.
+    const double L = 6, q = 10;
+    TBeam b(L);
+    b.Support(0, 1, 0);
+    b.Support(L, 1, 0);
+    b.Load({{0, q}, {L, -q}});
+    EXPECT_EQ(b.Run(), TQLMKPStav::Ok);
+    EXPECT_EQ(b.m.RadaW->GetCount(), 2);
+    const double x1 = L * (3 - std::sqrt(3.0)) / 6;
+    const double m1 = q * L * x1 / 6 - q * x1 * x1 / 2 + q * x1 * x1 * x1 / (3 * L);
+    for (auto [from, to, x] : {std::tuple{0.0, L / 2, x1}, std::tuple{L / 2, L, L - x1}}) {
+      const TBodRady p = Largest(*b.m.RadaM, from, to);
+      EXPECT_NEAR(p.X, x, 1e-9);
+      EXPECT_NEAR(std::fabs(p.Y), m1, 1e-9);
+    }
+    EXPECT_NEAR(TBeam::At(*b.m.RadaM, x1), -TBeam::At(*b.m.RadaM, L - x1), 1e-9);
+    EXPECT_NEAR(std::fabs(TBeam::At(*b.m.RadaQ, L / 2)), q * L / 12, 1e-9);
+  }
+  {
+    // A propped cantilever under q keeps its clamp moment qL²/8 and shows the span's own maximum
+    // 9qL²/128 at 5L/8, between the nodes of L/10.
+    const double L = 5, q = 12;
+    TBeam b(L);
+    b.Support(0, 1, 1);
+    b.Support(L, 1, 0);
+    b.Uniform(L, q);
+    b.m.MaxDelkaPrvku = L / 10;
+    EXPECT_EQ(b.Run(), TQLMKPStav::Ok);
+    const TBodRady span = Largest(*b.m.RadaM, L / 2, L);
+    EXPECT_NEAR(span.X, 5 * L / 8, 1e-9);
+    EXPECT_NEAR(std::fabs(span.Y), 9 * q * L * L / 128, 1e-9);
+    EXPECT_NEAR(b.MaxAbs(*b.m.RadaM), q * L * L / 8, 1e-9);
+  }
+}
+
+// A strip load on a beam on subsoil enters the nodes as the element's consistent loads: the
+// moment under a strip of 2a at the middle of a long beam on Winkler subsoil is
+// q/(4β²)·2·e^(−βa)·sin βa (Hetényi), reached with the elements a program gives by default.
+TEST(BeamModel, StripLoadOnSubsoilIsIntegratedOverTheElements) {
+  const double C1 = 20, B = 1.0, q = 50;
+  const double k = C1 * 1000 * B, beta = std::pow(k / (4 * EI()), 0.25), L = 12 / beta, a = 0.6 / beta;
+  TBeam b(L, B);
+  b.m.MaxDelkaPrvku = L / 20;
+  b.Load({{0, 0}, {L / 2 - a, 0}, {L / 2 - a, q}, {L / 2 + a, q}, {L / 2 + a, 0}, {L, 0}});
+  const TBodRady c0 = MakeBodRady(true, 0.0, C1), c1 = MakeBodRady(false, L, C1);
+  b.m.RadaC1->Add(&c0);
+  b.m.RadaC1->Add(&c1);
+  EXPECT_EQ(b.Run(), TQLMKPStav::Ok);
+  const double M = q / (4 * beta * beta) * 2 * std::exp(-beta * a) * std::sin(beta * a);
+  const double w = q / (2 * k) * (2 - 2 * std::exp(-beta * a) * std::cos(beta * a));  // m
+  EXPECT_NEAR(b.MaxAbs(*b.m.RadaM) / M, 1.0, 0.002);
+  EXPECT_NEAR(std::fabs(TBeam::At(*b.m.RadaM, L / 2)) / M, 1.0, 0.005);
+  EXPECT_NEAR(TBeam::At(*b.m.RadaW, L / 2) / (w * 1000), 1.0, 0.005);
 }
 
 }  // namespace

@@ -187,4 +187,28 @@ TEST(CourseTable, AnEndDepthMetByAPlainPointIsOneLine) {
   EXPECT_EQ(lines["10.00"], std::vector<std::string>{"9.00 3.00"}) << text;
 }
 
+// Interpolated, a row that starts below a depth of another leaves a dash there, as one that ends
+// above it does; asked for a value outside it, it raised an internal error.
+TEST(CourseTable, AnInterpolatedRowOutsideADepthShowsADash) {
+  TQLRadaBodu first, second;
+  Fill(first, {{-1, 1}, {0, 2}, {4, 3}, {6, 4}});
+  Fill(second, {{0, 10}, {4, 30}});
+  auto doc = velt::report::CoVeltMemVystup::Create();
+  std::array<std::string, 16> h{};
+  h[0] = "x";
+  h[1] = "C1";
+  h[2] = "C2";
+  WriteCourseTable(first, &second, nullptr, doc.Get(), true, h, nullptr, nullptr, nullptr);
+  std::string text;
+  doc->GetText(&text);
+  int dashes = 0, interpolated = 0;
+  for (std::string l : Lines(text)) {
+    l.erase(0, l.find_first_not_of(' '));
+    if (l.find(" -") != std::string::npos && (l.find("-1.00") == 0 || l.find("6.00") == 0)) ++dashes;
+    if (l.find("0.00") == 0 && l.find("10.00") != std::string::npos) ++interpolated;
+  }
+  EXPECT_EQ(dashes, 2) << text;
+  EXPECT_EQ(interpolated, 1) << text;
+}
+
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include "Brenzo_DataVypocet.h"
 #include "../model/ModelTestSupport.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -145,6 +147,69 @@ TEST_F(DataVypocetTest, ReadsEveryVersionAndGivesOlderFilesTheirOwnValues) {
   TMemoryStream in;
   modeltest::Fill(in, newer);
   EXPECT_THROW(ReadObject(in, 0), EVeltNovejsiVerzeDat);
+}
+
+// Each stored setting as the settings dialog's field takes it (by hand from the dialog: the four
+// convergence tolerances and the initial step above 0 up to 100, a tolerance of 0 never being met;
+// the reduction factors and the line search's tolerance and limits 0 to 100; the arc length 0 to
+// 10, the load/displacement ratio 0 to 1; the relaxation factors 2 to 10, the relaxations 1 to 10,
+// the optimal iterations, the least iterations and the arc-length steps 1 to 100, the maxima of
+// iterations from 1; each choice one of its combo's), and what the last run wrote back a number:
+// settings holding another are refused on reading, whichever method they are for.
+TEST_F(DataVypocetTest, ASettingItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  using S = TBrenzoDataVypocet;
+  const std::vector<double> tolerance = {nan, inf, 0, -0.01, 100.01}, factor = {nan, inf, -0.01, 100.01};
+  const std::vector<velt::test::TFieldValues<S>> rows = {
+      {"displacement tolerance", &S::ToleranceChybyPosunu, {0.0001, 0.01, 100}, tolerance},
+      {"force tolerance", &S::ToleranceChybyNevyrovSil, {0.0001, 0.01, 100}, tolerance},
+      {"energy tolerance", &S::ToleranceChybyEnergie, {0.0001, 0.01, 100}, tolerance},
+      {"yield surface tolerance", &S::ToleranceChybyNavratuNaPlochuPlast, {0.0001, 100}, tolerance},
+      {"initial step", &S::PocatCasKrok, {0.001, 0.25, 100}, tolerance},
+      {"reduction factor", &S::RedukcniFaktor, {0, 0.9, 100}, factor},
+      {"least reduction factor", &S::MinRedukcniFaktor, {0, 0.99, 100}, factor},
+      {"line search tolerance", &S::ToleranceChybyLineSearch, {0, 0.8, 100}, factor},
+      {"line search minimum", &S::LineSearchLimitMin, {0, 0.1, 100}, factor},
+      {"line search maximum", &S::LineSearchLimitMax, {0, 1, 100}, factor},
+      {"arc length", &S::DelkaOblouku, {0, 0.002, 10}, {nan, inf, -0.002, 10.01}},
+      {"load/displacement ratio", &S::ArcLengthPomerZatizPosun, {0, 0.5, 1}, {nan, inf, -0.5, 1.01}},
+      {"reached load", &S::DosazeneZatizeni, {0, 0.75, 1}, {nan, inf, -inf, 1e300}},
+      {"reduced cohesion", &S::RedukovanaSoudrznost, {0, 12.5}, {nan, inf, -1e300}},
+      {"reduced friction", &S::RedukovanyUhelTreni, {0, 21.5}, {nan, -inf, 1e300}},
+  };
+  velt::test::ExpectOnlyTakenValuesRead(rows);
+
+  const struct {
+    const char* Name;
+    std::int32_t S::*Field;
+    std::vector<std::int32_t> Taken, Refused;
+  } counts[] = {
+      {"method", &S::MetodaVypoctu, {0, 1}, {-1, 2}},
+      {"stiffness update", &S::UpdateStiffness, {0, 2}, {-1, 3}},
+      {"line search method", &S::MetodaLineSearch, {0, 1}, {-1, 2}},
+      {"soil reduction", &S::RedukceParametruZeminy, {0, 2}, {-1, 3}},
+      {"arc-length method", &S::ArcLengthMethod, {0, 1}, {-1, 2}},
+      {"arc length mode", &S::ArcLengthDelkaOblouku, {0, 2}, {-1, 3}},
+      {"relaxation factor", &S::RelaxacniFaktor, {2, 10}, {1, 11, -2}},
+      {"arc-length relaxation factor", &S::ArcLengthRelaxacniFaktor, {2, 10}, {0, 11}},
+      {"relaxations", &S::MaxPocetRelaxaci, {1, 10}, {0, 11, -1}},
+      {"arc-length relaxations", &S::ArcLengthMaxPocetRelaxaci, {1, 10}, {0, 11}},
+      {"least iterations", &S::MinIterTimeStep, {1, 100}, {0, 101, -1}},
+      {"optimal iterations", &S::ArcLengthOptimPocetIteraci, {1, 100}, {0, 101}},
+      {"arc-length steps", &S::ArcLengthMaxPocetVypoctKroku, {1, 100}, {0, 101}},
+      {"iterations of a step", &S::MaxIterTimeStep, {1, 50, 0x7FFFFFFF}, {0, -1}},
+      {"iterations of a plastic step", &S::MaxIterLocal, {1, 0x7FFFFFFF}, {0, -1}},
+      {"line search iterations", &S::MaxPocetIterLineSearch, {1, 0x7FFFFFFF}, {0, -1}},
+  };
+  for (const auto& c : counts) {
+    const auto reads = [&](std::int32_t V) {
+      S settings(0);
+      settings.*c.Field = V;
+      return velt::test::ReadsBack(velt::test::ObjectBytes(settings));
+    };
+    for (std::int32_t v : c.Taken) EXPECT_TRUE(reads(v)) << c.Name << " " << v;
+    for (std::int32_t v : c.Refused) EXPECT_FALSE(reads(v)) << c.Name << " " << v;
+  }
 }
 
 TEST_F(DataVypocetTest, EnumerationTextsAndTheirInternalErrors) {

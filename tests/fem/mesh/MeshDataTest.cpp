@@ -276,19 +276,35 @@ TEST_F(MeshData, ElementsAlongASegment) {
   EXPECT_EQ(Items.GetValue(1), 2);
 }
 
-// The elements' side length as its entry takes it, above 0 (shown with three decimals) up to
-// 1000 m: a mesh holding another is refused where it is read.
-TEST_F(MeshData, ASideLengthItsEntryWouldRefuseIsAReadError) {
-  using velt::test::ObjectBytes;
-  using velt::test::ReadsBack;
-  for (double v : {0.001, 2.0, 1000.0}) {
-    TQMKData d;
-    d.Sit_Delka = v;
-    EXPECT_TRUE(ReadsBack(ObjectBytes(d))) << v;
-  }
-  for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 0.0, 0.0004, -2.0, 1000.5, 2000.0}) {
-    TQMKData d;
-    d.Sit_Delka = v;
-    EXPECT_FALSE(ReadsBack(ObjectBytes(d))) << v;
+// The mesh settings as their entries take them, and what the generator input carries over from
+// the refinements: the elements' side above 0 from the 0.01 its field shows up to 1000 m, a
+// densification's reach and element length 0 (none) or within 10^5 m, and one of the three mesh
+// types. A mesh holding another is refused where it is read.
+TEST_F(MeshData, AMeshSettingItsEntryWouldRefuseIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  velt::test::ExpectOnlyTakenValuesRead<TQMKData>(
+      {{"side", &TQMKData::Sit_Delka, {0.01, 2.0, 1000.0}, {nan, inf, -inf, 0.0, 0.001, 0.0099, -2.0, 1000.5}}});
+  const auto readsWith = [](auto Set) {
+    std::unique_ptr<TQMKData> d = SmallMesh();
+    Set(*d);
+    return velt::test::ReadsBack(velt::test::ObjectBytes(*d));
+  };
+  for (std::int32_t type : {0, 1, 2}) EXPECT_TRUE(readsWith([&](TQMKData& D) { D.TypSite = type; })) << type;
+  for (std::int32_t type : {-1, 3, 0x7FFFFFFF})
+    EXPECT_FALSE(readsWith([&](TQMKData& D) { D.TypSite = type; })) << type;
+  struct Densified {
+    const char* Name;
+    double* (*Field)(TQMKData&);
+  };
+  const Densified fields[] = {
+      {"node's reach", [](TQMKData& D) { return &D.Node(0)->Zahusteni_Dosah; }},
+      {"node's length", [](TQMKData& D) { return &D.Node(0)->Zahusteni_Delka; }},
+      {"line's reach", [](TQMKData& D) { return &D.Line(0)->Zahusteni_Dosah; }},
+      {"line's length", [](TQMKData& D) { return &D.Line(0)->Zahusteni_Delka; }},
+  };
+  for (const Densified& f : fields) {
+    for (double v : {0.0, 0.001, 2.5, 1e5}) EXPECT_TRUE(readsWith([&](TQMKData& D) { *f.Field(D) = v; })) << f.Name << " " << v;
+    for (double v : {nan, inf, -inf, -0.5, 1.0001e5})
+      EXPECT_FALSE(readsWith([&](TQMKData& D) { *f.Field(D) = v; })) << f.Name << " " << v;
   }
 }

@@ -30,6 +30,9 @@ TEST(DamagedChoices, AChoiceNoDrawingDialogOrTextKnowsIsAReadError) {
   using namespace velt::test;
   TBrenzo_LinieBase line;
   TBrenzo_DediraPrvek beam;
+  // A section of its own as the dialog takes it, so that every kind of section reads.
+  beam.A = 0.3;
+  beam.I = 0.00225;
   TBrenzoKotva anchor;
   TBrenzoPritizeni surcharge;
   struct Case {

@@ -1,6 +1,7 @@
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Support.h"
 #include "ModelTestSupport.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +317,45 @@ TEST(DediraPrvekStream, Version10RoundTripsByteForByte) {
   EXPECT_EQ(b->T2Kon, -15);
   EXPECT_EQ(b->Natoceni, 30);
   EXPECT_EQ(b->SoucRoztaznosti, 1.2e-5);
+}
+
+// Each number of a beam as the beam dialog's field takes it (by hand from the dialog: b and h
+// above 0 up to 1000 m, the pile's diameter and spacing 0.1 to 10 m, the sections' spacing 0.1 to
+// 100 m, the rotation within ±360°, the moduli above 0 up to 10^6 MPa, the unit weight 0 to 100,
+// the thermal expansion above 0 up to 10^-3, the warmings within ±1000): a beam holding another is
+// refused on reading, whatever its section. The own area (above 0.01 up to 100) and second moment
+// (above 0 up to 10^5) hold for a section given by them; a beam of another section may keep a new
+// beam's 0 there.
+TEST(DediraPrvekStream, AValueItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  using B = TBrenzo_DediraPrvek;
+  const std::vector<velt::test::TFieldValues<B>> rows = {
+      {"b", &B::Sirka, {0.01, 1, 1000}, {nan, inf, 0, -1, 1000.01}},
+      {"h", &B::Vyska, {0.01, 0.3, 1000}, {nan, inf, 0, -0.3, 1000.01}},
+      {"D", &B::ProfilZivira, {0.1, 1, 10}, {nan, inf, 0, 0.09, 10.01}},
+      {"pile spacing", &B::OsovaVzdalPilot, {0.1, 3, 10}, {nan, inf, 0, -3, 10.01}},
+      {"section spacing", &B::OsovaVzdalProfilu, {0.1, 2, 100}, {nan, inf, 0.09, -2, 100.01}},
+      {"rotation", &B::Natoceni, {-360, 0, 360}, {nan, -inf, -360.01, 360.01}},
+      {"E", &B::E, {0.1, 27000, 1e6}, {nan, inf, 0, -27000, 1.0001e6}},
+      {"G", &B::G, {0.1, 11300, 1e6}, {nan, inf, 0, -11300, 1.0001e6}},
+      {"gama", &B::ObjemovaTiha, {0, 25, 100}, {nan, inf, -0.01, 100.01}},
+      {"alfa", &B::SoucRoztaznosti, {1e-8, 1e-5, 1e-3}, {nan, inf, 0, -1e-5, 1.01e-3}},
+      {"T1 start", &B::T1Zac, {-1000, 0, 1000}, {nan, inf, -1000.01, 1000.01}},
+      {"T1 end", &B::T1Kon, {-1000, 20, 1000}, {nan, -inf, 1000.01}},
+      {"T2 start", &B::T2Zac, {-1000, -5, 1000}, {nan, inf, -1000.01}},
+      {"T2 end", &B::T2Kon, {-1000, 1000}, {nan, -inf, 1000.01}},
+      {"A of a rectangle", &B::A, {0, 0.0101, 100}, {nan, inf, -1, 0.005, 100.01}},
+      {"I of a rectangle", &B::I, {0, 1e-8, 1e5}, {nan, inf, -1e-3, 1.0001e5}},
+  };
+  velt::test::ExpectOnlyTakenValuesRead(rows);
+  velt::test::ExpectOnlyTakenValuesRead<B>(
+      {{"own A", &B::A, {0.0101, 0.3, 100}, {nan, inf, 0, 0.01, -0.3, 100.01}},
+       {"own I", &B::I, {1e-8, 0.00225, 1e5}, {nan, inf, 0, -0.00225, 1.0001e5}}},
+      [](B& Beam) {
+        Beam.TypPrurezu = B::kVlastni;
+        Beam.A = 0.3;
+        Beam.I = 0.00225;
+      });
 }
 
 TEST(DediraPrvekStream, MaterialSectionAndCopyKeepTheirValues) {

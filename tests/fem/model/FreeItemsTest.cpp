@@ -5,6 +5,7 @@
 #include "Brenzo_ZahusLinie.h"
 #include "Brenzo_ZahusUzlu.h"
 #include "ModelTestSupport.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,22 @@ TEST(FreeItemsStream, AFreePointThatIsNoNumberIsRefused) {
     modeltest::Fill(s, points);
     EXPECT_THROW(ReadObject(s, 0), EReadError) << x << ", " << y;
   }
+}
+
+// A refinement's radius and element length as their fields take them (two and three decimals,
+// above 0, within 10^5 m), for a point and a line alike: a refinement holding another is refused
+// on reading, for the mesh would be generated from it.
+TEST(FreeItemsStream, ARefinementItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> radii = {0.01, 2.0, 1e5}, lengths = {0.001, 0.5, 1e5};
+  const std::vector<double> refusedRadii = {nan, inf, 0, 0.004, -2, 1.0001e5};
+  const std::vector<double> refusedLengths = {nan, -inf, 0, 0.0004, -0.5, 1.0001e5};
+  velt::test::ExpectOnlyTakenValuesRead<TBrenzo_ZahusUzlu>(
+      {{"bod: poloměr", &TBrenzo_ZahusUzlu::Polomer, radii, refusedRadii},
+       {"bod: délka", &TBrenzo_ZahusUzlu::DelkaPrvku, lengths, refusedLengths}});
+  velt::test::ExpectOnlyTakenValuesRead<TBrenzo_ZahusLinie>(
+      {{"linie: poloměr", &TBrenzo_ZahusLinie::Polomer, radii, refusedRadii},
+       {"linie: délka", &TBrenzo_ZahusLinie::Delka, lengths, refusedLengths}});
 }
 
 TEST(FreeItems, ExtentsAndSearch) {

@@ -1,5 +1,6 @@
 #include "Brenzo_Kontakty.h"
 #include "ModelTestSupport.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,30 @@ TEST(KontaktStream, ModelOutsideTheThreeIsAReadError) {
       EXPECT_THROW(ReadObject(in, 0), EReadError);
     }
   }
+}
+
+// Each number of a contact as the contact frame's field takes it (by hand from the frame: c 0 to
+// 10000 kPa, mu 0 to 2, psi 0 to 45°, the asperity angle 0 to 90°, ks and kn 100 to 10^6 kN/m3,
+// the reductions 0 to 1), and the tensile strength, which passes through without a field, from 0
+// up to 10^99: a contact holding another is refused on reading, whichever model it has.
+TEST(KontaktStream, AValueItsFrameWouldRefuseIsAReadError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const std::vector<velt::test::TFieldValues<TBrenzo_Kontakt>> rows = {
+      {"c", &TBrenzo_Kontakt::Soudrznost, {0, 25, 10000}, {nan, inf, -0.01, 10000.5, 1e300}},
+      {"mu", &TBrenzo_Kontakt::KoefTreni, {0, 0.58, 2}, {nan, -inf, -0.58, 2.01}},
+      {"Rt", &TBrenzo_Kontakt::PevnostTah, {0, 50, 1e99}, {nan, inf, -1, 1e300}},
+      {"ks", &TBrenzo_Kontakt::Ks, {100, 10000, 1e6}, {nan, inf, 0, 99.99, -10000, 1.0001e6}},
+      {"kn", &TBrenzo_Kontakt::Kn, {100, 10000, 1e6}, {nan, inf, 0, 99.99, -10000, 1.0001e6}},
+      {"psi", &TBrenzo_Kontakt::Dilatance, {0, 10, 45}, {nan, inf, -1, 45.01}},
+      {"d_c", &TBrenzo_Kontakt::RedukceC, {0, 0.5, 1}, {nan, inf, -0.5, 1.01}},
+      {"d_mu", &TBrenzo_Kontakt::RedukceTreni, {0, 0.5, 1}, {nan, inf, -0.5, 1.01}},
+      {"alfa", &TBrenzo_Kontakt::Drsnost, {0, 15, 90}, {nan, inf, -15, 90.01}},
+  };
+  velt::test::ExpectOnlyTakenValuesRead(rows);
+  // An elastic contact keeps its strength for a later change of model: the same holds for it.
+  velt::test::ExpectOnlyTakenValuesRead<TBrenzo_Kontakt>(
+      {{"c of an elastic contact", &TBrenzo_Kontakt::Soudrznost, {0, 10000}, {nan, -1}}},
+      [](TBrenzo_Kontakt& K) { K.Model = TBrenzo_Kontakt::kElasticky; });
 }
 
 TEST(Kontakt, NewContactDefaultsAndNames) {

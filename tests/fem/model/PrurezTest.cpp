@@ -1,4 +1,5 @@
 #include "Brenzo_Prurez.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,21 @@ std::array<double, 4> ExtentOf(IGeometriePrurezu& G) {
 }
 
 }  // namespace
+
+// A section as the beam dialog makes it (a rectangle, a rolled section): its area, moments and
+// dimensions from 0 within a structure's; one holding another is refused on reading.
+TEST(SectionStream, AValueNoSectionHasIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  velt::test::ExpectOnlyTakenValuesRead<TBrenzoPrurez>(
+      {{"A", &TBrenzoPrurez::A, {0, 0.3, 100}, {nan, inf, -0.3, 100.01}},
+       {"Iy", &TBrenzoPrurez::Iy, {0, 0.00225, 1e5}, {nan, inf, -1e-3, 1.0001e5}},
+       {"Iz", &TBrenzoPrurez::Iz, {0, 0.025, 1e5}, {nan, -inf, -1, 1e300}},
+       {"Iyz", &TBrenzoPrurez::Iyz, {-1e5, 0, 1e5}, {nan, inf, -1.0001e5}},
+       {"h", &TBrenzoPrurez::Vyska, {0, 0.3, 1000}, {nan, inf, -0.3, 1000.01}},
+       {"b", &TBrenzoPrurez::Sirka, {0, 1, 1000}, {nan, inf, -1, 1e300}}});
+  EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(*RectangleSection(1, 0.3))));
+  EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(*SteelSection(100, 11))));
+}
 
 TEST(SectionOutline, RectangleSpansWidthAndHeightAboutItsCentre) {
   const auto section = RectangleSection(0.4, 0.6);

@@ -776,6 +776,46 @@ TEST_F(StageItems, EditedWaterIsHandedOnAsTheUserChooses) {
 
 namespace {
 
+// Every edit of what the results rest on drops them from the stage edited on, the stages before
+// keeping theirs: a soil's or a rigid body's parameters (every stage), a beam's in the first
+// stage, and a surcharge's, an anchor's, a contact's or a point support's in the second.
+TEST_F(StageItems, AnEditOfWhatTheResultsRestOnDropsThemFromItsStageOn) {
+  TBrenzoBase doc;
+  brenzotest::GiveTerrain(doc);
+  Stages(doc, 3);
+  std::int32_t soil = -1, body = -1;
+  doc.SetZemina(soil, new TQLZemina());
+  auto* rigid = new TQLZemina();
+  rigid->SetTuheTeleso(true);
+  doc.SetTuheTeleso(body, rigid);
+  TBrenzoFaze& first = *doc.GetFaze(1);
+  TBrenzoFaze& second = *doc.GetFaze(2);
+  const std::int32_t beam = first.AddDedira(new TBrenzo_DediraPrvek(&doc));
+  const std::int32_t surcharge = second.AddPritizeni(new TBrenzoPritizeni());
+  const std::int32_t anchor = second.AddKotva(new TBrenzoKotva());
+  const std::int32_t contact = second.AddKontakt(new TBrenzo_Kontakt(&doc));
+  const std::int32_t support = second.AddPodepreni(new TBrenzoPodepreni());
+  const struct {
+    const char* Name;
+    std::function<void()> Edit;
+    const char* Left;
+  } cases[] = {
+      {"soil", [&] { doc.ZeminaChanged(soil); }, "000"},
+      {"rigid body", [&] { doc.TuheTelesoChanged(body); }, "000"},
+      {"beam", [&] { first.DediraChanged(beam); }, "000"},
+      {"surcharge", [&] { second.PritizeniChanged(surcharge); }, "100"},
+      {"anchor", [&] { second.KotvaChanged(anchor); }, "100"},
+      {"contact", [&] { second.KontaktChanged(contact); }, "100"},
+      {"point support", [&] { second.PodepreniChanged(support, true); }, "100"},
+  };
+  for (const auto& c : cases) {
+    Computed(doc);
+    c.Edit();
+    EXPECT_EQ(WithResults(doc), c.Left) << c.Name;
+    EXPECT_TRUE(doc.GetModified()) << c.Name;
+  }
+}
+
 TEST_F(StageItems, LayerSoilOfTheFirstStageGoesToTheDocumentAndDropsTheResults) {
   TBrenzoBase doc;
   brenzotest::GiveTerrain(doc);

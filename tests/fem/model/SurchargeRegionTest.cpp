@@ -1,9 +1,12 @@
 #include "Brenzo_Oblasti.h"
 #include "Brenzo_Pritizeni.h"
 #include "ModelTestSupport.h"
+#include "../../support/DamagedField.h"
 #include "QL_Zeminy.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using modeltest::Bytes;
 
@@ -60,6 +63,23 @@ TEST(SurchargeStream, RoundTripsAndRefusesWhatItCannotRead) {
   modeltest::Fill(s2, wideSet);
   EXPECT_THROW(ReadObject(s1, 0), EVeltNovejsiVerzeDat);
   EXPECT_THROW(ReadObject(s2, 0), EReadError);
+}
+
+// A surcharge's numbers as its dialog's fields take them: magnitudes within the bound of their
+// quantity (10^6 kPa or kN) either way, places within 10^5 m, the inclination 0 to 360° or none
+// given; a surcharge holding another is refused on reading.
+TEST(SurchargeStream, AValueItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const std::vector<double> place = {-1e5, 0, 2.5, 1e5}, noPlace = {nan, inf, -inf, 1.0001e5, -1e300};
+  velt::test::ExpectOnlyTakenValuesRead<TBrenzoPritizeni>({
+      {"q1", &TBrenzoPritizeni::Vel1, {-1e6, 0, 20, 1e6}, {nan, inf, -inf, 1.0001e6, -1e300}},
+      {"q2", &TBrenzoPritizeni::Vel2, {-1e6, 0, 20, 1e6}, {nan, -inf, -1.0001e6, 1e300}},
+      {"x1", &TBrenzoPritizeni::X1, place, noPlace},
+      {"x2", &TBrenzoPritizeni::X2, place, noPlace},
+      {"z1", &TBrenzoPritizeni::Z1, place, noPlace},
+      {"z2", &TBrenzoPritizeni::Z2, place, noPlace},
+      {"sklon", &TBrenzoPritizeni::Sklon, {0, 45, 360, UnsetDouble()}, {nan, inf, -0.01, 360.01}},
+  });
 }
 
 TEST(Surcharge, DefaultsAndEditsReachFollowersButNotTheirOwnMagnitudes) {

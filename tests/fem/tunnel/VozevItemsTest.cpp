@@ -168,6 +168,16 @@ TEST(VozevStreams, AShareItsEntryWouldRefuseIsAReadError) {
       {{"deaktivace", &TVozev_Excavation::Fraction, {0, 37.5, 100}, {nan, inf, -inf, -0.01, 100.01, 150}}});
 }
 
+// A region's swelling and temperature changes as the region dialog takes them (a pressure's bound
+// of 10^6 kPa, a fire's 1000 °C, either way, 0 for none); the reserves pass through raw.
+TEST(VozevStreams, ARegionsChangeItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  velt::test::ExpectOnlyTakenValuesRead<TVozevOblast>(
+      {{"bobtnání", &TVozevOblast::SwellingChange, {-1e6, 0, 50, 1e6}, {nan, inf, -inf, 1.0001e6, -1e300}},
+       {"teplota", &TVozevOblast::TemperatureChange, {-1000, 0, 10, 1000}, {nan, inf, -1000.01, 1e300}},
+       {"rezerva", &TVozevOblast::Rezerva1, {-1e300, 0, 100}, {}}});
+}
+
 // A monitor is a point or a line: another kind, patched into a valid monitor's stream, is refused
 // where it is read with the message of a damaged file, instead of failing in the drawing.
 TEST(VozevStreams, AMonitorOfNoKnownKindIsAReadError) {

@@ -315,6 +315,8 @@ TEST_F(VozevMesh, ALiningsBeamsLieOnTheModelLinesThatTookOverTheirLines) {
   TVozevBase design;
   TBrenzo_DediraPrvek template_(&design);
   template_.TypPrurezu = TBrenzo_DediraPrvek::kVlastni;
+  template_.A = 0.3;
+  template_.I = 0.00225;
   TGenerTvar_Rec shape;
   shape.Template = 5;
   ASSERT_EQ(GenerateTvar(StandardGenerParams(5), 5, {5, -5}, shape, &template_, true), "");

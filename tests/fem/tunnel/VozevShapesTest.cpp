@@ -308,6 +308,7 @@ TEST_F(LiningInsertion, WithTheBeamFlagEveryLineGetsABeam) {
   TBrenzo_DediraPrvek beam(Doc.get());
   beam.TypPrurezu = TBrenzo_DediraPrvek::kVlastni;
   beam.A = 0.3;
+  beam.I = 0.00225;
   Insert(6, Reals({2, 6, 7, 4}), {0, 0}, &beam);
   EXPECT_TRUE(Messages.empty());
   ASSERT_EQ(Lines(), 5);  // vault, two walls, two legs

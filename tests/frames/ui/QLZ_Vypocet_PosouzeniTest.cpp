@@ -14,6 +14,7 @@
 #include "ReportUi.h"
 #include "TLZ_SpocteneSily.h"
 #include "TypedRange.h"
+#include "../../programs/FieldTyping.h"
 #include "WallStage.h"
 
 #include <gtest/gtest.h>
@@ -193,8 +194,8 @@ TEST(VypocetPosouzeni, ValuesNoSoilHasAreRefusedNamingTheField) {
       {v.frame.FE_Rd, "0", false, "not given: the base soil is not checked"},
       {v.frame.FE_c, "1E90", true, "no soil has a cohesion of 1e90 kPa"},
       {v.frame.FE_Fi, "1E90", true, "an angle within a full turn"},
-      {v.frame.FE_Fi, "-1", true, "a friction angle is positive"},
-      {v.frame.FE_Fi, "0", true, "a friction angle is positive"},
+      {v.frame.FE_Fi, "-1", true, "a friction angle is not negative"},
+      {v.frame.FE_Fi, "0", false, "a base without friction, as on an undrained clay"},
       {v.frame.FE_Fi, "0.01", false, "the least angle of friction the soil dialog takes"},
       {v.frame.FE_Fi, "80", false, "the greatest angle of friction the soil dialog takes"},
       {v.frame.FE_Fi, "80.01", true, "beyond any soil's angle of friction"},
@@ -255,6 +256,26 @@ TEST(VypocetPosouzeni, ForceGridCellsTakeTheBoundsOfTheirQuantities) {
     EXPECT_DOUBLE_EQ(velt::EditLimit(c.cell->Data()), c.limit);
     EXPECT_FALSE(c.cell->AttrRange()->AllowEmpty());
   }
+}
+
+// A force's coefficient weights a force the structure bears: typed into the table, 0 (which would
+// cancel the wall's weight and leave verdicts on no normal force) and a negative one (which would
+// reverse it) are refused naming the column and the range; a factor above 0 is taken.
+TEST(VypocetPosouzeni, ACoefficientThatCancelsOrReversesItsForceIsRefused) {
+  Verification v;
+  v.Show();
+  TCustomFloatEdit* cell = velt::test::EnterCell(*v.frame.CG_SpocteneSily, 0, 5);
+  ASSERT_NE(cell, nullptr);
+  for (const char* typed : {"0", "-1", "-0.5"}) {
+    const std::vector<std::string> shown = velt::test::TypeAndLeave(cell, QString::fromLatin1(typed));
+    ASSERT_EQ(shown.size(), 1u) << typed;
+    EXPECT_EQ(shown[0], "Chybná hodnota|Koef.: Hodnota musí být v rozsahu (0.000, 1000000.000>.") << typed;
+    EXPECT_EQ(v.Records().GetPosouzeni(1)->Koeficient(1), 1.0) << typed;
+    cell = velt::test::EnterCell(*v.frame.CG_SpocteneSily, 0, 5);
+    ASSERT_NE(cell, nullptr);
+  }
+  EXPECT_TRUE(velt::test::TypeAndLeave(cell, QStringLiteral("0.9")).empty());
+  EXPECT_EQ(v.Records().GetPosouzeni(1)->Koeficient(1), 0.9);
 }
 
 TEST(VypocetPosouzeni, OnlyAChangedCoefficientRecomputes) {

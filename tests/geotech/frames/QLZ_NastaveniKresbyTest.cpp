@@ -283,54 +283,58 @@ TEST(NastaveniDesktop, AReferenceLevelNoEntryTakesRefusesTheJob) {
   common.Reset(1);
 }
 
-// Dividing by a zero exaggeration would throw every point off the canvas: such a chunk is refused
-// and the object keeps what it had.
-TEST(NastaveniDesktop, AnExaggerationOutOfItsRangeKeepsTheSettingsAsTheyWere) {
+// An exaggeration its entry (0.01 to 100) would refuse is a damaged job, refused whole as the step
+// and the level are: put back quietly, it opened the job with every drawing setting at what the
+// program had before (1.00 for a job's 1.04, a reference level of 0 for its −5).
+TEST(NastaveniDesktop, AnExaggerationNoEntryTakesRefusesTheJob) {
   TNastaveniCommon common;
   TNastaveniDesktop desktop;
   desktop.Add(&common);
-  velt::SetHeightExaggeration(3.0);
-  BarvaPozadi = 0x445566;
   Common3 v;
-  for (double bad : {0.0, -1.0, 1000.0}) {
+  for (double bad : {0.0, 0.0099, -1.0, 100.01, 1000.0, std::numeric_limits<double>::quiet_NaN()}) {
     v.Nasobitel = bad;
+    EXPECT_THROW(Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", v.Data()))), velt::EDataFileError)
+        << bad;
+  }
+  for (double kept : {0.01, 1.04, 100.0}) {
+    v.Nasobitel = kept;
+    v.SrovRovina = -5;
     Load(desktop, Bytes().i32(1).append(Chunk("TNastaveniCommon", v.Data())));
-    EXPECT_EQ(velt::HeightExaggeration(), 3.0) << bad;
-    EXPECT_EQ(BarvaPozadi, 0x445566) << bad;
+    EXPECT_EQ(velt::HeightExaggeration(), kept);
+    EXPECT_EQ(common.SrovRovina, -5.0);
+    EXPECT_FALSE(desktop.SettingsPutBack());
   }
   common.Reset(1);
 }
 
-// The exaggeration in force may be one the reader itself refuses (set by the program, not read):
-// a bad chunk still leaves every value as it was, raises nothing, and the chunks after it are read.
-TEST(NastaveniDesktop, ABadChunkUnderARefusedExaggerationInForceChangesNothing) {
+// A chunk that cannot be read leaves every value as it was (also an exaggeration in force that
+// the reader itself would refuse, set by the program, not read), raises nothing, lets the chunks
+// after it be read, and is told: the file side says that the settings were not all read.
+TEST(NastaveniDesktop, AChunkThatCannotBeReadIsPutBackAndTold) {
   TNastaveniCommon common;
   TNastaveniJiny other;
   TNastaveniDesktop desktop;
   desktop.Add(&common);
   desktop.Add(&other);
-  Common3 badFactor;
-  badFactor.Nasobitel = 1000.0;
   const Bytes full = Common3().Data();
   Bytes cut;  // ends inside the scale's step, after the colours were read
   cut.data.assign(full.data.begin(), full.data.begin() + 40);
-  for (const auto& [what, chunk] : {std::pair{"exaggeration out of range", badFactor.Data()}, {"short chunk", cut}}) {
-    velt::SetHeightExaggeration(0.0);
-    BarvaPozadi = 0x445566, ColorSleepZadavani = 0x778899, KonstantaRoztazeni = 9;
-    common.KrokMeritka = 3.0;
-    other.Value = 0;
-    EXPECT_NO_THROW(Load(desktop, Bytes()
-                                      .i32(2)
-                                      .append(Chunk("TNastaveniCommon", chunk))
-                                      .append(Chunk("TNastaveniJiny", Bytes().i32(77)))))
-        << what;
-    EXPECT_EQ(velt::HeightExaggeration(), 0.0) << what;
-    EXPECT_EQ(BarvaPozadi, 0x445566) << what;
-    EXPECT_EQ(ColorSleepZadavani, 0x778899) << what;
-    EXPECT_EQ(KonstantaRoztazeni, 9) << what;
-    EXPECT_EQ(common.KrokMeritka, 3.0) << what;
-    EXPECT_EQ(other.Value, 77) << what;
-  }
+  velt::SetHeightExaggeration(0.0);
+  BarvaPozadi = 0x445566, ColorSleepZadavani = 0x778899, KonstantaRoztazeni = 9;
+  common.KrokMeritka = 3.0;
+  other.Value = 0;
+  EXPECT_NO_THROW(
+      Load(desktop, Bytes().i32(2).append(Chunk("TNastaveniCommon", cut)).append(Chunk("TNastaveniJiny", Bytes().i32(77)))));
+  EXPECT_TRUE(desktop.SettingsPutBack());
+  EXPECT_EQ(velt::HeightExaggeration(), 0.0);
+  EXPECT_EQ(BarvaPozadi, 0x445566);
+  EXPECT_EQ(ColorSleepZadavani, 0x778899);
+  EXPECT_EQ(KonstantaRoztazeni, 9);
+  EXPECT_EQ(common.KrokMeritka, 3.0);
+  EXPECT_EQ(other.Value, 77);
+  // The next read that takes every chunk says nothing.
+  Load(desktop, Bytes().i32(2).append(Chunk("TNastaveniCommon", full)).append(Chunk("TNastaveniJiny", Bytes().i32(78))));
+  EXPECT_FALSE(desktop.SettingsPutBack());
   common.Reset(1);
 }
 

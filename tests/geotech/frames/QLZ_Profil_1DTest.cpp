@@ -276,14 +276,18 @@ TEST(Profil1D, DeletingNeverTakesTheSurface) {
   EXPECT_EQ(f.layer->GetDimensionCount(0), 0);
 }
 
-TEST(Profil1D, PanelClearsTheFlagsWhileShownAndRestoresThem) {
+// While the panel shows, the assignment layer draws no focus mark, and the mark stays in the job:
+// a save then stores the interfaces as they are.
+TEST(Profil1D, PanelHidesTheFocusMarkAndLeavesTheFlagsOfTheJob) {
   Panel f({0, 2, 5});
   TQLRozhrani1DList& list = f.doc.GetAktFaze()->GetRozhrani();
   list.GetRozhrani(list.GetBaseIndex() + 1)->Flags = 1;
   f.frame->ShowStep();
-  EXPECT_EQ(list.GetRozhrani(list.GetBaseIndex() + 1)->Flags, 0);
+  EXPECT_EQ(list.GetRozhrani(list.GetBaseIndex() + 1)->Flags, 1);
+  EXPECT_TRUE(f.prirazeni->BezOznaceni);
   f.frame->HideStep();
   EXPECT_EQ(list.GetRozhrani(list.GetBaseIndex() + 1)->Flags, 1);
+  EXPECT_FALSE(f.prirazeni->BezOznaceni);
   // Piles and footings do not offer the display option.
   f.doc.Kind = 5;
   f.frame->ShowStep();

@@ -163,6 +163,65 @@ TEST(FileSideSave, AFailedBodyNamesTheFileOnceAndKeepsTheDataModified) {
   fs::remove_all(dir);
 }
 
+// A setting whose reader refuses a negative value (as a damaged chunk is refused).
+class TNastaveniKladne : public TQelNastaveni {
+  VELT_CLASS(TNastaveniKladne)
+  using TQelNastaveni::Reset;
+  void Reset(std::int32_t) override { Value = 0; }
+  void SaveSettings(TStream& Stream) const override { WriteInteger(Stream, Value); }
+  void LoadSettings(TStream& Stream) override {
+    const std::int32_t v = ReadInteger(Stream);
+    if (v < 0) throw EReadError();
+    Value = v;
+  }
+  std::int32_t Value = 0;
+};
+VELT_DEFINE_CLASS(TNastaveniKladne, TQelNastaveni)
+
+// A job whose data read but one of whose settings did not opens, with the setting as it was, and
+// says so once; a job read whole says nothing.
+TEST(FileSideLoad, ASettingThatCannotBeReadIsToldAndTheJobOpens) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "velt-fileside-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  {
+    TScopedEnv registry("VELT_REGISTRY_DIR", (dir / "registry").string());
+    velt::test::RegisterHostClasses();
+    QMainWindow form;
+    TNastaveniKladne setting;
+    TNastaveniDesktop desktop;
+    desktop.Add(&setting);
+    std::unique_ptr<TQLBase> document = std::make_unique<velt::test::THostDocument>();
+    velt::TFileSideHooks hooks;
+    hooks.Document = [&]() -> TQLBase* { return document.get(); };
+    hooks.SetDocument = [&](std::unique_ptr<TQLBase> D) { document = std::move(D); };
+    velt::TFileSideKind kind{};
+    kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
+    kind.DocumentClass = velt::test::THostDocument::StaticClass();
+    velt::TQLFileSide side(form, kind, desktop, hooks);
+    std::vector<std::string> told;
+    velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+      told.push_back(R.text);
+      return velt::mrOk;
+    });
+    const std::string good = (dir / "good.dat").string(), bad = (dir / "bad.dat").string();
+    setting.Value = 5;
+    ASSERT_TRUE(side.SaveToFile(good));
+    setting.Value = -1;
+    ASSERT_TRUE(side.SaveToFile(bad));
+    setting.Value = 7;
+    EXPECT_TRUE(side.LoadFromFile(bad));
+    EXPECT_EQ(setting.Value, 7);
+    EXPECT_EQ(told, std::vector<std::string>{kSettingsReadWarning});
+    told.clear();
+    EXPECT_TRUE(side.LoadFromFile(good));
+    EXPECT_EQ(setting.Value, 5);
+    EXPECT_TRUE(told.empty());
+    velt::SetMessageBoxAnswerer(nullptr);
+  }
+  fs::remove_all(dir);
+}
+
 // A document that would save to other bytes than it was saved with, with no mark of its own set,
 // shows the mark once a command asks, and the close asks to save it; one that would save to the
 // same bytes shows none; a save takes the mark away. The document's own mark stays unset: setting

@@ -419,3 +419,28 @@ TEST(SedVodaReader, RefusesADepthItsEntryWouldRefuse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A foundation load's forces and moments as its entries take them, within 10^6 kN and kNm either
+// way: a load holding another is refused where it is read. A pile's stage takes no tension.
+TEST(SedZatizeniReader, RefusesAForceOrMomentItsEntryWouldRefuse) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> taken = {-1e6, -250.5, 0, 1e6}, refused = {nan, inf, -inf, 1000000.01, -1e300, 1e300};
+  using Z = TSedZatizeni;
+  const std::vector<velt::test::TFieldValues<Z>> rows = {
+      {"N", &Z::N, taken, refused},         {"Mx", &Z::Mx, taken, refused},       {"My", &Z::My, taken, refused},
+      {"Hx", &Z::Hx, taken, refused},       {"Hy", &Z::Hy, taken, refused},       {"MxOld", &Z::MxOld, taken, refused},
+      {"MyOld", &Z::MyOld, taken, refused},
+  };
+  velt::test::ExpectOnlyTakenValuesRead(rows);
+  TSedZatizeni load;
+  load.N = -0.01;
+  EXPECT_THROW(load.RequireEntryRanges(true), EReadError);
+  for (double n : {0.0, 1e6}) {
+    load.N = n;
+    EXPECT_NO_THROW(load.RequireEntryRanges(true)) << n;
+  }
+}
+
+}  // namespace

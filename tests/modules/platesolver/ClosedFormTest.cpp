@@ -1,6 +1,6 @@
-// Plates against closed forms: the Navier series for the simply supported square, the classical
-// clamped square, the infinite plate on a Winkler subsoil, and uniform settlement on a
-// two-parameter subsoil.
+// Plates against closed forms: the Navier series for the simply supported square (its deflection
+// and moments, its shear forces and corner twisting moment), the classical clamped square, the
+// infinite plate on a Winkler subsoil, and uniform settlement on a two-parameter subsoil.
 
 #include "PlateFixture.h"
 #include "NavierSquare.h"
@@ -14,6 +14,7 @@ namespace velt::platesolver {
 namespace {
 
 using namespace test;
+using velt::test::NavierAt;
 using velt::test::NavierCentre;
 
 struct SquareResult {
@@ -75,6 +76,113 @@ TEST(PlateClosedForm, SimplySupportedSquareTriangles) {
                r32 = SolveSquare(32, true, false);
   ExpectConvergence("w", r8.w, r16.w, r32.w, w, 5e-4);
   ExpectConvergence("M", r8.m_centre, r16.m_centre, r32.m_centre, m, 5e-4);
+}
+
+// The square a = 4 m under q = 10 kN/m² held in w on its four sides (E 3·10⁷ kPa, ν 0.3), the
+// load handed over as the plate program hands a macro-element's load (each element's resultant at
+// its centroid). Timoshenko's table for the simply supported square (ν 0.3): w = 0.00406 q a⁴/D and
+// m_x = 0.0479 q a² at the centre, the largest shear force 0.338 q a at the middle of a side, the
+// corner force R = 0.065 q a², which is twice the corner's twisting moment; the shear force at
+// (3a/4, a/2) and the corner's twisting moment from Navier's series, summed here. The first row
+// is the plate of 0.2 m with the program's default elements of 1 m (4 × 4): w and m_x at the
+// centre stand 0.8 % and 5.7 % above the series there. The other rows, a thin plate on 16 × 16,
+// hold the shear forces to the series as the mesh refines, in rectangles and in triangles.
+TEST(PlateClosedForm, SimplySupportedSquareShearForcesAndCornerTwist) {
+  const double a = 4, q = 10, e = 3e7, nu = 0.3, g = e / (2 * (1 + nu));
+  double alpha_w, alpha_m, q_quarter, mxy_unused, q_edge, mxy_corner;
+  NavierCentre(nu, alpha_w, alpha_m);
+  NavierAt(nu, 0.75, 0.5, q_quarter, mxy_unused);
+  NavierAt(nu, 0, 0.5, q_edge, mxy_unused);
+  NavierAt(nu, 0, 0, mxy_unused, mxy_corner);
+  EXPECT_NEAR(q_edge, 0.338, 5e-4);                 // Timoshenko's largest shear force
+  EXPECT_NEAR(std::fabs(mxy_corner), 0.065 / 2, 5e-4);  // and half his corner force
+  const struct {
+    int n;
+    double t;
+    bool triangles;
+    double tolerance;  // of the shear forces and the twisting moment
+  } cases[] = {{4, 0.2, false, 0.03}, {16, 0.02, false, 0.015}, {16, 0.02, true, 0.04}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.n << " x " << c.n << (c.triangles ? " triangles" : "") << ", t " << c.t);
+    PlateModel m = GridPlate(c.n, c.n, a, a, e, g, c.t, c.triangles);
+    AddEdgeLines(m, c.n, c.n);
+    for (std::int32_t l = 1; l <= 4; ++l) m.line_supports.push_back({l, -1, 0.0});
+    m.load_case_codes = {1};
+    AddUniformPointLoads(m, q, 0);
+    PlateResults r;
+    ASSERT_EQ(AnalysePlate(m, nullptr, r), kRunOk);
+    const auto& f = r.cases[0].forces;
+    const double d = e * c.t * c.t * c.t / (12 * (1 - nu * nu));
+    const int n = c.n;
+    const auto node = [&](int i, int j) { return static_cast<std::size_t>(GridNode(n, i, j) - 1); };
+    EXPECT_NEAR(r.cases[0].displacements[node(n / 2, n / 2)].w * d / (q * std::pow(a, 4)) / alpha_w, 1, 0.01);
+    EXPECT_NEAR(f[node(n / 2, n / 2)].mx / (q * a * a) / alpha_m, 1, 0.06);
+    EXPECT_NEAR(f[node(3 * n / 4, n / 2)].qx / (q * a) / q_quarter, 1, c.tolerance);
+    EXPECT_NEAR(f[node(n / 2, 3 * n / 4)].qy / (q * a) / q_quarter, 1, c.tolerance);
+    // The largest shear force stands at the middle of each side.
+    std::size_t largest = 0;
+    for (std::size_t i = 0; i < f.size(); ++i)
+      if (std::fabs(f[i].qx) > std::fabs(f[largest].qx)) largest = i;
+    EXPECT_TRUE(largest == node(0, n / 2) || largest == node(n, n / 2)) << largest;
+    for (std::size_t side : {node(0, n / 2), node(n, n / 2)}) EXPECT_NEAR(std::fabs(f[side].qx) / (q * a) / q_edge, 1, c.tolerance);
+    for (std::size_t side : {node(n / 2, 0), node(n / 2, n)}) EXPECT_NEAR(std::fabs(f[side].qy) / (q * a) / q_edge, 1, c.tolerance);
+    for (std::size_t corner : {node(0, 0), node(n, 0), node(n, n), node(0, n)})
+      EXPECT_NEAR(std::fabs(f[corner].mxy) / (q * a * a) / std::fabs(mxy_corner), 1, c.tolerance) << corner;
+    // The sides carry no bending moment, across them or (held straight) along them.
+    for (int k = 0; k <= n; ++k)
+      for (std::size_t side : {node(0, k), node(n, k), node(k, 0), node(k, n)}) {
+        EXPECT_NEAR(f[side].mx, 0, 1e-9 * q * a * a) << side;
+        EXPECT_NEAR(f[side].my, 0, 1e-9 * q * a * a) << side;
+      }
+  }
+}
+
+// A line load standing on a side held in w goes into the support, not through the plate: the
+// plate's forces are those without it.
+TEST(PlateClosedForm, ALoadOnASupportedSideLeavesThePlatesForces) {
+  const int n = 4;
+  PlateModel m = GridPlate(n, n, 4, 4, 3e7, 3e7 / 2.6, 0.2);
+  AddEdgeLines(m, n, n);
+  for (std::int32_t l = 1; l <= 4; ++l) m.line_supports.push_back({l, -1, 0.0});
+  m.load_case_codes = {1, 1};
+  AddUniformPointLoads(m, 10, 0);
+  AddUniformPointLoads(m, 10, 1);
+  for (int j = 0; j <= n; ++j) m.nodal_loads.push_back({GridNode(n, 0, j), 1, 50.0 * (j == 0 || j == n ? 0.5 : 1), 0, 0});
+  PlateResults r;
+  ASSERT_EQ(AnalysePlate(m, nullptr, r), kRunOk);
+  for (std::size_t i = 0; i < m.nodes.size(); ++i) {
+    const NodeForces &a = r.cases[0].forces[i], &b = r.cases[1].forces[i];
+    for (auto [x, y] : {std::pair{a.mx, b.mx}, {a.my, b.my}, {a.mxy, b.mxy}, {a.qx, b.qx}, {a.qy, b.qy}})
+      EXPECT_NEAR(x, y, 1e-9 * 400) << i;
+  }
+}
+
+// The edges of a plate simply supported at x = 0, clamped at x = a and free along y = 0 and
+// y = a: no moment across the simply supported and the free sides (nor along the straight
+// simply supported one), the clamped side's moment the elements' own.
+TEST(PlateClosedForm, EdgesFreeToTurnCarryNoMomentAcrossThem) {
+  const int n = 8;
+  PlateModel m = GridPlate(n, n, 4, 4, 3e7, 3e7 / 2.6, 0.2);
+  AddEdgeLines(m, n, n);  // bottom, right, top, left
+  m.line_supports.push_back({4, -1, 0.0});
+  m.line_supports.push_back({2, -1, -1});
+  m.load_case_codes = {1};
+  AddUniformPointLoads(m, 10, 0);
+  PlateResults r;
+  ASSERT_EQ(AnalysePlate(m, nullptr, r), kRunOk);
+  const auto& f = r.cases[0].forces;
+  const auto node = [&](int i, int j) { return static_cast<std::size_t>(GridNode(n, i, j) - 1); };
+  for (int k = 0; k <= n; ++k) {
+    EXPECT_NEAR(f[node(0, k)].mx, 0, 1e-9) << k;  // simply supported
+    EXPECT_NEAR(f[node(0, k)].my, 0, 1e-9) << k;
+    if (k < n) {  // free, up to the clamped corner
+      EXPECT_NEAR(f[node(k, 0)].my, 0, 1e-9) << k;
+      EXPECT_NEAR(f[node(k, n)].my, 0, 1e-9) << k;
+    }
+  }
+  // The clamped side holds the plate with a hogging moment, the span sags.
+  EXPECT_LT(f[node(n, n / 2)].mx * f[node(n / 2, n / 2)].mx, 0);
+  EXPECT_GT(std::fabs(f[node(n, n / 2)].mx), std::fabs(f[node(n / 2, n / 2)].mx));
 }
 
 TEST(PlateClosedForm, ClampedSquare) {

@@ -87,6 +87,25 @@ inline void AddUniformLoad(PlateModel& m, double q, std::int32_t lc) {
     if (share[i] != 0) m.nodal_loads.push_back({static_cast<std::int32_t>(i + 1), lc, share[i], 0, 0});
 }
 
+// A uniform load q in load case lc as the plate program hands a macro-element's load over: each
+// element's resultant q·area as a point load at its centroid.
+inline void AddUniformPointLoads(PlateModel& m, double q, std::int32_t lc) {
+  for (std::size_t ei = 0; ei < m.elements.size(); ++ei) {
+    const PlateElement& e = m.elements[ei];
+    const int k = e.Count();
+    double area = 0, cx = 0, cy = 0;
+    for (int i = 0; i < k; ++i) {
+      const auto& p = m.nodes[e.n[i] - 1];
+      const auto& r = m.nodes[e.n[(i + 1) % k] - 1];
+      const double c = p.x * r.y - r.x * p.y;
+      area += c / 2;
+      cx += (p.x + r.x) * c;
+      cy += (p.y + r.y) * c;
+    }
+    m.point_loads.push_back({cx / (6 * area), cy / (6 * area), static_cast<std::int32_t>(ei), lc, q * area, 0, 0});
+  }
+}
+
 // The exchange file's input part, written as the plate program writes it (0-based indices).
 class ExchangeWriter {
  public:

@@ -202,6 +202,10 @@ TEST_F(MacroDialog, TheThicknessAndTheSubsoilsDerivationAreOnesABuildingCanHave)
   m.Setup(kModeNew, -1);
   m.show();
   TDlg_DopocetC1C2 d;
+  // As the macro-element dialog opens it: with the values the element holds.
+  d.FE_Edef->SetValue(20);
+  d.FE_Ny->SetValue(0.3);
+  d.FE_H->SetValue(10);
   d.show();
   using velt::test::TTypedCase;
   velt::test::ExpectTypedCases({

@@ -1,11 +1,15 @@
 #include "DS_Dlg_1Stycnik.h"
 
+#include "DS_Dlg_1Linie.h"
+#include "DS_Dlg_1Makroprvek.h"
+
 #include "DS_Admin.h"
 #include "DS_Units.h"
 #include "KVMessage.h"
 #include "PlateAdminRecorder.h"
 #include "PlateTestModel.h"
 #include "RCEdits.h"
+#include "TypedRange.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,6 +93,49 @@ TEST_F(NodeDialog, ACoordinateBeyondEveryPlateIsRefused) {
     QApplication::processEvents();
     EXPECT_EQ(model.Nodes->GetCount(), before + (taken ? 1 : 0)) << x.toStdString();
     EXPECT_EQ(texts.empty(), taken) << x.toStdString();
+  }
+}
+
+// A value off its field's range is refused as the field is left (Tab), as in a frame, not only at
+// "Přidej": the one warning names the field and the field shows again the value in use. So in
+// every dialog of the plate's items.
+TEST_F(NodeDialog, AValueOffItsRangeIsRefusedAsItsFieldIsLeft) {
+  TDlg_DS_1Stycnik node;
+  node.Setup(kModeNew, -1);
+  node.CX_Podpora[0]->setCurrentIndex(2);
+  TDlg_DS_1Linie line;
+  line.Setup(kModeNew, -1);
+  line.CX_TypLinie->setCurrentIndex(2);
+  TDlg_DS_1Makroprvek macro;
+  macro.Setup(kModeNew, -1);
+  const struct {
+    QDialog* dialog;
+    QTabWidget* pages;
+    int page;
+    TCustomTextEdit* edit;
+    const char* typed;
+    const char* caption;
+  } cases[] = {
+      {&node, node.Pages, 0, node.FE_X, "1E90", "Souřadnice X"},
+      {&node, node.Pages, 0, node.FE_Y, "-2E5", "Souřadnice Y"},
+      {&node, node.Pages, 2, node.FE_K[0], "0", "Podpora ve směru osy Z, K"},
+      {&line, line.Pages, 0, line.FE_PolomerR, "0", "Délka poloměru R"},
+      {&macro, macro.Pages, 1, macro.FE_TloustkaPrvku, "1E90", "Tloušťka"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    c.dialog->show();
+    c.pages->setCurrentIndex(c.page);
+    QApplication::setActiveWindow(c.dialog);
+    c.edit->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const QString before = c.edit->text();
+    texts.clear();
+    velt::test::TypeOver(c.edit, QString::fromLatin1(c.typed));
+    ASSERT_EQ(texts.size(), 1u) << "taken as the field was left";
+    EXPECT_EQ(texts[0].rfind(std::string(c.caption) + ": Hodnota musí být v rozsahu", 0), 0u) << texts[0];
+    EXPECT_EQ(c.edit->text(), before);
+    c.dialog->hide();
   }
 }
 

@@ -350,6 +350,7 @@ TEST_F(PlateModelStream, AVersion7FileChecksItsMaterialsAndComputesTheEnvelopes)
     OldModel old(354, 421);
     Items b{old.m};
     TDSLinie* beam = b.Line(1, nullptr, nullptr, kLineCircle);
+    beam->Radius = 2;
     beam->IsBeam = true;
     beam->Material = CatalogueMaterial(materials::kKindConcrete, 324);
     boxes.texts.clear();
@@ -384,6 +385,7 @@ TEST_F(PlateModelStream, AnOlderFileKeepsTheMaterialsTheUserEnteredHimself) {
     v.compressive = Compressive;
     v.tensile = Tensile;
     v.modulus = Kind == materials::kKindConcrete ? 29000.0 : 205000.0;
+    v.shear = v.modulus / 2.4;  // ν 0.2, as the dialog makes it
     com::ComPtr<materials::IMaterialBase> m;
     materials::CreateOwnMaterial(v)->QueryInterface(materials::IMaterialBase::iid(), m.PutVoid());
     return m;

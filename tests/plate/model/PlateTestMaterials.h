@@ -23,6 +23,7 @@ inline com::ComPtr<materials::IMaterialBase> PlateMaterial(std::int32_t Kind, do
   v.tensile = Tensile;
   v.yield = Yield;
   v.modulus = 30000;
+  v.shear = v.modulus / 2.4;  // ν 0.2, as the own-material dialog makes it
   return PlateOwnMaterial(v);
 }
 

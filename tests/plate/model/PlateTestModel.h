@@ -46,6 +46,11 @@ struct PlateBuilder {
   R* Region(std::int32_t number, const std::vector<TDSLinie*>& lines = {}) {
     auto* region = new R(&m);
     region->Number = number;
+    // A macro-element has what its dialog gives every one: a thickness and an element size.
+    if constexpr (std::is_same_v<R, TDSMakroprvek>) {
+      region->Thickness = kDefaultMacroThickness;
+      region->MeshSize = kDefaultMeshSize;
+    }
     for (TDSLinie* line : lines) region->BoundaryLines->Add(line);
     if constexpr (std::is_same_v<R, TDSMakroprvek>) m.MacroElements->Add(region);
     else m.Openings->Add(region);

@@ -267,6 +267,20 @@ TEST(PlateDxfImport, PointsLinesAndContoursOfADrawing) {
   EXPECT_EQ(m->Regions->GetCount(), 2);
 }
 
+// A drawing in millimetres read as metres puts its points 400 km apart: the job such an import
+// would make could not be opened once saved (a node beyond 100 km), so the import hands none over
+// and says why.
+TEST(PlateDxfImport, ADrawingBeyondThePlatesExtentIsNotTakenOver) {
+  velt::test::TTempFolder dir("velt-plate-dxf");
+  const std::string text = "0\nSECTION\n2\nENTITIES\n" +
+                           Entity("LINE", {{10, "0"}, {20, "0"}, {11, "400000"}, {21, "0"}}) + "0\nENDSEC\n0\nEOF\n";
+  const std::string file = WriteText(dir, "milimetry.dxf", text);
+  MessageBoxes boxes;
+  ReaderClass reader;
+  EXPECT_EQ(ImportDrawingFromDxf(file), nullptr);
+  EXPECT_EQ(Shown(boxes), (std::vector<std::string>{kImportOutOfRangeText}));
+}
+
 // What the program exports of its nodes and lines comes back as the same nodes and lines; an
 // arc keeps its centre, its ends and the way it runs round (a clockwise one comes back as the same
 // arc entered from its other end).

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -280,6 +282,64 @@ TEST(PlateSettings, KeepersOfTheMainWindow) {
   EXPECT_EQ(admins[0].FindSame(view, nullptr, kKindAll), standard);
   view.DrawingFlags[dfStycniky_Znacky] = 0;
   EXPECT_EQ(admins[0].FindSame(view, nullptr, kKindAll), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Each value of a view's stored settings within what its selector offers: one beyond either end
+// (a coordinate not a number or beyond the model's extent) fails the settings block, whose reader
+// the main window answers with its warning and the windows' defaults; the ends are taken.
+TEST(PlateSettings, AValueOffWhatItsSelectorOffersFailsTheSettings) {
+  const auto fails = [](const TSettings& S) {
+    TMemoryStream s;
+    WriteObject(s, &S, 0);
+    s.SetPosition(0);
+    try {
+      ReadObject(s, 0);
+      return false;
+    } catch (const EReadError&) {
+      return true;
+    }
+  };
+  const struct {
+    const char* Name;
+    std::function<void(TPostprocessorSettings&, std::int32_t)> Set;
+    std::int32_t Min, Max;
+  } views[] = {
+      {"quantity", [](TPostprocessorSettings& S, std::int32_t V) { S.Velicina = V; }, 0, 32},
+      {"fill", [](TPostprocessorSettings& S, std::int32_t V) { S.Plosne = V; }, 0, 3},
+      {"labels", [](TPostprocessorSettings& S, std::int32_t V) { S.Hodnoty = V; }, 0, 2},
+      {"directions", [](TPostprocessorSettings& S, std::int32_t V) { S.Smery = V; }, 0, 4},
+      {"source's kind", [](TPostprocessorSettings& S, std::int32_t V) { S.ResultKind = V; }, 0, 5},
+      {"source's number", [](TPostprocessorSettings& S, std::int32_t V) { S.ResultNumber = V; }, 0, 99999},
+  };
+  for (const auto& v : views) {
+    SCOPED_TRACE(v.Name);
+    for (auto [value, refused] : {std::pair{v.Min - 1, true}, {v.Max + 1, true}, {v.Min, false}, {v.Max, false}}) {
+      TPostprocessorSettings s;
+      v.Set(s, value);
+      EXPECT_EQ(fails(s), refused) << value;
+    }
+  }
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (auto [x, refused] : {std::pair{nan, true}, {1e90, true}, {-1e5, false}, {UnsetDouble(), false}}) {
+    TPostprocessorHodnotyNaLiniiSettings line;
+    line.P2 = {1, x};
+    EXPECT_EQ(fails(line), refused) << x;
+    TPostprocessorHodnotyVBodeSettings point;
+    point.Point = {x, 1};
+    EXPECT_EQ(fails(point), refused) << x;
+  }
+  for (auto [number, refused] : {std::pair{-1, true}, {100000, true}, {0, false}, {99999, false}}) {
+    TPostprocessorHodnotyNaLiniiSettings line;
+    line.LineNumber = number;
+    EXPECT_EQ(fails(line), refused) << number;
+    TPostprocessorHodnotyVBodeSettings point;
+    point.NodeNumber = number;
+    EXPECT_EQ(fails(point), refused) << number;
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "TL_SpoctenaSila.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
+#include "RichJob.h"
 #include "WindowOutputCheck.h"
 
 #include <QApplication>
@@ -648,6 +649,73 @@ TEST(RIvoWholePath, TheRectangleIsVerifiedDesignedPrintedSavedAndReopenedThrough
   driver->ExecuteDialog(stream.Get(), &changed);
   EXPECT_EQ(driver->FinishDialog(), com::S_OK);
   EXPECT_TRUE(ran);
+}
+
+// A user's job whose soil is an undrained clay without friction, which the soil list takes, runs
+// whole: before, the verification and the text print stopped naming the angle as out of range.
+TEST(RIvoMainWindow, AnUndrainedClayIsVerifiedAndPrinted) {
+  QTemporaryDir dir;
+  Window w;
+  const fs::path job = fs::path(VELT_SOURCE_DIR) / "tests/programs/Belmor/data" /
+                       "Belmor-soil-friction-angle-0-opens-then-the-verification-and-print-fail.gtz";
+  const velt::test::TJobRun run =
+      velt::test::RunJobFile(*w.Form, dir.path().toStdString(), "gtz", walltest::FileText(job));
+  EXPECT_TRUE(run.Opened);
+  EXPECT_EQ(run.Failure, "");
+  EXPECT_EQ(run.Messages, std::vector<std::string>{});
+  walltest::ExpectAnUndrainedClayRunsWhole(*w.Form, dir.path().toStdString(), "gtz");
+}
+
+// Over an undrained clay the verification shows the clay's angle 0; the user who goes on to own
+// values keeps it, leaves the field and the mode without a message, and the job saved then opens
+// again (before, the field refused the 0 it showed and held the user in the mode).
+TEST(RIvoMainWindow, TheUndrainedClaysAngleStaysWhenTheUserGoesOnToOwnValues) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TQLZemina& clay = *w.Form->GetDocument()->GetZeminy().GetZemina(1);
+  clay.fi = 0;
+  clay.c = 9;
+  clay.SetNesoudrzna(false);
+  w.Form->ModeButtons[kModePosouzeni]->click();
+  QApplication::processEvents();
+  auto* f = dynamic_cast<TSubForm_Vypocet_Posouzeni*>(w.Form->CurrentFrame());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->FE_Fi->Value(), 0);
+  f->CB_UpravitParametryZeminy->click();
+  f->FE_Fi->setFocus();
+  QApplication::processEvents();
+  w.Form->ModeButtons[kModeZeminy]->click();
+  QApplication::processEvents();
+  EXPECT_EQ(w.Form->CurrentMode(), kModeZeminy);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{});
+  const std::string file = dir.filePath("jil.gtz").toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(file));
+  EXPECT_TRUE(w.Form->LoadFromFile(file));
+  EXPECT_EQ(log.Texts, std::vector<std::string>{});
+}
+
+// The soil dialog of the wall window keeps a saturated unit weight that is not given.
+TEST(RIvoMainWindow, ASaturatedUnitWeightNotGivenStaysNotGivenInTheSoilDialog) {
+  QTemporaryDir dir;
+  Window w;
+  walltest::ExpectAGamaSatNotGivenStaysNotGiven(*w.Form, kModeZeminy, dir.path().toStdString(), "gtz");
+}
+
+// The rich job of the sweeps (data/rich.gtz): the rectangle on a sand of two interfaces, water
+// behind, a strip surcharge, a given force, the front-face resistance, a verification with a
+// coefficient and a bearing capacity, and a design, both computed. Built through the document and
+// the window here; VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(RIvoRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
+  QTemporaryDir dir;
+  Window w;
+  velt::test::CheckRichJob(*w.Form, dir.path().toStdString(), "gtz",
+                           fs::path(VELT_SOURCE_DIR) / "tests/programs/Belmor/data/rich.gtz",
+                           [&] { walltest::PutRichWallContent(*w.Form, kModePosouzeni, kModeDimenzace); });
+  TTLFaze& stage = *w.Form->GetDocument()->GetAktFaze();
+  EXPECT_EQ(stage.GetRozhrani().GetCount(), 2);
+  EXPECT_EQ(stage.GetPosouzeni().GetCount(), 1);
+  EXPECT_GT(stage.GetSpocteneSily().GetCount(), 3);
 }
 
 }  // namespace

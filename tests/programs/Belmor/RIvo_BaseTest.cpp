@@ -162,6 +162,34 @@ TEST(TZedFaze, VerificationMatchesHandStatics) {
   EXPECT_FALSE(s.GetOption3());
 }
 
+// The same rectangle behind and on an undrained clay, phi 0, c 9, gamma 18, classical mode: Ka = 1
+// and the active pressure 18 z - 2 9 is in tension down to z = 1 m, so Ea = 18 1.5^2 / 2 = 20.25
+// kN/m at 1.5 / 3 m above the base; Mkl = 10.125, the resultant 10.125 / 86.25 m from the base's
+// middle, and the base resists sliding by the clay's adhesion alone over b' = 1.5 - 2 e. (The
+// engine keeps the wall friction 10^-4 rad inside the clay's +-0: the tension depth comes out
+// 10^-4 shallower, which the tolerance allows.)
+TEST(TZedFaze, AnUndrainedClayIsVerifiedByItsAdhesion) {
+  Document d(0);
+  TQLZemina& clay = *d.doc.GetZeminy().GetZemina(1);
+  clay.c = 9;
+  clay.SetNesoudrzna(false);
+  d.Rectangle();
+  TTLPosouzeni& r = d.AddVerification();
+  d.stage().AnalyseStage(1, nullptr, nullptr);
+  using P = TTLPosouzeni;
+  const auto& v = r.Vysledky;
+  const double ea = 20.25, mkl = ea * 0.5, e = mkl / 86.25, width = 1.5 - 2 * e;
+  constexpr double rel = 3e-4;
+  EXPECT_NEAR(v[P::vSumaH], ea, rel * ea);
+  EXPECT_NEAR(v[P::vMkl], mkl, rel * mkl);
+  EXPECT_NEAR(v[P::vE], e, rel * e);
+  EXPECT_EQ(r.Psi, 0);
+  EXPECT_EQ(v[P::vTreni], 0);
+  EXPECT_NEAR(v[P::vHvzd], 9 * width, rel * 9 * width);
+  EXPECT_NEAR(r.Vyuziti[P::cPosunuti], 1.5 / (9 * width / ea) * 100, rel * 267);
+  EXPECT_FALSE(r.Vyhovuje[P::cPosunuti]);
+}
+
 // Type 3 with a heel of 1.5 m and a level base (concrete 24): stem 0.5 m at the crown battered
 // 5:1 to 0.9 m at 2 m, footing 0.5 m thick from the toe (0.45 m) to the heel's end; sand phi 30,
 // gamma 18 level with the crown. By hand, Rankine on the vertical through the heel's end:

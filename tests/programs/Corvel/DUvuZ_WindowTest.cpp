@@ -28,6 +28,7 @@
 #include "TLZ_Nastaveni.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
+#include "RichJob.h"
 #include "WindowOutputCheck.h"
 #include "../../support/DamagedField.h"
 
@@ -162,37 +163,41 @@ TEST(DUvuShapeFrame, AStemTallerThanAnyWallIsRefusedInTheFieldAndOnTheDrawing) {
   EXPECT_DOUBLE_EQ(w.Doc().TvarZdi.h, 6.0);
 }
 
-// A base slab of 0.05 m is within the field's range, but the shape's check refuses it where it is
-// typed, naming xx; brought by a file, the verification names it instead of passing a wall that
-// cannot carry its stem.
-TEST(DUvuShapeFrame, ABaseTooThinForTheStemIsNamedBeforeTheVerification) {
+// The base slab's thickness has the one range <0.15, 1000.00>: 0.05 typed into "xx" is refused
+// naming it (before, the field named <0.05, 1000.00> and a second rule refused 0.05), the drawing's
+// dimension of it takes the same least value, and a job holding a thinner slab is refused on
+// opening.
+TEST(DUvuShapeFrame, TheBaseSlabsThicknessHasOneRange) {
+  QTemporaryDir dir;
   Window w;
   MessageLog log;
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
   w.Form->ModeButtons[kModeGeometrie]->click();
   auto* f = dynamic_cast<TSubForm_DUvu_TvarZdi*>(w.Form->CurrentFrame());
   ASSERT_NE(f, nullptr);
-  w.Doc().TvarZdi.x1 = 0.35;
   const double xx = w.Doc().TvarZdi.xx;
-  f->Edits[kXX]->SetValue(0.05);
-  f->FieldChanged(kXX);
+  TypeKeys(f->Edits[kXX], "0.05");
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"xx: Hodnota musí být v rozsahu <0.15, 1000.00>."});
   EXPECT_EQ(w.Doc().TvarZdi.xx, xx);
-  ASSERT_EQ(log.Texts.size(), 1u);
-  EXPECT_EQ(log.Texts[0].rfind("xx: Základová deska tloušťky xx = 0.05 m", 0), 0u) << log.Texts[0];
-  w.Doc().TvarZdi.xx = 0.05;
-  w.Doc().StructureChanged();
   log.Texts.clear();
-  w.Form->ModeButtons[kModePosouzeni]->click();
-  QApplication::processEvents();
-  const std::string named =
-      "Základová deska tloušťky xx = 0.05 m je tenčí než 0.15 m a nenese ohyb dříku ani výztuž s krytím. Upravte "
-      "rozměr xx.";
-  EXPECT_NE(std::find_if(log.Texts.begin(), log.Texts.end(),
-                         [&](const std::string& T) { return T.find(named) != std::string::npos; }),
-            log.Texts.end())
-      << (log.Texts.empty() ? "no message" : log.Texts.front());
-  if (auto* verification = dynamic_cast<TSubForm_Vypocet_Posouzeni*>(w.Form->CurrentFrame()))
-    for (QLabel* label : verification->findChildren<QLabel*>())
-      EXPECT_FALSE(label->isVisible() && label->text().contains(QStringLiteral("VYHOVUJE"))) << label->text().toStdString();
+  TypeKeys(f->Edits[kXX], "0.15");
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  EXPECT_DOUBLE_EQ(w.Doc().TvarZdi.xx, 0.15);
+  TLayer_WallTvar& layer = *static_cast<TLayer_WallTvar*>(w.Form->ShapeLayer());
+  bool drawn = false;
+  for (std::int32_t i = 0; i < layer.GetDimensionCount(0); ++i)
+    if (layer.IsDimensionEditable(0, i) && layer.GetDimensionCaption(0, i) == QStringLiteral("xx")) {
+      drawn = true;
+      EXPECT_EQ(layer.GetDimensionRange(0, i)->Min(), 0.15);
+    }
+  EXPECT_TRUE(drawn);
+  w.Doc().TvarZdi.xx = 0.1;
+  const std::string file = dir.filePath("tenka.quz").toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(file));
+  log.Texts.clear();
+  EXPECT_FALSE(w.Form->LoadFromFile(file));
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
 }
 
 // At rest, K0 = 1 - sin 30 = 0.5, on the vertical back face down to a = 5 m less the section's
@@ -658,6 +663,37 @@ TEST(DUvuMainWindow, AVerificationNeverKeepsASoilValueItsJobCouldNotBeOpenedWith
   ASSERT_TRUE(w.Form->SaveToFile(file));
   EXPECT_TRUE(w.Form->LoadFromFile(file));
   EXPECT_EQ(log.Texts.size(), 1u) << log.Texts.back();
+}
+
+// A job whose soil is an undrained clay without friction, which the soil list takes, runs whole:
+// before, the verification and the text print stopped naming the angle as out of range.
+TEST(DUvuMainWindow, AnUndrainedClayIsVerifiedAndPrinted) {
+  QTemporaryDir dir;
+  Window w;
+  walltest::ExpectAnUndrainedClayRunsWhole(*w.Form, dir.path().toStdString(), "quz");
+}
+
+// The soil dialog of the wall window keeps a saturated unit weight that is not given.
+TEST(DUvuMainWindow, ASaturatedUnitWeightNotGivenStaysNotGivenInTheSoilDialog) {
+  QTemporaryDir dir;
+  Window w;
+  walltest::ExpectAGamaSatNotGivenStaysNotGiven(*w.Form, kModeZeminy, dir.path().toStdString(), "quz");
+}
+
+// The rich job of the sweeps (data/rich.quz): the type-1 wall with a vertical stem on a sand of two interfaces, water
+// behind, a strip surcharge, a given force, the front-face resistance, a verification with a
+// coefficient and a bearing capacity, and a design, both computed. Built through the document and
+// the window here; VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(DUvuRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
+  QTemporaryDir dir;
+  Window w;
+  velt::test::CheckRichJob(*w.Form, dir.path().toStdString(), "quz",
+                           fs::path(VELT_SOURCE_DIR) / "tests/programs/Corvel/data/rich.quz",
+                           [&] { walltest::PutRichWallContent(*w.Form, kModePosouzeni, kModeDimenzace); });
+  TTLFaze& stage = *w.Form->GetDocument()->GetAktFaze();
+  EXPECT_EQ(stage.GetRozhrani().GetCount(), 2);
+  EXPECT_EQ(stage.GetPosouzeni().GetCount(), 1);
+  EXPECT_GT(stage.GetSpocteneSily().GetCount(), 3);
 }
 
 }  // namespace

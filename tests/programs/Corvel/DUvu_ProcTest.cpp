@@ -207,8 +207,8 @@ TEST(DUvuProc, ToeOfTheDefaultOutline) {
 
 
 // The shape's dimensions and batters as the shape frame's fields take them: a dimension from 5 cm
-// (or 0 where the type does not use it), a batter from 0, both within 1000; a record holding
-// another is refused where it is read.
+// (or 0 where the type does not use it), the base slab, which every type has, from 15 cm, a batter
+// from 0, all within 1000; a record holding another is refused where it is read.
 TEST(DUvuProc, AShapeValueItsFieldWouldRefuseIsAReadError) {
   const auto reads = [](TUZedTvarZdi t) {
     TMemoryStream s;
@@ -229,6 +229,7 @@ TEST(DUvuProc, AShapeValueItsFieldWouldRefuseIsAReadError) {
       {"v1", &TUZedTvarZdi::v1, {0, 0.05, 1000}, {nan, inf, 2000}},
       {"x1", &TUZedTvarZdi::x1, {0.05, 1000}, {nan, inf, 2000}},
       {"x2", &TUZedTvarZdi::x2, {0.05, 1000}, {nan, -inf, 2000}},
+      {"xx", &TUZedTvarZdi::xx, {0.15, 1000}, {nan, inf, 0, 0.05, 0.149, 1000.01}},
       {"Dřík", &TUZedTvarZdi::Drik, {0, 1000}, {nan, inf, 0.01}},
       {"s1", &TUZedTvarZdi::s1, {0, 1000}, {nan, inf, -0.01, 2000}},
   };

@@ -30,6 +30,7 @@
 #include "TL_SpoctenaSila.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
+#include "RichJob.h"
 #include "ZaruroZ_1Material.h"
 #include "ZaruroZ_1TvarZdi.h"
 #include "ZaruroZ_Dimenzace.h"
@@ -603,6 +604,71 @@ TEST(ZaruroWholePath, TheDefaultWallIsVerifiedDesignedPrintedSavedAndReopenedThr
   driver->ExecuteDialog(stream.Get(), &changed);
   EXPECT_EQ(driver->FinishDialog(), com::S_OK);
   EXPECT_TRUE(ran);
+}
+
+}  // namespace
+
+namespace {
+
+// A block's height of 0.04 m, which the drawing refuses, is refused by "Editace bloku" too, and the
+// message names the one range both take.
+TEST(ZaruroShapeFrame, TheBlockDialogTakesTheHeightsTheDrawingTakes) {
+  Window w;
+  auto* f = w.Open<TSubForm_Zaruro_TvarZdi>(kModeGeometrie);
+  ASSERT_NE(f, nullptr);
+  f->CG_Bloky->Cells()->SetFocusedRow(1);
+  bool seen = false;
+  MessageLog log;
+  WithDialog<velt::zaruro::TQL_Dlg_1_Blok>(
+      [&](velt::zaruro::TQL_Dlg_1_Blok& d) {
+        d.FE_Vyska->setText(QStringLiteral("0.04"));
+        d.accept();
+        EXPECT_TRUE(d.isVisible());
+        d.FE_Vyska->setText(QStringLiteral("0.05"));
+        d.accept();
+      },
+      seen);
+  f->BB_Editovat->click();
+  ASSERT_TRUE(seen);
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_NE(log.Texts[0].find("<0.05, 1000.00>"), std::string::npos) << log.Texts[0];
+  EXPECT_EQ(w.Block(2).Vyska, 0.05);
+}
+
+// A user's job whose block width is no number is refused on opening with the read error, and the
+// job in use stays (before, it opened, and the job saved after it could not be opened again).
+TEST(ZaruroMainWindow, AJobWhoseBlockHoldsNoNumberIsRefusedAndTheOpenDocumentStays) {
+  Window w;
+  MessageLog log;
+  TZaruroBase* before = w.Form->GetDocument();
+  EXPECT_FALSE(w.Form->LoadFromFile(std::string(VELT_SOURCE_DIR) +
+                                    "/tests/programs/Dunmar/data/Dunmar-block-dimension-nan-opens-and-its-save-cannot-be-reopened.qsz"));
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+  EXPECT_EQ(w.Form->GetDocument(), before);
+}
+
+// A job whose soil is an undrained clay without friction, which the soil list takes, runs whole:
+// before, the verification and the text print stopped naming the angle as out of range.
+TEST(ZaruroMainWindow, AnUndrainedClayIsVerifiedAndPrinted) {
+  QTemporaryDir dir;
+  Window w;
+  walltest::ExpectAnUndrainedClayRunsWhole(*w.Form, dir.path().toStdString(), "qsz");
+}
+
+// The rich job of the sweeps (data/rich.qsz): three blocks of one material on a sand of two interfaces, water
+// behind, a strip surcharge, a given force, the front-face resistance, a verification with a
+// coefficient and a bearing capacity, and a design, both computed. Built through the document and
+// the window here; VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(ZaruroRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
+  QTemporaryDir dir;
+  Window w;
+  velt::test::CheckRichJob(*w.Form, dir.path().toStdString(), "qsz",
+                           fs::path(VELT_SOURCE_DIR) / "tests/programs/Dunmar/data/rich.qsz",
+                           [&] { walltest::PutRichWallContent(*w.Form, kModePosouzeni, kModeDimenzace); });
+  TTLFaze& stage = *w.Form->GetDocument()->GetAktFaze();
+  EXPECT_EQ(stage.GetRozhrani().GetCount(), 2);
+  EXPECT_EQ(stage.GetPosouzeni().GetCount(), 1);
+  EXPECT_GT(stage.GetSpocteneSily().GetCount(), 3);
 }
 
 }  // namespace

@@ -268,6 +268,8 @@ TEST(ZaruroBase, DocumentsSaveAndReopenToTheSameBytes) {
   d.block(2).Material = second;
   d.block(3).Material = nullptr;
   d.block(1).PresahSite = true;
+  d.block(1).Kotveni = 1.2;
+  d.block(1).Unosnost = 35;
   d.doc.GetBloky().Sklon = 5;
   d.doc.StructureChanged();
   d.AddVerification();

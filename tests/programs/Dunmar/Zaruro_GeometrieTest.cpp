@@ -180,3 +180,60 @@ TEST(ZaruroBlocks, AnInclinationItsEntryWouldRefuseIsAReadError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A block's numbers as its dialog and the drawing take them: a width and a height from 5 cm, a
+// step from 0, all within 1000 m; with the overlapping mesh its anchorage above 0 within 1000 m and
+// its capacity above 0 within 10^6 kPa, without it those two also 0 (never given); no corner that
+// is no number. A block holding another is refused where it is read.
+TEST(ZaruroBlocks, ABlockValueItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  using B = TZaruroBlok;
+  velt::test::ExpectOnlyTakenValuesRead<B>({
+      {"sirka", &B::Sirka, {0.05, 2.0, 1000}, {nan, inf, -inf, 0, 0.04, -2, 1000.01}},
+      {"vyska", &B::Vyska, {0.05, 0.6, 1000}, {nan, inf, 0, 0.04, 1000.01}},
+      {"odstup", &B::Odstup, {0, 0.5, 1000}, {nan, -inf, -0.01, 1000.01}},
+      {"kotveni bez site", &B::Kotveni, {0, 2.5, 1000}, {nan, inf, -0.01, 1000.01}},
+      {"unosnost bez site", &B::Unosnost, {0, 40, 1e6}, {nan, inf, -0.01, 1.01e6}},
+  });
+  const auto withMesh = [](B& Block) {
+    Block.PresahSite = true;
+    Block.Kotveni = 2.5;
+    Block.Unosnost = 40;
+  };
+  velt::test::ExpectOnlyTakenValuesRead<B>({{"kotveni", &B::Kotveni, {0.01, 2.5, 1000}, {nan, inf, 0, -0.01, 1000.01}},
+                                           {"unosnost", &B::Unosnost, {0.01, 40, 1e6}, {nan, inf, 0, -0.01, 1.01e6}}},
+                                          withMesh);
+  // The computed corners and the points kept unused lie where a length can.
+  for (TXYPt B::*corner : {&B::BodLD, &B::BodLH, &B::BodPD, &B::BodPH, &B::Rezerva1, &B::Rezerva2, &B::BodKotveni})
+    for (double v : {nan, 1e300, -1.01e5}) {
+      B block;
+      (block.*corner).Y = v;
+      EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(block))) << v;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A zaruro material's values as its dialog takes them: the fill's unit weight 10 to 30 kN/m3,
+// friction 10 to 89 degrees, cohesion 0 to 100 kPa; the mesh's strength and the connection's
+// capacity above 0 to 10^4 kN/m, the diaphragms' spacing 0.01 to 100 m. A material holding
+// another is refused where it is read (before, a friction that was no number opened and printed
+// nan in the material table).
+TEST(ZaruroMaterials, AValueTheMaterialDialogWouldRefuseIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  using M = TZaruroMaterial;
+  velt::test::ExpectOnlyTakenValuesRead<M>({
+      {"gama", &M::Gama, {10, 20, 30}, {nan, inf, 9.99, 30.01, 0}},
+      {"fi", &M::Fi, {10, 30, 89}, {nan, inf, 9.99, 89.01, 0}},
+      {"soudrznost", &M::Soudrznost, {0, 100}, {nan, -inf, -0.01, 100.01}},
+      {"pevnost site", &M::PevnostSite, {0.01, 40, 10000}, {nan, inf, 0, -1, 10000.01}},
+      {"unosnost spoje", &M::UnosnostSpoje, {0.01, 40, 10000}, {nan, inf, 0, 10000.01}},
+      {"vzdalenost pricek", &M::VzdalenostPricek, {0.01, 1, 100}, {nan, inf, 0, 100.01}},
+  });
+}
+
+}  // namespace

@@ -30,6 +30,7 @@
 #include "VAdaZ_TvarZdi.h"
 #include "WRStream.h"
 #include "WallWindowTestSupport.h"
+#include "RichJob.h"
 #include "WindowOutputCheck.h"
 #include "../../support/DamagedField.h"
 
@@ -531,6 +532,30 @@ namespace {
 // whole, not opened with a width the entry then refuses.
 TEST(BlockWallSettings, ReadOnlyALineWidthItsEntryTakes) {
   velt::test::ExpectLineWidthReader<TNastaveniVAda_TvarZdi>([](TNastaveniVAda_TvarZdi& S, double V) { S.TlCary = V; });
+}
+
+// A job whose soil is an undrained clay without friction, which the soil list takes, runs whole:
+// before, the verification and the text print stopped naming the angle as out of range.
+TEST(PZedMainWindow, AnUndrainedClayIsVerifiedAndPrinted) {
+  QTemporaryDir dir;
+  Window w;
+  walltest::ExpectAnUndrainedClayRunsWhole(*w.Form, dir.path().toStdString(), "qpz");
+}
+
+// The rich job of the sweeps (data/rich.qpz): two blocks on a sand of two interfaces, water
+// behind, a strip surcharge, a given force, the front-face resistance, a verification with a
+// coefficient and a bearing capacity, and a design, both computed. Built through the document and
+// the window here; VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(PZedRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
+  QTemporaryDir dir;
+  Window w;
+  velt::test::CheckRichJob(*w.Form, dir.path().toStdString(), "qpz",
+                           fs::path(VELT_SOURCE_DIR) / "tests/programs/Ekvor/data/rich.qpz",
+                           [&] { walltest::PutRichWallContent(*w.Form, kModePosouzeni, kModeDimenzace); });
+  TTLFaze& stage = *w.Form->GetDocument()->GetAktFaze();
+  EXPECT_EQ(stage.GetRozhrani().GetCount(), 2);
+  EXPECT_EQ(stage.GetPosouzeni().GetCount(), 1);
+  EXPECT_GT(stage.GetSpocteneSily().GetCount(), 3);
 }
 
 }  // namespace

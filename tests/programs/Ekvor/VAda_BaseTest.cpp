@@ -101,7 +101,7 @@ TEST(PZedBlocks, ContactCheck) {
     double K, O2, Below;
     bool Good;
   } cases[] = {{0.94, 0, 1, true},  {0.96, 0, 1, false},  {-0.94, 0, 1, true},
-               {-0.96, 0, 1, false}, {0, 0, 1.06, true}, {0, 0, 0.04, false}};
+               {-0.96, 0, 1, false}, {0, 0, 1.06, true}, {0.5, 0, 0.56, true}, {0.5, 0, 0.54, false}};
   for (const Case& c : cases) {
     Document d({{c.Below, 1}, {1, 1}});
     d.block(2).k = c.K;
@@ -347,20 +347,29 @@ TEST(PZedBlocks, AnInclinationItsEntryWouldRefuseIsAReadError) {
       {{"sklon", &TPZedBlokList::Sklon, {0.0, 10.0, 45.0}, {std::nan(""), HUGE_VAL, -HUGE_VAL, -0.01, 45.01, 90.0}}});
 }
 
-// A block's dimension or material that is no number is refused where it is read (the wall's
-// outline and the text output would take it); a value left unset stays so.
-TEST(PZedBlocks, ABlockValueThatIsNoNumberIsAReadError) {
-  const std::vector<double> refused = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+// A block's numbers as its dialog and the drawing take them: a width and a height from 5 cm, the
+// steps either way, all within 1000 m, a unit weight from 0.01 to 100 kN/m3, a joint's friction
+// above 0 up to 1 and its cohesion from 0 (the foot's joint values may be left unset); a block
+// holding another is refused where it is read.
+TEST(PZedBlocks, ABlockValueItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
   velt::test::ExpectOnlyTakenValuesRead<TPZedBlok>({
-      {"b", &TPZedBlok::b, {2.0, 0.5}, refused},
-      {"h", &TPZedBlok::h, {0.6}, refused},
-      {"k", &TPZedBlok::k, {0.0, -0.2, UnsetDouble()}, refused},
-      {"gama", &TPZedBlok::Gama, {20.0}, refused},
-      {"treni", &TPZedBlok::Treni, {0.533, UnsetDouble()}, refused},
-      {"koheze", &TPZedBlok::Koheze, {0.0, UnsetDouble()}, refused},
-      {"o1", &TPZedBlok::o1, {0.1}, refused},
-      {"o2", &TPZedBlok::o2, {-0.1}, refused},
+      {"b", &TPZedBlok::b, {0.05, 2.0, 1000}, {nan, inf, 0, 0.04, 1000.01}},
+      {"h", &TPZedBlok::h, {0.05, 0.6, 1000}, {nan, -inf, 0, 0.04, 1000.01}},
+      {"k", &TPZedBlok::k, {-1000, 0.0, -0.2, 1000, UnsetDouble()}, {nan, inf, -1000.01, 1000.01}},
+      {"o1", &TPZedBlok::o1, {-1000, 0.1, 1000}, {nan, -inf, -1000.01, 1000.01, UnsetDouble()}},
+      {"o2", &TPZedBlok::o2, {-1000, -0.1, 1000}, {nan, inf, -1000.01, 1000.01}},
+      {"gama", &TPZedBlok::Gama, {0.01, 20.0, 100}, {nan, inf, 0, -20, 100.01, UnsetDouble()}},
+      {"treni", &TPZedBlok::Treni, {0.001, 0.533, 1, UnsetDouble()}, {nan, inf, 0, -0.5, 1.001}},
+      {"koheze", &TPZedBlok::Koheze, {0.0, 1e6, UnsetDouble()}, {nan, inf, -0.01, 1.01e6}},
   });
+  // The computed corners lie where a length can.
+  for (TXYPt TPZedBlok::*corner : {&TPZedBlok::P0, &TPZedBlok::P3, &TPZedBlok::P5})
+    for (double v : {nan, 1e300, -1.01e5}) {
+      TPZedBlok block;
+      (block.*corner).X = v;
+      EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(block))) << v;
+    }
 }
 
 }  // namespace

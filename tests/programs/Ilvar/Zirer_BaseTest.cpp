@@ -562,8 +562,8 @@ TEST(ZirerBase, StageOfANewerVersionIsRefused) {
 
 namespace {
 
-// A variant's coefficient of a computed force as its grid column takes it, within ±10^6: a record
-// holding another is refused where it is read.
+// A variant's coefficient of a computed force as its grid column takes it, above 0 within 10^6: a
+// record holding another is refused where it is read.
 TEST(ZirerPosouzeniReader, ACoefficientItsColumnWouldRefuseIsAReadError) {
   using velt::test::ObjectBytes;
   using velt::test::ReadsBack;
@@ -572,8 +572,8 @@ TEST(ZirerPosouzeniReader, ACoefficientItsColumnWouldRefuseIsAReadError) {
     r.GetKoeficienty().Add(&V);
     return ReadsBack(ObjectBytes(r));
   };
-  for (double v : {-1e6, 1.2, 1e6}) EXPECT_TRUE(reads(v)) << v;
-  for (double v : {std::nan(""), HUGE_VAL, 2e6}) EXPECT_FALSE(reads(v)) << v;
+  for (double v : {0.001, 1.2, 1e6}) EXPECT_TRUE(reads(v)) << v;
+  for (double v : {std::nan(""), HUGE_VAL, 2e6, 0.0, -1.0, -1e6}) EXPECT_FALSE(reads(v)) << v;
 }
 
 }  // namespace

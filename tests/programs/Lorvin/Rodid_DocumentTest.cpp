@@ -187,9 +187,9 @@ TEST(RodidBase, ReportTreeAndOutputPreparation) {
   EXPECT_EQ(title, RodidBaseCzechTexts()[32]);
 }
 
-// A method or a trough shape the analysis does not know is refused where it is read; the analysis
-// raised an internal error at it.
-TEST(RodidBase, AnUnknownMethodOrTroughShapeIsAReadError) {
+// A method, a trough shape or a label size the analysis does not know is refused where it is read;
+// the analysis and its frame raised an internal error at it.
+TEST(RodidBase, AnUnknownMethodTroughShapeOrLabelSizeIsAReadError) {
   using namespace velt::test;
   TRodidVypocet a;
   a.MetodaVypoctu = velt::rodid::kFazekas;
@@ -200,6 +200,10 @@ TEST(RodidBase, AnUnknownMethodOrTroughShapeIsAReadError) {
   for (std::int32_t m : {3, -1, 0x7FFFFFFF}) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(a), method, m))) << m;
   EXPECT_TRUE(ReadsBack(WithInt32At(ObjectBytes(a), shape, 1)));
   for (std::int32_t s : {2, -1}) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(a), shape, s))) << s;
+  a.VelikostPopisu = 5;
+  const std::size_t size = FieldOffset(a, a.VelikostPopisu, 4);
+  for (std::int32_t v : {3, 4, 5}) EXPECT_TRUE(ReadsBack(WithInt32At(ObjectBytes(a), size, v))) << v;
+  for (std::int32_t v : {2, 6, 0, 0x759C0004}) EXPECT_FALSE(ReadsBack(WithInt32At(ObjectBytes(a), size, v))) << v;
 }
 
 // The geometry as its entries take it: the radius from the least a length field shows above 0

@@ -5,6 +5,7 @@
 // its mesh.
 
 #include "BrenzoZ_Main.h"
+#include "FConst.h"
 #include "GDESchem.h"
 #include "Brenzo_Base.h"
 #include "Brenzo_Vysledky.h"
@@ -13,6 +14,7 @@
 #include "KVModuleInfo.h"
 #include "QL_RadaBodu.h"
 #include "QL_Rozhrani_2D.h"
+#include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
 #include "Vozev_Base.h"
@@ -33,6 +35,17 @@ namespace brenzotest {
 
 using namespace velt;
 using namespace velt::brenzo;
+
+// The unit objects of a running program for the life of a test (the fields' formats and units as
+// a user has them), with the comparison tolerance they set given back.
+struct UnitObjects {
+  UnitObjects() { velt::QLUnitsInit(); }
+  ~UnitObjects() {
+    velt::QLUnitsExit();
+    ::CompareTolerance = tolerance;
+  }
+  const double tolerance = ::CompareTolerance;
+};
 
 // Every box is answered with Answer and its text kept.
 struct Messages {

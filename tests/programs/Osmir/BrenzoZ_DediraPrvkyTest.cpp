@@ -127,17 +127,6 @@ std::unique_ptr<TBrenzoBase> BeamDocument(std::int32_t Edition, bool Mesh) {
 }
 
 
-// The unit objects of a running program for the life of a test, with the comparison tolerance
-// they set given back.
-struct UnitObjects {
-  UnitObjects() { velt::QLUnitsInit(); }
-  ~UnitObjects() {
-    velt::QLUnitsExit();
-    ::CompareTolerance = tolerance;
-  }
-  const double tolerance = ::CompareTolerance;
-};
-
 TEST(BrenzoBeams, TheSectionColumnsAreNamedAndWrittenInTheUnitSettings) {
   // A rectangular beam 1 m wide and 0.3 m high: A = b h = 0.3 and I = b h³ / 12 = 0.00225 per
   // metre run. The headers name the area's and the second moment's units over the length unit,

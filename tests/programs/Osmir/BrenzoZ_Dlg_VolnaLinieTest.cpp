@@ -207,6 +207,46 @@ TEST(BrenzoFreeLineDialog, AnEditOntoAnotherLineIsRefusedAndKeepsTheLine) {
   EXPECT_EQ(w.Doc()->GetVolneLinie()->GetItem(1)->GetStartPoint().X, 6);
 }
 
+// A circle's radius or centre out of its range is refused as the user leaves the field by Tab,
+// naming the field and its range, before "Přidej" is pressed: the field takes back the value in
+// use, and no circle of the refused value is drawn.
+TEST(BrenzoFreeLineDialog, ACirclesValueOutOfItsRangeIsRefusedAsTheFieldIsLeft) {
+  UnitObjects units;
+  LineDialog w;
+  w.Dialog->show();
+  QApplication::setActiveWindow(w.Dialog.get());
+  w.Dialog->CX_TypLinie->setCurrentIndex(2);
+  const auto leave = [&](TFloatEdit* Edit, const char* Typed) {
+    Messages answers;
+    Edit->setFocus(Qt::OtherFocusReason);
+    velt::test::TypeOver(Edit, QString::fromLatin1(Typed));
+    return answers.Texts;
+  };
+  // The new circle's radius, empty, passed through without a word; then a radius taken.
+  EXPECT_TRUE(leave(w.Dialog->FE_PolomerR, w.Dialog->FE_PolomerR->text().toLatin1().constData()).empty());
+  EXPECT_TRUE(leave(w.Dialog->FE_PolomerR, "1.5").empty());
+  const struct {
+    TFloatEdit* Edit;
+    const char* Typed;
+    const char* Range;
+  } cases[] = {
+      {w.Dialog->FE_PolomerR, "0", "(0.00, 100000.00>"},
+      {w.Dialog->FE_PolomerR, "1e90", "(0.00, 100000.00>"},
+      {w.Dialog->FE_PolomerR, "-1", "(0.00, 100000.00>"},
+      {w.Dialog->FE_StredX, "1e90", "<-100000.00, 100000.00>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    const QString before = c.Edit->text();
+    const std::vector<std::string> shown = leave(c.Edit, c.Typed);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string caption = velt::FieldCaption(c.Edit).toStdString();
+    EXPECT_EQ(shown[0], caption + ": Hodnota musí být v rozsahu " + c.Range + ".");
+    EXPECT_EQ(c.Edit->text(), before);
+  }
+  EXPECT_EQ(w.Dialog->FE_PolomerR->Value(), 1.5);
+}
+
 // The line's points lie within a model's extent (at the origin or below it too); an arc or a
 // circle has a radius and a height above nothing.
 TEST(BrenzoFreeLineDialog, ThePointsRadiusAndHeightRefuseWhatNoModelHasNamingTheField) {

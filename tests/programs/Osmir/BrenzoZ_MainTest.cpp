@@ -11,6 +11,7 @@
 #include "BrenzoZ_Vypocet.h"
 #include "BrenzoZ_InputFrame.h"
 #include "Brenzo_DataVypocet.h"
+#include "Brenzo_VystupyZapis.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "QLZ_LayerUi.h"
@@ -18,10 +19,15 @@
 #include "QLZ_Prirazeni_2D.h"
 #include "QLZ_Profil_2D.h"
 #include "RCEdits.h"
+#include "../../support/HangWatchdog.h"
 #include "../../support/TypedRange.h"
 #include "RichEdit98X.h"
 #include "VGLViewD.h"
 #include "../WholePathSupport.h"
+#include "../WindowOutputCheck.h"
+#include "../DialogTestUtil.h"
+#include "QLZ_Dlg_1Zemina.h"
+#include "QLZ_Zeminy.h"
 #include "YMSkala.h"
 
 #include <QDialog>
@@ -646,6 +652,80 @@ TEST(BrenzoMainWindow, TheResultSummaryFollowsTheStageShown) {
   EXPECT_NE(summary().find("75.00 %"), std::string::npos) << summary();
   EXPECT_TRUE(w.Form->TP_ZobrazeniVysledku->isEnabled());
   EXPECT_TRUE(frame()->VysledkyVypocteny());
+}
+
+// A soil's modulus changed in its dialog ("TOPO", "Zeminy", "Editovat", E 30 → 60, OK) drops the
+// results of every stage, as every other input they rest on: the analysis mode and the text print
+// then say each stage is not computed, and no print lists the new soil above displacements of
+// the old. Both editions.
+TEST(BrenzoMainWindow, ASoilEditedInItsDialogDropsTheResultsOfEveryStage) {
+  const std::string notComputed = "Není spočteno!";
+  for (std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE(edition == 1 ? "Osmir" : "Kavrin");
+    Window w(edition);
+    w.Take(LayeredDocument(edition, true));
+    Messages answers;
+    TBrenzoBase& doc = *w.Doc();
+    TQLZemina* soil = doc.GetZeminy().GetZemina(doc.GetZeminy().GetBaseIndex());
+    // An elastic clay as the soil dialog takes it.
+    soil->Nazev = "Hlína";
+    soil->MaterModel = 0;
+    soil->gama = soil->gama_sat = 20;
+    soil->E_Pruznosti = soil->Edef = 30;
+    soil->ny = 0.3;
+    soil->fi = 30;
+    soil->c = 0;
+    w.Form->TB_FazeBud->click();
+    w.Form->TB_Faze_Add->click();
+    const std::int32_t base = doc.GetStages().GetBaseIndex();
+    ASSERT_EQ(doc.GetStages().GetCount(), 2);
+    for (std::int32_t s : {base + 1, base}) {
+      doc.SetCurrentStage(doc.GetFaze(s));
+      FillResults(doc);
+    }
+    w.Form->RebuildStages();
+    for (std::int32_t s : {base, base + 1}) ASSERT_TRUE(doc.GetFaze(s)->Vysledky->IsComputed());
+    w.Form->TB_Topologie->click();
+    w.Form->ModeClick(kModeZeminy);
+    auto* soils = dynamic_cast<TSubForm_Zeminy*>(w.Form->CurrentFrame());
+    ASSERT_NE(soils, nullptr);
+    bool edited = false;
+    velt::test::WhenShown([](QWidget* W) { return dynamic_cast<TQL_Dlg_1_Zemina*>(W) != nullptr; },
+                          [&](QWidget* W) {
+                            auto* dialog = static_cast<TQL_Dlg_1_Zemina*>(W);
+                            velt::test::Type(dialog->FE_E_Pruznosti, "60");
+                            dialog->BB_OK->click();
+                            edited = !dialog->isVisible();
+                            if (!edited) dialog->reject();
+                          });
+    {
+      velt::test::HangWatchdog watchdog("the soil dialog", std::chrono::seconds(300));
+      soils->BB_Editovat->click();
+    }
+    ASSERT_TRUE(edited) << (answers.Texts.empty() ? "" : answers.Texts.back());
+    ASSERT_EQ(soil->E_Pruznosti, 60) << (answers.Texts.empty() ? "" : answers.Texts.back());
+    for (std::int32_t s : {base, base + 1}) {
+      EXPECT_FALSE(doc.GetFaze(s)->Vysledky->IsComputed()) << "stage " << s;
+      EXPECT_FALSE(doc.GetFaze(s)->VysledkyStab->IsComputed()) << "stage " << s;
+    }
+    w.Form->TB_FazeBud->click();
+    w.Form->ModeClick(kModeVypocet);
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    const std::string summary = frame->RE_Vysledky->document()->toPlainText().toStdString();
+    EXPECT_NE(summary.find(notComputed), std::string::npos) << summary;
+    EXPECT_FALSE(frame->VysledkyVypocteny());
+
+    // The whole text print, with the texts of the edition's module (which replace the window's).
+    velt::fem::InstallBrenzoReport();
+    std::vector<std::string> missing;
+    const std::string after = velt::test::WholeReportWithModuleTexts(*w.Form, VELT_BIN_DIR,
+                                                                     edition == 1 ? "Osmirmod" : "Kavrinmod", missing);
+    EXPECT_NE(after.find("60.00"), std::string::npos) << after;
+    const std::size_t first = after.find(notComputed);
+    ASSERT_NE(first, std::string::npos) << after;
+    EXPECT_NE(after.find(notComputed, first + 1), std::string::npos) << "both stages\n" << after;
+  }
 }
 
 TEST(BrenzoMainWindow, TheDeformationFactorIsStoredInThousandths) {

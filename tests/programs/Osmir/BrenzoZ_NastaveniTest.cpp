@@ -10,6 +10,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_ListGrid.h"
 #include "RCEdits.h"
+#include "../../support/TypedRange.h"
 #include "VGLViewD.h"
 
 #include <QCheckBox>
@@ -145,6 +146,27 @@ TEST(BrenzoMeshGeneration, AChangedParameterDropsTheMeshAndResultsWithoutAQuesti
   w.Panel->CB_Vyhlazovat->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(w.Doc()->SitData->Sit_Delka, 1.5);
+}
+
+// The element side as the user's unit settings show it (two decimals): 0 and what reads as 0.00
+// are refused as the field is left, naming its range from 0.01, as is a side beyond 1000 m; the
+// mesh keeps its side, so that the job saved then opens again.
+TEST(BrenzoMeshGeneration, ASideOfNoLengthIsRefusedAsTheFieldIsLeft) {
+  UnitObjects units;
+  MeshWindow w;
+  ASSERT_NE(w.Panel, nullptr);
+  const std::string caption = velt::FieldCaption(w.Panel->FE_Delka).toStdString();
+  for (const char* typed : {"0", "0.004", "-1", "1000.01"}) {
+    SCOPED_TRACE(typed);
+    const std::vector<std::string> shown = velt::test::TypeAndLeave(w.Panel->FE_Delka, QString::fromLatin1(typed));
+    ASSERT_TRUE(velt::test::RefusedNaming(shown, caption)) << (shown.empty() ? "taken" : shown[0]);
+    EXPECT_NE(shown[0].find("<0.01, 1000.00>"), std::string::npos) << shown[0];
+    EXPECT_EQ(w.Doc()->SitData->Sit_Delka, 2.0);
+  }
+  for (double taken : {0.01, 1000.0}) {
+    EXPECT_TRUE(velt::test::TypeAndLeave(w.Panel->FE_Delka, QString::number(taken)).empty()) << taken;
+    EXPECT_EQ(w.Doc()->SitData->Sit_Delka, taken);
+  }
 }
 
 TEST(BrenzoMeshGeneration, TheTopologyCheckListsItsWarningsAndOutlinesTheFocusedOneInRed) {

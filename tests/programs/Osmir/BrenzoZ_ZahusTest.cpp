@@ -218,9 +218,10 @@ TEST(BrenzoDensificationPoints, TheSelectedEditWritesRAndDIntoEverySelectedPoint
   velt::list_grid::SetSelected(panel->Grid(), 0, false);
   velt::list_grid::SetSelected(panel->Grid(), 2, false);
   EXPECT_FALSE(panel->BB_EditovatVybr->isEnabled());
-  // Only the edit's own word on the refused 0, naming the field: the range excludes its lower bound.
+  // Only the edit's own word on the refused 0, naming the field: the range starts at the least
+  // radius its two decimals show.
   ASSERT_EQ(answers.Texts.size(), 1u);
-  EXPECT_EQ(answers.Texts[0], "Poloměr: Hodnota musí být v rozsahu (0.00, 100000.00>.");
+  EXPECT_EQ(answers.Texts[0], "Poloměr: Hodnota musí být v rozsahu <0.01, 100000.00>.");
 }
 
 TEST(BrenzoDensificationPoints, AnEditOntoAnotherPointIsRefusedAndTheStandardKeepsThePoint) {

@@ -569,6 +569,16 @@ TEST(PilotaGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
   velt::test::ExpectOnlyTakenValuesRead(rows);
 }
 
+// The pile's stage takes its loads as the pile's load input does: a vertical force from 0 up to
+// 10^6 kN; a tension or a force beyond that bound is refused where the stage is read.
+TEST(PilotaFazeReader, RefusesALoadItsEntryWouldRefuse) {
+  for (const auto& [n, taken] : {std::pair{0.0, true}, {1e6, true}, {-0.01, false}, {1e300, false}}) {
+    Pile p;
+    p.AddLoad(n);
+    EXPECT_EQ(velt::test::ReadsBack(velt::test::ObjectBytes(p.stage())), taken) << n;
+  }
+}
+
 // The horizontal record's head conditions and bars as its frame takes them (the cover up to a
 // quarter of the largest pile here; the document holds it to its own pile), and the finite-element
 // record's factor of the shaft friction, above 0 up to 10: a record holding another is refused

@@ -19,7 +19,8 @@ std::string Text(const std::vector<std::uint8_t>& V) { return std::string(V.begi
 
 // The seeds: a new document; one with a verification, the three internal-stability checks (the
 // planar one searched) and both facing strips with a section, analysed, as a stream and as a data
-// file; the analysed one with a nail head stored far off the face.
+// file; the analysed one with a nail head stored far off the face (as far as a job keeps one: the
+// reader refuses a place beyond the length quantity's bound).
 std::vector<std::pair<std::string, std::string>> Seeds() {
   ulvektest::Document d;
   d.AddVerification();
@@ -42,7 +43,7 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
   const auto* p = static_cast<const char*>(file.Memory());
   // A nail head stored far off the face: the vertical strip's support there.
   TVovi& first = *d.nails().GetVovi(d.nails().GetBaseIndex());
-  first.Hlava.Y = 7.15e232;
+  first.Hlava.Y = 7.15e4;
   d.stage().GetDimenzace().GetDimenzace(1)->Spocteno = false;
   const std::vector<std::uint8_t> farHead = Written(d.doc);
   TVoviBase fresh;

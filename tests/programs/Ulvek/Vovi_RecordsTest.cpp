@@ -69,6 +69,9 @@ TEST(Vovi, AValueItsDialogRefusesIsAReadError) {
       {2, 0.99, false},    {2, 1000, true},   {3, 100.01, false}, {3, inf, false}, {4, nan, false},
       {4, 0.049, false},   {5, -0.01, false}, {5, 1e6, true},   {8, nan, false},  {9, inf, false},
       {12, nan, false},
+      // The points the face and the nail give the row (its lift's and its head's on the face, its
+      // end): within the length quantity's bound either way.
+      {7, 1e300, false},   {10, -1.00001e5, false}, {11, 7.15e4, true}, {7, -3.0, true},
   };
   for (const auto& c : cases) {
     std::vector<double> reals = NailReals(1.0, 2.0);
@@ -301,6 +304,49 @@ TEST(VoviRecords, AValueItsEntryWouldRefuseIsAReadError) {
     g.TloustkaKrytu = v;
     EXPECT_FALSE(ReadsBack(ObjectBytes(g))) << v;
   }
+}
+
+// A section as its dialog takes it: a place along the strip of 0 to 1000 m, bars of 4 to 100 mm,
+// 2 to 1000 of them per metre, a cover from 10 mm (within 1000 m); its check's results any finite
+// number. A bar made NaN was printed as "Profil výztuže = nan mm", one of 1e300 as "nyst = inf %".
+TEST(VoviRez, AValueItsDialogRefusesIsAReadError) {
+  using velt::test::TFieldValues;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  velt::test::ExpectOnlyTakenValuesRead(
+      std::vector<TFieldValues<TVoviRez>>{
+          {"hloubka", &TVoviRez::Hloubka, {0, 2.5, 1000}, {nan, -0.01, 1000.01}},
+          {"profil", &TVoviRez::Profil, {4, 12, 100}, {nan, 3.99, 100.01, 1e300}},
+          {"počet", &TVoviRez::Pocet, {2, 1000}, {nan, 1.99, 1000.01, -2}},
+          {"krytí", &TVoviRez::Kryti, {10, 25, 1e6}, {nan, 9.99, -25, 1e300}},
+          {"Md", &TVoviRez::Md, {-1e15, 0, 1e15}, {nan, inf, 1e300}},
+          {"využití", &TVoviRez::Vyuziti, {0, 250}, {nan, -inf}},
+      },
+      [](TVoviRez&) {});
+}
+
+// The face's outline as its point dialog makes it: depths 0 to 1000 m below the top, abscissae
+// ±1000 m, and a face of some height. A depth made negative, or every point at one depth, left the
+// facing strip without length ("Interní chyba: Vovi_Base (8)").
+TEST(VoviGeometrie, AnOutlineNoEntryCouldMakeIsAReadError) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const auto outline = [](std::initializer_list<std::pair<double, double>> Points) {
+    TVoviGeometrie g;
+    for (auto [z, x] : Points) {
+      const TBodRady p = MakeBodRady(false, z, x);
+      g.GetBody().Add(&p);
+    }
+    return ReadsBack(ObjectBytes(g));
+  };
+  EXPECT_TRUE(outline({}));
+  EXPECT_TRUE(outline({{0, 0}, {4, 0.5}}));
+  EXPECT_TRUE(outline({{0, -1000}, {1000, 1000}}));
+  EXPECT_TRUE(outline({{3.2, 0}}));
+  for (double z : {-4.0, -1e-3, 1000.01, 1e300}) EXPECT_FALSE(outline({{0, 0}, {z, 0.5}})) << "hloubka " << z;
+  for (double x : {-1000.01, 1000.01, -1e300}) EXPECT_FALSE(outline({{0, 0}, {4, x}})) << "pořadnice " << x;
+  EXPECT_FALSE(outline({{4, 0}, {4, 0.5}}));
+  EXPECT_FALSE(outline({{0, 0}, {0, 0.5}, {0, 1}}));
+  EXPECT_FALSE(outline({{0, 0}}));
 }
 
 // The internal stability's values as their entries take them: the angle 1 to 90° or left empty,

@@ -14,6 +14,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -250,13 +253,190 @@ TEST(DediraReport, InputSectionsWriteTheirTables) {
 // A load's place and length are read as the load dialog takes them: from the beam's start, within
 // what a beam has (1 km); a load before the start, beyond every beam or of no number is a read
 // error. (The beam's end bounds x in the dialog only: the beam may be shortened under its loads.)
-TEST(DediraStream, ALoadsPlaceAndLengthAreReadAsTheDialogTakesThem) {
+// Each number of the beam's records that an entry gives, with values its entry takes (by hand from
+// the dialogs: a segment of 0.1 m to 1 km, b and h above 0 to 1 km, a general section's A above 0
+// to 100 m² and I to 10⁵ m⁴; a support within the place a load takes, 0 to 1 km, prescribed ±1000
+// mm and mrad; a load's value within ±10⁶ kN; a load case's factor 1 to 10) and values it refuses.
+TEST(DediraStream, EveryNumberOfTheBeamsRecordsIsReadAsItsEntryTakesIt) {
+  using velt::test::ExpectOnlyTakenValuesRead;
+  using velt::test::TFieldValues;
   const double nan = std::nan(""), inf = HUGE_VAL;
-  const std::vector<velt::test::TFieldValues<TDediraPritizeni>> rows = {
+  ExpectOnlyTakenValuesRead(std::vector<TFieldValues<TDediraPritizeni>>{
       {"x", &TDediraPritizeni::X, {0, 10, 1000}, {nan, inf, -0.01, 1000.01}},
       {"délka", &TDediraPritizeni::Delka, {0, 1000}, {nan, -inf, -1, 2000}},
+      {"hodnota 1", &TDediraPritizeni::Hodnota1, {-1e6, 0, 100, 1e6}, {nan, inf, -1e6 - 1, 1.000001e6, 1e90}},
+      {"hodnota 2", &TDediraPritizeni::Hodnota2, {-1e6, 0, 1e6}, {nan, -inf, -1.000001e6, 1e300}},
+  });
+  ExpectOnlyTakenValuesRead(std::vector<TFieldValues<TDediraZatStav>>{
+      {"součinitel", &TDediraZatStav::Soucinitel, {1, 1.35, 10}, {nan, inf, 0, 0.99, -1.1, 10.01}},
+  });
+  ExpectOnlyTakenValuesRead(std::vector<TFieldValues<TDediraPodpora>>{
+      {"x", &TDediraPodpora::X, {0, 5, 1000}, {nan, inf, -0.01, -5, 1000.01}},
+      {"posun", &TDediraPodpora::Posun, {-1000, 0, 1000}, {nan, -inf, -1000.01, 1000.01, 1e300}},
+      {"pootočení", &TDediraPodpora::Pootoceni, {-1000, 0, 1000}, {nan, inf, -1000.01, 1000.01}},
+  });
+  ExpectOnlyTakenValuesRead(std::vector<TFieldValues<TDediraUsek>>{
+      {"délka", &TDediraUsek::Delka, {0.1, 10, 1000}, {nan, inf, 0, 0.099, -10, 1000.01}},
+      {"b", &TDediraUsek::B, {0.001, 1000}, {nan, inf, 0, -1, 1000.01}},
+      {"h", &TDediraUsek::H, {0.001, 1000}, {nan, -inf, 0, -0.3, 1e300}},
+  });
+  const auto general = [](TDediraUsek& U) { U.Obdelnik = false; };
+  ExpectOnlyTakenValuesRead(std::vector<TFieldValues<TDediraUsek>>{
+                                {"A", &TDediraUsek::A, {1e-6, 0.3, 100}, {nan, inf, 0, -0.3, 100.01}},
+                                {"I", &TDediraUsek::I, {1e-9, 1e5}, {nan, -inf, 0, -1, 1.0001e5}},
+                            },
+                            general);
+}
+
+// The integers and courses of the subsoil record as the subsoil frame takes them: 1 to 100
+// iterations and 20 to 100 elements; the courses' values C1 and C2 from 0 to 10⁸, Edef above 0 to
+// 10⁴, ν 0.05 to 0.45 and hz 0.1 to 1000.
+TEST(DediraStream, TheSubsoilRecordIsReadAsItsFrameTakesIt) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const auto reads = [](auto Set) {
+    TDediraReakcePodl r;
+    Set(r);
+    return ReadsBack(ObjectBytes(r));
   };
-  velt::test::ExpectOnlyTakenValuesRead(rows);
+  for (auto [name, field, taken, refused] :
+       {std::tuple{"iterace", &TDediraReakcePodl::Iterace, std::vector<std::int32_t>{1, 3, 100}, std::vector<std::int32_t>{0, -3, 101}},
+        std::tuple{"dělení", &TDediraReakcePodl::Deleni, std::vector<std::int32_t>{20, 100}, std::vector<std::int32_t>{19, 0, -20, 101}}}) {
+    std::int32_t TDediraReakcePodl::*const member = field;
+    for (std::int32_t v : taken) EXPECT_TRUE(reads([&](TDediraReakcePodl& R) { R.*member = v; })) << name << " " << v;
+    for (std::int32_t v : refused) EXPECT_FALSE(reads([&](TDediraReakcePodl& R) { R.*member = v; })) << name << " " << v;
+  }
+  const struct {
+    std::int32_t Band;
+    std::vector<double> Taken, Refused;
+  } courses[] = {{1, {0, 10, 1e8}, {-0.01, 1.0001e8, -1e300}},
+                 {2, {0, 1e8}, {-5, 1e300}},
+                 {3, {0.001, 10000}, {0, -10, 10000.01}},
+                 {4, {0.05, 0.3, 0.45}, {0.049, 0.46, 0, -0.3}},
+                 {5, {0.1, 1000}, {0.099, 0, -5, 1000.01}}};
+  for (const auto& c : courses) {
+    const auto at = [&](double Value) {
+      return reads([&](TDediraReakcePodl& R) { R.Course(c.Band)->SetPointY(1, Value); });
+    };
+    for (double v : c.Taken) EXPECT_TRUE(at(v)) << "pás " << c.Band << " " << v;
+    for (double v : c.Refused) EXPECT_FALSE(at(v)) << "pás " << c.Band << " " << v;
+  }
+  // A course's points lie within the length quantity's bound of the beam's start on either side.
+  const auto placed = [&](double X) {
+    return reads([&](TDediraReakcePodl& R) {
+      TBodRady p = R.C1->GetPoint(2);
+      p.X = X;
+      R.C1->PutPoint(2, p);
+    });
+  };
+  for (double x : {-1e5, 10.0, 1e5}) EXPECT_TRUE(placed(x)) << x;
+  for (double x : {-1.0001e5, 1.0001e5, 1e300}) EXPECT_FALSE(placed(x)) << x;
+}
+
+// The placement as its entries take it, within the length quantity's bound; what follows from it
+// and from the segments (the beam's ends, the corners, a rectangle's A and I) is derived again on
+// reading, whatever the file held.
+TEST(DediraStream, TheSegmentListTakesItsPlacementAndDerivesTheRest) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const auto reads = [](double X, double Z) {
+    TDediraUsekList list;
+    list.Pocatek = {X, Z};
+    return ReadsBack(ObjectBytes(list));
+  };
+  for (auto [x, z] : {std::pair{0.0, 0.0}, std::pair{-1e5, 1e5}, std::pair{1e5, -1e5}}) EXPECT_TRUE(reads(x, z)) << x << " " << z;
+  for (auto [x, z] : {std::pair{std::nan(""), 0.0}, std::pair{0.0, HUGE_VAL}, std::pair{1.00001e5, 0.0},
+                      std::pair{0.0, -1.00001e5}})
+    EXPECT_FALSE(reads(x, z)) << x << " " << z;
+
+  TDediraUsekList list;
+  list.Pocatek = {2, -1};
+  list.GetUsek(1)->A = std::nan("");
+  list.GetUsek(1)->I = -1;
+  list.GetUsek(1)->Rohy[3] = {1e300, 0};
+  list.StartX = std::nan("");
+  list.EndX = 1e300;
+  TMemoryStream in;
+  WriteObject(in, &list, 0);
+  in.SetPosition(0);
+  auto read = velt::ReadObjectAs<TDediraUsekList>(in, 0);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->StartX, 2.0);
+  EXPECT_EQ(read->EndX, 12.0);
+  EXPECT_DOUBLE_EQ(read->GetUsek(1)->A, 0.3);
+  EXPECT_DOUBLE_EQ(read->GetUsek(1)->I, 0.00225);
+  EXPECT_DOUBLE_EQ(read->GetUsek(1)->Rohy[3].X, 12.0);
+  EXPECT_DOUBLE_EQ(read->GetUsek(1)->Rohy[3].Y, -0.7);
+}
+
+// A combination's coefficient (±99.99, the grid's cell) and a load-case entry's factor (1 to 10,
+// the load case's) of the whole document: one a file holds as NaN or 1e90 is refused, not printed
+// as a formula of sixty digits beside the results of the coefficient before.
+TEST(DediraStream, TheCombinationsCoefficientsAndTheLoadCaseFactorsAreReadAsTheirEntriesTakeThem) {
+  const auto reads = [](auto Set) {
+    Beam beam(10, 1, 0.4, 27000, 20, 2);
+    beam.Load(beam.Case(), TDediraPritizeni::kSila, 5, 100);
+    TFKombinaceBase& k = beam.Combination();
+    Set(beam.doc, k);
+    return velt::test::ReadsBack(velt::test::ObjectBytes(beam.doc));
+  };
+  const auto term = [](double V) { return [V](TDediraBase&, TFKombinaceBase& K) { K.GetTerm(K.GetBaseIndex())->Coef = V; }; };
+  const auto factor = [](double V) {
+    return [V](TDediraBase& D, TFKombinaceBase&) { D.GetZatStavEntries().GetZatStav(D.GetZatStavEntries().GetBaseIndex())->Coef = V; };
+  };
+  for (double v : {-99.99, 0.0, 1.0, 99.99}) EXPECT_TRUE(reads(term(v))) << "koeficient " << v;
+  for (double v : {std::nan(""), 1e90, 100.0, -100.0}) EXPECT_FALSE(reads(term(v))) << "koeficient " << v;
+  for (double v : {1.0, 10.0}) EXPECT_TRUE(reads(factor(v))) << "součinitel " << v;
+  for (double v : {std::nan(""), 0.5, 10.5, -1.0}) EXPECT_FALSE(reads(factor(v))) << "součinitel " << v;
+}
+
+// A result set as the analysis leaves it: its courses run from the beam's start within the length
+// quantity's bound (a place made negative stood before the beam, and the analysis mode's drawing
+// asked another course for a value there: "Interní chyba: QL_RadaBodu (1)"), and its values,
+// extremes, supports' places and reactions are finite numbers; the C1 and C2 the analysis used
+// lie along the beam, never below 0.
+TEST(DediraStream, TheStoredResultsAreReadAsTheAnalysisGivesThem) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  const auto set = [](auto Change) {
+    TDediraVysledky r;
+    for (TQLRadaBodu* row : {r.Vystupy->Deformace.get(), r.Vystupy->Moment.get()})
+      for (double x : {0.0, 5.0, 10.0}) {
+        const TBodRady p = MakeBodRady(false, x, 1.0);
+        row->Add(&p);
+      }
+    r.Vystupy->Seznam1->Add(5.0);
+    r.Vystupy->Seznam2->Add(12.5);
+    Change(*r.Vystupy);
+    return ReadsBack(ObjectBytes(r));
+  };
+  const auto point = [&](double X, double Y) {
+    return set([&](TVystupy_MKP& R) {
+      TBodRady p = R.Moment->GetPoint(2);
+      p.X = X, p.Y = Y;
+      R.Moment->PutPoint(2, p);
+    });
+  };
+  for (auto [x, y] : {std::pair{0.0, 1.0}, std::pair{7.5, -1e15}, std::pair{1e5, 1e15}}) EXPECT_TRUE(point(x, y)) << x << " " << y;
+  for (auto [x, y] : {std::pair{-5.0, 1.0}, std::pair{1.00001e5, 1.0}, std::pair{5.0, 1e300}, std::pair{5.0, -1.1e15}})
+    EXPECT_FALSE(point(x, y)) << x << " " << y;
+  for (double v : {std::nan(""), HUGE_VAL, 1e300}) {
+    EXPECT_FALSE(set([&](TVystupy_MKP& R) { R.MaxAbsMoment = v; })) << v;
+    EXPECT_FALSE(set([&](TVystupy_MKP& R) { R.ExtDeformace = v; })) << v;
+    EXPECT_FALSE(set([&](TVystupy_MKP& R) { R.Seznam2->Add(v); })) << v;
+  }
+  EXPECT_TRUE(set([](TVystupy_MKP& R) { R.MaxAbsMoment = -355.75; }));
+
+  const auto course = [](double X, double Y) {
+    TDediraVysledkyList list;
+    for (double x : {0.0, X, 10.0}) {
+      const TBodRady p = MakeBodRady(false, x, x == X ? Y : 10.0);
+      list.C1->Add(&p);
+    }
+    return ReadsBack(ObjectBytes(list));
+  };
+  for (auto [x, y] : {std::pair{5.0, 0.0}, std::pair{5.0, 1e9}}) EXPECT_TRUE(course(x, y)) << x << " " << y;
+  for (auto [x, y] : {std::pair{-5.0, 10.0}, std::pair{5.0, -1.0}, std::pair{5.0, 1e300}}) EXPECT_FALSE(course(x, y)) << x << " " << y;
 }
 
 // A load or a load case of a kind the program does not know is refused where it is read; the

@@ -62,9 +62,44 @@ TEST(DediraVypocet, SelfWeightSinksEvenly) {
   const TVystupy_MKP& r = beam.Result();
   const double w = 10.0 / (C1 * 1000 * kB) * 1000;  // 0.5 mm
   for (double x : {0.0, 2.5, 5.0, 10.0}) EXPECT_NEAR(At(*r.Deformace, x), w, w * 1e-3) << x;
-  // The load on the subsoil is lumped into the nodes: only local moments of one element remain.
-  const double h = L / 100;
-  EXPECT_LT(r.Moment->MaxAbsY(), 10.0 * h * h / 12);
+  // The load on the subsoil enters each element as its consistent loads: the beam sinks as a
+  // rigid body and bends nowhere.
+  EXPECT_LT(r.Moment->MaxAbsY(), 1e-6);
+}
+
+// A strip load between the nodes of the default 20 elements. On two supports without subsoil the
+// moment's maximum is where the shear force passes zero (statics, below); on Winkler subsoil of a
+// long beam the moment under the middle of a strip 2a is q/(4λ²)·2·e^(−λa)·sin λa (Hetényi),
+// with the middle of the beam no node.
+TEST(DediraVypocet, StripLoadMaximumIsTheCoursesOwnAtTheDefaultDivision) {
+  {
+    const double L = 10, q = 20, x1 = 1.3, x2 = 6.1;
+    Beam beam(L, kB, kH, kE, 0, 0, 20);
+    beam.Load(beam.Case(), TDediraPritizeni::kSpojite, x1, q, x2 - x1);
+    beam.Support(0, true, false);
+    beam.Support(L, true, false);
+    beam.Combination(true, false);
+    beam.Analyse();
+    ASSERT_TRUE(beam.doc.VypocetOK);
+    const double F = q * (x2 - x1), R = F * (L - (x1 + x2) / 2) / L;  // 96 kN, 60.48 kN
+    const double x0 = x1 + R / q;                                     // 4.324 m
+    const double M = R * x0 - q * (x0 - x1) * (x0 - x1) / 2;          // 170.07 kNm
+    const TVystupy_MKP& r = beam.Result();
+    EXPECT_NEAR(r.MaxAbsMoment, M, 1e-6);
+    EXPECT_NEAR(std::fabs(At(*r.Moment, x0)), M, 1e-6);
+    EXPECT_NEAR(r.ExtPosouvajici, R, 1e-6);
+  }
+  {
+    const double L = 30, q = 50, C1 = 20;
+    Beam beam(L, kB, kH, kE, C1, 0, 20);
+    const double k = C1 * 1000 * kB, lambda = std::pow(k / (4 * kEI), 0.25), a = 0.6 / lambda;  // a = 1.39 m
+    beam.Load(beam.Case(), TDediraPritizeni::kSpojite, L / 2 - a, q, 2 * a);
+    beam.Combination(true, false);
+    beam.Analyse();
+    ASSERT_TRUE(beam.doc.VypocetOK);
+    const double M = q / (4 * lambda * lambda) * 2 * std::exp(-lambda * a) * std::sin(lambda * a);  // 41.6 kNm
+    EXPECT_NEAR(beam.Result().MaxAbsMoment / M, 1.0, 2e-3);
+  }
 }
 
 TEST(DediraVypocet, SimpleBeamWithoutSubsoilAndItsTwoRuns) {

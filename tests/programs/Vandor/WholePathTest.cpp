@@ -21,16 +21,21 @@
 #include "DediraZ_ZatStavy.h"
 #include "DialogTestUtil.h"
 #include "GridClicks.h"
+#include "JobFileRun.h"
 #include "KVApplication.h"
 #include "KVMessage.h"
 #include "KVModule.h"
 #include "ProfilDocs.h"
+#include "QL_Rozhrani_2D.h"
+#include "QL_Zeminy.h"
 #include "ProgramTestUtil.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "ReportUi.h"
 #include "SubForm_Kombinace.h"
+#include "VGLFill.h"
 #include "VGLGraph.h"
+#include "VGLLines.h"
 #include "WholePathSupport.h"
 #include "WindowOutputCheck.h"
 
@@ -71,6 +76,9 @@ class WholePath : public ::testing::Test {
     ASSERT_TRUE(PublishApplicationObject());
     VeltApplication()->SetLanguage("cs");
     texts_ = std::make_unique<dediratest::CzechTexts>();
+    // As the program's module does at its start: a soil's hatch is read back in the soil mode.
+    VGLLinesInit();
+    VGLFillInit();
     SetGraphicGallery(TGraphicGallery::LoadFromFile(std::string(VELT_BIN_DIR) + "/Volkar.gal"));
   }
   void TearDown() override {
@@ -216,9 +224,9 @@ void UseTheWindow(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& 
   const TDediraBase& doc = *Form.GetDocument();
   ASSERT_TRUE(doc.VypocetOK);
   EXPECT_EQ(doc.GetVysledky().GetCount(), 4);
-  // Within the lumping error of 100 elements.
-  EXPECT_NEAR(Deflection(doc, 2, false), kService, 1e-3 * kService);
-  EXPECT_NEAR(Deflection(doc, 2, true), kExtreme, 1e-3 * kExtreme);
+  // The self-weight enters every element as its consistent loads: the beam sinks as a whole.
+  EXPECT_NEAR(Deflection(doc, 2, false), kService, 1e-6 * kService);
+  EXPECT_NEAR(Deflection(doc, 2, true), kExtreme, 1e-6 * kExtreme);
   EXPECT_GT(Deflection(doc, 1, false), kService);
 
   // The bands: the deflection in yellow, the moment in red.
@@ -422,6 +430,159 @@ TEST_F(WholePath, ANewUserComputesABeamOnWinklerSubsoilUnderAForceAtMidSpan) {
   bool ran = false;
   WhenShown(Named("Form_Main"), [&](QWidget* W) {
     ComputeTheFirstBeam(*static_cast<TForm_Main*>(W), dir_, log, ran);
+    Click(W, "BB_OK");
+  });
+  std::int16_t changed = 0;
+  driver->ExecuteDialog(stream.Get(), &changed);
+  EXPECT_EQ(driver->FinishDialog(), com::S_OK);
+  ASSERT_TRUE(ran);
+}
+
+// The rich job of the sweeps (tests/programs/Vandor/data/rich.qno), made here: a beam of a
+// rectangular and a general segment over a soil profile of one soil, on subsoil from courses of
+// Edef, ν and hz, two supports (one with a prescribed settlement and a prescribed rotation), a
+// self-weight case and a case of each load kind, one extreme combination of both, analysed. Set VELT_RICH_JOB_DIR to a folder to have the job saved there.
+std::unique_ptr<TDediraBase> RichJob() {
+  auto doc = std::make_unique<TDediraBase>();
+  TDediraBase& d = *doc;
+  d.JobName = "Bohatá úloha";
+  auto* soil = new TQLZemina;
+  soil->Nazev = "Jíl";
+  soil->gama = 20;
+  soil->Edef = 10;
+  soil->ny = 0.35;
+  soil->m = 0.2;
+  std::int32_t index = -1;
+  d.SetZemina(index, soil);
+  d.XMin = d.GetRozhrani().XMin = -10;
+  d.XMax = d.GetRozhrani().XMax = 20;
+  auto terrain = std::make_unique<TQLRozhrani2D>(-10.0, 20.0);
+  terrain->AssignXYPtList(TXYPtList(std::vector<TXYPt>{{-10, 0}, {20, 0}}));
+  terrain->Zemina = soil;
+  d.GetRozhrani().Add(std::unique_ptr<TVeltObject>(terrain.release()));
+  d.ProfilChanged();
+
+  TDediraUsekList& segments = d.GetUseky();
+  TDediraUsek& first = *segments.GetUsek(segments.GetBaseIndex());
+  first.Delka = 6;
+  first.H = 0.4;
+  auto general = std::make_unique<TDediraUsek>();
+  general->Delka = 4;
+  general->B = 0.8;
+  general->Obdelnik = false;
+  general->A = 0.25;
+  general->I = 0.004;
+  segments.Add(std::unique_ptr<TVeltObject>(general.release()));
+  d.GeometryChanged();
+
+  auto support = [&](double X, bool Fixed, double Settlement, double Rotation) {
+    auto p = std::make_unique<TDediraPodpora>();
+    p->X = X;
+    p->BranenPosun = Fixed;
+    p->VynucenyPosun = Settlement != 0;
+    p->Posun = Settlement;
+    p->VynucenePootoceni = Rotation != 0;
+    p->Pootoceni = Rotation;
+    d.GetPodpory().Add(std::unique_ptr<TVeltObject>(p.release()));
+  };
+  support(2, true, 0, 0);
+  support(10, false, 1.5, 0.5);
+
+  auto loadCase = [&](std::int32_t Kind, double Factor) -> TDediraZatStav& {
+    auto zs = std::make_unique<TDediraZatStav>();
+    zs->Druh = Kind;
+    zs->Soucinitel = Factor;
+    const std::int32_t p = d.AddLoadCase(std::move(zs));
+    TDediraZatStav& result = *d.GetZatStavy().GetZatStav(p);
+    d.CopyLoadCaseEntry(result, *d.GetZatStavEntries().GetZatStav(p));
+    return result;
+  };
+  loadCase(TDediraZatStav::kVlastniTiha, 1.1);
+  d.UpdateSelfWeight();
+  TDediraZatStav& loads = loadCase(TDediraZatStav::kSilovy, 1.35);
+  const auto load = [&](std::int32_t Kind, const char* Name, double X, double Length, double Q1, double Q2) {
+    auto p = std::make_unique<TDediraPritizeni>();
+    p->Druh = Kind;
+    p->Name = Name;
+    p->X = X;
+    p->Delka = Length;
+    p->Hodnota1 = Q1;
+    p->Hodnota2 = Q2;
+    loads.GetZatizeni().Add(std::unique_ptr<TVeltObject>(p.release()));
+  };
+  load(TDediraPritizeni::kSila, "F", 3, 0, 50, 0);
+  load(TDediraPritizeni::kMoment, "M", 8, 0, 20, 0);
+  load(TDediraPritizeni::kSpojite, "q", 1, 2, 10, 0);
+  load(TDediraPritizeni::kLichobeznik, "q1 q2", 6, 3, 5, 15);
+
+  auto* k = new TFKombinaceBase(&d.GetKombinace());
+  k->Number = 1;
+  k->Name = "Kombinace 1";
+  // Extreme only: each computed combination stores five courses of every node.
+  k->BuildAsOperational = false;
+  d.GetKombinace().AddKombinace(k);
+  const TFZatStavList& entries = d.GetZatStavEntries();
+  k->AddTerm(entries.GetZatStav(entries.GetBaseIndex()), 1.0);
+  k->AddTerm(entries.GetZatStav(entries.GetBaseIndex() + 1), 0.5);
+  d.RozhodujiciKombinace = k;
+  d.RozhodujiciExtremni = false;
+  // The subsoil from entered courses of Edef, ν and hz: a profile's C1 and C2 would store the grid
+  // of soil columns, thousands of numbers.
+  TDediraReakcePodl& subsoil = d.GetReakcePodl();
+  subsoil.Mode = TDediraReakcePodl::kZEdef;
+  const auto course = [](std::vector<TXYPt> Points) {
+    auto row = std::make_unique<TQLRadaBodu>(0.0, 10.0);
+    row->AssignXYPtList(TXYPtList(Points));
+    return row;
+  };
+  subsoil.Edef = course({{0, 12}, {10, 8}});
+  subsoil.Ny = course({{0, 0.3}, {10, 0.35}});
+  subsoil.Hz = course({{0, 4}, {10, 5}});
+  d.SetModified(false);
+  return doc;
+}
+
+void UseTheRichJob(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& Ran) {
+  Form.resize(1200, 800);
+  Form.SetDocument(RichJob());
+  QCoreApplication::processEvents();
+  auto* analysis = ModeFrame<TSubForm_DediraVypocet>(Form, kModeVypocet);
+  for (const std::string& text : Log.Texts) ADD_FAILURE() << text;
+  ASSERT_NE(analysis, nullptr);
+  const TDediraBase& doc = *Form.GetDocument();
+  ASSERT_TRUE(doc.VypocetOK);
+  ASSERT_TRUE(doc.VysledkyPlatne);
+  EXPECT_EQ(doc.GetVysledky().GetCount(), 1);
+  const fs::path job = Dir / "rich.qno";
+  ASSERT_TRUE(Form.SaveToFile(job.string()));
+  if (const char* keep = std::getenv("VELT_RICH_JOB_DIR"))
+    fs::copy_file(job, fs::path(keep) / "rich.qno", fs::copy_options::overwrite_existing);
+  // The job as the sweeps find it: opened, every mode, printed, saved, reopened, saved alike.
+  const std::string stored = ReadAll(fs::path(VELT_SOURCE_DIR) / "tests/programs/Vandor/data/rich.qno");
+  ASSERT_FALSE(stored.empty());
+  const TJobRun run = RunJobFile(Form, Dir, "qno", stored);
+  // The run answered the boxes on its way and then stopped answering: the log takes them again.
+  SetMessageBoxAnswerer([&Log](const TMessageRequest& R) {
+    Log.Texts.push_back(R.text);
+    return DefaultMessageResult(R.buttons);
+  });
+  EXPECT_TRUE(run.Opened);
+  EXPECT_EQ(run.Failure, "");
+  for (const std::string& text : run.Messages) ADD_FAILURE() << text;
+  Ran = true;
+}
+
+TEST_F(WholePath, TheRichJobOfEveryListIsAnalysedSavedAndRunsEveryModeAndReopens) {
+  MessageLog log;
+  TPrintAdministration printing;
+  com::ComPtr<TVeltDedira4> driver(new TVeltDedira4);
+  ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
+  auto task = std::make_unique<TDediraBase>();
+  task->SetModified(false);
+  com::ComPtr<com::IStream> stream = TaskStream(*task);
+  bool ran = false;
+  WhenShown(Named("Form_Main"), [&](QWidget* W) {
+    UseTheRichJob(*static_cast<TForm_Main*>(W), dir_, log, ran);
     Click(W, "BB_OK");
   });
   std::int16_t changed = 0;

@@ -15,6 +15,7 @@
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "GraphicsTestUtil.h"
+#include "JobFileRun.h"
 #include "gg_geom.h"
 #include "KVApplication.h"
 #include "KVMessage.h"
@@ -26,6 +27,8 @@
 #include "QLZ_Prirazeni_1D.h"
 #include "QLZ_Zeminy.h"
 #include "QL_Kotvy.h"
+#include "QL_Pritizeni.h"
+#include "QL_Zeminy.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
 #include "ReportUi.h"
@@ -295,6 +298,111 @@ TEST_F(WholePath, AnAnchoredWallIsEnteredDesignedShownPrintedSavedAndReopenedThr
   TSeen seen;
   WhenShown(Named("Form_Main"), [&](QWidget* W) {
     UseTheWindow(*static_cast<TForm_Main*>(W), dir_, log, seen);
+    Click(W, "BB_OK");
+  });
+  std::int16_t changed = 0;
+  driver->ExecuteDialog(stream.Get(), &changed);
+  EXPECT_EQ(driver->FinishDialog(), com::S_OK);
+  ASSERT_TRUE(seen.Ran);
+}
+
+// The rich job of the sweeps (tests/programs/Wermit/data/rich.qp1), made here: an anchored wall of
+// 5 m in one sand with one anchor, a strip surcharge, the given pressure diagram, the classical
+// theory, and two variants designed, one fixed at the toe and one free (reduced passive pressure).
+// Set VELT_RICH_JOB_DIR to a folder to have the job saved there.
+std::unique_ptr<TZar1Base> RichJob() {
+  auto doc = std::make_unique<TZar1Base>();
+  doc->Loaded();
+  TZar1Base& d = *doc;
+  d.JobName = "Bohatá úloha";
+  auto* soil = new TQLZemina;
+  soil->Nazev = "Písek";
+  soil->fi = 32;
+  soil->gama = 19;
+  soil->gama_sat = 21;
+  soil->ny = 0.3;
+  soil->SetNesoudrzna(true);
+  std::int32_t index = -1;
+  d.SetZemina(index, soil);
+  TZar1Faze& stage = *d.GetAktZar1Faze();
+  stage.GetRozhrani().GetRozhrani(0)->Zemina = soil;
+  d.GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
+  TZar1Geometrie& g = d.GetGeometrie();
+  g.Kotvena = true;
+  g.HloubkaJamy = 5;
+  g.Gama = 19;
+  g.Fi = 32;
+  d.GetZadanyTlak().Zadany = true;
+  d.DataChanged();
+  auto* anchor = new TQLKotva;
+  anchor->Pocatek = {0, 1.5};
+  anchor->Delka = 8;
+  anchor->Sklon = 15;
+  anchor->VzdalMeziKotvami = 2;
+  index = -1;
+  stage.AddKotva(index, anchor);
+  auto* strip = new TQLPritizeni;
+  strip->Nazev = "Pás";
+  strip->Typ = TQLPritizeni::kPasove;
+  strip->Velikost = 10;
+  strip->PoradniceX = 1;
+  strip->Delka = 3;
+  strip->SetNaPovrchu(true);
+  index = -1;
+  stage.AddPritizeni(index, strip);
+  for (bool fixed : {true, false}) {
+    auto* variant = new TZar1Posouzeni(&stage.GetZar1Posouzeni());
+    variant->VetknutaPata = fixed;
+    variant->SoucinitelRedukce = fixed ? 1.0 : 0.8;
+    stage.GetZar1Posouzeni().Add(variant);
+  }
+  d.SetModified(false);
+  return doc;
+}
+
+void UseTheRichJob(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, TSeen& Seen) {
+  Form.resize(1200, 800);
+  Form.SetDocument(RichJob());
+  QCoreApplication::processEvents();
+  TZar1Faze& stage = *Form.GetDocument()->GetAktZar1Faze();
+  for (std::int32_t i = 1; i <= 2; ++i) stage.ComputeEarthPressure(i);
+  auto* analysis = ModeFrame<TSubForm_Zar1Vypocet>(Form, kModeVypocet);
+  for (const std::string& text : Log.Texts) ADD_FAILURE() << text;
+  ASSERT_NE(analysis, nullptr);
+  for (std::int32_t i = 1; i <= 2; ++i) {
+    const TZar1Posouzeni& v = *stage.GetZar1Posouzeni().GetPosouzeni(i);
+    EXPECT_TRUE(v.Spocteno) << i;
+    EXPECT_FALSE(v.Chyba) << i;
+    EXPECT_GT(v.GetPrubehM().GetCount(), 2) << i;
+  }
+  const fs::path job = Dir / "rich.qp1";
+  ASSERT_TRUE(Form.SaveToFile(job.string()));
+  if (const char* keep = std::getenv("VELT_RICH_JOB_DIR"))
+    fs::copy_file(job, fs::path(keep) / "rich.qp1", fs::copy_options::overwrite_existing);
+  // The job as the sweeps find it: opened, every mode, printed, saved, reopened, saved alike.
+  const std::string stored = ReadAll(fs::path(VELT_SOURCE_DIR) / "tests/programs/Wermit/data/rich.qp1");
+  ASSERT_FALSE(stored.empty());
+  const TJobRun run = RunJobFile(Form, Dir, "qp1", stored);
+  // The run answered the boxes on its way and then stopped answering: the log takes them again.
+  SetMessageBoxAnswerer([&Log](const TMessageRequest& R) {
+    Log.Texts.push_back(R.text);
+    return DefaultMessageResult(R.buttons);
+  });
+  EXPECT_TRUE(run.Opened);
+  EXPECT_EQ(run.Failure, "");
+  for (const std::string& text : run.Messages) ADD_FAILURE() << text;
+  Seen.Ran = true;
+}
+
+TEST_F(WholePath, TheRichJobOfEveryListIsDesignedSavedAndRunsEveryModeAndReopens) {
+  MessageLog log;
+  TPrintAdministration printing;
+  com::ComPtr<TVeltPaz14> driver(new TVeltPaz14);
+  ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
+  com::ComPtr<com::IStream> stream = TaskStream(*Profile());
+  TSeen seen;
+  WhenShown(Named("Form_Main"), [&](QWidget* W) {
+    UseTheRichJob(*static_cast<TForm_Main*>(W), dir_, log, seen);
     Click(W, "BB_OK");
   });
   std::int16_t changed = 0;

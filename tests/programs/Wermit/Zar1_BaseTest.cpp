@@ -280,6 +280,39 @@ TEST(Zar1Base, CantileverByBlum) {
               1e-6);
 }
 
+// The cantilever's largest moment is where the shear force passes zero, a depth y below the
+// bottom that no node need hold: Ka (h + y)² = r Kp y² gives y = h √Ka / (√(r Kp) − √Ka), and the
+// moment there γ (Ka (h + y)³ − r Kp y³) / 6. With h 5, γ 18, φ 30° and r 0.67 Rankine's
+// coefficients give y = 3.435 m and M = 355.75 kNm/m (a sheet-pile design manual's worked example
+// of the same wall 357.0); the engine's classical Kp of 2.998 puts the moment 0.04 % above that.
+TEST(Zar1Base, CantileverMomentIsTheMaximumWhereTheShearVanishes) {
+  const double h = 5, gamma = 18, Ka = 1.0 / 3, r = 0.67;
+  const auto depth = [&](double Kp) { return h * std::sqrt(Ka) / (std::sqrt(r * Kp) - std::sqrt(Ka)); };
+  const auto moment = [&](double Kp) {
+    const double y = depth(Kp);
+    return gamma * (Ka * std::pow(h + y, 3) - r * Kp * y * y * y) / 6;
+  };
+  EXPECT_NEAR(depth(3), 3.435, 5e-4);
+  EXPECT_NEAR(moment(3), 355.75, 5e-3);
+
+  Document d;
+  d.soil->gama = d.soil->gama_sat = gamma;
+  d.doc.GetGeometrie().HloubkaJamy = h;
+  d.doc.ComputeZeroPoint(1.0);
+  const double Kp = d.doc.GetGeometrie().Kp;
+  TZar1Posouzeni& v = d.AddVariant();
+  v.SoucinitelRedukce = r;
+  d.stage().DesignUnanchored(v);
+  ASSERT_FALSE(v.Chyba);
+  EXPECT_NEAR(v.Mmax, moment(Kp), 1e-6);
+  EXPECT_NEAR(v.Mmax, moment(3), 1e-3 * moment(3));
+  const TQLRadaBodu& course = v.GetPrubehM();
+  std::int32_t top = course.GetBaseIndex();
+  for (std::int32_t i = course.GetBaseIndex(); i <= course.GetLastIndex(); ++i)
+    if (std::fabs(course.GetY(i)) > std::fabs(course.GetY(top))) top = i;
+  EXPECT_NEAR(course.GetPoint(top).X, h + depth(Kp), 1e-6);
+}
+
 TEST(Zar1Base, CantileverWithoutARootIsNoSolution) {
   // phi 1 deg with r = 0.2: r Kp < Ka, the active side wins at every length.
   Document d;
@@ -611,6 +644,66 @@ TEST(Zar1Posouzeni, AReductionItsEntryWouldRefuseIsAReadError) {
     r.SoucinitelRedukce = v;
     EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << v;
   }
+}
+
+// A variant's stored courses run down the wall from its top, within the length quantity's bound
+// (10⁵ m); a depth made negative stood above the top, the other courses did not reach it and the
+// report's table asked them for a value there ("Interní chyba: QL_RadaBodu (1)"). Their values and
+// the results are any finite number. A point of the given pressure lies from the top down too,
+// its pressure within ±10⁶ kPa.
+TEST(Zar1Posouzeni, EveryCourseAndResultIsReadAsTheAnalysisGivesIt) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  using Row = TQLRadaBodu& (TZar1Posouzeni::*)() const;
+  const struct {
+    const char* Name;
+    Row Course;
+  } courses[] = {{"M", &TZar1Posouzeni::GetPrubehM},
+                 {"Q", &TZar1Posouzeni::GetPrubehQ},
+                 {"zatížení", &TZar1Posouzeni::GetZatizeni},
+                 {"aktivní tlak", &TZar1Posouzeni::GetTlakAktivni},
+                 {"pasivní tlak", &TZar1Posouzeni::GetTlakPasivni}};
+  const auto with = [](Row Course, double X, double Y) {
+    TZar1Posouzeni r;
+    for (double depth : {0.0, 5.0, 10.0}) {
+      const TBodRady p = MakeBodRady(false, depth, 1.0);
+      (r.*Course)().Add(&p);
+    }
+    TQLRadaBodu& row = (r.*Course)();
+    TBodRady p = row.GetPoint(2);
+    p.X = X, p.Y = Y;
+    row.PutPoint(2, p);
+    return ReadsBack(ObjectBytes(r));
+  };
+  for (const auto& c : courses) {
+    for (double x : {0.0, 2.5, 10.0, 1e5}) EXPECT_TRUE(with(c.Course, x, 1.0)) << c.Name << " hloubka " << x;
+    for (double x : {-5.0, -1e-3, 1.00001e5, 1e300}) EXPECT_FALSE(with(c.Course, x, 1.0)) << c.Name << " hloubka " << x;
+    for (double y : {-1e15, -1.0, 0.0, 1e15}) EXPECT_TRUE(with(c.Course, 5.0, y)) << c.Name << " hodnota " << y;
+    for (double y : {-1.1e15, 1e300}) EXPECT_FALSE(with(c.Course, 5.0, y)) << c.Name << " hodnota " << y;
+  }
+  for (double TZar1Posouzeni::*result : {&TZar1Posouzeni::PridavnaHloubka, &TZar1Posouzeni::HloubkaVetknuti,
+                                         &TZar1Posouzeni::DelkaVetknuti, &TZar1Posouzeni::Mmax, &TZar1Posouzeni::Qmax,
+                                         &TZar1Posouzeni::Gradient}) {
+    for (double v : {-1.0, 0.0, 355.75}) {
+      TZar1Posouzeni r;
+      r.*result = v;
+      EXPECT_TRUE(ReadsBack(ObjectBytes(r))) << v;
+    }
+    for (double v : {std::nan(""), HUGE_VAL, 1e300}) {
+      TZar1Posouzeni r;
+      r.*result = v;
+      EXPECT_FALSE(ReadsBack(ObjectBytes(r))) << v;
+    }
+  }
+  const auto given = [](double X, double Y) {
+    TZar1ZadanyTlak t;
+    const TBodRady p = MakeBodRady(false, X, Y);
+    t.GetBody().Add(&p);
+    return ReadsBack(ObjectBytes(t));
+  };
+  for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{6.0, 1e6}, std::pair{1e5, -1e6}}) EXPECT_TRUE(given(x, y)) << x << " " << y;
+  for (auto [x, y] : {std::pair{-6.0, 10.0}, std::pair{1e300, 10.0}, std::pair{6.0, 1.000001e6}, std::pair{6.0, -2e6}})
+    EXPECT_FALSE(given(x, y)) << x << " " << y;
 }
 
 }  // namespace

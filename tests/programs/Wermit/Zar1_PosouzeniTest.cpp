@@ -112,6 +112,10 @@ TEST(Zar1Geometrie, AValueItsEntryRefusesIsAReadError) {
       {true, 1, nan, false},   {true, 1, 0.5, false},  {false, 1, 0.5, true},     {false, 1, nan, false},
       {true, 2, 80.01, false}, {true, 2, 80, true},    {false, 2, 85, true},      {false, 2, nan, false},
       {true, 3, -0.01, false}, {true, 4, 60.01, false}, {false, 4, nan, false},   {true, 4, 60, true},
+      // What the zero point derived (u, the differences of K, Ka, Kp, the wall frictions in
+      // radians): any finite number, as the computation gives, and nothing else.
+      {true, 6, nan, false},   {false, 7, 1e300, false}, {true, 9, -nan, false},  {true, 10, 1e16, false},
+      {true, 12, nan, false},  {true, 6, 0.0, true},     {false, 8, -2.4, true},
   };
   for (const auto& c : cases) {
     std::vector<double> reals = {4.5, 19.0, 32.0, 10.0, 15.0, 0.0, 0.8, 2.9, 2.4, 0.28, 3.2, 0.17, 0.26};

@@ -762,8 +762,9 @@ TEST(AbutmentGeometryReader, RefusesAValueItsEntryWouldRefuse) {
       {"k8", [](TVizivGeometrie& g) { return &g.Rez.k8; }, {0.05, 1000}, {nan, 0, 1000.5}},
       {"k10", [](TVizivGeometrie& g) { return &g.Rez.k10; }, {0.05, 1000}, {nan, inf, 0}},
       {"s1", [](TVizivGeometrie& g) { return &g.Rez.s1; }, {0, 1000}, {nan, inf, -0.01, 1000.5}},
-      // The abutment from 10 cm up to the footing's length (5.4 m).
-      {"délka opěry", [](TVizivGeometrie& g) { return &g.SirkaOpery; }, {0.1, 5.4}, {nan, inf, 0, 0.05, 0.09, 5.41}},
+      // The abutment from the length of its two wings of 0.4 m and the least length of earth
+      // pressure beside them, 0.05 m, up to the footing's length (5.4 m).
+      {"délka opěry", [](TVizivGeometrie& g) { return &g.SirkaOpery; }, {0.85, 5.4}, {nan, inf, 0, 0.1, 0.84, 5.41}},
       {"délka základu", [](TVizivGeometrie& g) { return &g.SirkaZakladu; }, {5.0, 1000}, {nan, inf, 4.99, 1000.5}},
   };
   for (const auto& row : rows) {
@@ -809,7 +810,7 @@ TEST(AbutmentGeometryReader, RefusesAWingValueItsEntryWouldRefuse) {
       {"v2L", &G::v2L, fromZeroTaken, fromZeroRefused}, {"v2P", &G::v2P, fromZeroTaken, fromZeroRefused},
       {"sL", &G::sL, taken, refused},                   {"sP", &G::sP, taken, refused},
       {"d1L", &G::d1L, taken, refused},                 {"d2P", &G::d2P, taken, refused},
-      {"tL", &G::tL, taken, refused},                   {"tP", &G::tP, taken, refused},
+      {"tL", &G::tL, {0.05, 2.475}, {nan, inf, 0, 0.04, 2.48}}, {"tP", &G::tP, taken, refused},
       {"b", &G::SirkaZeminy, taken, refused},           {"reduk L", &G::RedukVyskaProDimenzaciL, taken, refused},
       {"reduk P", &G::RedukVyskaProDimenzaciP, taken, refused},
   };
@@ -834,6 +835,35 @@ TEST(AbutmentGeometryReader, RefusesAWingValueItsEntryWouldRefuse) {
     G g;
     g.TypKridla = type;
     EXPECT_FALSE(ReadsBack(ObjectBytes(g))) << "type " << type;
+  }
+}
+
+// The abutment holds its wings and leaves the earth pressure at least 5 cm beside them: the least
+// length is both wings' thickness (the symmetric types the left one's twice) and 0.05 m, or without
+// wings the length loaded by earth, never below 0.15 m. A job whose wings leave the earth pressure
+// less is refused where it is read (before, 0.1 m with two wings of 0.05 m opened, and the earth
+// pressure acted on 0.00 m).
+TEST(AbutmentGeometryReader, RefusesAnAbutmentItsWingsLeaveNoEarthPressure) {
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  using G = TVizivGeometrie;
+  const struct {
+    std::int32_t Type;
+    double tL, tP, b, Least;
+  } cases[] = {
+      {G::kZavesenaSym, 0.05, 0.4, 1.2, 0.15}, {G::kZavesenaSym, 0.4, 0.05, 1.2, 0.85},
+      {G::kRovnobeznaSym, 0.3, 0.05, 1.2, 0.65}, {G::kZavesenaAsym, 0.3, 0.2, 1.2, 0.55},
+      {G::kRovnobeznaAsym, 0.05, 0.05, 1.2, 0.15}, {G::kBezKridel, 0.4, 0.4, 1.2, 1.2},
+      {G::kBezKridel, 0.4, 0.4, 0.05, 0.15},
+  };
+  for (const auto& c : cases) {
+    const auto reads = [&](double Length) {
+      G g;
+      g.TypKridla = c.Type, g.tL = c.tL, g.tP = c.tP, g.SirkaZeminy = c.b, g.SirkaOpery = Length;
+      return ReadsBack(ObjectBytes(g));
+    };
+    EXPECT_TRUE(reads(c.Least)) << c.Type << " " << c.Least;
+    EXPECT_FALSE(reads(c.Least - 0.01)) << c.Type << " " << c.Least;
   }
 }
 

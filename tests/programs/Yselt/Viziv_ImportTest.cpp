@@ -136,15 +136,16 @@ TEST(VizivImport, RefusesWhatTheEntriesWouldRefuse) {
   const struct {
     std::size_t At;
     double Value;
-  } damaged[] = {{0, 0.04}, {0, 0.09}, {2, 0.0}, {4, 10.5}, {3, -1.0}, {12, 1.01e6}, {13, std::nan("")}};
+  } damaged[] = {{0, 0.04}, {0, 0.09}, {0, 0.84}, {2, 0.0}, {4, 10.5}, {3, -1.0}, {12, 1.01e6}, {13, std::nan("")}};
   for (const auto& d : damaged) {
     std::vector<double> values = kLengthsAndLoads;
     values[d.At] = d.Value;
     EXPECT_TRUE(refused(File(Section(2, 3.0, 2.0, 0.8, 1.0), 160, 1, values))) << d.At << " " << d.Value;
   }
-  // The bounds themselves are taken.
+  // The bounds themselves are taken: the least abutment holds the new job's two wings of 0.4 m and
+  // the least length of earth pressure, 0.05 m, beside them.
   std::vector<double> bounds = kLengthsAndLoads;
-  bounds[0] = 0.1, bounds[4] = 10.0, bounds[3] = 0.0, bounds[12] = -1e6;
+  bounds[0] = 0.85, bounds[4] = 10.0, bounds[3] = 0.0, bounds[12] = -1e6;
   EXPECT_FALSE(refused(File(Section(2, 3.0, 2.0, 0.8, 1.0), 160, 1, bounds)));
 }
 

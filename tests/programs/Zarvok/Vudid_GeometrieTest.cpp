@@ -267,9 +267,10 @@ TEST(NastaveniSterkPolstar, SchemesAndTheirBytes) {
 namespace {
 
 // The footing's geometry as its entries take it (a thickness or a column's size from 5 cm, a depth
-// from 0, both within 1000 m, the turn 0 to 90°, the overburden's weight above 0 up to 100 kN/m3,
-// the factors 1 to 2, a strip 1 to 100 m long) and the cushion's overhang and thickness 0.1 to
-// 1000 m or left empty: a record holding another is refused where it is read.
+// or an overhang from 0, all within 1000 m, a total up to 3000 m, the turn 0 to 90°, the
+// overburden's weight above 0 up to 100 kN/m3, the factors 1 to 2, a strip 1 to 100 m long) and
+// the cushion's overhang and thickness 0.1 to 1000 m or left empty: a record holding another is
+// refused where it is read.
 TEST(VudidGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
   using velt::test::ObjectBytes;
   using velt::test::ReadsBack;
@@ -286,19 +287,39 @@ TEST(VudidGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
       {"γm vudid", &G::gama_m_Vudid, {1, 2}, {nan, 0.99, 4}},
       {"γm nadloží", &G::gama_m_Nadlozi, {1, 2}, {nan, 2.01, 4}},
       {"délka pasu", &G::DelkaPasu, {1, 100}, {nan, 0.99, 100.5}},
-      // The plan's totals and overhangs follow the other sizes: any real one is taken.
-      {"x", &G::x, {0.05, 3000}, {nan, inf}},
-      {"y", &G::y, {0.05, 3000}, {nan, -inf}},
-      {"ax", &G::ax, {-0.15, 0, 1000}, {nan, inf}},
-      {"bx", &G::bx, {0, 1000}, {nan, -inf}},
-      {"ay", &G::ay, {0, 1000}, {nan, inf}},
-      {"by", &G::by, {0, 1000}, {nan, inf}},
-      {"avx", &G::avx, {0, 1000}, {nan, inf}},
-      {"bvx", &G::bvx, {0, 1000}, {nan, -inf}},
-      {"avy", &G::avy, {0, 1000}, {nan, inf}},
-      {"bvy", &G::bvy, {0, 1000}, {nan, inf}},
+      // An overhang from 0 within 1000 m; a total, its two overhangs and its column, up to 3000 m.
+      {"x", &G::x, {0.05, 3000}, {nan, inf, 0.04, -1, 3000.01}},
+      {"y", &G::y, {0.05, 3000}, {nan, -inf, 0, 3001}},
+      {"ax", &G::ax, {0, 1000}, {nan, inf, -0.15, 1000.01}},
+      {"bx", &G::bx, {0, 1000}, {nan, -inf, -0.01, 1000.01}},
+      {"ay", &G::ay, {0, 1000}, {nan, inf, -1, 2000}},
+      {"by", &G::by, {0, 1000}, {nan, inf, 1000.01}},
+      {"avx", &G::avx, {0, 1000}, {nan, inf, -0.01}},
+      {"bvx", &G::bvx, {0, 1000}, {nan, -inf, 1000.01}},
+      {"avy", &G::avy, {0, 1000}, {nan, inf, -0.5}},
+      {"bvy", &G::bvy, {0, 1000}, {nan, inf, 1e90}},
   };
   velt::test::ExpectOnlyTakenValuesRead(rows);
+  // The plan's, the step's and the cushion's points derived from the sizes: any real one is taken
+  // (the cushion's from an overhang left empty reach far), one that is no number refused.
+  for (double v : {nan, inf, -inf}) {
+    G plan, step;
+    plan.BodyPudorys[3].Y = v;
+    step.BodyStupen[11].X = v;
+    TVudidSterkPolstar cushion;
+    cushion.Body[4].X = v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(plan))) << v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(step))) << v;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(cushion))) << v;
+  }
+  for (double v : {-1.5, 1.7e308}) {
+    G plan;
+    plan.BodyPudorys[0].X = v;
+    TVudidSterkPolstar cushion;
+    cushion.Body[0].Y = v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(plan))) << v;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(cushion))) << v;
+  }
   for (double TVudidSterkPolstar::*field : {&TVudidSterkPolstar::d_sp, &TVudidSterkPolstar::h_sp}) {
     // An entry left empty stores the unset double; a NaN of any other bits is no entry's.
     for (double v : {UnsetDouble(), 0.1, 1000.0}) {

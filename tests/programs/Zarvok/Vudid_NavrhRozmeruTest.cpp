@@ -139,3 +139,32 @@ TEST(FootingSizeDesign, TheComputedPressureSettlesGeometricallyWithinNineteenIte
 }
 
 }  // namespace
+
+namespace {
+
+// A footing the plan's entries would not take is no design: the plan stays as it was. Under 10^6 kN
+// the overburden and the slab leave 0.25 kPa of the 50 at d 1.8904 m (50 - 1.4904 20 1.3 -
+// 0.4 25 1.1), so the square reaches 2000 m with overhangs of 1000 m, which is taken; half a
+// millimetre deeper it would need more.
+TEST(FootingSizeDesign, AFootingBeyondWhatTheEntriesTakeIsNoDesignAndLeavesThePlan) {
+  for (const auto& [d, designed] : {std::pair{1.8904, true}, {1.89045, false}}) {
+    SCOPED_TRACE(d);
+    Document t;
+    t.Square(2.0, 0.4, d, 2.0);
+    t.AddLoad(1e6);
+    TSizeDesign design;
+    design.Rd = 50;
+    EXPECT_EQ(DesignFootingSize(t.doc, false, design), designed);
+    const TVudidGeometrie& g = t.geo();
+    EXPECT_TRUE(g.PlanInRange());
+    if (designed) {
+      EXPECT_GT(g.x, 2000);
+    } else {
+      EXPECT_EQ(g.x, 2.0);
+      EXPECT_EQ(g.ax, 0.8);
+      EXPECT_EQ(g.by, 0.8);
+    }
+  }
+}
+
+}  // namespace

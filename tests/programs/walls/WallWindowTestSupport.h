@@ -16,6 +16,14 @@
 #include "VGLViewD.h"
 #include "VerdictReadBack.h"
 #include "GDESchem.h"
+#include "JobFileRun.h"
+#include "QL_Pritizeni.h"
+#include "TL_Base.h"
+#include "TL_OdporNaLici.h"
+#include "TL_Posouzeni.h"
+#include "TL_Voda.h"
+#include "TL_WallProgram.h"
+#include "TL_ZadanaSila.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -113,6 +121,44 @@ void AddSandInTheSoilDialog(TForm& Form, std::int32_t Mode) {
   soils->BB_Pridat->click();
   ASSERT_TRUE(dialogSeen);
   ASSERT_EQ(Form.GetDocument()->GetZeminy().GetCount(), 1);
+}
+
+// A soil saved without a saturated unit weight (0, which stands for its unit weight) shows 0.00 in
+// "Editace zeminy", and a unit weight raised to 19 is taken: the soil keeps 0 (before, the dialog
+// of the wall programs showed the unit weight there and refused the raise with the message of a
+// saturated unit weight below the unit weight).
+template <class TForm>
+void ExpectAGamaSatNotGivenStaysNotGiven(TForm& Form, std::int32_t Mode, const std::filesystem::path& Dir,
+                                         const std::string& Extension) {
+  TQLZemina& soil = *Form.GetDocument()->GetZeminy().GetZemina(1);
+  soil.gama = 18;
+  soil.gama_sat = 0;
+  soil.SetVztlak10(true);
+  const std::string file = (Dir / ("gamasat." + Extension)).string();
+  ASSERT_TRUE(Form.SaveToFile(file));
+  ASSERT_TRUE(Form.LoadFromFile(file));
+  Form.ModeButtons[Mode]->click();
+  auto* soils = dynamic_cast<TSubForm_Zeminy*>(Form.CurrentFrame());
+  ASSERT_NE(soils, nullptr);
+  MessageLog log;
+  bool seen = false;
+  velt::test::WhenShown([](QWidget* W) { return dynamic_cast<TQL_Dlg_1_Zemina*>(W) != nullptr; },
+                        [&](QWidget* W) {
+                          auto* dialog = static_cast<TQL_Dlg_1_Zemina*>(W);
+                          seen = true;
+                          EXPECT_EQ(dialog->windowTitle().toStdString(), "Editace zeminy");
+                          EXPECT_EQ(dialog->FE_gama_sat->text().trimmed().toStdString(), "0.00");
+                          dialog->FE_gama->setText(QStringLiteral("19"));
+                          dialog->BB_OK->click();
+                          QCoreApplication::processEvents();
+                          if (dialog->isVisible()) dialog->BB_Storno->click();
+                        });
+  soils->BB_Editovat->click();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(log.Texts, std::vector<std::string>{});
+  const TQLZemina& edited = *Form.GetDocument()->GetZeminy().GetZemina(1);
+  EXPECT_EQ(edited.gama, 19);
+  EXPECT_EQ(edited.gama_sat, 0);
 }
 
 // A left click on the canvas at a world point, as the mouse gives it.
@@ -230,6 +276,73 @@ void ExpectBearingCheckedWhenEntered(TFrame& Frame, double Sigma) {
 inline std::string FileText(const std::filesystem::path& File) {
   std::ifstream in(File, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The job in Form with every soil an undrained clay (no friction, c 9 kPa), saved to Dir and run as
+// a user meets it: opened, every mode, the text print, saved and reopened to the same bytes, with
+// no message.
+template <class TForm>
+void ExpectAnUndrainedClayRunsWhole(TForm& Form, const std::filesystem::path& Dir, const std::string& Extension) {
+  TQLZeminaList& soils = Form.GetDocument()->GetZeminy();
+  ASSERT_GT(soils.GetCount(), 0);
+  for (std::int32_t i = soils.GetBaseIndex(); i <= soils.GetLastIndex(); ++i) {
+    soils.GetZemina(i)->fi = 0;
+    soils.GetZemina(i)->c = 9;
+    soils.GetZemina(i)->SetNesoudrzna(false);
+  }
+  const std::filesystem::path file = Dir / ("jil." + Extension);
+  ASSERT_TRUE(Form.SaveToFile(file.string()));
+  const velt::test::TJobRun run = velt::test::RunJobFile(Form, Dir, Extension, FileText(file));
+  EXPECT_TRUE(run.Opened);
+  EXPECT_EQ(run.Failure, "");
+  EXPECT_EQ(run.Messages, std::vector<std::string>{});
+}
+
+// What the rich job of a wall program holds besides its structure, put into the document of Form
+// (a document over one soil, its profile's one interface assigned it): a second interface with the
+// same soil, water behind the wall, a strip surcharge, a given force and the front-face
+// resistance of the soil; then the verification and the design are shown, which make a record of
+// each and compute them, a force's coefficient is set and the verification computed again with a
+// bearing capacity, so that the job stores their results. Verification and Design are the modes
+// of the two frames.
+template <class TForm>
+void PutRichWallContent(TForm& Form, std::int32_t Verification, std::int32_t Design) {
+  TTLBase& doc = *Form.GetDocument();
+  TTLFaze& stage = *doc.GetAktFaze();
+  TQLZemina* soil = doc.GetZeminy().GetZemina(1);
+  stage.AddRozhrani(1.0);
+  for (std::int32_t i = 0; i < stage.GetRozhrani().GetCount(); ++i) stage.GetRozhrani().GetRozhrani(i)->Zemina = soil;
+  stage.GetVoda().Typ = TTLVoda::kZaKonstrukci;
+  stage.GetVoda().HladinaZa = 1.5;
+  auto* strip = new TQLPritizeni;
+  strip->Typ = TQLPritizeni::kPasove;
+  strip->PoradniceX = 1.0;
+  strip->Sirka = 2.0;
+  strip->Velikost = 10;
+  strip->SetNaPovrchu(true);
+  stage.GetPritizeni().Add(strip);
+  auto* force = new TTLZadanaSila;
+  force->Fx = 5;
+  force->Fz = 20;
+  force->Bod = TXYPt{0.3, 0.2};
+  stage.GetZadaneSily().Add(force);
+  stage.GetOdporNaLici().Typ = TTLOdporNaLici::kPasivni;
+  stage.GetOdporNaLici().Zemina = soil;
+  stage.GetOdporNaLici().Vyska = 0.4;
+  doc.StructureChanged();
+  Form.ModeButtons[static_cast<std::size_t>(Verification)]->click();
+  QCoreApplication::processEvents();
+  TTLPosouzeniList& records = dynamic_cast<TTLWallFaze&>(stage).GetVerificationList();
+  ASSERT_GT(records.GetCount(), 0);
+  TTLPosouzeni& record = *records.GetPosouzeni(records.GetBaseIndex());
+  ASSERT_GT(record.Koeficienty->GetCount(), 1);
+  const double factor = 1.35;
+  record.Koeficienty->SetItem(record.Koeficienty->GetBaseIndex() + 1, &factor);
+  record.Rd = 250;
+  Form.ModeButtons[static_cast<std::size_t>(Design)]->click();
+  QCoreApplication::processEvents();
+  Form.ModeButtons[static_cast<std::size_t>(Verification)]->click();
+  QCoreApplication::processEvents();
 }
 
 // The window's document saved to First, reopened in place of a new one, and saved again to Second.

@@ -89,6 +89,9 @@ TEST_F(AtlasImport, ReadingErrorsAndPointNumbersOutsideTheListGiveNoDocument) {
       {"1 0 0 1\r\n2 1 1 2 9\r\n", "", "Nesprávný počet souřadnic"},
       {"1 0 x 1\r\n", "", "Špatný desetinný formát"},
       {"1 0 inf 1\r\n", "", "Špatný desetinný formát"},
+      // A coordinate beyond what the point's entries take: the job would not open again.
+      {"0 0 1\r\n1e90 1 2\r\n", "", "Souřadnice leží mimo rozsah ±10 000 000 m"},
+      {"0 0 -10000000.01\r\n", "", "Souřadnice leží mimo rozsah ±10 000 000 m"},
       {nullptr, ". P\r\n1\r\n3\r\n", nullptr},
       {nullptr, ". P\r\n0\r\n1\r\n", nullptr},
       {nullptr, ". P\r\n1\r\nx\r\n", "Špatný celočíselný formát"},

@@ -279,6 +279,18 @@ TEST_F(TerrainDxf, ImportTakesLinesAsEdgesAndRefusesWhatTheReaderRefuses) {
   EXPECT_FALSE(ImportDXF(Write("zlomek.dxf", drawing.substr(0, drawing.size() / 2))));
   EXPECT_FALSE(ImportDXF(Write("text.dxf", "not a drawing\n")));
   EXPECT_FALSE(ImportDXF(File("chybi.dxf")));
+  // A point beyond what the point's entries take is refused with its number: the job would not
+  // open again.
+  const std::string far = pairs({{0, "SECTION"}, {2, "ENTITIES"}}) +
+                          pairs({{0, "POINT"}, {10, "1"}, {20, "2"}, {30, "3"}}) +
+                          pairs({{0, "POINT"}, {10, "0"}, {20, "20000000"}, {30, "1"}}) +
+                          pairs({{0, "ENDSEC"}, {0, "EOF"}});
+  try {
+    ImportDXF(Write("daleko.dxf", far));
+    ADD_FAILURE() << "a point 2e7 m away was imported";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Souřadnice bodu číslo 2 leží mimo rozsah ±10 000 000 m.");
+  }
 }
 
 // The imported terrain takes a contour step of a twentieth of its height range and no boundary

@@ -543,3 +543,32 @@ TEST_F(TerrainDocument, GeneratedItemsReadFromAStreamAreTheVolumeDocumentsOwn) {
   // Freed with the document that read it (the leak check of the test run would report it).
   EXPECT_EQ(StoredBytes(*ReadVolumes(stored)), stored);
 }
+
+// The working window as its dialog takes it (each coordinate within 10^7 m, each maximum above its
+// minimum) and the active margin 0 to half the window: a document holding another is refused where
+// it is read.
+TEST_F(TerrainDocument, TheWindowAndItsMarginAreReadAsTheirDialogTakesThem) {
+  const double nan = std::nan("");
+  const struct {
+    TXYPt Min, Max;
+    double Margin;
+    bool Read;
+  } cases[] = {
+      {{-1e7, -1e7}, {1e7, 1e7}, 0.5, true},   {{-10, -10}, {10, 10}, 0, true},
+      {{nan, -10}, {10, 10}, 0, false},        {{-10, -10}, {1e7 + 1, 10}, 0, false},
+      {{-10, -1e90}, {10, 10}, 0, false},      {{10, -10}, {10, 10}, 0, false},
+      {{-10, 5}, {10, -5}, 0, false},          {{-10, -10}, {10, 10}, 0.51, false},
+      {{-10, -10}, {10, 10}, -0.01, false},    {{-10, -10}, {10, 10}, nan, false},
+  };
+  for (const auto& c : cases) {
+    TTRData d;
+    d.PracovniOknoMin = c.Min;
+    d.PracovniOknoMax = c.Max;
+    d.AktivniOkraj = c.Margin;
+    const std::vector<std::uint8_t> stored = StoredBytes(d);
+    if (c.Read)
+      EXPECT_NE(ReadDocument(stored), nullptr) << c.Min.X << " " << c.Max.Y << " " << c.Margin;
+    else
+      EXPECT_THROW(ReadDocument(stored), EReadError) << c.Min.X << " " << c.Min.Y << " " << c.Margin;
+  }
+}

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -352,3 +354,119 @@ TEST_F(TerrainItems, StructureLinkReadsItsStoredReport) {
   TTRStavbaInfo none;
   EXPECT_FALSE(none.NactiVystup("x"));
 }
+
+namespace {
+
+// One stored number of a terrain record: the record made with that number set to a value, and the
+// values its reader must take and those it must refuse.
+struct TStoredNumber {
+  const char* Name;
+  std::function<std::unique_ptr<TVeltObject>(double)> Make;
+  std::vector<double> Taken, Refused;
+};
+
+template <class Record>
+std::function<std::unique_ptr<TVeltObject>(double)> With(std::function<void(Record&, double)> Set) {
+  return [Set](double V) {
+    auto r = std::make_unique<Record>();
+    Set(*r, V);
+    return std::unique_ptr<TVeltObject>(std::move(r));
+  };
+}
+
+// Every stored number of the terrain's records as the entries take it: a coordinate or an
+// elevation within 10^7 m either way, a depth or a distance along a line from 0 up to it, the
+// outline's offset from 0.01, the active margin 0 to a half; a number the program derives from two
+// of them (a distance of two points, a thickness or a section from the model) within four times
+// the bound. A record holding another is refused where it is read.
+TEST_F(TerrainItems, EveryStoredNumberIsReadAsItsEntryTakesIt) {
+  const double nan = std::nan(""), inf = HUGE_VAL, bound = 1e7, derived = 4e7;
+  const std::vector<double> coordinate = {-bound, 0, 123.45, bound}, beyond = {nan, inf, -inf, bound + 0.01, -1e90};
+  const std::vector<double> fromZero = {0, 2.5, bound}, beyondZero = {nan, inf, -0.01, bound + 0.01, 1e90};
+  const std::vector<double> far = {-derived, 0, derived}, beyondFar = {nan, -inf, derived * 1.001, 1e300};
+  using P = TTRBodTerenu;
+  using V = TTRVrt;
+  using S = TTRRariruStavba;
+  using L = TTRLiniovaStavba;
+  using C = TTRSouradnySystem;
+  const std::vector<TStoredNumber> rows = {
+      {"point X", With<P>([](P& p, double v) { p.Bod.X = v; }), coordinate, beyond},
+      {"point Y", With<P>([](P& p, double v) { p.Bod.Y = v; }), coordinate, beyond},
+      {"point Z", With<P>([](P& p, double v) { p.Bod.Z = v; }), coordinate, beyond},
+      {"borehole Z", With<V>([](V& b, double v) { b.Bod.Z = v; }), coordinate, beyond},
+      {"borehole thickness",
+       With<V>([](V& b, double v) {
+         b.Mocnosti = NewMocnosti(2);
+         b.Mocnosti->SetValue(2, v);
+       }),
+       {0, 3, derived}, {nan, inf, -0.01, derived * 1.001}},
+      {"reference borehole's distance", With<TTRVztaznyVrt>([](TTRVztaznyVrt& r, double v) { r.KolmaVzdalenost = v; }),
+       far, beyondFar},
+      {"reference borehole's station", With<TTRVztaznyVrt>([](TTRVztaznyVrt& r, double v) { r.VztaznaVzdalenost = v; }),
+       far, beyondFar},
+      {"reference borehole's foot", With<TTRVztaznyVrt>([](TTRVztaznyVrt& r, double v) { r.PataKolmice.Y = v; }), far,
+       beyondFar},
+      {"structure X", With<S>([](S& s, double v) { s.Bod.X = v; }), coordinate, beyond},
+      {"structure Z", With<S>([](S& s, double v) { s.Bod.Z = v; }), coordinate, beyond},
+      {"structure's water 1", With<S>([](S& s, double v) { s.HPVVypoctova1 = v; }), fromZero, beyondZero},
+      {"structure's water 2", With<S>([](S& s, double v) { s.HPVVypoctova2 = v; }), fromZero, beyondZero},
+      {"structure's comparison height", With<S>([](S& s, double v) { s.SrovnavaciVyska = v; }), coordinate, beyond},
+      {"structure's thickness",
+       With<S>([](S& s, double v) {
+         s.Mocnosti = NewMocnosti(1);
+         s.Mocnosti->SetValue(1, v);
+       }),
+       far, beyondFar},
+      {"structure's place on its line", With<TTRRariruNaLinii>([](TTRRariruNaLinii& s, double v) { s.PosunNaLinii = v; }),
+       fromZero, beyondZero},
+      {"line's reference point", With<L>([](L& l, double v) { l.VztaznyBod.Z = v; }), coordinate, beyond},
+      {"line's section",
+       With<L>([](L& l, double v) {
+         TPolygonLinioveStavby p;
+         p.Body = {{0, 300, 0}, {v, 290, 0}};
+         p.Posledni = 1;
+         l.Rezy = {{p}};
+       }),
+       far, beyondFar},
+      {"line's water section",
+       With<L>([](L& l, double v) {
+         TPolygonLinioveStavby p;
+         p.Body = {{0, v, 0}};
+         l.HPV2Rez = {p};
+       }),
+       far, beyondFar},
+      {"outline's elevation", With<TTRStavba>([](TTRStavba& s, double v) { s.NadmorskaVyska = v; }), coordinate, beyond},
+      {"outline's offset", With<TTRStavba>([](TTRStavba& s, double v) { s.Offset = v; }), {0.01, 0.5, bound},
+       {nan, inf, 0, 0.009, -1, bound + 0.01}},
+      {"system's local point", With<C>([](C& c, double v) { c.Lokalni2.X = v; }), coordinate, beyond},
+      {"system's point", With<C>([](C& c, double v) { c.Globalni1.Y = v; }), coordinate, beyond},
+      {"system's origin", With<C>([](C& c, double v) { c.Pocatek.X = v; }), far, beyondFar},
+      {"system's turn", With<C>([](C& c, double v) { c.Natoceni = v; }), {-6.28, 0, 6.28}, {nan, inf, -6.3, 6.3, 100}},
+  };
+  for (const TStoredNumber& row : rows) {
+    for (double v : row.Taken) EXPECT_NE(ReadBytes(Stored(*row.Make(v))), nullptr) << row.Name << " " << v;
+    for (double v : row.Refused) EXPECT_THROW(ReadBytes(Stored(*row.Make(v))), EReadError) << row.Name << " " << v;
+  }
+}
+
+// The states and kinds the program names: a structure's state of computation and the coordinate
+// system's kind outside their lists would end in an internal error; they are refused on reading.
+TEST_F(TerrainItems, AStateOrASystemKindOffItsListIsRefused) {
+  for (std::int32_t stav : {-1, 0, 2, 3}) {
+    TTRStavbaInfo info;
+    info.Stav = stav;
+    if (stav >= 0 && stav <= 2)
+      EXPECT_NE(ReadBytes(Stored(info)), nullptr) << stav;
+    else
+      EXPECT_THROW(ReadBytes(Stored(info)), EReadError) << stav;
+  }
+  for (std::int32_t druh : {-1, 0, 2, 3}) {
+    TTRSouradnySystem system(druh);
+    if (druh >= 0 && druh <= 2)
+      EXPECT_NE(ReadBytes(Stored(system)), nullptr) << druh;
+    else
+      EXPECT_THROW(ReadBytes(Stored(system)), EReadError) << druh;
+  }
+}
+
+}  // namespace

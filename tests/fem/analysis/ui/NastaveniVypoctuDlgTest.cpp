@@ -8,9 +8,11 @@
 #include "Brenzo_Vysledky.h"
 #include "KVMessage.h"
 #include "RCEdits.h"
+#include "../../../support/TypedRange.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -222,6 +224,53 @@ TEST(NastaveniVypoctuDlg, InvalidEditKeepsTheDialogOpenOnItsPage) {
     c.edit->setText(was);
   }
   EXPECT_FALSE(boxes.texts.empty());
+  EXPECT_TRUE(d.Stage(1).GetVysledky(0).IsComputed());
+}
+
+// A value out of its field's range is refused as the user leaves the field, before OK, naming the
+// field and its range, the counts as the decimal numbers: a tolerance of 0 (or one that reads as
+// 0 in its four decimals) would never be met, and the analysis would end not converging without a
+// word of why; a maximum of 0 iterations would stop it before its first.
+TEST(NastaveniVypoctuDlg, AValueOutOfItsRangeIsRefusedAsTheFieldIsLeft) {
+  Doc d;
+  d.Stage(1).GetNastaveni(0).MetodaVypoctu = 0;
+  TBrenzo_Dlg_NastaveniVypoctu dlg(&d.doc, 0);
+  dlg.Open(2);
+  dlg.show();
+  QApplication::setActiveWindow(&dlg);
+  const struct {
+    TCustomTextEdit* Edit;
+    const char* Typed;
+    const char* Range;  // as the refusal names it; none for a value taken
+  } cases[] = {
+      {dlg.FE_ToleranceChybyPosunu, "0", "(0.0000, 100.0000>"},
+      {dlg.FE_ToleranceChybyPosunu, "1e-9", "(0.0000, 100.0000>"},
+      {dlg.FE_ToleranceChybyPosunu, "-0.01", "(0.0000, 100.0000>"},
+      {dlg.FE_ToleranceChybyPosunu, "0.0001", nullptr},
+      {dlg.FE_ToleranceChybyNevyrovSil, "0", "(0.0000, 100.0000>"},
+      {dlg.FE_ToleranceChybyEnergie, "0", "(0.0000, 100.0000>"},
+      {dlg.FE_PocatCasKrok, "0", "(0.000, 100.000>"},
+      {dlg.IE_MaxIterTimeStep, "0", "<1, "},
+      {dlg.IE_MaxIterTimeStep, "-1", "<1, "},
+      {dlg.IE_MaxIterTimeStep, "1", nullptr},
+      {dlg.IE_RelaxacniFaktor, "1", "<2, 10>"},
+      {dlg.IE_MaxPocetRelaxaci, "0", "<1, 10>"},
+      {dlg.IE_MinIterTimeStep, "-1", "<1, 100>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Edit->objectName().toStdString()) + " " + c.Typed);
+    dlg.PC_Nastaveni->setCurrentWidget(c.Edit->parentWidget()->parentWidget());
+    QuietBoxes boxes;
+    c.Edit->setFocus(Qt::OtherFocusReason);
+    velt::test::TypeOver(c.Edit, QString::fromLatin1(c.Typed));
+    if (!c.Range) {
+      EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+      continue;
+    }
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    const std::string caption = velt::FieldCaption(c.Edit).toStdString();
+    EXPECT_EQ(boxes.texts[0].rfind(caption + ": Hodnota musí být v rozsahu " + c.Range, 0), 0u) << boxes.texts[0];
+  }
   EXPECT_TRUE(d.Stage(1).GetVysledky(0).IsComputed());
 }
 

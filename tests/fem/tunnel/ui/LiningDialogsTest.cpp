@@ -144,6 +144,7 @@ TEST_F(LiningDialogs, ABeamWithoutMaterialBlocksOnlyWhileItIsAsked) {
     d.EditBeam = [](std::unique_ptr<TBrenzo_DediraPrvek>& Beam, TBrenzoBase*) {
       Beam->TypPrurezu = TBrenzo_DediraPrvek::kVlastni;
       Beam->A = 0.25;
+      Beam->I = 0.002;
       return true;
     };
     d.BB_Dedira->click();

@@ -338,6 +338,47 @@ TEST(ProfilColumn, LabelsOfAStepStandApartAndALabelAtTheEdgeTurnsInward) {
   }
 }
 
+// A second course drawn over a column shares its labels' places: a value of it that would stand on
+// one of the first's, or run into it side by side (the first's "0.00" beginning where the second's
+// ends would read "0.000.00"), is left out; the others are written, and every label written keeps
+// kLabelClearanceMM (5 units) from its neighbours on one line.
+TEST(ProfilColumn, ASecondCourseLeavesOutTheValuesThatWouldRunIntoTheFirstsOnes) {
+  for (const bool shared : {false, true}) {
+    SCOPED_TRACE(shared);
+    Sheet s;
+    auto first = ExampleRow();
+    auto second = TQLRadaBodu::CreateEmpty();
+    TXYPtList pts;
+    pts.Add(TXYPt{0, 0});
+    pts.Add(TXYPt{-2, -1});
+    pts.Add(TXYPt{-4, -1.5});
+    second->AssignXYPtList(pts);
+    // The second's values stand on the curve's other side, as a lower envelope's do.
+    for (const double depth : {0.0, -2.0, -4.0}) MarkPoint(*second, depth, kBodLowMark);
+    std::vector<TXYRect> placed;
+    double sx = 0, sy = 0;
+    const std::uint32_t flags = pfDraw | pfEveryPoint | pfValueOnly;
+    DrawProfilColumn(s.W(), kRect, *first, sx, sy, "", kColors, flags, 4, shared ? &placed : nullptr);
+    DrawProfilColumn(s.W(), kRect, *second, sx, sy, "", kColors, flags, 4, shared ? &placed : nullptr);
+    std::vector<std::string> written;
+    for (const Txt& t : s.W().texts) written.push_back(t.S);
+    if (shared) {
+      // At 0 m and at 4 m the second's value (right-aligned at the point) would end where the first's
+      // (left-aligned at the same point) begins; its "-1.00" at 2 m has room.
+      EXPECT_EQ(written, (std::vector<std::string>{"-1.50", "3.20", "0.00", "-1.00"}));
+      EXPECT_EQ(placed.size(), 4u);
+      for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+          const TXYRect& a = placed[i];
+          const TXYRect& b = placed[j];
+          EXPECT_FALSE(a.X1 < b.X2 + 5 && b.X1 < a.X2 + 5 && a.Y1 < b.Y2 && b.Y1 < a.Y2) << i << " " << j;
+        }
+    } else {
+      EXPECT_EQ(written.size(), 6u);
+    }
+  }
+}
+
 // ---- zero line, hatching and scale bar ----------------------------------------------------------
 
 TEST(ProfilColumn, ZeroLineRunsAlongTheValueOriginOverTheDepthSpan) {

@@ -481,6 +481,26 @@ TEST_F(PlateImport, AFailureNamesTheFileAndItsReason) {
   ExpectFailure(Square(), unknown(30, "jednotky délky", "KM"));
 }
 
+// Without "A8" the old data give no element size: the macro-elements take the prototype's, so
+// that the job opens again once saved. A node 200 km away is no plate's: the import takes nothing
+// over and says why.
+TEST_F(PlateImport, AMissingElementSizeTakesThePrototypesAndAValueNoFieldTakesRefusesTheImport) {
+  MessageBoxes boxes;
+  std::vector<std::string> main = Square();
+  main.erase(main.begin());  // "A8"
+  auto m = Import(main);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(static_cast<TDSMakroprvek*>(m->MacroElements->GetItem(0))->MeshSize, 1.0);
+  EXPECT_TRUE(ModelReadsBack(*m));
+
+  main = Square();
+  main[2] = KO(1, "K", 0, "200000", "0");
+  boxes.texts.clear();
+  EXPECT_EQ(Import(main), nullptr);
+  ASSERT_FALSE(boxes.texts.empty());
+  EXPECT_EQ(boxes.texts.back(), kImportOutOfRangeText);
+}
+
 // The fuzzer's seeds and every finding added to them import or refuse without a crash.
 TEST(PlateImportFuzzCorpus, EverySeedImportsOrRefuses) {
   const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "fuzz";

@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -191,6 +192,36 @@ TEST(MicropileMainWindow, AClickOnTheDeepestLayersRowHoldsNobodyInTheAssignment)
       QApplication::processEvents();
       EXPECT_EQ(w.Form->CurrentMode(), mode) << (menu ? "menu " : "button ") << mode;
     }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The layer the user last picked in the assignment stays the job's while the profile's own mode
+// shows (which draws no such mark): a job saved, reopened in that mode and saved at once keeps its
+// bytes, and a look at another mode afterwards changes nothing.
+TEST(MicropileMainWindow, AJobSavedInTheProfileModeReopensAndSavesToTheSameBytes) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  w.SandAndTube();
+  auto* lower = new TQLRozhrani1D;
+  lower->Hloubka = 2;
+  lower->Zemina = w.Stage().GetRozhrani().GetRozhrani(0)->Zemina;
+  w.Stage().GetRozhrani().Add(lower);
+  auto* frame = w.Enter<TSubForm_Prirazeni1D>(kModePrirazeni);
+  ASSERT_NE(frame, nullptr);
+  velt::test::ClickCell(*frame->CG_PrirazeniZemin, 1, 0);
+  ASSERT_EQ(lower->Flags & 1, 1);
+  const std::string first = dir.filePath(QStringLiteral("first.qmp")).toStdString(),
+                    second = dir.filePath(QStringLiteral("second.qmp")).toStdString();
+  ASSERT_TRUE(w.Form->SaveToFile(first));
+  ASSERT_TRUE(w.Form->LoadFromFile(first));
+  w.Enter<QWidget>(kModeProfil);
+  ASSERT_TRUE(w.Form->SaveToFile(second));
+  const std::string a = ReadBytes(first), b = ReadBytes(second);
+  EXPECT_TRUE(a == b) << "the saves part at byte "
+                      << std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+  w.Enter<QWidget>(kModeZeminy);
+  EXPECT_FALSE(w.Doc().GetModified());
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 

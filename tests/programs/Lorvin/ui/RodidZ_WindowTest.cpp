@@ -3,6 +3,8 @@
 // frames' controls, the help dialog, the text output and the ".qvy" file behave.
 
 #include "GDEAdmin.h"
+#include "GraphicsTestUtil.h"
+#include "QLZ_GrSupp.h"
 #include "GDESchem.h"
 #include "KVMessage.h"
 #include "KVModule.h"
@@ -38,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -188,6 +191,40 @@ TEST(RodidMainWindow, TheDistortionScalesTheDrawnTrough) {
   ASSERT_GE(lowest, 0);
   EXPECT_NEAR(lowest, world.WorldToPixel(TXYPt{0, 0.005733}).Y, 3);
   EXPECT_LT(lowest - terrain, 6);
+}
+
+// The trough's values on the screen of 1024 x 768, in each label size and for one opening and two:
+// no value lies over another or runs into it, by the rectangles the drawing places them in, and
+// the largest settlement, on the axis, is among them (5.73 mm by hand for the default example).
+TEST(RodidMainWindow, TheTroughsValuesNeverRunTogether) {
+  for (const bool two : {false, true})
+    for (const std::int32_t size : {3, 5}) {
+      SCOPED_TRACE(testing::Message() << (two ? "two openings, " : "one opening, ") << size << " mm");
+      Window w;
+      MessageLog log;
+      w.Form->resize(1024, 768);
+      w.AssignSoil();
+      w.Doc().GetGeometrie().JedenOtvor = !two;
+      TSubForm_RodidVypocet* frame = w.EnterVypocet();
+      ASSERT_NE(frame, nullptr);
+      TRodidVypocet& a = *frame->CurrentVypocet();
+      a.VelikostPopisu = size;
+      a.Kresba = TRodidVypocet::kHodnoty;
+      QApplication::processEvents();
+      test::ImageWorldOf<test::TextRectWorld> sheet(w.Form->SchemaView->width(), w.Form->SchemaView->height(), 96, 96);
+      test::CopyMapping(sheet, *w.Form->SchemaView->GetWorld());
+      test::TextRectWorld& world = *sheet.world;
+      w.Form->LayerVypocet->ItemDraw(&world, 0, world.GetWorldRect());
+      const std::vector<test::TextRectWorld::TLabel> values = world.Values();
+      EXPECT_GT(values.size(), 3u);
+      for (const std::string& pair :
+           test::TextRectWorld::RunTogether(values, world.ToWorld(TUnitsValue{kLabelClearanceMM, unMM})))
+        ADD_FAILURE() << pair;
+      if (!two)
+        EXPECT_TRUE(std::any_of(values.begin(), values.end(),
+                                [](const test::TextRectWorld::TLabel& L) { return L.Text == "5.73"; }));
+      EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+    }
 }
 
 // A trough drawn far below the starting view, by a large distortion, is brought back whole by
@@ -501,9 +538,10 @@ TEST(RodidGeometrieFrame, TwoOpeningsEnteredAfterTheAnalysisShowTheirWholeTrough
   velt::test::AfterTheWindowsTicks(f);
   EXPECT_EQ(velt::test::EdgesTheDrawingReaches(f, "lorvin_two_troughs"), "");
   // The trough is symmetric about the middle of the two axes: the settlements written along its
-  // two outer flanks stand on the page twice each.
+  // two outer flanks stand on the page twice each (those that would run into a neighbour's left
+  // out on both flanks alike).
   const QString printed = velt::test::PrintedText(f, dir.path().toStdString());
-  for (const char* value : {"1.60", "3.81", "4.57"})
+  for (const char* value : {"1.07", "3.81", "4.57"})
     EXPECT_EQ(printed.count(QString::fromLatin1(value)), 2) << value << "\n" << printed.toStdString();
 }
 

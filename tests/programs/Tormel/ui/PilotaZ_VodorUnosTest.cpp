@@ -2,8 +2,10 @@
 // and the layer table of the other distributions, the head and toe conditions, the cover of the
 // reinforcement, and the Kh and result diagrams with their two colour sets.
 
+#include "GraphicsTestUtil.h"
 #include "PilotaZ_SvislaUnos.h"
 #include "PilotaZ_VodorUnos.h"
+#include "QLZ_GrSupp.h"
 #include "QLZ_Profil_1D.h"
 #include "Pilota_Base.h"
 #include "ProfilDocs.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +366,27 @@ TEST(PilotaVodorUnos, ACoverAboveAQuarterOfTheDiameterIsRefused) {
   EXPECT_FALSE(cover->PassesChecks(ecFormat | ecRange));
 }
 
+// A record made on a pile of 4 cm (the first one of the mode, and one added beside it) takes the
+// cover a quarter of the diameter allows, 10 mm, not the 40 mm of a new record: the job saved then
+// opens again.
+TEST(PilotaVodorUnos, ARecordMadeOnANarrowPileTakesTheCoverThePileAllows) {
+  Horizontal h(false);
+  TPilotaGeometrie& g = h.w.Doc().GetGeometrie();
+  g.PrumerZivira = g.PrumerVPate = 0.04;
+  h.w.Doc().UpdateGeometry();
+  h.Open();
+  ASSERT_NE(h.frame, nullptr);
+  h.frame->BB_Posouzeni_Add->click();
+  ASSERT_EQ(h.List().GetCount(), 2);
+  for (std::int32_t i = 0; i < 2; ++i)
+    EXPECT_EQ(static_cast<TPilota_VodorUnos*>(h.List().At(i))->Kryti, 10) << i;
+  QTemporaryDir dir;
+  const std::string file = dir.filePath(QStringLiteral("uzka.qpi")).toStdString();
+  ASSERT_TRUE(h.w.Form->SaveToFile(file));
+  EXPECT_TRUE(h.w.Form->LoadFromFile(file));
+  EXPECT_TRUE(h.log.Texts.empty()) << h.log.Texts.front();
+}
+
 TEST(PilotaVodorUnos, OneLoadDrawsOneCurvePerDiagramAndEnvelopesShareTheirScale) {
   Horizontal h;
   ASSERT_NE(h.frame, nullptr);
@@ -394,6 +418,41 @@ TEST(PilotaVodorUnos, OneLoadDrawsOneCurvePerDiagramAndEnvelopesShareTheirScale)
   if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR")) {
     QApplication::processEvents();
     f.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/tormel_vodorunos.png"));
+  }
+}
+
+// The values of the two envelopes stand at the same nodes: in each column no value lies over
+// another or runs into it side by side ("0.000.00"), by the rectangles the drawing places them in,
+// on the window's own screen of 1024 x 768 and on a pile of every node 0.1 m apart.
+TEST(PilotaVodorUnos, TheValuesOfBothEnvelopesNeverRunTogether) {
+  for (const double diameter : {1.3, 0.3}) {
+    SCOPED_TRACE(diameter);
+    Horizontal h(false);
+    h.w.Form->resize(1024, 768);
+    TPilotaGeometrie& g = h.w.Doc().GetGeometrie();
+    g.PrumerZivira = g.PrumerVPate = diameter;
+    h.w.Doc().UpdateGeometry();
+    h.AddLoad(-10, -30);
+    h.Open();
+    ASSERT_NE(h.frame, nullptr);
+    ASSERT_TRUE(h.w.Stage().HasTwoResults(1)) << h.Record().Zprava;
+    TLayer_VodorUnos_Vystup& out = *h.w.Form->LayerVodorUnosVystup;
+    // The result view's world, copied onto a picture of its size.
+    QApplication::processEvents();
+    const TWorld& shown = *h.w.Form->SchemaViewVysledky->GetWorld();
+    test::ImageWorldOf<test::TextRectWorld> sheet(h.w.Form->SchemaViewVysledky->width(),
+                                                  h.w.Form->SchemaViewVysledky->height(), 96, 96);
+    test::CopyMapping(sheet, shown);
+    test::TextRectWorld& world = *sheet.world;
+    const double clearance = world.ToWorld(TUnitsValue{kLabelClearanceMM, unMM});
+    for (std::int32_t item = 1; item <= 3; ++item) {
+      world.labels.clear();
+      out.ItemDraw(&world, item, world.GetWorldRect());
+      const std::vector<test::TextRectWorld::TLabel> values = world.Values();
+      EXPECT_GT(values.size(), 6u) << "column " << item;
+      for (const std::string& pair : test::TextRectWorld::RunTogether(values, clearance))
+        ADD_FAILURE() << "column " << item << ": " << pair;
+    }
   }
 }
 

@@ -15,11 +15,13 @@
 #include "DialogTestUtil.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
+#include "JobFileRun.h"
 #include "KVApplication.h"
 #include "ProgramTestUtil.h"
 #include "QLZ_Dlg_1Zemina.h"
 #include "QLZ_Prirazeni_1D.h"
 #include "QLZ_Zeminy.h"
+#include "QL_Pritizeni.h"
 #include "RCCells.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
@@ -316,6 +318,89 @@ TEST_F(WholePath, ANailedSlopeIsEnteredAnalysedShownPrintedSavedAndReopenedThrou
   bool ran = false;
   WhenShown(Named("Form_Main"), [&](QWidget* W) {
     UseTheWindow(*static_cast<TForm_Main*>(W), dir_, log, ran);
+    Click(W, "BB_OK");
+  });
+  std::int16_t changed = 0;
+  driver->ExecuteDialog(stream.Get(), &changed);
+  EXPECT_EQ(driver->FinishDialog(), com::S_OK);
+  ASSERT_TRUE(ran);
+}
+
+// The rich job of the sweeps (tests/programs/Ulvek/data/rich.qhr), made here as a user enters
+// it (a sand assigned to the layer, the face 6 m high, three nail rows) with a strip surcharge
+// and a face point between its ends added, then each analysis mode's first record computed: the
+// verification as a wall, a planar and a broken slip surface, and the facing design with one
+// section. Set VELT_RICH_JOB_DIR to a folder to have the job saved there.
+void UseTheRichJob(TForm_Main& Form, const fs::path& Dir, MessageLog& Log, bool& Ran) {
+  Form.resize(1200, 800);
+  QCoreApplication::processEvents();
+  AddSandInTheSoilDialog(Form);
+  AssignTheSandOnTheCanvas(Form);
+  MakeTheFaceSixMetresHigh(Form);
+  PlaceTheNailRows(Form);
+  TVoviBase& doc = *Form.GetDocument();
+  doc.JobName = "Bohatá úloha";
+  TQLRadaBodu& face = doc.GetGeometrie().GetBody();
+  std::string message;
+  std::int32_t index = -1, error = 0;
+  face.InsertPoint(TXYPt{3.0, 0.0}, 0, message, index, error);
+  doc.GeometryChanged();
+  TVoviFaze& stage = *doc.GetAktVoviFaze();
+  auto* strip = new TQLPritizeni;
+  strip->Nazev = "Pás";
+  strip->Typ = TQLPritizeni::kPasove;
+  strip->Velikost = 15;
+  strip->PoradniceX = 1;
+  strip->Delka = 2;
+  strip->SetNaPovrchu(true);
+  index = -1;
+  stage.AddPritizeni(index, strip);
+  ASSERT_TRUE(Log.Texts.empty()) << Log.Texts.front();
+  for (std::int32_t mode : {kModePosouzeni, kModeVnitrStab, kModeDimenzace}) {
+    Form.ModeButtons[mode]->click();
+    QCoreApplication::processEvents();
+  }
+  auto broken = std::make_unique<TVoviVnitrStab>();
+  broken->TypVypoctu = TVoviVnitrStab::kLomena;
+  broken->HrebikCislo = 2;
+  stage.GetVnitrStab().Add(std::unique_ptr<TVeltObject>(broken.release()));
+  stage.ComputeInternalStability(stage.GetVnitrStab().GetLastIndex(), nullptr, nullptr);
+  TVoviDimenzace& facing = *stage.GetDimenzace().GetDimenzace(stage.GetDimenzace().GetBaseIndex());
+  if (facing.GetRezy().GetCount() == 0) facing.GetRezy().Add(std::unique_ptr<TVeltObject>(new TVoviRez(1)));
+  stage.ComputeFacing(stage.GetDimenzace().GetBaseIndex(), nullptr, nullptr);
+  for (const std::string& text : Log.Texts) ADD_FAILURE() << text;
+  EXPECT_EQ(stage.GetVnitrStab().GetCount(), 2);
+  EXPECT_GT(stage.GetVnitrStab().GetVnitrStab(2)->StupenBezpecnosti, 0.0);
+  EXPECT_GT(facing.GetVysledky().MaxAbsMoment, 0.0);
+  Form.ModeButtons[kModeProfil]->click();
+  const fs::path job = Dir / "rich.qhr";
+  ASSERT_TRUE(Form.SaveToFile(job.string()));
+  if (const char* keep = std::getenv("VELT_RICH_JOB_DIR"))
+    fs::copy_file(job, fs::path(keep) / "rich.qhr", fs::copy_options::overwrite_existing);
+  // The job as the sweeps find it: opened, every mode, printed, saved, reopened, saved alike.
+  const std::string stored = ReadAll(fs::path(VELT_SOURCE_DIR) / "tests/programs/Ulvek/data/rich.qhr");
+  ASSERT_FALSE(stored.empty());
+  const TJobRun run = RunJobFile(Form, Dir, "qhr", stored);
+  // The run answered the boxes on its way and then stopped answering: the log takes them again.
+  SetMessageBoxAnswerer([&Log](const TMessageRequest& R) {
+    Log.Texts.push_back(R.text);
+    return DefaultMessageResult(R.buttons);
+  });
+  EXPECT_TRUE(run.Opened);
+  EXPECT_EQ(run.Failure, "");
+  for (const std::string& text : run.Messages) ADD_FAILURE() << text;
+  Ran = true;
+}
+
+TEST_F(WholePath, TheRichJobOfEveryListIsAnalysedSavedAndRunsEveryModeAndReopens) {
+  MessageLog log;
+  TPrintAdministration printing;
+  com::ComPtr<TVeltVovi4> driver(new TVeltVovi4);
+  ASSERT_EQ(driver->InitializeDialog(), com::S_OK);
+  com::ComPtr<com::IStream> stream = TaskStream(*NewJob());
+  bool ran = false;
+  WhenShown(Named("Form_Main"), [&](QWidget* W) {
+    UseTheRichJob(*static_cast<TForm_Main*>(W), dir_, log, ran);
     Click(W, "BB_OK");
   });
   std::int16_t changed = 0;

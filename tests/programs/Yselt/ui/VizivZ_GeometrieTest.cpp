@@ -10,6 +10,8 @@
 
 #include <QGroupBox>
 
+#include "TypedRange.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -187,10 +189,22 @@ TEST(VizivGeometrieFrame, TheFoundationIsNeverShorterThanTheAbutment) {
   const TFloatRangeAttr* range = m.plan->GetDimensionRange(0, 1);
   EXPECT_EQ(range->Min(), 5.0);
   EXPECT_TRUE(range->IncludeMin());
+  // The abutment holds its two wings of 0.4 m and the earth pressure's least 0.05 m between them.
   range = m.plan->GetDimensionRange(0, 0);
-  EXPECT_EQ(range->Min(), 0.1);
+  EXPECT_NEAR(range->Min(), 0.85, 1e-6);
   EXPECT_EQ(range->Max(), 5.4);
   EXPECT_TRUE(range->IncludeMax());
+
+  // Below the length its wings and the earth pressure take, "Délka opěry" is refused naming that
+  // range (before, 0.10 was taken beside two wings of 0.4 m).
+  m.host.Window.show();
+  QCoreApplication::processEvents();
+  TFloatEdit* opery = m.Edit("FE_SirkaOpery");
+  EXPECT_EQ(velt::test::TypeAndLeave(opery, QStringLiteral("0.10")),
+            std::vector<std::string>{"Chybná hodnota|Délka opěry: Hodnota musí být v rozsahu <0.85, 5.40>."});
+  EXPECT_EQ(g.SirkaOpery, 5.0);
+  EXPECT_TRUE(velt::test::TypeAndLeave(opery, QStringLiteral("0.85")).empty());
+  EXPECT_EQ(g.SirkaOpery, 0.85);
 
   // A drag of the abutment length on the plan goes through the panel.
   m.plan->SetDimensionValue(0, 0, 4.0);

@@ -138,9 +138,10 @@ TEST(VizivKridlaFrame, TheRightTabEditsOnlyTheRightWing) {
   m.Enter(m.panel->FE_t, 0.5);
   EXPECT_EQ(m.g().tP, 0.5);
   EXPECT_EQ(m.g().tL, 0.4);
-  EXPECT_DOUBLE_EQ(m.panel->FE_t->AttrRange()->Max(), 5.0 - 0.4);
-  EXPECT_TRUE(WingsMode::Accepts(m.panel->FE_t, "4.60"));
-  EXPECT_FALSE(WingsMode::Accepts(m.panel->FE_t, "4.61"));
+  // At most what leaves the earth pressure 0.05 m beside the left wing's 0.4 m.
+  EXPECT_NEAR(m.panel->FE_t->AttrRange()->Max(), 5.0 - 0.4 - 0.05, 1e-6);
+  EXPECT_TRUE(WingsMode::Accepts(m.panel->FE_t, "4.55"));
+  EXPECT_FALSE(WingsMode::Accepts(m.panel->FE_t, "4.56"));
   // The left tab shows the left wing again; nothing was stored by switching.
   m.panel->TC_GeometrieKridla->setCurrentIndex(0);
   EXPECT_EQ(m.panel->FE_t->text().trimmed(), "0.40");
@@ -197,16 +198,44 @@ TEST(VizivKridlaFrame, TheSuspendedWingKeepsItsEdgesAndItsHeightWithinTheAbutmen
   EXPECT_EQ(g.RedukVyskaProDimenzaciL, 2.5);
 }
 
+// Wings the abutment's length cannot hold beside the earth pressure are not taken: over a 0.5 m
+// abutment without wings, the symmetric suspended wings of 0.4 m (0.85 m with the earth
+// pressure's least 0.05 m) are refused with a message naming "Délka opěry", and the job keeps no
+// wings; on an abutment long enough they are taken.
+TEST(VizivKridlaFrame, WingsTheAbutmentCannotHoldAreRefusedNamingItsLength) {
+  WingsMode m;
+  m.Type(4);
+  m.g().SirkaZeminy = 0.3;
+  m.g().SirkaOpery = 0.5;
+  {
+    MessageLog log;
+    m.Type(0);
+    ASSERT_EQ(log.Texts.size(), 1u);
+    EXPECT_NE(log.Texts[0].find("\"Délka opěry\""), std::string::npos) << log.Texts[0];
+    EXPECT_NE(log.Texts[0].find("0.85 m"), std::string::npos) << log.Texts[0];
+    EXPECT_EQ(m.g().TypKridla, TVizivGeometrie::kBezKridel);
+    EXPECT_TRUE(m.panel->TypeItems[4]->isChecked());
+  }
+  m.g().SirkaOpery = 0.85;
+  MessageLog log;
+  m.Type(0);
+  EXPECT_TRUE(log.Texts.empty());
+  EXPECT_EQ(m.g().TypKridla, TVizivGeometrie::kZavesenaSym);
+  EXPECT_FALSE(WingsMode::Accepts(m.panel->FE_t, "0.41"));
+  EXPECT_TRUE(WingsMode::Accepts(m.panel->FE_t, "0.40"));
+}
+
 TEST(VizivKridlaFrame, PlanDimensionsOfTheExtendedWings) {
   WingsMode m;
   TVizivGeometrie& g = m.g();
   m.Type(3);
   ASSERT_EQ(m.plan->GetDimensionCount(0), 6);
   ASSERT_EQ(m.section->GetDimensionCount(0), 1);
-  // d2 of one wing at most F minus the other's; t likewise within L.
+  // d2 of one wing at most F minus the other's; t likewise within L, leaving the earth pressure
+  // 0.05 m beside the wings.
   g.d2P = 1.0;
   EXPECT_DOUBLE_EQ(m.plan->GetDimensionRange(0, 1)->Max(), 5.4 - 1.0);
-  EXPECT_DOUBLE_EQ(m.plan->GetDimensionRange(0, 5)->Max(), 5.0 - g.tL);
+  EXPECT_NEAR(m.plan->GetDimensionRange(0, 5)->Max(), 5.0 - g.tL - 0.05, 1e-6);
   m.plan->SetDimensionValue(0, 3, 1.7);
   EXPECT_EQ(g.d1P, 1.7);
   EXPECT_EQ(g.d1L, 1.2);

@@ -24,6 +24,7 @@
 #include "TLZ_Nastaveni.h"
 #include "TLZ_Riruz.h"
 #include "Viziv_Proc.h"
+#include "Viziv_StupneZakl.h"
 #include "QLZ_NastaveniKresby.h"
 #include "TL_SpoctenaSila.h"
 #include "VizivZ_Dimenzace.h"
@@ -35,6 +36,7 @@
 #include "VizivZ_StupneZakl.h"
 #include "VizivZ_Zatizeni.h"
 #include "WallWindowTestSupport.h"
+#include "RichJob.h"
 #include "GDEAdmin.h"
 #include "WindowOutputCheck.h"
 
@@ -555,6 +557,28 @@ TEST(VizivWholePath, TheAbutmentIsVerifiedDesignedPrintedSavedAndReopenedThrough
   driver->ExecuteDialog(stream.Get(), &changed);
   EXPECT_EQ(driver->FinishDialog(), com::S_OK);
   EXPECT_TRUE(ran);
+}
+
+// The rich job of the sweeps (data/rich.qop): the default abutment with its suspended wings on a
+// sand of two interfaces, a foundation step, water behind, a strip surcharge, a given force, the
+// front-face resistance, a verification with a coefficient and a bearing capacity, and a design,
+// both computed. Built through the document and the window here; VELT_WRITE_RICH_JOB=1 writes it
+// anew.
+TEST(VizivRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
+  QTemporaryDir dir;
+  Window w;
+  velt::test::CheckRichJob(*w.Form, dir.path().toStdString(), "qop",
+                           fs::path(VELT_SOURCE_DIR) / "tests/programs/Yselt/data/rich.qop", [&] {
+                             auto* step = new TViziv_StupneZakl;
+                             step->Tloustka = 0.5;
+                             step->PredniVystupek = step->ZadniVystupek = 0.3;
+                             w.Doc().GetStupneZakl().Add(step);
+                             walltest::PutRichWallContent(*w.Form, kModePosouzeni, kModeDimenzace);
+                           });
+  TVizivFaze& stage = *w.Doc().GetAktVizivFaze();
+  EXPECT_EQ(stage.GetRozhrani().GetCount(), 2);
+  EXPECT_EQ(stage.GetVizivPosouzeni().GetCount(), 1);
+  EXPECT_EQ(w.Doc().GetStupneZakl().GetCount(), 1);
 }
 
 }  // namespace

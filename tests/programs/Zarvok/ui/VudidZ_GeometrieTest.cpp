@@ -86,6 +86,50 @@ TEST(VudidGeometrieFrame, AWiderColumnTakesFromBothOverhangsWhileTheyLast) {
   }
 }
 
+// What the frame derives from a value typed into another field stays within what the derived
+// field takes (an overhang 0 to 1000 m): a column narrowed under overhangs of 999 m leaves them at
+// 1000 m, a centric total below its column leaves no overhang; either way the user leaves the mode
+// without a word about a value not typed, and the job saved opens again.
+TEST(VudidGeometrieFrame, ADerivedOverhangStaysWithinWhatItsFieldTakes) {
+  {
+    GeometryMode w;
+    MessageLog log;
+    TVudidGeometrie& g = w.Geo();
+    g.ax = g.bx = 999;
+    g.cx = 1000;
+    g.x = 2998;
+    w.Load(TVudidGeometrie::kExcentricka);
+    w.Enter(w.frame->FE_cx, 0.05);
+    EXPECT_EQ(g.ax, 1000);
+    EXPECT_EQ(g.bx, 1000);
+    EXPECT_DOUBLE_EQ(g.x, 2000.05);
+    EXPECT_EQ(w.frame->FE_ax->Value(), 1000);
+    w.Button(kModeMaterial)->click();
+    EXPECT_EQ(w.Form->CurrentMode(), kModeMaterial);
+    EXPECT_TRUE(g.PlanInRange());
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+  {
+    GeometryMode w;
+    MessageLog log;
+    TVudidGeometrie& g = w.Geo();
+    g.ax = g.bx = 0.8;
+    g.cx = 0.4;
+    g.x = 2.0;
+    w.Load(TVudidGeometrie::kCentricka);
+    w.Enter(w.frame->FE_x, 0.05);
+    EXPECT_EQ(g.ax, 0);
+    EXPECT_EQ(g.bx, 0);
+    EXPECT_DOUBLE_EQ(g.x, 0.4);
+    w.SelectType(TVudidGeometrie::kExcentricka);
+    EXPECT_EQ(w.frame->FE_ax->Value(), 0);
+    w.Button(kModeMaterial)->click();
+    EXPECT_EQ(w.Form->CurrentMode(), kModeMaterial);
+    EXPECT_TRUE(g.PlanInRange());
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+}
+
 TEST(VudidGeometrieFrame, AStepWiderThanItsSlabWidensTheSlabOnSelectingTheType) {
   GeometryMode w;
   MessageLog log;

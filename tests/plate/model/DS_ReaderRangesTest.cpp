@@ -1,0 +1,522 @@
+// The plate job's readers against the ranges their fields take: one row per stored number of each
+// record (nodes, lines and their beams, macro-elements with their subsoil and reinforcement, the
+// loads and load cases, the combinations, the raster, the model's own settings and the materials
+// the user entered himself, the stored results). A value the field refuses (no number, an infinity, one step beyond an
+// included bound, an excluded bound) makes the job refused on opening with the one read error; the
+// bounds it takes, and the next number inside an excluded one, open. The ranges are stated here by
+// hand from the fields.
+
+#include "DS_Data.h"
+#include "DS_Kombinace.h"
+#include "DS_Linie.h"
+#include "DS_Oblast.h"
+#include "DS_Rastr.h"
+#include "DS_Texts.h"
+#include "DS_ZatStav.h"
+#include "DS_Zatizeni.h"
+
+#include "MaterialCatalogue.h"
+#include "PlateMessageBoxes.h"
+#include "PlateTestModel.h"
+#include "RtlStreams.h"
+#include "WRStream.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velt;
+using namespace velt::plate;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const std::string kRefused = "Chyba při čtení souboru!";
+
+com::ComPtr<materials::IMaterialBase> Own(const materials::OwnMaterialValues& V) {
+  com::ComPtr<materials::IMaterialBase> m;
+  materials::CreateOwnMaterial(V)->QueryInterface(materials::IMaterialBase::iid(), m.PutVoid());
+  return m;
+}
+
+// A concrete as the own-material dialog makes it: strengths, E and G of ν 0.2, a unit weight.
+materials::OwnMaterialValues Concrete() {
+  materials::OwnMaterialValues v;
+  v.name = "C";
+  v.compressive = 11.5;
+  v.tensile = 0.9;
+  v.modulus = 30000;
+  v.shear = 12500;
+  v.unit_weight = 25;
+  v.alpha = 1e-5;
+  return v;
+}
+
+// A job with an item of every kind that stores a number: a square of four nodes and lines (the
+// first a beam), a circle bounding an opening, the macro-element on subsoil, a force case with a
+// load of each kind, a deformation case, a temperature case, a combination, the raster and the
+// steels of the design.
+struct TJob {
+  TDSData m;
+  TDSStycnik* node;
+  TDSLinie* beam;
+  TDSLinie* circle;
+  TDSMakroprvek* macro;
+  TDSZatStav *force, *deformation, *temperature, *spare;
+  TDSKombinace* combination;
+  TDSZatStycniku* nodeLoad;
+  TDSZatStycniku* nodeDeformation;
+  TDSZatLinie* lineLoad;
+  TDSZatLinie* lineDeformation;
+  TDSZatLinie* lineTemperature;
+  TDSZatMakroprvku* macroLoad;
+  TDSZatMakroprvku* macroTemperature;
+  TDSZatVolneBodove* freePoint;
+  TDSZatVolneLiniove* freeLine;
+  TDSZatVolnePlosne* freeArea;
+
+  TJob() {
+    PlateBuilder b{m};
+    std::vector<TDSLinie*> sides = b.Square(1, 0, 0, 4);
+    node = static_cast<TDSStycnik*>(m.Nodes->GetItem(0));
+    beam = sides[0];
+    beam->IsBeam = true;
+    beam->Material = Own(Concrete());
+    beam->CrossSection = std::make_unique<TDSDediraPrurez>();
+    beam->CrossSection->It = 1e-3;
+    beam->CrossSection->I2 = 2e-3;
+    beam->CrossSection->A = 0.12;
+    beam->CrossSection->As = 0.1;
+    circle = b.Line(5, nullptr, nullptr, kLineCircle);
+    circle->Centre = {2, 2};
+    circle->Radius = 0.5;
+    macro = b.Region<TDSMakroprvek>(1, sides);
+    macro->Material = Own(Concrete());
+    macro->OnSubsoil = true;
+    macro->C1 = 5;
+    macro->C2 = 2;
+    b.Region<TDSOtvor>(1, {circle});
+
+    force = Case(1, kCodeForce);
+    deformation = Case(2, kCodeDeformation);
+    temperature = Case(3, kCodeTemperature);
+    spare = Case(4, kCodeForce);
+    nodeLoad = NodeLoad(force, {-10, 1, 2});
+    nodeDeformation = NodeLoad(deformation, {-5, 1, 2});
+    lineLoad = LineLoad(force, 4, {-3, -4, 0.5, 2});
+    lineDeformation = LineLoad(deformation, 1, {-2, 1, 0, 0});
+    lineTemperature = LineLoad(temperature, 1, {10, 0, 0.3, 0});
+    macroLoad = MacroLoad(force, 1, {-2, -3, -4});
+    macroTemperature = MacroLoad(temperature, 0, {15, 0.25, 0});
+    freePoint = new TDSZatVolneBodove;
+    freePoint->Position = {1, 1};
+    freePoint->Values[0] = -7;
+    force->AddFreeLoad(std::unique_ptr<TDSZatVolne>(freePoint));
+    freeLine = new TDSZatVolneLiniove;
+    freeLine->Kind = 1;
+    freeLine->Start = {0, 2};
+    freeLine->End = {4, 2};
+    freeLine->Values[0] = -1;
+    freeLine->Values[1] = -2;
+    force->AddFreeLoad(std::unique_ptr<TDSZatVolne>(freeLine));
+    freeArea = new TDSZatVolnePlosne;
+    for (TXYPt p : {TXYPt{1, 1}, TXYPt{3, 1}, TXYPt{2, 3}}) freeArea->Outline->Add(p);
+    freeArea->Values[0] = -4;
+    force->AddFreeLoad(std::unique_ptr<TDSZatVolne>(freeArea));
+
+    combination = new TDSKombinace(&m);
+    combination->Number = 1;
+    combination->AddTerm(force, 1.35);
+    m.Combinations->AddKombinace(combination);
+
+    materials::OwnMaterialValues steel;
+    steel.kind = materials::kKindReinforcement;
+    steel.name = "S";
+    steel.compressive = steel.tensile = 365;
+    steel.yield = 420;
+    m.LongitudinalSteel = Own(steel);
+  }
+
+  TDSZatStav* Case(std::int32_t Number, std::int32_t Code) {
+    auto* z = new TDSZatStav(&m);
+    z->Number = Number;
+    z->Code = Code;
+    m.LoadCases->AddZatStav(z);
+    return z;
+  }
+  TDSZatStycniku* NodeLoad(TDSZatStav* Z, std::array<double, 3> Values) {
+    auto l = std::make_unique<TDSZatStycniku>();
+    l->Node = node;
+    for (int k = 0; k < 3; ++k) l->Values[k] = Values[k];
+    TDSZatStycniku* raw = l.get();
+    Z->AddNodeLoad(std::move(l));
+    return raw;
+  }
+  TDSZatLinie* LineLoad(TDSZatStav* Z, std::int32_t Kind, std::array<double, 4> Values) {
+    auto l = std::make_unique<TDSZatLinie>();
+    l->Line = beam;
+    l->Kind = Kind;
+    for (int k = 0; k < 4; ++k) l->Values[k] = Values[k];
+    TDSZatLinie* raw = l.get();
+    Z->AddLineLoad(std::move(l));
+    return raw;
+  }
+  TDSZatMakroprvku* MacroLoad(TDSZatStav* Z, std::int32_t Kind, std::array<double, 3> Values) {
+    auto l = std::make_unique<TDSZatMakroprvku>();
+    l->Macro = macro;
+    l->Kind = Kind;
+    l->Points[1] = {4, 0};
+    l->Points[2] = {0, 4};
+    for (int k = 0; k < 3; ++k) l->Values[k] = Values[k];
+    TDSZatMakroprvku* raw = l.get();
+    Z->AddMacroLoad(std::move(l));
+    return raw;
+  }
+};
+
+// The read error of the job with Change made, empty when it opens.
+std::string Opening(const std::function<void(TJob&)>& Change) {
+  MessageBoxes boxes;
+  TJob job;
+  Change(job);
+  TMemoryStream s;
+  WriteObject(s, &job.m, 0);
+  s.SetPosition(0);
+  try {
+    ReadObjectAs<TDSData>(s, 0);
+    return "";
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+// One stored number: how to set it in the job and the range its field takes.
+struct TRow {
+  const char* Name;
+  std::function<void(TJob&, double)> Set;
+  double Min, Max;
+  bool IncludeMin = true, IncludeMax = true;
+  bool MayBeUnset = false;  // a value a load of its kind does not use
+  // Inside an excluded least value: the next number above it, or (where a value computed from it
+  // loses its precision there) the least the field shows.
+  double Inside = kNaN;
+};
+
+void ExpectRows(const std::vector<TRow>& Rows) {
+  for (const TRow& r : Rows) {
+    SCOPED_TRACE(r.Name);
+    const auto read = [&](double Value) { return Opening([&](TJob& J) { r.Set(J, Value); }); };
+    for (double v : {kNaN, kInf, -kInf, std::nextafter(r.Min, -kInf), std::nextafter(r.Max, kInf)})
+      EXPECT_EQ(read(v), kRefused) << v;
+    EXPECT_EQ(read(r.Min), r.IncludeMin ? "" : kRefused) << "the least value " << r.Min;
+    EXPECT_EQ(read(r.Max), r.IncludeMax ? "" : kRefused) << "the greatest value " << r.Max;
+    EXPECT_EQ(read(std::isnan(r.Inside) ? std::nextafter(r.Min, kInf) : r.Inside), "") << "just above the least value";
+    EXPECT_EQ(read(std::nextafter(r.Max, -kInf)), "") << "just below the greatest value";
+    if (r.MayBeUnset) EXPECT_EQ(read(UnsetDouble()), "");
+  }
+}
+
+// A choice stored as a number: one outside the list is refused, both ends taken.
+struct TChoiceRow {
+  const char* Name;
+  std::function<void(TJob&, std::int32_t)> Set;
+  std::int32_t Min, Max;
+};
+
+void ExpectChoices(const std::vector<TChoiceRow>& Rows) {
+  for (const TChoiceRow& r : Rows) {
+    SCOPED_TRACE(r.Name);
+    const auto read = [&](std::int32_t Value) { return Opening([&](TJob& J) { r.Set(J, Value); }); };
+    EXPECT_EQ(read(r.Min - 1), kRefused);
+    EXPECT_EQ(read(r.Max + 1), kRefused);
+    EXPECT_EQ(read(r.Min), "");
+    EXPECT_EQ(read(r.Max), "");
+  }
+}
+
+class PlateReaderRanges : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterPlateModelClasses();
+    ASSERT_EQ(Opening([](TJob&) {}), "") << "the job itself opens";
+  }
+};
+
+TEST_F(PlateReaderRanges, Nodes) {
+  ExpectRows({
+      {"X", [](TJob& J, double V) { J.node->Point.X = V; }, -1e5, 1e5},
+      {"Y", [](TJob& J, double V) { J.node->Point.Y = V; }, -1e5, 1e5},
+      {"reach of the densification",
+       [](TJob& J, double V) {
+         J.node->Densify = true;
+         J.node->DensifyLength = 0.2;
+         J.node->DensifyReach = V;
+       },
+       0, 1000, false},
+      {"element size of the densification",
+       [](TJob& J, double V) {
+         J.node->Densify = true;
+         J.node->DensifyReach = 1;
+         J.node->DensifyLength = V;
+       },
+       0, 1000, false},
+      // A field the choice leaves shut keeps what it held: 0 too.
+      {"element size of no densification", [](TJob& J, double V) { J.node->DensifyLength = V; }, 0, 1000},
+      {"spring in w",
+       [](TJob& J, double V) {
+         J.node->Supports[0].SupportKind = 2;
+         J.node->Supports[0].Stiffness = V;
+       },
+       0, 1e9, false},
+      {"spring about y",
+       [](TJob& J, double V) {
+         J.node->Supports[2].SupportKind = 2;
+         J.node->Supports[2].Stiffness = V;
+       },
+       0, 1e9, false},
+      {"stiffness of a free support", [](TJob& J, double V) { J.node->Supports[1].Stiffness = V; }, 0, 1e9},
+  });
+  ExpectChoices({
+      {"support's kind",
+       [](TJob& J, std::int32_t V) {
+         J.node->Supports[1].SupportKind = V;
+         J.node->Supports[1].Stiffness = 5;
+       },
+       0, 2},
+      {"number", [](TJob& J, std::int32_t V) { J.node->Number = V; }, 1, 99999},
+  });
+}
+
+TEST_F(PlateReaderRanges, LinesAndBeams) {
+  ExpectRows({
+      {"centre X", [](TJob& J, double V) { J.circle->Centre.X = V; }, -1e5, 1e5},
+      {"centre Y", [](TJob& J, double V) { J.circle->Centre.Y = V; }, -1e5, 1e5},
+      {"radius", [](TJob& J, double V) { J.circle->Radius = V; }, 0, 1e5, false},
+      {"radius of a straight line", [](TJob& J, double V) { J.beam->Radius = V; }, 0, 1e5},
+      {"start of the circle", [](TJob& J, double V) { J.circle->FictitiousStart = V; }, 0, 360},
+      {"reach of the densification",
+       [](TJob& J, double V) {
+         J.beam->Densify = true;
+         J.beam->DensifyLength = 0.2;
+         J.beam->DensifyReach = V;
+       },
+       0, 1000},
+      {"element size of the densification",
+       [](TJob& J, double V) {
+         J.beam->Densify = true;
+         J.beam->DensifyLength = V;
+       },
+       0, 1000, false},
+      {"spring in w",
+       [](TJob& J, double V) {
+         J.beam->SupportW.SupportKind = 2;
+         J.beam->SupportW.Stiffness = V;
+       },
+       0, 1e9, false},
+      {"spring about the line",
+       [](TJob& J, double V) {
+         J.beam->SupportFiT.SupportKind = 2;
+         J.beam->SupportFiT.Stiffness = V;
+       },
+       0, 1e9, false},
+      {"section It", [](TJob& J, double V) { J.beam->CrossSection->It = V; }, 0, 1e5},
+      {"section I2", [](TJob& J, double V) { J.beam->CrossSection->I2 = V; }, 0, 1e5},
+      {"section A", [](TJob& J, double V) { J.beam->CrossSection->A = V; }, 0, 1e5},
+      {"section As", [](TJob& J, double V) { J.beam->CrossSection->As = V; }, 0, 1e5},
+      {"plate beam's b", [](TJob& J, double V) { J.beam->CrossSection->Dim1 = V; }, 0, 1000},
+      {"plate beam's b2", [](TJob& J, double V) { J.beam->CrossSection->Dim5 = V; }, 0, 1000},
+  });
+  ExpectChoices({
+      {"kind", [](TJob& J, std::int32_t V) { J.circle->LineKind = V; }, 0, 2},
+      {"beam's kind", [](TJob& J, std::int32_t V) { J.beam->CrossSection->BeamKind = V; }, 0, 5},
+      {"support's kind",
+       [](TJob& J, std::int32_t V) {
+         J.beam->SupportFiT.SupportKind = V;
+         J.beam->SupportFiT.Stiffness = 5;
+       },
+       0, 2},
+  });
+}
+
+TEST_F(PlateReaderRanges, MacroElements) {
+  ExpectRows({
+      {"thickness", [](TJob& J, double V) { J.macro->Thickness = V; }, 0, 1000, false},
+      {"element size", [](TJob& J, double V) { J.macro->MeshSize = V; }, 0, 1000, false},
+      {"C1", [](TJob& J, double V) { J.macro->C1 = V; }, 0, 1e5, false},
+      {"C1 off the subsoil",
+       [](TJob& J, double V) {
+         J.macro->OnSubsoil = false;
+         J.macro->C1 = V;
+       },
+       0, 1e5},
+      {"C2", [](TJob& J, double V) { J.macro->C2 = V; }, 0, 1e5},
+      {"Edef", [](TJob& J, double V) { J.macro->Edef = V; }, 0, 1e6, false},
+      {"Poisson's ratio of the subsoil", [](TJob& J, double V) { J.macro->Nu = V; }, 0, 0.5, false, false},
+      {"depth of the deformation zone", [](TJob& J, double V) { J.macro->DepthH = V; }, 0, 1000, false},
+      {"reinforcement's direction", [](TJob& J, double V) { J.macro->ReinfAngle = V; }, -360, 360},
+      {"upper cover 1", [](TJob& J, double V) { J.macro->CoverTop1 = V; }, 0, 1000, false},
+      {"lower cover 2", [](TJob& J, double V) { J.macro->CoverBottom2 = V; }, 0, 1000, false},
+      // The prototype may lack a thickness (older data: it takes the default); never a wrong one.
+      {"prototype's cover", [](TJob& J, double V) { J.m.MacroElementTemplate->CoverTop2 = V; }, 0, 1000, false},
+  });
+  EXPECT_EQ(Opening([](TJob& J) { J.m.MacroElementTemplate->Thickness = 0; }), "");
+}
+
+TEST_F(PlateReaderRanges, OwnMaterials) {
+  const auto concrete = [](void (*Change)(materials::OwnMaterialValues&, double)) {
+    return [Change](TJob& J, double V) {
+      materials::OwnMaterialValues v = Concrete();
+      Change(v, V);
+      J.macro->Material = Own(v);
+    };
+  };
+  ExpectRows({
+      {"Eb", concrete([](materials::OwnMaterialValues& M, double V) {
+         M.modulus = V;
+         M.shear = V / 2.4;
+       }),
+       0, 1e6, false, true, false, 0.01},
+      {"Rbd", concrete([](materials::OwnMaterialValues& M, double V) { M.compressive = V; }), 0, 1e4},
+      {"Rbtd", concrete([](materials::OwnMaterialValues& M, double V) { M.tensile = V; }), 0, 1e4},
+      {"unit weight", concrete([](materials::OwnMaterialValues& M, double V) { M.unit_weight = V; }), 0, 100},
+      {"thermal expansion", concrete([](materials::OwnMaterialValues& M, double V) { M.alpha = V; }), 0, 1e-3},
+      {"beam's E",
+       [](TJob& J, double V) {
+         materials::OwnMaterialValues v = Concrete();
+         v.modulus = V;
+         v.shear = V / 2.4;
+         J.beam->Material = Own(v);
+       },
+       0, 1e6, false, true, false, 0.01},
+      {"steel's design strength",
+       [](TJob& J, double V) {
+         materials::OwnMaterialValues v = materials::ValuesOf(J.m.LongitudinalSteel.Get());
+         v.tensile = V;
+         J.m.LongitudinalSteel = Own(v);
+       },
+       0, 1e4},
+  });
+  // Poisson's ratio E / (2 G) - 1 from 0 to 0.5 (as G = E / (2 (1 + ν)) gives it back).
+  for (double nu : {-0.01, 0.51, kNaN}) {
+    EXPECT_EQ(Opening([nu](TJob& J) {
+                materials::OwnMaterialValues v = Concrete();
+                v.shear = v.modulus / (2 * (1 + nu));
+                J.macro->Material = Own(v);
+              }),
+              kRefused)
+        << nu;
+  }
+  for (double nu : {0.0, 0.5}) {
+    EXPECT_EQ(Opening([nu](TJob& J) {
+                materials::OwnMaterialValues v = Concrete();
+                v.shear = v.modulus / (2 * (1 + nu));
+                J.macro->Material = Own(v);
+              }),
+              "")
+        << nu;
+  }
+  // A reinforcement is designed by its strengths: the job's steel, which opens, has no elastic
+  // constants.
+  TJob job;
+  EXPECT_EQ(materials::ValuesOf(job.m.LongitudinalSteel.Get()).shear, 0);
+}
+
+TEST_F(PlateReaderRanges, LoadsAndLoadCases) {
+  ExpectRows({
+      {"load case's factor", [](TJob& J, double V) { J.force->Coef = V; }, 0, 100},
+      {"node's Fz", [](TJob& J, double V) { J.nodeLoad->Values[0] = V; }, -1e6, 1e6, true, true, true},
+      {"node's My", [](TJob& J, double V) { J.nodeLoad->Values[2] = V; }, -1e6, 1e6, true, true, true},
+      {"node's prescribed w", [](TJob& J, double V) { J.nodeDeformation->Values[0] = V; }, -1000, 1000, true, true, true},
+      {"node's prescribed rotation", [](TJob& J, double V) { J.nodeDeformation->Values[1] = V; }, -1000, 1000, true,
+       true, true},
+      {"line's P1", [](TJob& J, double V) { J.lineLoad->Values[0] = V; }, -1e6, 1e6, true, true, true},
+      {"line's P2", [](TJob& J, double V) { J.lineLoad->Values[1] = V; }, -1e6, 1e6, true, true, true},
+      {"line's A", [](TJob& J, double V) { J.lineLoad->Values[2] = V; }, 0, 1e5, true, true, true},
+      {"line's D", [](TJob& J, double V) { J.lineLoad->Values[3] = V; }, 0, 1e5, false, true, true},
+      {"line's prescribed w", [](TJob& J, double V) { J.lineDeformation->Values[0] = V; }, -1000, 1000, true, true, true},
+      {"line's temperature", [](TJob& J, double V) { J.lineTemperature->Values[0] = V; }, 0, 1000, false, true, true},
+      {"line's height", [](TJob& J, double V) { J.lineTemperature->Values[2] = V; }, 0, 1e5, false, true, true},
+      {"macro-element's F2", [](TJob& J, double V) { J.macroLoad->Values[1] = V; }, -1e6, 1e6, true, true, true},
+      {"macro-element's point Y", [](TJob& J, double V) { J.macroLoad->Points[2].Y = V; }, -1e5, 1e5, true, true, true},
+      {"macro-element's temperature", [](TJob& J, double V) { J.macroTemperature->Values[0] = V; }, 0, 1000, false,
+       true, true},
+      {"macro-element's height", [](TJob& J, double V) { J.macroTemperature->Values[1] = V; }, 0, 1e5, false, true,
+       true},
+      {"free point's X", [](TJob& J, double V) { J.freePoint->Position.X = V; }, -1e5, 1e5, true, true, true},
+      {"free point's Fz", [](TJob& J, double V) { J.freePoint->Values[0] = V; }, -1e6, 1e6, true, true, true},
+      {"free line's end Y", [](TJob& J, double V) { J.freeLine->End.Y = V; }, -1e5, 1e5, true, true, true},
+      {"free line's f2", [](TJob& J, double V) { J.freeLine->Values[1] = V; }, -1e6, 1e6, true, true, true},
+      {"free area's outline",
+       [](TJob& J, double V) { J.freeArea->Outline->SetPoint(J.freeArea->Outline->GetBaseIndex(), {V, 1}); }, -1e5,
+       1e5, true, true, true},
+      {"free area's f", [](TJob& J, double V) { J.freeArea->Values[0] = V; }, -1e6, 1e6, true, true, true},
+      {"combination's factor", [](TJob& J, double V) { J.combination->GetTerm(0)->Coef = V; }, -100, 100},
+  });
+  ExpectChoices({
+      {"load case's code", [](TJob& J, std::int32_t V) { J.spare->Code = V; }, 1, 4},
+      {"load case's type", [](TJob& J, std::int32_t V) { J.force->Type = V; }, 0, 9},
+      {"load case's number", [](TJob& J, std::int32_t V) { J.force->Number = V; }, 1, 99999},
+      {"combination's number", [](TJob& J, std::int32_t V) { J.combination->Number = V; }, 1, 99999},
+      {"line load's kind", [](TJob& J, std::int32_t V) { J.lineLoad->Kind = V; }, 0, 4},
+      {"line load's direction", [](TJob& J, std::int32_t V) { J.lineLoad->Direction = V; }, 0, 2},
+      {"macro-element load's kind", [](TJob& J, std::int32_t V) { J.macroLoad->Kind = V; }, 0, 1},
+      {"free line's kind", [](TJob& J, std::int32_t V) { J.freeLine->Kind = V; }, 0, 1},
+  });
+}
+
+// The stored results take any finite value below the bound of a result (or the unset value of one
+// not given), an extreme names a node of its array; a design value only a finite one.
+TEST_F(PlateReaderRanges, Results) {
+  const auto results = [](TJob& J) {
+    J.force->NodeDeformations.resize(2);
+    J.force->NodeForces.resize(2);
+    J.force->ContactStress.assign(2, 0.0);
+    J.combination->Extreme.NodeForces.resize(2);
+  };
+  ExpectRows({
+      {"node's deflection", [&](TJob& J, double V) { results(J); J.force->NodeDeformations[1].V[0] = V; }, -1e15,
+       1e15, true, true, true},
+      {"node's moment", [&](TJob& J, double V) { results(J); J.force->NodeForces[0].V[2] = V; }, -1e15, 1e15, true,
+       true, true},
+      {"contact stress", [&](TJob& J, double V) { results(J); J.force->ContactStress[1] = V; }, -1e15, 1e15, true,
+       true, true},
+      {"load case's extreme", [&](TJob& J, double V) { results(J); J.force->Extremes[4].Max = V; }, -1e15, 1e15, true,
+       true, true},
+      {"line reactions' greatest", [&](TJob& J, double V) { J.force->MaxLineReactionForce = V; }, -1e15, 1e15, true,
+       true, true},
+      {"combination's force", [&](TJob& J, double V) { results(J); J.combination->Extreme.NodeForces[1].V[4] = V; },
+       -1e15, 1e15, true, true, true},
+      {"combination's extreme", [&](TJob& J, double V) { J.combination->Service.Extremes[13].Min = V; }, -1e15, 1e15,
+       true, true, true},
+  });
+  ExpectChoices({
+      {"load case's extreme node", [&](TJob& J, std::int32_t V) { results(J); J.force->Extremes[0].MaxIndex = V; }, 0,
+       1},
+      {"load case's extreme contact node",
+       [&](TJob& J, std::int32_t V) { results(J); J.force->Extremes[13].MinIndex = V; }, 0, 1},
+      {"combination's extreme node",
+       [&](TJob& J, std::int32_t V) { results(J); J.combination->Extreme.Extremes[5].MinIndex = V; }, 0, 1},
+  });
+}
+
+TEST_F(PlateReaderRanges, ModelRasterAndMesh) {
+  ExpectRows({
+      {"raster's origin X", [](TJob& J, double V) { J.m.Raster->Origin.X = V; }, -1e5, 1e5},
+      {"raster's step Y", [](TJob& J, double V) { J.m.Raster->Spacing.Y = V; }, 0, 1e5, false},
+      {"raster's angle", [](TJob& J, double V) { J.m.Raster->Angle = V; }, -360, 360},
+      {"bent-up bars' angle", [](TJob& J, double V) { J.m.BendAngle = V; }, 30, 60},
+      {"mesh point Y", [](TJob& J, double V) { J.m.MeshPoints.push_back({0, V}); }, -1e5, 1e5},
+  });
+  ExpectChoices({
+      {"design standard", [](TJob& J, std::int32_t V) { J.m.DesignStandard = V; }, 0, 5},
+      {"mesh type", [](TJob& J, std::int32_t V) { J.m.MeshType = V; }, 0, 2},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// The rich jobs of both editions (tests/programs/Osmir/data/rich.qmk and
+// tests/programs/Kavrin/data/rich.qtu), which the sweep of every stored number runs besides each
+// program's new job: every list of the job holds an item, and the first stage is computed, so that
+// its results are stored. The job is entered by the document's own calls in the window the
+// program's driver makes, the mesh generated and the stage computed by the window's button, as a
+// user does, and saved by the window; with VELT_RICH_JOB_DIR naming a folder the test writes the
+// job there as rich.qmk or rich.qtu, which is how the committed jobs were made. The mesh is as
+// coarse as its items allow and the second stage is left to compute, for every stored number of
+// the job is swept with four values, each case running the whole window.
+//
+// The job: a world from -3 to 3 m, the terrain at 0 and a layer boundary at -1.5, ground down to
+// -3; a Mohr-Coulomb clay above and an elastic gravel below; free points A (-1.5, -0.75) and
+// B (1.5, -0.75), the free line A-B carrying a beam of its own section; a contact of its own along
+// the layer boundary; a refinement round A and along A-B; a point support at B besides the
+// edges'; an anchor from the terrain at x = -2.6 and a strip of 20 kPa from -1 to 1; a second
+// stage. The tunnel edition adds a circle of 0.4 m round (1.8, -2.3) with its lining beam, the
+// circle's core excavated in stage 2, a point monitor above it, a lining shape and a
+// two-dimensional material.
+
+#include "BrenzoWholePathSupport.h"
+#include "BrenzoZ_SubForm_Vypocet.h"
+#include "Brenzo_DediraPrvky.h"
+#include "Brenzo_Kontakty.h"
+#include "Brenzo_Kotvy.h"
+#include "Brenzo_Oblasti.h"
+#include "Brenzo_LineRecords.h"
+#include "Brenzo_Podepreni.h"
+#include "Brenzo_Pritizeni.h"
+#include "Brenzo_Prurez.h"
+#include "Brenzo_Sit.h"
+#include "Brenzo_VolneLinie.h"
+#include "Brenzo_VolneUzly.h"
+#include "Brenzo_ZahusLinie.h"
+#include "Brenzo_ZahusUzlu.h"
+#include "MaterialCatalogue.h"
+#include "Vozev_Base.h"
+#include "Vozev_Excavation.h"
+#include "Vozev_Material2D.h"
+#include "Vozev_Monitory.h"
+#include "Vozev_Osteni.h"
+#include "../../fem/tunnel/ExcavationTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace brenzotest;
+namespace fs = std::filesystem;
+
+std::int32_t Point(TBrenzoBase& Doc, TXYPt P) {
+  std::int32_t index = -1;
+  Doc.AddVolnyUzel(index, new TBrenzo_VolnyUzel(P), true);
+  return index;
+}
+
+std::int32_t Line(TBrenzoBase& Doc, std::int32_t A, std::int32_t B) {
+  auto* line = new TBrenzo_VolnaLinie(&Doc);
+  line->Bod1Volny = line->Bod2Volny = true;
+  line->Index1 = A;
+  line->Index2 = B;
+  std::int32_t index = -1;
+  Doc.AddVolnaLinie(index, line, true);
+  return index;
+}
+
+// A model line of the document's lying on free line Index.
+template <class T>
+T* OnFreeLine(TBrenzoBase& Doc, std::int32_t Index) {
+  auto* item = new T(&Doc);
+  CopyFreeLineGeometry(*Doc.GetVolneLinie()->GetItem(Index), *item);
+  item->Volna = true;
+  item->IndexLinie = Index;
+  item->Aktivni = true;
+  return item;
+}
+
+TQLZemina* Soil(TBrenzoBase& Doc, const char* Name, std::int32_t Model, double E, double Gamma) {
+  auto* soil = new TQLZemina();
+  soil->Nazev = Name;
+  soil->MaterModel = Model;
+  soil->E_Pruznosti = soil->Edef = E;
+  soil->ny = 0.3;
+  soil->gama = soil->gama_sat = Gamma;
+  soil->fi = 25;
+  soil->c = 10;
+  std::int32_t index = -1;
+  Doc.SetZemina(index, soil);
+  return soil;
+}
+
+// The job entered into the window's document; the mesh not yet generated.
+void EnterTheJob(TBrenzoBase& Doc, bool Tunnel) {
+  Doc.SetWorldRange(-3, 3);
+  Doc.GetRozhrani()->XMin = -3;
+  Doc.GetRozhrani()->XMax = 3;
+  Doc.HloubkaPod = 1.5;
+  TQLZemina* clay = Soil(Doc, "Hlína", 1, 10, 19);
+  TQLZemina* gravel = Soil(Doc, "Štěrk", 0, 50, 20);
+  AddInterface(Doc, 0, clay);
+  AddInterface(Doc, -1.5, gravel);
+  Doc.ProfilChanged();
+
+  const std::int32_t a = Point(Doc, {-1.5, -0.75}), b = Point(Doc, {1.5, -0.75});
+  const std::int32_t ab = Line(Doc, a, b);
+  auto* zone = new TBrenzo_ZahusUzlu(&Doc);
+  zone->NaVolnemBode = true;
+  zone->IndexBodu = a;
+  zone->Polomer = 1;
+  zone->DelkaPrvku = 2;
+  std::int32_t index = -1;
+  Doc.AddZahusUzel(index, zone);
+  auto* dense = OnFreeLine<TBrenzo_ZahusLinie>(Doc, ab);
+  dense->Polomer = 0.5;
+  dense->Delka = 2;
+  index = -1;
+  Doc.AddZahusLinie(index, dense);
+
+  TBrenzoFaze& first = *Doc.GetFaze(Doc.GetStages().GetBaseIndex());
+  auto* beam = OnFreeLine<TBrenzo_DediraPrvek>(Doc, ab);
+  beam->TypPrurezu = TBrenzo_DediraPrvek::kVlastni;
+  beam->A = 0.3;
+  beam->I = 0.00225;
+  beam->E = 30000;
+  beam->G = 12500;
+  first.AddDedira(beam);
+  // A contact of its own along the layer boundary, between its two points.
+  auto* contact = new TBrenzo_Kontakt(&Doc);
+  contact->IndexRozhr1 = contact->IndexRozhr2 = Doc.GetRozhrani()->GetBaseIndex() + 1;
+  contact->Index1 = 1;
+  contact->Index2 = 2;
+  contact->Aktivni = true;
+  contact->Redukce = false;
+  contact->Soudrznost = 5;
+  first.AddKontakt(contact);
+  auto* support = new TBrenzoPodepreni(&Doc);
+  support->NaVolnemBode = true;
+  support->IndexBodu = b;
+  support->Aktivni = true;
+  first.AddPodepreni(support);
+
+  if (Tunnel) {
+    auto& tunnel = static_cast<TVozevBase&>(Doc);
+    auto* circle = new TBrenzo_VolnaLinie(&Doc);
+    circle->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+    circle->Stred = TXYPt{1.8, -2.3};
+    circle->Polomer = 0.4;
+    std::int32_t ring = -1;
+    Doc.AddVolnaLinie(ring, circle, true);
+    // The least elements round the circle, three.
+    auto* round = OnFreeLine<TBrenzo_ZahusLinie>(Doc, ring);
+    round->Polomer = 0.5;
+    round->Delka = 2;
+    index = -1;
+    Doc.AddZahusLinie(index, round);
+    auto* lining = new TBrenzo_DediraPrvek(&Doc);
+    CopyFreeLineGeometry(*circle, *lining);
+    lining->Volna = true;
+    lining->IndexLinie = ring;
+    lining->Aktivni = true;
+    lining->Sirka = 1;
+    lining->Vyska = 0.2;
+    lining->Prurez = RectangleSection(1, 0.2);
+    velt::materials::OwnMaterialValues concrete;
+    concrete.name = "Ostění";
+    concrete.modulus = 30000;
+    concrete.shear = 12500;
+    concrete.unit_weight = 25;
+    lining->Material = velt::materials::CreateOwnMaterial(concrete);
+    first.AddDedira(lining);
+    auto* shape = new TVozevOsteni();
+    shape->Name = "Ostění čís. 1";
+    shape->FreePoints->Add(new TBrenzo_VolnyUzel(TXYPt{-1, 0}));
+    shape->FreePoints->Add(new TBrenzo_VolnyUzel(TXYPt{1, 0}));
+    auto* floor = new TBrenzo_VolnaLinie(&Doc);
+    floor->Bod1Volny = floor->Bod2Volny = true;
+    floor->Index1 = 0;
+    floor->Index2 = 1;
+    shape->FreeLines->Add(floor);
+    tunnel.AddLiningShape(-1, shape);
+    auto* material = new TVozevMaterial2D();
+    velt::materials::GetMaterialEditor()->CreateMaterial(velt::materials::kKindConcrete, 324, material->Material.Put());
+    tunnel.AddMaterial2D(-1, material);
+    auto* monitor = new TVozev_Monitor();
+    monitor->Typ = TVozev_Monitor::kPoint;
+    monitor->Popis = "strop";
+    monitor->StartPoint = {1.8, -1.7};
+    tunnel.GetVozevFaze(Doc.GetStages().GetBaseIndex())->AddMonitor(-1, monitor);
+  }
+
+  Doc.SitData->Sit_Delka = 3;
+  Doc.SitData->QuadraticElements = false;
+  Doc.TopologyChanged(true, true);
+  Doc.AddFaze();
+  auto* anchor = new TBrenzoKotva();
+  anchor->NaRozhrani = true;
+  anchor->IndexRozhrani = 0;
+  anchor->Hlava = {-2.6, 0};
+  anchor->Delka = 1.5;
+  anchor->Sklon = 20;
+  anchor->CalcKonec();
+  first.AddKotva(anchor);
+  auto* strip = new TBrenzoPritizeni();
+  strip->Typ = TBrenzoPritizeni::kPasove;
+  strip->Vel1 = 20;
+  strip->X1 = -1;
+  strip->X2 = 1;
+  first.AddPritizeni(strip);
+}
+
+// The region inside the tunnel's circle: it holds the centre, but not the ground beside the circle.
+std::int32_t CoreRegion(const TBrenzoBase& Doc) {
+  for (std::int32_t r = 0; r < Doc.SitData->Regions->GetCount(); ++r)
+    if (Doc.SitData->PointInRegion(r, 1.8, -2.3) == 1 && Doc.SitData->PointInRegion(r, 1.2, -2.3) != 1) return r;
+  return -1;
+}
+
+template <std::int32_t Edition, class Document>
+void MakeTheRichJob(const char* FileName) {
+  const bool tunnel = Edition == 2;
+  if (tunnel) velt::fem::SetTunnelStageClass(TVozevFaze::StaticClass());
+  {
+    ProgramRunOf<Edition, Document> run;
+    ASSERT_TRUE(run.Registered);
+    TForm_Main& form = run.Form();
+    TBrenzoBase& doc = *form.GetDocument();
+    EnterTheJob(doc, tunnel);
+    const auto last = [&] { return run.Answers.Texts.empty() ? std::string() : run.Answers.Texts.back(); };
+    form.ModeClick(kModeGenerace);
+    ASSERT_TRUE(doc.GenerateMesh()) << last();
+    ASSERT_TRUE(doc.SitData->MeshValid) << last();
+    TBrenzoFaze& first = *doc.GetFaze(doc.GetStages().GetBaseIndex());
+    TBrenzoFaze& second = *doc.GetFaze(doc.GetStages().GetBaseIndex() + 1);
+    if (tunnel) {
+      const std::int32_t core = CoreRegion(doc);
+      ASSERT_GE(core, 0);
+      second.Oblasti->GetItem(core)->Aktivni = TBrenzo_Oblast::kNeaktivni;
+      static_cast<TVozevFaze&>(second).AddExcavation(-1, tunneltest::ExcavationOfRegions(doc, 100, {core}, "Jádro"));
+    }
+    form.TB_FazeBud->click();
+    doc.SetCurrentStage(&first);
+    form.StageChanged();
+    form.ModeClick(kModeVypocet);
+    ASSERT_EQ(form.CurrentMode(), kModeVypocet) << last();
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(form.CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    run.Answers.Texts.clear();
+    frame->BB_PocitejClick();
+    ASSERT_TRUE(first.Vysledky->IsComputed()) << last();
+    EXPECT_FALSE(second.Vysledky->IsComputed());
+    // Every list the job keeps holds an item.
+    EXPECT_EQ(doc.GetZeminy().GetCount(), 2);
+    EXPECT_GT(doc.GetVolneUzly()->GetCount(), 0);
+    EXPECT_GT(doc.GetVolneLinie()->GetCount(), 0);
+    EXPECT_GT(doc.ZahusUzly->GetCount(), 0);
+    EXPECT_GT(doc.ZahusLinie->GetCount(), 0);
+    for (TBrenzoFaze* stage : {&first, &second}) {
+      EXPECT_GT(stage->Oblasti->GetCount(), 0);
+      EXPECT_GT(stage->Dediray->GetCount(), 0);
+      EXPECT_GT(stage->Kontakty->GetCount(), 0);
+      EXPECT_GT(stage->Podepreni->GetCount(), 0);
+    }
+    EXPECT_GT(first.Kotvy->GetCount(), 0);
+    EXPECT_GT(first.Pritizeni->GetCount(), 0);
+    if (tunnel) {
+      auto& t = static_cast<TVozevBase&>(doc);
+      EXPECT_GT(t.LiningShapes->GetCount(), 0);
+      EXPECT_GT(t.Materials->GetCount(), 0);
+      EXPECT_GT(static_cast<TVozevFaze&>(first).Monitors->GetCount(), 0);
+      EXPECT_GT(static_cast<TVozevFaze&>(second).Excavations->GetCount(), 0);
+    }
+    doc.SetCurrentStage(&first);
+    form.StageChanged();
+    form.ModeClick(kModeRozhrani);
+    const std::string file = run.Dir.filePath(QString::fromLatin1(FileName)).toStdString();
+    SaveOpenSave(form, file);
+    if (const char* keep = std::getenv("VELT_RICH_JOB_DIR"))
+      fs::copy_file(file, fs::path(keep) / FileName, fs::copy_options::overwrite_existing);
+  }
+  if (tunnel) velt::fem::SetTunnelStageClass(nullptr);
+}
+
+TEST(BrenzoRichJob, TheFiniteElementProgramsRichJobHoldsAnItemInEveryListAndTheResultsOfItsFirstStage) {
+  MakeTheRichJob<1, TBrenzoBase>("rich.qmk");
+}
+
+TEST(BrenzoRichJob, TheTunnelEditionsRichJobHoldsAnItemInEveryListAndTheResultsOfItsFirstStage) {
+  MakeTheRichJob<2, TVozevBase>("rich.qtu");
+}
+
+}  // namespace
