@@ -34,8 +34,6 @@ TDlg_Kruh::TDlg_Kruh(const SmPlochaKruh& Kruh, const TQLRadaBodu& Terrain, QWidg
     Unit = new QLabel(stab::UnitLabel(ql_unit::kMainLength), Box);
     QuantityEntry(Edit, ql_unit::kMainLength, {.UnitLabel = Unit, .Range = Range});
     Edit->AttrRange()->SetAllowEmpty(false);
-    // A value is checked as the user leaves its field, not only at OK.
-    Edit->SetExitChecks(ecFormat | ecRange);
     Grid->addWidget(new QLabel(QString::fromUtf8(Caption), Box), Row, 0);
     Grid->addWidget(Edit, Row, 1);
     Grid->addWidget(Unit, Row, 2);
