@@ -172,11 +172,24 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     bishop.PorTlak[i] = ReadReal(Stream);
   }
   bishop.MAlfa = ReadBoolean(Stream);
+  // The results are numbers of any size, a factor not given until computed: one that is no number
+  // would stand as "nan" in the results and the text output.
+  for (double factor : {sarma.StupenSarma, bishop.StupenBishop, bishop.StupenPetterson})
+    if (!IsUnsetDouble(factor) && !std::isfinite(factor)) throw EReadError("Chyba při čtení souboru!");
+  for (double v : {bishop.MaxEfNapeti, bishop.MaxPorTlak, bishop.SumaAktivnich, bishop.SumaPasivnich})
+    if (!std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+  for (std::int32_t i = 0; i < slices; ++i)
+    if (!std::isfinite(bishop.EfNapeti[i]) || !std::isfinite(bishop.PorTlak[i])) throw EReadError("Chyba při čtení souboru!");
 
   std::unique_ptr<TFloatList> delky;
   if (version >= 1) {
     delky = ReadFloatList(Stream, Context);
     if (!delky) throw EReadError("Chyba čtení: úloha stability bez délek kotev");
+    for (std::int32_t i = delky->GetBaseIndex(); i <= delky->GetLastIndex(); ++i) {
+      double length = 0;
+      delky->GetItemTo(i, &length);
+      if (!std::isfinite(length)) throw EReadError("Chyba při čtení souboru!");
+    }
   } else {
     delky = std::make_unique<TFloatList>();
     delky->SetBaseIndex(1);
