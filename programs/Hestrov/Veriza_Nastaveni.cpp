@@ -56,6 +56,10 @@ void TVerizaNastaveni::Load(TStream& Stream, std::int32_t Context) {
   Rezerva5 = ReadBoolean(Stream);
   Rezerva6 = ReadBoolean(Stream);
   Rezerva7 = ReadBoolean(Stream);
+  velt::RequireInRange({{GamaFi, kRedukceRange},
+                        {GamaC, kRedukceRange},
+                        {UserGamaFi, kRedukceRange},
+                        {UserGamaC, kRedukceRange}});
 }
 
 void TVerizaNastaveni::Store(TStream& Stream, std::int32_t Context) const {

@@ -68,7 +68,7 @@ TSubForm_VerizaNastaveni::TSubForm_VerizaNastaveni(QWidget* Parent) : QWidget(Pa
     symbol->SetCaption(Q(Symbol));
     auto* e = new TFloatEdit(GB_Soucinitele);
     e->setObjectName(Q(Name));
-    QuantityEntry(e, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0.5, 3}});
+    QuantityEntry(e, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TVerizaNastaveni::kRedukceRange});
     e->SetExitChecks(ecFormat | ecRange);
     auto* unit = new QLabel(QStringLiteral("[-]"), GB_Soucinitele);
     grid->addWidget(caption, Row, 0);

@@ -573,4 +573,42 @@ TEST(ReinforcedSlopeReaders, AValueItsDialogWouldRefuseIsAReadError) {
     EXPECT_FALSE(circle(k)) << k.Stred.X << " " << k.Stred.Y << " " << k.R << " " << k.Alfa1;
 }
 
+// A material's strength as the material dialog takes it (above 0 up to 1000 kN/m) and its two
+// lists; the settings' factors within 0.5 to 3, those in force too; a case's results numbers of any
+// size, its factors also not given.
+TEST(ReinforcedSlopeReaders, AMaterialSettingOrResultThatIsNoneTheProgramGivesIsAReadError) {
+  using velt::test::ExpectOnlyTakenValuesRead;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  ExpectOnlyTakenValuesRead<TVerizaMaterial>(
+      {{"pevnost", &TVerizaMaterial::Pevnost, {0.01, 55, 1000}, {nan, inf, 0.0, -55.0, 1000.5}}},
+      [](TVerizaMaterial&) {}, velt::test::TReadsBackObject{});
+  ExpectOnlyTakenValuesRead<TVerizaNastaveni>(
+      {{"uživatelské γmφ", &TVerizaNastaveni::UserGamaFi, {0.5, 1.25, 3}, {nan, 0.49, 3.5}},
+       {"uživatelské γmc", &TVerizaNastaveni::UserGamaC, {0.5, 3}, {nan, 0.0, inf}},
+       {"γmφ v platnosti", &TVerizaNastaveni::GamaFi, {1.0, 1.25}, {nan, 0.0}},
+       {"γmc v platnosti", &TVerizaNastaveni::GamaC, {1.0, 1.6}, {nan, -1.6}}},
+      [](TVerizaNastaveni&) {}, velt::test::TReadsBackObject{});
+  ExpectOnlyTakenValuesRead<TVerizaDataVypocet>(
+      {{"stupeň kruhu", &TVerizaDataVypocet::StupenKruh, {UnsetDouble(), 0.0, 1.104, 1e300}, {nan, inf}},
+       {"stupeň polygonu", &TVerizaDataVypocet::StupenPolygon, {UnsetDouble(), -1.0}, {nan}}},
+      [](TVerizaDataVypocet&) {}, velt::test::TReadsBackObject{});
+  for (int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    TVerizaMaterial m;
+    (kind ? m.TypVyrobku : m.Zivotnost) = kind ? TVerizaMaterial::kProductTypes : 3;
+    EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(m)));
+  }
+  const auto result = [](double V) {
+    TVerizaDataVypocet c;
+    c.GetVysledky1().Add(V);
+    c.GetVysledky2().Add(1.0);
+    return velt::test::ReadsBack(velt::test::ObjectBytes(c));
+  };
+  EXPECT_TRUE(result(26.74));
+  EXPECT_TRUE(result(-1e300));
+  EXPECT_TRUE(result(UnsetDouble()));
+  EXPECT_FALSE(result(nan));
+  EXPECT_FALSE(result(-inf));
+}
+
 }  // namespace
