@@ -122,6 +122,7 @@ TEST(ZirerBase, AShapePointItsDialogWouldRefuseIsAReadError) {
       const TBodRady p = MakeBodRady(true, z, x);
       shape.Add(&p);
     }
+    d.doc.InvalidateResults();
     try {
       return ReadBack(Written(d.doc)) != nullptr;
     } catch (const EReadError&) {
@@ -145,6 +146,21 @@ TEST(ZirerBase, AShapePointItsDialogWouldRefuseIsAReadError) {
       {"one depth", {{0, 0}, {0, 3}}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(opens(c.Points), c.Opens) << c.Name;
+}
+
+// Every stage's back face is the structure shape, as each edit of the shape leaves it: a job whose
+// stage holds another face (a coordinate of it alone made 1e300, which the earth pressure then
+// printed as "inf") is refused on opening.
+TEST(ZirerBase, AStageFaceOtherThanTheShapeIsAReadError) {
+  Document d;
+  d.doc.InvalidateResults();
+  EXPECT_NO_THROW(ReadBack(Written(d.doc)));
+  for (const TXYPt& p : {TXYPt{1e300, 5}, TXYPt{0, 4}}) {
+    d.doc.InvalidateResults();
+    TXYPtList& face = d.doc.GetAktZirerFaze()->GetKonstrukce().GetRub();
+    face.SetPoint(face.GetLastIndex(), p);
+    EXPECT_THROW(ReadBack(Written(d.doc)), EReadError) << p.X << " " << p.Y;
+  }
 }
 
 TEST(ZirerFaze, LayerTakesTheProgramsFrictionAndPoissonRule) {
