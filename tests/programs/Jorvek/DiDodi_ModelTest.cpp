@@ -501,4 +501,12 @@ TEST(RockSlopeBlocks, ABlockParameterItsDialogWouldRefuseIsAReadError) {
       [](B&) {}, velt::test::TReadsBackObject{});
 }
 
+// The wedge's further angle, which no entry sets and the report prints as it stands, is a number of
+// any size; one that is no number is refused where it is read.
+TEST(RockSlopeBlocks, TheWedgesFurtherAngleThatIsNoNumberIsAReadError) {
+  velt::test::ExpectOnlyTakenValuesRead<TDiDodiSkalniBlok>(
+      {{"další úhel", &TDiDodiSkalniBlok::DalsiUhel, {0.0, 40.0, -1e300, 1e300}, {std::nan(""), HUGE_VAL}}},
+      [](TDiDodiSkalniBlok&) {}, velt::test::TReadsBackObject{});
+}
+
 }  // namespace
