@@ -7,6 +7,7 @@
 // INIT and EXIT run on the main thread; the objects are read there only.
 
 #include "ComPtr.h"
+#include "KVBackstop.h"
 #include "KVEntryRange.h"
 #include "PhysUnits.h"
 
@@ -62,13 +63,8 @@ inline constexpr double kLengthLimit = 1e5;
 inline constexpr double kPressureLimit = 1e6;
 inline constexpr double kForceLimit = 1e6;
 inline constexpr double kMomentLimit = 1e6;
-// The largest length (m) a field takes for a dimension of a structure or the thickness of a layer
-// where nothing narrower bounds it: beyond it no drawing or table can show the structure, and the
-// value is a slip of the keyboard rather than a design. Its readers hold a stored one to it too.
-inline constexpr double kMaxFieldLength = 1000;
-// The largest unit weight (kN/m3) a field of a structure's or a soil's unit weight takes (steel
-// weighs 78.5); a unit weight is above 0, since a body that weighs nothing is no body.
-inline constexpr double kMaxFieldUnitWeight = 100;
+// kMaxFieldLength and kMaxFieldUnitWeight (KVBackstop.h) bound the structure's dimensions and unit
+// weights where nothing narrower does; their readers hold a stored one to them too.
 // Whether a stored value is one the fields could have taken: finite and within its bound. Readers
 // refuse the others, so that what opens can be drawn and computed.
 inline bool LengthWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kLengthLimit; }
