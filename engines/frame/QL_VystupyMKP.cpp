@@ -7,7 +7,6 @@
 #include "WRStream.h"
 
 #include <array>
-#include <cmath>
 
 VELT_DEFINE_CLASS(TVystupy_MKP, TVeltObject)
 
@@ -91,12 +90,8 @@ void TVystupy_MKP::Load(TStream& Stream, std::int32_t Context) {
     std::unique_ptr<TQLRadaBodu> row = velt::ReadObjectAs<TQLRadaBodu>(Stream, Context);
     *r = row ? std::move(row) : NewRow();
   }
-  // The extremes of the rows are numbers of any size, as the rows' own values are: one that is no
-  // number would stand as "nan" in the text output.
-  for (double* v : {&ExtDeformace, &ExtPootoceni, &ExtPosouvajici, &ExtNapeti, &MaxMoment, &MinMoment, &MaxAbsMoment}) {
+  for (double* v : {&ExtDeformace, &ExtPootoceni, &ExtPosouvajici, &ExtNapeti, &MaxMoment, &MinMoment, &MaxAbsMoment})
     *v = ReadDouble(Stream);
-    if (!std::isfinite(*v)) throw EReadError("Chyba při čtení souboru!");
-  }
   Checks = ReadChecks(Stream);
   for (auto* l : {&Seznam1, &Seznam2, &Seznam3}) {
     std::unique_ptr<TDoubleList> list = version >= 1 ? velt::ReadObjectAs<TDoubleList>(Stream, Context) : nullptr;

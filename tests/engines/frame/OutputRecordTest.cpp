@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <map>
 #include <sstream>
 
@@ -55,28 +53,6 @@ TEST(OutputRecord, RoundTripKeepsRowsValuesAndLists) {
   EXPECT_EQ(back->Seznam1->GetCount(), 0);
   EXPECT_DOUBLE_EQ(back->Seznam2->GetValue(back->Seznam2->GetBaseIndex()), 1.25);
   EXPECT_TRUE(back->Checks);
-}
-
-// Each extreme of the rows as a number of any size, as the analysis leaves it; one that is no
-// number (or an infinity) is refused where it is read, instead of a "nan" in the text output.
-TEST(OutputRecord, AnExtremeThatIsNoNumberIsAReadError) {
-  double TVystupy_MKP::*const extremes[] = {&TVystupy_MKP::ExtDeformace, &TVystupy_MKP::ExtPootoceni,
-                                            &TVystupy_MKP::ExtPosouvajici, &TVystupy_MKP::ExtNapeti,
-                                            &TVystupy_MKP::MaxMoment, &TVystupy_MKP::MinMoment,
-                                            &TVystupy_MKP::MaxAbsMoment};
-  for (double TVystupy_MKP::*field : extremes) {
-    const auto reads = [&](double V) {
-      TVystupy_MKP r;
-      r.*field = V;
-      try {
-        return Read(Written(r)) != nullptr;
-      } catch (const EReadError&) {
-        return false;
-      }
-    };
-    for (double v : {0.0, -73.3, 1e300}) EXPECT_TRUE(reads(v)) << v;
-    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_FALSE(reads(v)) << v;
-  }
 }
 
 TEST(OutputRecord, VersionZeroReadsEmptyLists) {
