@@ -144,6 +144,25 @@ TEST(Dud2Vypocet, DefaultsStreamAndOlderVersions) {
   EXPECT_EQ(dynamic_cast<TDud2_Vypocet*>(two.get())->Stav, 3);
 }
 
+// Each extreme of a stage's results as a number of any size, as the analysis leaves it; one that is
+// no number (or an infinity) is refused where the stage is read, instead of a "nan" in the text
+// output.
+TEST(Dud2Vypocet, AResultExtremeThatIsNoNumberIsAReadError) {
+  double TVystupy_MKP::*const extremes[] = {&TVystupy_MKP::ExtDeformace, &TVystupy_MKP::ExtPootoceni,
+                                            &TVystupy_MKP::ExtPosouvajici, &TVystupy_MKP::ExtNapeti,
+                                            &TVystupy_MKP::MaxMoment, &TVystupy_MKP::MinMoment,
+                                            &TVystupy_MKP::MaxAbsMoment};
+  for (double TVystupy_MKP::*field : extremes) {
+    const auto reads = [&](double V) {
+      TDud2_Vypocet v;
+      (*v.VysledkyMKP).*field = V;
+      return velt::test::ReadsBack(velt::test::ObjectBytes(v));
+    };
+    for (double v : {0.0, -73.3, 1e300}) EXPECT_TRUE(reads(v)) << v;
+    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_FALSE(reads(v)) << v;
+  }
+}
+
 // The pit's depth above 0 (shown with two decimals) and the fill's thickness from 0, both within
 // the length bound of 10^5 m, are read as their entries take them before a wall narrows them.
 TEST(Dud2Vstupy, APitValueItsEntryWouldRefuseIsAReadError) {
