@@ -29,6 +29,9 @@ struct TEntryRange {
 // above 0).
 constexpr TEntryRange AtLeast(double Min) { return {Min, kAnyQuantityLimit, true, true}; }
 constexpr TEntryRange Above(double Min) { return {Min, kAnyQuantityLimit, false, true}; }
+// Any value a quantity can take, of either sign: what a reader holds a stored result or a derived
+// value to, which no field bounds more narrowly. A value that is no number lies outside it.
+inline constexpr TEntryRange kAnyQuantityRange{-kAnyQuantityLimit, kAnyQuantityLimit};
 
 // A line's width on paper [mm]: its entries show one decimal, so the thinnest they take is 0.1.
 inline constexpr TEntryRange kLineWidthRange{0.1, 10};

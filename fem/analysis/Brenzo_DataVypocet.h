@@ -48,7 +48,7 @@ class TBrenzoDataVypocet : public TVeltObject, public TQLReportItem {
   // The choices of the combo boxes, 0 to the last of each.
   static constexpr velt::TEntryRange kTwoChoices{0, 1}, kThreeChoices{0, 2};
   // What the last run wrote back: a number, within what any quantity is.
-  static constexpr velt::TEntryRange kRunSummaryRange{-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit};
+  static constexpr velt::TEntryRange kRunSummaryRange = velt::kAnyQuantityRange;
 
   std::int32_t Rezerva1 = 0;
   // `Tisknout` (the print flag) comes from TQLReportItem and is streamed here.

@@ -511,13 +511,22 @@ void TQLBase::CheckData(std::string& Text) {
 
 void TQLBase::PrepareOutput() {
   velt::ScopedFlag outputBusyGuard(OutputBusy);
-  try {
-    for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->PrepareOutput();
-  } catch (...) {
-    throw;
-  }
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i) Faze->GetFaze(i)->PrepareOutput();
   outputBusyGuard.Release();
   PrepareOutputFazes();
+}
+
+void TQLBase::PrepareOutputGuarded() {
+  try {
+    PrepareOutput();
+  } catch (...) {
+    try {
+      PrepareOutputFazes();
+    } catch (...) {
+    }
+    FinishOutputFazes();
+    throw;
+  }
 }
 
 void TQLBase::PrepareOutputFazes() {

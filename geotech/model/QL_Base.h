@@ -206,6 +206,11 @@ class TQLBase : public TVeltObject {
   virtual void PrepareOutput();
   virtual void PrepareOutputFazes();
   virtual void FinishOutputFazes();
+  // PrepareOutput for an output that the caller finishes (FinishOutputFazes) once it is written.
+  // When the preparation throws part way, the stages it prepared are not left so: every stage
+  // takes its stored marks (PrepareOutputFazes), so that finishing hands the same marks back, and
+  // is finished before the exception goes on.
+  void PrepareOutputGuarded();
   // The stages from Index on must be derived again; programs override it.
   virtual void FazeChanged(std::int32_t /*Index*/) {}
   void UpdateFazes() { FazeChanged(1); }

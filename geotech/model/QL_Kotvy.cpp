@@ -78,7 +78,7 @@ void TQLKotva::RequireEntriesInRange() const {
                         {Modul, kModulRange},
                         {Sila, Dopnuti ? kSilaDopnutiRange : kSilaRange},
                         // Carried for the program, shown nowhere: any number.
-                        {HodnotaProgramu, {-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit}}});
+                        {HodnotaProgramu, velt::kAnyQuantityRange}});
 }
 
 void TQLKotva::Store(TStream& Stream, std::int32_t Context) const {

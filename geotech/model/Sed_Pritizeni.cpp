@@ -47,6 +47,14 @@ void TSedPritizeni::Load(TStream& Stream, std::int32_t Context) {
     p.X = ReadReal(Stream);
     p.Y = ReadReal(Stream);
   }
+  velt::RequireInRange({{Stred.X, kStredRange},
+                        {Stred.Y, kStredRange},
+                        {RozmerX, kRozmerRange},
+                        {RozmerY, kRozmerRange},
+                        {Natoceni, kNatoceniRange},
+                        {Velikost, kVelikostRange},
+                        {Hloubka, kHloubkaRange}});
+  for (const velt::TXYPt& p : Rohy) velt::RequireInRange({{p.X, velt::kAnyQuantityRange}, {p.Y, velt::kAnyQuantityRange}});
 }
 
 void TSedPritizeni::Store(TStream& Stream, std::int32_t Context) const {

@@ -4,7 +4,9 @@
 // corners are derived (ComputeCorners) whenever a stage adds or changes a surcharge. Every stage
 // of the settlement document owns one list. Main thread only.
 
+#include "KVEntryRange.h"
 #include "QL_ItemList.h"
+#include "QL_Units.h"
 #include "gg_geom.h"
 
 #include <array>
@@ -20,6 +22,15 @@ class TSedPritizeni : public TVeltObject {
   TSedPritizeni() { SetDefaults(); }
 
   static constexpr std::int32_t kVersion = 0;
+  // What the surcharge's fields take, and its reader too: the centre anywhere within the length's
+  // bound; the sides are lengths (one of 0 loads nothing, a negative one is no rectangle); the
+  // magnitude a pressure; the rotation up to a right angle; the depth within a structure's
+  // dimension either way. The corners derived from them are numbers.
+  static constexpr velt::TEntryRange kStredRange{-velt::kLengthLimit, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kRozmerRange{0, velt::kMaxFieldLength, false, true};
+  static constexpr velt::TEntryRange kVelikostRange{0, velt::kPressureLimit};
+  static constexpr velt::TEntryRange kNatoceniRange{0, 90};
+  static constexpr velt::TEntryRange kHloubkaRange{-velt::kMaxFieldLength, velt::kMaxFieldLength};
   // Bits of Flags: states the drawing layer keeps.
   static constexpr std::uint8_t c_SedPritizeniFocus = 1u << 0;
   static constexpr std::uint8_t c_SedPritizeniSelect = 1u << 1;

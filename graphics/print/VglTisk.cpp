@@ -281,10 +281,10 @@ void TVeltVglTisk::DrawSchema(TCustomStaticSchema* Schema) {
   TWorld* ViewWorld = View ? View->GetWorld() : nullptr;
   if (!ViewWorld) throw Exception("Tištěný pohled nemá svět výkresu.");
   TXYRect R = ViewWorld->GetWorldRect();
-  if (FitToExtent) {
+  if (FitToExtent || WholeDrawing) {
     const TXYRect Items = Schema->GetLayersRect(W, 0, 0);
     if (!XYRectIsEmpty(NormalizeXYRect(Items))) {
-      const TXYRect Cut = XYRectIntersect(R, Items);
+      const TXYRect Cut = WholeDrawing ? Items : XYRectIntersect(R, Items);
       if (!XYRectIsEmpty(Cut)) R = Cut;
     }
   }
@@ -327,7 +327,7 @@ bool PrintSchemaView(TCustomGDEClient* Client, TColorConversions* Conversions, c
 
 bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Strip, TColorConversions* Conversions,
                               const TUnitsRect& Margins, const TUnitsRect& StripMargins, std::int32_t StripWidth,
-                              bool FitToExtent) {
+                              TPrintedPart Part) {
   return RunPrint({}, Conversions, [&](TVeltVglTisk& P) {
     P.SetClients({Client});
     P.BeginDoc(TRect{0, 0, 0, 0}, "", false);
@@ -344,9 +344,10 @@ bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Str
       Side.Left = Drawing.Right - Width + kHalfGap;
       Drawing.Right -= Width + kHalfGap;
     }
-    P.FitToExtent = FitToExtent;
+    P.FitToExtent = Part == TPrintedPart::ViewCutToItems;
+    P.WholeDrawing = Part == TPrintedPart::Items;
     P.PrintClient(Client, Drawing, nullptr, Conversions, Margins);
-    P.FitToExtent = false;
+    P.FitToExtent = P.WholeDrawing = false;
     // The screen's narrow panel shows only part of the strip; the page shows it whole.
     P.WholeSchema = true;
     if (Strip && Width > 2 * kHalfGap) P.PrintSchema(Strip, Side, nullptr, Conversions, StripMargins);
@@ -358,13 +359,14 @@ bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Str
 
 bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversions, const TUnitsRect& Margins,
                           const TVeltVglTiskMaker& PrintClass, void* Arg, const TSettingsList& SettingsList,
-                          TSettings& Settings) {
+                          TSettings& Settings, const TPageSettingsTaken& PageTaken) {
   return RunPrint(PrintClass, Conversions, [&](TVeltVglTisk& P) {
     P.SetClients({Client});
     P.BeginDoc(TRect{0, 0, 0, 0}, "", false);
     for (int I = 0; I < SettingsList.Count(); ++I) {
       if (I > 0) P.NewPage();
       if (TSettings* Entry = SettingsList.Items(I)) Settings.AssignSettings(*Entry);
+      if (PageTaken) PageTaken();
       P.PrintClient(Client, P.PageRect(), Arg, Conversions, Margins);
       P.EndPage();
     }
@@ -380,7 +382,7 @@ const TSettingsList* PrintedSavedViews() { return PrintedViews; }
 
 bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
                      TColorConversions* Conversions, const TUnitsRect& Margins,
-                     const TVeltVglTiskMaker& PrintClass, void* Arg) {
+                     const TVeltVglTiskMaker& PrintClass, void* Arg, const TPageSettingsTaken& PageTaken) {
   std::unique_ptr<TSettingsList> List;
   if (!Admin.ExecuteDialog(List) || !List) return false;
   std::unique_ptr<TVeltObject> Made(Current.ClassType()->NewInstance ? Current.ClassType()->NewInstance()
@@ -391,7 +393,7 @@ bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDE
   PrintedViews = List.get();
   bool Printed = false;
   try {
-    Printed = PrintSchemaViewPages(Client, Conversions, Margins, PrintClass, Arg, *List, Current);
+    Printed = PrintSchemaViewPages(Client, Conversions, Margins, PrintClass, Arg, *List, Current, PageTaken);
   } catch (...) {
     PrintedViews = Outer;
     Current.AssignSettings(*Backup);

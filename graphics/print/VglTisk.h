@@ -82,6 +82,10 @@ class TVeltVglTisk : public TCustomVGLPrint {
   bool Printing() const { return printing_; }
   // When set, a view's printed part is cut down to what the schema's items cover.
   bool FitToExtent = false;
+  // When set, a view's printed part is what the schema's items cover, whatever the view shows: a
+  // view that shows its window's own fit of the model may not have followed the drawing's last
+  // change yet.
+  bool WholeDrawing = false;
   // When set, the part of a view that is printed is widened until it holds every item whole, its
   // texts too: the screen's view of a narrow panel may cut them.
   bool WholeSchema = false;
@@ -114,25 +118,33 @@ bool PrintSchemaView(TCustomGDEClient* Client, TColorConversions* Conversions, c
 bool PrintSchemaViews(TCustomGDEClient* Client1, TCustomGDEClient* Client2, TColorConversions* Conversions,
                       const TUnitsRect& Margins, std::int32_t Weight1, std::int32_t Weight2, bool AutoLayout,
                       bool Stacked, void* Arg1 = nullptr, void* Arg2 = nullptr);
+// What of a view client a page prints: the view's part, that part cut down to what its items cover
+// (FitToExtent of TVeltVglTisk), or what its items cover (WholeDrawing).
+enum class TPrintedPart { View, ViewCutToItems, Items };
 // The client's view with a narrow schema of its own view beside it (a colour scale), each with its
 // margins: the schema takes a strip StripWidth (0.01 mm) wide at the drawing's right, which is the
-// sheet's top when the drawing lies turned (view clients on a landscape page). FitToExtent cuts the
-// client's printed part down to what its items cover (FitToExtent of TVeltVglTisk), so that the
-// drawing fills its part of the page. The strip is printed whole, its texts with it.
+// sheet's top when the drawing lies turned (view clients on a landscape page). Part is what of the
+// client's view is printed; cut down to its items, the drawing fills its part of the page. The
+// strip is printed whole, its texts with it.
 bool PrintSchemaViewWithStrip(TCustomGDEClient* Client, TCustomStaticSchema* Strip, TColorConversions* Conversions,
                               const TUnitsRect& Margins, const TUnitsRect& StripMargins,
-                              std::int32_t StripWidth = 2000, bool FitToExtent = false);
-// One page for each entry of SettingsList: Settings takes the entry over before its page is drawn.
+                              std::int32_t StripWidth = 2000, TPrintedPart Part = TPrintedPart::View);
+// What a window does once a page's settings are taken over and before the page is drawn: it
+// brings up to date what it derives from them and gives the view the page asks for.
+using TPageSettingsTaken = std::function<void()>;
+// One page for each entry of SettingsList: Settings takes the entry over before its page is drawn,
+// and PageTaken (when given) runs then.
 bool PrintSchemaViewPages(TCustomGDEClient* Client, TColorConversions* Conversions, const TUnitsRect& Margins,
                           const TVeltVglTiskMaker& PrintClass, void* Arg, const TSettingsList& SettingsList,
-                          TSettings& Settings);
+                          TSettings& Settings, const TPageSettingsTaken& PageTaken = {});
 // The print of saved views: the user picks saved setting sets from Admin, and Client is printed
-// once per chosen set, each page drawn with that set taken over by Current; a copy of Current's
-// own class keeps its values meanwhile and gives them back afterwards, also when printing raises.
-// False when the user cancels the choice or printing fails.
+// once per chosen set, each page drawn with that set taken over by Current (PageTaken then runs);
+// a copy of Current's own class keeps its values meanwhile and gives them back afterwards, also
+// when printing raises. False when the user cancels the choice or printing fails.
 bool PrintSavedViews(TCustomSettingsAdmin& Admin, TSettings& Current, TCustomGDEClient* Client,
                      TColorConversions* Conversions, const TUnitsRect& Margins,
-                     const TVeltVglTiskMaker& PrintClass = {}, void* Arg = nullptr);
+                     const TVeltVglTiskMaker& PrintClass = {}, void* Arg = nullptr,
+                     const TPageSettingsTaken& PageTaken = {});
 // The setting sets whose saved views PrintSavedViews is printing (for the texts of the page
 // headers), or null when no such print runs.
 const TSettingsList* PrintedSavedViews();

@@ -94,7 +94,7 @@ inline constexpr TEntryRange kLoadCaseTypeRange{0, 9};
 
 // A result of the analysis (a deflection, a force, a reaction, an extreme of them): the solver
 // hands back no value that is not a finite number, and none of a plate comes near this bound.
-inline constexpr TEntryRange kResultRange{-kAnyQuantityLimit, kAnyQuantityLimit};
+inline constexpr TEntryRange kResultRange = kAnyQuantityRange;
 
 // The result raster: its origin, its steps above 0, its angle.
 inline constexpr TEntryRange kRasterStepRange{0, kCoordinateLimit, false, true};

@@ -100,6 +100,16 @@ void TVrstvaZivira::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Flags, 1);
   for (double* v : {&Od, &Do, &Mocnost, &Es, &KoefA, &KoefB, &Beta, &K, &Nh}) *v = ReadReal(Stream);
   Soudrzna = ReadBoolean(Stream);
+  // The place the profile gave it, and the values as its fields take them.
+  velt::RequireInRange({{Od, velt::kAnyQuantityRange},
+                        {Do, velt::kAnyQuantityRange},
+                        {Mocnost, velt::kAnyQuantityRange},
+                        {Es, kEsRange},
+                        {KoefA, kKoefRange},
+                        {KoefB, kKoefRange},
+                        {Beta, kBetaRange},
+                        {K, kModulRange}});
+  velt::RequireInRangeOrUnset({{Nh, kModulRange}});
 }
 
 void TVrstvaZivira::Store(TStream& Stream, std::int32_t Context) const {

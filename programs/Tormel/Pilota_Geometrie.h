@@ -73,6 +73,14 @@ class TVrstvaZivira : public TVeltObject {
   TVrstvaZivira() = default;
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the layer's fields and cells take: a and b of the skin friction, Es, the spreading
+  // angle, and the subgrade moduli k and nh (nh may be left empty), whose largest is ten times the
+  // stiffest rock's: beyond it the layer is a rigid support the analysis was not built for.
+  static constexpr double kMaxSubgradeModulus = 1e5;
+  static constexpr velt::TEntryRange kKoefRange{10, 1e6};
+  static constexpr velt::TEntryRange kEsRange{0.1, 1e6};
+  static constexpr velt::TEntryRange kBetaRange{0, 45};
+  static constexpr velt::TEntryRange kModulRange{0, kMaxSubgradeModulus};
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -370,6 +370,14 @@ void ReadPrubehy(TStream& Stream, TPrubehyPoPiloteDorvik& Table) {
   Table.Hodnoty.assign(static_cast<std::size_t>(n), std::vector<double>(static_cast<std::size_t>(m)));
   for (auto& row : Table.Hodnoty)
     for (double& v : row) v = ReadDouble(Stream);
+  // What the analysis derived: numbers the table and the drawing can show.
+  const auto sound = [](const std::vector<double>& Values) {
+    for (double v : Values) velt::RequireInRange({{v, velt::kAnyQuantityRange}});
+  };
+  sound(Table.Zatizeni);
+  sound(Table.Uzly);
+  sound({Table.MaxOsa});
+  for (const auto& row : Table.Hodnoty) sound(row);
 }
 
 // ---- Finite-element curve ----------------------------------------------------------------------
@@ -449,7 +457,9 @@ void TQL_MKP_Pilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
     SmykDeformace = EmptyRow();
     Spocteno = false;
   }
-  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange}});
+  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange}, {Zatizeni, velt::kAnyQuantityRange}});
+  for (const TQLRadaBodu* row : {ZatezKrivka.get(), SmykDeformace.get()})
+    if (row) RequireRowInRange(*row, velt::kAnyQuantityRange, velt::kAnyQuantityRange);
 }
 
 void TQL_MKP_Pilota_SvislaUnos::Store(TStream& Stream, std::int32_t Context) const {

@@ -57,7 +57,7 @@ void TVoviRez::Load(TStream& Stream, std::int32_t Context) {
   velt::RequireInRange(
       {{Hloubka, kHloubkaRange}, {Profil, kProfilRange}, {Pocet, kPocetRange}, {Kryti, kKrytiRange}});
   // The check's results: finite numbers of any size.
-  constexpr velt::TEntryRange any{-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit};
+  constexpr velt::TEntryRange any = velt::kAnyQuantityRange;
   for (double v : {Md, MomentUnosnosti, PlochaVyztuze, PotrebnaPlocha, Vyuziti, Vyuziti1, Vyuziti2})
     velt::RequireInRange({{v, any}});
 }

@@ -35,7 +35,7 @@ std::unique_ptr<TQLRadaBodu> NewCourse() {
 // A place along the beam of a course the analysis derived, and any value a structure's analysis
 // gives: the courses run from the beam's start, each value is a finite number.
 constexpr velt::TEntryRange kAlongRange{0, velt::kLengthLimit};
-constexpr velt::TEntryRange kResultRange{-velt::kAnyQuantityLimit, velt::kAnyQuantityLimit};
+constexpr velt::TEntryRange kResultRange = velt::kAnyQuantityRange;
 
 // The read error where a result record holds what no analysis gives: a point of a course before
 // the beam's start or beyond any beam, or a value, an extreme or a support's place or reaction

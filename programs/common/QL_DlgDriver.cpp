@@ -7,7 +7,7 @@
 namespace velt {
 
 void WriteDocumentReport(TQLBase& Document, com::IUnknown* Root, const std::string& FileName) {
-  Document.PrepareOutput();
+  Document.PrepareOutputGuarded();
   try {
     com::ComPtr<report::IVeltMemVystup> output = report::CoVeltMemVystup::Create();
     WriteReportTreeOf(Root, output.Get());

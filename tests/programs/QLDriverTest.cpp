@@ -2,6 +2,7 @@
 // driver classes' own class factories (the spread-footing and the sheeting-check programs).
 
 #include "QL_Driver.h"
+#include "QL_DlgDriver.h"
 
 #include "ComUtils.h"
 #include "DialogTestUtil.h"
@@ -261,6 +262,50 @@ TEST(DialogButtons, SitAboveTheStatusBarOnTheRightPanel) {
   PlaceDialogButtons(&panel, &status, &ok, &storno);
   EXPECT_EQ(ok.y(), 400 - 20 - 2 * 25 - 16);
   EXPECT_EQ(storno.y(), 400 - 20 - 25 - 8);
+}
+
+// A stage that counts its output steps; one of them may refuse to prepare.
+class TCountingFaze : public TQLFaze {
+ public:
+  TCountingFaze(TQLBase* Base, bool Throws) : TQLFaze(Base), Throws(Throws) {}
+  void GetXLimits(double& Min, double& Max) override { Min = 0, Max = 10; }
+  double TerrainAt(double) override { return 0; }
+  void PrepareOutput() override {
+    if (Throws) throw std::runtime_error("the stage cannot prepare its output");
+    ++Prepared;
+  }
+  void PrepareOutput2() override { ++MarksApplied; }
+  void FinishOutput() override {
+    if (Prepared > Finished) ++Finished;
+  }
+  bool Throws = false;
+  int Prepared = 0, MarksApplied = 0, Finished = 0;
+};
+
+class TCountingDocument : public TQLBase {
+ public:
+  TCountingDocument() : TQLBase(std::make_unique<TQLFazeList>()) {}
+  std::int32_t GetProgramKind() const override { return 9; }
+};
+
+// The report a program run as a dialog writes into its output file: a stage that fails to prepare
+// its output leaves no stage before it prepared (a wall stage would keep its computed forces
+// swapped for the output's copy), and no file is written.
+TEST_F(QLDriverTest, AReportWhoseStageFailsToPrepareLeavesNoOtherStageUnfinished) {
+  TCountingDocument doc;
+  TCountingFaze* stages[3];
+  for (int i = 0; i < 3; ++i) {
+    stages[i] = new TCountingFaze(&doc, i == 1);
+    doc.GetFazeList().Add(stages[i]);
+  }
+  const fs::path file = dir_ / "vystup.out";
+  EXPECT_THROW(WriteDocumentReport(doc, nullptr, file.string()), std::runtime_error);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(doc.GetOutputBusy());
+  EXPECT_EQ(stages[0]->Prepared, 1);
+  EXPECT_EQ(stages[0]->MarksApplied, 1);
+  EXPECT_EQ(stages[0]->Finished, 1);
+  EXPECT_EQ(stages[2]->Prepared, 0);
 }
 
 }  // namespace

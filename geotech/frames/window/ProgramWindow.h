@@ -505,6 +505,9 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // the canvas's new size (a mode's frame of another height, a resized window), fitted again by
   // ReinitializeWorld.
   void ViewFitted();
+  // Whether the canvas shows the window's own fit of the model: the user has not zoomed or moved
+  // the view since. The fit may lag behind the drawing's last change until the next tick of Timer.
+  bool ShowsOwnFit() const { return ShowsLastFit(); }
   // Whether the canvas's world is being changed by the window itself: its fit of the model (at
   // start, after a document was read or made, the view following the model) or the mapping kept
   // over the canvas's new size. A change at any other time is someone's zoom or move, which is what
@@ -579,6 +582,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   std::int32_t FCurrentMode = kNoMode;
   bool FShown = false;
   bool FClosed = false;
+  // The user's input reached the canvas area or the zoom toolbar since the last tick.
+  void NoteViewInput(QObject* Watched);
+  bool FViewInput = false;
+  QObject* FInputWatch = nullptr;
 };
 
 // The name of the main length unit ("m" when it has none), and a number with two decimals, as

@@ -699,8 +699,10 @@ void TForm_Main::showEvent(QShowEvent* Event) {
   const bool first = !FShownOnce;
   FShownOnce = true;
   TProgramWindow::showEvent(Event);
-  // Whatever the document opened with, the window starts in the topology with the interfaces.
-  if (first) TB_TopologieClick(false);
+  // The document opened at the start comes back as it was saved, as one opened later does: in the
+  // stages at its current stage once its first stage has results, else in the topology. A start in
+  // the topology would make the first stage current, and the job would differ from its file.
+  if (first && FDocument) TB_TopologieClick(HasResults(FDocument->GetFaze(FDocument->GetStages().GetBaseIndex())));
 }
 
 TForm_Main::~TForm_Main() {
@@ -1870,11 +1872,13 @@ void TForm_Main::CopyPicture(TColorConversions& Conversions) {
 }
 
 void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Margins) {
-  // The results drawing goes with its colour scale at its right, the model over the whole of the
-  // drawing's part of the page rather than where the screen's view happens to show it.
+  // The results drawing goes with its colour scale at its right, over the whole of the drawing's
+  // part of the page: the part of the model the user zoomed to, else the whole of what it draws
+  // (the mesh deformed or not), even before the screen's fit has followed the drawing's last change.
   if (ModeButtons[kModeVypocet]->isChecked() || ModeButtons[kModeDaridovuv]->isChecked()) {
     PrintSchemaViewWithStrip(GDEClient, StaticSchemaSkala, &Conversions, UnitsRect(Margins, unMM),
-                             UnitsRect(StaticSchemaSkalaView->BorderSize(), unMM), 2000, true);
+                             UnitsRect(StaticSchemaSkalaView->BorderSize(), unMM), 2000,
+                             ShowsOwnFit() ? TPrintedPart::Items : TPrintedPart::ViewCutToItems);
     return;
   }
   TProgramWindow::PrintGraphic(Conversions, Margins);
@@ -1883,12 +1887,29 @@ void TForm_Main::PrintGraphic(TColorConversions& Conversions, const TXYRect& Mar
 void TForm_Main::TiskUlozenychPohleduExecute() {
   auto* kresba = FDocument ? dynamic_cast<TBrenzoNastaveniKresby*>(FDocument->NastaveniKresby.get()) : nullptr;
   if (!kresba) return;
-  TColorConversions conversions;
-  MakeColorConversion(BarvaPozadi, conversions);
-  PrintSavedViews(*SpravceNastaveni, *kresba, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM));
-  // The drawing settings taken back put back a view the user set; without one, the fit.
-  if (!HoldsUserView(kresba->Pohled)) ReinitializeWorld();
+  // Each page shows its view's results as its settings have them (the quantity, the mesh deformed
+  // or not, the bands cut over it), in the view the user set or else over the model so drawn; the
+  // drawing settings taken back are shown the same way.
+  auto take = [this, kresba] {
+    if (auto* frame = dynamic_cast<TSubForm_Vypocet*>(CurrentFrame())) frame->Obnovit();
+    if (!HoldsUserView(kresba->Pohled)) ReinitializeWorld();
+  };
+  {
+    const velt::TWhitePaperColours onWhite(Desktop.get());
+    TColorConversions conversions;
+    MakeColorConversion(BarvaPozadi, conversions);
+    // A page is the part of its view that the model covers, as the current view's print is.
+    auto fitted = [] {
+      auto print = std::make_unique<TVeltVglTisk>();
+      print->FitToExtent = true;
+      return print;
+    };
+    PrintSavedViews(*SpravceNastaveni, *kresba, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM), fitted,
+                    nullptr, take);
+  }
+  take();
   RefreshSchema();
+  NoteUnmarkedChanges();
 }
 
 void TForm_Main::LoadSavedViews() {

@@ -434,9 +434,9 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
   CG_MS->Columns().Items(2)->Header().Row1()->SetCaption(modulus);
   CG_Es->Columns().Items(0)->Header().Row1()->SetCaption(modulus);
   for (TFloatEditCell* c : {FC_a, FC_b})
-    QuantityEntry(c->Data(), ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{10, 1e6}});
+    QuantityEntry(c->Data(), ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{TVrstvaZivira::kKoefRange.Min, TVrstvaZivira::kKoefRange.Max}});
   for (TFloatEditCell* c : {FC_Es_MS, FC_Es})
-    QuantityEntry(c->Data(), ql_unit::kModulus, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0.1, 1e6}});
+    QuantityEntry(c->Data(), ql_unit::kModulus, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{TVrstvaZivira::kEsRange.Min, TVrstvaZivira::kEsRange.Max}});
   for (bool ms : {true, false}) {
     TCellGrid* grid = ms ? CG_MS : CG_Es;
     grid->OnDataRead = [this, ms](TCustomCellGrid*, int Row, int Column, TCell* Cell) {

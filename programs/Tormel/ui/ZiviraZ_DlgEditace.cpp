@@ -67,13 +67,14 @@ TZiviraZ_Dlg_1_Editace::TZiviraZ_Dlg_1_Editace(QWidget* Parent, std::int32_t AMo
   // k and nh are kept in MN/m3: their quantity is the subgrade reaction in MN/m3.
   using namespace velt::ql_unit;
   constexpr int kRatio = kRatio2, kSubgrade = 36;
-  const Row rows[] = {{FE_a, "FE_a", "a  :", "-", kRatio, 10, 1e6},
-                      {FE_b, "FE_b", "b  :", "-", kRatio, 10, 1e6},
-                      {FE_Es, "FE_Es", "Es :", "MPa", kModulus, 0.1, 1e6},
+  using L = TVrstvaZivira;
+  const Row rows[] = {{FE_a, "FE_a", "a  :", "-", kRatio, L::kKoefRange.Min, L::kKoefRange.Max},
+                      {FE_b, "FE_b", "b  :", "-", kRatio, L::kKoefRange.Min, L::kKoefRange.Max},
+                      {FE_Es, "FE_Es", "Es :", "MPa", kModulus, L::kEsRange.Min, L::kEsRange.Max},
                       {FE_e, "FE_e", "e :", "-", kRatio, 10, 1e6},
                       {FE_f, "FE_f", "f :", "-", kRatio, 10, 1e6},
                       {FE_k, "FE_k", "k :", "MN/m3", kSubgrade, 0, kMaxSubgradeModulus},
-                      {FE_beta, "FE_beta", "β :", "°", kAngle, 0, 45},
+                      {FE_beta, "FE_beta", "β :", "°", kAngle, L::kBetaRange.Min, L::kBetaRange.Max},
                       {FE_nh, "FE_nh", "nh :", "MN/m3", kSubgrade, 0, kMaxSubgradeModulus}};
   for (const Row& row : rows) {
     auto* box = new QWidget(this);

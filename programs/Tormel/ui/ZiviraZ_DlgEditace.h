@@ -6,6 +6,8 @@
 // layer's number, soil and depths below the finished ground; beside the values the guidance
 // list of the document for the mode and the layer. Main thread only.
 
+#include "Pilota_Geometrie.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -21,9 +23,7 @@ class TPilotaVypocet;
 class TPilota_SvislaUnos;
 class TVrstvaZivira;
 
-// The largest subgrade modulus (MN/m3) a field of a layer along the pile takes: ten times the
-// stiffest rock's; beyond it the layer is a rigid support the analysis was not built for.
-inline constexpr double kMaxSubgradeModulus = 1e5;
+inline constexpr double kMaxSubgradeModulus = TVrstvaZivira::kMaxSubgradeModulus;
 
 class TZiviraZ_Dlg_1_Editace : public QDialog {
   Q_OBJECT

@@ -351,12 +351,12 @@ TVudidZ_Dlg_1_SedPritizeni::TVudidZ_Dlg_1_SedPritizeni(QWidget* Parent) : QDialo
   const Row rows[] = {
       {FE_x, "FE_x", "Střed             x\\_s\\- :", ql_unit::kMainLength, std::nullopt},
       {FE_z, "FE_z", "                    y\\_s\\- :", ql_unit::kMainLength, std::nullopt},
-      {FE_ex, "FE_ex", "Rozměr           x :", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength, false}},
-      {FE_ez, "FE_ez", "                     y :", ql_unit::kMainLength, TFieldRange{0, kMaxFieldLength, false}},
-      {FE_q, "FE_q", "Vel. přitížení    q :", ql_unit::kStress, TFieldRange{0, kPressureLimit}},
-      {FE_Alfa, "FE_Alfa", "Natočení        \\Sa\\N :", ql_unit::kAngle, TFieldRange{0, 90}},
+      {FE_ex, "FE_ex", "Rozměr           x :", ql_unit::kMainLength, FieldRange(TSedPritizeni::kRozmerRange)},
+      {FE_ez, "FE_ez", "                     y :", ql_unit::kMainLength, FieldRange(TSedPritizeni::kRozmerRange)},
+      {FE_q, "FE_q", "Vel. přitížení    q :", ql_unit::kStress, FieldRange(TSedPritizeni::kVelikostRange)},
+      {FE_Alfa, "FE_Alfa", "Natočení        \\Sa\\N :", ql_unit::kAngle, FieldRange(TSedPritizeni::kNatoceniRange)},
       {FE_Vyska, "FE_Vyska", "                    h :", ql_unit::kMainLength,
-       TFieldRange{-kMaxFieldLength, kMaxFieldLength}}};
+       FieldRange(TSedPritizeni::kHloubkaRange)}};
   int line = 1;
   for (const Row& r : rows) {
     if (r.Edit == FE_Vyska) {

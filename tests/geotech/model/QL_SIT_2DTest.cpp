@@ -9,7 +9,12 @@
 #include "RtlStreams.h"
 #include "WRStream.h"
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -376,6 +381,30 @@ TEST(GridColumn, StreamsItsHeaderAnd113BytesPerPointAndRoundTrips) {
   EXPECT_TRUE(Bytes(*copy) == bytes);
   auto& read_doc = static_cast<TQLBaseSit2D&>(*copy);
   EXPECT_EQ(read_doc.GetVystup().Document, &read_doc);
+}
+
+}  // namespace
+
+namespace {
+
+// The grid's place, steps and depth are read as numbers, the steps and the depth above 0: a job
+// holding another lays no grid and is refused where it is read.
+TEST(GridDocumentReader, RefusesAGridThatCannotBeLaid) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const auto reads = [](const std::function<void(TTestSitBase&)>& Set) {
+    TTestSitBase doc;
+    Set(doc);
+    return velt::test::ReadsBack(velt::test::ObjectBytes(doc));
+  };
+  EXPECT_TRUE(reads([](TTestSitBase& D) { D.GridOrigin = {-250, 12}, D.GridStep = {0.05, 250}, D.GridDepth = 150; }));
+  for (double v : {nan, inf, -inf}) {
+    EXPECT_FALSE(reads([v](TTestSitBase& D) { D.GridOrigin.X = v; })) << v;
+    EXPECT_FALSE(reads([v](TTestSitBase& D) { D.GridBottom = v; })) << v;
+  }
+  for (double v : {nan, inf, 0.0, -1.0}) {
+    EXPECT_FALSE(reads([v](TTestSitBase& D) { D.GridStep.Y = v; })) << v;
+    EXPECT_FALSE(reads([v](TTestSitBase& D) { D.GridDepth = v; })) << v;
+  }
 }
 
 }  // namespace

@@ -418,6 +418,28 @@ TEST(SedVodaReader, RefusesADepthItsEntryWouldRefuse) {
   velt::test::ExpectOnlyTakenValuesRead(rows);
 }
 
+// A surcharge as its dialog takes it (sides above 0 up to 1000 m, q a pressure from 0, a rotation
+// up to a right angle, a depth within 1000 m either way) and its corners as numbers.
+TEST(SedPritizeniReader, RefusesAValueItsDialogWouldRefuse) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  using P = TSedPritizeni;
+  velt::test::ExpectOnlyTakenValuesRead<P>(
+      {{"x", &P::RozmerX, {0.01, 2, 1000}, {nan, inf, 0, -1, 1000.01}},
+       {"y", &P::RozmerY, {0.5, 1000}, {nan, 0, -0.5}},
+       {"q", &P::Velikost, {0, 25, 1e6}, {nan, -1, 1.1e6}},
+       {"alfa", &P::Natoceni, {0, 30, 90}, {nan, -0.01, 90.01}},
+       {"hloubka", &P::Hloubka, {-1000, 0, 1000}, {nan, -inf, 1000.01}}},
+      [](P& S) { S.RozmerX = S.RozmerY = 1; });
+  for (double v : {nan, inf, 1e300}) {
+    P centre, corner;
+    centre.RozmerX = centre.RozmerY = corner.RozmerX = corner.RozmerY = 1;
+    centre.Stred.Y = v;
+    corner.Rohy[2].X = v;
+    EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(centre))) << v;
+    EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(corner))) << v;
+  }
+}
+
 }  // namespace
 
 namespace {

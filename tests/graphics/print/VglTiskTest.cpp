@@ -300,6 +300,18 @@ TEST_F(Print, FittedToTheItemsOnlyWhatTheyCoverFillsTheArea) {
   want.B = std::min(want.B, kArea.B);
   EXPECT_NEAR(want.L, kArea.L, 1e-9);
   ExpectNear(BlackIn(pages[0]), want);
+
+  // The whole drawing: what the items cover fills the area, whatever the view shows.
+  const TVeltVglTiskMaker whole = [] {
+    auto p = std::make_unique<TVeltVglTisk>();
+    p->WholeDrawing = true;
+    return p;
+  };
+  QFile::remove(pdf);
+  ASSERT_TRUE(PrintSchemaView(&v.client, &conversions, UnitsRect(TXYRect{}, unMM), whole));
+  const std::vector<QImage> wholePages = PdfPages(pdf);
+  ASSERT_EQ(wholePages.size(), 1u);
+  ExpectNear(BlackIn(wholePages[0]), Fitted(kArea, TXYRect{40, 30, 400, 300}, TXYRect{40, 30, 400, 300}, false));
 }
 
 TEST_F(Print, LandscapeViewIsTurnedOnAPortraitSheetAndItsMarginsWithIt) {

@@ -3,6 +3,7 @@
 // the data file; and the interface editor asking before an edit drops the mesh.
 
 #include "BrenzoWindowTestSupport.h"
+#include "../WholePathSupport.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "Orvand_Startup.h"
 #include "QLZ_Profil_2D.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -84,8 +86,8 @@ int ColouredBetween(const QImage& Page, double Left, double Right) {
 // The window in the stress analysis of a meshed document whose first stage has results shown as
 // iso-areas.
 struct Analysis {
-  Analysis() {
-    w.Take(LayeredDocument(1, true));
+  explicit Analysis(std::int32_t Edition = 1) : w(Edition) {
+    w.Take(LayeredDocument(Edition, true));
     w.Form->TB_FazeBud->click();
     w.Form->ModeClick(kModeVypocet);
     EXPECT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
@@ -155,41 +157,132 @@ TEST_F(Printing, TheScalesLabelsPrintWholeWithinItsStrip) {
   EXPECT_GE(labels, 5) << "pdftotext (poppler-utils) is needed";
 }
 
-// The printed drawing is the screen's: the iso-areas' bands in their scale's colours, the model
-// spread over the width of the page's drawing frame (25..174 mm, the scale's strip beyond it), here
-// on the deformed mesh, which the fixture's displacements shear wider than the model.
-TEST_F(Printing, TheResultsDrawingPrintsItsBandsOverThePagesFrame) {
-  Analysis a;
-  a.w.Form->TB_DefSit->click();
-  QApplication::processEvents();
-  const TSkalaBarev* scale = dynamic_cast<TSubForm_Vypocet*>(a.w.Form->CurrentFrame())->Skala(2);
-  ASSERT_TRUE(scale && scale->Valid());
-  a.w.Form->GrafickyTiskExecute();
-  std::vector<QImage> pages = Pages();
-  ASSERT_EQ(pages.size(), 1u) << "pdftoppm (poppler-utils) is needed";
-  const QImage& page = pages[0];
-  const int left = static_cast<int>(25 / kPx), right = static_cast<int>(174 / kPx);
-  std::vector<int> counts(static_cast<std::size_t>(scale->ColourCount()), 0);
-  int x1 = page.width(), x2 = -1;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = left; x < right && x < page.width(); ++x) {
-      const QColor c = page.pixelColor(x, y);
-      for (std::int32_t k = 0; k < scale->ColourCount(); ++k) {
-        const std::int32_t v = scale->Colours()[k];
+// The left and right ends (mm) of what a page shows in the colours of Scale between Left and Right
+// (mm), and the number of pixels of each colour; no such pixel leaves the ends at -1.
+struct TBands {
+  double X1 = -1, X2 = -1;
+  std::vector<int> Counts;
+};
+TBands BandsBetween(const QImage& Page, const TSkalaBarev& Scale, double Left, double Right) {
+  TBands b;
+  b.Counts.assign(static_cast<std::size_t>(Scale.ColourCount()), 0);
+  int x1 = Page.width(), x2 = -1;
+  for (int y = 0; y < Page.height(); ++y)
+    for (int x = static_cast<int>(Left / kPx); x < static_cast<int>(Right / kPx) && x < Page.width(); ++x) {
+      const QColor c = Page.pixelColor(x, y);
+      for (std::int32_t k = 0; k < Scale.ColourCount(); ++k) {
+        const std::int32_t v = Scale.Colours()[k];
         if (std::abs(c.red() - (v & 0xFF)) + std::abs(c.green() - ((v >> 8) & 0xFF)) +
                 std::abs(c.blue() - ((v >> 16) & 0xFF)) < 24) {
-          ++counts[static_cast<std::size_t>(k)];
+          ++b.Counts[static_cast<std::size_t>(k)];
           x1 = std::min(x1, x);
-          x2 = std::max(x2, x);
+          x2 = std::max(x2, x + 1);
           break;
         }
       }
     }
-  // The field grows evenly with depth: every band inside its range covers a strip of the model.
-  int bands = 0;
-  for (int n : counts) bands += n > 100;
-  EXPECT_GE(bands, 6);
-  EXPECT_GE((x2 - x1) * kPx, 0.9 * (174 - 25)) << x1 * kPx << ".." << x2 * kPx << " mm";
+  if (x2 > x1) b.X1 = x1 * kPx, b.X2 = x2 * kPx;
+  return b;
+}
+
+// The printed drawing is the screen's: the iso-areas' bands in their scale's colours, here on the
+// deformed mesh, which the fixture's displacements shear far wider than the model. The model is
+// fitted whole into the page's drawing frame (25..174.5 mm, the scale's strip beyond it) within
+// the view's margins, neither cut by the frame nor shifted from it, whether or not the window's
+// timer has come round since the mesh was deformed and moved the screen's view on.
+TEST_F(Printing, TheResultsDrawingPrintsItsBandsOverThePagesFrame) {
+  const struct {
+    std::int32_t Edition;
+    bool Ticked;
+  } cases[] = {{1, false}, {1, true}, {2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "edition " << c.Edition << (c.Ticked ? ", the timer ticked" : ", no tick"));
+    Analysis a(c.Edition);
+    a.w.Form->Timer->stop();
+    a.w.Form->TB_DefSit->click();
+    QApplication::processEvents();
+    if (c.Ticked) a.w.Form->TimerTimer();
+    QApplication::processEvents();
+    const TSkalaBarev* scale = dynamic_cast<TSubForm_Vypocet*>(a.w.Form->CurrentFrame())->Skala(2);
+    ASSERT_TRUE(scale && scale->Valid());
+    const TXYRect margins = a.w.Form->SchemaView->BorderSize();
+    a.w.Form->GrafickyTiskExecute();
+    std::vector<QImage> pages = Pages();
+    ASSERT_EQ(pages.size(), 1u) << "pdftoppm (poppler-utils) is needed";
+    const TBands b = BandsBetween(pages[0], *scale, 25, 174);
+    // The field grows evenly with depth: every band inside its range covers a strip of the model.
+    int bands = 0;
+    for (int n : b.Counts) bands += n > 100;
+    EXPECT_GE(bands, 6);
+    // The deformed mesh is wider than deep here: its width fills the frame's within the margins.
+    EXPECT_NEAR(b.X1, 25 + margins.X1, 1.0);
+    EXPECT_NEAR(b.X2, 174.5 - margins.X2, 1.0);
+  }
+}
+
+// A saved view of the deformed mesh printed while the screen shows the undeformed one: its page
+// has the bands cut over the deformed mesh, fitted whole into the page's drawing frame (25..195 mm,
+// no scale beside it) within the view's margins, and the screen is back on the undeformed mesh.
+TEST_F(Printing, ASavedViewOfTheDeformedMeshPrintsThatMeshWhole) {
+  Analysis a;
+  TForm_Main& f = *a.w.Form;
+  TSettingsDialogs dialogs;
+  dialogs.Properties = [](TCustomSettingsAdmin&, TSettings& Set, bool) {
+    Set.SetName("Deformovaná");
+    return true;
+  };
+  dialogs.Preprint = [](TCustomSettingsAdmin&, TSettingsList&) { return true; };
+  SetSettingsDialogs(dialogs);
+  TBrenzoNastaveniKresby& kresba = *a.Kresba();
+  kresba.DeformovanaSit = 1;
+  ASSERT_GE(f.SpravceNastaveni->SaveCurrent(kresba), 0);
+  kresba.DeformovanaSit = 0;
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(f.CurrentFrame());
+  const TSkalaBarev* scale = frame->Skala(2);
+  ASSERT_TRUE(scale && scale->Valid());
+  const TXYRect margins = f.SchemaView->BorderSize();
+  const TXYRect shown = f.SchemaView->GetWorld()->GetWorldRect();
+  // The job's name goes into what it saves: the second save goes to the same file.
+  const std::string job = dir.filePath(QStringLiteral("pohledy.qmk")).toStdString();
+  ASSERT_TRUE(f.SaveToFile(job));
+  const std::string saved = velt::test::ReadAll(job);
+  f.ActTiskUlozenychPohledu->trigger();
+  std::vector<QImage> pages = Pages();
+  ASSERT_EQ(pages.size(), 1u) << "pdftoppm (poppler-utils) is needed";
+  const TBands b = BandsBetween(pages[0], *scale, 25, 195);
+  EXPECT_NEAR(b.X1, 25 + margins.X1, 1.0);
+  EXPECT_NEAR(b.X2, 195 - margins.X2, 1.0);
+  // The bands lie over the mesh as it is drawn. The fixture moves every node by f (15 y - 15) in
+  // both directions (f the drawing's factor): a model of width 30 m and depth D is drawn sheared,
+  // its bottom edge 15 f D further left than its top edge, over a width of 30 + 15 f D.
+  double depth = 0;
+  for (const TXYPt& p : a.w.Doc()->SitData->MeshNodes) depth = std::max(depth, -p.Y);
+  const double shear = 15 * kresba.NasobekZkresleni * depth;
+  const QImage& page = pages[0];
+  auto leftEnd = [&](int Y) {
+    for (int x = static_cast<int>(25 / kPx); x < static_cast<int>(195 / kPx); ++x) {
+      const QColor c = page.pixelColor(x, Y);
+      for (const std::int32_t v : scale->Colours())
+        if (std::abs(c.red() - (v & 0xFF)) + std::abs(c.green() - ((v >> 8) & 0xFF)) + std::abs(c.blue() - ((v >> 16) & 0xFF)) < 24)
+          return x * kPx;
+    }
+    return -1.0;
+  };
+  int top = -1, bottom = -1;
+  for (int y = 0; y < page.height(); ++y)
+    if (leftEnd(y) >= 0) (top < 0 ? top : bottom) = y, bottom = y;
+  ASSERT_GT(bottom, top + 10);
+  EXPECT_NEAR((leftEnd(top + 3) - leftEnd(bottom - 3)) / (b.X2 - b.X1), shear / (30 + shear), 0.03);
+  // The screen shows the current settings again: the undeformed mesh in the view it had.
+  EXPECT_EQ(kresba.DeformovanaSit, 0);
+  EXPECT_TRUE(f.TB_NedefSit->isChecked());
+  const TXYRect after = f.SchemaView->GetWorld()->GetWorldRect();
+  EXPECT_DOUBLE_EQ(after.X1, shown.X1);
+  EXPECT_DOUBLE_EQ(after.X2, shown.X2);
+  // The print changed nothing of the job, and the caption says so.
+  EXPECT_FALSE(f.windowTitle().contains(QLatin1Char('*')));
+  ASSERT_TRUE(f.SaveToFile(job));
+  EXPECT_TRUE(velt::test::ReadAll(job) == saved);
 }
 
 // A job shown on its undeformed mesh, as the drawing settings have it, prints its iso-areas on that

@@ -598,6 +598,44 @@ TEST(PileRecordReaders, RefuseAValueTheirEntriesWouldRefuse) {
       {{"koef. plášťového tření", &M::KoefPlastTreni, {0.01, 1, 10}, {nan, inf, -inf, 0, -0.01, 10.01}}}, [](M&) {});
 }
 
+// A layer along the pile takes its values as its dialog and cells do (a and b from 10, Es from
+// 0.1, the spreading angle up to 45°, the subgrade moduli up to 10^5 MN/m3, nh also empty), and
+// the depths the profile gave it as numbers; the finite-element record's load, curves and value
+// tables, which its analysis derived, only as numbers: anything else is refused where it is read.
+TEST(PileRecordReaders, RefuseALayerValueOrAStoredResultThatIsNoNumber) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  using L = TVrstvaZivira;
+  velt::test::ExpectOnlyTakenValuesRead<L>(
+      {{"od", &L::Od, {0, -3.5, 1e5}, {nan, inf, -inf}},
+       {"mocnost", &L::Mocnost, {0, 2}, {nan, inf}},
+       {"Es", &L::Es, {0.1, 15, 1e6}, {nan, inf, 0, 0.09, 1.01e6}},
+       {"a", &L::KoefA, {10, 1e6}, {nan, 9.99, -20, 1.01e6}},
+       {"b", &L::KoefB, {10, 20}, {nan, 0, inf}},
+       {"beta", &L::Beta, {0, 45}, {nan, -0.01, 45.01}},
+       {"k", &L::K, {0, 1e5}, {nan, -1, 1.01e5}},
+       {"nh", &L::Nh, {0, 1e5, UnsetDouble()}, {nan, -1, 1.01e5}}},
+      [](L&) {});
+  using M = TQL_MKP_Pilota_SvislaUnos;
+  for (double v : {nan, inf, -inf, 1e300}) {
+    M load, curve, table;
+    load.Zatizeni = v;
+    const velt::TXYPt point{1.0, v};
+    curve.GetZatezKrivka().AddXYPtList(velt::TXYPtList(std::span(&point, 1)));
+    table.Prubehy[1].Zatizeni = {100.0, 200.0};
+    table.Prubehy[1].Uzly = {0.0, 2.0};
+    table.Prubehy[1].Hodnoty = {{1.0, 2.0}, {3.0, v}};
+    for (const M* m : {&load, &curve, &table}) EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(*m))) << v;
+  }
+  M sound;
+  sound.Zatizeni = 350;
+  const velt::TXYPt point{350.0, -4.2};
+  sound.GetZatezKrivka().AddXYPtList(velt::TXYPtList(std::span(&point, 1)));
+  sound.Prubehy[1].Zatizeni = {100.0};
+  sound.Prubehy[1].Uzly = {0.0, 2.0};
+  sound.Prubehy[1].Hodnoty = {{-1.5, 2.0}};
+  EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(sound)));
+}
+
 // The cover of the bars on the document's pile: up to a quarter of its diameter, which it follows
 // down when the pile gets narrower; a job holding a larger one is refused. The least diameter
 // leaves the cover its least value.
