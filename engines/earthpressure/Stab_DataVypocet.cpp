@@ -172,14 +172,17 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     bishop.PorTlak[i] = ReadReal(Stream);
   }
   bishop.MAlfa = ReadBoolean(Stream);
-  // The results are numbers of any size, a factor not given until computed: one that is no number
-  // would stand as "nan" in the results and the text output.
-  for (double factor : {sarma.StupenSarma, bishop.StupenBishop, bishop.StupenPetterson})
-    if (!IsUnsetDouble(factor) && !std::isfinite(factor)) throw EReadError("Chyba při čtení souboru!");
-  for (double v : {bishop.MaxEfNapeti, bishop.MaxPorTlak, bishop.SumaAktivnich, bishop.SumaPasivnich})
-    if (!std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+  // The results are values of any quantity, a factor not given until computed: one that is no
+  // number would stand as "nan" in the results and the text output.
+  velt::RequireInRangeOrUnset({{sarma.StupenSarma, velt::kAnyQuantityRange},
+                               {bishop.StupenBishop, velt::kAnyQuantityRange},
+                               {bishop.StupenPetterson, velt::kAnyQuantityRange}});
+  velt::RequireInRange({{bishop.MaxEfNapeti, velt::kAnyQuantityRange},
+                        {bishop.MaxPorTlak, velt::kAnyQuantityRange},
+                        {bishop.SumaAktivnich, velt::kAnyQuantityRange},
+                        {bishop.SumaPasivnich, velt::kAnyQuantityRange}});
   for (std::int32_t i = 0; i < slices; ++i)
-    if (!std::isfinite(bishop.EfNapeti[i]) || !std::isfinite(bishop.PorTlak[i])) throw EReadError("Chyba při čtení souboru!");
+    velt::RequireInRange({{bishop.EfNapeti[i], velt::kAnyQuantityRange}, {bishop.PorTlak[i], velt::kAnyQuantityRange}});
 
   std::unique_ptr<TFloatList> delky;
   if (version >= 1) {
@@ -188,7 +191,7 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     for (std::int32_t i = delky->GetBaseIndex(); i <= delky->GetLastIndex(); ++i) {
       double length = 0;
       delky->GetItemTo(i, &length);
-      if (!std::isfinite(length)) throw EReadError("Chyba při čtení souboru!");
+      velt::RequireInRange({{length, velt::kAnyQuantityRange}});
     }
   } else {
     delky = std::make_unique<TFloatList>();

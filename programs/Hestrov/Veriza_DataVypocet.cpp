@@ -7,7 +7,6 @@
 #include "WRStream.h"
 #include "gg_geom.h"
 
-#include <cmath>
 #include <cstring>
 
 std::int32_t VerizaDataVypocetTextBase = 0;
@@ -126,16 +125,13 @@ void TVerizaDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   ElipsaA = ReadReal(Stream);
   ElipsaB = ReadReal(Stream);
   ElipsaDeleni = ReadInteger(Stream);
-  // The results are numbers of any size, each also not given (a factor until computed, a
+  // The results are values of any quantity, each also not given (a factor until computed, a
   // reinforcement's length and ratio the analysis left open, printed as "-------"): one that is no
   // number would stand as "nan" in the results and the text output.
-  const auto require_result = [](double V) {
-    if (!IsUnsetDouble(V) && !std::isfinite(V)) throw EReadError("Chyba při čtení souboru!");
-  };
-  require_result(StupenKruh);
-  require_result(StupenPolygon);
+  velt::RequireInRangeOrUnset({{StupenKruh, velt::kAnyQuantityRange}, {StupenPolygon, velt::kAnyQuantityRange}});
   for (const TDoubleList* list : {Vysledky1.get(), Vysledky2.get()})
-    for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) require_result(list->GetValue(i));
+    for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
+      velt::RequireInRangeOrUnset({{list->GetValue(i), velt::kAnyQuantityRange}});
 }
 
 void TVerizaDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

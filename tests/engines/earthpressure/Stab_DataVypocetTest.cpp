@@ -369,12 +369,12 @@ TEST(StabDataVypocet, AValueItsEntryWouldRefuseIsAReadError) {
       {"úhel α2", [](TStabDataVypocet& T, double V) { T.Kruh.Alfa2 = V; }, {-90, 90}, {nan, -90.01, 180}},
       {"kh", [](TStabDataVypocet& T, double V) { T.Nastaveni.kh = V; }, {0, 0.15, 1}, {nan, -0.01, 1.01, inf}},
       {"kv", [](TStabDataVypocet& T, double V) { T.Nastaveni.kv = V; }, {-1, 0, 1}, {nan, -1.01, 1.5}},
-      // The results: numbers of any size, a factor also not given.
-      {"Fs Sarma", [](TStabDataVypocet& T, double V) { T.Sarma.StupenSarma = V; }, {UnsetDouble(), 0, 1.5, 1e300}, {nan, inf}},
-      {"Fs Bishop", [](TStabDataVypocet& T, double V) { T.Bishop.StupenBishop = V; }, {UnsetDouble(), 1.2, 10000}, {nan}},
+      // The results: values of any quantity (within ±1e15), a factor also not given.
+      {"Fs Sarma", [](TStabDataVypocet& T, double V) { T.Sarma.StupenSarma = V; }, {UnsetDouble(), 0, 1.5, 1e15}, {nan, inf, 1e300}},
+      {"Fs Bishop", [](TStabDataVypocet& T, double V) { T.Bishop.StupenBishop = V; }, {UnsetDouble(), 1.2, 10000}, {nan, 1.01e15}},
       {"Fs Petterson", [](TStabDataVypocet& T, double V) { T.Bishop.StupenPetterson = V; }, {UnsetDouble(), -1}, {nan, -inf}},
-      {"sum of the active forces", [](TStabDataVypocet& T, double V) { T.Bishop.SumaAktivnich = V; }, {0, 730.7, -1e300}, {nan}},
-      {"largest pore pressure", [](TStabDataVypocet& T, double V) { T.Bishop.MaxPorTlak = V; }, {0, 1e300}, {nan, inf}},
+      {"sum of the active forces", [](TStabDataVypocet& T, double V) { T.Bishop.SumaAktivnich = V; }, {0, 730.7, -1e15}, {nan, -1e300, UnsetDouble()}},
+      {"largest pore pressure", [](TStabDataVypocet& T, double V) { T.Bishop.MaxPorTlak = V; }, {0, 1e15}, {nan, inf, 1e300}},
   };
   for (const auto& c : cases) {
     for (double v : c.Taken) EXPECT_TRUE(reads(c.Set, v)) << c.Name << " " << v;

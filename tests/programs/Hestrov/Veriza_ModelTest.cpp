@@ -574,8 +574,8 @@ TEST(ReinforcedSlopeReaders, AValueItsDialogWouldRefuseIsAReadError) {
 }
 
 // A material's strength as the material dialog takes it (above 0 up to 1000 kN/m) and its two
-// lists; the settings' factors within 0.5 to 3, those in force too; a case's results numbers of any
-// size, its factors also not given.
+// lists; the settings' factors within 0.5 to 3, those in force too; a case's results values of any
+// quantity, its factors also not given.
 TEST(ReinforcedSlopeReaders, AMaterialSettingOrResultThatIsNoneTheProgramGivesIsAReadError) {
   using velt::test::ExpectOnlyTakenValuesRead;
   const double nan = std::nan(""), inf = HUGE_VAL;
@@ -589,7 +589,7 @@ TEST(ReinforcedSlopeReaders, AMaterialSettingOrResultThatIsNoneTheProgramGivesIs
        {"γmc v platnosti", &TVerizaNastaveni::GamaC, {1.0, 1.6}, {nan, -1.6}}},
       [](TVerizaNastaveni&) {}, velt::test::TReadsBackObject{});
   ExpectOnlyTakenValuesRead<TVerizaDataVypocet>(
-      {{"stupeň kruhu", &TVerizaDataVypocet::StupenKruh, {UnsetDouble(), 0.0, 1.104, 1e300}, {nan, inf}},
+      {{"stupeň kruhu", &TVerizaDataVypocet::StupenKruh, {UnsetDouble(), 0.0, 1.104, 1e15}, {nan, inf, 1e300}},
        {"stupeň polygonu", &TVerizaDataVypocet::StupenPolygon, {UnsetDouble(), -1.0}, {nan}}},
       [](TVerizaDataVypocet&) {}, velt::test::TReadsBackObject{});
   for (int kind : {0, 1}) {
@@ -605,7 +605,8 @@ TEST(ReinforcedSlopeReaders, AMaterialSettingOrResultThatIsNoneTheProgramGivesIs
     return velt::test::ReadsBack(velt::test::ObjectBytes(c));
   };
   EXPECT_TRUE(result(26.74));
-  EXPECT_TRUE(result(-1e300));
+  EXPECT_TRUE(result(-1e15));
+  EXPECT_FALSE(result(-1e300));
   EXPECT_TRUE(result(UnsetDouble()));
   EXPECT_FALSE(result(nan));
   EXPECT_FALSE(result(-inf));

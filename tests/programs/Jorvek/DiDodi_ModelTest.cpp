@@ -501,11 +501,11 @@ TEST(RockSlopeBlocks, ABlockParameterItsDialogWouldRefuseIsAReadError) {
       [](B&) {}, velt::test::TReadsBackObject{});
 }
 
-// The wedge's further angle, which no entry sets and the report prints as it stands, is a number of
-// any size; one that is no number is refused where it is read.
+// The wedge's further angle, which no entry sets and the report prints as it stands, is a value of
+// any quantity; one that is no number or beyond any quantity is refused where it is read.
 TEST(RockSlopeBlocks, TheWedgesFurtherAngleThatIsNoNumberIsAReadError) {
   velt::test::ExpectOnlyTakenValuesRead<TDiDodiSkalniBlok>(
-      {{"další úhel", &TDiDodiSkalniBlok::DalsiUhel, {0.0, 40.0, -1e300, 1e300}, {std::nan(""), HUGE_VAL}}},
+      {{"další úhel", &TDiDodiSkalniBlok::DalsiUhel, {0.0, 40.0, -1e15, 1e15}, {std::nan(""), HUGE_VAL, 1e300}}},
       [](TDiDodiSkalniBlok&) {}, velt::test::TReadsBackObject{});
 }
 

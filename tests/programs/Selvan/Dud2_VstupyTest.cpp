@@ -144,9 +144,9 @@ TEST(Dud2Vypocet, DefaultsStreamAndOlderVersions) {
   EXPECT_EQ(dynamic_cast<TDud2_Vypocet*>(two.get())->Stav, 3);
 }
 
-// Each extreme of a stage's results as a number of any size, as the analysis leaves it; one that is
-// no number (or an infinity) is refused where the stage is read, instead of a "nan" in the text
-// output.
+// Each extreme of a stage's results as a value of any quantity, as the analysis leaves it; one that
+// is no number (or beyond any quantity) is refused where the stage is read, instead of a "nan" in
+// the text output.
 TEST(Dud2Vypocet, AResultExtremeThatIsNoNumberIsAReadError) {
   double TVystupy_MKP::*const extremes[] = {&TVystupy_MKP::ExtDeformace, &TVystupy_MKP::ExtPootoceni,
                                             &TVystupy_MKP::ExtPosouvajici, &TVystupy_MKP::ExtNapeti,
@@ -158,8 +158,8 @@ TEST(Dud2Vypocet, AResultExtremeThatIsNoNumberIsAReadError) {
       (*v.VysledkyMKP).*field = V;
       return velt::test::ReadsBack(velt::test::ObjectBytes(v));
     };
-    for (double v : {0.0, -73.3, 1e300}) EXPECT_TRUE(reads(v)) << v;
-    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) EXPECT_FALSE(reads(v)) << v;
+    for (double v : {0.0, -73.3, 1e15}) EXPECT_TRUE(reads(v)) << v;
+    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) EXPECT_FALSE(reads(v)) << v;
   }
 }
 
