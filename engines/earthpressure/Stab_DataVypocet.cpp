@@ -145,6 +145,8 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     throw EReadError("Chyba čtení: smyková plocha druhu " + std::to_string(nastaveni.TypSmPlochy));
   nastaveni.KreslitPriOptimalizaci = settings >= 1 ? ReadBoolean(Stream) : true;
   nastaveni.kv = settings >= 2 ? ReadDouble(Stream) : 0.0;
+  kruh.RequireInRange();
+  velt::RequireInRange({{nastaveni.kh, StabNastaveni::kKhRange}, {nastaveni.kv, StabNastaveni::kKvRange}});
 
   VystupSarma sarma;
   const std::int16_t sarma_version = ReadBlockVersion(Stream, 1, 26);
@@ -170,11 +172,27 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     bishop.PorTlak[i] = ReadReal(Stream);
   }
   bishop.MAlfa = ReadBoolean(Stream);
+  // The results are values of any quantity, a factor not given until computed: one that is no
+  // number would stand as "nan" in the results and the text output.
+  velt::RequireInRangeOrUnset({{sarma.StupenSarma, velt::kAnyQuantityRange},
+                               {bishop.StupenBishop, velt::kAnyQuantityRange},
+                               {bishop.StupenPetterson, velt::kAnyQuantityRange}});
+  velt::RequireInRange({{bishop.MaxEfNapeti, velt::kAnyQuantityRange},
+                        {bishop.MaxPorTlak, velt::kAnyQuantityRange},
+                        {bishop.SumaAktivnich, velt::kAnyQuantityRange},
+                        {bishop.SumaPasivnich, velt::kAnyQuantityRange}});
+  for (std::int32_t i = 0; i < slices; ++i)
+    velt::RequireInRange({{bishop.EfNapeti[i], velt::kAnyQuantityRange}, {bishop.PorTlak[i], velt::kAnyQuantityRange}});
 
   std::unique_ptr<TFloatList> delky;
   if (version >= 1) {
     delky = ReadFloatList(Stream, Context);
     if (!delky) throw EReadError("Chyba čtení: úloha stability bez délek kotev");
+    for (std::int32_t i = delky->GetBaseIndex(); i <= delky->GetLastIndex(); ++i) {
+      double length = 0;
+      delky->GetItemTo(i, &length);
+      velt::RequireInRange({{length, velt::kAnyQuantityRange}});
+    }
   } else {
     delky = std::make_unique<TFloatList>();
     delky->SetBaseIndex(1);
@@ -189,6 +207,11 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   Sarma = sarma;
   Bishop = bishop;
   DelkyKotev = std::move(delky);
+}
+
+void SmPlochaKruh::RequireInRange() const {
+  velt::RequireInRange({{Stred.X, kStredRange}, {Stred.Y, kStredRange}, {Alfa1, kUhelRange}, {Alfa2, kUhelRange}});
+  if (R != 0) velt::RequireInRange({{R, kPolomerRange}});
 }
 
 void TStabDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

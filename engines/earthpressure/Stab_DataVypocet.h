@@ -14,8 +14,10 @@
 // Created, used and destroyed on the main thread.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "QL_RadaBodu.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
@@ -34,6 +36,15 @@ class TStabDataVypocetList;
 
 // The circular slip surface; a radius below 0.001 means that no circle is entered.
 struct SmPlochaKruh {
+  // The ranges the circle dialog takes and the task's reader holds a circle to: a centre anywhere
+  // within the length bound, a radius above 0 within it (0: no circle), and the angles where the
+  // circle meets the terrain, found from its lowest point up to either side.
+  static constexpr velt::TEntryRange kStredRange{-velt::kLengthLimit, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kPolomerRange{0, velt::kLengthLimit, false, true};
+  static constexpr velt::TEntryRange kUhelRange{-90, 90};
+  // The reader's check (and that of an import of older data).
+  void RequireInRange() const;
+
   TXYPt Stred{0, 0};
   double R = 0;
   double Alfa1 = 0;  // angle of the right intersection with the terrain (the larger) [deg]
@@ -41,6 +52,11 @@ struct SmPlochaKruh {
 };
 
 struct StabNastaveni {
+  // The ranges the analysis frame takes the two earthquake coefficients in, and the reader holds
+  // them to.
+  static constexpr velt::TEntryRange kKhRange{0, 1};
+  static constexpr velt::TEntryRange kKvRange{-1, 1};
+
   double kh = 0;  // horizontal acceleration factor
   bool DeliciRoviny = false;
   bool DopocitatKotvy = false;

@@ -93,6 +93,14 @@ void TTLNastaveni::SetMethod(std::int32_t Mode) {
   if (Mode != kMetodaUzivatel) GamaMGamaPred = GamaMGamaZa = 1.0;
 }
 
+TTLNastaveni::TFactors TTLNastaveni::MethodFactors() const {
+  switch (Metoda) {
+    case kMetodaCSN: return {1.1, 1.4, 0.9, 1.0, 1.0, false};
+    case kMetodaKlasicka: return {1.0, 1.0, 1.0, 1.0, 1.0, false};
+    default: return {GamaMFi, GamaMC, GamaMNy, GamaMGamaPred, GamaMGamaZa, GetOption5()};
+  }
+}
+
 void TTLNastaveni::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   const std::int32_t version = ReadVersion(Stream, kVersion);

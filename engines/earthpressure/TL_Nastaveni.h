@@ -59,6 +59,18 @@ class TTLNastaveni : public TVeltObject, public TQLReportItem {
   // 0..2 is an internal error.
   void SetMethod(std::int32_t Mode);
 
+  // The reduction factors and the tangent switch an analysis takes.
+  struct TFactors {
+    double Fi, C, Ny, GamaPred, GamaZa;
+    bool RedukovatTanFi;
+  };
+  // Those of the mode: the standard's own under its reduction (1.1, 1.4, 0.9, the unit weights 1.0,
+  // the angle itself reduced), none under the classical theory, the effective factors and option
+  // bit 5 under the user's. The effective factors and the switch that the first two modes do not
+  // use keep what they hold: the settings frame shows the mode's own greyed and writes nothing
+  // into the settings until the user changes them.
+  TFactors MethodFactors() const;
+
   bool GetOption(int Bit) const { return Volby & (1u << Bit); }
   void SetOption(int Bit, bool On);
   // Bit 0: every layer's Poisson's ratio is 0.3.

@@ -151,7 +151,7 @@ void SpreadElastic(const TTLSurchargePiece& Piece, TXYPtList& Diagram, const TQL
   for (std::int32_t i = Layers.GetBaseIndex(); i <= Layers.GetLastIndex(); ++i) {
     TQLVrstva1D& v = *Layers.GetVrstva(i);
     double ny = GetNesoudrzna(v) ? 0.3 : Ny(v);
-    if (Piece.Point) ny /= TTLPressureWork::Factor(Settings.GamaMNy);
+    if (Piece.Point) ny /= TTLPressureWork::Factor(Settings.MethodFactors().Ny);
     auto at = [&](double Depth) {
       const double z = Depth - Piece.Z0;
       return Piece.Point ? ElasticPointPressure(p, d, ny, z) : ElasticStripPressure(p, d, Piece.B, z);
@@ -209,7 +209,7 @@ void SpreadByWedge(const TTLSurchargePiece& Piece, TXYPtList& Diagram, TQLVrstva
   }
   x2 = std::max(x2, x1);
   const double e = x1 / x2;
-  const double gmf = TTLPressureWork::Factor(Settings.GamaMFi);
+  const double gmf = TTLPressureWork::Factor(Settings.MethodFactors().Fi);
   const double phi1 = Layers.GetVrstva(Layers.GetBaseIndex())->Fi;
 
   for (int pass = 0; pass < 2; ++pass) {

@@ -400,7 +400,7 @@ void WriteLayerCoefficientTable(report::IVeltVystup* Doc, const TTLNastaveni& Se
                                  QuantityText(kLengthQuantity, v.Mocnost),
                                  QuantityText(kAngleQuantity, Alfa(v) / kRad),
                                  QuantityText(kAngleQuantity, v.Fi / d),
-                                 QuantityText(kPressureQuantity, v.C / TTLPressureWork::Factor(Settings.GamaMC)),
+                                 QuantityText(kPressureQuantity, v.C / TTLPressureWork::Factor(Settings.MethodFactors().C)),
                                  QuantityText(kUnitWeightQuantity, v.Gama)};
     if (k == 0)
       row.insert(row.end(), {QuantityText(kAngleQuantity, Delta(v) / d), QuantityText(kCoefficientQuantity, K(v)),
@@ -408,7 +408,7 @@ void WriteLayerCoefficientTable(report::IVeltVystup* Doc, const TTLNastaveni& Se
     else if (k == 1)
       row.insert(row.end(), {QuantityText(kAngleQuantity, DeltaP(v) / d), QuantityText(kCoefficientQuantity, K(v)), ""});
     else
-      row.insert(row.end(), {GetKlidovy(v) ? "" : QuantityText(kCoefficientQuantity, Ny(v) / TTLPressureWork::Factor(Settings.GamaMNy)),
+      row.insert(row.end(), {GetKlidovy(v) ? "" : QuantityText(kCoefficientQuantity, Ny(v) / TTLPressureWork::Factor(Settings.MethodFactors().Ny)),
                              QuantityText(kCoefficientQuantity, K(v)), ""});
     row.push_back(GetVRozsahu(v) ? "" : OutText(29));
     WriteReportRow(Doc, kOutputBlack, row);

@@ -69,8 +69,9 @@ double RowValueAt(const TQLRadaBodu& Row, double Depth, bool Below) {
 TTLPressureWork::TTLPressureWork(const TTLNastaveni& S) : ShowWarning(DefaultWarning), Settings(S) {}
 
 double TTLPressureWork::DesignFrictionDivisor(const TTLNastaveni& S, double PhiDeg) {
-  const double g = Factor(S.GamaMFi);
-  if (!S.GetOption5()) return g;
+  const TTLNastaveni::TFactors f = S.MethodFactors();
+  const double g = Factor(f.Fi);
+  if (!f.RedukovatTanFi) return g;
   const double phi = PhiDeg * kRad;
   const double reduced = std::atan(std::tan(phi) / g);
   // phi / atan(tan phi / g) tends to g as phi goes to 0.
@@ -142,7 +143,7 @@ void TTLPressureWork::ClampAngles(double& PhiD, double& BetaE, double& AlfaDeg, 
 double TTLPressureWork::ActivePressure(double SigmaZ, double BetaDeg, double& Ka) {
   const double d = DesignFrictionDivisor(Phi);
   double phid = Phi / d, deltad = Delta / d;
-  const double cd = C / Factor(Settings.GamaMC);
+  const double cd = C / Factor(Settings.MethodFactors().C);
   double betae = EquivalentSlope(BetaDeg);
   ClampAngles(phid, betae, Alfa, Phi);
   const double p = phid * kRad, a = Alfa * kRad, b = betae * kRad;
@@ -233,7 +234,7 @@ double TTLPressureWork::PassiveCoefficient(double DeltaDeg, double BetaE, double
 double TTLPressureWork::PassivePressure(double SigmaZ, double BetaDeg, double& Kp) {
   const double d = DesignFrictionDivisor(Phi);
   double phid = Phi / d, delta = DeltaP / d;
-  const double cd = C / Factor(Settings.GamaMC);
+  const double cd = C / Factor(Settings.MethodFactors().C);
   double betae = EquivalentSlope(BetaDeg);
   ClampAngles(phid, betae, Alfa, Phi);
   delta = std::min(delta, phid - 1e-4);
@@ -251,7 +252,7 @@ double TTLPressureWork::AtRestPressure(double SigmaZ, double BetaDeg, double& K0
   double betae = EquivalentSlope(BetaDeg);
   ClampAngles(phid, betae, Alfa, Phi);
   const double p = phid * kRad, b = betae * kRad, a = Alfa * kRad;
-  const double nyd = Ny / Factor(Settings.GamaMNy);
+  const double nyd = Ny / Factor(Settings.MethodFactors().Ny);
   double k;
   if (Klidovy)
     k = 1 - std::sin(p);

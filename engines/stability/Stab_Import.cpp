@@ -9,6 +9,7 @@
 #include "QL_RadaBodu.h"
 #include "QL_Rozhrani_2D.h"
 #include "QL_Voda_2D.h"
+#include "QL_ZeminaRanges.h"
 #include "QL_Zeminy.h"
 #include "Stab_Base.h"
 #include "WDataFil.h"
@@ -218,6 +219,7 @@ void ReadStabNastaveni(TReaderDataFile& File, TStabBase& Document) {
   }
   n.DeliciRoviny = s.ReadByte() != 0;
   n.kh = s.ReadReal();
+  velt::RequireInRange({{n.kh, StabNastaveni::kKhRange}});
   switch (s.ReadInt32()) {
     case 0: n.DopocitatKotvy = true; break;
     case 1: n.DopocitatKotvy = false; break;
@@ -239,6 +241,8 @@ void ReadStabNastaveni(TReaderDataFile& File, TStabBase& Document) {
   task.Kruh.R = s.ReadReal();
   task.Kruh.Alfa1 = s.ReadReal();
   task.Kruh.Alfa2 = s.ReadReal();
+  // As the circle dialog and the job's reader take a circle.
+  task.Kruh.RequireInRange();
 }
 
 void ReadStabVoda(TReaderDataFile& File, TStabBase& Document) {
@@ -296,6 +300,9 @@ void ReadStabFoliace(TReaderDataFile& File, TStabBase& Document, const TSoilImpo
     soil->KoncSklonProFoliaci = values[1];
     soil->SoudrznostProFoliaci = values[2];
     soil->UhelVnitrTreniProFoliaci = values[3];
+    // As the soil dialog and the job's reader take a foliated soil.
+    const TSoilImportTable::TEntry& e = Table.Entries[static_cast<std::size_t>(i)];
+    RequireZeminaInRange(*soil, (e.TuheTeleso ? Document.GetTuhaTelesa() : Document.GetZeminy()).ParamSet);
   }
 }
 

@@ -186,12 +186,14 @@ void TSubForm_Nastaveni::SetDocument(TQLBase* ADocument) {
 
 void TSubForm_Nastaveni::LoadControls(const TTLNastaveni& s) {
   const velt::ScopedFlag updatingGuard(Updating);
-  FE_Gama_Fi->SetValue(s.GamaMFi);
-  FE_Gama_c->SetValue(s.GamaMC);
-  FE_Gama_ny->SetValue(s.GamaMNy);
-  FE_Gama_Za->SetValue(s.GamaMGamaZa);
-  FE_Gama_Pred->SetValue(s.GamaMGamaPred);
-  CB_RedukovatTanFi->setChecked(s.GetOption5());
+  // The factors the mode analyses with; those it does not use stay in the settings as they are.
+  const TTLNastaveni::TFactors f = s.MethodFactors();
+  FE_Gama_Fi->SetValue(f.Fi);
+  FE_Gama_c->SetValue(f.C);
+  FE_Gama_ny->SetValue(f.Ny);
+  FE_Gama_Za->SetValue(f.GamaZa);
+  FE_Gama_Pred->SetValue(f.GamaPred);
+  CB_RedukovatTanFi->setChecked(f.RedukovatTanFi);
   CB_MInimDimTlak->setChecked(s.GetOption3());
   FE_StupBezpNaPosunuti->SetValue(s.FSPosunuti);
   FE_StupBezpNaPreklopeni->SetValue(s.FSPreklopeni);
@@ -220,29 +222,21 @@ std::int32_t TSubForm_Nastaveni::GetSelectedMode() const {
 
 void TSubForm_Nastaveni::ApplyModeFactors() {
   if (!Document) return;
+  // The user's mode analyses with the user's factors. The other two take their own
+  // (TTLNastaveni::MethodFactors): the effective factors and the tangent switch they do not use
+  // stay as the user left them.
   TTLNastaveni& s = Document->GetNastaveni();
-  switch (GetSelectedMode()) {
-    case TTLNastaveni::kMetodaCSN:
-      s.GamaMFi = 1.1, s.GamaMC = 1.4, s.GamaMNy = 0.9, s.GamaMGamaZa = 1.0, s.GamaMGamaPred = 1.0;
-      s.SetOption5(false);
-      break;
-    case TTLNastaveni::kMetodaKlasicka:
-      s.GamaMFi = s.GamaMC = s.GamaMNy = s.GamaMGamaZa = s.GamaMGamaPred = 1.0;
-      s.SetOption5(false);
-      break;
-    default:
-      s.GamaMFi = s.UzivGamaMFi, s.GamaMC = s.UzivGamaMC, s.GamaMNy = s.UzivGamaMNy;
-      s.GamaMGamaZa = s.UzivGamaMGamaZa, s.GamaMGamaPred = s.UzivGamaMGamaPred;
-      break;
-  }
+  if (GetSelectedMode() != TTLNastaveni::kMetodaUzivatel) return;
+  s.GamaMFi = s.UzivGamaMFi, s.GamaMC = s.UzivGamaMC, s.GamaMNy = s.UzivGamaMNy;
+  s.GamaMGamaZa = s.UzivGamaMGamaZa, s.GamaMGamaPred = s.UzivGamaMGamaPred;
 }
 
 void TSubForm_Nastaveni::StoreControls() {
   if (!Document) return;
   TTLNastaveni& s = Document->GetNastaveni();
   s.Metoda = GetSelectedMode();
-  s.SetOption5(CB_RedukovatTanFi->isChecked());
   if (s.Metoda == TTLNastaveni::kMetodaUzivatel) {
+    s.SetOption5(CB_RedukovatTanFi->isChecked());
     s.UzivGamaMFi = FE_Gama_Fi->Value();
     s.UzivGamaMC = FE_Gama_c->Value();
     s.UzivGamaMNy = FE_Gama_ny->Value();
@@ -275,7 +269,6 @@ void TSubForm_Nastaveni::UpdateLayout() {
   }
   GB_UzivSoucinitele->setEnabled(!RB_MezniStavy->isChecked() && !RB_Klasika->isChecked());
   GB_StupneBezpecnosti->setEnabled(RB_Klasika->isChecked());
-  ApplyModeFactors();
   if (Kind == 8) {
     GB_NastaveniKP->move(4, 131);
     GB_MinimDimTlak->move(4, 93);
@@ -307,6 +300,8 @@ void TSubForm_Nastaveni::FormShow() {
 void TSubForm_Nastaveni::RB_MezniStavyClick() {
   if (Updating || !Document) return;
   Document->GetNastaveni().Metoda = GetSelectedMode();
+  // The user's choice of the user's mode takes the user's factors; a look at the frame writes none.
+  ApplyModeFactors();
   UpdateLayout();
   LoadControls(Document->GetNastaveni());
   Document->DataChanged();

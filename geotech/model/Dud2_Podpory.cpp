@@ -5,6 +5,8 @@
 #include "WRStrRes.h"
 #include "gg_geom.h"
 
+#include <cmath>
+
 namespace {
 
 const bool registered = [] {
@@ -39,6 +41,15 @@ void TDud2_Podpora::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Flags, 1);
   for (double* v : {&Hloubka, &Vzdalenost, &Deformace, &Sila}) *v = ReadReal(Stream);
   VynucenaDeformace = ReadBoolean(Stream);
+  RequireEntriesInRange();
+}
+
+void TDud2_Podpora::RequireEntriesInRange() const {
+  velt::RequireInRange({{Vzdalenost, kVzdalenostRange}});
+  // A forced displacement is the user's; one carried over from the previous stage and the force
+  // are the last analysis' results, numbers of any size.
+  if (VynucenaDeformace) velt::RequireInRange({{Deformace, kDeformaceRange}});
+  if (!std::isfinite(Deformace) || !std::isfinite(Sila)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TDud2_Podpora::Store(TStream& Stream, std::int32_t Context) const {

@@ -2,6 +2,7 @@
 // The supports of the sheeting-check program: depth, spacing, the wall's displacement there (forced
 // or carried over from the previous stage) and the force the last analysis found.
 
+#include "KVEntryRange.h"
 #include "QL_ItemList.h"
 
 #include <vector>
@@ -16,6 +17,15 @@ class TDud2_Podpora : public TVeltObject {
   static constexpr std::uint8_t c_Dud2PodporaFocus = 1u << 0;
   static constexpr std::uint8_t c_Dud2PodporaSelect = 1u << 1;
   static constexpr std::uint8_t c_Dud2PodporaToDelete = 1u << 2;
+  // The ranges the support dialog takes and the reader holds a support to: a depth on the wall of
+  // that length, a spacing from 0.1 m within what a drawing shows, a forced displacement within a
+  // metre either way [mm].
+  static constexpr velt::TEntryRange HloubkaRange(double DelkaSteny) { return {0, DelkaSteny}; }
+  static constexpr velt::TEntryRange kVzdalenostRange{0.1, 1000};
+  static constexpr velt::TEntryRange kDeformaceRange{-1000, 1000};
+  // The reader's check of what the support holds, the depth apart (its wall is read later).
+  void RequireEntriesInRange() const;
+
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   virtual void SetDefaults();

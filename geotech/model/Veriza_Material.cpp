@@ -64,6 +64,9 @@ void TVerizaMaterial::Load(TStream& Stream, std::int32_t Context) {
   Pevnost = ReadReal(Stream);
   Zivotnost = ReadInteger(Stream);
   TypVyrobku = ReadInteger(Stream);
+  velt::RequireInRange({{Pevnost, kPevnostRange}});
+  if (Zivotnost < 0 || Zivotnost > 2 || TypVyrobku < 0 || TypVyrobku >= kProductTypes)
+    throw EReadError("Chyba při čtení souboru!");
 }
 
 void TVerizaMaterial::Store(TStream& Stream, std::int32_t Context) const {

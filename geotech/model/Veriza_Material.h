@@ -2,6 +2,7 @@
 // The reinforcement materials of the reinforced-slope program: a name, the short-term strength,
 // the service-life class and the product type. The list counts from 0.
 
+#include "KVEntryRange.h"
 #include "QL_ItemList.h"
 
 #include <vector>
@@ -14,6 +15,9 @@ class TVerizaMaterial : public TVeltObject {
   TVerizaMaterial() { SetDefaults(); }
   static constexpr std::int32_t kVersion = 0;
   static constexpr std::int32_t kProductTypes = 8;
+  // The short-term strength the material dialog takes [kN/m]: above 0 up to 1000; the reader holds
+  // a material to it and to the dialog's lists of service lives and product types.
+  static constexpr velt::TEntryRange kPevnostRange{0, 1000, false, true};
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   virtual void SetDefaults();

@@ -246,8 +246,8 @@ void TZaruroFaze::VerifyJoint(std::int32_t Index, velt::report::IVeltVystup* Vie
   const TZaruroBlok* below = valid ? &block(j) : nullptr;
   const TZaruroMaterial& material = below ? MaterialOf(*below) : DefaultMaterial();
   const double a = blocks.Sklon * M_PI / 180.0;
-  const double phid = (material.Fi * M_PI / 180.0) / settings.GamaMFi;
-  const double cd = material.Soudrznost / settings.GamaMC;
+  const double phid = (material.Fi * M_PI / 180.0) / settings.MethodFactors().Fi;
+  const double cd = material.Soudrznost / settings.MethodFactors().C;
   const double gamma = material.Gama;
   if (valid) UpdateWeightForce(j);
 
@@ -288,7 +288,7 @@ void TZaruroFaze::VerifyJoint(std::int32_t Index, velt::report::IVeltVystup* Vie
     const TZaruroBlok& above = block(j + 1);
     const double s = velt::PtDistance(above.BodLD, below->BodLH);
     const double h = velt::PtDistance(below->BodLH, below->BodLD);
-    const double d = s / std::max(std::tan(settings.GamaMFi * phid), 1e-6);
+    const double d = s / std::max(std::tan(settings.MethodFactors().Fi * phid), 1e-6);
     r.PodilVysky = h > 0 ? std::max(h - d, 0.0) / h : 0.0;
     const double lambda = r.PodilVysky, sigma = r.Napeti;
     const double ka = std::pow(std::tan(M_PI / 4 - phid / 2), 2);

@@ -79,9 +79,12 @@ std::array<double, 4> SoilRow(const TQLZemina* Soil, const TVerizaNastaveni* Set
   std::array<double, 4> row{Soil->fi, Soil->c, Soil->gama, Soil->GetGamaSat()};
   if (Soil->GetTuheTeleso()) row = {89.0, 10000.0, Soil->gama, Soil->gama};
   if (Settings && Settings->Metoda == TVerizaNastaveni::kLimitStates) {
-    row[1] = row[1] / Settings->GamaC;
-    row[0] = Settings->ReduceTangent ? std::atan(std::tan(row[0] * kDeg) / Settings->GamaFi) / kDeg
-                                     : row[0] / Settings->GamaFi;
+    // The method's own values, whatever the values in force a look or an older program left.
+    double gamaFi = 1, gamaC = 1;
+    bool tangent = false;
+    Settings->DeriveInForce(Settings->Metoda, gamaFi, tangent, gamaC);
+    row[1] = row[1] / gamaC;
+    row[0] = tangent ? std::atan(std::tan(row[0] * kDeg) / gamaFi) / kDeg : row[0] / gamaFi;
   }
   return row;
 }

@@ -102,6 +102,8 @@ void TVerizaDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   Kruh.R = ReadReal(Stream);
   Kruh.Alfa1 = ReadReal(Stream);
   Kruh.Alfa2 = ReadReal(Stream);
+  // As the circle dialog takes a circle, and the job of the slope-stability program its own.
+  Kruh.RequireInRange();
 
   ReadRecordVersion(Stream, "VerizaNastaveni");
   Optimalizovat = false;
@@ -123,6 +125,13 @@ void TVerizaDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   ElipsaA = ReadReal(Stream);
   ElipsaB = ReadReal(Stream);
   ElipsaDeleni = ReadInteger(Stream);
+  // The results are values of any quantity, each also not given (a factor until computed, a
+  // reinforcement's length and ratio the analysis left open, printed as "-------"): one that is no
+  // number would stand as "nan" in the results and the text output.
+  velt::RequireInRangeOrUnset({{StupenKruh, velt::kAnyQuantityRange}, {StupenPolygon, velt::kAnyQuantityRange}});
+  for (const TDoubleList* list : {Vysledky1.get(), Vysledky2.get()})
+    for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
+      velt::RequireInRangeOrUnset({{list->GetValue(i), velt::kAnyQuantityRange}});
 }
 
 void TVerizaDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

@@ -56,6 +56,10 @@ void TVerizaNastaveni::Load(TStream& Stream, std::int32_t Context) {
   Rezerva5 = ReadBoolean(Stream);
   Rezerva6 = ReadBoolean(Stream);
   Rezerva7 = ReadBoolean(Stream);
+  velt::RequireInRange({{GamaFi, kRedukceRange},
+                        {GamaC, kRedukceRange},
+                        {UserGamaFi, kRedukceRange},
+                        {UserGamaC, kRedukceRange}});
 }
 
 void TVerizaNastaveni::Store(TStream& Stream, std::int32_t Context) const {
@@ -112,7 +116,7 @@ velt::com::HRESULT TVerizaNastaveni::WriteVypis(velt::report::IVeltVystup* Doc, 
         Doc->WriteLine(OutText(3).c_str());
         Doc->WriteLine((OutText(4) + velt::FloatToFixedStr(4, 2, UserGamaFi)).c_str());
         Doc->WriteLine((OutText(5) + velt::FloatToFixedStr(4, 2, UserGamaC)).c_str());
-        Doc->WriteLine(OutText(ReduceTangent ? 6 : 7).c_str());
+        Doc->WriteLine(OutText(UserReduceTangent ? 6 : 7).c_str());
         break;
       default: RaiseInternalError(kUnit, 1);
     }

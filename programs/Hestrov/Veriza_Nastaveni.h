@@ -3,6 +3,7 @@
 // reduction, or limit states) and the reduction factors of the soil's strength. The user's values
 // stay stored whatever the method; the values in force are what the analysis uses.
 
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "WRSystem.h"
 
@@ -21,6 +22,9 @@ class TVerizaNastaveni : public TVeltObject, public TQLReportItem {
   static constexpr std::int32_t kVersion = 0;
   static constexpr std::int32_t kClassical = 0;
   static constexpr std::int32_t kLimitStates = 1;
+  // The range the settings frame takes a reduction factor in; the reader holds the user's factors
+  // and those in force (which are the user's or 1.0) to it.
+  static constexpr velt::TEntryRange kRedukceRange{0.5, 3};
 
   void Reset() override;
   void Load(TStream& Stream, std::int32_t Context) override;

@@ -110,6 +110,17 @@ void TQLVerizaa::Load(TStream& Stream, std::int32_t Context) {
     *value = ReadReal(Stream);
   Next = Prev = nullptr;
   Material = nullptr;
+  RequireEntriesInRange();
+}
+
+void TQLVerizaa::RequireEntriesInRange() const {
+  velt::RequireInRange({{Start.X, kBodRange},
+                        {Start.Y, kBodRange},
+                        {End.X, kBodRange},
+                        {EffectiveWidth, kSirkaRange},
+                        {PullOut, kKoeficientRange},
+                        {DirectShear, kKoeficientRange}});
+  if (End.Y != Start.Y) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TQLVerizaa::Store(TStream& Stream, std::int32_t Context) const {

@@ -5,7 +5,9 @@
 // later stage. The design strength of a layer follows from its material and from the soil in
 // which its inner end is anchored. Main thread only.
 
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 #include "Veriza_Material.h"
 #include "WRSystem.h"
 #include "GeomFramework.h"
@@ -36,6 +38,17 @@ class TQLVerizaa : public TVeltObject {
   TQLVerizaa() { Reset(); }
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the reinforcement dialog (and the length's dimension on the drawing) takes and the
+  // reader holds a reinforcement to: the ends within the length bound, a length above 0.1 m, an
+  // effective width of 0.1 to 1 m and the two coefficients from 0.6 to 1.
+  static constexpr velt::TEntryRange kBodRange{-velt::kLengthLimit, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kDelkaRange{0.1, velt::kLengthLimit, false, true};
+  static constexpr velt::TEntryRange kSirkaRange{0.1, 1};
+  static constexpr velt::TEntryRange kKoeficientRange{0.6, 1};
+  // The reader's check: the ranges above, the length apart (snapping a start onto a changed terrain
+  // moves it along the layer, whatever length is left), and both ends at one height, as every frame
+  // leaves them.
+  void RequireEntriesInRange() const;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -262,7 +262,29 @@ void TZirerBase::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLRadaBodu> shape = ReadRadaBodu(Stream);
   TvarKce = shape ? std::move(shape) : std::make_unique<TQLRadaBodu>();
   TvarKce->SetBaseIndex(1);
+  RequireTvarKceInRange(*TvarKce);
   Tisknout = ReadBoolean(Stream);
+  // Every stage's back face is the structure shape, as each edit of the shape leaves it: a stage
+  // that holds another face is a damaged file.
+  TTLFazeList& stages = GetFazeList();
+  for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) {
+    const TXYPtList& face = stages.GetFaze(i)->GetKonstrukce().GetRub();
+    bool same = face.GetCount() == TvarKce->GetCount();
+    for (std::int32_t k = 0; same && k < face.GetCount(); ++k) {
+      const TXYPt p = face.GetPoint(face.GetBaseIndex() + k);
+      const TBodRady q = TvarKce->GetPoint(TvarKce->GetBaseIndex() + k);
+      same = p.X == q.Y && p.Y == q.X;
+    }
+    if (!same) throw EReadError("Chyba při čtení souboru!");
+  }
+}
+
+void TZirerBase::RequireTvarKceInRange(const TQLRadaBodu& Shape) {
+  if (Shape.GetCount() < 2 || Shape.FirstX() == Shape.LastX()) throw EReadError("Chyba při čtení souboru!");
+  for (std::int32_t i = Shape.GetBaseIndex(); i <= Shape.GetLastIndex(); ++i) {
+    const TBodRady p = Shape.GetPoint(i);
+    velt::RequireInRange({{p.X, kHloubkaRange}, {p.Y, kPoradniceRange}});
+  }
 }
 
 void TZirerBase::Store(TStream& Stream, std::int32_t Context) const {

@@ -10,8 +10,10 @@
 // recomputes every variant into the variant's own report. Created, used and destroyed on the main
 // thread.
 
+#include "KVEntryRange.h"
 #include "QL_RadaBodu.h"
 #include "QL_ReportItem.h"
+#include "QL_Units.h"
 #include "TL_Base.h"
 #include "Zirer_Posouzeni.h"
 
@@ -98,6 +100,14 @@ class TZirerBase : public TTLBase, public TQLReportItem, public velt::report::IR
   ~TZirerBase() override;
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the point dialog takes a point of the structure shape in: a depth below the top, a
+  // horizontal coordinate either way, both within the length bound.
+  static constexpr velt::TEntryRange kHloubkaRange{0, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kPoradniceRange{-velt::kLengthLimit, velt::kLengthLimit};
+  // The reader's check of a structure shape (and that of the import of older data): every point
+  // within those ranges, and at least two points at different depths, as the shape's panel keeps
+  // them.
+  static void RequireTvarKceInRange(const TQLRadaBodu& Shape);
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

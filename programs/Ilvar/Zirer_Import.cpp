@@ -10,24 +10,28 @@
 #include <string>
 
 void ReadTvarKceBlock(TReaderDataFile& File, TZirerBase& Document) {
-  TDataStream* stream = nullptr;
-  if (!File.OpenEntry(17, stream)) return;
-  TQLRadaBodu& shape = Document.GetTvarKce();
-  // Two 10-byte reals per record.
-  const std::int32_t count = stream->ReadCount(20);
-  if (count >= 2) shape.Clear();
-  for (std::int32_t i = 0; i < count; ++i) {
-    const double x = stream->ReadReal();
-    const double z = stream->ReadReal();
-    // Taken as the job's reader takes a row's points: a point that is not a number would be saved
-    // into a job that no longer opens.
-    TQLRadaBodu::CheckPointIsNumber(z, x);
-    std::string message;
-    std::int32_t index = -1, error = 0;
-    shape.InsertPoint(velt::TXYPt{z, x}, 0, message, index, error);
-    if (error == 2) shape.InsertPoint(velt::TXYPt{z, x}, 1, message, index, error);
+  {
+    const TDataEntry entry(File, 17);
+    if (!entry) return;
+    TDataStream& stream = *entry;
+    TQLRadaBodu& shape = Document.GetTvarKce();
+    // Two 10-byte reals per record.
+    const std::int32_t count = stream.ReadCount(20);
+    if (count >= 2) shape.Clear();
+    for (std::int32_t i = 0; i < count; ++i) {
+      const double x = stream.ReadReal();
+      const double z = stream.ReadReal();
+      // Taken as the job's reader takes a row's points: a point that is not a number would be saved
+      // into a job that no longer opens.
+      TQLRadaBodu::CheckPointIsNumber(z, x);
+      std::string message;
+      std::int32_t index = -1, error = 0;
+      shape.InsertPoint(velt::TXYPt{z, x}, 0, message, index, error);
+      if (error == 2) shape.InsertPoint(velt::TXYPt{z, x}, 1, message, index, error);
+    }
+    // As the shape's panel and the job's reader take a shape.
+    TZirerBase::RequireTvarKceInRange(shape);
   }
-  File.CloseEntry();
   Document.InvalidateResults();
 }
 

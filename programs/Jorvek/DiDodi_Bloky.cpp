@@ -6,6 +6,8 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <cmath>
+
 std::int32_t DiDodiBlokyTextBase = 0;
 
 namespace {
@@ -77,6 +79,19 @@ void TDiDodiBlok::Load(TStream& Stream, std::int32_t Context) {
     *value = ReadReal(Stream);
   std::unique_ptr<velt::THXPolygon> shape = velt::ReadObjectAs<velt::THXPolygon>(Stream, Context);
   Tvar = shape ? std::move(shape) : std::make_unique<velt::THXPolygon>();
+  // The parameters as the block dialog takes them, those of a joint or a water force it hides
+  // included: the dialog keeps them as they were, and they were entered in it or are the defaults.
+  velt::RequireInRange({{Gama, kGamaRange},
+                        {C, kSoudrznostRange},
+                        {CSpary, kSoudrznostRange},
+                        {Fi, kUhelTreniRange},
+                        {FiSpary, kUhelTreniRange},
+                        {Fv, kSilaVodyRange},
+                        {U, kSilaVodyRange},
+                        {UT, kSilaVodyRange}});
+  // What the stage derives from the shape and the loads is a number in any case.
+  for (double value : {P, Beta, Plocha, DelkaSmyku, DelkaSpary, SklonSmyku, SklonSpary})
+    if (!std::isfinite(value)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void TDiDodiBlok::Store(TStream& Stream, std::int32_t Context) const {

@@ -9,6 +9,7 @@
 #include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "QL_RadaBodu.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "WRSystem.h"
 
@@ -28,6 +29,14 @@ class TDiDodiBlok : public TVeltObject {
   ~TDiDodiBlok() override;
 
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the block dialog takes a block's parameters in, and the reader holds them to: a unit
+  // weight above 0 (a block of no weight neither slides nor holds), friction angles from 0.01° and
+  // below 90° (which has no tangent), cohesions within the pressure bound and water forces within
+  // the force bound, from 0.
+  static constexpr velt::TEntryRange kGamaRange{0, 100, false, true};
+  static constexpr velt::TEntryRange kSoudrznostRange{0, velt::kPressureLimit};
+  static constexpr velt::TEntryRange kUhelTreniRange{0.01, 90, true, false};
+  static constexpr velt::TEntryRange kSilaVodyRange{0, velt::kForceLimit};
 
   // The defaults of a new block; the switches and the state set cleared, the shape emptied.
   void Reset() override;

@@ -57,6 +57,8 @@ void TDiDodiSkalniBlok::Load(TStream& Stream, std::int32_t Context) {
     for (double v : *p) velt::RequireInRangeOrUnset({{v, kBodRange}});
   velt::RequireInRange({{Gama, kGamaRange}, {Fi1, kFiRange}, {Fi2, kFiRange}, {C1, kCRange}, {C2, kCRange},
                         {F, kFRange}, {AlfaF, kAlfaFRange}, {FH, kFHRange}});
+  // The further angle no entry sets is printed as it stands: a value of any quantity.
+  velt::RequireInRange({{DalsiUhel, velt::kAnyQuantityRange}});
 }
 
 void TDiDodiSkalniBlok::Store(TStream& Stream, std::int32_t Context) const {

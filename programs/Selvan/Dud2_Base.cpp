@@ -93,6 +93,13 @@ void FitRow(TQLRadaBodu& Row, double Depth) {
   for (const TBodRady& p : kept) Row.Add(&p);
 }
 
+// A row of the wall's nodes: at least two points, from the top (depth 0) to the toe (depth L).
+void RequireRowAlongTheWall(const TQLRadaBodu& Row, double L) {
+  const double tolerance = 1e-6 * std::max(1.0, L);
+  if (Row.GetCount() < 2 || std::fabs(Row.FirstX()) > tolerance || std::fabs(Row.LastX() - L) > tolerance)
+    throw EReadError("Chyba při čtení souboru!");
+}
+
 // Links the i-th item of two stages' lists as previous and next copies.
 template <class Item>
 void LinkItems(TWRCollection& From, TWRCollection& To) {
@@ -518,15 +525,30 @@ void TDud2Base::Load(TStream& Stream, std::int32_t Context) {
     TDud2Faze& stage = *stages.GetDud2Faze(s);
     if (stage.ZeminaRef != -1 && !GetZeminy().ItemOrNil(stage.ZeminaRef))
       throw EReadError("Chyba čtení: index zeminy zásypu mimo rozsah");
-    // The pit's entries are bounded by the wall, read only after the stages.
+    // The pit's entries, the supports' depths and the Kh courses are bounded by the wall, read
+    // only after the stages.
+    const double L = Geometrie->DelkaSteny;
     const TDud2_Hloubeni& pit = stage.GetHloubeni();
-    velt::RequireInRange({{pit.HloubkaJamy, TDud2_Hloubeni::HloubkaJamyRange(Geometrie->DelkaSteny)},
+    velt::RequireInRange({{pit.HloubkaJamy, TDud2_Hloubeni::HloubkaJamyRange(L)},
                           {pit.MocnostVrstvy, TDud2_Hloubeni::MocnostVrstvyRange(pit.HloubkaJamy)}});
     for (std::int32_t i = stage.Podpory->GetBaseIndex(); i <= stage.Podpory->GetLastIndex(); ++i) {
       TDud2_Podpora* support = stage.Podpory->GetItem(i);
+      velt::RequireInRange({{support->Hloubka, TDud2_Podpora::HloubkaRange(L)}});
       support->Predchozi = nullptr;
       support->Dalsi = nullptr;
     }
+    // A course runs from the wall's top to its toe, as every edit of the wall leaves it.
+    TDud2_ModulKh& kh = stage.GetModulKh();
+    for (TQLRadaBodu* row : kh.Rows()) {
+      kh.RequireCourseInRange(*row, L);
+      FitRow(*row, L);
+    }
+    // An analysed stage's deflection and the offsets it carries over lie on the nodes of its wall,
+    // from the top to the toe: the next stage's analysis takes them at each of its own nodes.
+    const TDud2_Vypocet& results = stage.GetVypocet();
+    if (results.Stav == TDud2_Vypocet::kSpocteno)
+      for (const TQLRadaBodu* row : {results.VysledkyMKP->Deformace.get(), results.PosunZa.get()})
+        RequireRowAlongTheWall(*row, L);
   }
   if (version < 1) return;
   // The links as indexes into the neighbouring stages' lists; both ends must agree, so that a

@@ -97,6 +97,28 @@ void TDud2_GeometrieUsek::Load(TStream& Stream, std::int32_t Context) {
   velt::com::ComPtr<velt::com::IUnknown> section;
   ReadPersistIntf(&adapter, velt::editors::IVeltSteelSection::iid(), &section);
   if (section) section->QueryInterface(velt::editors::IVeltSteelSection::iid(), Prurez.PutVoid());
+  if (TypSteny < kPilotova || TypSteny > kVlastni) throw EReadError("Chyba při čtení souboru!");
+  if (TypSteny == kStetovnice && (TypStetovnice < 0 || TypStetovnice > 15)) throw EReadError("Chyba při čtení souboru!");
+  RequireEntriesInRange();
+}
+
+void TDud2_GeometrieUsek::RequireEntriesInRange() const {
+  velt::RequireInRange({{DelkaUseku, kDelkaUsekuRange}, {KoefRedukce, kKoefRedukceRange}});
+  switch (TypSteny) {
+    case kPilotova:
+      velt::RequireInRange({{ProfilZivira, kProfilZiviraRange}, {OsovaVzdal, kOsovaVzdalRange}});
+      break;
+    case kZelezobetonova: velt::RequireInRange({{TloustkaSteny, kTloustkaStenyRange}}); break;
+    case kIProfil: velt::RequireInRange({{OsovaVzdalProfilu, kOsovaVzdalProfiluRange}}); break;
+    case kVlastni:
+      velt::RequireInRange({{Jiny_A, kJinyARange},
+                            {Jiny_I, kJinyIRange},
+                            {Jiny_b1, kJinyB1Range},
+                            {Jiny_E, kJinyModulRange},
+                            {Jiny_G, kJinyModulRange}});
+      break;
+    default: break;
+  }
 }
 
 void TDud2_GeometrieUsek::Store(TStream& Stream, std::int32_t Context) const {
@@ -218,7 +240,10 @@ TDud2_Geometrie::TDud2_Geometrie() {
 
 void TDud2_Geometrie::Load(TStream& Stream, std::int32_t Context) {
   TQLItemList<TDud2_GeometrieUsek>::Load(Stream, Context);
-  DelkaSteny = ReadReal(Stream);
+  ReadReal(Stream);
+  if (GetCount() == 0) throw EReadError("Chyba při čtení souboru!");
+  // The length and the drawing corners follow from the sections, as every edit leaves them.
+  CalcRohy();
 }
 
 void TDud2_Geometrie::Store(TStream& Stream, std::int32_t Context) const {

@@ -7,6 +7,7 @@
 
 #include "Dud2_Texty.h"
 #include "ComPtr.h"
+#include "KVEntryRange.h"
 #include "QL_ItemList.h"
 #include "SteelSections.h"
 #include "XYPoints.h"
@@ -32,6 +33,25 @@ class TDud2_GeometrieUsek : public TVeltObject {
   static constexpr std::uint8_t c_GeometrieUsekSelect = 1u << 1;
   static constexpr std::uint8_t c_GeometrieUsekToDelete = 1u << 2;
   enum : std::int32_t { kPilotova = 0, kZelezobetonova = 1, kStetovnice = 2, kIProfil = 3, kVlastni = 4 };
+
+  // The ranges the section dialog takes and the reader holds a section to, each for the kinds
+  // that use it: a length from 0.1 m within what a drawing shows, a reduction of 0.2 to 1, a pile's
+  // profile and spacing and a wall's thickness within 10 m, a profiles' spacing within 100 m, and an
+  // own section's area (m2/m), second moment (m4/m), width and moduli (MPa, up to five times
+  // steel's) within what a wall of any material has.
+  static constexpr velt::TEntryRange kDelkaUsekuRange{0.1, 1000};
+  static constexpr velt::TEntryRange kKoefRedukceRange{0.2, 1};
+  static constexpr velt::TEntryRange kProfilZiviraRange{0.1, 10};
+  static constexpr velt::TEntryRange kOsovaVzdalRange{0.1, 10};
+  static constexpr velt::TEntryRange kTloustkaStenyRange{0.01, 10};
+  static constexpr velt::TEntryRange kOsovaVzdalProfiluRange{0.1, 100};
+  static constexpr velt::TEntryRange kJinyARange{0, 100, false, true};
+  static constexpr velt::TEntryRange kJinyIRange{0, 1e5, false, true};
+  static constexpr velt::TEntryRange kJinyB1Range{0, 1000, false, true};
+  static constexpr velt::TEntryRange kJinyModulRange{1000, 1e6};
+  // The reader's check (and that of an import of older data): a value outside the range of a field
+  // its kind shows is a damaged file; the fields of other kinds keep what they hold, unused.
+  void RequireEntriesInRange() const;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -72,6 +72,22 @@ void ReadRow(TDataStream& Stream, TQLRadaBodu& Row, bool Counted) {
   }
 }
 
+// A given Kh course: its points as the point dialog takes them, carried down to the toe of the
+// wall later; an old course without points leaves the new job's course, which the analysis
+// needs, as it is.
+void ReadKhRow(TDataStream& Stream, TQLRadaBodu& Row) {
+  TQLRadaBodu read(0.0, 10.0);
+  ReadRow(Stream, read, true);
+  if (read.GetCount() == 0) return;
+  for (std::int32_t i = read.GetBaseIndex(); i <= read.GetLastIndex(); ++i)
+    velt::RequireInRange({{read.GetPoint(i).X, {0, velt::kLengthLimit}}, {read.GetPoint(i).Y, TDud2_ModulKh::kKhRange}});
+  Row.Clear();
+  for (std::int32_t i = read.GetBaseIndex(); i <= read.GetLastIndex(); ++i) {
+    const TBodRady p = read.GetPoint(i);
+    Row.Add(&p);
+  }
+}
+
 void ScaleY(TQLRadaBodu& Row, double Factor) {
   for (std::int32_t i = 1; i <= Row.GetCount(); ++i) {
     TBodRady p = Row.GetPoint(i);
@@ -92,15 +108,17 @@ void ReadDud2WallBlock(TReaderDataFile& File, TDud2Base& Document) {
   for (std::int32_t i = 0; i < n; ++i) {
     auto u = std::make_unique<TDud2_GeometrieUsek>();
     u->TypSteny = TDud2_GeometrieUsek::kVlastni;
-    u->Jiny_A = Value(s.ReadReal());
-    u->Jiny_I = Value(s.ReadReal());
-    u->DelkaUseku = Length(s.ReadReal());
-    u->Jiny_b1 = Length(s.ReadReal());
-    u->Jiny_G = Value(s.ReadReal() * 1000);
-    u->Jiny_E = Value(s.ReadReal() * 1000);
+    u->Jiny_A = s.ReadReal();
+    u->Jiny_I = s.ReadReal();
+    u->DelkaUseku = s.ReadReal();
+    u->Jiny_b1 = s.ReadReal();
+    u->Jiny_G = s.ReadReal() * 1000;
+    u->Jiny_E = s.ReadReal() * 1000;
     s.ReadReal();
     s.ReadReal();
     u->KoefRedukce = 1.0;
+    // As the section dialog and the job's reader take an own section.
+    u->RequireEntriesInRange();
     wall.Add(u.release());
   }
   Document.InvalidateResults();
@@ -134,10 +152,12 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
     TQLPritizeniList& surcharges = stage->GetPritizeni();
     for (std::int32_t k = surcharges.GetLastIndex(); k >= surcharges.GetBaseIndex(); --k) stage->DeletePritizeni(k);
 
-    double depth = Length(s.ReadReal());
+    double depth = s.ReadReal();
     if (std::fabs(depth) <= 1e-6) depth = 0.1;
+    // The pit as its entry and the job's reader take it, within the wall; the fill thickness the
+    // old data do not give is brought within the pit.
+    velt::RequireInRange({{depth, TDud2_Hloubeni::HloubkaJamyRange(Document.GetGeometrie().DelkaSteny)}});
     stage->GetHloubeni().HloubkaJamy = depth;
-    // Within the wall at once: a damaged entry further on ends the block with the pit kept.
     stage->GetHloubeni().FitToWall(Document.GetGeometrie().DelkaSteny);
     stage->NotifyChanged();
     const std::int32_t nAnchors = s.ReadCount(kAnchorBytes);
@@ -196,18 +216,21 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
       auto p = std::make_unique<TDud2_Podpora>();
       p->VynucenaDeformace = s.ReadByte() != 0;
       s.ReadByte();
-      p->Hloubka = Length(s.ReadReal());
-      p->Deformace = Value(s.ReadReal());
-      p->Sila = Value(s.ReadReal());
-      p->Vzdalenost = Length(s.ReadReal());
+      p->Hloubka = s.ReadReal();
+      p->Deformace = s.ReadReal();
+      p->Sila = s.ReadReal();
+      p->Vzdalenost = s.ReadReal();
       s.ReadReal();
+      // As the support dialog and the job's reader take a support.
+      velt::RequireInRange({{p->Hloubka, TDud2_Podpora::HloubkaRange(Document.GetGeometrie().DelkaSteny)}});
+      p->RequireEntriesInRange();
       supports.push_back(std::move(p));
     }
 
     TDud2_ModulKh& kh = stage->GetModulKh();
     kh.Zadat = s.ReadByte() == 0;
-    ReadRow(s, *kh.KhPred, true);
-    ReadRow(s, *kh.KhZa, true);
+    ReadKhRow(s, *kh.KhPred);
+    ReadKhRow(s, *kh.KhZa);
     Document.InvalidateResults();
     s.ReadByte();
     TQLRadaBodu dropped;

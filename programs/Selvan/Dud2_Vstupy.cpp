@@ -149,6 +149,16 @@ void TDud2_ModulKh::Load(TStream& Stream, std::int32_t Context) {
   for (auto* row : {&KhPred, &KhZa, &KhPocitanyPred, &KhPocitanyZa}) ReadRow(Stream, *row);
 }
 
+void TDud2_ModulKh::RequireCourseInRange(const TQLRadaBodu& Row, double DelkaSteny) {
+  if (Row.GetCount() == 0) throw EReadError("Chyba při čtení souboru!");
+  // The course is carried down to the toe of the wall, whatever its length.
+  const velt::TEntryRange depth{0, DelkaSteny};
+  for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
+    const TBodRady p = Row.GetPoint(i);
+    velt::RequireInRange({{p.X, depth}, {p.Y, kKhRange}});
+  }
+}
+
 void TDud2_ModulKh::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);

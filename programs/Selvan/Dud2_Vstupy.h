@@ -11,6 +11,7 @@
 #include "VeltVystup.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,6 +77,16 @@ class TDud2_ModulKh : public TDud2ReportObject {
   VELT_CLASS(TDud2_ModulKh)
   TDud2_ModulKh();
   static constexpr std::int32_t kVersion = 0;
+  // The ranges the point dialog takes a course's points in: a depth within what a drawing shows
+  // (the course itself runs along the whole wall), a modulus from 0 to ten times the stiffest
+  // rock's [MN/m3].
+  static constexpr velt::TEntryRange kHloubkaRange{0, 1000};
+  static constexpr velt::TEntryRange kKhRange{0, 1e5};
+  // The reader's check of a course on a wall of that length: at least one point, every depth on
+  // the wall, every modulus within its range.
+  static void RequireCourseInRange(const TQLRadaBodu& Row, double DelkaSteny);
+  // The two given courses and the two that stand for them while Kh is computed.
+  std::array<TQLRadaBodu*, 4> Rows() const { return {KhPred.get(), KhZa.get(), KhPocitanyPred.get(), KhPocitanyZa.get()}; }
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -91,6 +91,12 @@ void TDud2_Vypocet::Load(TStream& Stream, std::int32_t Context) {
   for (std::unique_ptr<TQLRadaBodu>* row : rows) *row = ReadRow(Stream);
   std::unique_ptr<TVystupy_MKP> results = velt::ReadObjectAs<TVystupy_MKP>(Stream, Context);
   VysledkyMKP = results ? std::move(results) : std::make_unique<TVystupy_MKP>();
+  // The extremes the analysis derived from its courses are values of any quantity: one that is no
+  // number would stand as "nan" in the text output.
+  const TVystupy_MKP& r = *VysledkyMKP;
+  for (double v : {r.ExtDeformace, r.ExtPootoceni, r.ExtPosouvajici, r.ExtNapeti, r.MaxMoment, r.MinMoment,
+                   r.MaxAbsMoment})
+    velt::RequireInRange({{v, velt::kAnyQuantityRange}});
   ReadChecks(Stream, Podrobne, "výpočtu fáze");
   PocetIteraci = version >= 1 ? ReadInteger(Stream) : 0;
   if (version >= 2) {

@@ -184,14 +184,17 @@ TSubForm_Prirazeni2D::TSubForm_Prirazeni2D(QWidget* Parent) : QWidget(Parent) {
   };
   CG_PrirazeniZemin->OnDataWrite = [this](TCustomCellGrid*, int Row, int, TCell* Cell) {
     if (!Document) return;
-    const int index = static_cast<TDropDownCell*>(Cell)->ItemIndex();
-    const TQLZeminaList& soils = Document->GetZeminy();
-    const TQLZeminaList& bodies = Document->GetTuhaTelesa();
-    TQLZemina* object = nullptr;
-    if (index >= 1 && index <= soils.GetCount())
-      object = soils.GetZemina(soils.GetBaseIndex() + index - 1);
-    else if (index > soils.GetCount() && index <= soils.GetCount() + bodies.GetCount())
-      object = bodies.GetZemina(bodies.GetBaseIndex() + index - soils.GetCount() - 1);
+    Assign(Row, ItemObject(static_cast<TDropDownCell*>(Cell)->ItemIndex()));
+  };
+  // A soil picked from the list goes to its region at once, so that the drawing shows it hatched
+  // with the soil while the cell is still being edited; leaving the cell writes the same again.
+  CG_PrirazeniZemin->OnDataChanged = [this](TCustomCellGrid*, int Row, int, TCell* Cell) {
+    if (!Document || picking_ || Row < 0 || Row >= RowTotal()) return;
+    auto* editor = dynamic_cast<TCustomDropDown*>(static_cast<TDropDownCell*>(Cell)->Editor());
+    if (!editor) return;
+    TQLZemina* object = ItemObject(editor->ItemIndex());
+    if (object == RowObject(Row)) return;
+    const velt::ScopedFlag pickingGuard(picking_);
     Assign(Row, object);
   };
   CG_PrirazeniZemin->SetMode(cmTable);
@@ -274,6 +277,16 @@ TQLZemina* TSubForm_Prirazeni2D::RowObject(std::int32_t Row) const {
 TNastaveniRozhrani_2D* TSubForm_Prirazeni2D::HatchSettings() const { return Layer ? Layer->Settings : nullptr; }
 
 QSize TSubForm_Prirazeni2D::ButtonSize() const { return QSize(40, 24); }
+
+TQLZemina* TSubForm_Prirazeni2D::ItemObject(int Index) const {
+  if (!Document) return nullptr;
+  const TQLZeminaList& soils = Document->GetZeminy();
+  const TQLZeminaList& bodies = Document->GetTuhaTelesa();
+  if (Index >= 1 && Index <= soils.GetCount()) return soils.GetZemina(soils.GetBaseIndex() + Index - 1);
+  if (Index > soils.GetCount() && Index <= soils.GetCount() + bodies.GetCount())
+    return bodies.GetZemina(bodies.GetBaseIndex() + Index - soils.GetCount() - 1);
+  return nullptr;
+}
 
 TQLZemina* TSubForm_Prirazeni2D::PressedObject() const {
   for (QAbstractButton* b : Buttons)

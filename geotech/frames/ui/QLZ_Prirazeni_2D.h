@@ -55,6 +55,8 @@ class TSubForm_Prirazeni2D : public QWidget, public TQelFrame {
   virtual void Assign(std::int32_t Row, TQLZemina* Object);
   // The object of the first pressed button, nil when none is pressed.
   TQLZemina* PressedObject() const;
+  // The object of item Index of the table's list: 0 none, then the soils, then the rigid bodies.
+  TQLZemina* ItemObject(int Index) const;
 
   TQLBase2D* Document = nullptr;
   TLayer_Prirazeni2D* Layer = nullptr;  // set by the main window while the mode is shown
@@ -78,6 +80,7 @@ class TSubForm_Prirazeni2D : public QWidget, public TQelFrame {
   virtual QSize ButtonSize() const;
 
  private:
+  bool picking_ = false;  // while a pick from the table's list is being assigned
   QHBoxLayout* toolbar_;
   std::vector<QWidget*> toolbarItems_;
 };

@@ -40,12 +40,12 @@ TDlg_Kruh::TDlg_Kruh(const SmPlochaKruh& Kruh, const TQLRadaBodu& Terrain, QWidg
   };
   auto* stred = new QGroupBox(QStringLiteral("Střed"), this);
   auto* grid1 = new QGridLayout(stred);
-  edit(stred, grid1, 0, "X : ", FE_X, LA_U_X, std::nullopt);
-  edit(stred, grid1, 1, "Z : ", FE_Z, LA_U_Z, std::nullopt);
+  edit(stred, grid1, 0, "X : ", FE_X, LA_U_X, SmPlochaKruh::kStredRange);
+  edit(stred, grid1, 1, "Z : ", FE_Z, LA_U_Z, SmPlochaKruh::kStredRange);
   layout->addWidget(stred);
   auto* polomer = new QGroupBox(QStringLiteral("Poloměr"), this);
   auto* grid2 = new QGridLayout(polomer);
-  edit(polomer, grid2, 0, "R : ", FE_R, LA_U_R, TFieldRange{0, QuantityLimit(ql_unit::kMainLength), false, true});
+  edit(polomer, grid2, 0, "R : ", FE_R, LA_U_R, SmPlochaKruh::kPolomerRange);
   layout->addWidget(polomer);
   auto* buttons = new QHBoxLayout;
   BB_OK = new QPushButton(QStringLiteral("OK"), this);

@@ -361,10 +361,10 @@ TSubForm_Vypocet::TSubForm_Vypocet(QWidget* Parent) : QWidget(Parent) {
   auto* grid = new QGridLayout(GB_Parametry);
   LA_Faktor = new QLabel(QStringLiteral("Faktor vodorovné akcelerace kn:"), GB_Parametry);
   FE_Faktor = new TFloatEdit(GB_Parametry);
-  QuantityEntry(FE_Faktor, ql_unit::kRatio3, {.DecPlaces = 3, .Range = TFieldRange{0, 1}});
+  QuantityEntry(FE_Faktor, ql_unit::kRatio3, {.DecPlaces = 3, .Range = StabNastaveni::kKhRange});
   LA_Faktor_kv = new QLabel(QStringLiteral("Koeficient svislého\nzemětřesení kv:"), GB_Parametry);
   FE_Faktor_kv = new TFloatEdit(GB_Parametry);
-  QuantityEntry(FE_Faktor_kv, ql_unit::kRatio3, {.DecPlaces = 3, .Range = TFieldRange{-1, 1}});
+  QuantityEntry(FE_Faktor_kv, ql_unit::kRatio3, {.DecPlaces = 3, .Range = StabNastaveni::kKvRange});
   for (TFloatEdit* e : {FE_Faktor, FE_Faktor_kv}) {
     e->SetExitChecks(ecFormat | ecRange);
     e->setMinimumWidth(70);

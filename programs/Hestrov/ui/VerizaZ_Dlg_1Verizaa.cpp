@@ -33,6 +33,8 @@ constexpr char kDialogUnit[] = "VerizaZ_Dlg_1Verizaa";
 // Two starts closer than this in x and in z are one start; the tolerance takes in the rounding of
 // the two decimals typed (2.05 - 2.0 is not exactly 0.05).
 constexpr double kSameStart = 0.05 + 1e-9;
+// The length offered for a reinforcement that has none its field takes.
+constexpr double kNewLength = 1.0;
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
@@ -61,12 +63,12 @@ TVYZ_Dlg_1_Verizaa::TVYZ_Dlg_1_Verizaa(QWidget* Parent, TSubForm_Verizay* AFrame
   const QString length = Q(BracketedUnit(ql_unit::kMainLength));
   GB_Geometrie = new QGroupBox(Q("Geometrie"), this);
   auto* g = new QGridLayout(GB_Geometrie);
-  FE_Vyska =
-      NewEdit(GB_Geometrie, "FE_Vyska", ql_unit::kMainLength, TFieldRange{-kLengthLimit, kLengthLimit, true, false});
-  FE_Delka = NewEdit(GB_Geometrie, "FE_Delka", ql_unit::kMainLength, TFieldRange{0.1, kLengthLimit, false});
+  FE_Vyska = NewEdit(GB_Geometrie, "FE_Vyska", ql_unit::kMainLength,
+                     TFieldRange{TQLVerizaa::kBodRange.Min, TQLVerizaa::kBodRange.Max, true, false});
+  FE_Delka = NewEdit(GB_Geometrie, "FE_Delka", ql_unit::kMainLength, TQLVerizaa::kDelkaRange);
   CB_Chytat = new QCheckBox(Q("Chytat na terén"), GB_Geometrie);
   CB_Chytat->setObjectName(QStringLiteral("CB_Chytat"));
-  FE_PocatekX = NewEdit(GB_Geometrie, "FE_PocatekX", ql_unit::kMainLength, TFieldRange{-kLengthLimit, kLengthLimit});
+  FE_PocatekX = NewEdit(GB_Geometrie, "FE_PocatekX", ql_unit::kMainLength, TQLVerizaa::kBodRange);
   auto* lv = new QLabel(Q("Výška"), GB_Geometrie);
   auto* lvz = new QLabel(Q("Z :"), GB_Geometrie);
   auto* uv = new QLabel(length, GB_Geometrie);
@@ -93,9 +95,9 @@ TVYZ_Dlg_1_Verizaa::TVYZ_Dlg_1_Verizaa(QWidget* Parent, TSubForm_Verizay* AFrame
   auto* p = new QGridLayout(GB_Parametry);
   CB_Material = new QComboBox(GB_Parametry);
   CB_Material->setObjectName(QStringLiteral("CB_Material"));
-  FE_Sirka = NewEdit(GB_Parametry, "FE_Sirka", ql_unit::kMainLength, TFieldRange{0.1, 1});
-  FE_Vytrzeni = NewEdit(GB_Parametry, "FE_Vytrzeni", ql_unit::kRatio2, TFieldRange{0.6, 1});
-  FE_Usmyknuti = NewEdit(GB_Parametry, "FE_Usmyknuti", ql_unit::kRatio2, TFieldRange{0.6, 1});
+  FE_Sirka = NewEdit(GB_Parametry, "FE_Sirka", ql_unit::kMainLength, TQLVerizaa::kSirkaRange);
+  FE_Vytrzeni = NewEdit(GB_Parametry, "FE_Vytrzeni", ql_unit::kRatio2, TQLVerizaa::kKoeficientRange);
+  FE_Usmyknuti = NewEdit(GB_Parametry, "FE_Usmyknuti", ql_unit::kRatio2, TQLVerizaa::kKoeficientRange);
   const QString ratio = Q(BracketedUnit(ql_unit::kRatio2));
   p->addWidget(new QLabel(Q("Typ výztuhy"), GB_Parametry), 0, 0);
   p->addWidget(CB_Material, 0, 1, 1, 2);
@@ -196,7 +198,10 @@ void TVYZ_Dlg_1_Verizaa::FillControls() {
     for (std::int32_t i = 0; i < doc->GetMaterialy().GetCount(); ++i) CB_Material->addItem(Q(doc->GetMaterialy().GetItem(i)->Nazev));
   CB_Material->setCurrentIndex(Record.Material + 1);
   FE_Vyska->SetValue(Record.StartZ);
-  FE_Delka->SetValue(std::fabs(Record.EndX - Record.StartX));
+  // A new reinforcement's own length (0, start and end at one point) is none its field takes: the
+  // dialog offers 1 m instead, so that a refused length falls back to one the field takes.
+  const double length = std::fabs(Record.EndX - Record.StartX);
+  FE_Delka->SetValue(TQLVerizaa::kDelkaRange.Holds(length) ? length : kNewLength);
   FE_PocatekX->SetValue(Record.StartX);
   CB_Chytat->setChecked(Record.SnapToTerrain);
   FE_Sirka->SetValue(Record.EffectiveWidth);

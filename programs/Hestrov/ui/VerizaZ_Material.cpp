@@ -223,7 +223,7 @@ TVYZ_Dlg_1_Material::TVYZ_Dlg_1_Material(QWidget* Parent, TSubForm_VerizaMateria
   FE_Pevnost = new TFloatEdit(group);
   FE_Pevnost->setObjectName(QStringLiteral("FE_Pevnost"));
   // A reinforcement of no strength holds nothing: its strength is greater than 0.
-  QuantityEntry(FE_Pevnost, kForcePerLength, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, 1000, false}});
+  QuantityEntry(FE_Pevnost, kForcePerLength, {.Places = 11, .DecPlaces = 2, .Range = TVerizaMaterial::kPevnostRange});
   FE_Pevnost->SetExitChecks(ecFormat | ecRange);
   CB_Zivotnost = new QComboBox(group);
   CB_Zivotnost->setObjectName(QStringLiteral("CB_Zivotnost"));

@@ -68,7 +68,7 @@ TSubForm_VerizaNastaveni::TSubForm_VerizaNastaveni(QWidget* Parent) : QWidget(Pa
     symbol->SetCaption(Q(Symbol));
     auto* e = new TFloatEdit(GB_Soucinitele);
     e->setObjectName(Q(Name));
-    QuantityEntry(e, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0.5, 3}});
+    QuantityEntry(e, ql_unit::kRatio2, {.Places = 11, .DecPlaces = 2, .Range = TVerizaNastaveni::kRedukceRange});
     e->SetExitChecks(ecFormat | ecRange);
     auto* unit = new QLabel(QStringLiteral("[-]"), GB_Soucinitele);
     grid->addWidget(caption, Row, 0);
@@ -116,23 +116,25 @@ void TSubForm_VerizaNastaveni::SetDocument(TQLBase* Value) {
 
 void TSubForm_VerizaNastaveni::ShowInForce() {
   if (!Document) return;
-  const TVerizaNastaveni& s = Document->GetNastaveni();
-  FE_GamaFi->SetValue(s.GamaFi);
-  FE_GamaC->SetValue(s.GamaC);
-  CB_Tangenta->setChecked(s.ReduceTangent);
+  // The values the checked method analyses with; a look writes none of them into the settings,
+  // whose values a method does not use stay as the user left them.
+  double gamaFi = 1, gamaC = 1;
+  bool tangent = false;
+  Document->GetNastaveni().DeriveInForce(CheckedMethod(), gamaFi, tangent, gamaC);
+  FE_GamaFi->SetValue(gamaFi);
+  FE_GamaC->SetValue(gamaC);
+  CB_Tangenta->setChecked(tangent);
 }
 
 void TSubForm_VerizaNastaveni::Fill() {
   if (!Document) return;
   velt::ScopedFlag updatingGuard(updating_);
-  TVerizaNastaveni& s = Document->GetNastaveni();
+  const TVerizaNastaveni& s = Document->GetNastaveni();
   switch (s.Metoda) {
     case TVerizaNastaveni::kClassical: RB_Klasicka->setChecked(true); break;
     case TVerizaNastaveni::kLimitStates: RB_MezniStavy->setChecked(true); break;
     default: RaiseInternalError(kUnit, 2);
   }
-  ShowInForce();
-  s.SetMethod(CheckedMethod());
   ShowInForce();
   updatingGuard.Release();
   EnableGroup();

@@ -5,6 +5,7 @@
 #include "GDESchem.h"
 #include "KVMessage.h"
 #include "KVNumber.h"
+#include "QL_EditLimits.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_ListGrid.h"
 #include "QLZ_NastaveniKresby.h"
@@ -193,8 +194,8 @@ double TLayer_Verizay::GetDimensionValue(std::int32_t Index, std::int32_t) {
 
 // The reinforcement dialog's length: longer than 0.1 m, within what a drawing shows.
 TFloatRangeAttr* TLayer_Verizay::GetDimensionRange(std::int32_t, std::int32_t) {
-  TFloatRangeAttr* range = DimensionRange(0.1, kLengthLimit);
-  range->SetIncludeMin(false);
+  TFloatRangeAttr* range = DimensionRange(0, 0);
+  SetFieldRange(range, TQLVerizaa::kDelkaRange);
   return range;
 }
 

@@ -34,8 +34,8 @@ TZirerZ_Dlg_1TvarKce::TZirerZ_Dlg_1TvarKce(TSubForm_Zirer_TvarKce* APanel)
            QStringLiteral("Hloubka :"), QStringLiteral("Pořadnice X :"), LengthUnitCaption(), LengthUnitCaption(), true,
            [](TFloatEdit* Y, TFloatEdit* X) {
              // A depth below the top, an abscissa either way.
-             QuantityEntry(Y, ql_unit::kMainLength, {.DecPlaces = 2, .Range = TFieldRange{0, kLengthLimit}});
-             QuantityEntry(X, ql_unit::kMainLength, {.DecPlaces = 2});
+             QuantityEntry(Y, ql_unit::kMainLength, {.DecPlaces = 2, .Range = TZirerBase::kHloubkaRange});
+             QuantityEntry(X, ql_unit::kMainLength, {.DecPlaces = 2, .Range = TZirerBase::kPoradniceRange});
              X->AttrRange()->SetAllowEmpty(false);
            }}),
       Panel(APanel) {}

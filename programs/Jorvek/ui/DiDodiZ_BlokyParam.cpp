@@ -396,12 +396,12 @@ TDiDodi_Dlg_1_Blok::TDiDodi_Dlg_1_Blok(QWidget* Parent, TSubForm_BlokyParam* AFr
   auto* grid = new QGridLayout;
   int row = 0;
   auto edit = [&](const char* Name, const char* Caption, const char* Symbol, std::int32_t Unit, const QString& UnitText,
-                  double Min, double Max, std::vector<QWidget*>* Keep, QCheckBox* Check = nullptr) {
+                  const TFieldRange& Range, std::vector<QWidget*>* Keep, QCheckBox* Check = nullptr) {
     auto* caption = new QLabel(Q(Caption), this);
     auto* symbol = new QLabel(Q(Symbol), this);
     auto* e = new TFloatEdit(this);
     e->setObjectName(Q(Name));
-    QuantityEntry(e, Unit, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Min, Max}});
+    QuantityEntry(e, Unit, {.Places = 11, .DecPlaces = 2, .Range = Range});
     e->SetExitChecks(ecFormat | ecRange);
     auto* unit = new QLabel(UnitText, this);
     if (Check) grid->addWidget(Check, row++, 0, 1, 4);
@@ -422,32 +422,29 @@ TDiDodi_Dlg_1_Blok::TDiDodi_Dlg_1_Blok(QWidget* Parent, TSubForm_BlokyParam* AFr
   };
   auto unit = [](std::int32_t U) { return QString::fromStdString(BracketedUnit(U)); };
   const QString force = QStringLiteral("[kN/m]");
-  FE_Tiha = edit("FE_Tiha", "Objemová tíha bloku", "γ :", ql_unit::kUnitWeight, unit(ql_unit::kUnitWeight), 0, 100,
-                 nullptr);
-  // A block of no weight neither slides nor holds: its factor of safety would be 0 / 0.
-  FE_Tiha->AttrRange()->SetIncludeMin(false);
+  FE_Tiha = edit("FE_Tiha", "Objemová tíha bloku", "γ :", ql_unit::kUnitWeight, unit(ql_unit::kUnitWeight),
+                 TDiDodiBlok::kGamaRange, nullptr);
   FE_SoudrzNaVnejsi = edit("FE_SoudrzNaVnejsi", "Soudržnost na vnější kluzné ploše", "c :", ql_unit::kStress,
-                           unit(ql_unit::kStress), 0, kPressureLimit, nullptr);
+                           unit(ql_unit::kStress), TDiDodiBlok::kSoudrznostRange, nullptr);
   FE_UhelVnitTreniNaVnejsi = edit("FE_UhelVnitTreniNaVnejsi", "Úhel vnitřního tření na vnější kluzné ploše", "φ :",
-                                  ql_unit::kAngle, unit(ql_unit::kAngle), 0.01, 90, nullptr);
+                                  ql_unit::kAngle, unit(ql_unit::kAngle), TDiDodiBlok::kUhelTreniRange, nullptr);
   FE_SoudrzNaVnitrni = edit("FE_SoudrzNaVnitrni", "Soudržnost na vnitřní kluzné ploše", "c* :", ql_unit::kStress,
-                            unit(ql_unit::kStress), 0, kPressureLimit, &RowVnitrniC);
+                            unit(ql_unit::kStress), TDiDodiBlok::kSoudrznostRange, &RowVnitrniC);
   FE_UhelVnitTreniNaVnitrni = edit("FE_UhelVnitTreniNaVnitrni", "Úhel vnitřního tření na vnitřní kluzné ploše",
-                                   "φ* :", ql_unit::kAngle, unit(ql_unit::kAngle), 0.01, 90, &RowVnitrniFi);
-  // Friction of 90 degrees and more has no tangent: the strength would be unbounded.
-  for (TFloatEdit* e : {FE_UhelVnitTreniNaVnejsi, FE_UhelVnitTreniNaVnitrni}) e->AttrRange()->SetIncludeMax(false);
+                                   "φ* :", ql_unit::kAngle, unit(ql_unit::kAngle), TDiDodiBlok::kUhelTreniRange,
+                                   &RowVnitrniFi);
   CB_VodaMeziBloky = new QCheckBox(Q("Voda mezi bloky"), this);
   CB_VodaMeziBloky->setObjectName(QStringLiteral("CB_VodaMeziBloky"));
   FE_TlakVodyNaVnitrni = edit("FE_TlakVodyNaVnitrni", "Síla od vody na vnitřní kluznou plochu", "Fv :", kForcePerLength,
-                              force, 0, kForceLimit, &RowFv, CB_VodaMeziBloky);
+                              force, TDiDodiBlok::kSilaVodyRange, &RowFv, CB_VodaMeziBloky);
   CB_TlakVodyNaVnejsi = new QCheckBox(Q("Síla od vody na smykovou plochu"), this);
   CB_TlakVodyNaVnejsi->setObjectName(QStringLiteral("CB_TlakVodyNaVnejsi"));
   FE_TlakVodyNaVnejsi = edit("FE_TlakVodyNaVnejsi", "Síla od vody na vnější kluznou plochu", "U :", kForcePerLength,
-                             force, 0, kForceLimit, &RowU, CB_TlakVodyNaVnejsi);
+                             force, TDiDodiBlok::kSilaVodyRange, &RowU, CB_TlakVodyNaVnejsi);
   CB_TlakVodyNaTrhline = new QCheckBox(Q("Síla od vody na vnitřní tahové trhlině"), this);
   CB_TlakVodyNaTrhline->setObjectName(QStringLiteral("CB_TlakVodyNaTrhline"));
   FE_TlakVodyNaTrhline = edit("FE_TlakVodyNaTrhline", "Síla od vody na tahové trhlině", "UT :", kForcePerLength, force,
-                              0, kForceLimit, &RowUT, CB_TlakVodyNaTrhline);
+                              TDiDodiBlok::kSilaVodyRange, &RowUT, CB_TlakVodyNaTrhline);
   const QString length = unit(ql_unit::kMainLength);
   auto* la1 = new QLabel(Q("Délka vnější kluzné plochy :"), this);
   LA_DelkaVnejsi = new QLabel(this);

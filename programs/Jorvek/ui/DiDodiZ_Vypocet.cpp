@@ -283,7 +283,11 @@ void TDiDodiCaseFrame::ShowCase(std::int32_t N) {
 
 void TDiDodiCaseFrame::ShowResults() {
   RE_Vysledky->Clear();
-  if (const std::int32_t i = CaseIndex(); i >= 0) Stage()->WriteCaseResults(i, RE_Vysledky->GetVystup(), RunKind());
+  // A result stored for inputs that the analysis refuses is not one of these inputs: none is shown
+  // beside the refusal.
+  bool falls = false;
+  if (const std::int32_t i = CaseIndex(); i >= 0 && Stage()->CheckCase(i, RunKind(), falls).empty())
+    Stage()->WriteCaseResults(i, RE_Vysledky->GetVystup(), RunKind());
   RE_Vysledky->Refresh();
 }
 

@@ -31,12 +31,6 @@ namespace mat = velt::materials;
 namespace {
 
 constexpr char kUnit[] = "Dud2Z_Dlg_1Geometrie";
-// An own section's area (m2/m), second moment (m4/m) and moduli (MPa) within what a wall of
-// any material has: the moduli up to five times steel's.
-constexpr double kMaxSectionArea = 100;
-constexpr double kMaxSectionInertia = 1e5;
-constexpr double kMaxModulus = 1e6;
-
 class TComboAdapter final : public INormaCombo {
  public:
   explicit TComboAdapter(QComboBox* Combo) : combo_(Combo) {}
@@ -55,9 +49,7 @@ struct TEditSpec {
   const char* Name;
   const char* Label;
   QString Unit;
-  double Min;
-  bool IncludeMin;
-  double Max;
+  TFieldRange Range;
   int Decimals;
   int Quantity;
 };
@@ -70,7 +62,7 @@ void MakeEdits(QWidget* Parent, int Top, std::initializer_list<TEditSpec> Specs)
     auto* label = Parent->findChildren<QLabel*>().back();
     label->setGeometry(8, y + 3, 222, 18);
     TFloatEdit* e = dud2z::NewFloatEdit(Parent, s.Name, s.Quantity, s.Decimals);
-    QuantityEntry(e, s.Quantity, {.KeepFormat = true, .Range = TFieldRange{s.Min, s.Max, s.IncludeMin}});
+    QuantityEntry(e, s.Quantity, {.KeepFormat = true, .Range = s.Range});
     e->setGeometry(232, y, 70, 22);
     auto* unit = new QLabel(s.Unit, Parent);
     unit->setGeometry(305, y + 3, 40, 18);
@@ -103,9 +95,10 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
   for (std::int32_t k = 0; k <= 4; ++k) CX_Prurez->addItem(QString::fromStdString(GetSectionKindName(k)));
   MakeEdits(
       upper, 32,
-      {{&FE_HloubkaUseku, "FE_HloubkaUseku", "Délka úseku:", m, 0.1, true, kMaxFieldLength, 2, ql_unit::kMainLength},
-       {&FE_KoefRedukce, "FE_KoefRedukce", "Koef. redukce tlaků pod dnem jámy:", QString(), 0.2, true, 1, 2,
-        ql_unit::kRatio2}});
+      {{&FE_HloubkaUseku, "FE_HloubkaUseku", "Délka úseku:", m, TDud2_GeometrieUsek::kDelkaUsekuRange, 2,
+        ql_unit::kMainLength},
+       {&FE_KoefRedukce, "FE_KoefRedukce", "Koef. redukce tlaků pod dnem jámy:", QString(),
+        TDud2_GeometrieUsek::kKoefRedukceRange, 2, ql_unit::kRatio2}});
 
   auto panel = [this](const char* Name) {
     auto* p = new QWidget(this);
@@ -133,13 +126,16 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
 
   PN_1 = panel("PN_1");
   MakeEdits(Group(PN_1, "Geometrie", 0, 70), 16,
-            {{&FE_ProfilZivira, "FE_ProfilZivira", "Profil zivira:", m, 0.1, true, 10, 2, ql_unit::kMainLength},
-             {&FE_OsovaVzdal, "FE_OsovaVzdal", "Osová vzdálenost pilot:", m, 0.1, true, 10, 2, ql_unit::kMainLength}});
+            {{&FE_ProfilZivira, "FE_ProfilZivira", "Profil zivira:", m, TDud2_GeometrieUsek::kProfilZiviraRange, 2,
+              ql_unit::kMainLength},
+             {&FE_OsovaVzdal, "FE_OsovaVzdal", "Osová vzdálenost pilot:", m, TDud2_GeometrieUsek::kOsovaVzdalRange, 2,
+              ql_unit::kMainLength}});
   materialGroup(PN_1, "Materiál", 124, 0, "&Katalog", "&Vlastní", false);
 
   PN_2 = panel("PN_2");
   MakeEdits(Group(PN_2, "Geometrie", 0, 46), 16,
-            {{&FE_TloustkaSteny, "FE_TloustkaSteny", "Tloušťka stěny:", m, 0.01, true, 10, 2, ql_unit::kMainLength}});
+            {{&FE_TloustkaSteny, "FE_TloustkaSteny", "Tloušťka stěny:", m, TDud2_GeometrieUsek::kTloustkaStenyRange, 2,
+              ql_unit::kMainLength}});
   materialGroup(PN_2, "Beton", 100, 1, "&Katalog", "&Vlastní", false);
 
   PN_3 = panel("PN_3");
@@ -152,8 +148,8 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
 
   PN_4 = panel("PN_4");
   MakeEdits(Group(PN_4, "Geometrie", 0, 46), 16,
-            {{&FE_OsovaVzdalProfilu, "FE_OsovaVzdalProfilu", "Osová vzdálenost profilů:", m, 0.1, true, 100, 2,
-              ql_unit::kMainLength}});
+            {{&FE_OsovaVzdalProfilu, "FE_OsovaVzdalProfilu", "Osová vzdálenost profilů:", m,
+              TDud2_GeometrieUsek::kOsovaVzdalProfiluRange, 2, ql_unit::kMainLength}});
   QGroupBox* profile = Group(PN_4, "Profil", 50, 140);
   auto* pname = new QLabel(QStringLiteral("Název :"), profile);
   pname->setGeometry(8, 18, 50, 18);
@@ -177,16 +173,16 @@ TDud2Z_Dlg_1_Geometrie::TDud2Z_Dlg_1_Geometrie(TSubForm_Dud2_Geometrie* AFrame)
   PN_5 = panel("PN_5");
   MakeEdits(
       Group(PN_5, "Geometrie", 0, 150), 16,
-      {{&FE_Jiny_A, "FE_Jiny_A", "Plocha průřezu:", dud2z::UnitCaption(dud2z::kSectionAreaUnit, "m2", true), 0, false,
-        kMaxSectionArea, 4, dud2z::kSectionAreaUnit},
-       {&FE_Jiny_I, "FE_Jiny_I", "Moment setrvačnosti:", dud2z::UnitCaption(dud2z::kSectionInertiaUnit, "m4", true), 0,
-        false, kMaxSectionInertia, 4, dud2z::kSectionInertiaUnit},
-       {&FE_Jiny_b1, "FE_Jiny_b1", "Šířka průřezu:", QStringLiteral("[m]"), 0, false, kMaxFieldLength, 2,
+      {{&FE_Jiny_A, "FE_Jiny_A", "Plocha průřezu:", dud2z::UnitCaption(dud2z::kSectionAreaUnit, "m2", true),
+        TDud2_GeometrieUsek::kJinyARange, 4, dud2z::kSectionAreaUnit},
+       {&FE_Jiny_I, "FE_Jiny_I", "Moment setrvačnosti:", dud2z::UnitCaption(dud2z::kSectionInertiaUnit, "m4", true),
+        TDud2_GeometrieUsek::kJinyIRange, 4, dud2z::kSectionInertiaUnit},
+       {&FE_Jiny_b1, "FE_Jiny_b1", "Šířka průřezu:", QStringLiteral("[m]"), TDud2_GeometrieUsek::kJinyB1Range, 2,
         ql_unit::kMainLength},
-       {&FE_Jiny_E, "FE_Jiny_E", "Modul pružnosti:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2,
+       {&FE_Jiny_E, "FE_Jiny_E", "Modul pružnosti:", QStringLiteral("[MPa]"), TDud2_GeometrieUsek::kJinyModulRange, 2,
         ql_unit::kMaterialModulus},
-       {&FE_Jiny_G, "FE_Jiny_G", "Modul pružnosti ve smyku:", QStringLiteral("[MPa]"), 1000, true, kMaxModulus, 2,
-        ql_unit::kMaterialModulus}});
+       {&FE_Jiny_G, "FE_Jiny_G", "Modul pružnosti ve smyku:", QStringLiteral("[MPa]"),
+        TDud2_GeometrieUsek::kJinyModulRange, 2, ql_unit::kMaterialModulus}});
   for (TFloatEdit* e : {FE_Jiny_A, FE_Jiny_I}) e->AttrFormat()->SetExpAlways(true);
 
   GB_NormaVypoctu = new QGroupBox(QStringLiteral("Norma výpočtu"), PN_1);

@@ -159,10 +159,7 @@ void TLayer_Dud2_Geometrie::ItemMouseLeave(TSchemaControl* Root, std::int32_t It
 
 // The section dialog's length: from 0.1 m up to what a drawing shows.
 TFloatRangeAttr* TLayer_Dud2_Geometrie::GetDimensionRange(std::int32_t, std::int32_t) {
-  Range->SetMin(0.1);
-  Range->SetIncludeMin(true);
-  Range->SetMax(kMaxFieldLength);
-  Range->SetIncludeMax(true);
+  SetFieldRange(Range.get(), TDud2_GeometrieUsek::kDelkaUsekuRange);
   return Range.get();
 }
 

@@ -50,8 +50,8 @@ const bool unitStarted = [] {
 TFloatEdit* PointEdit(QWidget* Parent, const char* Name, bool Length) {
   const int quantity = Length ? ql_unit::kMainLength : dud2z::kModulusKhUnit;
   TFloatEdit* e = dud2z::NewFloatEdit(Parent, Name, quantity, 2);
-  // A depth within what a drawing shows, a modulus within ten times the stiffest rock's [MN/m3].
-  QuantityEntry(e, quantity, {.KeepFormat = true, .Range = TFieldRange{0, Length ? kMaxFieldLength : 1e5}});
+  QuantityEntry(e, quantity,
+                {.KeepFormat = true, .Range = Length ? TDud2_ModulKh::kHloubkaRange : TDud2_ModulKh::kKhRange});
   return e;
 }
 

@@ -412,7 +412,7 @@ TDud2Z_Dlg_1_Podpora::TDud2Z_Dlg_1_Podpora(TSubForm_Dud2_Podpory* AFrame) : QDia
   LA_Vzdalenost->setGeometry(10, 40, 150, 18);
   FE_VzdalenostPodpor = edit(this, "FE_VzdalenostPodpor", 38, ql_unit::kMainLength);
   QuantityEntry(FE_VzdalenostPodpor, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{0.1, kMaxFieldLength}});
+                {.KeepFormat = true, .Range = TDud2_Podpora::kVzdalenostRange});
   LA_U_Vzdalenost = new QLabel(m, this);
   LA_U_Vzdalenost->setGeometry(255, 40, 40, 18);
   CB_Deformace = new QCheckBox(QStringLiteral("&Vynucená deformace"), this);
@@ -423,8 +423,8 @@ TDud2Z_Dlg_1_Podpora::TDud2Z_Dlg_1_Podpora(TSubForm_Dud2_Podpory* AFrame) : QDia
   GB_Deformace->setGeometry(6, 90, 318, 50);
   (new QLabel(QStringLiteral("Velikost deformace:"), GB_Deformace))->setGeometry(4, 18, 150, 18);
   FE_VelikostDeformace = edit(GB_Deformace, "FE_VelikostDeformace", 16, dud2z::kDeformationUnit);
-  // A prescribed displacement of a support within a metre either way [mm].
-  QuantityEntry(FE_VelikostDeformace, dud2z::kDeformationUnit, {.KeepFormat = true, .Range = TFieldRange{-1000, 1000}});
+  QuantityEntry(FE_VelikostDeformace, dud2z::kDeformationUnit,
+                {.KeepFormat = true, .Range = TDud2_Podpora::kDeformaceRange});
   FE_VelikostDeformace->SetExitChecks(ecFormat | ecRange);
   (new QLabel(dud2z::UnitCaption(dud2z::kDeformationUnit, "mm"), GB_Deformace))->setGeometry(250, 18, 40, 18);
   auto button = [this](const char* Text, const char* Name) {
@@ -469,7 +469,7 @@ void TDud2Z_Dlg_1_Podpora::Setup(std::int32_t AMode, const TDud2_Podpora* Templa
   if (!stage) RaiseInternalError(kDialogUnit, 2);
   Mode = AMode;
   QuantityEntry(FE_HloubkaPodpory, ql_unit::kMainLength,
-                {.KeepFormat = true, .Range = TFieldRange{0, Frame->Document->GetGeometrie().DelkaSteny}});
+                {.KeepFormat = true, .Range = TDud2_Podpora::HloubkaRange(Frame->Document->GetGeometrie().DelkaSteny)});
   if (Mode == 1) {
     if (!Template) RaiseInternalError(kDialogUnit, 2);
     setWindowTitle(QStringLiteral("Nová podpora"));

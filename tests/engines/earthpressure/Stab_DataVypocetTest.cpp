@@ -332,3 +332,54 @@ TEST(StabCircle, SlipSurfaceFollowsAChangedTerrain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each number of a task that an entry takes, in the range of its entry: the circle's centre within
+// the length bound, its radius above 0 (0: no circle), the angles where it meets the terrain, and
+// the two earthquake coefficients. What lies outside, not a number included, is refused on
+// opening: a task would take it without a word and save other bytes after its next analysis.
+TEST(StabDataVypocet, AValueItsEntryWouldRefuseIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const auto reads = [](void (*Set)(TStabDataVypocet&, double), double Value) {
+    TStabDataVypocet task;
+    task.Kruh.Stred = {8, 20};
+    task.Kruh.R = 21;
+    task.Kruh.Alfa1 = 61.5;
+    task.Kruh.Alfa2 = -17.75;
+    Set(task, Value);
+    TMemoryStream s;
+    WriteObject(s, &task, 0);
+    s.SetPosition(0);
+    try {
+      return velt::ReadObjectAs<TStabDataVypocet>(s, 0) != nullptr;
+    } catch (const EReadError&) {
+      return false;
+    }
+  };
+  const struct {
+    const char* Name;
+    void (*Set)(TStabDataVypocet&, double);
+    std::vector<double> Taken, Refused;
+  } cases[] = {
+      {"x středu", [](TStabDataVypocet& T, double V) { T.Kruh.Stred.X = V; }, {-1e5, 0, 1e5}, {nan, inf, -1.01e5, 1e300}},
+      {"z středu", [](TStabDataVypocet& T, double V) { T.Kruh.Stred.Y = V; }, {-1e5, 20, 1e5}, {nan, -inf, 1.01e5}},
+      {"poloměr", [](TStabDataVypocet& T, double V) { T.Kruh.R = V; }, {0, 0.0005, 21, 1e5}, {nan, inf, -21, 1.01e5}},
+      {"úhel α1", [](TStabDataVypocet& T, double V) { T.Kruh.Alfa1 = V; }, {-90, 0, 90}, {nan, 90.5, -91, 1e300}},
+      {"úhel α2", [](TStabDataVypocet& T, double V) { T.Kruh.Alfa2 = V; }, {-90, 90}, {nan, -90.01, 180}},
+      {"kh", [](TStabDataVypocet& T, double V) { T.Nastaveni.kh = V; }, {0, 0.15, 1}, {nan, -0.01, 1.01, inf}},
+      {"kv", [](TStabDataVypocet& T, double V) { T.Nastaveni.kv = V; }, {-1, 0, 1}, {nan, -1.01, 1.5}},
+      // The results: values of any quantity (within ±1e15), a factor also not given.
+      {"Fs Sarma", [](TStabDataVypocet& T, double V) { T.Sarma.StupenSarma = V; }, {UnsetDouble(), 0, 1.5, 1e15}, {nan, inf, 1e300}},
+      {"Fs Bishop", [](TStabDataVypocet& T, double V) { T.Bishop.StupenBishop = V; }, {UnsetDouble(), 1.2, 10000}, {nan, 1.01e15}},
+      {"Fs Petterson", [](TStabDataVypocet& T, double V) { T.Bishop.StupenPetterson = V; }, {UnsetDouble(), -1}, {nan, -inf}},
+      {"sum of the active forces", [](TStabDataVypocet& T, double V) { T.Bishop.SumaAktivnich = V; }, {0, 730.7, -1e15}, {nan, -1e300, UnsetDouble()}},
+      {"largest pore pressure", [](TStabDataVypocet& T, double V) { T.Bishop.MaxPorTlak = V; }, {0, 1e15}, {nan, inf, 1e300}},
+  };
+  for (const auto& c : cases) {
+    for (double v : c.Taken) EXPECT_TRUE(reads(c.Set, v)) << c.Name << " " << v;
+    for (double v : c.Refused) EXPECT_FALSE(reads(c.Set, v)) << c.Name << " " << v;
+  }
+}
+
+}  // namespace

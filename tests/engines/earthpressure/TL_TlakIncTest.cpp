@@ -166,8 +166,12 @@ TEST(EarthPressureCoefficients, ReducedParameters) {
   const double phid = 30;
   EXPECT_NEAR(f.work.ActivePressure(100, 0, ka), Tan2(45 - phid / 2) * 100 - 2 * 10 * std::tan((45 - phid / 2) * kRad),
               1e-9);
-  // The tangent option: phi,d = atan(tan phi / 1.1), also for delta.
+  // The tangent option of the user's factors: phi,d = atan(tan phi / 1.1), also for delta. The
+  // standard's reduction does not take it.
   f.settings.SetOption5(true);
+  EXPECT_DOUBLE_EQ(f.work.DesignFrictionDivisor(33), 1.1);
+  f.settings.Metoda = TTLNastaveni::kMetodaUzivatel;
+  f.settings.GamaMFi = 1.1;
   const double d = f.work.DesignFrictionDivisor(33);
   EXPECT_NEAR(33 / d, std::atan(std::tan(33 * kRad) / 1.1) / kRad, 1e-9);
   EXPECT_DOUBLE_EQ(f.work.DesignFrictionDivisor(0), 1.1);
@@ -414,6 +418,19 @@ TEST(EarthPressureCoefficients, NetPorePressureAtSteps) {
   EXPECT_NEAR(TTLPressureWork::NetPorePressure(&behind, nullptr, true, 1), 5, 1e-12);
 }
 
+// The classical theory analyses without reduction whatever effective factors the settings keep for
+// another mode: Ka = tan²(45° - φ/2), with c unreduced.
+TEST(EarthPressureCoefficients, TheClassicalTheoryTakesNoFactorItDoesNotUse) {
+  Fixture f;
+  f.settings.Metoda = TTLNastaveni::kMetodaKlasicka;
+  f.settings.GamaMFi = 1.1, f.settings.GamaMC = 1.4, f.settings.GamaMNy = 0.9;
+  f.settings.SetOption5(true);
+  f.Soil(30, 10, 0, 0);
+  double ka = 0;
+  EXPECT_NEAR(f.work.ActivePressure(100, 0, ka), Tan2(30) * 100 - 2 * 10 * std::tan(30 * kRad), 1e-9);
+  EXPECT_DOUBLE_EQ(f.work.DesignFrictionDivisor(30), 1.0);
+}
+
 TEST(EarthPressureCoefficients, NoInputOfTheRangesGivesANonFiniteValue) {
   // Every kind over the edges of the inputs, zero factors included: values stay finite.
   for (double gmf : {1.0, 0.0})
@@ -424,6 +441,7 @@ TEST(EarthPressureCoefficients, NoInputOfTheRangesGivesANonFiniteValue) {
             for (double beta : {-60.0, 0.0, 20.0, 89.0})
               for (double delta : {-45.0, 0.0, 30.0}) {
                 Fixture f;
+                f.settings.Metoda = TTLNastaveni::kMetodaUzivatel;
                 f.settings.GamaMFi = gmf;
                 f.settings.GamaMC = gmf;
                 f.settings.GamaMNy = gmf;

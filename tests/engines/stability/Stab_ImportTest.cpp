@@ -170,6 +170,54 @@ TEST(StabImport, AnAnchorItsDialogWouldRefuseIsRefused) {
   }
 }
 
+// Old analysis settings and foliation as the analysis frame, the circle dialog and the soil dialog
+// take them are imported; a value they would refuse makes the import refused: kh from 0 to 1, a
+// circle's centre within 10^5 m, its radius above 0 (0: none) and its angles within ±90°, a
+// foliated soil's slopes within ±90°, its friction from 0.01° and cohesion up to 500 kPa.
+TEST(StabImport, ASettingOrFoliationItsEntryWouldRefuseIsRefused) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto settings = [](double Kh, std::vector<double> Circle) {
+    Bytes b;
+    b.i32(2).i32(3).u8(1);
+    ext(b, Kh).i32(0).u8(0).u8(0).u8(0);
+    for (double v : Circle) ext(b, v);
+    return b;
+  };
+  const auto foliation = [](std::vector<double> Values) {
+    Bytes b;
+    b.i32(1);
+    Values.insert(Values.end(), {7, 7, 7});
+    b.u8(1);
+    for (double v : Values) ext(b, v);
+    return b;
+  };
+  const struct {
+    const char* Name;
+    ConvertedFile File;
+    bool Taken;
+  } cases[] = {
+      {"as entered", Base().entry(14, settings(0.15, {9, 16, 10, 40, -30})), true},
+      {"no circle", Base().entry(14, settings(0, {0, 0, 0, 0, 0})), true},
+      {"kh 1.5", Base().entry(14, settings(1.5, {9, 16, 10, 40, -30})), false},
+      {"radius NaN", Base().entry(14, settings(0.15, {9, 16, nan, 40, -30})), false},
+      {"radius -10", Base().entry(14, settings(0.15, {9, 16, -10, 40, -30})), false},
+      {"centre 1e300", Base().entry(14, settings(0.15, {9, 1e300, 10, 40, -30})), false},
+      {"angle 120", Base().entry(14, settings(0.15, {9, 16, 10, 120, -30})), false},
+      {"foliation as entered", Base().entry(16, foliation({20, 40, 5, 25})), true},
+      {"foliation slope 95", Base().entry(16, foliation({20, 95, 5, 25})), false},
+      {"foliation cohesion 600", Base().entry(16, foliation({20, 40, 600, 25})), false},
+      {"foliation friction 0", Base().entry(16, foliation({20, 40, 5, 0})), false},
+  };
+  for (const auto& c : cases) {
+    if (c.Taken) {
+      Imported f(c.File);
+      EXPECT_TRUE(f.doc) << c.Name;
+    } else {
+      EXPECT_THROW(Imported{c.File}, EReadError) << c.Name;
+    }
+  }
+}
+
 TEST(StabImport, FilesThatAreNoConvertedDataAnswerNoDocument) {
   convtest::TempDir dir("stabimport");
   EXPECT_EQ(ImportConvertedStabData((dir / "missing.dat").string()), nullptr);

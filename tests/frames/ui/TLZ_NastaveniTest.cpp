@@ -5,6 +5,7 @@
 #include "FClasses.h"
 #include "KVSysUtils.h"
 #include "RCEdits.h"
+#include "RtlStreams.h"
 #include "WallStage.h"
 
 #include <gtest/gtest.h>
@@ -101,9 +102,14 @@ TEST(AnalysisSettingsFrame, ModesShowTheirFactorsAndKeepTheUsersApart) {
   EXPECT_EQ(f.S().Metoda, 0);
   EXPECT_EQ(f.Shown(), (std::vector<double>{1.1, 1.4, 0.9, 1.0, 1.0}));
   EXPECT_FALSE(f.frame.FE_Gama_Fi->isEnabled());
-  EXPECT_FALSE(f.S().GetOption5());
   EXPECT_FALSE(f.frame.CB_RedukovatTanFi->isChecked());
   EXPECT_TRUE(f.doc.GetModified());
+  // The standard's reduction analyses with its own factors; the user's effective ones and the
+  // tangent switch, which it does not use, stay as they were.
+  EXPECT_FALSE(f.S().MethodFactors().RedukovatTanFi);
+  EXPECT_DOUBLE_EQ(f.S().MethodFactors().Fi, 1.1);
+  EXPECT_TRUE(f.S().GetOption5());
+  EXPECT_DOUBLE_EQ(f.S().GamaMFi, 1.2);
 
   f.frame.RB_Klasika->click();
   EXPECT_EQ(f.Shown(), (std::vector<double>{1, 1, 1, 1, 1}));
@@ -115,6 +121,40 @@ TEST(AnalysisSettingsFrame, ModesShowTheirFactorsAndKeepTheUsersApart) {
   EXPECT_EQ(f.Shown(), (std::vector<double>{1.2, 1.3, 1.5, 1.1, 1.05}));
   EXPECT_DOUBLE_EQ(f.S().GamaMNy, 1.5);
   EXPECT_TRUE(f.frame.FE_Gama_Fi->isEnabled());
+}
+
+// A look at the frame writes nothing into the settings: a job of the classical theory or of the
+// standard's reduction whose effective factors and tangent switch are the user's (1.2, 1.3, 1.5,
+// on) shows the mode's own greyed and keeps its own, and so saves the same bytes.
+TEST(AnalysisSettingsFrame, ALookKeepsTheFactorsTheModeDoesNotUse) {
+  Country home(2852);
+  for (std::int32_t mode : {TTLNastaveni::kMetodaCSN, TTLNastaveni::kMetodaKlasicka}) {
+    SCOPED_TRACE(mode);
+    TKindDocument doc(8);
+    TTLNastaveni& s = doc.GetNastaveni();
+    s.Metoda = mode;
+    s.GamaMFi = 1.2, s.GamaMC = 1.3, s.GamaMNy = 1.5;
+    s.SetOption5(true);
+    doc.SetModified(false);
+    const std::unique_ptr<TVeltObject> before = s.Clone(0);
+    TSubForm_Nastaveni frame;
+    frame.SetDocument(&doc);
+    frame.Refresh();
+    EXPECT_FALSE(doc.GetModified());
+    EXPECT_DOUBLE_EQ(s.GamaMFi, 1.2);
+    EXPECT_DOUBLE_EQ(s.GamaMC, 1.3);
+    EXPECT_DOUBLE_EQ(s.GamaMNy, 1.5);
+    EXPECT_TRUE(s.GetOption5());
+    const double own = mode == TTLNastaveni::kMetodaCSN ? 1.1 : 1.0;
+    EXPECT_DOUBLE_EQ(frame.FE_Gama_Fi->Value(), own);
+    EXPECT_FALSE(frame.FE_Gama_Fi->isEnabled());
+    EXPECT_FALSE(frame.CB_RedukovatTanFi->isChecked());
+    TMemoryStream a, b;
+    before->Store(a, 0);
+    s.Store(b, 0);
+    EXPECT_EQ(std::string(static_cast<const char*>(a.Memory()), a.GetSize()),
+              std::string(static_cast<const char*>(b.Memory()), b.GetSize()));
+  }
 }
 
 TEST(AnalysisSettingsFrame, AFactorOutOfRangeIsRefusedAndAValidOneStored) {

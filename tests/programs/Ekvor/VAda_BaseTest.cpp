@@ -227,7 +227,8 @@ TEST(PZedFaze, AJointByLimitStatesThatTiesAtTwoDecimalsIsPrintedWithTheDecimalTh
   Document d;
   auto* r = new TPZedDimenzace;
   d.stage().GetDimenzace().Add(r);
-  d.doc.GetNastaveni().Metoda = TTLNastaveni::kMetodaCSN;
+  // Limit states with the user's factors of 1.0, which leave the pressure unreduced.
+  d.doc.GetNastaveni().Metoda = TTLNastaveni::kMetodaUzivatel;
   d.stage().VerifyJoint(1, nullptr, nullptr);
   const TTLSpoctenaSilaList& forces = d.stage().GetSpocteneSily();
   for (std::int32_t i = 1; i <= forces.GetCount(); ++i)

@@ -248,6 +248,41 @@ TEST(StabMainWindow, AnOpenAssignmentGoesIntoItsOwnStage) {
   EXPECT_EQ(terrainSoil(1), soil);
 }
 
+// A soil picked from the assignment table's list hatches its region at once, while the cell is
+// still open: the region holds the soil and the drawing shows it, before Return or another mode.
+TEST(StabMainWindow, ASoilPickedFromTheTableIsDrawnAtOnce) {
+  Window w;
+  MessageLog log;
+  auto doc = Document(-15, 15);
+  TQLZemina* clay = AddSoil(*doc, 25, 8, 18, 20);
+  clay->Barva = 0x0000FF;
+  AddSoil(*doc, 32, 0, 19, 21)->Barva = 0x00FF00;
+  AddInterface(*doc, {{-15, 0}, {-3, 0}, {3, 6}, {15, 6}}, clay);
+  w.Form->SetDocument(std::move(doc));
+  w.Form->ModeClick(velt::stab::kModePrirazeni);
+  auto* frame = dynamic_cast<TSubForm_Prirazeni2D*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr);
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  const QImage before = velt::test::RepaintedCanvas(*w.Form);
+  TCells* cells = frame->CG_PrirazeniZemin->Cells();
+  QTest::mouseClick(cells, Qt::LeftButton, {}, cells->CellRect(0, 0).center());
+  auto* editor = qobject_cast<TCustomDropDown*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->SetItemIndex(2);  // the sand
+  QApplication::processEvents();
+  EXPECT_EQ(qobject_cast<TCustomDropDown*>(QApplication::focusWidget()), editor) << "the cell is still open";
+  TQLZemina* sand = w.Doc().GetZeminy().GetZemina(w.Doc().GetZeminy().GetBaseIndex() + 1);
+  EXPECT_EQ(w.Doc().GetAktStabFaze()->GetRozhrani().GetItem(0)->Zemina, sand);
+  const QImage after = velt::test::RepaintedCanvas(*w.Form);
+  ASSERT_EQ(before.size(), after.size());
+  int changed = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) changed += before.pixel(x, y) != after.pixel(x, y);
+  EXPECT_GT(changed, 100) << "the region's hatch follows the pick";
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
 TEST(StabMainWindow, TheProfileIsCopiedOnlyFromTheFirstStage) {
   Window w;
   w.UseSection();
@@ -717,7 +752,7 @@ TEST(StabMainWindow, AResizeInTheAnalysisModeLeavesNoStaleDrawing) {
 // the scale's numbers from 0 to 40 at both of its ends.
 TEST(StabMainWindow, AReopenedJobsAnalysisShowsAndPrintsTheWholeSection) {
   velt::stab::ConnectAnalysisMode();
-  for (const QSize size : {QSize(1024, 740), QSize(1500, 950)}) {
+  for (const QSize size : {QSize(1024, 740), QSize(1024, 768), QSize(1500, 950)}) {
     SCOPED_TRACE(size.width());
     QTemporaryDir dir;
     const std::string file = dir.filePath(QStringLiteral("svah.qst")).toStdString();

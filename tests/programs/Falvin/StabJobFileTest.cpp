@@ -6,6 +6,8 @@
 #include "Falvin_Main.h"
 
 #include "JobFileRun.h"
+#include "QL_Kotvy.h"
+#include "RichJob.h"
 #include "KVApplication.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
@@ -228,6 +230,86 @@ TEST_F(StabJobFile, ValuesOutOfTheirRangeAreRefusedOnReading) {
     EXPECT_FALSE(run.Opened);
     EXPECT_EQ(run.Failure, "");
   }
+}
+
+// Users' jobs that hold a value their fields would refuse (a slip circle's radius that is no
+// number, which its task took without a word and saved with its angles swapped after an analysis):
+// each is refused on opening with the one read error, and the job in use stays.
+TEST_F(StabJobFile, AJobHoldingWhatItsFieldsRefuseIsRefusedOnOpening) {
+  int jobs = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(VELT_TEST_DATA_DIR) / "jobs")) {
+    ++jobs;
+    SCOPED_TRACE(entry.path().filename().string());
+    const auto* open = Form->Document();
+    TMessageCollector messages;
+    EXPECT_FALSE(Form->LoadFromFile(entry.path().string()));
+    EXPECT_EQ(messages.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+    EXPECT_EQ(Form->Document(), open);
+  }
+  EXPECT_GE(jobs, 1);
+}
+
+// The rich job of the sweeps (data/rich.qst): a clay over a sand on a rigid rock, a strip
+// surcharge, a water table and an anchor; a circular task and a polygonal one, both computed; a
+// second stage with a cut into the crest. Built through the document here and saved by the window;
+// VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST_F(StabJobFile, TheRichJobHoldsAnItemInEveryListAndRunsWhole) {
+  CheckRichJob(*Form, dir_.path().toStdString(), "qst", fs::path(VELT_TEST_DATA_DIR) / "rich.qst", [&] {
+    auto doc = Document(0, 30);
+    TQLZemina* clay = AddSoil(*doc, 22, 12, 19, 20);
+    clay->Nazev = "Jíl";
+    TQLZemina* sand = AddSoil(*doc, 32, 0, 18, 20);
+    sand->Nazev = "Písek";
+    TQLZemina* rock = AddSoil(*doc, 0, 0, 24, 24, true);
+    rock->Nazev = "Skála";
+    AddInterface(*doc, {{0, 0}, {10, 0}, {20, 10}, {30, 10}}, clay);
+    AddInterface(*doc, {{0, -4}, {30, -2}}, sand);
+    AddInterface(*doc, {{0, -9}, {30, -9}}, rock);
+    doc->YMin = -15;
+    doc->YMax = 15;
+    TStabFaze& stage = Stage(*doc);
+    auto* strip = new TQLPritizeni;
+    strip->Nazev = "Pás";
+    strip->Typ = TQLPritizeni::kPasove;
+    strip->Velikost = 15;
+    strip->PoradniceX = 22;
+    strip->Delka = 4;
+    strip->SetNaPovrchu(true);
+    stage.GetPritizeni().Add(strip);
+    auto* anchor = new TQLKotva;
+    anchor->Pocatek = {15, 5};
+    anchor->Sklon = 15;
+    anchor->Delka = 12;
+    anchor->Sila = 80;
+    anchor->VzdalMeziKotvami = 2;
+    anchor->SetSlopeFromPoints();
+    stage.GetKotvy().Add(anchor);
+    TQLVoda2D& water = stage.GetVoda();
+    water.TypVody = 1;
+    water.HPV = Row({{0, -1}, {30, 6}});
+    TStabDataVypocet& circle = Task(*doc);
+    circle.Nastaveni.TypSmPlochy = 0;
+    circle.Kruh.Stred = {8, 20};
+    circle.Kruh.R = 21;
+    std::string message;
+    stab::SlipCircleTerrainAngles(circle.Kruh.Stred, *stage.GetRozhrani().GetItem(0), 21, circle.Kruh.Alfa1,
+                                  circle.Kruh.Alfa2, message);
+    TStabDataVypocetList& tasks = stage.GetVypocty();
+    tasks.Add(new TStabDataVypocet(&tasks));
+    SetPolygon(*tasks.GetVypocet(tasks.GetBaseIndex() + 1), {{2, 0}, {12, -3}, {22, 3}, {27, 10}});
+    for (std::int32_t i = tasks.GetBaseIndex(); i <= tasks.GetLastIndex(); ++i) stage.ComputeTask(i);
+    TStabFaze* second = doc->AddFaze();
+    second->SetZarez(Row({{21, 10}, {23, 7}, {26, 7}, {28, 10}}).get(), message);
+    second->ZarezChanged();
+    doc->AktFaze = &stage;
+    doc->SetModified(false);
+    Form->SetDocument(std::move(doc));
+    QApplication::processEvents();
+  });
+  TStabBase& doc = *Form->GetDocument();
+  EXPECT_EQ(doc.GetFazeList().GetCount(), 2);
+  EXPECT_GT(doc.GetStabFaze(2)->GetZarez().GetCount(), 0);
+  for (std::int32_t i = 1; i <= 2; ++i) EXPECT_TRUE(Task(doc, 1, i).HasResults()) << i;
 }
 
 }  // namespace

@@ -73,6 +73,36 @@ TEST(CircleDialog, TheCentreAndTheRadiusAreBoundAsLengths) {
   }
 }
 
+// A value outside its field's range is refused as the user leaves the field with Tab: the warning
+// names the field and its range, the field gives the value back and keeps the focus, so that OK
+// finds nothing left to refuse.
+TEST(CircleDialog, AValueOutsideItsRangeIsRefusedAsItsFieldIsLeft) {
+  AnalysisMode f;
+  const struct {
+    const char* field;
+    const char* text;
+  } cases[] = {{"X", "1e90"}, {"Z", "-100000.01"}, {"R", "100000.01"}, {"R", "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.text);
+    TDlg_Kruh dialog(SmPlochaKruh{{8, 20}, 21, 0, 0}, Terrain(f));
+    dialog.show();
+    QApplication::processEvents();
+    TFloatEdit* edit = c.field[0] == 'X' ? dialog.FE_X : c.field[0] == 'Z' ? dialog.FE_Z : dialog.FE_R;
+    const QString before = edit->text();
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->setText(QString::fromLatin1(c.text));
+    f.log.Texts.clear();
+    QWidget* next = edit == dialog.FE_R ? static_cast<QWidget*>(dialog.FE_X) : dialog.FE_R;
+    next->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(f.log.Texts.size(), 1u);
+    EXPECT_EQ(f.log.Texts[0].rfind(std::string(c.field) + ": Hodnota musí být v rozsahu ", 0), 0u) << f.log.Texts[0];
+    EXPECT_EQ(edit->text(), before);
+    EXPECT_TRUE(edit->hasFocus());
+  }
+}
+
 TEST(CircleDialog, ACircleMissingTheTerrainKeepsTheDialogAndAGoodOneGivesItsAngles) {
   AnalysisMode f;
   TDlg_Kruh dialog(SmPlochaKruh{{8, 20}, 21, 0, 0}, Terrain(f));

@@ -197,6 +197,12 @@ TEST(SolverBinding, LimitStatesReduceTheStrengthAndRigidBodiesStayAsEntered) {
   doc->GetNastaveni().SetMethod(TVerizaNastaveni::kLimitStates);
   Stage(*doc).AnalyseCase(1);
   EXPECT_NEAR(solver.Last().Soils[0], 30 / 1.25, 1e-12);
+  // The method's own values, whatever those in force hold: limit states take the user's.
+  doc->GetNastaveni().GamaFi = doc->GetNastaveni().GamaC = 1.0;
+  doc->GetNastaveni().ReduceTangent = true;
+  Stage(*doc).AnalyseCase(1);
+  EXPECT_NEAR(solver.Last().Soils[0], 30 / 1.25, 1e-12);
+  EXPECT_NEAR(solver.Last().Soils[2], 10 / 1.6, 1e-12);
 
   TMemoryStream after;
   WriteObject(after, &doc->GetTuhaTelesa(), 0);

@@ -7,6 +7,7 @@
 #include "ComUtils.h"
 #include "HestrovTestSupport.h"
 #include "WRStream.h"
+#include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
 
@@ -529,6 +530,86 @@ TEST(ReinforcedSlopeReports, ReinforcementsSettingsAndTheTree) {
   doc->GetVerizaFaze(2)->GetCount(&stageChildren);
   EXPECT_EQ(stageChildren, 8);
   EXPECT_NE(doc->GetVerizaFaze(2)->GetItem(8, &child), velt::com::S_OK);
+}
+
+// A reinforcement as its dialog takes it: ends within the length bound at one height, an effective
+// width of 0.1 to 1 m, the two coefficients 0.6 to 1; the length is kept whatever it is, as a start
+// snapped onto a changed terrain leaves it. A case's circle as the circle dialog takes it.
+TEST(ReinforcedSlopeReaders, AValueItsDialogWouldRefuseIsAReadError) {
+  using velt::test::ExpectOnlyTakenValuesRead;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const auto layer = [](TQLVerizaa& V) {
+    V.Start = {10, 5};
+    V.End = {20, 5};
+  };
+  ExpectOnlyTakenValuesRead<TQLVerizaa>(
+      {{"šířka", &TQLVerizaa::EffectiveWidth, {0.1, 0.5, 1}, {nan, inf, 0.0, 0.09, 1.01}},
+       {"vytržení", &TQLVerizaa::PullOut, {0.6, 0.8, 1}, {nan, 0.59, 1.5, -0.8}},
+       {"usmyknutí", &TQLVerizaa::DirectShear, {0.6, 1}, {nan, 0.0, 2.0}},
+       {"rezerva", &TQLVerizaa::Rezerva5, {0.0, -1e300, 1e300}, {}}},
+      layer, velt::test::TReadsBackObject{});
+  const auto reads = [&](void (*Set)(TQLVerizaa&)) {
+    TQLVerizaa v;
+    layer(v);
+    Set(v);
+    return velt::test::ReadsBack(velt::test::ObjectBytes(v));
+  };
+  EXPECT_TRUE(reads([](TQLVerizaa& V) { V.End.X = V.Start.X; }));
+  EXPECT_FALSE(reads([](TQLVerizaa& V) { V.End.Y = 4; }));
+  EXPECT_FALSE(reads([](TQLVerizaa& V) { V.Start.X = 1.01e5; }));
+  EXPECT_FALSE(reads([](TQLVerizaa& V) { V.End.X = -HUGE_VAL; }));
+  EXPECT_FALSE(reads([](TQLVerizaa& V) { V.Start.Y = V.End.Y = std::nan(""); }));
+
+  const auto circle = [](const SmPlochaKruh& K) {
+    TVerizaDataVypocet c;
+    c.Kruh = K;
+    return velt::test::ReadsBack(velt::test::ObjectBytes(c));
+  };
+  EXPECT_TRUE(circle({{12, 25}, 15, 40, -20}));
+  EXPECT_TRUE(circle({}));
+  for (const SmPlochaKruh& k : {SmPlochaKruh{{12, 25}, nan, 40, -20}, SmPlochaKruh{{12, 25}, -15, 40, -20},
+                                SmPlochaKruh{{nan, 25}, 15, 40, -20}, SmPlochaKruh{{12, 1e300}, 15, 40, -20},
+                                SmPlochaKruh{{12, 25}, 15, 140, -20}})
+    EXPECT_FALSE(circle(k)) << k.Stred.X << " " << k.Stred.Y << " " << k.R << " " << k.Alfa1;
+}
+
+// A material's strength as the material dialog takes it (above 0 up to 1000 kN/m) and its two
+// lists; the settings' factors within 0.5 to 3, those in force too; a case's results values of any
+// quantity, its factors also not given.
+TEST(ReinforcedSlopeReaders, AMaterialSettingOrResultThatIsNoneTheProgramGivesIsAReadError) {
+  using velt::test::ExpectOnlyTakenValuesRead;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  ExpectOnlyTakenValuesRead<TVerizaMaterial>(
+      {{"pevnost", &TVerizaMaterial::Pevnost, {0.01, 55, 1000}, {nan, inf, 0.0, -55.0, 1000.5}}},
+      [](TVerizaMaterial&) {}, velt::test::TReadsBackObject{});
+  ExpectOnlyTakenValuesRead<TVerizaNastaveni>(
+      {{"uživatelské γmφ", &TVerizaNastaveni::UserGamaFi, {0.5, 1.25, 3}, {nan, 0.49, 3.5}},
+       {"uživatelské γmc", &TVerizaNastaveni::UserGamaC, {0.5, 3}, {nan, 0.0, inf}},
+       {"γmφ v platnosti", &TVerizaNastaveni::GamaFi, {1.0, 1.25}, {nan, 0.0}},
+       {"γmc v platnosti", &TVerizaNastaveni::GamaC, {1.0, 1.6}, {nan, -1.6}}},
+      [](TVerizaNastaveni&) {}, velt::test::TReadsBackObject{});
+  ExpectOnlyTakenValuesRead<TVerizaDataVypocet>(
+      {{"stupeň kruhu", &TVerizaDataVypocet::StupenKruh, {UnsetDouble(), 0.0, 1.104, 1e15}, {nan, inf, 1e300}},
+       {"stupeň polygonu", &TVerizaDataVypocet::StupenPolygon, {UnsetDouble(), -1.0}, {nan}}},
+      [](TVerizaDataVypocet&) {}, velt::test::TReadsBackObject{});
+  for (int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    TVerizaMaterial m;
+    (kind ? m.TypVyrobku : m.Zivotnost) = kind ? TVerizaMaterial::kProductTypes : 3;
+    EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(m)));
+  }
+  const auto result = [](double V) {
+    TVerizaDataVypocet c;
+    c.GetVysledky1().Add(V);
+    c.GetVysledky2().Add(1.0);
+    return velt::test::ReadsBack(velt::test::ObjectBytes(c));
+  };
+  EXPECT_TRUE(result(26.74));
+  EXPECT_TRUE(result(-1e15));
+  EXPECT_FALSE(result(-1e300));
+  EXPECT_TRUE(result(UnsetDouble()));
+  EXPECT_FALSE(result(nan));
+  EXPECT_FALSE(result(-inf));
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 #include "IlvarTestSupport.h"
 #include "JobFileRun.h"
+#include "RichJob.h"
 #include "KVModule.h"
 #include "KVModuleInfo.h"
 #include "QL_Pritizeni.h"
 #include "TL_Riruz.h"
 #include "TL_Voda.h"
 #include "ZirerZ_Main.h"
+#include "ZirerZ_Vypocet.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -154,6 +156,68 @@ TEST(ZirerJobFile, ASurfaceLevelItsFieldRefusesIsRefusedOnOpening) {
   EXPECT_FALSE(w.Form->LoadFromFile(std::string(VELT_FIXTURES_DIR) + "/earth-pressure-surface-level-25600.qtl"));
   ASSERT_EQ(messages.Texts.size(), 1u);
   EXPECT_TRUE(velt::test::IsReadErrorMessage(messages.Texts[0])) << messages.Texts[0];
+}
+
+// The rich job of the sweeps (data/rich.qtl): a clay over a sand, a structure shape with a step, a
+// sloping terrain, water behind and in front, a strip surcharge and two analysis variants
+// computed (the program has one stage). Built through the document and the window here and saved by the window;
+// VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(ZirerJobFile, TheRichJobHoldsAnItemInEveryListAndRunsWhole) {
+  QTemporaryDir dir;
+  Window w;
+  CheckRichJob(*w.Form, dir.path().toStdString(), "qtl", fs::path(VELT_TEST_DATA_DIR) / "rich.qtl", [&] {
+    TZirerBase& doc = *w.Form->GetDocument();
+    const auto soil = [&](const char* Name, double Fi, double C, double Gama, bool Cohesionless) {
+      auto* z = new TQLZemina;
+      z->Nazev = Name;
+      z->fi = Fi;
+      z->c = C;
+      z->gama = Gama;
+      z->gama_sat = Gama + 2;
+      z->ny = 0.35;
+      z->SetNesoudrzna(Cohesionless);
+      std::int32_t index = -1;
+      doc.SetZemina(index, z);
+      return z;
+    };
+    TQLZemina* clay = soil("Jíl", 22, 8, 19, false);
+    TQLZemina* sand = soil("Písek", 30, 0, 18, true);
+    TZirerFaze& stage = *doc.GetAktZirerFaze();
+    stage.GetRozhrani().GetRozhrani(0)->Zemina = clay;
+    const std::int32_t second = stage.AddRozhrani(3);
+    stage.GetRozhrani().GetRozhrani(second)->Zemina = sand;
+    stage.PrirazeniChanged();
+    doc.GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
+    TQLRadaBodu& shape = doc.GetTvarKce();
+    shape.Clear();
+    for (const auto& [z, x] : {std::pair{0.0, 0.0}, std::pair{2.5, 0.5}, std::pair{6.0, 0.5}}) {
+      const TBodRady p = MakeBodRady(true, z, x);
+      shape.Add(&p);
+    }
+    stage.GetRiruz().Typ = TTLRiruz::kSklon;
+    stage.GetVoda().Typ = TTLVoda::kProudeni;
+    stage.GetVoda().HladinaZa = 2;
+    stage.GetVoda().HladinaPred = 4;
+    auto* strip = new TQLPritizeni;
+    strip->Nazev = "Pás";
+    strip->Typ = TQLPritizeni::kPasove;
+    strip->Velikost = 20;
+    strip->PoradniceX = 1;
+    strip->Delka = 3;
+    strip->SetNaPovrchu(true);
+    stage.GetPritizeni().Add(strip);
+    doc.InvalidateResults();
+    w.Form->ModeClick(kModeVypocet);
+    QApplication::processEvents();
+    auto* frame = dynamic_cast<TSubForm_ZirerVypocet*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    frame->BB_Posouzeni_AddClick();
+    QApplication::processEvents();
+    w.Form->ModeClick(kModeProfil);
+    QApplication::processEvents();
+  });
+  TZirerBase& doc = *w.Form->GetDocument();
+  EXPECT_EQ(doc.GetZirerFazeList().GetZirerFaze(1)->GetZirerPosouzeni().GetCount(), 2);
 }
 
 }  // namespace

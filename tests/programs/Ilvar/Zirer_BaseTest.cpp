@@ -109,6 +109,60 @@ TEST(ZirerBase, ShapeEditsReachEveryStageWithTheDeepestPointAsLength) {
   }
 }
 
+// A structure shape as its point dialog and panel keep it: depths from the top down to 10^5 m, an
+// abscissa within 10^5 m either way, and two points at least, not at one depth. A point outside,
+// not a number included, or a shape the panel cannot leave is refused on opening.
+TEST(ZirerBase, AShapePointItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const auto opens = [](std::vector<std::pair<double, double>> Points) {
+    Document d;
+    TQLRadaBodu& shape = d.doc.GetTvarKce();
+    shape.Clear();
+    for (const auto& [z, x] : Points) {
+      const TBodRady p = MakeBodRady(true, z, x);
+      shape.Add(&p);
+    }
+    d.doc.InvalidateResults();
+    try {
+      return ReadBack(Written(d.doc)) != nullptr;
+    } catch (const EReadError&) {
+      return false;
+    }
+  };
+  const struct {
+    const char* Name;
+    std::vector<std::pair<double, double>> Points;  // (z, X)
+    bool Opens;
+  } cases[] = {
+      {"the default shape", {{0, 0}, {5, 0}}, true},
+      {"the deepest and the widest", {{0, 0}, {1e5, -1e5}, }, true},
+      {"an abscissa of 10^5 m", {{0, 0}, {2, 1e5}, {5, 0}}, true},
+      {"a depth above the top", {{-0.5, 0}, {5, 0}}, false},
+      {"a depth beyond 10^5 m", {{0, 0}, {1.01e5, 0}}, false},
+      {"an abscissa beyond 10^5 m", {{0, 0}, {2, -1.01e5}, {5, 0}}, false},
+      {"an abscissa that is no number", {{0, 0}, {2, nan}, {5, 0}}, false},
+      {"an infinite depth", {{0, 0}, {inf, 0}}, false},
+      {"one point", {{0, 0}}, false},
+      {"one depth", {{0, 0}, {0, 3}}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(opens(c.Points), c.Opens) << c.Name;
+}
+
+// Every stage's back face is the structure shape, as each edit of the shape leaves it: a job whose
+// stage holds another face (a coordinate of it alone made 1e300, which the earth pressure then
+// printed as "inf") is refused on opening.
+TEST(ZirerBase, AStageFaceOtherThanTheShapeIsAReadError) {
+  Document d;
+  d.doc.InvalidateResults();
+  EXPECT_NO_THROW(ReadBack(Written(d.doc)));
+  for (const TXYPt& p : {TXYPt{1e300, 5}, TXYPt{0, 4}}) {
+    d.doc.InvalidateResults();
+    TXYPtList& face = d.doc.GetAktZirerFaze()->GetKonstrukce().GetRub();
+    face.SetPoint(face.GetLastIndex(), p);
+    EXPECT_THROW(ReadBack(Written(d.doc)), EReadError) << p.X << " " << p.Y;
+  }
+}
+
 TEST(ZirerFaze, LayerTakesTheProgramsFrictionAndPoissonRule) {
   struct Case {
     bool cohesionless;

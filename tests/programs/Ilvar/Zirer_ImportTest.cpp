@@ -101,21 +101,27 @@ TEST(ZirerImport, MissingBlockOrDamagedCountChangesNothing) {
   EXPECT_EQ(Shape(d.doc), (std::vector<Row>{{0, 0, 1}, {5, 0, 1}}));
 }
 
-// A shape point that is not a number is refused as the job's reader refuses it: the imported job
-// would save to a file that does not open.
-TEST(ZirerImport, AShapePointThatIsNotANumberIsRefused) {
+// A shape point that is not a number, or one the point dialog would refuse (a depth above the top,
+// a depth or an abscissa beyond 10^5 m), and a shape of one depth only (the panel's "Nelze zadat
+// vodorovnou konstrukci."), is refused as the job's reader refuses it: the imported job would save
+// to a file that does not open. Records are (X, z).
+TEST(ZirerImport, AShapeTheReaderWouldRefuseIsRefused) {
   const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
-  for (const auto& point : {std::pair{0.3, inf}, std::pair{nan, 6.0}}) {
-    SCOPED_TRACE(std::to_string(point.first) + " " + std::to_string(point.second));
+  const std::vector<std::pair<double, double>> refused[] = {
+      {{0, 0}, {0.3, inf}}, {{0, 0}, {nan, 6.0}},     {{0, 0}, {0.3, -1.0}},
+      {{0, 0}, {0.3, 1e300}}, {{0, 0}, {-1.1e5, 6.0}}, {{0, 0}, {3.0, 0}}};
+  for (const auto& records : refused) {
+    SCOPED_TRACE(std::to_string(records[1].first) + " " + std::to_string(records[1].second));
     ilvartest::Document d;
     convtest::TempDir dir("zirerimport");
     std::int16_t version = 0;
     ConvertedFile file;
     file.count = 20;
-    file.entry(17, ShapeEntry({{0, 0}, point}));
+    file.entry(17, ShapeEntry(records));
     auto reader = TReaderDataFile::Open(file.write(dir / "conv.dat"), version, kConvertedFileId);
     ASSERT_TRUE(reader);
     EXPECT_THROW(ReadTvarKceBlock(*reader, d.doc), EReadError);
+    EXPECT_FALSE(reader->EntryOpen());
   }
 }
 

@@ -480,4 +480,33 @@ TEST(RockSlopeBlocks, AJointAngleItsColumnWouldRefuseIsAReadError) {
   for (double v : {std::nan(""), HUGE_VAL, -45.01, 90.0}) EXPECT_FALSE(reads(v)) << v;
 }
 
+// A block's parameters as the block dialog takes them: γ above 0 up to 100 kN/m3, friction angles
+// from 0.01° and below 90°, cohesions and water forces from 0 within their bounds; what the stage
+// derives is any number. A block holding another value is refused where it is read, instead of
+// opening with a factor of safety of "nan" or a friction the analysis refuses.
+TEST(RockSlopeBlocks, ABlockParameterItsDialogWouldRefuseIsAReadError) {
+  using B = TDiDodiBlok;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  velt::test::ExpectOnlyTakenValuesRead<B>(
+      {{"γ", &B::Gama, {0.01, 20, 100}, {nan, inf, 0.0, -20.0, 100.5}},
+       {"c", &B::C, {0.0, 10, 1e6}, {nan, -0.01, 1.01e6}},
+       {"c*", &B::CSpary, {0.0, 1e6}, {nan, -10.0, inf}},
+       {"φ", &B::Fi, {0.01, 30, 89.99}, {nan, 0.0, 90.0, 95.0, -30.0}},
+       {"φ*", &B::FiSpary, {0.01, 89.99}, {nan, 0.001, 90.0}},
+       {"Fv", &B::Fv, {0.0, 1e6}, {nan, -1.0, 1.01e6}},
+       {"U", &B::U, {0.0, 250}, {nan, -250.0}},
+       {"UT", &B::UT, {0.0, 1e6}, {nan, inf}},
+       {"plocha", &B::Plocha, {0.0, 1e300}, {nan}},
+       {"sklon spáry", &B::SklonSpary, {-45.0, 1e300}, {nan, -inf}}},
+      [](B&) {}, velt::test::TReadsBackObject{});
+}
+
+// The wedge's further angle, which no entry sets and the report prints as it stands, is a value of
+// any quantity; one that is no number or beyond any quantity is refused where it is read.
+TEST(RockSlopeBlocks, TheWedgesFurtherAngleThatIsNoNumberIsAReadError) {
+  velt::test::ExpectOnlyTakenValuesRead<TDiDodiSkalniBlok>(
+      {{"další úhel", &TDiDodiSkalniBlok::DalsiUhel, {0.0, 40.0, -1e15, 1e15}, {std::nan(""), HUGE_VAL, 1e300}}},
+      [](TDiDodiSkalniBlok&) {}, velt::test::TReadsBackObject{});
+}
+
 }  // namespace

@@ -33,6 +33,7 @@
 #include "WRStream.h"
 #include "gg_geom.h"
 #include "../WindowOutputCheck.h"
+#include "../RichJob.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -827,6 +828,150 @@ TEST(Dud2DataFile, OldDataComeThroughTheConverterIntoANewDocument) {
     w.Doc().SetModified(false);
   }
   unsetenv("TMPDIR");
+}
+
+}  // namespace
+
+namespace {
+
+// Users' jobs that hold a value their fields would refuse (a Kh course with a depth above the
+// wall's top): each is refused on opening with the one read error, and the job in use stays.
+TEST(Dud2DataFile, AJobHoldingWhatItsFieldsRefuseIsRefusedOnOpening) {
+  namespace fs = std::filesystem;
+  Window w;
+  const fs::path dir = fs::path(VELT_TEST_DATA_DIR) / "jobs";
+  int jobs = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    ++jobs;
+    SCOPED_TRACE(entry.path().filename().string());
+    const TQLBase* open = w.Form->Document();
+    MessageLog log;
+    EXPECT_FALSE(w.Form->LoadFromFile(entry.path().string()));
+    EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+    EXPECT_EQ(w.Form->Document(), open);
+  }
+  EXPECT_GE(jobs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A job of the classical theory whose effective reduction factors are the user's 1.10, 1.40 and
+// 0.90: showing "Nastavení" shows the theory's own greyed, sets no "*", and the next save holds the
+// job's bytes as they were.
+TEST(Dud2MainWindow, ShowingTheSettingsKeepsTheFactorsTheClassicalTheoryDoesNotUse) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  Window w;
+  TTLNastaveni& s = w.Doc().GetNastaveni();
+  s.Metoda = TTLNastaveni::kMetodaKlasicka;
+  s.GamaMFi = 1.1, s.GamaMC = 1.4, s.GamaMNy = 0.9;
+  w.Doc().SetModified(false);
+  const fs::path before = fs::path(dir.path().toStdString()) / "pred.qp2", after = fs::path(dir.path().toStdString()) / "po.qp2";
+  ASSERT_TRUE(w.Form->SaveToFile(before.string()));
+  w.Form->ModeClick(kModeNastaveni);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.Doc().GetModified());
+  EXPECT_FALSE(w.Form->windowTitle().contains(QLatin1Char('*'))) << w.Form->windowTitle().toStdString();
+  EXPECT_DOUBLE_EQ(s.GamaMFi, 1.1);
+  EXPECT_DOUBLE_EQ(s.GamaMC, 1.4);
+  EXPECT_DOUBLE_EQ(s.GamaMNy, 0.9);
+  ASSERT_TRUE(w.Form->SaveToFile(after.string()));
+  const auto bytes = [](const fs::path& P) {
+    std::ifstream in(P, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(bytes(before), bytes(after));
+}
+
+}  // namespace
+
+namespace {
+
+// The rich job of the sweeps (data/rich.qp2): a clay over the sand, a wall of two sections (own
+// values, then reinforced concrete), water behind and in front, a strip surcharge, the anchor and a
+// support, Kh given on both sides, the first stage analysed and its anchor's internal stability
+// computed, and a second stage deeper. The wall in 21 finite elements, next to the fewest its entry
+// takes, keeps the stored results short and their depths off round numbers, which the sweep takes
+// one by one. Built through the document and the window here and saved by the
+// window; VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(Dud2DataFile, TheRichJobHoldsAnItemInEveryListAndRunsWhole) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  Window w;
+  velt::test::CheckRichJob(*w.Form, dir.path().toStdString(), "qp2", fs::path(VELT_TEST_DATA_DIR) / "rich.qp2", [&] {
+    w.Sheeting();
+    TDud2Base& doc = w.Doc();
+    auto* clay = new TQLZemina;
+    clay->Nazev = "Jíl";
+    clay->fi = 22;
+    clay->c = 8;
+    clay->gama = 19;
+    clay->gama_sat = 20;
+    clay->ny = 0.35;
+    clay->Edef = 8;
+    std::int32_t index = -1;
+    doc.SetZemina(index, clay);
+    TDud2Faze& stage = w.Stage();
+    const std::int32_t layer = stage.AddRozhrani(1.5);
+    stage.GetRozhrani().GetRozhrani(stage.GetRozhrani().GetBaseIndex())->Zemina = clay;
+    stage.GetRozhrani().GetRozhrani(layer)->Zemina = doc.GetZeminy().GetZemina(doc.GetZeminy().GetBaseIndex());
+    stage.PrirazeniChanged();
+    doc.GetNastaveni().PocetDeleni = 21;
+    TDud2_Geometrie& wall = doc.GetGeometrie();
+    wall.GetItem(1)->DelkaUseku = 6;
+    auto* concrete = new TDud2_GeometrieUsek;
+    concrete->DelkaUseku = 4;
+    wall.Add(concrete);
+    doc.InvalidateResults();
+    stage.GetVoda().Typ = TTLVoda::kProudeni;
+    stage.GetVoda().HladinaZa = 2;
+    stage.GetVoda().HladinaPred = 4;
+    auto* strip = new TQLPritizeni;
+    strip->Nazev = "Pás";
+    strip->Typ = TQLPritizeni::kPasove;
+    strip->Velikost = 20;
+    strip->PoradniceX = 1;
+    strip->Delka = 3;
+    strip->SetNaPovrchu(true);
+    std::int32_t at = -1;
+    stage.AddPritizeni(at, strip);
+    stage.PritizeniChanged(at);
+    auto* support = new TDud2_Podpora;
+    support->Hloubka = 2.5;
+    support->Vzdalenost = 2;
+    stage.PodporaChanged(stage.AddPodpora(support));
+    // Kh growing with depth, 5 MN/m3 at the top to 35 at the toe.
+    for (TQLRadaBodu* row : {stage.GetModulKh().KhZa.get(), stage.GetModulKh().KhPred.get()}) {
+      row->Clear();
+      const TBodRady a = MakeBodRady(true, 0, 5), b = MakeBodRady(false, 10, 35);
+      row->Add(&a);
+      row->Add(&b);
+    }
+    doc.InvalidateResults();
+    doc.SetModified(false);
+    w.Form->StageChanged();
+    w.Button(kModeVypocet)->click();
+    QApplication::processEvents();
+    w.Button(kModeVnitrStab)->click();
+    QApplication::processEvents();
+    // The second stage, which the analysed first one lets in, deeper.
+    w.Form->TB_Faze_AddClick();
+    QApplication::processEvents();
+    w.Stage().GetHloubeni().HloubkaJamy = 4;
+    w.Stage().NotifyChanged();
+    w.Form->StageChanged();
+    w.Button(kModeHloubeni)->click();
+    QApplication::processEvents();
+  });
+  TDud2Base& doc = w.Doc();
+  ASSERT_EQ(doc.GetFazeList().GetCount(), 2);
+  TDud2Faze& first = *doc.GetDud2Faze(1);
+  EXPECT_EQ(first.GetVypocet().Stav, TDud2_Vypocet::kSpocteno);
+  EXPECT_EQ(first.GetPodpory().GetCount(), 1);
+  EXPECT_EQ(first.GetKotvy().GetCount(), 1);
+  EXPECT_EQ(doc.GetGeometrie().GetCount(), 2);
 }
 
 }  // namespace

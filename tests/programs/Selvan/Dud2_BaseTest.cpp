@@ -287,3 +287,102 @@ TEST(Dud2Base, ALabelSizeOrADrawingChoiceTheFrameCannotShowIsAReadError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Kh course as the point dialog takes it: depths on the 5 m wall, moduli from 0 to 10^5 MN/m3.
+// A course of a shorter wall opens carried down to this wall's toe, as the wall's edits leave it;
+// one point off the wall, a modulus outside its range, or no point at all is refused.
+TEST(Dud2Base, AKhCourseOffTheWallOrOutsideItsRangeIsAReadError) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* Name;
+    std::vector<std::pair<double, double>> Points;
+    bool Opens;
+  } cases[] = {
+      {"as edited", {{0, 0}, {2.5, 8}, {5, 10}}, true},
+      {"the greatest modulus", {{0, 1e5}, {5, 0}}, true},
+      {"short of the toe", {{0, 0}, {4, 8}}, true},
+      {"one point", {{0, 6}}, true},
+      {"no point", {}, false},
+      {"a depth above the top", {{-0.5, 0}, {5, 10}}, false},
+      {"a depth below the toe", {{0, 0}, {5.5, 10}}, false},
+      {"a negative modulus", {{0, 0}, {2.5, -1}, {5, 10}}, false},
+      {"a modulus beyond its range", {{0, 0}, {5, 1.01e5}}, false},
+      {"a modulus that is no number", {{0, 0}, {5, nan}}, false},
+      {"an infinite depth", {{0, 0}, {inf, 10}}, false},
+  };
+  for (const auto& c : cases) {
+    for (int row = 0; row < 4; ++row) {
+      SCOPED_TRACE(std::string(c.Name) + ", row " + std::to_string(row));
+      Document d;
+      EnterableSoil(d);
+      d.doc.InvalidateResults();
+      ASSERT_DOUBLE_EQ(d.doc.GetGeometrie().DelkaSteny, 5.0);
+      TQLRadaBodu& kh = *d.stage().GetModulKh().Rows()[static_cast<std::size_t>(row)];
+      kh.Clear();
+      for (const auto& [x, y] : c.Points) {
+        const TBodRady p = MakeBodRady(false, x, y);
+        kh.Add(&p);
+      }
+      const std::vector<std::uint8_t> bytes = Saved(d.doc);
+      if (!c.Opens) {
+        EXPECT_THROW(Opened(bytes), EReadError);
+        continue;
+      }
+      std::unique_ptr<TDud2Base> again;
+      ASSERT_NO_THROW(again = Opened(bytes));
+      const TQLRadaBodu& read = *again->GetAktDud2Faze()->GetModulKh().Rows()[static_cast<std::size_t>(row)];
+      EXPECT_EQ(read.FirstX(), 0);
+      EXPECT_EQ(read.LastX(), 5);
+      EXPECT_EQ(read.YAt(0), c.Points.front().second);
+      EXPECT_EQ(Saved(*Opened(Saved(*again))), Saved(*again));
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An analysed stage's deflection and the offsets it carries over run along the wall's nodes from
+// its top to its toe, where the next stage's analysis takes them: an analysed stage whose row stops
+// short of either end is refused on opening, one not analysed keeps what it holds.
+TEST(Dud2Base, AnAnalysedStagesCarriedRowShortOfTheWallIsAReadError) {
+  const auto opens = [](bool Computed, bool Deflection, std::vector<std::pair<double, double>> Points) {
+    Document d;
+    EnterableSoil(d);
+    d.doc.InvalidateResults();
+    TDud2_Vypocet& v = d.stage().GetVypocet();
+    for (TQLRadaBodu* row : {v.VysledkyMKP->Deformace.get(), v.PosunZa.get()}) {
+      row->Clear();
+      for (double x : {0.0, 2.5, 5.0}) {
+        const TBodRady p = MakeBodRady(false, x, -1);
+        row->Add(&p);
+      }
+    }
+    TQLRadaBodu& row = Deflection ? *v.VysledkyMKP->Deformace : *v.PosunZa;
+    row.Clear();
+    for (const auto& [x, y] : Points) {
+      const TBodRady p = MakeBodRady(false, x, y);
+      row.Add(&p);
+    }
+    v.Stav = Computed ? TDud2_Vypocet::kSpocteno : TDud2_Vypocet::kNespocteno;
+    try {
+      return Opened(Saved(d.doc)) != nullptr;
+    } catch (const EReadError&) {
+      return false;
+    }
+  };
+  for (bool deflection : {true, false}) {
+    SCOPED_TRACE(deflection ? "deflection" : "offsets");
+    EXPECT_TRUE(opens(true, deflection, {{0, 0}, {2.5, -3}, {5, -1}}));
+    EXPECT_FALSE(opens(true, deflection, {{0, 0}, {2.5, -3}, {4, -1}}));
+    EXPECT_FALSE(opens(true, deflection, {{0.5, 0}, {5, -1}}));
+    EXPECT_FALSE(opens(true, deflection, {{0, 0}, {5.5, -1}}));
+    EXPECT_FALSE(opens(true, deflection, {}));
+    EXPECT_TRUE(opens(false, deflection, {{0, 0}, {4, -1}}));
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The wall's sections: their values per metre against hand-worked figures, the drawing
 // rectangles, the stored form against hand-built bytes and the report.
 #include "SelvanTestSupport.h"
+#include "../../support/DamagedField.h"
 
 #include "ComUtils.h"
 #include "MaterialCatalogue.h"
@@ -178,6 +179,56 @@ TEST(SteelSections, TheTableServesTheBeamsAndTheSectionComponent) {
   EXPECT_DOUBLE_EQ(a, 28.5e-4);
   EXPECT_DOUBLE_EQ(i, 1943e-8);
   EXPECT_TRUE(velt::com::IsStoredClass(velt::editors::IVeltSteelSection::iid(), velt::editors::SteelSectionClassId()));
+}
+
+}  // namespace
+
+namespace {
+
+// Each field of a section as the section dialog takes it, for the kind that shows it; a field of
+// another kind keeps what it holds. The length and the reduction hold for every kind.
+TEST(Dud2Geometrie, ASectionValueItsDialogWouldRefuseIsAReadError) {
+  using U = TDud2_GeometrieUsek;
+  const double nan = std::nan("");
+  const auto kind = [](std::int32_t Kind) { return [Kind](U& S) { S.TypSteny = Kind; }; };
+  const auto reads = velt::test::TReadsBackObject{};
+  velt::test::ExpectOnlyTakenValuesRead<U>(
+      {{"délka úseku", &U::DelkaUseku, {0.1, 6, 1000}, {nan, HUGE_VAL, 0.0, 0.09, -5.0, 1000.5}},
+       {"koef. redukce", &U::KoefRedukce, {0.2, 1}, {nan, 0.0, 0.19, 1.01, -1.0}},
+       {"tloušťka stěny", &U::TloustkaSteny, {0.01, 10}, {nan, 0.0, 10.5, -0.5}},
+       {"plocha jiného druhu", &U::Jiny_A, {0.0, -1.0}, {}}},
+      kind(U::kZelezobetonova), reads);
+  velt::test::ExpectOnlyTakenValuesRead<U>(
+      {{"profil zivira", &U::ProfilZivira, {0.1, 10}, {nan, 0.05, 10.5}},
+       {"osová vzdálenost pilot", &U::OsovaVzdal, {0.1, 10}, {nan, 0.0, 11.0}}},
+      kind(U::kPilotova), reads);
+  velt::test::ExpectOnlyTakenValuesRead<U>(
+      {{"osová vzdálenost profilů", &U::OsovaVzdalProfilu, {0.1, 100}, {nan, 0.0, 100.5}}}, kind(U::kIProfil), reads);
+  const auto own = [](U& S) {
+    S.TypSteny = U::kVlastni;
+    S.Jiny_A = 0.5;
+    S.Jiny_I = 0.0104;
+  };
+  velt::test::ExpectOnlyTakenValuesRead<U>(
+      {{"plocha", &U::Jiny_A, {1e-4, 100}, {nan, 0.0, -0.5, 100.5}},
+       {"moment setrvačnosti", &U::Jiny_I, {1e-6, 1e5}, {nan, 0.0, -1.0, 1.5e5}},
+       {"šířka", &U::Jiny_b1, {0.01, 1000}, {nan, 0.0, 1000.5}},
+       {"modul pružnosti", &U::Jiny_E, {1000, 210000, 1e6}, {nan, 999.0, 1.5e6, -27000.0}},
+       {"modul ve smyku", &U::Jiny_G, {1000, 1e6}, {nan, 0.0, 2e6}},
+       {"tloušťka jiného druhu", &U::TloustkaSteny, {0.0, 1e300}, {}}},
+      own, reads);
+  // A kind off the list, or a sheet pile off its table, is refused as well.
+  for (std::int32_t k : {-1, 5}) {
+    U s;
+    s.TypSteny = k;
+    EXPECT_FALSE(reads(s)) << k;
+  }
+  U sheet;
+  sheet.TypSteny = U::kStetovnice;
+  sheet.TypStetovnice = 15;
+  EXPECT_TRUE(reads(sheet));
+  sheet.TypStetovnice = 16;
+  EXPECT_FALSE(reads(sheet));
 }
 
 }  // namespace

@@ -153,6 +153,50 @@ TEST(Dud2Import, AnAnchorItsDialogWouldRefuseIsRefused) {
   }
 }
 
+// An old section, support or pit its dialog or the job's reader would refuse makes the import
+// refused, naming no job the user could save and then not open: an own section's area above 0, a
+// modulus from 1 GPa, a length from 0.1 m; a support on the 10 m wall with a forced displacement
+// within a metre; a pit ending 0.1 m above the toe.
+TEST(Dud2Import, ASectionSupportOrPitTheReaderWouldRefuseIsRefused) {
+  CzechTexts texts;
+  struct TCase {
+    const char* Name;
+    void (*Set)(OldSection&, OldSupport&, OldStage&);
+    bool Taken;
+  };
+  const TCase cases[] = {
+      {"as entered", [](OldSection&, OldSupport&, OldStage&) {}, true},
+      {"area 0", [](OldSection& U, OldSupport&, OldStage&) { U.A = 0; }, false},
+      {"modulus 0.9 GPa", [](OldSection& U, OldSupport&, OldStage&) { U.E = 0.9; }, false},
+      {"shear modulus 1 GPa", [](OldSection& U, OldSupport&, OldStage&) { U.G = 1; }, true},
+      {"section length 0.05", [](OldSection& U, OldSupport&, OldStage&) { U.Length = 0.05; }, false},
+      {"support below the toe", [](OldSection&, OldSupport& P, OldStage&) { P.Depth = 10.5; }, false},
+      {"support spacing 0.05", [](OldSection&, OldSupport& P, OldStage&) { P.Spacing = 0.05; }, false},
+      {"forced displacement 1001 mm",
+       [](OldSection&, OldSupport& P, OldStage&) {
+         P.Forced = true;
+         P.Displacement = 1001;
+       },
+       false},
+      {"carried displacement 1001 mm", [](OldSection&, OldSupport& P, OldStage&) { P.Displacement = 1001; }, true},
+      {"pit 9.9 m", [](OldSection&, OldSupport&, OldStage& S) { S.Depth = 9.9; }, true},
+      {"pit 9.95 m", [](OldSection&, OldSupport&, OldStage& S) { S.Depth = 9.95; }, false},
+      {"pit -3 m", [](OldSection&, OldSupport&, OldStage& S) { S.Depth = -3; }, false},
+  };
+  for (const TCase& c : cases) {
+    OldSection section{0.5, 0.0104, 10, 1, 11.3, 27};
+    OldSupport support{2.0};
+    OldStage stage;
+    c.Set(section, support, stage);
+    stage.Supports = {support};
+    const auto import = [&] { return Import(File(WallEntry({section}), SettingsEntry(30, false), StagesEntry({stage}))); };
+    if (c.Taken)
+      EXPECT_TRUE(import()) << c.Name;
+    else
+      EXPECT_THROW(import(), EReadError) << c.Name;
+  }
+}
+
 // One input of the import fuzzer: the lengths of entries 42 and 43, then the three entries.
 Bytes FuzzInput(const Bytes& Wall, const Bytes& Settings, const Bytes& Stages) {
   Bytes b;

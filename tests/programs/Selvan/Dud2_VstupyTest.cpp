@@ -144,12 +144,51 @@ TEST(Dud2Vypocet, DefaultsStreamAndOlderVersions) {
   EXPECT_EQ(dynamic_cast<TDud2_Vypocet*>(two.get())->Stav, 3);
 }
 
+// Each extreme of a stage's results as a value of any quantity, as the analysis leaves it; one that
+// is no number (or beyond any quantity) is refused where the stage is read, instead of a "nan" in
+// the text output.
+TEST(Dud2Vypocet, AResultExtremeThatIsNoNumberIsAReadError) {
+  double TVystupy_MKP::*const extremes[] = {&TVystupy_MKP::ExtDeformace, &TVystupy_MKP::ExtPootoceni,
+                                            &TVystupy_MKP::ExtPosouvajici, &TVystupy_MKP::ExtNapeti,
+                                            &TVystupy_MKP::MaxMoment, &TVystupy_MKP::MinMoment,
+                                            &TVystupy_MKP::MaxAbsMoment};
+  for (double TVystupy_MKP::*field : extremes) {
+    const auto reads = [&](double V) {
+      TDud2_Vypocet v;
+      (*v.VysledkyMKP).*field = V;
+      return velt::test::ReadsBack(velt::test::ObjectBytes(v));
+    };
+    for (double v : {0.0, -73.3, 1e15}) EXPECT_TRUE(reads(v)) << v;
+    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) EXPECT_FALSE(reads(v)) << v;
+  }
+}
+
 // The pit's depth above 0 (shown with two decimals) and the fill's thickness from 0, both within
 // the length bound of 10^5 m, are read as their entries take them before a wall narrows them.
 TEST(Dud2Vstupy, APitValueItsEntryWouldRefuseIsAReadError) {
   velt::test::ExpectOnlyTakenValuesRead<TDud2_Hloubeni>(
       {{"hloubka", &TDud2_Hloubeni::HloubkaJamy, {0.01, 4.9, 1e5}, {std::nan(""), HUGE_VAL, 0.0, 0.004, -1.0, 1.01e5}},
        {"mocnost", &TDud2_Hloubeni::MocnostVrstvy, {0.0, 0.9}, {std::nan(""), -HUGE_VAL, -0.01, 1.01e5}}});
+}
+
+}  // namespace
+
+namespace {
+
+// A support's spacing from 0.1 m to 1000 m and a forced displacement within a metre either way, as
+// the support dialog takes them; a displacement carried over from an analysis and the force are
+// any number. The depth is checked against the wall with the document.
+TEST(Dud2Vstupy, ASupportValueItsDialogWouldRefuseIsAReadError) {
+  const double nan = std::nan("");
+  velt::test::ExpectOnlyTakenValuesRead<TDud2_Podpora>(
+      {{"vzdálenost", &TDud2_Podpora::Vzdalenost, {0.1, 2.5, 1000}, {nan, HUGE_VAL, 0.0, 0.09, -1.0, 1000.01}},
+       {"síla", &TDud2_Podpora::Sila, {0.0, -1e300, 1e300}, {nan, HUGE_VAL}}});
+  const auto forced = [](TDud2_Podpora& P) { P.VynucenaDeformace = true; };
+  velt::test::ExpectOnlyTakenValuesRead<TDud2_Podpora>(
+      {{"vynucená deformace", &TDud2_Podpora::Deformace, {-1000, 0.0, 12.5, 1000}, {nan, -HUGE_VAL, -1000.5, 1000.5}}},
+      forced);
+  velt::test::ExpectOnlyTakenValuesRead<TDud2_Podpora>(
+      {{"přenesená deformace", &TDud2_Podpora::Deformace, {-1e6, 1e300}, {nan, HUGE_VAL}}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "KVMessage.h"
 #include "RCEdits.h"
 #include "RCGrid.h"
+#include "RtlStreams.h"
 #include "VerizaZ_Material.h"
 #include "VerizaZ_Nastaveni.h"
 #include "Veriza_Base.h"
@@ -252,6 +253,27 @@ struct SettingsFrame {
   std::unique_ptr<TVerizaBase> Doc;
   std::unique_ptr<TSubForm_VerizaNastaveni> Frame;
 };
+
+// A look at the settings writes nothing: a job of the classical theory holding 1.25, 1.6 and the
+// tangent switch in force (a new job's) shows 1.00, 1.00 and no tangent greyed and keeps its own,
+// so its next save is the same bytes.
+TEST(ReinforcedSlopeSettingsFrame, ALookKeepsTheValuesTheClassicalTheoryDoesNotUse) {
+  SettingsFrame f;
+  ASSERT_EQ(f.S().Metoda, TVerizaNastaveni::kClassical);
+  f.S().GamaFi = 1.25, f.S().GamaC = 1.6, f.S().ReduceTangent = true;
+  TMemoryStream before;
+  WriteObject(before, &f.S(), 0);
+  f.Frame->SetDocument(f.Doc.get());
+  EXPECT_EQ(f.Frame->FE_GamaFi->text().trimmed(), QStringLiteral("1.00"));
+  EXPECT_FALSE(f.Frame->CB_Tangenta->isChecked());
+  EXPECT_FALSE(f.Doc->GetModified());
+  TMemoryStream after;
+  WriteObject(after, &f.S(), 0);
+  const auto bytes = [](TMemoryStream& S) {
+    return std::string(static_cast<const char*>(S.Memory()), static_cast<std::size_t>(S.GetSize()));
+  };
+  EXPECT_EQ(bytes(after), bytes(before));
+}
 
 TEST(ReinforcedSlopeSettingsFrame, ClassicalTheoryShowsUnitFactorsDisabledAndKeepsTheUsersValues) {
   SettingsFrame f;

@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "RichJob.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -412,6 +414,80 @@ TEST(VerizaMainWindow, TheDesktopBlockIsASeedOfTheDesktopFuzzer) {
   }
   EXPECT_EQ(ReadBytes(seed.string()), bytes);
   velt::fuzz::DesktopInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+// The rich job of the sweeps (data/rich.qvz): a clay over a sand and a rigid body under them, a
+// reinforcement material and two layers of it, a strip surcharge, a water table, the limit-state
+// settings, a circular case and a polygonal one computed by the solver, and a second stage. Built
+// through the document here and saved by the window; VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(VerizaRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
+  using namespace hestrovtest;
+  BoundSolver solver(RealFolder());
+  QTemporaryDir dir;
+  velt::test::TPrintAdministration printing;
+  Window w;
+  velt::test::CheckRichJob(
+      *w.Form, dir.path().toStdString(), "qvz",
+      std::filesystem::path(VELT_TEST_DATA_DIR).parent_path().parent_path() / "data" / "rich.qvz", [&] {
+        TQLZemina* clay = Soil(22, 12, 19, 20);
+        clay->Nazev = "Jíl";
+        TQLZemina* sand = Soil(32, 0, 18, 20);
+        sand->Nazev = "Písek";
+        TQLZemina* rock = Soil(0, 0, 24, 24);
+        rock->Nazev = "Skála";
+        rock->SetTuheTeleso(true);
+        auto doc = Document(0, 40, {{{0, 0}, {10, 0}, {20, 10}, {40, 10}}, {{0, -4}, {40, -2}}, {{0, -9}, {40, -9}}},
+                            {clay, sand, rock});
+        doc->AddMaterial(Material(55));
+        doc->GetMaterialy().GetItem(0)->Nazev = "Mříž";
+        doc->GetNastaveni().SetMethod(TVerizaNastaveni::kLimitStates);
+        TVerizaFaze& stage = Stage(*doc);
+        std::int32_t index = -1;
+        stage.AddVerizaa(Layer(14, 30, 4, doc->GetMaterialy().GetItem(0)), index);
+        stage.AddVerizaa(Layer(17, 33, 7, doc->GetMaterialy().GetItem(0)), index);
+        auto* strip = new TQLPritizeni;
+        strip->Nazev = "Pás";
+        strip->Typ = TQLPritizeni::kPasove;
+        strip->Velikost = 15;
+        strip->PoradniceX = 26;
+        strip->Delka = 4;
+        strip->SetNaPovrchu(true);
+        stage.GetPritizeni().Add(strip);
+        TQLVoda2D& water = stage.GetVoda();
+        water.TypVody = 1;
+        water.HPV = Row({{0, -3}, {40, 5}});
+        TVerizaDataVypocet& circle = Case(stage);
+        circle.TypSmPlochy = 0;
+        circle.Kruh.Stred = {8, 25};
+        circle.Kruh.R = 26;
+        std::string message;
+        velt::stab::SlipCircleTerrainAngles(circle.Kruh.Stred, *stage.GetRozhrani().GetItem(0), 26, circle.Kruh.Alfa1,
+                                            circle.Kruh.Alfa2, message);
+        TVerizaDataVypocetList& cases = stage.GetVypocty();
+        auto* polygon = new TVerizaDataVypocet;
+        polygon->TypSmPlochy = 1;
+        polygon->SetPolygon(Row({{8, 0}, {18, -2}, {34, 10}}));
+        cases.Add(polygon);
+        doc->AddFaze();
+        doc->AktFaze = &stage;
+        w.Form->SetDocument(std::move(doc));
+        QApplication::processEvents();
+        auto* frame = w.Open<TSubForm_Vypocet>(kModeVypocet);
+        ASSERT_NE(frame, nullptr);
+        velt::test::TMessageCollector shown;
+        for (int tab = 0; tab < 2; ++tab) {
+          frame->TC_Vypocet->setCurrentIndex(tab);
+          QApplication::processEvents();
+          frame->BB_PocitejClick();
+          EXPECT_EQ(frame->Case()->Stav, veriza_state::kComputed) << tab;
+        }
+        for (const std::string& t : shown.Texts) ADD_FAILURE() << t;
+        w.Form->ModeClick(kModeRozhrani);
+        QApplication::processEvents();
+      });
+  TVerizaFaze& stage = *w.Form->GetDocument()->GetVerizaFaze(1);
+  for (std::int32_t i = 1; i <= 2; ++i) EXPECT_EQ(Case(stage, i).Stav, veriza_state::kComputed) << i;
+  EXPECT_EQ(stage.GetVerizay().GetCount(), 2);
 }
 
 }  // namespace

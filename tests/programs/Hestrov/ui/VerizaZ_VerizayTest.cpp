@@ -14,6 +14,7 @@
 #include "VerizaZ_Verizay.h"
 #include "WRStream.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -145,6 +146,37 @@ TEST(ReinforcementDialog, TheTerrainRuleFollowsTheHeight) {
     r.Edit->setText(QString::fromUtf8(r.Text));
     EXPECT_EQ(r.Edit->PassesChecks(ecFormat | ecRange), r.Leaves) << r.Edit->objectName().toStdString() << " " << r.Text;
   }
+}
+
+// "Nová výztuha" of a stage without reinforcements opens with a length its field takes (a new
+// reinforcement's own, start and end at one point, it does not): a length typed below its range
+// and left with Tab is refused naming "Délka", and falls back to that length; leaving the height
+// and the coefficient afterwards brings no further message.
+TEST(ReinforcementDialog, ANewReinforcementOpensWithALengthItsFieldTakes) {
+  Panel p;
+  ASSERT_EQ(p.List().GetCount(), 0);
+  p.Dialog(1, -1, [&](TVYZ_Dlg_1_Verizaa& d) {
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Nová výztuha"));
+    EXPECT_TRUE(d.FE_Delka->PassesChecks(ecFormat | ecRange)) << d.FE_Delka->text().toStdString();
+    EXPECT_DOUBLE_EQ(d.FE_Delka->Value(), 1.0);
+    const auto leave = [](TFloatEdit* From, QWidget* To, const char* Text) {
+      From->setFocus();
+      QApplication::processEvents();
+      if (Text) From->setText(QString::fromUtf8(Text));
+      To->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+    };
+    leave(d.FE_Delka, d.FE_Sirka, "0.05");
+    EXPECT_EQ(p.Log.Texts.size(), 1u);
+    if (!p.Log.Texts.empty()) EXPECT_EQ(p.Log.Texts[0].rfind("Délka", 0), 0u) << p.Log.Texts[0];
+    EXPECT_DOUBLE_EQ(d.FE_Delka->Value(), 1.0);
+    leave(d.FE_Vyska, d.FE_Vytrzeni, nullptr);
+    leave(d.FE_Vytrzeni, d.FE_Sirka, nullptr);
+    EXPECT_EQ(p.Log.Texts.size(), 1u) << p.Log.Texts.back();
+    return int(QDialog::Rejected);
+  });
 }
 
 TEST(ReinforcementPanel, NoToADeletionRestoresTheFlagsExactly) {

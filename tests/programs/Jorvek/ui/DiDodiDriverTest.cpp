@@ -38,10 +38,12 @@
 #include "VGLViewD.h"
 #include "gg_geom.h"
 #include "WindowOutputCheck.h"
+#include "RichJob.h"
 
 #include <QCheckBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -398,6 +400,66 @@ TEST_F(Driver, ARockSlopeIsEnteredAnalysedShownPrintedSavedAndReopened) {
   EXPECT_EQ(driver->FinishDialog(), com::S_OK);
   ASSERT_TRUE(ran);
   OrvandStartupExit();
+}
+
+// The rich job of the sweeps (data/rich.qsk): a terrain rising to a crest, a polygonal slip surface
+// of two blocks with a joint angle and water on the joint and the slip segment, an anchor and a
+// strip surcharge, the rock wedge, the slip case and the wedge case computed, and a second stage.
+// Built through the document and the window here; VELT_WRITE_RICH_JOB=1 writes it anew.
+TEST(DiDodiRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
+  using namespace jorvektest;
+  QTemporaryDir dir;
+  jorvektest::Window w;
+  CheckRichJob(*w.Form, dir.path().toStdString(), "qsk", fs::path(VELT_TEST_DATA_DIR).parent_path().parent_path() / "data" / "rich.qsk", [&] {
+    auto doc = Document(0, 20, {{0, 0}, {10, 10}, {20, 10}});
+    TDiDodiFaze& stage = Stage(*doc);
+    SetSlipSurface(stage, {{1, 1}, {10, 4}, {19, 10}}, {10});
+    TDiDodiBlok& first = Block(stage, 1);
+    first.VodaMeziBloky = true;
+    first.Fv = 5;
+    first.VodaNaSmykovouPlochu = true;
+    first.U = 8;
+    auto* anchor = new TQLKotva;
+    anchor->Pocatek = {6, 6};
+    anchor->Sklon = 20;
+    anchor->Delka = 8;
+    anchor->Sila = 50;
+    anchor->VzdalMeziKotvami = 2;
+    anchor->Prumer = 32;
+    anchor->Modul = 210000;
+    stage.GetKotvy().Add(anchor);
+    auto* strip = new TQLPritizeni;
+    strip->Nazev = "Pás";
+    strip->Typ = TQLPritizeni::kPasove;
+    strip->PoradniceX = 12;
+    strip->Delka = 4;
+    strip->Velikost = 20;
+    strip->SetNaPovrchu(true);
+    stage.GetPritizeni().Add(strip);
+    stage.BuildBlocks();
+    stage.CalcBlockLoads();
+    TDiDodiSkalniBlok& wedge = stage.GetSkalniBlok();
+    wedge.A = {100, 220, 60};
+    wedge.B = {108, 202, 60};
+    wedge.C = {100, 200, 50};
+    wedge.D = {92, 202, 60};
+    wedge.Gama = 25;
+    doc->AddFaze();
+    doc->AktFaze = doc->GetFirstFaze();
+    w.Form->SetDocument(std::move(doc));
+    w.Form->StageChanged();
+    w.Form->ModeClick(kModeVypocet);
+    QApplication::processEvents();
+    w.Form->ModeClick(kModeVypocetSkBlok);
+    QApplication::processEvents();
+    w.Form->ModeClick(kModeRozhrani);
+    QApplication::processEvents();
+  });
+  TDiDodiFaze& stage = *w.Doc().GetDiDodiFaze(1);
+  EXPECT_EQ(stage.GetBloky().GetCount(), 2);
+  EXPECT_EQ(SlipCase(stage).Stav, 2);
+  EXPECT_EQ(WedgeCase(stage).Stav, 2);
+  EXPECT_EQ(w.Doc().GetFazeList().GetCount(), 2);
 }
 
 }  // namespace

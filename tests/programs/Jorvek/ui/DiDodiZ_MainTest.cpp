@@ -6,6 +6,7 @@
 #include "DiDodiZ_BlokyTvar.h"
 #include "DiDodiZ_SkalniBlok.h"
 #include "DiDodiZ_Vypocet.h"
+#include "RichEdit98X.h"
 #include "JorvekWindow.h"
 #include "QLZ_Obrys.h"
 #include "RCEdits.h"
@@ -291,6 +292,31 @@ TEST(DiDodiMainWindow, OpeningAndComputingTheStoredResultsAgainLeavesTheDataUnmo
   EXPECT_TRUE(w.Doc().GetModified());
   EXPECT_TRUE(f.windowTitle().contains(QLatin1Char('*'))) << f.windowTitle().toStdString();
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// A case computed and then given inputs that its analysis refuses (a friction of 95° in a block, as
+// no dialog or reader lets in): entering "Výpočet" shows the refusal, and the results beside it no
+// longer show the factor computed before.
+TEST(DiDodiMainWindow, ARefusedAnalysisLeavesNoEarlierResultBesideIt) {
+  auto doc = Slope();
+  SetSlipSurface(Stage(*doc), {{0, 0}, {20, 10}});
+  Window w(std::move(doc));
+  MessageLog log;
+  auto* frame = w.Open<TSubForm_Vypocet>(kModeVypocet);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(SlipCase(w.Faze()).Stav, 2);
+  const QString computed = frame->RE_Vysledky->toPlainText();
+  ASSERT_TRUE(computed.contains(QStringLiteral("Stupeň stability"))) << computed.toStdString();
+  ASSERT_TRUE(log.Texts.empty());
+  w.Form->ModeClick(kModeRozhrani);
+  TDiDodiBlokList& blocks = w.Faze().GetBloky();
+  blocks.GetBlok(blocks.GetBaseIndex())->Fi = 95;
+  frame = w.Open<TSubForm_Vypocet>(kModeVypocet);
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_NE(log.Texts[0].find("musí být menší než 90°"), std::string::npos) << log.Texts[0];
+  EXPECT_FALSE(frame->RE_Vysledky->toPlainText().contains(QStringLiteral("Stupeň stability")))
+      << frame->RE_Vysledky->toPlainText().toStdString();
 }
 
 namespace {
