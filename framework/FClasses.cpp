@@ -460,7 +460,7 @@ std::string ReadErrorText(const std::exception& Error) {
   if (dynamic_cast<const EDataFileError*>(&Error)) return Error.what();
   // Only a reader's refusal says what it refused: a file that could not be opened at all, or any
   // other failure, is told as the read error alone.
-  if (!dynamic_cast<const EReadError*>(&Error)) return kReadErrorText;
+  if (!dynamic_cast<const EValueOutOfRange*>(&Error)) return kReadErrorText;
   return ReadErrorText(std::string(Error.what()));
 }
 

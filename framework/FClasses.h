@@ -182,9 +182,15 @@ class EDataFileError : public Exception {
 
 // The message of a file that could not be read: "Chyba při čtení souboru!", and on a line of its
 // own after it the reader's account of what it refused (which value, which range) where the reader
-// gave one. A stream's bare text ("Chyba čtení dat") says nothing more and is left out, as is
-// anything other than a reader's refusal (a file that cannot be opened, an internal error).
+// gave one (EValueOutOfRange). Any other failure (a stream's bare text, a file that cannot be
+// opened, an internal error) is the read error alone.
 inline constexpr char kReadErrorText[] = "Chyba při čtení souboru!";
+// A reader's refusal of a value outside the range its entry takes (RequireInRange): its text is the
+// account shown under the read error. Every other refusal is told as the read error alone.
+class EValueOutOfRange : public EReadError {
+ public:
+  using EReadError::EReadError;
+};
 std::string ReadErrorText(const std::string& Reason);
 std::string ReadErrorText(const std::exception& Error);
 // Whether Message is one of those: a refusal of a file as damaged.

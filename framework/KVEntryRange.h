@@ -53,7 +53,7 @@ std::string OutOfRangeReason(const TReadValue& Value);
 // included) is a damaged file, refused with a read error that says which value and which range.
 inline void RequireInRange(std::initializer_list<TReadValue> Values) {
   for (const TReadValue& v : Values)
-    if (!v.Range.Holds(v.Value)) throw EReadError(OutOfRangeReason(v));
+    if (!v.Range.Holds(v.Value)) throw EValueOutOfRange(OutOfRangeReason(v));
 }
 
 // The same for values whose fields may also be left empty: the unset value (UnsetDouble) passes.

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -243,7 +245,8 @@ TEST_F(StabJobFile, AJobHoldingWhatItsFieldsRefuseIsRefusedOnOpening) {
     const auto* open = Form->Document();
     TMessageCollector messages;
     EXPECT_FALSE(Form->LoadFromFile(entry.path().string()));
-    EXPECT_EQ(messages.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+    ASSERT_EQ(messages.Texts.size(), 1u);
+    EXPECT_TRUE(velt::test::IsReadErrorMessage(messages.Texts[0])) << messages.Texts[0];
     EXPECT_EQ(Form->Document(), open);
   }
   EXPECT_GE(jobs, 1);

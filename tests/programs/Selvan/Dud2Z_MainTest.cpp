@@ -43,6 +43,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -847,7 +849,8 @@ TEST(Dud2DataFile, AJobHoldingWhatItsFieldsRefuseIsRefusedOnOpening) {
     const TQLBase* open = w.Form->Document();
     MessageLog log;
     EXPECT_FALSE(w.Form->LoadFromFile(entry.path().string()));
-    EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+    ASSERT_EQ(log.Texts.size(), 1u);
+    EXPECT_TRUE(velt::test::IsReadErrorMessage(log.Texts[0])) << log.Texts[0];
     EXPECT_EQ(w.Form->Document(), open);
   }
   EXPECT_GE(jobs, 1);
