@@ -133,7 +133,13 @@ void TTLNastaveni::Load(TStream& Stream, std::int32_t Context) {
   }
   Wp = version >= 2 ? ReadDouble(Stream) : 1.0;
   FSDrceni = version >= 3 ? ReadDouble(Stream) : 1.5;
-  velt::RequireInRange({{UzivGamaMFi, kRedukceRange},
+  // The factors in use, the method's own or the user's, as the user's fields take them.
+  velt::RequireInRange({{GamaMFi, kRedukceRange},
+                        {GamaMC, kRedukceRange},
+                        {GamaMNy, kRedukceRange},
+                        {GamaMGamaPred, kRedukceRange},
+                        {GamaMGamaZa, kRedukceRange},
+                        {UzivGamaMFi, kRedukceRange},
                         {UzivGamaMC, kRedukceRange},
                         {UzivGamaMNy, kRedukceRange},
                         {UzivGamaMGamaPred, kRedukceRange},

@@ -263,7 +263,7 @@ TEST_F(EngineSettings, TerrainReport) {
 
 namespace {
 
-// The settings as their entries take them: the user's reduction factors 0.5 to 3, the factors of
+// The settings as their entries take them: the user's reduction factors and those in use 0.5 to 3, the factors of
 // safety on sliding and overturning 1 to 3, on the mesh 1 to 2, the friction's reduction kt 0.5
 // to 0.8, wp 0 to 1, the wall's division count 20 to 100; a record holding another is refused
 // where it is read.
@@ -276,6 +276,12 @@ TEST(TLNastaveniReader, RefusesAValueItsEntryWouldRefuse) {
       {"γmν", &S::UzivGamaMNy, {0.5, 3}, {nan, -inf, 0.4}},
       {"γm před", &S::UzivGamaMGamaPred, {0.5, 3}, {nan, 3.01}},
       {"γm za", &S::UzivGamaMGamaZa, {0.5, 3}, {nan, 0.49}},
+      // The factors in use, which the user's method takes from those fields and the others set.
+      {"γmφ v užití", &S::GamaMFi, {0.5, 1.1, 3}, {nan, inf, 0.49, 1e300}},
+      {"γmc v užití", &S::GamaMC, {0.5, 1.4}, {nan, 0, 3.01}},
+      {"γmν v užití", &S::GamaMNy, {0.9, 3}, {nan, -0.9}},
+      {"γm před v užití", &S::GamaMGamaPred, {1, 3}, {nan, 1e300}},
+      {"γm za v užití", &S::GamaMGamaZa, {1, 0.5}, {nan, -1}},
       {"posunutí", &S::FSPosunuti, {1, 3}, {nan, inf, 0.99, 3.01}},
       {"překlopení", &S::FSPreklopeni, {1, 3}, {nan, 0, 4}},
       {"síť", &S::FSSite, {1, 2}, {nan, 0.99, 2.01}},
