@@ -204,7 +204,7 @@ void TPilota_VodorUnos::DropResults() {
 
 namespace {
 
-bool SoundNumber(double V) { return std::fabs(V) <= velt::kAnyQuantityLimit; }
+bool SoundNumber(double V) { return velt::kAnyQuantityRange.Holds(V); }
 
 // A course along the pile: depths in order, every number sound.
 bool SoundCourse(const TQLRadaBodu* Row) {
@@ -374,9 +374,9 @@ void ReadPrubehy(TStream& Stream, TPrubehyPoPiloteDorvik& Table) {
   const auto sound = [](const std::vector<double>& Values) {
     for (double v : Values) velt::RequireInRange({{v, velt::kAnyQuantityRange}});
   };
+  velt::RequireInRange({{Table.MaxOsa, velt::kAnyQuantityRange}});
   sound(Table.Zatizeni);
   sound(Table.Uzly);
-  sound({Table.MaxOsa});
   for (const auto& row : Table.Hodnoty) sound(row);
 }
 

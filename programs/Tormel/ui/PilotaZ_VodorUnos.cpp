@@ -763,7 +763,7 @@ void TSubForm_VodorUnos::SetupGrid(TPilota_VodorUnos& Record) {
   c1->Header().Row0()->SetSize(1);
   // The columns hold a modulus unless the kind of the calculation puts a depth or an angle there.
   for (TFloatEditCell* cell : {FC_1, FC_2})
-    QuantityEntry(cell->Data(), kKhUnit.Quantity, {.KeepFormat = true, .Range = TFieldRange{0, kMaxSubgradeModulus}});
+    QuantityEntry(cell->Data(), kKhUnit.Quantity, {.KeepFormat = true, .Range = FieldRange(TVrstvaZivira::kModulRange)});
   switch (Record.TypVypoctu) {
     case TPilota_VodorUnos::kKhUzivatelske: {
       TQLRadaBodu& kh = Record.GetKh();
@@ -1204,7 +1204,7 @@ TZiviraZ_Dlg_1Kh::TZiviraZ_Dlg_1Kh(TSubForm_VodorUnos& AFrame) : QDialog(&AFrame
   };
   FE_Z = makeEdit("FE_Z", kDepthUnit.Quantity);
   FE_Kh = makeEdit("FE_Kh", kKhUnit.Quantity);
-  QuantityEntry(FE_Kh, kKhUnit.Quantity, {.KeepFormat = true, .Range = TFieldRange{0, kMaxSubgradeModulus}});
+  QuantityEntry(FE_Kh, kKhUnit.Quantity, {.KeepFormat = true, .Range = FieldRange(TVrstvaZivira::kModulRange)});
   edits->addWidget(new QLabel(Q("Hloubka                 Z :"), group), 0, 0);
   edits->addWidget(FE_Z, 0, 1);
   edits->addWidget(new QLabel(QString::fromStdString("[" + UnitOf(kDepthUnit) + "]"), group), 0, 2);

@@ -73,9 +73,9 @@ TZiviraZ_Dlg_1_Editace::TZiviraZ_Dlg_1_Editace(QWidget* Parent, std::int32_t AMo
                       {FE_Es, "FE_Es", "Es :", "MPa", kModulus, L::kEsRange.Min, L::kEsRange.Max},
                       {FE_e, "FE_e", "e :", "-", kRatio, 10, 1e6},
                       {FE_f, "FE_f", "f :", "-", kRatio, 10, 1e6},
-                      {FE_k, "FE_k", "k :", "MN/m3", kSubgrade, 0, kMaxSubgradeModulus},
+                      {FE_k, "FE_k", "k :", "MN/m3", kSubgrade, L::kModulRange.Min, L::kModulRange.Max},
                       {FE_beta, "FE_beta", "β :", "°", kAngle, L::kBetaRange.Min, L::kBetaRange.Max},
-                      {FE_nh, "FE_nh", "nh :", "MN/m3", kSubgrade, 0, kMaxSubgradeModulus}};
+                      {FE_nh, "FE_nh", "nh :", "MN/m3", kSubgrade, L::kModulRange.Min, L::kModulRange.Max}};
   for (const Row& row : rows) {
     auto* box = new QWidget(this);
     auto* boxLayout = new QHBoxLayout(box);

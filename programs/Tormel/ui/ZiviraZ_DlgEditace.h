@@ -23,8 +23,6 @@ class TPilotaVypocet;
 class TPilota_SvislaUnos;
 class TVrstvaZivira;
 
-inline constexpr double kMaxSubgradeModulus = TVrstvaZivira::kMaxSubgradeModulus;
-
 class TZiviraZ_Dlg_1_Editace : public QDialog {
   Q_OBJECT
  public:
