@@ -10,11 +10,15 @@
 // VELT_SWEEP_PROGRAM runs one program only; VELT_SWEEP_KEEP names a folder that keeps the two saves
 // of a job that differ.
 
+#include "GDETools.h"
 #include "ReportDocument.h"
 #include "SweptJobs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +137,125 @@ TEST_P(SavedJobSweep, LooksAndPrintsWriteNothingIntoTheJob) {
       ADD_FAILURE() << where << "the reopened job's save after the looks and the save before them " << d;
     for (const std::string& text : messages.Texts)
       if (IsProgramFault(text)) ADD_FAILURE() << where << "the message \"" << text << "\"";
+    return true;
+  });
+  EXPECT_GT(swept, 0);
+}
+
+// The user's zoom as the user makes it: a click of the zoom toolbar's zoom about the centre, and
+// the wheel over the middle of the canvas area (the 3-D scene's zoom).
+void ZoomAsTheUserDoes(TProgramWindow& Form) {
+  if (Form.ToolbarZoomMove) {
+    const QList<QToolButton*> buttons = Form.ToolbarZoomMove->findChildren<QToolButton*>();
+    for (QToolButton* b : buttons)
+      if (b->isVisible() && b->isEnabled() && !b->isCheckable() &&
+          b->toolTip().startsWith(QString::fromUtf8("Zvětší měřítko"))) {
+        const QPointF at = QRectF(b->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, b->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, b->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &press);
+        QApplication::sendEvent(b, &release);
+        break;
+      }
+  }
+  QWidget* canvas = Form.PN_Desktop ? Form.PN_Desktop->childAt(Form.PN_Desktop->rect().center()) : nullptr;
+  if (canvas && canvas->isVisible()) {
+    const QPoint at = canvas->rect().center();
+    QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+  }
+  QApplication::processEvents();
+}
+
+// The caption's "*" tells whether the next save differs from the last: after every mode shown, a
+// zoom in it, the text output and a graphic print, in turn, the job is saved and its bytes compared
+// with the save before; the "*" shows exactly when they differ. The same once the job was closed
+// and opened again, when the modes compute afresh what the file does not hold. The window's timer
+// ticks after each step, as it does after the user's input.
+TEST_P(SavedJobSweep, TheMarkTellsWhetherTheNextSaveDiffers) {
+  const TSweepProgram& program = GetParam();
+  if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
+  const std::string module = std::string(program.Launcher) + "mod";
+  const std::string ext = program.Extension;
+  QTemporaryDir temporary;
+  const fs::path dir = temporary.path().toStdString();
+  const int swept = SweepJobsShown(program, dir, true, [&](const std::string& Where, TProgramWindow& form,
+                                                           TMessageCollector& messages) {
+    companiontest::InstallCompanionTexts(VELT_BIN_DIR, module);
+    const std::shared_ptr<void> texts(nullptr, [](void*) { companiontest::RemoveCompanionTexts(); });
+    // What the modes compute goes in first, as into a job whose results the user looked at.
+    EnterEveryMode(form);
+    fs::path file;
+    std::string last = Saved(form, dir, "saved", ext, &file);
+    if (last.empty()) {
+      ADD_FAILURE() << Where << ": the job does not save";
+      return false;
+    }
+    auto check = [&](const std::string& Step) {
+      QApplication::processEvents();
+      form.TimerTimer();
+      const bool marked = form.windowTitle().contains(QLatin1Char('*'));
+      const std::string now = Saved(form, dir, "now", ext);
+      if (now.empty()) {
+        ADD_FAILURE() << Where << ", " << Step << ": the job does not save";
+        return;
+      }
+      if (marked && now == last)
+        ADD_FAILURE() << Where << ", " << Step << ": the caption shows \"*\", and the next save writes the bytes of the last";
+      else if (!marked && now != last)
+        ADD_FAILURE() << Where << ", " << Step << ": the next save and the last " << Difference(last, now, ext)
+                      << ", and the caption shows no \"*\"";
+      last = now;
+    };
+    const fs::path pdf = dir / "kresba.pdf";
+    auto looks = [&](const std::string& Job) {
+      for (std::int32_t mode = 0; mode < form.ModeCount(); ++mode) {
+        QToolButton* button = form.ModeButtons[static_cast<std::size_t>(mode)];
+        if (!button || !button->isEnabled()) continue;
+        const std::string name = Job + "mode " + std::to_string(mode) + " \"" + button->text().toStdString() + "\"";
+        try {
+          button->click();
+          QApplication::processEvents();
+          RepaintedCanvas(form);
+        } catch (const std::exception& e) {
+          ShowUncaughtError(e.what());
+        }
+        check(name + " shown");
+        ZoomAsTheUserDoes(form);
+        check(name + " zoomed");
+      }
+      try {
+        form.OnShowOutput = [](report::IReportItem* Root) {
+          report::StoreReportTreeFlags(report::ReadReportTree(Root));
+          auto report = report::BuildReport(Root);
+          (void)report::RenderText(*report::BodyOf(report.Get()));
+        };
+        form.ActTextovyTisk->trigger();
+      } catch (const std::exception& e) {
+        ShowUncaughtError(e.what());
+      }
+      form.OnShowOutput = nullptr;
+      check(Job + "the text output");
+      try {
+        PrintToPdf(form, pdf);
+      } catch (const std::exception& e) {
+        ShowUncaughtError(e.what());
+      }
+      std::error_code ec;
+      fs::remove(pdf, ec);
+      check(Job + "the graphic print");
+    };
+    looks("");
+    last = ReadFileBytes(file);
+    if (!form.LoadFromFile(file.string())) {
+      ADD_FAILURE() << Where << ": the saved job does not open again";
+      return false;
+    }
+    check("the job opened again");
+    looks("reopened, ");
+    for (const std::string& text : messages.Texts)
+      if (IsProgramFault(text)) ADD_FAILURE() << Where << ": the message \"" << text << "\"";
     return true;
   });
   EXPECT_GT(swept, 0);

@@ -351,21 +351,41 @@ void TQLFileSide::DocumentModifiedChanged() {
   FForm.setWindowTitle(QString::fromStdString(caption));
 }
 
+void TQLFileSide::WriteDocumentBody(TStream& Stream, TQLBase& Document, const std::function<void(double)>& Step) const {
+  if (Step) Step(30);
+  WriteObject(Stream, &Document, 0);
+  if (FHooks.StoreBeforeDesktop) FHooks.StoreBeforeDesktop(Stream, Document);
+  if (Step) Step(60);
+  FDesktop.Store(Stream);
+  if (FHooks.StoreTail) FHooks.StoreTail(Stream, Document);
+}
+
 std::optional<std::size_t> TQLFileSide::SavedDigest() const {
+  // A document clears its mark when it is stored, as a save does; this look puts it back.
+  TQLBase* document = FHooks.WriteBody ? nullptr : FHooks.Document();
+  const bool marked = FHooks.IsModified ? FHooks.IsModified() : document && document->GetModified();
+  const auto keepMark = [&] {
+    if (!marked) return;
+    if (FHooks.IsModified) {
+      if (!FHooks.IsModified() && FHooks.SetModified) FHooks.SetModified(true);
+    } else if (document && !document->GetModified()) {
+      document->SetModified(true);
+    }
+  };
   try {
     TMemoryStream stream;
     if (FHooks.WriteBody) {
       // Its warning belongs to a save, not to this look.
       (void)FHooks.WriteBody(stream);
     } else {
-      TQLBase* document = FHooks.Document();
       if (!document) return std::nullopt;
-      WriteObject(stream, document, 0);
-      if (FHooks.StoreBeforeDesktop) FHooks.StoreBeforeDesktop(stream, *document);
+      WriteDocumentBody(stream, *document, {});
     }
+    keepMark();
     return std::hash<std::string_view>{}(
         std::string_view(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize())));
   } catch (const std::exception&) {
+    keepMark();
     // A document that cannot be written now is no state to compare with.
     return std::nullopt;
   }
@@ -380,16 +400,28 @@ void TQLFileSide::KeepSavedDigest() {
 }
 
 void TQLFileSide::NoteUnmarkedChanges() {
-  if (Modified()) return;
   if (!FSavedDigest) {
     // A window's first document, made before anything was read or saved.
-    KeepSavedDigest();
+    if (!Modified()) KeepSavedDigest();
     return;
   }
   const std::optional<std::size_t> now = SavedDigest();
-  if (!now || *now == *FSavedDigest) return;
-  // The mark alone: setting the document modified would also drop what its stages derived.
-  FUnmarkedChange = true;
+  if (!now) return;
+  if (*now != *FSavedDigest) {
+    if (Modified()) return;
+    // The mark alone: setting the document modified would also drop what its stages derived.
+    FUnmarkedChange = true;
+    DocumentModifiedChanged();
+    return;
+  }
+  if (!Modified()) return;
+  // The job would save to the bytes the file holds: whatever marked it (a look that computed
+  // again what the file holds, an edit taken back), nothing is there to save.
+  FUnmarkedChange = false;
+  if (FHooks.SetModified)
+    FHooks.SetModified(false);
+  else if (TQLBase* document = FHooks.Document())
+    document->SetModified(false);
   DocumentModifiedChanged();
 }
 
@@ -564,12 +596,9 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
     if (FHooks.BeforeSave && !FHooks.BeforeSave(*document, Name)) return false;
     TFileProgress progress(FHooks, "Uložení souboru");
     SaveDataFile(Name, {FKind.KindId, FKind.Version, GetProductTitleText()}, [&](TStream& Stream) {
-      progress.Step("Uložení dat...", 30);
-      WriteObject(Stream, document, 0);
-      if (FHooks.StoreBeforeDesktop) FHooks.StoreBeforeDesktop(Stream, *document);
-      progress.Step("Uložení nastavení...", 60);
-      FDesktop.Store(Stream);
-      if (FHooks.StoreTail) FHooks.StoreTail(Stream, *document);
+      WriteDocumentBody(Stream, *document, [&progress](double Position) {
+        progress.Step(Position < 50 ? "Uložení dat..." : "Uložení nastavení...", Position);
+      });
     });
   } catch (const std::exception&) {
     if (modified) document->SetModified(true);
@@ -604,6 +633,8 @@ bool TQLFileSide::OpenAnyFile(const std::string& Name) {
 }
 
 bool TQLFileSide::QuerySaveChanges() {
+  // The question tells the truth, whenever the view last changed.
+  NoteUnmarkedChanges();
   return QuerySaveChangesOf(Modified(), GetFileTitle(), [this] { return SaveLeftModified(); });
 }
 
@@ -650,6 +681,7 @@ bool TQLFileSide::ImportConvertedData(const std::string& Name, const std::string
 
 bool TQLFileSide::CloseQuery() {
   if (DialogMode()) return QueryCloseDialog(&FForm);
+  NoteUnmarkedChanges();
   return QueryCloseProgram(Modified(), GetFileTitle(), [this] { return SaveLeftModified(); });
 }
 

@@ -217,11 +217,12 @@ class TQLFileSide {
   void SetImportedFileName(const std::string& Name);
   // The caption's modified mark from the document.
   void DocumentModifiedChanged();
-  // After a command that is to change nothing of the job (a mode shown, a print): a document that
-  // would now save to other bytes than it was read, saved or made with is marked modified, so that
-  // no save differs from the one before unless the caption's mark said so first. The bytes are the
-  // document's with what the window stores beside it (StoreBeforeDesktop), or the whole body of a
-  // window that writes its own (WriteBody).
+  // After a command that is to change nothing of the job (a mode shown, a print, a change of the
+  // view), and before the questions of closing and of saving changes: the caption's mark is made
+  // to tell whether the next save would differ from the file. A document that would now save to
+  // other bytes than it was read, saved or made with is marked modified, so that no save differs
+  // from the one before unless the caption's mark said so first; a marked one that would save to
+  // the same bytes loses its mark. The bytes are the whole body a save writes after the header.
   void NoteUnmarkedChanges();
   // Every failure is shown (or, given ErrorText, put there instead for a save) and answered false;
   // a failed read leaves the document, the file name, the caption and the desktop settings as they
@@ -275,6 +276,9 @@ class TQLFileSide {
 
   bool LoadBody(const std::string& Name);
   bool SaveBody(const std::string& Name, std::string* ErrorText);
+  // What a save writes after the header: the document, what the window stores beside it, the
+  // desktop settings and the tail. Step, when given, is told the progress (30, then 60).
+  void WriteDocumentBody(TStream& Stream, TQLBase& Document, const std::function<void(double)>& Step) const;
   // The digest of what the document would save now (see NoteUnmarkedChanges); none without a
   // document, or when it cannot be written now.
   std::optional<std::size_t> SavedDigest() const;

@@ -187,6 +187,8 @@ void TProfileWindow::PrintChosenViews(TSettings& Current) {
   TColorConversions conversions;
   MakeColorConversion(BarvaPozadi, conversions);
   PrintSavedViews(*SA_Vypocet, Current, GDEClient, &conversions, UnitsRect(GraphicMargins(), unMM));
+  // A print changes nothing of the job unless the caption says so.
+  NoteUnmarkedChanges();
 }
 
 }  // namespace velt

@@ -73,6 +73,32 @@ namespace velt {
 
 namespace {
 
+// Tells its owner of the user's input anywhere in the application (a release of a mouse button, a
+// turn of the wheel, a released key), letting every event through.
+class TInputWatch : public QObject {
+ public:
+  TInputWatch(QObject* Owner, std::function<void(QObject*)> Input) : QObject(Owner), FInput(std::move(Input)) {}
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    switch (Event->type()) {
+      case QEvent::MouseButtonRelease:
+      case QEvent::Wheel:
+      case QEvent::KeyRelease:
+        FInput(Watched);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void(QObject*)> FInput;
+};
+
+}  // namespace
+
+namespace {
+
 // The paper in millimetres that the canvas keeps free on each side of a fitted drawing.
 constexpr double kCanvasRimMM = 2;
 
@@ -270,6 +296,9 @@ TProgramWindow::TProgramWindow(QWidget* Parent) : QMainWindow(Parent), Desktop(s
   // not drawn on the canvas's edge, where half of it would be cut.
   SchemaView->SetBorderSize(TXYRect{kCanvasRimMM, kCanvasRimMM, kCanvasRimMM, kCanvasRimMM});
   SchemaView->installEventFilter(this);
+  // The user's input on the canvas area reaches the widgets of views the programs add to it.
+  FInputWatch = new TInputWatch(this, [this](QObject* Watched) { NoteViewInput(Watched); });
+  qApp->installEventFilter(FInputWatch);
   // A world fitted to the whole drawing by whoever asked for it (a frame that changed the world's
   // range, the user's "zoom all") shows the model: the view follows it from there.
   GDESchema->OnWorldReinitialized = [this](TWorld* World) { WorldReinitialized(World); };
@@ -358,6 +387,7 @@ void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks H
 void TProgramWindow::CloseWindowParts() {
   if (FClosed) return;
   FClosed = true;
+  if (FInputWatch) qApp->removeEventFilter(FInputWatch);
   // The recent files store while the window's members live.
   StoreComponents(this);
   if (Timer) Timer->stop();
@@ -785,6 +815,18 @@ void TProgramWindow::FollowModelNow() {
   FFollowing = false;
   // A window whose ReinitializeWorld leaves the canvas as it was has nothing to follow with.
   if (FFitCount == fits) FFit.Valid = false;
+}
+
+void TProgramWindow::NoteViewInput(QObject* Watched) {
+  // The user's hand on the canvas area or on a toolbar of the window (a zoom, a move, a turn of
+  // the scene): what a view stores with the job may have changed, which the next tick compares.
+  auto* widget = qobject_cast<QWidget*>(Watched);
+  if (!widget || FClosed || widget->window() != this) return;
+  for (QWidget* w = widget; w && w != this; w = w->parentWidget())
+    if (w == PN_Desktop || qobject_cast<QToolBar*>(w)) {
+      FViewInput = true;
+      return;
+    }
 }
 
 bool TProgramWindow::eventFilter(QObject* Watched, QEvent* Event) {
@@ -1277,6 +1319,11 @@ void TProgramWindow::PasteExecute() {
 bool TProgramWindow::ProfileCopyAllowed() { return Document() != nullptr; }
 
 void TProgramWindow::TimerTimer() {
+  // Once the user has let go: a view the job stores shows in the caption's mark.
+  if (FViewInput && QGuiApplication::mouseButtons() == Qt::NoButton) {
+    FViewInput = false;
+    NoteUnmarkedChanges();
+  }
   // Only a repainted drawing is measured, once a tick at most and not while the program works
   // (its hourglass shows): a computation that repaints at every step measures it a few times a
   // second, and a drawing left alone (a finite-element mesh of many thousand elements) never.

@@ -582,6 +582,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   std::int32_t FCurrentMode = kNoMode;
   bool FShown = false;
   bool FClosed = false;
+  // The user's input reached the canvas area or the zoom toolbar since the last tick.
+  void NoteViewInput(QObject* Watched);
+  bool FViewInput = false;
+  QObject* FInputWatch = nullptr;
 };
 
 // The name of the main length unit ("m" when it has none), and a number with two decimals, as

@@ -368,11 +368,23 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
       *this, TTRFileSideEvents{[this](bool Opened, bool ConfigRead) { DokumentyInstalovany(Opened, ConfigRead); },
                                [this] { ReinitializeWorld(); }, [this] { ApplyDesktopColours(); }});
   TFileSideHooks hooks = TerrainFiles->Hooks();
-  // The configuration keeps the view the scene shows when it is written, also when the file side
-  // writes it to see whether the job would change.
+  // The configuration is written with the view the scene shows. The job's own record stays as it
+  // was read or made: the file side writes the job also to see whether it would change, and that
+  // look changes nothing.
   hooks.StoreBeforeDesktop = [this, store = hooks.StoreBeforeDesktop](TStream& Stream, TQLBase& Document) {
-    UlozPohled();
-    store(Stream, Document);
+    if (!Config) {
+      store(Stream, Document);
+      return;
+    }
+    const TTRPohled kept = Config->Pohled;
+    Config->Pohled = ZaznamPohledu();
+    try {
+      store(Stream, Document);
+    } catch (...) {
+      Config->Pohled = kept;
+      throw;
+    }
+    Config->Pohled = kept;
   };
   std::vector<std::int32_t> widths(kFrameWidths.begin(), kFrameWidths.end());
   std::vector<std::int32_t> heights(kFrameHeights.begin(), kFrameHeights.end());
@@ -801,7 +813,11 @@ std::optional<scene3d::TWorld3DSettings> RecordedView(const TTRPohled& Record) {
 }  // namespace
 
 void TForm_Main::UlozPohled() {
-  if (!Config) return;
+  if (Config) Config->Pohled = ZaznamPohledu();
+}
+
+TTRPohled TForm_Main::ZaznamPohledu() const {
+  if (!Config) return {};
   scene3d::TWorld3DSettings view = Schema3DView->World().GetSettings();
   // The viewport's size is the window's layout of the moment (the mode's frame beside the scene, a
   // print), which no view of the user's sets and none read back takes: a record keeps the size it
@@ -812,8 +828,9 @@ void TForm_Main::UlozPohled() {
   }
   TMemoryStream stream;
   scene3d::WriteWorldSettings(stream, view);
-  if (stream.GetSize() == static_cast<std::int64_t>(Config->Pohled.size()))
-    std::memcpy(Config->Pohled.data(), stream.Memory(), Config->Pohled.size());
+  TTRPohled record = Config->Pohled;
+  if (stream.GetSize() == static_cast<std::int64_t>(record.size())) std::memcpy(record.data(), stream.Memory(), record.size());
+  return record;
 }
 
 bool TForm_Main::PouzijPohled() {

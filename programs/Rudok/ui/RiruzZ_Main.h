@@ -106,6 +106,8 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   // PouzijPohled answers false).
   void UlozPohled();
   bool PouzijPohled();
+  // The record of the view the scene shows, of the size the job's record holds.
+  TTRPohled ZaznamPohledu() const;
   // The program title and the product name the caption shows ("Vuver").
   static std::string ProgramTitle();
   // The volume results listed into the frame of the volume computation (nothing without it).

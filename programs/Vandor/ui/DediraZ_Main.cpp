@@ -151,8 +151,10 @@ TForm_Main::TForm_Main(QWidget* Parent)
   GDEClient->OnLocalGetLocalAttributes = [this](TCustomStaticSchema*, std::int32_t L, TLayerAttributes& A) {
     A = LocalAttributes(L, A);
   };
+  // The result drawing keeps the view the user zooms or moves to; the window's own fits (entering
+  // the mode, following the model or the canvas's size) come at any moment and are no part of it.
   SchemaView->OnWorldChanged = [this](TCustomStaticSchemaView*, const TWorldUnitsSettings& Settings) {
-    if (CurrentMode() == kModeVypocet && !FApplyingView) StoreDrawingView(Settings);
+    if (CurrentMode() == kModeVypocet && !FApplyingView && !ViewChangedByWindow()) StoreDrawingView(Settings);
   };
 
   // No old data: nothing is converted.

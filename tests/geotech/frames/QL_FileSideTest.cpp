@@ -268,6 +268,68 @@ TEST(FileSideSave, AChangeNobodyMarkedShowsInTheCaptionAndIsAskedAboutOnClosing)
   fs::remove_all(dir);
 }
 
+// The caption's mark follows the bytes the next save would write, the desktop settings and the
+// tail included: a mark set by a look that computed again what the file holds, or by an edit taken
+// back, goes at the next look; a real change keeps it; and the closing question compares first,
+// whenever the job last changed.
+TEST(FileSideSave, TheMarkFollowsTheBytesTheNextSaveWouldWrite) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "velt-fileside-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  {
+    TScopedEnv registry("VELT_REGISTRY_DIR", (dir / "registry").string());
+    velt::test::RegisterHostClasses();
+    QMainWindow form;
+    form.setWindowTitle(QStringLiteral("Program [data.dat]"));
+    TNastaveniDesktop desktop;
+    auto document = std::make_unique<velt::test::THostDocument>();
+    std::int32_t tail = 1;
+    velt::TFileSideHooks hooks;
+    hooks.Document = [&]() -> TQLBase* { return document.get(); };
+    hooks.StoreTail = [&](TStream& Stream, TQLBase&) { WriteInteger(Stream, tail); };
+    velt::TFileSideKind kind{};
+    kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
+    kind.DocumentClass = velt::test::THostDocument::StaticClass();
+    velt::TQLFileSide side(form, kind, desktop, hooks);
+    document->OnChange = [&](TVeltObject*) { side.DocumentModifiedChanged(); };
+    const auto marked = [&] { return form.windowTitle().contains(QLatin1Char('*')); };
+    const std::string name = (dir / "data.dat").string();
+    ASSERT_TRUE(side.SaveToFile(name));
+
+    document->SetModified(true);
+    ASSERT_TRUE(marked());
+    side.NoteUnmarkedChanges();
+    EXPECT_FALSE(marked());
+    EXPECT_FALSE(document->GetModified());
+
+    document->ProjectText = "taken back";
+    document->SetModified(true);
+    document->ProjectText.clear();
+    side.NoteUnmarkedChanges();
+    EXPECT_FALSE(marked());
+
+    ++tail;
+    std::vector<std::string> asked;
+    velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+      asked.push_back(R.text);
+      return velt::mrCancel;
+    });
+    EXPECT_FALSE(side.CloseQuery());
+    velt::SetMessageBoxAnswerer(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("Uložit"), std::string::npos) << asked[0];
+    EXPECT_TRUE(marked());
+
+    ASSERT_TRUE(side.SaveToFile(name));
+    document->ProjectText = "kept";
+    document->SetModified(true);
+    side.NoteUnmarkedChanges();
+    EXPECT_TRUE(marked());
+    EXPECT_TRUE(document->GetModified());
+  }
+  fs::remove_all(dir);
+}
+
 // The same rule for what a window stores beside its document and for a window that writes its
 // whole body itself: a change there that nobody marked shows the mark after a look. Writing the
 // body to compare tells the user nothing; the body's warning comes with a save.

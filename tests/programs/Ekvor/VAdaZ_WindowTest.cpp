@@ -405,6 +405,38 @@ TEST(VAdaMainWindow, EveryModeBringsItsFrame) {
   EXPECT_TRUE(log.Texts.empty()) << log.Texts[0];
 }
 
+// The verification and the design each compute the stage's forces, which the job stores as the
+// last mode left them: a reopened job shown the verification would save other forces than its
+// file holds, and the caption says so; shown the design again, it would save its file's bytes,
+// and the caption's "*" goes.
+TEST(VAdaMainWindow, TheMarkShowsWhetherTheJobWouldSaveOtherwiseThanItsFile) {
+  QTemporaryDir dir;
+  MessageLog log;
+  Window w;
+  const fs::path file = fs::path(dir.path().toStdString()) / "zed.qpz", again = fs::path(dir.path().toStdString()) / "znovu.qpz";
+  // The verification's first record and the design's forces go into the file.
+  ASSERT_NE(w.Open<TSubForm_Vypocet_Posouzeni>(kModePosouzeni), nullptr);
+  ASSERT_NE(w.Open<TSubForm_Vypocet_VAda_Dimenzace>(kModeDimenzace), nullptr);
+  ASSERT_TRUE(w.Form->SaveToFile(file.string()));
+  ASSERT_TRUE(w.Form->LoadFromFile(file.string()));
+  const auto marked = [&] {
+    w.Form->TimerTimer();
+    return w.Form->windowTitle().contains(QLatin1Char('*'));
+  };
+  EXPECT_FALSE(marked());
+  ASSERT_NE(w.Open<TSubForm_Vypocet_Posouzeni>(kModePosouzeni), nullptr);
+  EXPECT_TRUE(marked());
+  ASSERT_NE(w.Open<TSubForm_Vypocet_VAda_Dimenzace>(kModeDimenzace), nullptr);
+  EXPECT_FALSE(marked());
+  ASSERT_TRUE(w.Form->SaveToFile(again.string()));
+  EXPECT_TRUE(walltest::FileText(again) == walltest::FileText(file));
+  ASSERT_NE(w.Open<TSubForm_Vypocet_Posouzeni>(kModePosouzeni), nullptr);
+  EXPECT_TRUE(marked());
+  ASSERT_TRUE(w.Form->SaveToFile(again.string()));
+  EXPECT_FALSE(walltest::FileText(again) == walltest::FileText(file));
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
 // --- The whole path ---------------------------------------------------------------------------------
 
 // Hand statics of two blocks 1 x 1 m (gamma 20, joint friction 0.533) in a dry sand phi 30, c 0,
