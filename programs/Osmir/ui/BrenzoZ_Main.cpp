@@ -699,8 +699,10 @@ void TForm_Main::showEvent(QShowEvent* Event) {
   const bool first = !FShownOnce;
   FShownOnce = true;
   TProgramWindow::showEvent(Event);
-  // Whatever the document opened with, the window starts in the topology with the interfaces.
-  if (first) TB_TopologieClick(false);
+  // The document opened at the start comes back as it was saved, as one opened later does: in the
+  // stages at its current stage once its first stage has results, else in the topology. A start in
+  // the topology would make the first stage current, and the job would differ from its file.
+  if (first && FDocument) TB_TopologieClick(HasResults(FDocument->GetFaze(FDocument->GetStages().GetBaseIndex())));
 }
 
 TForm_Main::~TForm_Main() {

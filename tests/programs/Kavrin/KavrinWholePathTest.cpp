@@ -286,7 +286,7 @@ void ExpectTheSameView(const Shown& A, const Shown& B, const TForm_Main& Form) {
 
 // A job saved with the results drawing zoomed to the opening, closed and opened again: the
 // results drawing shows the opening as it was saved, whether the program is started on the job
-// (it starts in the topology) or the job is opened again from the recent files, and the first save
+// or the job is opened again from the recent files, and the first save
 // writes the bytes saved before closing, also after a look at the monitors. The task's own file
 // holds no view the user set (the canvas's rectangle before its first fit): its results drawing
 // shows the whole model.

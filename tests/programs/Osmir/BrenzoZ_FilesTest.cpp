@@ -92,24 +92,73 @@ TEST_F(Files, ASavedFileReopensAndSavesToTheSameBytes) {
   EXPECT_EQ(std::distance(fs::directory_iterator(f.parent_path()), fs::directory_iterator()), 1);
 }
 
-// Named on the command line, a file whose first stage has results opens at the first show, and the
-// window still starts in the topology with the interfaces.
-TEST_F(Files, TheFirstShowOpensTheNamedFileInTheTopology) {
-  const fs::path f = Path("vysledky.qmk");
+// A job saved in its second stage with the results drawing zoomed comes back as it was saved,
+// whether the program is started on it (the file named on the command line, opened before the
+// first show) or it is opened again from the recent files: in the stages at that stage, in the
+// analysis, at the zoom, with no "*", and its first save writes the bytes of the file.
+TEST_F(Files, AJobReopensInTheStageModeAndViewItWasSavedIn) {
+  for (const std::int32_t edition : {1, 2}) {
+  SCOPED_TRACE(edition == 1 ? "the finite-element edition" : "the tunnel edition");
+  const char* name = edition == 1 ? "faze.qmk" : "faze.qtu";
+  const fs::path f = Path(name);
+  fs::create_directories(Path("again"));
+  const fs::path again = Path("again") / name;
+  TXYPt centre{};
+  double scale = 0;
   {
-    Window w;
-    w.Take(LayeredDocument(1, true));
-    w.Doc()->GetFaze(w.Doc()->GetStages().GetBaseIndex())->Vysledky->Stav = TQMKVysledky::kComputed;
+    Window w(edition);
+    Messages answers;
+    w.Take(LayeredDocument(edition, true));
+    w.Form->TB_FazeBud->click();
+    // The first stage's made-up results, with what an analysis leaves beside them.
+    FillResults(*w.Doc());
+    w.Doc()->GetCurrentStage()->BuildNodeStatus();
+    w.Doc()->GetCurrentStage()->FillTerrainNodes();
+    w.Form->TB_Faze_Add->click();
+    TBrenzoBase& doc = *w.Doc();
+    ASSERT_EQ(doc.GetStages().GetCount(), 2);
+    doc.SetCurrentStage(doc.GetFaze(doc.GetStages().GetBaseIndex() + 1));
+    w.Form->TB_FazeBud->click();
+    w.Form->ModeClick(kModeVypocet);
+    ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+    ASSERT_EQ(w.Form->StagePosition(), 2);
+    // The user's zoom of the results drawing.
+    w.Form->SchemaView->GetWorld()->FitWorldRect(TXYRect{-2, -3, 2, 1}, 0, 0, nullptr, nullptr);
+    QApplication::processEvents();
+    centre = w.Form->SchemaView->GetWorld()->GetCentre();
+    scale = w.Form->SchemaView->GetWorld()->GetScale();
     w.Form->SetFileName(f.string());
     ASSERT_TRUE(w.Form->SaveToFile(f.string()));
   }
+  const std::string saved = Bytes(f);
+  const auto asSaved = [&](Window& W, const char* How) {
+    SCOPED_TRACE(How);
+    QApplication::processEvents();
+    W.Form->TimerTimer();
+    EXPECT_EQ(W.Form->GetFileName(), f.string());
+    EXPECT_FALSE(W.Form->TopologyRegime());
+    EXPECT_EQ(W.Form->StagePosition(), 2);
+    EXPECT_EQ(W.Form->CurrentMode(), kModeVypocet);
+    const TWorld& world = *W.Form->SchemaView->GetWorld();
+    const double pixel = world.GetPixelSizeMM() / scale;
+    EXPECT_NEAR(world.GetScale(), scale, 1e-9 * scale);
+    EXPECT_NEAR(world.GetCentre().X, centre.X, pixel);
+    EXPECT_NEAR(world.GetCentre().Y, centre.Y, pixel);
+    EXPECT_FALSE(W.Form->windowTitle().contains(QLatin1Char('*')));
+    ASSERT_TRUE(W.Form->SaveToFile(again.string()));
+    // The header's checksum follows what comes after it: the first difference past it.
+    const std::string now = Bytes(again);
+    std::size_t at = 44;
+    while (at < now.size() && at < saved.size() && now[at] == saved[at]) ++at;
+    EXPECT_TRUE(now == saved) << "the saves part at byte " << at << " of " << saved.size();
+  };
   Messages answers;
-  Window w(1, f.string());
-  EXPECT_EQ(w.Form->GetFileName(), f.string());
-  EXPECT_TRUE(w.Doc()->GetFaze(w.Doc()->GetStages().GetBaseIndex())->Vysledky->IsComputed());
-  EXPECT_TRUE(w.Form->TopologyRegime());
-  EXPECT_EQ(w.Form->CurrentMode(), kModeRozhrani);
-  EXPECT_EQ(w.Form->StagePosition(), 1);
+  Window w(edition, f.string());
+  asSaved(w, "the file named on the command line");
+  w.Form->RecentFileClick(f.string());
+  asSaved(w, "the file opened again from the recent files");
+  EXPECT_TRUE(answers.Texts.empty()) << answers.Texts.front();
+  }
 }
 
 TEST_F(Files, ARefusedHeaderShowsItsMessageAndKeepsTheDocument) {
