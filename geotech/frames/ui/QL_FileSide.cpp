@@ -357,7 +357,6 @@ void TQLFileSide::WriteDocumentBody(TStream& Stream, TQLBase& Document, const st
   if (FHooks.StoreBeforeDesktop) FHooks.StoreBeforeDesktop(Stream, Document);
   if (Step) Step(60);
   FDesktop.Store(Stream);
-  if (FHooks.StoreTail) FHooks.StoreTail(Stream, Document);
 }
 
 std::optional<std::size_t> TQLFileSide::SavedDigest() const {
@@ -599,6 +598,7 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
       WriteDocumentBody(Stream, *document, [&progress](double Position) {
         progress.Step(Position < 50 ? "Uložení dat..." : "Uložení nastavení...", Position);
       });
+      if (FHooks.StoreTail) FHooks.StoreTail(Stream, *document);
     });
   } catch (const std::exception&) {
     if (modified) document->SetModified(true);

@@ -222,7 +222,9 @@ class TQLFileSide {
   // to tell whether the next save would differ from the file. A document that would now save to
   // other bytes than it was read, saved or made with is marked modified, so that no save differs
   // from the one before unless the caption's mark said so first; a marked one that would save to
-  // the same bytes loses its mark. The bytes are the whole body a save writes after the header.
+  // the same bytes loses its mark. The bytes are the body a save writes after the header but for
+  // the tail (a packed working folder, which only an analysis changes, and the analysis marks the
+  // job).
   void NoteUnmarkedChanges();
   // Every failure is shown (or, given ErrorText, put there instead for a save) and answered false;
   // a failed read leaves the document, the file name, the caption and the desktop settings as they
@@ -276,8 +278,8 @@ class TQLFileSide {
 
   bool LoadBody(const std::string& Name);
   bool SaveBody(const std::string& Name, std::string* ErrorText);
-  // What a save writes after the header: the document, what the window stores beside it, the
-  // desktop settings and the tail. Step, when given, is told the progress (30, then 60).
+  // What a save writes after the header up to the tail: the document, what the window stores
+  // beside it and the desktop settings. Step, when given, is told the progress (30, then 60).
   void WriteDocumentBody(TStream& Stream, TQLBase& Document, const std::function<void(double)>& Step) const;
   // The digest of what the document would save now (see NoteUnmarkedChanges); none without a
   // document, or when it cannot be written now.

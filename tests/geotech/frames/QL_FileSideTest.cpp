@@ -268,10 +268,9 @@ TEST(FileSideSave, AChangeNobodyMarkedShowsInTheCaptionAndIsAskedAboutOnClosing)
   fs::remove_all(dir);
 }
 
-// The caption's mark follows the bytes the next save would write, the desktop settings and the
-// tail included: a mark set by a look that computed again what the file holds, or by an edit taken
-// back, goes at the next look; a real change keeps it; and the closing question compares first,
-// whenever the job last changed.
+// The caption's mark follows the bytes the next save would write: a mark set by a look that
+// computed again what the file holds, or by an edit taken back, goes at the next look; a real
+// change keeps it; and the closing question compares first, whenever the job last changed.
 TEST(FileSideSave, TheMarkFollowsTheBytesTheNextSaveWouldWrite) {
   namespace fs = std::filesystem;
   std::string pattern = (fs::temp_directory_path() / "velt-fileside-XXXXXX").string();
@@ -283,10 +282,10 @@ TEST(FileSideSave, TheMarkFollowsTheBytesTheNextSaveWouldWrite) {
     form.setWindowTitle(QStringLiteral("Program [data.dat]"));
     TNastaveniDesktop desktop;
     auto document = std::make_unique<velt::test::THostDocument>();
-    std::int32_t tail = 1;
+    std::int32_t beside = 1;
     velt::TFileSideHooks hooks;
     hooks.Document = [&]() -> TQLBase* { return document.get(); };
-    hooks.StoreTail = [&](TStream& Stream, TQLBase&) { WriteInteger(Stream, tail); };
+    hooks.StoreBeforeDesktop = [&](TStream& Stream, TQLBase&) { WriteInteger(Stream, beside); };
     velt::TFileSideKind kind{};
     kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
     kind.DocumentClass = velt::test::THostDocument::StaticClass();
@@ -308,7 +307,7 @@ TEST(FileSideSave, TheMarkFollowsTheBytesTheNextSaveWouldWrite) {
     side.NoteUnmarkedChanges();
     EXPECT_FALSE(marked());
 
-    ++tail;
+    ++beside;
     std::vector<std::string> asked;
     velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
       asked.push_back(R.text);
