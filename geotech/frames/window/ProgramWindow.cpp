@@ -95,10 +95,6 @@ class TInputWatch : public QObject {
   std::function<void(QObject*)> FInput;
 };
 
-}  // namespace
-
-namespace {
-
 // The paper in millimetres that the canvas keeps free on each side of a fitted drawing.
 constexpr double kCanvasRimMM = 2;
 
@@ -1319,8 +1315,9 @@ void TProgramWindow::PasteExecute() {
 bool TProgramWindow::ProfileCopyAllowed() { return Document() != nullptr; }
 
 void TProgramWindow::TimerTimer() {
-  // Once the user has let go: a view the job stores shows in the caption's mark.
-  if (FViewInput && QGuiApplication::mouseButtons() == Qt::NoButton) {
+  // Once the user has let go, and no dialog is open: a view the job stores shows in the caption's
+  // mark.
+  if (FViewInput && QGuiApplication::mouseButtons() == Qt::NoButton && !QApplication::activeModalWidget()) {
     FViewInput = false;
     NoteUnmarkedChanges();
   }
