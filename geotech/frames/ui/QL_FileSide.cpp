@@ -398,6 +398,11 @@ void TQLFileSide::KeepSavedDigest() {
   if (shown) DocumentModifiedChanged();
 }
 
+void TQLFileSide::ViewFittedByWindow() {
+  if (!FFileName.empty() || Modified()) return;
+  KeepSavedDigest();
+}
+
 void TQLFileSide::NoteUnmarkedChanges() {
   if (!FSavedDigest) {
     // A window's first document, made before anything was read or saved.

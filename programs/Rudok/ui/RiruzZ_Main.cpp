@@ -448,6 +448,11 @@ void TForm_Main::CreateScene() {
   host.FocusedItem = [this](std::int32_t Mode) { return PanelFocusedRow(ModeFrame(Mode)); };
   host.MarkedRows = [this](std::int32_t Mode) { return PanelMarkedRows(ModeFrame(Mode)); };
   host.FrameOpen = [this](std::int32_t Mode) { return ModeFrame(Mode) != nullptr; };
+  // A new job is fitted at its first drawing, after it was made: the fit is part of the job as
+  // made, not a change to save.
+  host.ViewFitted = [this] {
+    if (FileSide) FileSide->ViewFittedByWindow();
+  };
   Schema3D = &Scene->Schema();
   Administrator3D = &Scene->Administrator();
   Client3D = &Scene->Client();

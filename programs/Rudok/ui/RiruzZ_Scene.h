@@ -135,8 +135,8 @@ class TTerrainScene {
     std::function<std::int32_t(std::int32_t Mode)> FocusedItem;
     // The grid of the frame of input mode Mode has marked rows.
     std::function<bool(std::int32_t Mode)> MarkedRows;
-    // The first drawing fitted the view to the model: the window moves its display toolbar
-    // (TB_ClientOptions) to the left position of the scene's selection toolbar's width.
+    // The first drawing fitted the view to the model (the view is the fitted one now): the window
+    // takes the fit of a job nobody has changed as the job's own.
     std::function<void()> ViewFitted;
     // The frame of input mode Mode is open (the mode is current and its frame made).
     std::function<bool(std::int32_t Mode)> FrameOpen;

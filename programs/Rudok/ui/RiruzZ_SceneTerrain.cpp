@@ -308,8 +308,8 @@ void TTerrainScene::Schema3DLayersOblastDrawItem(TWorld3D& World) {
   // The first ordinary drawing fits the view to the whole model.
   if (PrizpusobitPriKresleni && World.GetDrawPurpose() == 0) {
     PrizpusobitPriKresleni = false;
-    if (Host.ViewFitted) Host.ViewFitted();
     World.ZoomAll();
+    if (Host.ViewFitted) Host.ViewFitted();
   }
 }
 

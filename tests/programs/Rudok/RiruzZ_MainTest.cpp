@@ -535,7 +535,16 @@ TEST(RiruzMainWindow, AnOpenedFileKeepsTheViewItWasSavedWith) {
   const scene3d::TWorld3DSettings before = world.GetSettings();
   w.Form->NovyDokument();
   w.Form->Schema3DView->Render();  // the new document drawn (and fitted) before the open
+  // The window's own fit of the new job is no change to save: the open asks nothing.
+  EXPECT_FALSE(w.Form->windowTitle().contains(QLatin1Char('*'))) << w.Form->windowTitle().toStdString();
+  std::vector<std::string> asked;
+  velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+    asked.push_back(R.text);
+    return static_cast<int>(mrCancel);
+  });
   w.Form->FileSide->ActOpen->trigger();
+  velt::SetMessageBoxAnswerer(nullptr);
+  EXPECT_TRUE(asked.empty()) << asked.front();
   QApplication::processEvents();
   w.Form->Schema3DView->Render();
   ASSERT_EQ(w.Data().Body->GetCount(), 2);
