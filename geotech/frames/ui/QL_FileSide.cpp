@@ -398,7 +398,7 @@ void TQLFileSide::KeepSavedDigest() {
   if (shown) DocumentModifiedChanged();
 }
 
-void TQLFileSide::ViewFittedByWindow() {
+void TQLFileSide::TakeAsMade() {
   if (!FFileName.empty() || Modified()) return;
   KeepSavedDigest();
 }

@@ -226,10 +226,10 @@ class TQLFileSide {
   // the tail (a packed working folder, which only an analysis changes, and the analysis marks the
   // job).
   void NoteUnmarkedChanges();
-  // The window fitted its view to a job after the job was made (a view fitted at its first
-  // drawing): a job that has no file yet and shows no mark takes what it would save now as what
-  // it was made with, so that the window's own fit asks nothing when the job goes.
-  void ViewFittedByWindow();
+  // A job that has no file yet and shows no mark takes what it would save now as what it was made
+  // with: the window finished making it after the file side did (a view fitted at its first
+  // drawing), which is no change to save or ask about when the job goes.
+  void TakeAsMade();
   // Every failure is shown (or, given ErrorText, put there instead for a save) and answered false;
   // a failed read leaves the document, the file name, the caption and the desktop settings as they
   // were, a failed save the previous file and the document's modified mark.

@@ -451,7 +451,7 @@ void TForm_Main::CreateScene() {
   // A new job is fitted at its first drawing, after it was made: the fit is part of the job as
   // made, not a change to save.
   host.ViewFitted = [this] {
-    if (FileSide) FileSide->ViewFittedByWindow();
+    if (FileSide) FileSide->TakeAsMade();
   };
   Schema3D = &Scene->Schema();
   Administrator3D = &Scene->Administrator();

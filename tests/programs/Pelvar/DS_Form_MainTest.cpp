@@ -143,6 +143,8 @@ class PlateWindow : public ::testing::Test {
     QApplication::processEvents();
     // Items are added here without the prototype dialogs of a model's first additions.
     Window->Model()->NodeTemplateSet = Window->Model()->LineTemplateSet = Window->Model()->MacroTemplateSet = true;
+    // The flags are saved with the job: the job so set is the new job the tests start from.
+    Window->FileSide->TakeAsMade();
     return *Window;
   }
   // Lets the desktops settle: their stretching waits for the client area to stop changing size.
@@ -203,6 +205,8 @@ TEST_F(PlateWindow, CaptionMarksEditsUntilSavedAndTheCloseQuestionsFollowTheMark
   EXPECT_FALSE(w.FormCloseQuery());
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0], "Opravdu ukončit program " + title + "?");
+  // A load case added: the job would save to other bytes.
+  AddLoadCase(1, kCodeForce);
   w.Model()->Update(0);
   EXPECT_EQ(Caption().substr(Caption().size() - 2), "*]");
   // Changed: save yes/no/cancel; Storno keeps the program, so does a save that fails.
@@ -604,8 +608,11 @@ TEST_F(PlateWindow, WindowCommandsActOnTheCurrentDesktop) {
   EXPECT_FALSE(w.AI_Window_Tabulky->isChecked());
   w.TablesExecute();
   EXPECT_EQ(w.DesktopPre->ItemCount(), 0);
-  // A new model brings it back.
+  // A new model brings it back. The job's windows are saved with it: the new model asks first.
+  Messages.clear();
+  Answer = [](const TMessageRequest&) { return static_cast<int>(mrNo); };
   w.NewExecute();
+  EXPECT_EQ(Messages, std::vector<std::string>{"Data byla změněna. Uložit [nepojmenovaný]?"});
   EXPECT_NE(w.GetTableWindow(), nullptr);
 }
 
@@ -1028,6 +1035,7 @@ TEST_F(PlateWindow, ImportedTaskIsNamedAfterItAndAsksForItsNameOnTheFirstSave) {
 
 TEST_F(PlateWindow, StornoBeforeDataAreLostCancelsNewAndOpen) {
   TForm_Main& w = Open();
+  AddLoadCase(1, kCodeForce);
   w.Model()->Update(0);
   TDSData* before = w.Model();
   Answer = [](const TMessageRequest&) { return static_cast<int>(mrCancel); };
