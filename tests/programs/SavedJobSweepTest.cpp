@@ -172,7 +172,8 @@ void ZoomAsTheUserDoes(TProgramWindow& Form) {
 // zoom in it, the text output and a graphic print, in turn, the job is saved and its bytes compared
 // with the save before; the "*" shows exactly when they differ. The same once the job was closed
 // and opened again, when the modes compute afresh what the file does not hold. The window's timer
-// ticks after each step, as it does after the user's input.
+// ticks after each step, as it does after the user's input, but for the zoom, which the closing
+// question asked at once must already know of.
 TEST_P(SavedJobSweep, TheMarkTellsWhetherTheNextSaveDiffers) {
   const TSweepProgram& program = GetParam();
   if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
@@ -192,10 +193,31 @@ TEST_P(SavedJobSweep, TheMarkTellsWhetherTheNextSaveDiffers) {
       ADD_FAILURE() << Where << ": the job does not save";
       return false;
     }
-    auto check = [&](const std::string& Step) {
+    // The closing question asked before the timer's next tick: whether it offers to save.
+    auto closingOffersToSave = [&] {
+      std::string asked;
+      SetMessageBoxAnswerer([&asked](const TMessageRequest& R) {
+        asked = R.text;
+        return static_cast<int>(mrCancel);
+      });
+      (void)form.FileSide->CloseQuery();
+      SetMessageBoxAnswerer([&messages](const TMessageRequest& R) {
+        if (R.text.rfind("Nenalezen ", 0) != 0) messages.Texts.push_back(R.text);
+        return DefaultMessageResult(R.buttons);
+      });
+      return asked.find("Uložit") != std::string::npos;
+    };
+    auto check = [&](const std::string& Step, bool AskClosing = false) {
       QApplication::processEvents();
-      form.TimerTimer();
-      const bool marked = form.windowTitle().contains(QLatin1Char('*'));
+      bool marked = false;
+      if (AskClosing) {
+        marked = closingOffersToSave();
+        if (marked != form.windowTitle().contains(QLatin1Char('*')))
+          ADD_FAILURE() << Where << ", " << Step << ": the closing question and the caption's \"*\" disagree";
+      } else {
+        form.TimerTimer();
+        marked = form.windowTitle().contains(QLatin1Char('*'));
+      }
       const std::string now = Saved(form, dir, "now", ext);
       if (now.empty()) {
         ADD_FAILURE() << Where << ", " << Step << ": the job does not save";
@@ -223,7 +245,7 @@ TEST_P(SavedJobSweep, TheMarkTellsWhetherTheNextSaveDiffers) {
         }
         check(name + " shown");
         ZoomAsTheUserDoes(form);
-        check(name + " zoomed");
+        check(name + " zoomed", true);
       }
       try {
         form.OnShowOutput = [](report::IReportItem* Root) {

@@ -638,8 +638,7 @@ bool TQLFileSide::OpenAnyFile(const std::string& Name) {
 }
 
 bool TQLFileSide::QuerySaveChanges() {
-  // The question tells the truth, whenever the view last changed.
-  NoteUnmarkedChanges();
+  if (FHooks.BeforeQuestion) FHooks.BeforeQuestion();
   return QuerySaveChangesOf(Modified(), GetFileTitle(), [this] { return SaveLeftModified(); });
 }
 
@@ -686,7 +685,7 @@ bool TQLFileSide::ImportConvertedData(const std::string& Name, const std::string
 
 bool TQLFileSide::CloseQuery() {
   if (DialogMode()) return QueryCloseDialog(&FForm);
-  NoteUnmarkedChanges();
+  if (FHooks.BeforeQuestion) FHooks.BeforeQuestion();
   return QueryCloseProgram(Modified(), GetFileTitle(), [this] { return SaveLeftModified(); });
 }
 

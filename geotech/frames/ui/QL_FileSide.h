@@ -180,6 +180,10 @@ struct TFileSideHooks {
   std::function<std::string(TStream& Stream)> WriteBody;
   std::function<void(TStream& Stream, std::int32_t Version, const std::string& Name)> ReadBody;
   std::function<bool(const std::string& Name)> ImportOld;
+  // Optional: called before the questions of closing and of saving changes, so that the window
+  // can make the caption's mark tell the truth about what its user's hand changed since its last
+  // look (a zoom stored with the job).
+  std::function<void()> BeforeQuestion;
 };
 
 // The window's parts that dialog mode changes besides the file menus.
@@ -218,8 +222,8 @@ class TQLFileSide {
   // The caption's modified mark from the document.
   void DocumentModifiedChanged();
   // After a command that is to change nothing of the job (a mode shown, a print, a change of the
-  // view), and before the questions of closing and of saving changes: the caption's mark is made
-  // to tell whether the next save would differ from the file. A document that would now save to
+  // view the user made): the caption's mark is made to tell whether the next save would differ
+  // from the file. A document that would now save to
   // other bytes than it was read, saved or made with is marked modified, so that no save differs
   // from the one before unless the caption's mark said so first; a marked one that would save to
   // the same bytes loses its mark. The bytes are the body a save writes after the header but for

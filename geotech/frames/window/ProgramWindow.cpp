@@ -314,6 +314,12 @@ void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks H
       const ScopedFlag fittingGuard(FFittingItself);
       reinitialize();
     };
+  // The questions of closing and of saving changes come before the timer's next look at a zoom
+  // the user has just made.
+  Hooks.BeforeQuestion = [this, before = std::move(Hooks.BeforeQuestion)] {
+    if (before) before();
+    NotePendingViewInput();
+  };
   FHooks = Hooks;
   FileSide = std::make_unique<TQLFileSide>(*this, FKind.File, *Desktop, std::move(Hooks));
 
@@ -825,6 +831,12 @@ void TProgramWindow::NoteViewInput(QObject* Watched) {
     }
 }
 
+void TProgramWindow::NotePendingViewInput() {
+  if (!FViewInput) return;
+  FViewInput = false;
+  NoteUnmarkedChanges();
+}
+
 bool TProgramWindow::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == SchemaView && Event->type() == QEvent::Resize && FFit.Valid && !FClosed) {
     FCanvasResized = true;
@@ -1317,10 +1329,7 @@ bool TProgramWindow::ProfileCopyAllowed() { return Document() != nullptr; }
 void TProgramWindow::TimerTimer() {
   // Once the user has let go, and no dialog is open: a view the job stores shows in the caption's
   // mark.
-  if (FViewInput && QGuiApplication::mouseButtons() == Qt::NoButton && !QApplication::activeModalWidget()) {
-    FViewInput = false;
-    NoteUnmarkedChanges();
-  }
+  if (QGuiApplication::mouseButtons() == Qt::NoButton && !QApplication::activeModalWidget()) NotePendingViewInput();
   // Only a repainted drawing is measured, once a tick at most and not while the program works
   // (its hourglass shows): a computation that repaints at every step measures it a few times a
   // second, and a drawing left alone (a finite-element mesh of many thousand elements) never.

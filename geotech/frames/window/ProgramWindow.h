@@ -584,6 +584,8 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   bool FClosed = false;
   // The user's input reached the canvas area or the zoom toolbar since the last tick.
   void NoteViewInput(QObject* Watched);
+  // The caption's mark compared with the job's file once the user's input reached the view.
+  void NotePendingViewInput();
   bool FViewInput = false;
   QObject* FInputWatch = nullptr;
 };

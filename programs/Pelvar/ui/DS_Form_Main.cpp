@@ -1264,15 +1264,18 @@ void TForm_Main::NewViewExecute() {
     DesktopPre->AddItem(TItem_Pre::StaticClass(), TForm_Child::FormClass(), 0);
   else if (ProcessorMode == 2)
     DesktopPost->AddItem(TItem_Post::StaticClass(), TForm_Child::FormClass(), 0);
+  // The desktops' windows are saved with the job.
+  NoteUnmarkedChanges();
 }
 
 void TForm_Main::CloseViewsExecute() {
   if (ProcessorMode == 2) {
     DesktopPost->CloseItemsOfFormClasses(
         {TForm_Child::FormClass(), TForm_HodnotaVBode::FormClass(), TForm_HodnotyNaLinii::FormClass()});
-    return;
+  } else if (TDesktop* desktop = CurrentDesktop()) {
+    desktop->CloseItemsOfFormClasses({TForm_Child::FormClass()});
   }
-  if (TDesktop* desktop = CurrentDesktop()) desktop->CloseItemsOfFormClasses({TForm_Child::FormClass()});
+  NoteUnmarkedChanges();
 }
 
 void TForm_Main::TablesExecute() {
@@ -1284,10 +1287,12 @@ void TForm_Main::TablesExecute() {
   else
     item->Minimize();
   AI_Window_Tabulky->setChecked(GetTableWindow() != nullptr || DesktopPre->TableItem() != nullptr);
+  NoteUnmarkedChanges();
 }
 
 void TForm_Main::ArrangeExecute(std::int32_t Kind) {
   if (TDesktop* desktop = CurrentDesktop()) desktop->Arrange(Kind);
+  NoteUnmarkedChanges();
 }
 
 TForm_Tables* TForm_Main::GetTableWindow() const {

@@ -55,6 +55,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <cstring>
 #include <optional>
@@ -386,6 +387,13 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     }
     Config->Pohled = kept;
   };
+  // A save keeps the view it wrote as the job's record: a view shown again after a change of the
+  // window's layout is the same view.
+  hooks.BeforeSave = [this, before = hooks.BeforeSave](TQLBase& Document, const std::string& Name) {
+    if (before && !before(Document, Name)) return false;
+    UlozPohled();
+    return true;
+  };
   std::vector<std::int32_t> widths(kFrameWidths.begin(), kFrameWidths.end());
   std::vector<std::int32_t> heights(kFrameHeights.begin(), kFrameHeights.end());
   CreateWindowParts(MainWindowKind(), std::move(hooks), widths, heights);
@@ -451,6 +459,8 @@ void TForm_Main::CreateScene() {
   // A new job is fitted at its first drawing, after it was made: the fit is part of the job as
   // made, not a change to save.
   host.ViewFitted = [this] {
+    // The record holds the fitted view, which the scene may later work out again to the last bit.
+    UlozPohled();
     if (FileSide) FileSide->TakeAsMade();
   };
   Schema3D = &Scene->Schema();
@@ -815,6 +825,22 @@ std::optional<scene3d::TWorld3DSettings> RecordedView(const TTRPohled& Record) {
   return scene3d::ReadWorldSettings(stream);
 }
 
+// Whether two views are one up to the rounding of a viewport's new size: the scene works the view
+// out again when the window's layout changes, and the last bits of its numbers may come back other.
+bool SameView(const scene3d::TWorld3DSettings& A, const scene3d::TWorld3DSettings& B) {
+  const auto same = [](double X, double Y) {
+    return X == Y || std::fabs(X - Y) <= 1e-12 * std::max(std::fabs(X), std::fabs(Y));
+  };
+  const auto samePt = [&](const TXYZPt& P, const TXYZPt& Q) { return same(P.X, Q.X) && same(P.Y, Q.Y) && same(P.Z, Q.Z); };
+  for (int i = 0; i < 16; ++i)
+    if (!same(A.Matrix.M[i], B.Matrix.M[i])) return false;
+  return A.RotationOrder == B.RotationOrder && A.Upright == B.Upright && A.Width == B.Width && A.Height == B.Height &&
+         samePt(A.Box.P1, B.Box.P1) && samePt(A.Box.P2, B.Box.P2) && samePt(A.Center, B.Center) &&
+         samePt(A.Translation, B.Translation) && samePt(A.Rotation, B.Rotation) && same(A.Scale, B.Scale) &&
+         A.ProjectionType == B.ProjectionType && samePt(A.DefaultRotate, B.DefaultRotate) &&
+         samePt(A.LightDirection, B.LightDirection) && A.ModelType == B.ModelType;
+}
+
 }  // namespace
 
 void TForm_Main::UlozPohled() {
@@ -830,6 +856,8 @@ TTRPohled TForm_Main::ZaznamPohledu() const {
   if (const std::optional<scene3d::TWorld3DSettings> recorded = RecordedView(Config->Pohled)) {
     view.Width = recorded->Width;
     view.Height = recorded->Height;
+    // The view the record holds, as the scene shows it again: the record as it is.
+    if (SameView(view, *recorded)) return Config->Pohled;
   }
   TMemoryStream stream;
   scene3d::WriteWorldSettings(stream, view);

@@ -270,7 +270,8 @@ TEST(FileSideSave, AChangeNobodyMarkedShowsInTheCaptionAndIsAskedAboutOnClosing)
 
 // The caption's mark follows the bytes the next save would write: a mark set by a look that
 // computed again what the file holds, or by an edit taken back, goes at the next look; a real
-// change keeps it; and the closing question compares first, whenever the job last changed.
+// change keeps it; and the closing question lets the window compare first (it does so when its
+// user's hand may have changed what it stores), whenever the job last changed.
 TEST(FileSideSave, TheMarkFollowsTheBytesTheNextSaveWouldWrite) {
   namespace fs = std::filesystem;
   std::string pattern = (fs::temp_directory_path() / "velt-fileside-XXXXXX").string();
@@ -286,10 +287,13 @@ TEST(FileSideSave, TheMarkFollowsTheBytesTheNextSaveWouldWrite) {
     velt::TFileSideHooks hooks;
     hooks.Document = [&]() -> TQLBase* { return document.get(); };
     hooks.StoreBeforeDesktop = [&](TStream& Stream, TQLBase&) { WriteInteger(Stream, beside); };
+    velt::TQLFileSide* compared = nullptr;
+    hooks.BeforeQuestion = [&] { compared->NoteUnmarkedChanges(); };
     velt::TFileSideKind kind{};
     kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
     kind.DocumentClass = velt::test::THostDocument::StaticClass();
     velt::TQLFileSide side(form, kind, desktop, hooks);
+    compared = &side;
     document->OnChange = [&](TVeltObject*) { side.DocumentModifiedChanged(); };
     const auto marked = [&] { return form.windowTitle().contains(QLatin1Char('*')); };
     const std::string name = (dir / "data.dat").string();
