@@ -353,6 +353,7 @@ void TQLFileSide::DocumentModifiedChanged() {
 
 void TQLFileSide::WriteDocumentBody(TStream& Stream, TQLBase& Document, const std::function<void(double)>& Step) const {
   if (Step) Step(30);
+  if (FHooks.BeforeWrite) FHooks.BeforeWrite();
   WriteObject(Stream, &Document, 0);
   if (FHooks.StoreBeforeDesktop) FHooks.StoreBeforeDesktop(Stream, Document);
   if (Step) Step(60);

@@ -184,6 +184,10 @@ struct TFileSideHooks {
   // can make the caption's mark tell the truth about what its user's hand changed since its last
   // look (a zoom stored with the job).
   std::function<void()> BeforeQuestion;
+  // Optional: brings into the document what the window keeps apart from it until the document is
+  // written (a list the user edits in the window), before every write: a save's, and the one that
+  // compares the job with its file.
+  std::function<void()> BeforeWrite;
 };
 
 // The window's parts that dialog mode changes besides the file menus.

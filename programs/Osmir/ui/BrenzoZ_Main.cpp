@@ -596,6 +596,9 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
     }
     return true;
   };
+  // The saved views are kept by their keeper and written with the job: a view saved or removed
+  // shows in the caption's mark as any change of the job does.
+  hooks.BeforeWrite = [this] { StoreSavedViews(); };
   hooks.StoreTail = [this](TStream& Stream, TQLBase&) {
     std::unique_ptr<TPackProgress> progress;
     if (CurrentProgress) {

@@ -411,6 +411,20 @@ TEST_F(Printing, SavedViewsPrintAPageEachAndStayWithTheDocument) {
 
   const std::string file = (std::filesystem::path(dir.path().toStdString()) / "pohledy.qmk").string();
   ASSERT_TRUE(f.SaveToFile(file));
+  // A view saved after the save is a change of the job: the caption says so at the next look, and
+  // a look at the saved view list alone changes nothing.
+  const auto marked = [&] {
+    f.FileSide->NoteUnmarkedChanges();
+    return f.windowTitle().contains(QLatin1Char('*'));
+  };
+  EXPECT_FALSE(marked());
+  kresba.Velicina = 7;
+  const int third = f.SpravceNastaveni->SaveCurrent(kresba);
+  kresba.Velicina = current;
+  ASSERT_GE(third, 0);
+  EXPECT_TRUE(marked());
+  ASSERT_EQ(f.SpravceNastaveni->RemoveUser(third, false), third);
+  EXPECT_FALSE(marked());
   a.w.Take(LayeredDocument(1, false));
   EXPECT_EQ(f.SpravceNastaveni->UserCount(), 0);
   ASSERT_TRUE(f.LoadFromFile(file));
