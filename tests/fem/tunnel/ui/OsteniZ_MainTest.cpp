@@ -41,6 +41,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -239,6 +241,65 @@ TEST_F(LiningDesigner, NewGeneratorSaveOpenStatusCanvasAndReport) {
 
   // The text report shows the topology: the free points' table.
   EXPECT_TRUE(report.contains(QString::fromUtf8("1.64"))) << report.toStdString();
+}
+
+// The caption's "*" tells whether the next save differs from the file: a saved lining looked at
+// in every mode and printed as text keeps no mark, and its next save writes the file's bytes; after
+// the user's zoom (the wheel over the canvas) the mark shows exactly when the save would differ.
+TEST_F(LiningDesigner, TheMarkTellsWhetherTheNextSaveDiffersFromTheFile) {
+  std::unique_ptr<TVozevBase> document = std::make_unique<TVozevBase>();
+  document->Auxiliary = true;
+  TDataSaveOsteni carrier;
+  carrier.Name = "Kalota";
+  const QDir dir(Dir.path());
+  const std::string file = dir.filePath(QStringLiteral("kalota.qos")).toStdString(),
+                    again = dir.filePath(QStringLiteral("znovu.qos")).toStdString();
+  const auto bytes = [](const std::string& Name) {
+    std::ifstream in(Name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  (void)ExecuteLiningDesigner(document, carrier, [&](TForm_MainOsteni& w) {
+    w.show();
+    QApplication::processEvents();
+    w.DialogRunner = InsertTemplate5;
+    w.FileSide->NewExecute();
+    w.ActGenerator->trigger();
+    EXPECT_TRUE(w.FileSide->SaveToFile(file));
+    const auto marked = [&] {
+      QApplication::processEvents();
+      w.TimerTimer();
+      return w.windowTitle().contains(QLatin1Char('*'));
+    };
+    for (std::int32_t mode = 0; mode < w.ModeCount(); ++mode) {
+      QToolButton* button = w.ModeButtons[static_cast<std::size_t>(mode)];
+      if (!button || !button->isEnabled()) continue;
+      button->click();
+      EXPECT_FALSE(marked()) << button->text().toStdString();
+    }
+    w.OnShowOutput = [](report::IReportItem* Root) { (void)report::BuildReport(Root); };
+    w.TextovyTiskExecute();
+    w.OnShowOutput = nullptr;
+    EXPECT_FALSE(marked());
+    EXPECT_TRUE(w.FileSide->SaveToFile(again));
+    EXPECT_TRUE(bytes(again) == bytes(file));
+    EXPECT_TRUE(w.FileSide->SaveToFile(file));
+
+    // The user's zoom: the next tick of the window's timer compares the job with its file.
+    QWidget* canvas = w.SchemaView->childAt(w.SchemaView->rect().center());
+    if (!canvas) canvas = w.SchemaView;
+    const QPoint at = canvas->rect().center();
+    QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    const bool zoomMarked = marked();
+    EXPECT_TRUE(w.FileSide->SaveToFile(again));
+    EXPECT_EQ(zoomMarked, bytes(again) != bytes(file));
+    Messages.clear();
+    SetModalResult(&w, kModalResultOK);
+    QApplication::processEvents();
+    return GetModalResult(&w);
+  });
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
 }
 
 // DXF import gives a new document whose range is the drawing's extent and the file name of the
