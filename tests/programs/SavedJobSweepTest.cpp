@@ -98,6 +98,19 @@ TEST_P(SavedJobSweep, LooksAndPrintsWriteNothingIntoTheJob) {
   const std::string ext = program.Extension;
   QTemporaryDir temporary;
   const fs::path dir = temporary.path().toStdString();
+  {
+    // The job the program starts with, as its window made and drew it, is no change: a look at it
+    // marks nothing.
+    TMessageCollector messages;
+    TSweepWindow w = program.Make();
+    w.Form->resize(1024, 768);
+    w.Form->show();
+    QApplication::processEvents();
+    RepaintedCanvas(*w.Form);
+    w.Form->FileSide->NoteUnmarkedChanges();
+    EXPECT_FALSE(w.Form->windowTitle().contains(QLatin1Char('*')))
+        << program.Launcher << ": the job the program starts with shows \"*\" at the first look";
+  }
   const int swept = SweepJobsShown(program, dir, true, [&](const std::string& Where, TProgramWindow& form,
                                                            TMessageCollector& messages) {
     companiontest::InstallCompanionTexts(VELT_BIN_DIR, module);

@@ -739,6 +739,8 @@ bool ExecuteLiningDesigner(std::unique_ptr<TVozevBase>& Document, TDataSaveOsten
     window->LiningName = Carrier.Name;
     window->ReferencePoint = Carrier.ReferencePoint;
     window->FileSide->SetFileName("");
+    // The lining as the calling program hands it over is the job as made: no change to mark.
+    window->FileSide->TakeAsMade();
     g_current = window.get();
     const int modal = Runner ? Runner(*window) : ShowModal(window.get());
     if (modal == kModalResultOK) {

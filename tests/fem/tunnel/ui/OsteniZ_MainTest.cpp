@@ -261,6 +261,9 @@ TEST_F(LiningDesigner, TheMarkTellsWhetherTheNextSaveDiffersFromTheFile) {
   (void)ExecuteLiningDesigner(document, carrier, [&](TForm_MainOsteni& w) {
     w.show();
     QApplication::processEvents();
+    // The lining as the calling program handed it over is no change: a look marks nothing.
+    w.FileSide->NoteUnmarkedChanges();
+    EXPECT_FALSE(w.windowTitle().contains(QLatin1Char('*'))) << w.windowTitle().toStdString();
     w.DialogRunner = InsertTemplate5;
     w.FileSide->NewExecute();
     w.ActGenerator->trigger();
