@@ -141,13 +141,14 @@ void TItem_Child::SaveFormState(TDesktopForm* Form) {
   TSavedView now;
   world->GetCentreAndScale(now.Centre, now.Scale, now.AxisModeA, now.AxisModeB);
   now.Rect = world->GetWorldRect();
-  // A view shown as it was saved keeps the record it was read from. A view that changed size keeps
-  // its centre through the mapping's arithmetic, which may lose a last digit each time: a centre
-  // within a pixel of the saved one shows the same picture, and writing it back would let the
-  // saved view creep from one opening to the next.
+  // A view shown as it was recorded keeps its record, whether it was read with the job or written
+  // at a save or a comparison before. A view that changed size keeps its centre through the
+  // mapping's arithmetic, which may lose a last digit each time: a centre within a pixel of the
+  // recorded one shows the same picture, and writing it back would let the saved view creep from
+  // one opening to the next, and mark a job nobody changed.
   const auto close = [](double A, double B) { return std::abs(A - B) <= 1e-9 * std::max({1.0, std::abs(A), std::abs(B)}); };
   const double pixel = world->PixelsToWorldLengthD(1.0);
-  if (ViewSaved && child->ViewRestored && now.AxisModeA == SavedView.AxisModeA && now.AxisModeB == SavedView.AxisModeB &&
+  if (ViewSaved && now.AxisModeA == SavedView.AxisModeA && now.AxisModeB == SavedView.AxisModeB &&
       close(now.Scale, SavedView.Scale) && std::abs(now.Centre.X - SavedView.Centre.X) < pixel &&
       std::abs(now.Centre.Y - SavedView.Centre.Y) < pixel)
     return;
