@@ -118,7 +118,9 @@ struct TJobRun {
 // Every message box the window shows, answered with its default button.
 class TMessageCollector {
  public:
-  TMessageCollector() {
+  TMessageCollector() { Install(); }
+  // Answers every box again, after a test answered some itself.
+  void Install() {
     SetMessageBoxAnswerer([this](const TMessageRequest& R) {
       // A module the test's registry does not hold (the mesh generator, the solver) is the test's
       // set-up, not the job's.

@@ -35,14 +35,11 @@ namespace fs = std::filesystem;
 using namespace velt;
 using namespace velt::test;
 
-// Everything a user looks at without changing anything: every mode shown, the text output read
-// and the drawing of the last mode printed. What a look refuses with is shown as the program's
-// application shows it.
-void LookAtEverything(TProgramWindow& Form, const fs::path& Dir) {
-  EnterEveryMode(Form);
+// The text output as the report dialog takes it when the user leaves its ticks as they are: the
+// ticks stored back, then the report built and shown. What it refuses with is shown as the
+// program's application shows it.
+void ReadTheTextOutput(TProgramWindow& Form) {
   try {
-    // As the report dialog takes it when the user leaves its ticks as they are: the ticks stored
-    // back, then the report built and shown.
     Form.OnShowOutput = [](report::IReportItem* Root) {
       report::StoreReportTreeFlags(report::ReadReportTree(Root));
       auto report = report::BuildReport(Root);
@@ -53,6 +50,10 @@ void LookAtEverything(TProgramWindow& Form, const fs::path& Dir) {
     ShowUncaughtError(e.what());
   }
   Form.OnShowOutput = nullptr;
+}
+
+// The drawing of the current mode printed into a PDF file under Dir, which goes afterwards.
+void PrintTheDrawing(TProgramWindow& Form, const fs::path& Dir) {
   const fs::path pdf = Dir / "kresba.pdf";
   try {
     PrintToPdf(Form, pdf);
@@ -61,6 +62,14 @@ void LookAtEverything(TProgramWindow& Form, const fs::path& Dir) {
   }
   std::error_code ec;
   fs::remove(pdf, ec);
+}
+
+// Everything a user looks at without changing anything: every mode shown, the text output read
+// and the drawing of the last mode printed.
+void LookAtEverything(TProgramWindow& Form, const fs::path& Dir) {
+  EnterEveryMode(Form);
+  ReadTheTextOutput(Form);
+  PrintTheDrawing(Form, Dir);
   QApplication::processEvents();
 }
 
@@ -214,10 +223,7 @@ TEST_P(SavedJobSweep, TheMarkTellsWhetherTheNextSaveDiffers) {
         return static_cast<int>(mrCancel);
       });
       (void)form.FileSide->CloseQuery();
-      SetMessageBoxAnswerer([&messages](const TMessageRequest& R) {
-        if (R.text.rfind("Nenalezen ", 0) != 0) messages.Texts.push_back(R.text);
-        return DefaultMessageResult(R.buttons);
-      });
+      messages.Install();
       return asked.find("Uložit") != std::string::npos;
     };
     auto check = [&](const std::string& Step, bool AskClosing = false) {
@@ -243,7 +249,6 @@ TEST_P(SavedJobSweep, TheMarkTellsWhetherTheNextSaveDiffers) {
                       << ", and the caption shows no \"*\"";
       last = now;
     };
-    const fs::path pdf = dir / "kresba.pdf";
     auto looks = [&](const std::string& Job) {
       for (std::int32_t mode = 0; mode < form.ModeCount(); ++mode) {
         QToolButton* button = form.ModeButtons[static_cast<std::size_t>(mode)];
@@ -260,25 +265,9 @@ TEST_P(SavedJobSweep, TheMarkTellsWhetherTheNextSaveDiffers) {
         ZoomAsTheUserDoes(form);
         check(name + " zoomed", true);
       }
-      try {
-        form.OnShowOutput = [](report::IReportItem* Root) {
-          report::StoreReportTreeFlags(report::ReadReportTree(Root));
-          auto report = report::BuildReport(Root);
-          (void)report::RenderText(*report::BodyOf(report.Get()));
-        };
-        form.ActTextovyTisk->trigger();
-      } catch (const std::exception& e) {
-        ShowUncaughtError(e.what());
-      }
-      form.OnShowOutput = nullptr;
+      ReadTheTextOutput(form);
       check(Job + "the text output");
-      try {
-        PrintToPdf(form, pdf);
-      } catch (const std::exception& e) {
-        ShowUncaughtError(e.what());
-      }
-      std::error_code ec;
-      fs::remove(pdf, ec);
+      PrintTheDrawing(form, dir);
       check(Job + "the graphic print");
     };
     looks("");

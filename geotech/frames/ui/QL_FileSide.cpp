@@ -351,26 +351,35 @@ void TQLFileSide::DocumentModifiedChanged() {
   FForm.setWindowTitle(QString::fromStdString(caption));
 }
 
-void TQLFileSide::WriteDocumentBody(TStream& Stream, TQLBase& Document, const std::function<void(double)>& Step) const {
-  if (Step) Step(30);
+void TQLFileSide::WriteDocumentBody(TStream& Stream, TQLBase& Document,
+                                    const std::function<void(const std::string& Text, double Position)>& Step) const {
+  if (Step) Step("Uložení dat...", 30);
   if (FHooks.BeforeWrite) FHooks.BeforeWrite();
   WriteObject(Stream, &Document, 0);
   if (FHooks.StoreBeforeDesktop) FHooks.StoreBeforeDesktop(Stream, Document);
-  if (Step) Step(60);
+  if (Step) Step("Uložení nastavení...", 60);
   FDesktop.Store(Stream);
+}
+
+bool TQLFileSide::DocumentMarked() const {
+  if (FHooks.IsModified) return FHooks.IsModified();
+  const TQLBase* document = FHooks.Document();
+  return document && document->GetModified();
+}
+
+void TQLFileSide::MarkDocument(bool Modified) const {
+  if (FHooks.SetModified)
+    FHooks.SetModified(Modified);
+  else if (TQLBase* document = FHooks.Document())
+    document->SetModified(Modified);
 }
 
 std::optional<std::size_t> TQLFileSide::SavedDigest() const {
   // A document clears its mark when it is stored, as a save does; this look puts it back.
   TQLBase* document = FHooks.WriteBody ? nullptr : FHooks.Document();
-  const bool marked = FHooks.IsModified ? FHooks.IsModified() : document && document->GetModified();
+  const bool marked = DocumentMarked();
   const auto keepMark = [&] {
-    if (!marked) return;
-    if (FHooks.IsModified) {
-      if (!FHooks.IsModified() && FHooks.SetModified) FHooks.SetModified(true);
-    } else if (document && !document->GetModified()) {
-      document->SetModified(true);
-    }
+    if (marked && !DocumentMarked()) MarkDocument(true);
   };
   try {
     TMemoryStream stream;
@@ -423,10 +432,7 @@ void TQLFileSide::NoteUnmarkedChanges() {
   // The job would save to the bytes the file holds: whatever marked it (a look that computed
   // again what the file holds, an edit taken back), nothing is there to save.
   FUnmarkedChange = false;
-  if (FHooks.SetModified)
-    FHooks.SetModified(false);
-  else if (TQLBase* document = FHooks.Document())
-    document->SetModified(false);
+  MarkDocument(false);
   DocumentModifiedChanged();
 }
 
@@ -601,9 +607,8 @@ bool TQLFileSide::SaveToFile(const std::string& Name, std::string* ErrorText) {
     if (FHooks.BeforeSave && !FHooks.BeforeSave(*document, Name)) return false;
     TFileProgress progress(FHooks, "Uložení souboru");
     SaveDataFile(Name, {FKind.KindId, FKind.Version, GetProductTitleText()}, [&](TStream& Stream) {
-      WriteDocumentBody(Stream, *document, [&progress](double Position) {
-        progress.Step(Position < 50 ? "Uložení dat..." : "Uložení nastavení...", Position);
-      });
+      WriteDocumentBody(Stream, *document,
+                        [&progress](const std::string& Text, double Position) { progress.Step(Text, Position); });
       if (FHooks.StoreTail) FHooks.StoreTail(Stream, *document);
     });
   } catch (const std::exception&) {

@@ -291,8 +291,14 @@ class TQLFileSide {
   bool LoadBody(const std::string& Name);
   bool SaveBody(const std::string& Name, std::string* ErrorText);
   // What a save writes after the header up to the tail: the document, what the window stores
-  // beside it and the desktop settings. Step, when given, is told the progress (30, then 60).
-  void WriteDocumentBody(TStream& Stream, TQLBase& Document, const std::function<void(double)>& Step) const;
+  // beside it and the desktop settings. Step, when given, is told the progress (the data at 30,
+  // the settings at 60).
+  void WriteDocumentBody(TStream& Stream, TQLBase& Document,
+                         const std::function<void(const std::string& Text, double Position)>& Step) const;
+  // The document's own modified mark (the hooks' of a window whose document is no TQLBase), and
+  // setting it.
+  bool DocumentMarked() const;
+  void MarkDocument(bool Modified) const;
   // The digest of what the document would save now (see NoteUnmarkedChanges); none without a
   // document, or when it cannot be written now.
   std::optional<std::size_t> SavedDigest() const;

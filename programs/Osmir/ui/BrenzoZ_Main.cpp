@@ -589,7 +589,6 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProgramWindow(Parent) {
       doc.UpdateFazes();
       doc.StareVysledky = false;
     }
-    StoreSavedViews();
     if (!QMKTopologyExport) {
       doc.Soubor = Name;
       doc.RenameFazeFiles();
@@ -705,7 +704,11 @@ void TForm_Main::showEvent(QShowEvent* Event) {
   // The document opened at the start comes back as it was saved, as one opened later does: in the
   // stages at its current stage once its first stage has results, else in the topology. A start in
   // the topology would make the first stage current, and the job would differ from its file.
-  if (first && FDocument) TB_TopologieClick(HasResults(FDocument->GetFaze(FDocument->GetStages().GetBaseIndex())));
+  if (first && FDocument) EnterDocumentsRegime();
+}
+
+void TForm_Main::EnterDocumentsRegime() {
+  TB_TopologieClick(HasResults(FDocument->GetFaze(FDocument->GetStages().GetBaseIndex())));
 }
 
 TForm_Main::~TForm_Main() {
@@ -1255,7 +1258,7 @@ void TForm_Main::SetDocument(std::unique_ptr<TBrenzoBase> Document) {
   });
   DocumentModifiedChanged();
   RebuildStages();
-  TB_TopologieClick(HasResults(doc->GetFaze(doc->GetStages().GetBaseIndex())));
+  EnterDocumentsRegime();
 }
 
 bool TForm_Main::ExportTopology(const std::string& Name) {

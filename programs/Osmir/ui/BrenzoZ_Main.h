@@ -154,6 +154,9 @@ class TForm_Main : public TProgramWindow, public velt::fem::IDrawingSettingsWind
 
   // Regimes: "TOPO" (Faze false) or "FÁZE"; the latter only with a generated mesh.
   void TB_TopologieClick(bool Faze);
+  // The regime a document is shown in when it becomes the window's: the stages at its current
+  // stage once its first stage has results, else the topology.
+  void EnterDocumentsRegime();
   bool TopologyRegime() const;
   // The layers of the supports panel's page: the point supports on the points layer, the line
   // supports on the edges layer.
