@@ -153,6 +153,7 @@ TVeltObject* TTLPosouzeniList::ReadItem(TStream& Stream, std::int32_t Context) {
 
 void TTLPosouzeniList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
+  NumberRecordsFromOne(*this);
   ReadVersion(Stream, kVersion);
   Tag = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
@@ -206,6 +207,10 @@ void TTLPosouzeniList::ResolveZeminy(const TQLZeminaList* Soils) {
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     TTLPosouzeni& record = *GetPosouzeni(i);
     const std::int32_t index = record.ZeminaIndex;
+    // A record names a soil of the list or none (-1); another number is a damaged file, whose
+    // verification would otherwise lose its footing soil unseen.
+    if (Soils && index != -1 && !Soils->ValidIndex(index))
+      throw velt::EValueOutOfRange("Chyba čtení: posouzení odkazuje na neexistující zeminu");
     record.Zemina = Soils && Soils->ValidIndex(index) ? Soils->GetZemina(index) : nullptr;
   }
 }

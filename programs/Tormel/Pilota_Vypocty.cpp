@@ -3,6 +3,7 @@
 #include "ComUtils.h"
 #include "KVBackstop.h"
 #include "MemVystup.h"
+#include "QL_VypocetZaznam.h"
 #include "RtlStreams.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
@@ -286,10 +287,7 @@ void TPilota_VodorUnos::Load(TStream& Stream, std::int32_t Context) {
   Kresba = 0;
   ReadSet(Stream, &Kresba, 1);
   VelikostPopisu = ReadInteger(Stream);
-  // The record's frame shows one of the three ways of drawing the values and one of the three
-  // label sizes: a file with neither is damaged.
-  if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)) || VelikostPopisu < 3 || VelikostPopisu > 5)
-    throw EReadError("Chyba při čtení souboru!");
+  RequireKresbaVysledku(*this);
   ReadChecksAndLayers(Stream, Context);
   for (double* v : {&M1, &M2, &H1, &H2}) *v = ReadReal(Stream);
   Zprava = ReadString(Stream);

@@ -64,6 +64,7 @@ void TVoviVnitrStab::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TVoviVnitrStab::RequireEntryRanges() const {
+  velt::RequireInRange({{static_cast<double>(TypVypoctu), kTypVypoctuRange, "typ výpočtu"}});
   if (!std::isnan(Uhel)) velt::RequireInRange({{Uhel, kUhelRange}});
   velt::RequireInRange({{RedukceTlaku, kRedukceRange}, {GamaC1, kGamaCRange}, {GamaC2, kGamaCRange}});
 }
