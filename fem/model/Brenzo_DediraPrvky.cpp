@@ -5,6 +5,7 @@
 #include "ComUtils.h"
 #include "OutputStyles.h"
 #include "QL_Units.h"
+#include "Ql_Material.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -142,11 +143,7 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
   TypStetovnice = ReadInteger(Stream);
   for (double* v : {&A, &Rezerva1, &I, &Rezerva2, &Rezerva3, &Sirka, &Vyska, &E, &G}) *v = ReadDouble(Stream);
   for (auto& l : Body0) l = ReadPoints(Stream, Context);
-  {
-    velt::TStreamAdapter adapter(Stream);
-    Material.Reset();
-    ReadPersistIntf(&adapter, mat::IMaterialBase::iid(), &Material);
-  }
+  velt::ReadMaterial(Stream, Material, velt::TMaterialUse::Elastic);
   Prurez = velt::ReadObjectAs<TBrenzoPrurez>(Stream, Context);
   Zmena = version >= 1 ? ReadBoolean(Stream) : false;
   ObjemovaTiha = version >= 2 ? ReadDouble(Stream) : 25.0;

@@ -5,6 +5,7 @@
 #include "MaterialCatalogue.h"
 #include "OutputStyles.h"
 #include "QL_Norma.h"
+#include "Ql_Material.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -90,10 +91,9 @@ void TDud2_GeometrieUsek::Load(TStream& Stream, std::int32_t Context) {
     p.X = ReadReal(Stream);
     p.Y = ReadReal(Stream);
   }
+  velt::ReadMaterial(Stream, Material, velt::TMaterialUse::Elastic);
   velt::TStreamAdapter adapter(Stream);
-  Material.Reset();
   Prurez.Reset();
-  ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), &Material);
   velt::com::ComPtr<velt::com::IUnknown> section;
   ReadPersistIntf(&adapter, velt::editors::IVeltSteelSection::iid(), &section);
   if (section) section->QueryInterface(velt::editors::IVeltSteelSection::iid(), Prurez.PutVoid());

@@ -6,6 +6,7 @@
 #include "OutputStyles.h"
 #include "QL_Norma.h"
 #include "QL_Units.h"
+#include "Ql_Material.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -74,9 +75,7 @@ void TDediraUsek::Load(TStream& Stream, std::int32_t Context) {
     p.X = ReadReal(Stream);
     p.Y = ReadReal(Stream);
   }
-  velt::TStreamAdapter adapter(Stream);
-  Material.Reset();
-  ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), &Material);
+  velt::ReadMaterial(Stream, Material, velt::TMaterialUse::Elastic);
   velt::RequireInRange({{Delka, kDelkaRange}, {B, kRozmerRange}, {H, kRozmerRange}});
   // A general section's A and I are entered; a rectangle's follow from b and h (UpdatePositions).
   if (!Obdelnik) velt::RequireInRange({{A, kPlochaRange}, {I, kMomentSetrvacnostiRange}});

@@ -332,13 +332,6 @@ void ReadStoredComponent(TStream& Stream, const com::IID& Iid, void** Object) {
   }
 }
 
-void RequireMaterialInRange(materials::IMaterialBase* Material, bool Elastic) {
-  if (!Material) return;
-  std::int32_t code = 0;
-  if (com::FAILED(Material->GetNormaCode(&code)) || code != 0) return;
-  if (!materials::OwnValuesInRange(materials::ValuesOf(Material), Elastic)) throw EReadError("Chyba při čtení souboru!");
-}
-
 void WriteStoredComponent(TStream& Stream, com::IUnknown* Object) {
   TStreamAdapter adapter(Stream);
   WritePersistObject(&adapter, Object);

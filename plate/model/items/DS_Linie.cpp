@@ -363,7 +363,7 @@ void TDSLinie::RequireValuesInRange() const {
                   {DensifyLength, WhileOpen(Densify, kDensifyLengthRange)}});
   RequireSupportInRange(SupportW);
   RequireSupportInRange(SupportFiT);
-  RequireMaterialInRange(Material.Get(), true);
+  RequireMaterialInRange(Material.Get(), TMaterialUse::Elastic);
   if (CrossSection) CrossSection->RequireValuesInRange();
 }
 
