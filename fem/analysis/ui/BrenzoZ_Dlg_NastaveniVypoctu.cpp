@@ -31,6 +31,13 @@ void Raise(int Number) { RaiseInternalError(kDlgNastaveniVypoctuUnit, Number); }
 
 bool Shown(const QWidget* W) { return W->isEnabled() && !W->isHidden(); }
 
+// The settings as a data file holds them.
+std::string StoredBytes(const TBrenzoDataVypocet& Settings) {
+  TMemoryStream stream;
+  Settings.Store(stream, 0);
+  return std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize()));
+}
+
 using TSettings = TBrenzoDataVypocet;
 
 TFloatEdit* Float(const char* Name, std::int32_t Places, const velt::TFieldRange& Range) {
@@ -522,8 +529,10 @@ void TBrenzo_Dlg_NastaveniVypoctu::accept() {
   if (mode_ == 2) {
     // A value typed but not yet confirmed by leaving its edit still counts.
     EditChanged();
+    const std::string before = StoredBytes(Settings());
     StoreTo(Settings());
-    document_->ShareFirstFazeSetting(kind_);
+    changed_ = StoredBytes(Settings()) != before;
+    if (changed_) document_->ShareFirstFazeSetting(kind_);
   }
   QDialog::accept();
 }
@@ -532,5 +541,5 @@ bool ExecuteNastaveniVypoctu(TBrenzoBase* Document, std::int32_t Kind, QWidget* 
   if (!Document || !Document->GetCurrentStage()) return false;
   TBrenzo_Dlg_NastaveniVypoctu dialog(Document, Kind, Parent);
   dialog.Open(2);
-  return dialog.exec() == QDialog::Accepted;
+  return dialog.exec() == QDialog::Accepted && dialog.Changed();
 }

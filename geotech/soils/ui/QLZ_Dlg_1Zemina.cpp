@@ -33,6 +33,13 @@
 
 namespace {
 
+// The soil as a data file holds it.
+std::string StoredBytes(const TQLZemina& Soil) {
+  TMemoryStream stream;
+  Soil.Store(stream, 0);
+  return std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize()));
+}
+
 constexpr char kUnit[] = "QLZ_Dlg_1Zemina";
 constexpr int kNoQuantity = -1;
 
@@ -975,15 +982,22 @@ void TQL_Dlg_1_Zemina::Guarded(const std::function<void()>& Step) {
   }
 }
 
+void TQL_Dlg_1_Zemina::StoreEdited() {
+  TQLZemina& soil = *List().GetZemina(index_);
+  const std::string before = StoredBytes(soil);
+  StoreToZemina(soil);
+  if (StoredBytes(soil) == before) return;
+  if (tuheTeleso_)
+    document_->TuheTelesoChanged(index_);
+  else
+    document_->ZeminaChanged(index_);
+}
+
 void TQL_Dlg_1_Zemina::CloseWithOk(int Result) {
   if (!AcceptCurrent(true)) return;
   if (mode_ == kEdit) {
     if (velt::Layer_Prirazeni1D) velt::Layer_Prirazeni1D->Invalidate();
-    StoreToZemina(*List().GetZemina(index_));
-    if (tuheTeleso_)
-      document_->TuheTelesoChanged(index_);
-    else
-      document_->ZeminaChanged(index_);
+    StoreEdited();
     panel_->CG_SeznamZemin->Cells()->RefreshRow(index_ - 1);
     if (velt::Layer_Prirazeni1D) velt::Layer_Prirazeni1D->Refresh();
   }
@@ -1017,12 +1031,8 @@ void TQL_Dlg_1_Zemina::BB_PridejClick() {
 void TQL_Dlg_1_Zemina::BB_OK_PredchClick() {
   if (!AcceptCurrent(!tuheTeleso_)) return;
   if (index_ <= List().GetBaseIndex()) return;
-  StoreToZemina(*List().GetZemina(index_));
   // Tell the document as OK does, so that the modified mark and the stages follow at once.
-  if (tuheTeleso_)
-    document_->TuheTelesoChanged(index_);
-  else
-    document_->ZeminaChanged(index_);
+  StoreEdited();
   --index_;
   panel_->CG_SeznamZemin->Cells()->SetFocusedRow(index_ - 1);
   IO_Zemina_Rec rec;
@@ -1033,11 +1043,7 @@ void TQL_Dlg_1_Zemina::BB_OK_PredchClick() {
 void TQL_Dlg_1_Zemina::BB_OK_DalsiClick() {
   if (!AcceptCurrent(!tuheTeleso_)) return;
   if (index_ >= List().GetLastIndex()) return;
-  StoreToZemina(*List().GetZemina(index_));
-  if (tuheTeleso_)
-    document_->TuheTelesoChanged(index_);
-  else
-    document_->ZeminaChanged(index_);
+  StoreEdited();
   ++index_;
   panel_->CG_SeznamZemin->Cells()->SetFocusedRow(index_ - 1);
   IO_Zemina_Rec rec;
