@@ -7,6 +7,7 @@
 #include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
+#include "StoredBytes.h"
 #include "ScopedFlag.h"
 
 #include <QCheckBox>
@@ -31,12 +32,6 @@ void Raise(int Number) { RaiseInternalError(kDlgNastaveniVypoctuUnit, Number); }
 
 bool Shown(const QWidget* W) { return W->isEnabled() && !W->isHidden(); }
 
-// The settings as a data file holds them.
-std::string StoredBytes(const TBrenzoDataVypocet& Settings) {
-  TMemoryStream stream;
-  Settings.Store(stream, 0);
-  return std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize()));
-}
 
 using TSettings = TBrenzoDataVypocet;
 
@@ -529,9 +524,9 @@ void TBrenzo_Dlg_NastaveniVypoctu::accept() {
   if (mode_ == 2) {
     // A value typed but not yet confirmed by leaving its edit still counts.
     EditChanged();
-    const std::string before = StoredBytes(Settings());
+    const std::string before = velt::StoredBytesOf(Settings());
     StoreTo(Settings());
-    changed_ = StoredBytes(Settings()) != before;
+    changed_ = velt::StoredBytesOf(Settings()) != before;
     if (changed_) document_->ShareFirstFazeSetting(kind_);
   }
   QDialog::accept();

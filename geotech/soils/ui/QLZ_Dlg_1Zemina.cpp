@@ -14,6 +14,7 @@
 #include "QL_Units.h"
 #include "QL_ZeminaRanges.h"
 #include "RCEdits.h"
+#include "StoredBytes.h"
 #include "RCGrid.h"
 #include "RCLabels.h"
 
@@ -32,13 +33,6 @@
 #include <memory>
 
 namespace {
-
-// The soil as a data file holds it.
-std::string StoredBytes(const TQLZemina& Soil) {
-  TMemoryStream stream;
-  Soil.Store(stream, 0);
-  return std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.GetSize()));
-}
 
 constexpr char kUnit[] = "QLZ_Dlg_1Zemina";
 constexpr int kNoQuantity = -1;
@@ -984,9 +978,9 @@ void TQL_Dlg_1_Zemina::Guarded(const std::function<void()>& Step) {
 
 void TQL_Dlg_1_Zemina::StoreEdited() {
   TQLZemina& soil = *List().GetZemina(index_);
-  const std::string before = StoredBytes(soil);
+  const std::string before = velt::StoredBytesOf(soil);
   StoreToZemina(soil);
-  if (StoredBytes(soil) == before) return;
+  if (velt::StoredBytesOf(soil) == before) return;
   if (tuheTeleso_)
     document_->TuheTelesoChanged(index_);
   else
