@@ -90,22 +90,37 @@ TPoly CubicThrough(double H, const double (&Y)[4]) {
 }
 
 // Where C changes sign inside the member (0, H): each change found on a sampling far finer than
-// the low degrees here can turn, then bisected to the last bit.
+// the low degrees here can turn, then bisected to the last bit; a sample that is the zero itself
+// is the place.
 std::vector<double> SignChanges(const TPoly& C, double H) {
   std::vector<double> roots;
   constexpr int kSamples = 64;
   double t0 = 0.0, v0 = Eval(C, 0.0);
+  double zeroAt = -1.0;
   for (int i = 1; i <= kSamples; ++i) {
     const double t1 = H * i / kSamples, v1 = Eval(C, t1);
-    if ((v0 < 0 && v1 > 0) || (v0 > 0 && v1 < 0)) {
-      double lo = t0, hi = t1, vlo = v0;
-      for (int k = 0; k < 200 && hi - lo > 1e-14 * H; ++k) {
-        const double mid = (lo + hi) / 2, vm = Eval(C, mid);
-        if ((vm < 0) == (vlo < 0)) lo = mid, vlo = vm;
-        else hi = mid;
-      }
-      roots.push_back((lo + hi) / 2);
+    if (v1 == 0.0) {
+      if (zeroAt < 0) zeroAt = t1;
+      continue;
     }
+    if (v0 != 0.0 && (v0 < 0) != (v1 < 0)) {
+      if (zeroAt >= 0) {
+        roots.push_back(zeroAt);
+      } else {
+        double lo = t0, hi = t1, vlo = v0;
+        for (int k = 0; k < 200 && hi - lo > 1e-14 * H; ++k) {
+          const double mid = (lo + hi) / 2, vm = Eval(C, mid);
+          if (vm != 0.0 && (vm < 0) == (vlo < 0)) {
+            lo = mid;
+            vlo = vm;
+          } else {
+            hi = mid;
+          }
+        }
+        roots.push_back((lo + hi) / 2);
+      }
+    }
+    zeroAt = -1.0;
     t0 = t1;
     v0 = v1;
   }
