@@ -323,7 +323,11 @@ void TCustomTextEdit::TextChanged() {
 }
 
 QString TCustomTextEdit::FallBack(const QString& Text) const {
-  return OnCheckFormat || OnCheckRange ? Text : NearestTaken(Text);
+  if (OnCheckFormat || OnCheckRange) return Text;
+  // An empty field held no value to give way to: it waits for one (its OK asks for it), unless
+  // every leaving checks its range and would refuse the empty text again at once.
+  if (Text.isEmpty() && !(exitChecks_ & ecRange)) return Text;
+  return NearestTaken(Text);
 }
 
 void TCustomTextEdit::PutBack(const QString& Text, bool Typed) {

@@ -834,6 +834,24 @@ TEST(EditsOutsideADialog, ARefusedValueGivesWayToAValueItsRangeTakes) {
     EXPECT_TRUE(CheckControlsValid(&p.window));
     EXPECT_EQ(box.shown.size(), 1u);
   }
+  // An empty field held no value: a refused one leaves it empty for the next try, unless every
+  // leaving checks its range.
+  for (const bool rangeOnLeaving : {false, true}) {
+    Messages box;
+    FramePanel p;
+    p.edit->AttrRange()->SetMin(0);
+    p.edit->AttrRange()->SetIncludeMin(false);
+    if (rangeOnLeaving) p.edit->SetExitChecks(ecFormat | ecRange);
+    p.edit->setText(QString());
+    p.Show();
+    p.Type("nan");
+    QTest::keyClick(p.edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(p.edit->text(), rangeOnLeaving ? "0.01" : "") << rangeOnLeaving;
+    QTest::keyClick(p.edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(box.shown.size(), 1u) << rangeOnLeaving;
+  }
   // The same when the dialog's OK refuses the value typed, and for a count.
   Messages box;
   FramePanel p;
