@@ -1495,9 +1495,9 @@ void TQMKData::FixUp() {
     const std::int32_t Least = L->LineKind == 2 ? -1 : 0;
     for (std::int32_t P : {L->FStartRead, L->FEndRead})
       if (P < Least || P >= NodeCount) ReadFault("index uzlu linie mimo rozsah");
-    // Each side of a line is a region of the mesh, or none (-1).
+    // Each side of a line is a region of the mesh, none (-1), or not yet sorted (unset).
     for (std::int32_t R : {L->Region1, L->Region2})
-      if (R < -1 || R >= RegionCount) ReadFault("oblast na straně linie mimo rozsah");
+      if (!IsUnsetInt(R) && (R < -1 || R >= RegionCount)) ReadFault("oblast na straně linie mimo rozsah");
     L->StartNode = L->FStartRead >= 0 ? Node(L->FStartRead) : nullptr;
     L->EndNode = L->FEndRead >= 0 ? Node(L->FEndRead) : nullptr;
   }
