@@ -192,7 +192,7 @@ void TRodidVypocet::Load(TStream& Stream, std::int32_t Context) {
   Kresba = set[0];
   VelikostPopisu = ReadInteger(Stream);
   // The labels come in the three sizes the frame offers.
-  if (VelikostPopisu < kPopisMaly || VelikostPopisu > kPopisVelky)
+  if (!velt::kLabelSizeRange.Holds(VelikostPopisu))
     throw EReadError("Chyba čtení: velikost popisu " + std::to_string(VelikostPopisu));
   NasobekZkresleni = ReadReal(Stream);
   MetodaVypoctu = ReadInteger(Stream);

@@ -81,7 +81,7 @@ void TDud2_Vypocet::Load(TStream& Stream, std::int32_t Context) {
   VelikostPopisu = ReadInteger(Stream);
   // The analysis frame shows one of the three ways of drawing the values and one of the three
   // label sizes: a file with neither is damaged.
-  if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)) || VelikostPopisu < 3 || VelikostPopisu > 5)
+  if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)) || !velt::kLabelSizeRange.Holds(VelikostPopisu))
     throw EReadError("Chyba při čtení souboru!");
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TQLRadaBodu>* rows[] = {&AktivniPred, &KlidovyPred, &PasivniPred, &AktivniZa, &KlidovyZa,

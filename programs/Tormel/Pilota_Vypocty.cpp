@@ -134,6 +134,7 @@ void TPilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
   if (TypVypoctu < kTeorieMS || TypVypoctu > kOprena || TypBet < 0 || TypBet > 6 || BetonazZivira < 0 ||
       BetonazZivira > 2)
     throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{Koef_k, kKoefKRange}, {e, velt::kAnyQuantityRange}, {f, velt::kAnyQuantityRange}});
   ReadChecksAndLayers(Stream, Context);
 }
 
@@ -288,7 +289,7 @@ void TPilota_VodorUnos::Load(TStream& Stream, std::int32_t Context) {
   VelikostPopisu = ReadInteger(Stream);
   // The record's frame shows one of the three ways of drawing the values and one of the three
   // label sizes: a file with neither is damaged.
-  if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)) || VelikostPopisu < 3 || VelikostPopisu > 5)
+  if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)) || !velt::kLabelSizeRange.Holds(VelikostPopisu))
     throw EReadError("Chyba při čtení souboru!");
   ReadChecksAndLayers(Stream, Context);
   for (double* v : {&M1, &M2, &H1, &H2}) *v = ReadReal(Stream);
@@ -457,7 +458,11 @@ void TQL_MKP_Pilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
     SmykDeformace = EmptyRow();
     Spocteno = false;
   }
-  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange}, {Zatizeni, velt::kAnyQuantityRange}});
+  // The depth of the shear curve: its frame takes 0 to the pile's length, and the document brings
+  // a deeper one back onto the pile once it knows the pile.
+  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange},
+                        {Zatizeni, velt::kAnyQuantityRange},
+                        {HloubkaProSmyk, velt::AtLeast(0)}});
   for (const TQLRadaBodu* row : {ZatezKrivka.get(), SmykDeformace.get()})
     if (row) RequireRowInRange(*row, velt::kAnyQuantityRange, velt::kAnyQuantityRange);
 }

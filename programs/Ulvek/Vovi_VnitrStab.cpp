@@ -64,6 +64,8 @@ void TVoviVnitrStab::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TVoviVnitrStab::RequireEntryRanges() const {
+  // The analysis and the frame know the three kinds of verification only.
+  if (TypVypoctu != kRovinna && TypVypoctu != kLomena && TypVypoctu != kUnosnost) throw EReadError();
   if (!std::isnan(Uhel)) velt::RequireInRange({{Uhel, kUhelRange}});
   velt::RequireInRange({{RedukceTlaku, kRedukceRange}, {GamaC1, kGamaCRange}, {GamaC2, kGamaCRange}});
 }

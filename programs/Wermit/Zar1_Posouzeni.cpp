@@ -292,7 +292,9 @@ void TZar1Posouzeni::Load(TStream& Stream, std::int32_t Context) {
   Kresba = ReadByte(Stream);
   VelikostPopisu = ReadInteger(Stream);
   SoucinitelRedukce = ReadReal(Stream);
-  velt::RequireInRange({{SoucinitelRedukce, kZar1RedukceRange}});
+  // The drawing's frame offers three label sizes and sets its margins by them.
+  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange},
+                        {SoucinitelRedukce, kZar1RedukceRange}});
   VetknutaPata = ReadBoolean(Stream);
   for (double* value : {&PridavnaHloubka, &HloubkaVetknuti, &DelkaVetknuti, &Rezerva, &Mmax, &Qmax})
     *value = ReadReal(Stream);
@@ -352,6 +354,9 @@ TVeltObject* TZar1PosouzeniList::ReadItem(TStream& Stream, std::int32_t Context)
 
 void TZar1PosouzeniList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
+  // Variants are numbered from 1 in the frame's tabs and the report.
+  if (GetBaseIndex() != 1)
+    throw EReadError("Chyba čtení: varianty výpočtu číslované od " + std::to_string(GetBaseIndex()));
   const std::int32_t version = ReadVersion(Stream, kVersion);
   Aktualni = ReadInteger(Stream);
   Tisknout = version >= 1 ? ReadBoolean(Stream) : true;

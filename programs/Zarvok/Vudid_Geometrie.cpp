@@ -104,7 +104,8 @@ void TVudidGeometrie::RequireEntryRanges() const {
                         {gama_m_Vudid, kSoucinitelRange},
                         {gama_m_Nadlozi, kSoucinitelRange},
                         {DelkaPasu, kDelkaPasuRange}});
-  if (!PlanInRange()) throw EReadError("Chyba při čtení souboru!");
+  // One of the seven types, or none yet (older data), which the document then sets.
+  if (TypVudid < 0 || TypVudid > kStupnovitaKruhova || !PlanInRange()) throw EReadError("Chyba při čtení souboru!");
 }
 
 bool TVudidGeometrie::PlanInRange() const {
