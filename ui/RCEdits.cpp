@@ -533,8 +533,10 @@ void TCustomTextEdit::focusOutEvent(QFocusEvent* e) {
   } else {
     rewriting.Release();
     // A value in use that the field's own range refuses (a new item's 0 in a field above 0) gives
-    // way to the nearest it takes: put back as it was, it would be refused at every later leaving.
-    const QString fallBack = FallBack(backText);
+    // way to the nearest it takes once the user's typing was refused: put back as it was, it would
+    // be refused at every later leaving. A field left as the program filled it (its frame hidden
+    // as a mode is left) keeps its text: the job holds that value, and leaving changes nothing.
+    const QString fallBack = typed_ ? FallBack(backText) : backText;
     PutBack(fallBack, entryTyped_ && fallBack == backText);
     refocus = true;
     if (e->reason() == Qt::MouseFocusReason) DiscardClick();
