@@ -189,7 +189,7 @@ inline constexpr char kReadErrorText[] = "Chyba při čtení souboru!";
 inline constexpr char kReaderAccountText[] = "Chyba čtení: ";
 bool IsReaderAccount(const std::string& Text);
 // A reader's refusal of a value outside the range its entry takes (RequireInRange): its text is the
-// account shown under the read error. Every other refusal is told as the read error alone.
+// account shown under the read error, as that of any read error a reader words "Chyba čtení: …".
 class EValueOutOfRange : public EReadError {
  public:
   using EReadError::EReadError;

@@ -1,5 +1,6 @@
 #include "Brenzo_Kotvy.h"
 
+#include "KVEntryRange.h"
 #include "Brenzo_ReportSupp.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
@@ -121,7 +122,7 @@ void TBrenzoKotva::Load(TStream& Stream, std::int32_t Context) {
   if (version >= 4) {
     Druh = ReadInteger(Stream);
     // An anchor, a strut or a geo-reinforcement: the drawing, the dialog and the text know no other.
-    if (Druh < kKotva || Druh > kGeovyztuha) throw EReadError("Chyba při čtení souboru!");
+    velt::RequireInRange({{static_cast<double>(Druh), {kKotva, kGeovyztuha}, "druh kotvy", 0}});
     TuhostTah = ReadDouble(Stream);
   }
   Prvky.clear();
