@@ -28,14 +28,15 @@ std::string FormattedNumber(double Value, int Decimals) {
 }
 
 // The decimals, from Decimals up, that write Value as it is (a bound of 0.005 among entries of two
-// decimals), so that no bound reads as another.
+// decimals), so that no bound reads as another; a bound no decimal number writes as it is (the
+// least positive number) keeps Decimals.
 int DecimalsOf(double Value, int Decimals) {
   if (!std::isfinite(Value)) return Decimals;
-  for (int d = Decimals; d < kMostDecimals; ++d) {
+  for (int d = Decimals; d <= kMostDecimals; ++d) {
     const std::string text = FormattedNumber(Value, d);
     if (std::strtod(text.c_str(), nullptr) == Value) return d;
   }
-  return kMostDecimals;
+  return Decimals;
 }
 
 }  // namespace

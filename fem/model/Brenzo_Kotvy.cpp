@@ -152,17 +152,17 @@ void TBrenzoKotva::Load(TStream& Stream, std::int32_t Context) {
   SoucRoztaznosti = version >= 6 ? ReadDouble(Stream) : 0.00001;
   // The length is checked where an item of a stage is read: the document's template keeps the new
   // item's length of 0.
-  velt::RequireInRange({{Hlava.X, kHlavaRange},
-                        {Hlava.Y, kHlavaRange},
-                        {Sklon, kSklonRange},
-                        {Rozestup, kRozestupRange},
-                        {Prumer, kPrumerRange},
-                        {Plocha, kPlochaRange},
-                        {E, kERange},
-                        {Predpeti, Dopnuti ? kSilaDopnutiRange : kPredpetiRange},
-                        {PevnostTah, kPevnostRange},
-                        {TuhostTah, kTuhostRange},
-                        {SoucRoztaznosti, kSoucRoztaznostiRange}});
+  velt::RequireInRange({{Hlava.X, kHlavaRange, "Počátek X"},
+                        {Hlava.Y, kHlavaRange, "Počátek Z"},
+                        {Sklon, kSklonRange, "Sklon"},
+                        {Rozestup, kRozestupRange, "Vzdál. mezi kotvami"},
+                        {Prumer, kPrumerRange, "Průměr"},
+                        {Plocha, kPlochaRange, "Plocha"},
+                        {E, kERange, "Modul pružnosti"},
+                        {Predpeti, Dopnuti ? kSilaDopnutiRange : kPredpetiRange, Dopnuti ? "Síla v kotvě" : "Předpínací síla"},
+                        {PevnostTah, kPevnostRange, "Síla na mezi přetržení"},
+                        {TuhostTah, kTuhostRange, "Tuhost průř. v tahu (Eh)"},
+                        {SoucRoztaznosti, kSoucRoztaznostiRange, "Souč. teplotní roztaž. αt", 6}});
   velt::RequireInRangeOrUnset({{RezervaDouble, kMaxTlakRange}});
 }
 
@@ -326,7 +326,7 @@ void TBrenzoKotvaList::Clear() {
 
 TVeltObject* TBrenzoKotvaList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVeltObject> item = velt::ReadObjectExpecting(Stream, TBrenzoKotva::StaticClass(), Context);
-  if (item) velt::RequireInRange({{static_cast<const TBrenzoKotva*>(item.get())->Delka, TBrenzoKotva::kDelkaRange}});
+  if (item) velt::RequireInRange({{static_cast<const TBrenzoKotva*>(item.get())->Delka, TBrenzoKotva::kDelkaRange, "Délka"}});
   return item.release();
 }
 

@@ -65,6 +65,7 @@ TEST(EntryRange, TheReadersAccountWritesNumbersAsTheEntryDoes) {
       {{99, {6, 20}, "velikost popisu", 0}, "velikost popisu = 99 leží mimo rozsah <6, 20>."},
       {{-kInf, {-1e7, 1e7}}, "hodnota -inf leží mimo rozsah <-10000000.00, 10000000.00>."},
       {{1e90, {0, 1e6}, "Eb"}, "Eb = 1.00E+90 leží mimo rozsah <0.00, 1000000.00>."},
+      {{2, {std::numeric_limits<double>::min(), 1}, "αt", 6}, "αt = 2.000000 leží mimo rozsah <0.000000, 1.000000>."},
   };
   for (const TCase& c : cases) EXPECT_EQ(velt::OutOfRangeReason(c.Value), std::string("Chyba čtení: ") + c.Account);
 }
