@@ -232,8 +232,8 @@ void TDSStycnik::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TDSStycnik::RequireValuesInRange() const {
-  RequireInRange({{Point.X, kCoordinateRange},
-                  {Point.Y, kCoordinateRange},
+  RequireInRange({{Point.X, kCoordinateRange, "Souřadnice X"},
+                  {Point.Y, kCoordinateRange, "Souřadnice Y"},
                   {DensifyReach, WhileOpen(Densify, kNodeDensifyReachRange)},
                   {DensifyLength, WhileOpen(Densify, kDensifyLengthRange)}});
   for (const TSupportComponent& s : Supports) RequireSupportInRange(s);
