@@ -49,13 +49,13 @@ struct TReadValue {
 };
 
 // A number as an entry of Decimals decimals writes it ("1000000.00", a value too wide for an entry
-// in the exponent form), a bound finer than those decimals with the decimals it needs; "nan",
-// "inf" and "-inf" for the values that are no number.
+// in the exponent form); "nan", "inf" and "-inf" for the values that are no number.
 std::string EntryNumberText(double Value, int Decimals);
 
 // The reader's account of a value outside its range, in the words a refusal of the file shows
 // after "Chyba při čtení souboru!": the value (its name where given) and the range its entry takes,
-// written as the entry writes them.
+// written as the entry writes them; a bound finer than the entry's decimals with the decimals it
+// needs, a value just beyond a bound with those that tell it from the bound.
 std::string OutOfRangeReason(const TReadValue& Value);
 
 // The reader's check of what it read: a value outside its range (not a number or an infinity
