@@ -37,6 +37,10 @@ inline constexpr TEntryRange kAnyQuantityRange{-kAnyQuantityLimit, kAnyQuantityL
 // A line's width on paper [mm]: its entries show one decimal, so the thinnest they take is 0.1.
 inline constexpr TEntryRange kLineWidthRange{0.1, 10};
 
+// The height of a result drawing's labels [mm]: the small, medium and large its frames offer (3, 4
+// and 5), and no other.
+inline constexpr TEntryRange kLabelSizeRange{3, 5};
+
 // A value read and the range its entry takes; Name, where the reader gives it, is the entry's in
 // the user's words ("úhel vnitřního tření φ"). Decimals are those its entry shows: 0 for a count,
 // a number or a kind; kEntryDecimals for a quantity, as most entries show one.

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <cmath>
@@ -332,6 +333,14 @@ void TCustomTextEdit::TextChanged() {
   if (!typed_) inUseText_ = text();
 }
 
+QString TCustomTextEdit::FallBack(const QString& Text) const {
+  if (OnCheckFormat || OnCheckRange) return Text;
+  // An empty field held no value to give way to: it waits for one (its OK asks for it), unless
+  // every leaving checks its range and would refuse the empty text again at once.
+  if (Text.isEmpty() && !(exitChecks_ & ecRange)) return Text;
+  return NearestTaken(Text);
+}
+
 void TCustomTextEdit::PutBack(const QString& Text, bool Typed) {
   velt::ScopedFlag rewriting(rewriting_);
   typed_ = Typed;
@@ -399,7 +408,10 @@ bool TCustomTextEdit::CheckValid() {
   // in a dialog, whether the user is still in the field or left it for another, so that the field
   // never shows a value the drawing, the results or the dialog do not use and the next OK finds
   // nothing to refuse. A value the program put there stays for the user to mend.
-  if (typed_ && text() != inUseText_) PutBack(inUseText_, false);
+  if (typed_) {
+    const QString back = FallBack(inUseText_);
+    if (text() != back) PutBack(back, false);
+  }
   // Show the page the edit lies on, then put the user into the edit.
   for (QWidget* w = this; w && w->parentWidget(); w = w->parentWidget()) {
     auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
@@ -531,7 +543,10 @@ void TCustomTextEdit::focusOutEvent(QFocusEvent* e) {
     rewriting.Release();
   } else {
     rewriting.Release();
-    PutBack(backText, entryTyped_);
+    // A value in use that the field's own range refuses (a new item's 0 in a field above 0) gives
+    // way to the nearest it takes: put back as it was, it would be refused at every later leaving.
+    const QString fallBack = FallBack(backText);
+    PutBack(fallBack, entryTyped_ && fallBack == backText);
     refocus = true;
     if (e->reason() == Qt::MouseFocusReason) DiscardClick();
   }
@@ -690,18 +705,44 @@ bool TCustomIntEdit::CheckFormat() {
   return valid;
 }
 
+bool TCustomIntEdit::InRange(std::int32_t Value) const {
+  const TIntRangeAttr* r = AttrRange();
+  const std::int32_t lo = r->Min(), hi = r->Max();
+  return lo <= Value && Value <= hi && (r->IncludeMin() || Value > lo) && (r->IncludeMax() || Value < hi) &&
+         (r->IncludeZero() || Value != 0);
+}
+
+bool TCustomIntEdit::Takes(const QString& Text) const {
+  if (Text.isEmpty()) return AttrRange()->AllowEmpty();
+  const int places = AttrFormat()->Places();
+  if (places != 0 && Text.size() > places) return false;
+  bool valid = true;
+  const std::int32_t v = TextToValue(Text, &valid);
+  return valid && (IsUnsetInt(v) || InRange(v));
+}
+
+QString TCustomIntEdit::NearestTaken(const QString& Text) const {
+  if (Takes(Text)) return Text;
+  bool valid = true;
+  std::int64_t v = Text.isEmpty() ? 0 : TextToValue(Text, &valid);
+  if (!valid || IsUnsetInt(static_cast<std::int32_t>(v))) v = 0;
+  const TIntRangeAttr* r = AttrRange();
+  const std::int64_t lo = std::int64_t{r->Min()} + (r->IncludeMin() ? 0 : 1);
+  const std::int64_t hi = std::int64_t{r->Max()} - (r->IncludeMax() ? 0 : 1);
+  if (lo > hi) return Text;
+  v = std::clamp(v, lo, hi);
+  if (v == 0 && !r->IncludeZero()) v = hi >= 1 ? 1 : -1;
+  const QString text = ValueToText(static_cast<std::int32_t>(v));
+  return Takes(text) ? text : Text;
+}
+
 bool TCustomIntEdit::CheckRange() {
   if (OnCheckRange) return OnCheckRange(this);
   if (!TCustomTextEdit::CheckRange()) return false;
   if (text().isEmpty()) return true;
   setText(ValueToText(TextToValue(text())));
   if (text().isEmpty()) return true;
-  const std::int32_t v = TextToValue(text());
-  const TIntRangeAttr* r = AttrRange();
-  const std::int32_t lo = r->Min(), hi = r->Max();
-  const bool valid = lo <= v && v <= hi && (r->IncludeMin() || v > lo) &&
-                     (r->IncludeMax() || v < hi) && (r->IncludeZero() || v != 0);
-  if (valid) return true;
+  if (InRange(TextToValue(text()))) return true;
   InvalidValue(QString::fromUtf8(kRange).arg(RangeText()).left(128));
   return false;
 }
@@ -783,14 +824,46 @@ bool TCustomFloatEdit::CheckRange() {
   const QString formatted = ValueToText(TextToValue(text()));
   const bool fits = formatted.size() <= maxLength();
   if (fits) setText(formatted);
-  const double v = TextToValue(text());
-  const TEffectiveBounds b = EffectiveBounds();
-  const double lo = TextToValue(b.MinText), hi = TextToValue(b.MaxText);
-  const bool valid = fits && lo <= v && v <= hi && (b.IncludeMin || v > lo) && (b.IncludeMax || v < hi) &&
-                     (AttrRange()->IncludeZero() || v != 0);
-  if (valid) return true;
+  if (fits && InBounds(TextToValue(text()))) return true;
   InvalidValue(QString::fromUtf8(kRange).arg(RangeText()).left(128));
   return false;
+}
+
+bool TCustomFloatEdit::InBounds(double Value) const {
+  const TEffectiveBounds b = EffectiveBounds();
+  const double lo = TextToValue(b.MinText), hi = TextToValue(b.MaxText);
+  return lo <= Value && Value <= hi && (b.IncludeMin || Value > lo) && (b.IncludeMax || Value < hi) &&
+         (AttrRange()->IncludeZero() || Value != 0);
+}
+
+bool TCustomFloatEdit::Takes(const QString& Text) const {
+  if (Text.isEmpty()) return AttrRange()->AllowEmpty();
+  const int places = AttrFormat()->Places();
+  if (places != 0 && Text.size() > places) return false;
+  bool valid = true;
+  const double v = TextToValue(Text, &valid);
+  if (!valid) return false;
+  if (IsUnsetDouble(v)) return true;
+  const QString formatted = ValueToText(v);
+  return formatted.size() <= maxLength() && InBounds(TextToValue(formatted));
+}
+
+QString TCustomFloatEdit::NearestTaken(const QString& Text) const {
+  if (Takes(Text)) return Text;
+  bool valid = true;
+  double v = Text.isEmpty() ? 0.0 : TextToValue(Text, &valid);
+  if (!valid || IsUnsetDouble(v)) v = 0;
+  const TEffectiveBounds b = EffectiveBounds();
+  const double lo = TextToValue(b.MinText), hi = TextToValue(b.MaxText);
+  if (!(lo <= hi)) return Text;
+  // An open bound, or a zero the field refuses, is left by one step of the shown decimals.
+  const double step = std::pow(10.0, -std::max(AttrFormat()->DecPlaces(), 0));
+  v = std::clamp(v, lo, hi);
+  if (!b.IncludeMin && v <= lo) v = lo + step;
+  if (!b.IncludeMax && v >= hi) v = hi - step;
+  if (v == 0 && !AttrRange()->IncludeZero()) v = hi >= step ? step : -step;
+  const QString text = ValueToText(v);
+  return Takes(text) ? text : Text;
 }
 
 TCustomFloatEdit::TEffectiveBounds TCustomFloatEdit::EffectiveBounds() const {

@@ -100,9 +100,13 @@ void TZaruroBlokList::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t version = ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   Sklon = ReadReal(Stream);
-  velt::RequireInRange({{Sklon, velt::kBlockWallInclinationRange, "Sklon zdi"}});
   Vyska = ReadReal(Stream);
+  // The wall's height and its point are derived from the blocks: numbers, and the point where a
+  // length can lie.
+  velt::RequireInRange({{Sklon, velt::kBlockWallInclinationRange, "Sklon zdi"}, {Vyska, velt::kAnyQuantityRange, "Výška zdi"}});
   Bod = velt::tl::ReadPointDoubles(Stream);
+  if (!velt::LengthWithinLimit(Bod.X) || !velt::LengthWithinLimit(Bod.Y))
+    throw EReadError("Chyba čtení: bod zdi leží mimo rozsah délky.");
   RezimBloky = version >= 1 ? ReadBoolean(Stream) : false;
 }
 

@@ -63,7 +63,7 @@ void TZirerPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   DruhTlaku = ReadInteger(Stream);
   // The variant's frame and the analysis take only these: a pressure kind of the three, a label
   // size of the three and one of the three ways of drawing the values.
-  if (DruhTlaku < 0 || DruhTlaku > 2 || VelikostPopisu < 3 || VelikostPopisu > 5 ||
+  if (DruhTlaku < 0 || DruhTlaku > 2 || !velt::kLabelSizeRange.Holds(VelikostPopisu) ||
       !(Kresleni & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)))
     throw EReadError("Chyba čtení: varianta výpočtu neznámého druhu nebo kresby");
   // Older files keep the coefficients as 10-byte reals; the list reader converts them.

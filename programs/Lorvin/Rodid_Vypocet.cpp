@@ -192,7 +192,7 @@ void TRodidVypocet::Load(TStream& Stream, std::int32_t Context) {
   Kresba = set[0];
   VelikostPopisu = ReadInteger(Stream);
   // The labels come in the three sizes the frame offers.
-  velt::RequireInRange({{static_cast<double>(VelikostPopisu), {kPopisMaly, kPopisVelky}, "velikost popisu", 0}});
+  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange, "velikost popisu", 0}});
   NasobekZkresleni = ReadReal(Stream);
   MetodaVypoctu = ReadInteger(Stream);
   TypKotliny = ReadInteger(Stream);

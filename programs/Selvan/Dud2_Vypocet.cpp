@@ -83,7 +83,7 @@ void TDud2_Vypocet::Load(TStream& Stream, std::int32_t Context) {
   // label sizes: a file with neither is damaged.
   if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)))
     throw EReadError("Chyba čtení: kresba hodnot " + std::to_string(Kresba) + " není žádná ze tří nabízených.");
-  velt::RequireInRange({{static_cast<double>(VelikostPopisu), {3, 5}, "velikost popisu", 0}});
+  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange, "velikost popisu", 0}});
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TQLRadaBodu>* rows[] = {&AktivniPred, &KlidovyPred, &PasivniPred, &AktivniZa, &KlidovyZa,
                                           &PasivniZa,   &AktivniPred, &TlakPred,    &TlakZa,    &ModulPred,

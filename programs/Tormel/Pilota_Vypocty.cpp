@@ -134,6 +134,7 @@ void TPilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
   velt::RequireInRange({{static_cast<double>(TypVypoctu), {kTeorieMS, kOprena}, "typ výpočtu", 0},
                         {static_cast<double>(TypBet), {0, 6}, "technologie", 0},
                         {static_cast<double>(BetonazZivira), {0, 2}, "betonáž zivira", 0}});
+  velt::RequireInRange({{Koef_k, kKoefKRange}, {e, velt::kAnyQuantityRange}, {f, velt::kAnyQuantityRange}});
   ReadChecksAndLayers(Stream, Context);
 }
 
@@ -290,7 +291,7 @@ void TPilota_VodorUnos::Load(TStream& Stream, std::int32_t Context) {
   // label sizes: a file with neither is damaged.
   if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)))
     throw EReadError("Chyba čtení: kresba hodnot " + std::to_string(Kresba) + " není žádná ze tří nabízených.");
-  velt::RequireInRange({{static_cast<double>(VelikostPopisu), {3, 5}, "velikost popisu", 0}});
+  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange, "velikost popisu", 0}});
   ReadChecksAndLayers(Stream, Context);
   for (double* v : {&M1, &M2, &H1, &H2}) *v = ReadReal(Stream);
   Zprava = ReadString(Stream);
@@ -458,7 +459,11 @@ void TQL_MKP_Pilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
     SmykDeformace = EmptyRow();
     Spocteno = false;
   }
-  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange}, {Zatizeni, velt::kAnyQuantityRange}});
+  // The depth of the shear curve: its frame takes 0 to the pile's length, and the document brings
+  // a deeper one back onto the pile once it knows the pile.
+  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange},
+                        {Zatizeni, velt::kAnyQuantityRange},
+                        {HloubkaProSmyk, velt::AtLeast(0)}});
   for (const TQLRadaBodu* row : {ZatezKrivka.get(), SmykDeformace.get()})
     if (row) RequireRowInRange(*row, velt::kAnyQuantityRange, velt::kAnyQuantityRange);
 }

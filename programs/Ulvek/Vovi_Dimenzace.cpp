@@ -49,6 +49,8 @@ void TVoviDimenzace::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Kresba = ReadByte(Stream);
   VelikostPopisu = ReadInteger(Stream);
+  // The facing's frame offers three label sizes and draws by them.
+  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange}});
   Tisknout = ReadBoolean(Stream);
   for (bool& b : Reserved) b = ReadBoolean(Stream);
   SetZatizeni(ReadRadaBodu(Stream));

@@ -64,6 +64,9 @@ void TVoviVnitrStab::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TVoviVnitrStab::RequireEntryRanges() const {
+  // The analysis and the frame know the three kinds of verification only.
+  if (TypVypoctu != kRovinna && TypVypoctu != kLomena && TypVypoctu != kUnosnost)
+    throw EReadError("Chyba čtení: typ výpočtu " + std::to_string(TypVypoctu) + " není žádný ze tří nabízených.");
   if (!std::isnan(Uhel)) velt::RequireInRange({{Uhel, kUhelRange, "Úhel"}});
   velt::RequireInRange({{RedukceTlaku, kRedukceRange, "Souč. redukce akt. tlaku"},
                         {GamaC1, kGamaCRange, "Stupeň bezpečnosti γc1"},

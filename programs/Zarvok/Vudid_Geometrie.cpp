@@ -114,6 +114,8 @@ void TVudidGeometrie::RequireEntryRanges() const {
                         {bvy, kPresahRange, "bvy"},
                         {x, kCelkovyRange, "Celk. rozměr x"},
                         {y, kCelkovyRange, "Celk. rozměr y"}});
+  // One of the seven types the frame offers.
+  velt::RequireInRange({{static_cast<double>(TypVudid), {0, static_cast<double>(kStupnovitaKruhova)}, "typ vudid", 0}});
 }
 
 bool TVudidGeometrie::PlanInRange() const {

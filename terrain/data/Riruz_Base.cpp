@@ -515,6 +515,8 @@ void TTRStavba::Load(TStream& Stream, std::int32_t Context) {
   velt::RequireInRange({{NadmorskaVyska, kSouradniceRange}, {Offset, kOffsetRange}});
   PrvniCisloBodu = ReadInteger(Stream);
   PrvniCisloHrany = ReadInteger(Stream);
+  velt::RequireInRange({{static_cast<double>(PrvniCisloBodu), kPrvniCisloBoduRange},
+                        {static_cast<double>(PrvniCisloHrany), kCisloRange}});
   PosledniCisloBodu = ReadInteger(Stream);
   BodyStavby = ReadItemList(Stream, TTRBodTerenu::StaticClass(), Context);
   BodyStavby->SetCompare(CompareByCislo);

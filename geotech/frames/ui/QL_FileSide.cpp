@@ -9,6 +9,7 @@
 #include "KVSysUtils.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Base.h"
+#include "QL_Import.h"
 #include "QL_Import_Supp.h"
 #include "QL_Vystup_Supp.h"
 #include "RCAppInfo.h"
@@ -670,6 +671,8 @@ bool TQLFileSide::ImportConvertedData(const std::string& Name, const std::string
   TFailedEntryWatch watch;
   try {
     document = FHooks.ReadConverted(Name);
+    // What the import derived as well as what it read: the job it hands over opens again.
+    if (document) RequireImportedJobReopens(*document);
   } catch (const EDataFileError& e) {
     // A refusal the import words for the user itself; the job in use stays.
     Error(ConvertedDataRefusal(source, watch.Entry(), e.what()));

@@ -174,14 +174,16 @@ TEST_F(MeshData, DamagedIndicesAreRefused) {
   WriteObject(S, D.get(), 0);
   EXPECT_THROW(ReadBack(S), EReadError);
 
-  // A boundary line stored without its start node reads back so; correcting such input stops
-  // with the internal error instead of reaching for a node that is not there.
+  // A boundary line stored without its start node is a damaged file: the drawing, the mesh and
+  // the analysis take both ends of a line that is no full circle. Correcting such input held in
+  // memory stops with the internal error instead of reaching for a node that is not there.
   auto Open = SmallMesh();
   Open->Line(0)->StartNode = nullptr;
-  auto Back = ReadBack(*Open);
-  EXPECT_EQ(Back->Line(0)->StartNode, nullptr);
-  EXPECT_THROW(Back->Correct(nullptr), EVeltException);
-  EXPECT_THROW(Back->Region(0)->BuildPolygon(), EVeltException);
+  TMemoryStream Stored;
+  WriteObject(Stored, Open.get(), 0);
+  EXPECT_THROW(ReadBack(Stored), EReadError);
+  EXPECT_THROW(Open->Correct(nullptr), EVeltException);
+  EXPECT_THROW(Open->Region(0)->BuildPolygon(), EVeltException);
 }
 
 TEST_F(MeshData, NewerDataIsRefused) {

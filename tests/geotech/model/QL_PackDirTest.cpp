@@ -127,6 +127,19 @@ TEST(PackedFolder, FilesRoundTripAndEachBlockIsAZlibStream) {
   EXPECT_EQ(ReadString(s), "");
 }
 
+// A filter gives the bytes a file is stored as; the file in the folder stays as it was.
+TEST(PackedFolder, AFilterChangesWhatIsStoredNotTheFile) {
+  TempDir from("pack");
+  Spit(from.path() / "a.vic", Text("Dir= /here\r\n"));
+  Spit(from.path() / "b.dat", Text("data"));
+  TMemoryStream s;
+  PackDirectory(from.path().string(), s, nullptr, "", [](const std::string& Name, std::vector<unsigned char>& Data) {
+    if (Name == "a.vic") Data = Text("Dir= \r\n");
+  });
+  EXPECT_EQ(Contents(s), Packed({{"a.vic", Text("Dir= \r\n")}, {"b.dat", Text("data")}}).data);
+  EXPECT_EQ(Slurp(from.path() / "a.vic"), Text("Dir= /here\r\n"));
+}
+
 TEST(PackedFolder, OnlyPlainFilesDirectlyInTheFolderTakePart) {
   TempDir dir("pack"), outside("outside");
   Spit(dir / "kept", Text("k"));
