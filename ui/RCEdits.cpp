@@ -4,6 +4,7 @@
 
 #include "ComUtils.h"
 #include "KVMessage.h"
+#include "NumToText.h"
 #include "RCGlyphs.h"
 #include "RCLabels.h"
 #include "ScopedFlag.h"
@@ -176,6 +177,16 @@ bool ParseDouble(const QString& text, double& value) {
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(s.data() + start, end, value, std::chars_format::general);
   return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+// A bound of a float edit's range as the edit writes a value, in fixed notation also where the
+// edit's own width would put it in the exponent form ("-10000000.00" in an edit of eleven places):
+// a range never shows one bound one way and the other another.
+constexpr std::int32_t kBoundPlaces = 32;
+QString BoundText(TFloatFormatAttr* Format, double Value) {
+  velt::format::FloatFormatValues f = velt::format::ReadFloatFormat(GetFloatFormatIntf(Format).Get());
+  f.Places = std::max(f.Places, kBoundPlaces);
+  return QString::fromStdString(FloatToText(f, true, Value));
 }
 
 // A click that moved the focus out of an edit holding a refused value is not for the control
@@ -868,8 +879,8 @@ TCustomFloatEdit::TEffectiveBounds TCustomFloatEdit::EffectiveBounds() const {
   b.Max = cutMax ? limit : r->Max();
   b.IncludeMin = cutMin || r->IncludeMin();
   b.IncludeMax = cutMax || r->IncludeMax();
-  b.MinText = ValueToText(b.Min).left(32);
-  b.MaxText = ValueToText(b.Max).left(32);
+  b.MinText = BoundText(AttrFormat(), b.Min);
+  b.MaxText = BoundText(AttrFormat(), b.Max);
   return b;
 }
 

@@ -72,7 +72,7 @@ void TVozevOsteni::Load(TStream& Stream, std::int32_t Context) {
   Range = ReadXYRect(Stream);
   // The lining's reference point and extent lie where a length can: they are drawn and placed.
   for (double v : {ReferencePoint.X, ReferencePoint.Y, Range.X1, Range.Y1, Range.X2, Range.Y2})
-    if (!velt::LengthWithinLimit(v)) throw EReadError("Chyba při čtení souboru!");
+    if (!velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: umístění ostění leží mimo rozsah délky.");
   FreePoints = ReadPart<TBrenzo_VolnyUzelList>(Stream, Context);
   FreeLines = ReadPart<TBrenzo_VolnaLinieList>(Stream, Context);
   DensificationPoints = ReadPart<TBrenzo_ZahusUzluList>(Stream, Context);

@@ -189,7 +189,7 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
   } else {
     const double exaggeration = ReadReal(Stream);
     // As the step and the level below: a value its entry could not have taken refuses the job.
-    velt::RequireSettingsInRange({{exaggeration, velt::kHeightExaggerationRange}});
+    velt::RequireSettingsInRange({{exaggeration, velt::kHeightExaggerationRange, "Násobitel výšky"}});
     velt::SetHeightExaggeration(exaggeration);
     ColorSleepZadavani = ReadInteger(Stream);
     ColorTextVystupuGreen = ReadInteger(Stream);

@@ -120,7 +120,7 @@ void TQLVerizaa::RequireEntriesInRange() const {
                         {EffectiveWidth, kSirkaRange},
                         {PullOut, kKoeficientRange},
                         {DirectShear, kKoeficientRange}});
-  if (End.Y != Start.Y) throw EReadError("Chyba při čtení souboru!");
+  if (End.Y != Start.Y) throw EReadError("Chyba čtení: výztuž není vodorovná.");
 }
 
 void TQLVerizaa::Store(TStream& Stream, std::int32_t Context) const {

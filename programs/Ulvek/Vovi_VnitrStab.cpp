@@ -65,9 +65,12 @@ void TVoviVnitrStab::Load(TStream& Stream, std::int32_t Context) {
 
 void TVoviVnitrStab::RequireEntryRanges() const {
   // The analysis and the frame know the three kinds of verification only.
-  if (TypVypoctu != kRovinna && TypVypoctu != kLomena && TypVypoctu != kUnosnost) throw EReadError();
-  if (!std::isnan(Uhel)) velt::RequireInRange({{Uhel, kUhelRange}});
-  velt::RequireInRange({{RedukceTlaku, kRedukceRange}, {GamaC1, kGamaCRange}, {GamaC2, kGamaCRange}});
+  if (TypVypoctu != kRovinna && TypVypoctu != kLomena && TypVypoctu != kUnosnost)
+    throw EReadError("Chyba čtení: typ výpočtu " + std::to_string(TypVypoctu) + " není žádný ze tří nabízených.");
+  if (!std::isnan(Uhel)) velt::RequireInRange({{Uhel, kUhelRange, "Úhel"}});
+  velt::RequireInRange({{RedukceTlaku, kRedukceRange, "Souč. redukce akt. tlaku"},
+                        {GamaC1, kGamaCRange, "Stupeň bezpečnosti γc1"},
+                        {GamaC2, kGamaCRange, "Stupeň bezpečnosti γc2"}});
 }
 
 void TVoviVnitrStab::Store(TStream& Stream, std::int32_t Context) const {

@@ -1,5 +1,6 @@
 #include "Zar1_Posouzeni.h"
 
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -89,7 +90,7 @@ void TZar1Geometrie::RequireEntryRanges() const {
     velt::RequireInRange({{Fi, kZar1FiRange}, {Gama, kZar1GamaRange}, {DeltaA, kZar1DeltaRange}, {DeltaP, kZar1DeltaRange}});
   } else {
     for (double v : {Fi, Gama, DeltaA, DeltaP})
-      if (!std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+      if (!std::isfinite(v)) throw EReadError("Chyba čtení: parametr zeminy " + velt::EntryNumberText(v, 0) + " není číslo.");
   }
 }
 

@@ -950,7 +950,7 @@ void TTRData::Load(TStream& Stream, std::int32_t Context) {
                         {PracovniOknoMax.X, kSouradniceRange},
                         {PracovniOknoMax.Y, kSouradniceRange}});
   if (!(PracovniOknoMin.X < PracovniOknoMax.X && PracovniOknoMin.Y < PracovniOknoMax.Y))
-    throw EReadError("Chyba při čtení souboru!");
+    throw EReadError("Chyba čtení: pracovní okno nemá žádnou plochu.");
   RezervaText = ReadString(Stream);
   HPV1 = ReadBoolean(Stream);
   HPV2 = ReadBoolean(Stream);

@@ -157,6 +157,15 @@ TEST(Edits, IntervalTextsOfTheRangeMessage) {
   f.AttrRange()->SetMax(5);
   f.AttrRange()->SetIncludeZero(false);
   EXPECT_EQ(RangeMessage(f, "0"), "Hodnota musí být v rozsahu <-5.000, 0), (0, 5.000>.");
+  // Both bounds in fixed notation, also one the edit's places would write in the exponent form
+  // ("-10000000.00" in eleven places), so that the range never mixes the two forms.
+  TFloatEdit wide;
+  wide.AttrFormat()->SetPlaces(11);
+  wide.AttrFormat()->SetDecPlaces(2);
+  wide.AttrRange()->SetMin(-1e7);
+  wide.AttrRange()->SetMax(1e7);
+  EXPECT_EQ(RangeMessage(wide, "20000000"), "Hodnota musí být v rozsahu <-10000000.00, 10000000.00>.");
+  EXPECT_EQ(RangeMessage(wide, "-10000000"), "");
 }
 
 // A value whose text is wider than the edit is no value the edit can hold: it is refused with the

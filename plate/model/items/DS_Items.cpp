@@ -14,6 +14,7 @@
 #include "WRStream.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velt::plate {
 
@@ -231,8 +232,8 @@ void TDSStycnik::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TDSStycnik::RequireValuesInRange() const {
-  RequireInRange({{Point.X, kCoordinateRange},
-                  {Point.Y, kCoordinateRange},
+  RequireInRange({{Point.X, kCoordinateRange, "Souřadnice X"},
+                  {Point.Y, kCoordinateRange, "Souřadnice Y"},
                   {DensifyReach, WhileOpen(Densify, kNodeDensifyReachRange)},
                   {DensifyLength, WhileOpen(Densify, kDensifyLengthRange)}});
   for (const TSupportComponent& s : Supports) RequireSupportInRange(s);
@@ -336,7 +337,19 @@ void RequireMaterialInRange(materials::IMaterialBase* Material, bool Elastic) {
   if (!Material) return;
   std::int32_t code = 0;
   if (com::FAILED(Material->GetNormaCode(&code)) || code != 0) return;
-  if (!materials::OwnValuesInRange(materials::ValuesOf(Material), Elastic)) throw EReadError("Chyba při čtení souboru!");
+  const materials::OwnMaterialValues v = materials::ValuesOf(Material);
+  if (materials::OwnValuesInRange(v, Elastic)) return;
+  // The refusal names the value as the own-material dialog captions it.
+  const bool concrete = v.kind == materials::kKindConcrete;
+  constexpr TEntryRange strength{0, materials::kOwnMaterialStrengthMax};
+  RequireInRange({{v.tensile, strength, concrete ? "Rbtd" : "Rsd"},
+                  {v.compressive, strength, concrete ? "Rbd" : "Rscd"},
+                  {v.yield, strength, "fy"},
+                  {v.unit_weight, {0, materials::kOwnMaterialUnitWeightMax}, "objemová tíha γ"},
+                  {v.alpha, {0, materials::kOwnMaterialExpansionMax}, "součinitel teplotní roztažnosti αt", 6}});
+  RequireInRange({{v.modulus, {0, materials::kOwnMaterialModulusMax, false}, concrete ? "Eb" : "Es"},
+                  {materials::PoissonRatio(v.modulus, v.shear), {0, 0.5}, "ν", 3}});
+  throw EReadError("Chyba čtení: materiál " + v.name);
 }
 
 void WriteStoredComponent(TStream& Stream, com::IUnknown* Object) {
@@ -450,7 +463,8 @@ void RequireExtremesInRange(const TMinMaxRec* Extremes, std::size_t Deformations
 
 double ReadDesignValue(TStream& Stream) {
   const double v = ReadDouble(Stream);
-  if (!IsUnsetDouble(v) && !std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+  constexpr double kMost = std::numeric_limits<double>::max();
+  if (!IsUnsetDouble(v)) RequireInRange({{v, {-kMost, kMost}}});
   return v;
 }
 

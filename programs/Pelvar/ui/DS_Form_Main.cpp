@@ -810,7 +810,7 @@ void TForm_Main::ResetDesktopsAndSettings() {
 bool TForm_Main::OpenFile(const std::string& Path) {
   std::error_code ec;
   if (Path.empty() || !std::filesystem::is_regular_file(Path, ec)) {
-    if (Path.find_first_not_of(" \t") != std::string::npos) Error("Soubor " + Path + " nenalezen!");
+    if (Path.find_first_not_of(" \t") != std::string::npos) Error(FileNotFoundText(Path));
     return false;
   }
   return FileSide->OpenAnyFile(Path);
