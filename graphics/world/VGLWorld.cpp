@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -372,14 +373,25 @@ void TWorld::FillRegionWithHoles(std::uint8_t Flags, TFill&, const TRegionNodeRe
   }
 }
 
+void TWorld::RegisterTextRect(const TXYRect& R) {
+  if (!textRegisterOpen_) return;
+  textRegister_.push_back(
+      TXYRect{std::min(R.X1, R.X2), std::min(R.Y1, R.Y2), std::max(R.X1, R.X2), std::max(R.Y1, R.Y2)});
+}
+
 void TWorld::Text(const TWorldPt& P, const std::string& S, bool Hit) {
   if (S.empty()) return;
+  // Blank texts (a symbol's empty caption) cover nothing a label must keep clear of.
+  if (mode_ == 0 && textRegisterOpen_ && S.find_first_not_of(' ') != std::string::npos)
+    RegisterTextRect(TextRectXY(ResolveWorldPt(P), S));
   if (mode_ == 1) AddBounds(TextRectXY(ResolveWorldPt(P), S), true, false);
   if (mode_ == 2 && Hit) AddRectExtent(TextBounds(P, S));
 }
 
 void TWorld::TextOutline(std::uint8_t Flags, const TWorldPt& P, const std::string& S, bool Hit) {
   if (S.empty()) return;
+  if (mode_ == 0 && textRegisterOpen_ && S.find_first_not_of(' ') != std::string::npos)
+    RegisterTextRect(TextRectXY(ResolveWorldPt(P), S));
   if (mode_ == 1) AddBounds(TextRectXY(ResolveWorldPt(P), S), (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
   if (mode_ == 2 && Counts(Hit, Flags, dfPen | dfBrush)) AddRectExtent(TextBounds(P, S));
 }

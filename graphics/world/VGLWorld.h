@@ -294,6 +294,17 @@ class TWorld : public TWorldUnits {
   std::array<TWorldPt, 4> TextCorners(const TWorldPt& Anchor, const std::string& S);
   TWorldRect TextBounds(const TWorldPt& Anchor, const std::string& S);
   TXYRect TextRectXY(TXYPt P, const std::string& S);
+  // The rectangles (world units, the lower corner first) of the texts written while the register
+  // is open, in the order written: a label placed later keeps clear of them, whichever layer wrote
+  // them. A schema opens it for the pass that draws its layers and closes it after; closed, the
+  // world keeps none (sizing, extents and the texts of other passes count for nothing).
+  void OpenTextRegister() { textRegister_.clear(), textRegisterOpen_ = true; }
+  void CloseTextRegister() { textRegister_.clear(), textRegisterOpen_ = false; }
+  bool TextRegisterOpen() const { return textRegisterOpen_; }
+  const std::vector<TXYRect>& WrittenTexts() const { return textRegister_; }
+  // Keeps R as a written label's place, while the register is open (a mark or symbol that a label
+  // must not cover counts as one).
+  void RegisterTextRect(const TXYRect& R);
   TUnitsValue PixelsToUnitsValue(double N, TUnits Units) const;
   TGDIFont& GDIFont() { return gdiFont_; }
   // The text font as a device font: face, style, pixel height and width, direction.
@@ -326,6 +337,8 @@ class TWorld : public TWorldUnits {
   bool pointsListBusy_ = false;
   std::int32_t mode_ = 0;
   std::int32_t savedMode_ = 0;
+  std::vector<TXYRect> textRegister_;
+  bool textRegisterOpen_ = false;
   TXYRect bounds_{};
   bool boundsEmpty_ = true;
   std::unique_ptr<TXYExtent> extent_;

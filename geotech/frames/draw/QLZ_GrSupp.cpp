@@ -82,6 +82,8 @@ bool LabelRunsInto(const TWorld& World, const TXYRect& Rect, const std::vector<T
     const double wy1 = std::min(w.Y1, w.Y2), wy2 = std::max(w.Y1, w.Y2);
     if (x1 < wx2 + clearance && wx1 < x2 + clearance && y1 < wy2 && wy1 < y2) return true;
   }
+  // The texts other layers of the same drawing wrote before it (dimensions, elevations, loads).
+  if (&Placed != &World.WrittenTexts()) return LabelRunsInto(World, Rect, World.WrittenTexts());
   return false;
 }
 
