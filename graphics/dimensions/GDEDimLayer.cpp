@@ -200,7 +200,10 @@ void TGDEDimensionLayer::DrawClearOf(TWorld* World, std::vector<TXYRect>& Placed
 std::vector<double> TGDEDimensionLayer::DimensionRows(TWorld* World, std::int32_t Item) {
   const std::int32_t n = World ? GetDimensionCount(Item) : 0;
   std::vector<double> rows(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+  // In a drawing, the texts the layers drawn before this one wrote (an elevation mark, a load's
+  // value) count as placed: a dimension moves out of them as out of its own layer's.
   std::vector<TXYRect> placed;
+  if (World && World->TextRegisterOpen()) placed = World->WrittenTexts();
   for (std::int32_t i = 0; i < n; ++i) {
     if (!IsDimensionShown(Item, i)) continue;
     if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
@@ -213,7 +216,7 @@ std::vector<TXYRect> TGDEDimensionLayer::DimensionBoxes(TWorld* World, std::int3
   std::vector<TXYRect> boxes;
   const std::int32_t n = World ? GetDimensionCount(Item) : 0;
   if (n == 0) return boxes;
-  const std::vector<double> rows = DimensionRows(World, Item);
+  const std::vector<double> rows = RowsShown(World, Item);
   TWorld* const kept = dimension_->World();
   dimension_->SetWorld(World);
   try {
@@ -243,8 +246,22 @@ TXYRect TGDEDimensionLayer::ItemRectIn(TWorld* World, std::int32_t Item) {
   return r;
 }
 
+std::vector<double> TGDEDimensionLayer::RowsShown(TWorld* World, std::int32_t Item) {
+  if (World && World == shownWorld_)
+    if (const auto it = shownRows_.find(Item);
+        it != shownRows_.end() && it->second.size() == static_cast<std::size_t>(std::max(GetDimensionCount(Item), 0)))
+      return it->second;
+  return DimensionRows(World, Item);
+}
+
 void TGDEDimensionLayer::DrawDimensions(TWorld* World, std::int32_t Item) {
   const std::vector<double> rows = DimensionRows(World, Item);
+  // Outside a drawing the other layers' texts are not known: a click and an invalidation find a
+  // dimension where the screen's last drawing put it.
+  if (World && World->Tag() == 0 && World->TextRegisterOpen()) {
+    if (World != shownWorld_) shownRows_.clear(), shownWorld_ = World;
+    shownRows_[Item] = rows;
+  }
   dimension_->SetWorld(World);
   const std::int32_t n = GetDimensionCount(Item);
   for (std::int32_t i = 0; i < n; ++i) {
@@ -288,7 +305,7 @@ bool TGDEDimensionLayer::HitsText(TWorld* World, std::int32_t Item, std::int32_t
 
 bool TGDEDimensionLayer::DimensionTextHit(TWorld*, std::int32_t Item, TXYPt Pt) {
   TWorld* world = dimension_->World();
-  const std::vector<double> rows = DimensionRows(world, Item);
+  const std::vector<double> rows = RowsShown(world, Item);
   for (std::int32_t i = GetDimensionCount(Item) - 1; i >= 0; --i)
     if (HitsText(world, Item, i, static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : 0.0,
                  Pt))
@@ -319,7 +336,7 @@ bool TGDEDimensionLayer::StartDimensionEdit(TSchemaControl* Root, std::int32_t I
   dimension_->SetWorld(world);
   std::int32_t hit = -1;
   const std::int32_t n = GetDimensionCount(Item);
-  const std::vector<double> rows = DimensionRows(world, Item);
+  const std::vector<double> rows = RowsShown(world, Item);
   for (std::int32_t i = 0; i < n && hit < 0; ++i)
     if (HitsText(world, Item, i, static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : 0.0,
                  Pt))
