@@ -783,7 +783,7 @@ TEST(PilotaMainWindow, TheGeometrysTextsStandApartOnScreenAndPaper) {
   MessageLog log;
   TForm_Main& f = *w.Form;
   f.resize(1024, 768);
-  ASSERT_TRUE(f.LoadFromFile(std::string(VELT_TEST_DATA_DIR) + "/../../data/rich.qpi"));
+  ASSERT_TRUE(f.LoadFromFile(std::string(VELT_SOURCE_DIR "/tests/programs/Tormel/data/rich.qpi")));
   for (const std::int32_t mode : {kModeDesktop, kModeGeometrie, kModeDesktop}) {
     SCOPED_TRACE(mode);
     w.Button(mode)->click();
