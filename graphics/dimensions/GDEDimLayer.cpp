@@ -116,10 +116,6 @@ class TMeasuring {
   double rows_;
 };
 
-bool Overlap(const TXYRect& A, const TXYRect& B) {
-  return std::min(A.X2, B.X2) > std::max(A.X1, B.X1) && std::min(A.Y2, B.Y2) > std::max(A.Y1, B.Y1);
-}
-
 // The rows a dimension is tried at, in turn: where the program layer puts it, further out row by
 // row, then across the points it measures; beyond them it would stand away from what it measures.
 constexpr double kTriedRows[] = {0, 1, 2, 3, 4, 5, 6, -2, -3, -4, -5};
@@ -153,9 +149,8 @@ double TGDEDimensionLayer::ClearRow(TWorld* World, std::vector<TXYRect>& Placed,
   double row = 0;
   try {
     TMeasuring measuring(*dimension_);
-    const auto clear = [&Placed](const TXYRect& Box) {
-      return std::none_of(Placed.begin(), Placed.end(), [&](const TXYRect& P) { return Overlap(P, Box); });
-    };
+    // Touching side by side, two values would read as one: a text keeps the clearance of every text.
+    const auto clear = [&](const TXYRect& Box) { return !World->RunsIntoText(Box, Placed); };
     TXYRect text{}, line{}, firstText{}, firstLine{};
     bool drew = false;
     for (const double k : kTriedRows) {
@@ -199,15 +194,27 @@ void TGDEDimensionLayer::DrawClearOf(TWorld* World, std::vector<TXYRect>& Placed
 
 std::vector<double> TGDEDimensionLayer::DimensionRows(TWorld* World, std::int32_t Item) {
   const std::int32_t n = World ? GetDimensionCount(Item) : 0;
-  std::vector<double> rows(static_cast<std::size_t>(std::max(n, 0)), 0.0);
   // In a drawing, the texts the layers drawn before this one wrote (an elevation mark, a load's
-  // value) count as placed: a dimension moves out of them as out of its own layer's.
+  // value) count as placed: a dimension moves out of them as out of its own layer's. The rows are
+  // found once in a drawing, by the layer or by another that places its texts clear of these
+  // dimensions before they are drawn, and kept for the drawing's rest: a dimension moved after that
+  // other layer placed its texts could land on them.
+  const std::uint64_t pass = World ? World->TextRegisterPass() : 0;
+  if (pass != 0 && pass == rowsPass_)
+    if (const auto it = rowsOfPass_.find(Item);
+        it != rowsOfPass_.end() && it->second.size() == static_cast<std::size_t>(std::max(n, 0)))
+      return it->second;
+  std::vector<double> rows(static_cast<std::size_t>(std::max(n, 0)), 0.0);
   std::vector<TXYRect> placed;
-  if (World && World->TextRegisterOpen()) placed = World->WrittenTexts();
+  if (pass != 0) placed = World->WrittenTexts();
   for (std::int32_t i = 0; i < n; ++i) {
     if (!IsDimensionShown(Item, i)) continue;
     if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
     rows[static_cast<std::size_t>(i)] = ClearRow(World, placed, [&] { DrawItemDimension(Item, i); });
+  }
+  if (pass != 0) {
+    if (pass != rowsPass_) rowsOfPass_.clear(), rowsPass_ = pass;
+    rowsOfPass_[Item] = rows;
   }
   return rows;
 }

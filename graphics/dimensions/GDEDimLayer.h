@@ -181,6 +181,9 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
   // Only compared, never reached through: the screen world whose drawing the rows are of.
   const TWorld* shownWorld_ = nullptr;
   std::map<std::int32_t, std::vector<double>> shownRows_;
+  // The rows found in the drawing TWorld::TextRegisterPass numbers rowsPass_.
+  std::uint64_t rowsPass_ = 0;
+  std::map<std::int32_t, std::vector<double>> rowsOfPass_;
 };
 
 }  // namespace velt

@@ -79,9 +79,8 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
                       double& DepthScale, const std::string& Unit, const TColorSet& Colors, std::uint32_t Flags,
                       std::int32_t ValueRange, std::vector<TXYRect>* Placed = nullptr);
 
-// The least paper between two labels of a diagram side by side, so that two values never read as
-// one ("0.000.00").
-inline constexpr double kLabelClearanceMM = 0.5;
+// The least paper between two labels of a diagram side by side: that of every text.
+inline constexpr double kLabelClearanceMM = kTextClearanceMM;
 
 // Whether a label in Rect (world units, either corner order) would lie over one of Placed, or over
 // a text the world has written in this drawing (TWorld::WrittenTexts), or run into it side by side,
