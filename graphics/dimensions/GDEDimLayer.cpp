@@ -199,7 +199,8 @@ std::vector<double> TGDEDimensionLayer::DimensionRows(TWorld* World, std::int32_
   // found once in a drawing, by the layer or by another that places its texts clear of these
   // dimensions before they are drawn, and kept for the drawing's rest: a dimension moved after that
   // other layer placed its texts could land on them.
-  const std::uint64_t pass = World ? World->TextRegisterPass() : 0;
+  // A layer of no dimensions asks nothing of the world, which may be a print's that is gone.
+  const std::uint64_t pass = World && n > 0 ? World->TextRegisterPass() : 0;
   if (pass != 0 && pass == rowsPass_)
     if (const auto it = rowsOfPass_.find(Item);
         it != rowsOfPass_.end() && it->second.size() == static_cast<std::size_t>(std::max(n, 0)))
