@@ -1511,6 +1511,9 @@ void TQMKData::FixUp() {
     R->Lines = NewLineRefs();
     for (std::int32_t P : R->FLinesRead) {
       if (P < 0 || P >= LineCount) ReadFault("index linie oblasti mimo rozsah");
+      // A generated mesh was sorted first, and the sorter puts each region on a side of every line
+      // that bounds it: the stage checks cross each such line into the region on its other side.
+      if (MeshValid && Line(P)->Region1 != I && Line(P)->Region2 != I) ReadFault("oblast není na straně své linie");
       R->AddLine(Line(P));
     }
     R->FLinesRead.clear();

@@ -216,9 +216,9 @@ void UnpackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* P
                      const std::string& DisplayPrefix) {
   const fs::path folder(Trimmed(Folder));
   if (ReadString(Stream) != kPackedDirectorySignature) throw EReadError("UnpackDirectory: cizí data");
-  const std::int32_t version = ReadInteger(Stream);
-  if (version > kVersion) throw EVeltNovejsiVerzeDat("UnpackDirectory");
-  if (version < 0) throw EReadError("UnpackDirectory: verze");
+  // A packed folder's version is told as every stored version is: one above this program's is the
+  // newer-data error in the system's words, which the user reads; a negative one a damaged file.
+  const std::int32_t version = ReadVersion(Stream, kVersion, "UnpackDirectory");
   if (Progress) OleCheck(Progress->SetMaximum(100.0));
   const std::int32_t count = version >= 1 ? ReadInteger(Stream) : 0;
   if (count < 0) throw EReadError("UnpackDirectory: počet souborů");

@@ -49,7 +49,8 @@ void PackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* Pro
                    const std::string& DisplayPrefix, const TPackedFileFilter& Filter = {});
 // A foreign signature, a bad name or size, damaged compressed data or more than 2 GiB of a file
 // raise EReadError before anything is written; a version above 1 raises EVeltNovejsiVerzeDat with
-// "UnpackDirectory". A file that cannot be created raises EFCreateError.
+// the newer-data text of "UnpackDirectory" (ReadVersion). A file that cannot be created raises
+// EFCreateError.
 void UnpackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* Progress,
                      const std::string& DisplayPrefix);
 // How many files PackDirectory would pack; 0 when the folder does not exist. Folder is taken as

@@ -233,16 +233,28 @@ TEST(PackedFolder, VersionZeroStreamHasNoCountAndUnpacks) {
   EXPECT_EQ(Slurp(to / "old.dat"), Text("stará data"));
 }
 
+// The user reads the newer-data error in the words every stored version above the program's is
+// told with, and a negative version is a damaged file; neither writes a file.
 TEST(PackedFolder, NewerVersionIsRefusedBeforeAnyFileIsWritten) {
+  for (std::int32_t version : {2, 1000000}) {
+    SCOPED_TRACE(version);
+    TempDir to("unpack");
+    TMemoryStream s;
+    Fill(s, Packed({{"new.dat", Text("x")}}, version));
+    try {
+      UnpackDirectory(to.path().string(), s, nullptr, "");
+      FAIL() << "no newer-data error";
+    } catch (const EVeltNovejsiVerzeDat& e) {
+      EXPECT_STREQ(e.what(),
+                   "Čtená data (UnpackDirectory) byla vytvořena novější verzí programu - kontaktujte distributora "
+                   "pro upgrade!");
+    }
+    EXPECT_TRUE(fs::is_empty(to.path()));
+  }
   TempDir to("unpack");
   TMemoryStream s;
-  Fill(s, Packed({{"new.dat", Text("x")}}, 2));
-  try {
-    UnpackDirectory(to.path().string(), s, nullptr, "");
-    FAIL() << "no newer-data error";
-  } catch (const EVeltNovejsiVerzeDat& e) {
-    EXPECT_STREQ(e.what(), "UnpackDirectory");
-  }
+  Fill(s, Packed({{"new.dat", Text("x")}}, -1));
+  EXPECT_THROW(UnpackDirectory(to.path().string(), s, nullptr, ""), EReadError);
   EXPECT_TRUE(fs::is_empty(to.path()));
 }
 
