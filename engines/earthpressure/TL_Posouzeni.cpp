@@ -1,5 +1,6 @@
 #include "TL_Posouzeni.h"
 
+#include "KVEntryRange.h"
 #include "ComUtils.h"
 #include "MemVystup.h"
 #include "QL_ZeminaRanges.h"
@@ -86,7 +87,8 @@ void TTLPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   // The adhesion and the angle are the user's within their fields' ranges; otherwise the footing
   // soil's, as the soil list takes a soil's (its angle also the 0 of an undrained clay).
   const velt::ZeminaParamRange& cohesion = velt::ZeminaEntryRange(velt::kZeminaCohesionKind);
-  if (!UzivHodnoty && !velt::ZeminaFrictionTaken(Psi)) throw EReadError("Chyba při čtení souboru!");
+  if (!UzivHodnoty && !velt::ZeminaFrictionTaken(Psi))
+    throw EReadError("Chyba čtení: úhel tření základové zeminy " + velt::EntryNumberText(Psi, velt::kEntryDecimals) + " nelze zadat.");
   velt::RequireInRange({{A, UzivHodnoty ? kARange : velt::TEntryRange{cohesion.Min, cohesion.Max}},
                         {Psi, PsiRange()},
                         {Rd, kRdRange},

@@ -734,6 +734,10 @@ void TBrenzoBase::LinkLastFaze() {
   ClearChangedFlags(f->PodepreniLinie.get());
   ClearChangedFlags(f->PodepreniLinieSit.get());
   f->CreateSolverFileNames();
+  // The copy carries the results of the stage it was made from, which are not its own: a stage
+  // just added has not been computed. Its files stay, which keep its names its own.
+  f->ClearResultValues(0);
+  f->ClearResultValues(1);
   if (p->Vysledky->IsComputed() || p->VysledkyStab->IsComputed()) f->TakeOverSolverFiles();
   if (f->DataVypocet->KodVysledku != 0) f->ClearResults(0);
 }

@@ -172,7 +172,9 @@ class TBrenzoFaze : public TQLFaze2D,
 
   // Drops the results of analysis kind 0 or 1 (internal error 65 for another), with the anchors'
   // and supports' results and the solver files of that kind.
-  virtual void ClearResults(std::int32_t Kind);
+  void ClearResults(std::int32_t Kind);
+  // As ClearResults, the solver files left as they are.
+  virtual void ClearResultValues(std::int32_t Kind);
   TQMKVysledky& GetVysledky(std::int32_t Kind) const;
   TBrenzoDataVypocet& GetNastaveni(std::int32_t Kind) const;
 

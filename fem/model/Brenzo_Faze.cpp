@@ -416,6 +416,11 @@ void TBrenzoFaze::Loaded() {
 void TBrenzoFaze::UpdateVoda() { RaiseInternalError(kBrenzoBaseUnit, 63); }
 
 void TBrenzoFaze::ClearResults(std::int32_t Kind) {
+  ClearResultValues(Kind);
+  DeleteSolverFiles(Kind);
+}
+
+void TBrenzoFaze::ClearResultValues(std::int32_t Kind) {
   TQMKVysledky& results = GetVysledky(Kind);
   results.Clear();
   results.AllocateValues(0);
@@ -426,7 +431,6 @@ void TBrenzoFaze::ClearResults(std::int32_t Kind) {
   Kotvy->KeepStates(Kind);
   Podepreni->ClearResults();
   PodepreniGener->Clear();
-  DeleteSolverFiles(Kind);
 }
 
 // ---- Solver files

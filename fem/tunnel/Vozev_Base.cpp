@@ -176,8 +176,8 @@ TVozevFaze* TVozevFaze::Neighbour(std::int32_t Offset) const {
   return base->GetStages().ValidIndex(index) ? dynamic_cast<TVozevFaze*>(base->GetFaze(index)) : nullptr;
 }
 
-void TVozevFaze::ClearResults(std::int32_t Kind) {
-  TBrenzoFaze::ClearResults(Kind);
+void TVozevFaze::ClearResultValues(std::int32_t Kind) {
+  TBrenzoFaze::ClearResultValues(Kind);
   if (Monitors) Monitors->ClearMonitorResults();
 }
 

@@ -77,7 +77,7 @@ class TVozevFaze : public TBrenzoFaze, public IVozevMonitorList {
   void Store(TStream& Stream, std::int32_t Context) const override;
   void Loaded() override;
   void CheckData(std::string& Text) override;
-  void ClearResults(std::int32_t Kind) override;
+  void ClearResultValues(std::int32_t Kind) override;
   void ResultsRead(std::int32_t Kind) override;
 
   // Excavations over the phases; Index -1 appends.

@@ -16,12 +16,11 @@
 // choices of the values written (all, none, the significant ones) and a label size of 3, 4 or 5.
 // A record stored with other options is a damaged file: its reader refuses it with the read error
 // (the record answers GetKreslitVse, GetNekreslitHodnoty, GetKreslitVyznamne and has VelikostPopisu).
-inline constexpr velt::TEntryRange kVelikostPopisuRange{3, 5};
 template <class TRecord>
 void RequireKresbaVysledku(const TRecord& Record) {
   if (!Record.GetKreslitVse() && !Record.GetNekreslitHodnoty() && !Record.GetKreslitVyznamne())
     throw velt::EValueOutOfRange("Chyba čtení: kresba výsledků bez volby vykreslených hodnot");
-  velt::RequireInRange({{static_cast<double>(Record.VelikostPopisu), kVelikostPopisuRange, "velikost popisu"}});
+  velt::RequireInRange({{static_cast<double>(Record.VelikostPopisu), velt::kLabelSizeRange, "velikost popisu", 0}});
 }
 
 class TQLVypocetZaznam : public TVeltObject {

@@ -76,9 +76,12 @@ void TDediraUsek::Load(TStream& Stream, std::int32_t Context) {
     p.Y = ReadReal(Stream);
   }
   velt::ReadMaterial(Stream, Material, velt::TMaterialUse::Elastic);
-  velt::RequireInRange({{Delka, kDelkaRange}, {B, kRozmerRange}, {H, kRozmerRange}});
+  // Named and written as the segment's entries caption and show them (lengths in three decimals).
+  velt::RequireInRange({{Delka, kDelkaRange, "Délka úseku", 3},
+                        {B, kRozmerRange, "Šířka průřezu", 3},
+                        {H, kRozmerRange, "Výška průřezu", 3}});
   // A general section's A and I are entered; a rectangle's follow from b and h (UpdatePositions).
-  if (!Obdelnik) velt::RequireInRange({{A, kPlochaRange}, {I, kMomentSetrvacnostiRange}});
+  if (!Obdelnik) velt::RequireInRange({{A, kPlochaRange, "Plocha průřezu"}, {I, kMomentSetrvacnostiRange, "Mom. setrvačnosti"}});
 }
 
 void TDediraUsek::Store(TStream& Stream, std::int32_t Context) const {

@@ -53,7 +53,7 @@ void TViziv_StupneZakl::Load(TStream& Stream, std::int32_t Context) {
   for (double* v : {&Obdelnik1.X, &Obdelnik1.Y, &Obdelnik2.X, &Obdelnik2.Y}) *v = ReadDouble(Stream);
   // The drawing's corners, computed from the steps, lie where a length can.
   for (double v : {Obdelnik1.X, Obdelnik1.Y, Obdelnik2.X, Obdelnik2.Y})
-    if (!velt::LengthWithinLimit(v)) throw EReadError("Chyba při čtení souboru!");
+    velt::RequireInRange({{v, {-velt::kLengthLimit, velt::kLengthLimit}, "roh stupně základu"}});
   // The fill is stored and printed, not computed with.
   velt::ReadMaterial(Stream, Vypln, velt::TMaterialUse::Strengths);
 }

@@ -7,6 +7,7 @@
 #include "QL_EditLimits.h"
 #include "QL_FormSupp.h"
 #include "RCEdits.h"
+#include "StoredBytes.h"
 #include "ScopedFlag.h"
 
 #include <QCheckBox>
@@ -30,6 +31,7 @@ constexpr std::int32_t kDecArc = 4;        // arc length
 void Raise(int Number) { RaiseInternalError(kDlgNastaveniVypoctuUnit, Number); }
 
 bool Shown(const QWidget* W) { return W->isEnabled() && !W->isHidden(); }
+
 
 using TSettings = TBrenzoDataVypocet;
 
@@ -522,8 +524,10 @@ void TBrenzo_Dlg_NastaveniVypoctu::accept() {
   if (mode_ == 2) {
     // A value typed but not yet confirmed by leaving its edit still counts.
     EditChanged();
+    const std::string before = velt::StoredBytesOf(Settings());
     StoreTo(Settings());
-    document_->ShareFirstFazeSetting(kind_);
+    changed_ = velt::StoredBytesOf(Settings()) != before;
+    if (changed_) document_->ShareFirstFazeSetting(kind_);
   }
   QDialog::accept();
 }
@@ -532,5 +536,5 @@ bool ExecuteNastaveniVypoctu(TBrenzoBase* Document, std::int32_t Kind, QWidget* 
   if (!Document || !Document->GetCurrentStage()) return false;
   TBrenzo_Dlg_NastaveniVypoctu dialog(Document, Kind, Parent);
   dialog.Open(2);
-  return dialog.exec() == QDialog::Accepted;
+  return dialog.exec() == QDialog::Accepted && dialog.Changed();
 }

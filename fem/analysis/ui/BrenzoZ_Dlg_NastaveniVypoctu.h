@@ -36,8 +36,11 @@ class TBrenzo_Dlg_NastaveniVypoctu : public QDialog {
   void Arrange();
   // The controls from fresh settings of the kind.
   void StandardClick();
-  // OK: closes only with every shown, enabled edit valid, then stores and propagates.
+  // OK: closes only with every shown, enabled edit valid, then stores, and propagates when that
+  // changed the settings; an OK that changes nothing keeps the stages' results.
   void accept() override;
+  // Whether OK changed the stage's settings.
+  bool Changed() const { return changed_; }
 
   std::int32_t Kind() const { return kind_; }
 
@@ -117,7 +120,9 @@ class TBrenzo_Dlg_NastaveniVypoctu : public QDialog {
   std::int32_t mode_ = 0;
   bool loading_ = false;
   std::map<QWidget*, QWidget*> rows_;
+  bool changed_ = false;
 };
 
-// Opens the dialog modally in mode 2 on the document's current stage; true on OK.
+// Opens the dialog modally in mode 2 on the document's current stage; true on an OK that changed
+// the settings.
 bool ExecuteNastaveniVypoctu(TBrenzoBase* Document, std::int32_t Kind, QWidget* Parent = nullptr);

@@ -453,7 +453,12 @@ void TSubForm_Vypocet::PripravPlochy() {
 }
 
 void TSubForm_Vypocet::NastavSkaly(bool Priprava) {
-  if (!Computed()) return;
+  // A stage without results has no scale: the legend beside the canvas goes with the results of
+  // the stage shown before.
+  if (!Computed()) {
+    RedrawScale();
+    return;
+  }
   if (Priprava) PripravHodnoty();
   const double lo = std::min(VelicinaHodnoty.Min, VelicinaHodnoty.Max);
   const double hi = std::max(VelicinaHodnoty.Min, VelicinaHodnoty.Max);
@@ -554,7 +559,11 @@ void TSubForm_Vypocet::CB_UlozitPredVypoctemClick() {
 void TSubForm_Vypocet::RB_NapjatostStandardniVypClick() {
   if (Aktualizace || !Dokument) return;
   if (!IsFirstStage()) Raise(24);
+  // A click on the choice already made changes nothing the analysis uses.
+  const TBrenzoDataVypocet* s = Nastaveni();
+  const bool before = s && s->GeostatickaStandardni;
   UlozDoDokumentu();
+  if (s && s->GeostatickaStandardni == before) return;
   Dokument->ResetAllFazeResults(Faze()->GetIndex());
   Dokument->SetModified(1);
   ZapisSouhrn(0);

@@ -16,6 +16,7 @@
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "ScopedFlag.h"
+#include "StoredBytes.h"
 #include "Vozev_Base.h"
 
 #include <QCheckBox>
@@ -262,10 +263,15 @@ void TBrenzo_Dlg_1_Oblast::accept() {
   if (FMode == 2 && stage && stage->Oblasti->ValidIndex(FIndex) && stage->OblastiTunel->ValidIndex(FIndex)) {
     TLayer_Oblasti* layer = Panel ? Panel->RegionLayer : nullptr;
     if (layer) layer->InvalidateItem(FIndex);
-    // This stage alone changes: the dialog hands nothing on to later stages.
+    // This stage alone changes: the dialog hands nothing on to later stages. An OK that changes
+    // nothing keeps what the stages computed.
     TVozevOblast& data = *stage->OblastiTunel->GetItem(FIndex);
-    StoreItem(*stage->Oblasti->GetItem(FIndex), data);
-    stage->RegionDataChanged(FIndex);
+    TBrenzo_Oblast& region = *stage->Oblasti->GetItem(FIndex);
+    const TQLZemina* soil = region.Zemina;
+    const std::string before = velt::StoredBytesOf(region) + velt::StoredBytesOf(data);
+    StoreItem(region, data);
+    if (region.Zemina != soil || velt::StoredBytesOf(region) + velt::StoredBytesOf(data) != before)
+      stage->RegionDataChanged(FIndex);
     if (layer) layer->RefreshItem(FIndex);
     if (Panel) Panel->RefreshCells();
     if (Tunnel) {

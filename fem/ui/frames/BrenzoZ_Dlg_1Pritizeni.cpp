@@ -13,6 +13,7 @@
 #include "QL_Units.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
+#include "StoredBytes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -462,6 +463,16 @@ bool TBrenzo_Dlg_1_Pritizeni::ApplyEdit() {
   if (layer) layer->Refresh();
   if (Panel) Panel->RefreshCells();
   return true;
+}
+
+bool TBrenzo_Dlg_1_Pritizeni::EditChangesNothing() const {
+  const TBrenzoPritizeni* p = Edited();
+  if (!p) return false;
+  const std::unique_ptr<TVeltObject> edited = p->Clone(0);
+  auto* surcharge = dynamic_cast<TBrenzoPritizeni*>(edited.get());
+  if (!surcharge) return false;
+  StoreItem(*surcharge);
+  return velt::StoredBytesOf(*surcharge) == velt::StoredBytesOf(*p);
 }
 
 QWidget* TBrenzo_Dlg_1_Pritizeni::FirstEdit() const { return Usable(E_Nazev, this) ? E_Nazev : nullptr; }

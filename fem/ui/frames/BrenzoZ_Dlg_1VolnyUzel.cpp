@@ -9,6 +9,7 @@
 #include "QL_EditLimits.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
+#include "StoredBytes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -125,6 +126,16 @@ bool TBrenzo_Dlg_1_VolnyUzel::ApplyEdit() {
   }
   if (Panel) Panel->RefreshCells();
   return true;
+}
+
+bool TBrenzo_Dlg_1_VolnyUzel::EditChangesNothing() const {
+  const TBrenzo_VolnyUzelList* list = Document->GetVolneUzly();
+  const TBrenzo_VolnyUzel* point = list->GetItem(list->GetBaseIndex() + Index());
+  if (!point) return false;
+  TBrenzo_VolnyUzel edited(point->Bod);
+  edited.Stav = point->Stav;
+  StoreItem(&edited);
+  return velt::StoredBytesOf(edited) == velt::StoredBytesOf(*point);
 }
 
 QWidget* TBrenzo_Dlg_1_VolnyUzel::FirstEdit() const {

@@ -47,6 +47,7 @@ class TBrenzo_Dlg_1_VolnyUzel : public TBrenzo_Dlg_1_Base {
   std::string CheckNew() const override;
   std::int32_t AddNew() override;
   bool ApplyEdit() override;
+  bool EditChangesNothing() const override;
   QWidget* FirstEdit() const override;
 
  private:

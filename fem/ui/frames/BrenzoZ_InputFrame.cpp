@@ -679,6 +679,10 @@ void TBrenzo_Dlg_1_Base::AddCheckedItem() {
 
 void TBrenzo_Dlg_1_Base::accept() {
   if (!Validate()) return;
+  if (FMode == 2 && Document && EditChangesNothing()) {
+    QDialog::accept();
+    return;
+  }
   // A declined mesh question closes the dialog and leaves the model as it was.
   if (FMode == 2 && Document && MeshMayGo() && !ApplyEdit()) return;
   if (FMode == 4 && Document && MeshMayGo()) ApplySelected();

@@ -329,6 +329,11 @@ class TBrenzo_Dlg_1_Base : public QDialog {
   // The edited item takes the controls' values and the document is told; false keeps the dialog
   // open (the document refused the values and the item is as it was).
   virtual bool ApplyEdit() = 0;
+  // Mode 2: whether the controls would leave the edited item as it is (its stored data the
+  // same): such an OK closes the dialog and leaves the model, its mesh and what the stages
+  // computed, as they were, without asking about the mesh. By default the dialog cannot tell, and
+  // OK applies.
+  virtual bool EditChangesNothing() const { return false; }
   // Mode 4: the controls' parameters into every selected item.
   virtual void ApplySelected() {}
   virtual bool OffersSelectedEdit() const { return false; }

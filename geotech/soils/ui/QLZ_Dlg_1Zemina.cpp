@@ -14,6 +14,7 @@
 #include "QL_Units.h"
 #include "QL_ZeminaRanges.h"
 #include "RCEdits.h"
+#include "StoredBytes.h"
 #include "RCGrid.h"
 #include "RCLabels.h"
 
@@ -975,15 +976,22 @@ void TQL_Dlg_1_Zemina::Guarded(const std::function<void()>& Step) {
   }
 }
 
+void TQL_Dlg_1_Zemina::StoreEdited() {
+  TQLZemina& soil = *List().GetZemina(index_);
+  const std::string before = velt::StoredBytesOf(soil);
+  StoreToZemina(soil);
+  if (velt::StoredBytesOf(soil) == before) return;
+  if (tuheTeleso_)
+    document_->TuheTelesoChanged(index_);
+  else
+    document_->ZeminaChanged(index_);
+}
+
 void TQL_Dlg_1_Zemina::CloseWithOk(int Result) {
   if (!AcceptCurrent(true)) return;
   if (mode_ == kEdit) {
     if (velt::Layer_Prirazeni1D) velt::Layer_Prirazeni1D->Invalidate();
-    StoreToZemina(*List().GetZemina(index_));
-    if (tuheTeleso_)
-      document_->TuheTelesoChanged(index_);
-    else
-      document_->ZeminaChanged(index_);
+    StoreEdited();
     panel_->CG_SeznamZemin->Cells()->RefreshRow(index_ - 1);
     if (velt::Layer_Prirazeni1D) velt::Layer_Prirazeni1D->Refresh();
   }
@@ -1017,12 +1025,8 @@ void TQL_Dlg_1_Zemina::BB_PridejClick() {
 void TQL_Dlg_1_Zemina::BB_OK_PredchClick() {
   if (!AcceptCurrent(!tuheTeleso_)) return;
   if (index_ <= List().GetBaseIndex()) return;
-  StoreToZemina(*List().GetZemina(index_));
   // Tell the document as OK does, so that the modified mark and the stages follow at once.
-  if (tuheTeleso_)
-    document_->TuheTelesoChanged(index_);
-  else
-    document_->ZeminaChanged(index_);
+  StoreEdited();
   --index_;
   panel_->CG_SeznamZemin->Cells()->SetFocusedRow(index_ - 1);
   IO_Zemina_Rec rec;
@@ -1033,11 +1037,7 @@ void TQL_Dlg_1_Zemina::BB_OK_PredchClick() {
 void TQL_Dlg_1_Zemina::BB_OK_DalsiClick() {
   if (!AcceptCurrent(!tuheTeleso_)) return;
   if (index_ >= List().GetLastIndex()) return;
-  StoreToZemina(*List().GetZemina(index_));
-  if (tuheTeleso_)
-    document_->TuheTelesoChanged(index_);
-  else
-    document_->ZeminaChanged(index_);
+  StoreEdited();
   ++index_;
   panel_->CG_SeznamZemin->Cells()->SetFocusedRow(index_ - 1);
   IO_Zemina_Rec rec;

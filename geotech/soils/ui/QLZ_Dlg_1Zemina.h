@@ -182,6 +182,10 @@ class TQL_Dlg_1_Zemina : public QDialog {
   void UpdateNavigation();
   void DrawPicture();
   bool AcceptCurrent(bool WithValues);
+  // The soil being edited takes what the dialog shows; the document is told when that changed
+  // the soil: an OK that changes nothing keeps what was computed from the soil and leaves the job
+  // unmarked.
+  void StoreEdited();
   TQLZeminaList& List() const;
   bool Has(int Kind) const { return set_.Has(Kind); }
 

@@ -37,6 +37,12 @@ std::string QuantityText(int Quantity, double Value) {
   return velt::FloatToFixedStr(3, 2, Value);
 }
 
+// The finite-element programs' soils, of either edition: the tunnel edition's set adds the
+// thermal expansion to the finite-element set, and its soils carry a material model just as well.
+bool FiniteElementSoils(const ZeminaParamSet& Set) {
+  return Set == velt::zemina_sets::FiniteElements() || Set == velt::zemina_sets::Tunnel();
+}
+
 QString QuantityUnit(int Quantity) {
   std::string name;
   if (auto q = velt::QLUnit(Quantity)) q->GetUnitName(&name);
@@ -164,7 +170,7 @@ void TSubForm_Zeminy::Setup(const ZeminaParamSet& Set, bool Rigid) {
                                                    LA_EdefUnit, LA_Ny, LA_NyValue, LA_NyUnit})
     w->hide();
   int top = 22;
-  if (Set == velt::zemina_sets::FiniteElements()) {
+  if (FiniteElementSoils(Set)) {
     for (QLabel* l : {LA_GamaValue, LA_GamaSuValue, LA_EdefValue, LA_NyValue}) l->clear();
     PlaceInfoRow(LA_Gama, LA_GamaUnit, top, 12, LA_GamaValue);
     PlaceInfoRow(LA_GamaSu, LA_GamaSuUnit, top, 14, LA_GamaSuValue);
@@ -207,7 +213,7 @@ void TSubForm_Zeminy::RefreshInfo() {
   LA_GamaValue->setText(QString::fromStdString(QuantityText(kUnitWeight, z.gama)));
   // The finite-element soils have the modulus of their material model in this row: Edef only in
   // the modified elastic model, the bulk modulus K in Cam clay, the modulus E in the others.
-  if (set_ == velt::zemina_sets::FiniteElements()) {
+  if (FiniteElementSoils(set_)) {
     const char* caption = z.MaterModel == 4 ? "E\\_def\\- :" : z.MaterModel == 3 ? "K :" : "E :";
     const double modulus = z.MaterModel == 4 ? z.Edef : z.MaterModel == 3 ? z.ObjemovyModulK : z.E_Pruznosti;
     LA_Edef->SetCaption(QString::fromUtf8(caption));
@@ -298,7 +304,8 @@ void TSubForm_Zeminy::IM_VzorekDblClick() {
   if (!list || row < 0 || row >= list->GetCount()) return;
   TQLZemina& z = *list->GetZemina(row + 1);
   TColor colour = z.Barva;
-  if (!ExecuteDlgBarva(colour, this)) return;
+  // The colour chosen again as it was is no change of the document.
+  if (!ExecuteDlgBarva(colour, this) || colour == z.Barva) return;
   z.Barva = colour;
   // A changed colour is a change of the document like any other.
   if (rigid_)

@@ -347,8 +347,13 @@ TEST_F(BrenzoBase, NewStageTakesOverTheFilesOfAComputedStage) {
   std::ifstream in(second->SouborRestartOut);
   const std::string copied{std::istreambuf_iterator<char>(in), {}};
   EXPECT_EQ(copied, "restart of stage 1");
-  // The copy of a stage whose last stress analysis failed starts without its results.
-  EXPECT_TRUE(second->Vysledky->IsComputed());
+  // The stage just added has not been computed: the results it was copied with are the first
+  // stage's, which keeps them.
+  EXPECT_FALSE(second->Vysledky->IsComputed());
+  EXPECT_FALSE(second->VysledkyStab->IsComputed());
+  EXPECT_TRUE(first.Vysledky->IsComputed());
+  // Nor is the copy of a stage whose last stress analysis failed.
+  second->Vysledky->Stav = TQMKVysledky::kComputed;
   second->DataVypocet->KodVysledku = 4;
   TBrenzoFaze* third = doc.AddFaze();
   EXPECT_FALSE(third->Vysledky->IsComputed());

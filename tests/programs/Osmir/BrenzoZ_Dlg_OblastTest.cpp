@@ -204,6 +204,38 @@ TEST(BrenzoRegionDialog, StornoAndInvalidChangesLeaveEverythingAsItWas) {
   }
 }
 
+// OK with nothing changed keeps what the phases computed and marks nothing; another soil drops the
+// results from the region's phase on.
+TEST(BrenzoRegionDialog, AnOkThatChangesNothingKeepsTheResults) {
+  RegionsWindow w(2, 2, 2);
+  ASSERT_NE(w.Panel, nullptr);
+  TBrenzoBase& doc = *w.Doc();
+  TBrenzoFaze* current = doc.GetCurrentStage();
+  for (int stage : {1, 2}) {
+    doc.SetCurrentStage(w.Phase(stage));
+    FillResults(doc);
+  }
+  doc.SetCurrentStage(current);
+  doc.SetModified(false);
+  TQLZemina* soil = w.Region(2, 0).Zemina;
+  {
+    auto d = OpenDialog(w, 0);
+    d->BB_OK->click();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(w.Region(2, 0).Zemina, soil);
+  for (int stage : {1, 2}) EXPECT_TRUE(w.Phase(stage)->Vysledky->IsComputed()) << stage;
+  EXPECT_FALSE(doc.GetModified());
+
+  auto d = OpenDialog(w, 0);
+  d->CX_Zemina->setCurrentIndex(0);
+  d->BB_OK->click();
+  EXPECT_EQ(w.Region(2, 0).Zemina, nullptr);
+  EXPECT_TRUE(w.Phase(1)->Vysledky->IsComputed());
+  EXPECT_FALSE(w.Phase(2)->Vysledky->IsComputed());
+  EXPECT_TRUE(doc.GetModified());
+}
+
 TEST(BrenzoRegionDialog, ARigidBodyIsOfferedAfterTheSoilsAndKeptThroughOk) {
   RegionsWindow w(2, 1, 1);
   ASSERT_NE(w.Panel, nullptr);

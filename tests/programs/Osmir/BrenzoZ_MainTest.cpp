@@ -10,8 +10,12 @@
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "BrenzoZ_Vypocet.h"
 #include "BrenzoZ_InputFrame.h"
+#include "BrenzoZ_Dlg_NastaveniVypoctu.h"
 #include "Brenzo_DataVypocet.h"
 #include "Brenzo_VystupyZapis.h"
+#include "Dlg_Barvy.h"
+#include "RCGrid.h"
+#include "RCLabels.h"
 #include "GDEAdmin.h"
 #include "GDESchem.h"
 #include "QLZ_LayerUi.h"
@@ -654,20 +658,207 @@ TEST(BrenzoMainWindow, TheResultSummaryFollowsTheStageShown) {
   EXPECT_TRUE(frame()->VysledkyVypocteny());
 }
 
-// A soil's modulus changed in its dialog ("TOPO", "Zeminy", "Editovat", E 30 → 60, OK) drops the
-// results of every stage, as every other input they rest on: the analysis mode and the text print
-// then say each stage is not computed, and no print lists the new soil above displacements of
-// the old. Both editions.
-TEST(BrenzoMainWindow, ASoilEditedInItsDialogDropsTheResultsOfEveryStage) {
-  const std::string notComputed = "Není spočteno!";
+// The analysis mode of a window: its frame, the frame's summary and a press on a stage's button.
+struct AnalysisView {
+  explicit AnalysisView(Window& W) : w(W) {}
+  TSubForm_Vypocet* Frame() const {
+    auto* f = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    EXPECT_NE(f, nullptr);
+    return f;
+  }
+  std::string Summary() const {
+    TSubForm_Vypocet* f = Frame();
+    return f ? f->RE_Vysledky->document()->toPlainText().toStdString() : std::string();
+  }
+  void PressStage(int N) const {
+    QToolButton* found = nullptr;
+    for (QToolButton* b : w.Form->TP_Faze->findChildren<QToolButton*>())
+      if (b->text() == QStringLiteral("[%1]").arg(N)) found = b;
+    ASSERT_NE(found, nullptr);
+    ASSERT_TRUE(found->isEnabled()) << N;
+    found->click();
+    QApplication::processEvents();
+  }
+  Window& w;
+};
+
+// A stage added with "+" once the stage before it was computed is current and has not been
+// computed itself: the analysis mode says so and has nothing to draw, whatever the stage it was
+// copied from holds, and that stage keeps its results. Both editions.
+TEST(BrenzoMainWindow, AStageJustAddedSaysItIsNotComputed) {
   for (std::int32_t edition : {1, 2}) {
     SCOPED_TRACE(edition == 1 ? "Osmir" : "Kavrin");
     Window w(edition);
     w.Take(LayeredDocument(edition, true));
     Messages answers;
+    AnalysisView view(w);
     TBrenzoBase& doc = *w.Doc();
-    TQLZemina* soil = doc.GetZeminy().GetZemina(doc.GetZeminy().GetBaseIndex());
-    // An elastic clay as the soil dialog takes it.
+    const std::int32_t base = doc.GetStages().GetBaseIndex();
+    w.Form->TB_FazeBud->click();
+    w.Form->ModeClick(kModeVypocet);
+    ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+    FillResults(doc);
+    view.Frame()->Obnovit();
+    w.Form->RebuildStages();
+    ASSERT_NE(view.Summary().find("Výpočet proběhl bez chyb"), std::string::npos) << view.Summary();
+
+    w.Form->TB_Faze_Add->click();
+    QApplication::processEvents();
+    ASSERT_EQ(doc.GetStages().GetCount(), 2);
+    ASSERT_EQ(doc.GetCurrentStage(), doc.GetFaze(base + 1));
+    ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+    EXPECT_FALSE(doc.GetFaze(base + 1)->Vysledky->IsComputed());
+    EXPECT_FALSE(doc.GetFaze(base + 1)->VysledkyStab->IsComputed());
+    const std::string added = view.Summary();
+    EXPECT_NE(added.find("Není spočteno!"), std::string::npos) << added;
+    EXPECT_EQ(added.find("bez chyb"), std::string::npos) << added;
+    EXPECT_EQ(added.find("100.00"), std::string::npos) << added;
+    EXPECT_FALSE(view.Frame()->VysledkyVypocteny());
+    EXPECT_FALSE(w.Form->TP_ZobrazeniVysledku->isEnabled());
+    EXPECT_TRUE(doc.GetFaze(base)->Vysledky->IsComputed());
+  }
+}
+
+// The colour scale beside the canvas is the shown stage's own: a stage not computed shows no
+// legend and no limits of the stage shown before it, and the computed stage shows its own again.
+// Both editions.
+TEST(BrenzoMainWindow, AStageNotComputedShowsNoLegendOfAnother) {
+  for (std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE(edition == 1 ? "Osmir" : "Kavrin");
+    Window w(edition);
+    w.Take(LayeredDocument(edition, true));
+    Messages answers;
+    AnalysisView view(w);
+    TBrenzoBase& doc = *w.Doc();
+    const std::int32_t base = doc.GetStages().GetBaseIndex();
+    w.Form->TB_FazeBud->click();
+    w.Form->TB_Faze_Add->click();
+    doc.SetCurrentStage(doc.GetFaze(base));
+    w.Form->ModeClick(kModeVypocet);
+    ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+    FillResults(doc);
+    dynamic_cast<TBrenzoNastaveniKresby*>(doc.NastaveniKresby.get())->Plosne = 2;
+    view.Frame()->Obnovit();
+    w.Form->RebuildStages();
+    w.Form->CX_Plosne->setCurrentIndex(2);
+    emit w.Form->CX_Plosne->activated(2);
+    QApplication::processEvents();
+    const auto legendPixels = [&] {
+      const QImage legend = w.Form->StaticSchemaSkalaView->grab().toImage();
+      int painted = 0;
+      for (int y = 0; y < legend.height(); ++y)
+        for (int x = 0; x < legend.width(); ++x) painted += legend.pixelColor(x, y) != legend.pixelColor(0, 0);
+      return painted;
+    };
+    ASSERT_EQ(w.Form->StaticSchemaSkala->GetItemCount(0), 1);
+    ASSERT_TRUE(w.Form->LA_Min->text().startsWith(QStringLiteral("Min : ")));
+    ASSERT_GT(legendPixels(), 50);
+
+    view.PressStage(2);
+    ASSERT_EQ(doc.GetCurrentStage(), doc.GetFaze(base + 1));
+    EXPECT_NE(view.Summary().find("Není spočteno!"), std::string::npos) << view.Summary();
+    EXPECT_EQ(w.Form->StaticSchemaSkala->GetItemCount(0), 0);
+    for (const QLabel* label : {w.Form->LA_Min, w.Form->LA_Max, w.Form->LA_Units})
+      EXPECT_TRUE(label->text().isEmpty()) << label->objectName().toStdString() << " " << label->text().toStdString();
+    EXPECT_EQ(legendPixels(), 0);
+
+    view.PressStage(1);
+    EXPECT_EQ(w.Form->StaticSchemaSkala->GetItemCount(0), 1);
+    EXPECT_TRUE(w.Form->LA_Min->text().startsWith(QStringLiteral("Min : ")));
+    EXPECT_GT(legendPixels(), 50);
+  }
+}
+
+// In the analysis mode the geostatic-stress choice clicked again as it is, and the analysis
+// settings closed with OK and nothing changed, keep the stage's results and mark nothing; the
+// other choice drops them.
+TEST(BrenzoMainWindow, AnAnalysisChoiceMadeAgainKeepsTheResults) {
+  Window w;
+  w.Take(LayeredDocument(1, true));
+  Messages answers;
+  AnalysisView view(w);
+  TBrenzoBase& doc = *w.Doc();
+  TBrenzoFaze& first = *doc.GetFaze(doc.GetStages().GetBaseIndex());
+  w.Form->TB_FazeBud->click();
+  w.Form->ModeClick(kModeVypocet);
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (answers.Texts.empty() ? "" : answers.Texts[0]);
+  FillResults(doc);
+  view.Frame()->Obnovit();
+  QTemporaryDir dir;
+  ASSERT_TRUE(w.Form->SaveToFile(dir.filePath(QStringLiteral("uloha.qmk")).toStdString()));
+  ASSERT_FALSE(doc.GetModified());
+  TSubForm_Vypocet& frame = *view.Frame();
+  ASSERT_TRUE(frame.RB_NapjatostStandardniVyp->isChecked());
+
+  frame.RB_NapjatostStandardniVyp->click();
+  EXPECT_TRUE(first.Vysledky->IsComputed());
+  EXPECT_FALSE(doc.GetModified());
+
+  velt::test::WhenShown([](QWidget* W) { return dynamic_cast<TBrenzo_Dlg_NastaveniVypoctu*>(W) != nullptr; },
+                        [](QWidget* W) { static_cast<TBrenzo_Dlg_NastaveniVypoctu*>(W)->BB_OK->click(); });
+  {
+    velt::test::HangWatchdog watchdog("the analysis settings", std::chrono::seconds(300));
+    frame.BB_Nastaveni->click();
+  }
+  EXPECT_TRUE(first.Vysledky->IsComputed());
+  EXPECT_TRUE(frame.VysledkyVypocteny());
+  EXPECT_FALSE(doc.GetModified());
+  EXPECT_FALSE(w.Form->windowTitle().contains(QLatin1Char('*'))) << w.Form->windowTitle().toStdString();
+
+  frame.RB_NapjatostKoProcedura->click();
+  EXPECT_FALSE(first.Vysledky->IsComputed());
+  EXPECT_TRUE(doc.GetModified());
+}
+
+// "Info o zemině" shows what a finite-element soil carries: γ, the modulus of its material model
+// and ν; never φ and c, which an elastic soil has not. Both editions.
+TEST(BrenzoMainWindow, TheSoilInfoShowsTheModulusOfTheModelAndNoStrength) {
+  const struct {
+    std::int32_t model;
+    const char* caption;
+    const char* value;
+  } cases[] = {{0, "E :", "30.00"}, {4, "E\\_def\\- :", "25.00"}};
+  for (std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE(edition == 1 ? "Osmir" : "Kavrin");
+    Window w(edition);
+    w.Take(LayeredDocument(edition, false));
+    TBrenzoBase& doc = *w.Doc();
+    TQLZemina& soil = *doc.GetZeminy().GetZemina(doc.GetZeminy().GetBaseIndex());
+    soil.fi = 30;
+    soil.c = 5;
+    soil.gama = 20;
+    soil.E_Pruznosti = 30;
+    soil.Edef = 25;
+    soil.ny = 0.3;
+    w.Form->ModeClick(kModeZeminy);
+    auto* panel = dynamic_cast<TSubForm_Zeminy*>(w.Form->CurrentFrame());
+    ASSERT_NE(panel, nullptr);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.model);
+      soil.MaterModel = c.model;
+      panel->CG_SeznamZemin->Cells()->SetFocusedRow(0);
+      panel->RefreshInfo();
+      for (const QWidget* hidden : std::initializer_list<const QWidget*>{panel->LA_Fi, panel->LA_FiValue, panel->LA_FiUnit,
+                                                                         panel->LA_c, panel->LA_cValue, panel->LA_cUnit})
+        EXPECT_TRUE(hidden->isHidden());
+      for (const QWidget* shown : std::initializer_list<const QWidget*>{panel->LA_Gama, panel->LA_GamaValue, panel->LA_Edef,
+                                                                        panel->LA_EdefValue, panel->LA_Ny, panel->LA_NyValue})
+        EXPECT_FALSE(shown->isHidden());
+      EXPECT_EQ(panel->LA_GamaValue->text().toStdString(), "20.00");
+      EXPECT_EQ(panel->LA_Edef->Caption().toStdString(), c.caption);
+      EXPECT_EQ(panel->LA_EdefValue->text().toStdString(), c.value);
+      EXPECT_EQ(panel->LA_NyValue->text().toStdString(), "0.30");
+    }
+  }
+}
+
+// The two-layer document of an edition in a window, both of its stages computed (made-up
+// results) and nothing marked; its first soil an elastic clay as the soil dialog takes it.
+struct ComputedStages {
+  explicit ComputedStages(std::int32_t Edition) : w(Edition) {
+    w.Take(LayeredDocument(Edition, true));
+    TBrenzoBase& doc = *w.Doc();
+    soil = doc.GetZeminy().GetZemina(doc.GetZeminy().GetBaseIndex());
     soil->Nazev = "Hlína";
     soil->MaterModel = 0;
     soil->gama = soil->gama_sat = 20;
@@ -677,40 +868,107 @@ TEST(BrenzoMainWindow, ASoilEditedInItsDialogDropsTheResultsOfEveryStage) {
     soil->c = 0;
     w.Form->TB_FazeBud->click();
     w.Form->TB_Faze_Add->click();
-    const std::int32_t base = doc.GetStages().GetBaseIndex();
-    ASSERT_EQ(doc.GetStages().GetCount(), 2);
+    base = doc.GetStages().GetBaseIndex();
+    EXPECT_EQ(doc.GetStages().GetCount(), 2);
     for (std::int32_t s : {base + 1, base}) {
       doc.SetCurrentStage(doc.GetFaze(s));
       FillResults(doc);
     }
     w.Form->RebuildStages();
-    for (std::int32_t s : {base, base + 1}) ASSERT_TRUE(doc.GetFaze(s)->Vysledky->IsComputed());
+    doc.SetModified(false);
+  }
+  // "TOPO", "Zeminy", "Editovat" on the first soil, Change in its dialog, then "OK"; whether the
+  // dialog closed.
+  bool EditSoil(const std::function<void(TQL_Dlg_1_Zemina&)>& Change) {
     w.Form->TB_Topologie->click();
     w.Form->ModeClick(kModeZeminy);
     auto* soils = dynamic_cast<TSubForm_Zeminy*>(w.Form->CurrentFrame());
-    ASSERT_NE(soils, nullptr);
+    EXPECT_NE(soils, nullptr);
+    if (!soils) return false;
     bool edited = false;
     velt::test::WhenShown([](QWidget* W) { return dynamic_cast<TQL_Dlg_1_Zemina*>(W) != nullptr; },
                           [&](QWidget* W) {
                             auto* dialog = static_cast<TQL_Dlg_1_Zemina*>(W);
-                            velt::test::Type(dialog->FE_E_Pruznosti, "60");
+                            if (Change) Change(*dialog);
                             dialog->BB_OK->click();
                             edited = !dialog->isVisible();
                             if (!edited) dialog->reject();
                           });
+    velt::test::HangWatchdog watchdog("the soil dialog", std::chrono::seconds(300));
+    soils->BB_Editovat->click();
+    return edited;
+  }
+  bool Computed(std::int32_t Stage) const { return w.Doc()->GetFaze(Stage)->Vysledky->IsComputed(); }
+  std::string LastMessage() const { return answers.Texts.empty() ? "" : answers.Texts.back(); }
+
+  Window w;
+  Messages answers;
+  TQLZemina* soil = nullptr;
+  std::int32_t base = 1;
+};
+
+// "Zeminy", "Editovat", "OK" with nothing changed keeps what every stage computed, every stage's
+// button and the job unmarked; so does a colour chosen again as it was in the panel's picture.
+// Both editions.
+TEST(BrenzoMainWindow, ASoilDialogClosedWithNothingChangedKeepsEveryStagesResults) {
+  for (std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE(edition == 1 ? "Osmir" : "Kavrin");
+    ComputedStages job(edition);
+    TBrenzoBase& doc = *job.w.Doc();
+    job.soil->E_Pruznosti = job.soil->Edef = 30.25;
+    // The job computed and saved, as the user leaves it before looking at a soil.
+    QTemporaryDir dir;
+    ASSERT_TRUE(job.w.Form->SaveToFile(dir.filePath(QStringLiteral("uloha.qmk")).toStdString())) << job.LastMessage();
+    ASSERT_FALSE(doc.GetModified());
+    ASSERT_FALSE(job.w.Form->windowTitle().contains(QLatin1Char('*'))) << job.w.Form->windowTitle().toStdString();
+    ASSERT_TRUE(job.EditSoil({})) << job.LastMessage();
+    EXPECT_EQ(job.soil->E_Pruznosti, 30.25);
+    for (std::int32_t s : {job.base, job.base + 1}) EXPECT_TRUE(job.Computed(s)) << "stage " << s;
+    EXPECT_FALSE(doc.GetModified());
+    EXPECT_FALSE(job.w.Form->windowTitle().contains(QLatin1Char('*'))) << job.w.Form->windowTitle().toStdString();
+
+    auto* soils = dynamic_cast<TSubForm_Zeminy*>(job.w.Form->CurrentFrame());
+    ASSERT_NE(soils, nullptr);
+    const TColor colour = job.soil->Barva;
+    velt::test::WhenShown([](QWidget* W) { return qobject_cast<TDlg_1_Barva*>(W) != nullptr; },
+                          [](QWidget* W) { static_cast<QDialog*>(W)->accept(); });
     {
-      velt::test::HangWatchdog watchdog("the soil dialog", std::chrono::seconds(300));
-      soils->BB_Editovat->click();
+      velt::test::HangWatchdog watchdog("the colour dialog", std::chrono::seconds(300));
+      soils->IM_VzorekDblClick();
     }
-    ASSERT_TRUE(edited) << (answers.Texts.empty() ? "" : answers.Texts.back());
-    ASSERT_EQ(soil->E_Pruznosti, 60) << (answers.Texts.empty() ? "" : answers.Texts.back());
-    for (std::int32_t s : {base, base + 1}) {
+    EXPECT_EQ(job.soil->Barva, colour);
+    EXPECT_TRUE(job.Computed(job.base));
+    EXPECT_FALSE(doc.GetModified());
+
+    job.w.Form->TB_FazeBud->click();
+    for (QToolButton* b : job.w.Form->TP_Faze->findChildren<QToolButton*>())
+      EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+  }
+}
+
+// A soil's modulus changed in its dialog ("TOPO", "Zeminy", "Editovat", E 30 → 60, OK) drops the
+// results of every stage, as every other input they rest on: the analysis mode and the text print
+// then say each stage is not computed, and no print lists the new soil above displacements of
+// the old. Both editions.
+TEST(BrenzoMainWindow, ASoilEditedInItsDialogDropsTheResultsOfEveryStage) {
+  const std::string notComputed = "Není spočteno!";
+  for (std::int32_t edition : {1, 2}) {
+    SCOPED_TRACE(edition == 1 ? "Osmir" : "Kavrin");
+    ComputedStages job(edition);
+    TBrenzoBase& doc = *job.w.Doc();
+    for (std::int32_t s : {job.base, job.base + 1}) ASSERT_TRUE(job.Computed(s));
+    ASSERT_TRUE(job.EditSoil([](TQL_Dlg_1_Zemina& Dialog) { velt::test::Type(Dialog.FE_E_Pruznosti, "60"); }))
+        << job.LastMessage();
+    ASSERT_EQ(job.soil->E_Pruznosti, 60) << job.LastMessage();
+    for (std::int32_t s : {job.base, job.base + 1}) {
       EXPECT_FALSE(doc.GetFaze(s)->Vysledky->IsComputed()) << "stage " << s;
       EXPECT_FALSE(doc.GetFaze(s)->VysledkyStab->IsComputed()) << "stage " << s;
     }
-    w.Form->TB_FazeBud->click();
-    w.Form->ModeClick(kModeVypocet);
-    auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    EXPECT_TRUE(doc.GetModified());
+    EXPECT_TRUE(job.w.Form->windowTitle().contains(QLatin1Char('*'))) << job.w.Form->windowTitle().toStdString();
+    job.w.Form->TB_FazeBud->click();
+    job.w.Form->ModeClick(kModeVypocet);
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(job.w.Form->CurrentFrame());
     ASSERT_NE(frame, nullptr);
     const std::string summary = frame->RE_Vysledky->document()->toPlainText().toStdString();
     EXPECT_NE(summary.find(notComputed), std::string::npos) << summary;
@@ -719,7 +977,7 @@ TEST(BrenzoMainWindow, ASoilEditedInItsDialogDropsTheResultsOfEveryStage) {
     // The whole text print, with the texts of the edition's module (which replace the window's).
     velt::fem::InstallBrenzoReport();
     std::vector<std::string> missing;
-    const std::string after = velt::test::WholeReportWithModuleTexts(*w.Form, VELT_BIN_DIR,
+    const std::string after = velt::test::WholeReportWithModuleTexts(*job.w.Form, VELT_BIN_DIR,
                                                                      edition == 1 ? "Osmirmod" : "Kavrinmod", missing);
     EXPECT_NE(after.find("60.00"), std::string::npos) << after;
     const std::size_t first = after.find(notComputed);

@@ -8,6 +8,7 @@
 #include "BrenzoZ_Dlg_1Pritizeni.h"
 #include "BrenzoZ_Pritizeni.h"
 #include "../DialogTestUtil.h"
+#include "../../support/HangWatchdog.h"
 #include "ComUtils.h"
 #include "GDESchem.h"
 #include "QLZ_ListGrid.h"
@@ -206,6 +207,42 @@ TEST(BrenzoSurcharges, ThePageClearsValuesAndDimensionsWithTheSurchargesAndNever
 }  // namespace
 
 namespace {
+
+// OK with nothing changed keeps what every stage computed and marks nothing; a new magnitude
+// drops the results from the surcharge's stage on.
+TEST(BrenzoSurcharges, AnEditThatChangesNothingKeepsTheResults) {
+  StageWindow w(1, 2, 2, kModePritizeni);
+  TBrenzoBase& doc = *w.Doc();
+  const std::int32_t first = doc.GetStages().GetBaseIndex();
+  TBrenzoFaze& second = *doc.GetFaze(first + 1);
+  second.AddPritizeni(Strip("A", 10, -5, 5));
+  for (std::int32_t s : {first, first + 1}) {
+    doc.SetCurrentStage(doc.GetFaze(s));
+    FillResults(doc);
+  }
+  doc.SetModified(false);
+  TSubForm_MKPPritizeni* panel = Panel(w);
+  panel->Refresh();
+  velt::list_grid::SetFocusedRow(panel->Grid(), 0);
+  Messages answers;
+  for (const double q : {10.0, 20.0}) {
+    SCOPED_TRACE(q);
+    WhenShown(Named("TBrenzo_Dlg_1_Pritizeni"), [q](QWidget* d) {
+      auto* dialog = static_cast<TBrenzo_Dlg_1_Pritizeni*>(d);
+      dialog->FE_Q1->SetValue(q);
+      dialog->BB_OK->click();
+    });
+    {
+      velt::test::HangWatchdog watchdog("the surcharge dialog", std::chrono::seconds(300));
+      panel->BB_Editovat->click();
+    }
+    const bool changed = q != 10;
+    EXPECT_DOUBLE_EQ(second.Pritizeni->GetItem(1)->Vel1, q);
+    EXPECT_TRUE(doc.GetFaze(first)->Vysledky->IsComputed());
+    EXPECT_EQ(second.Vysledky->IsComputed(), !changed);
+    EXPECT_EQ(doc.GetModified(), changed);
+  }
+}
 
 TEST(BrenzoSurcharges, AnInheritedSurchargeTakesOnlyItsOwnMagnitudeAndGivesItBackWhenUnticked) {
   StageWindow w(1, 3, 2, kModePritizeni);

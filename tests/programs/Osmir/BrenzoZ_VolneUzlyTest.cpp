@@ -244,6 +244,29 @@ TEST(BrenzoFreePoints, AnEditWhoseMeshQuestionIsDeclinedClosesAndKeepsPointAndMe
   EXPECT_TRUE(w.Doc()->SitData->MeshValid);
 }
 
+// OK with nothing changed asks nothing and keeps the point, the mesh and what the stage computed;
+// the job stays unmarked.
+TEST(BrenzoFreePoints, AnEditThatChangesNothingAsksNothingAndKeepsTheMesh) {
+  FreePointsWindow w({{2, -2}}, true);
+  ASSERT_TRUE(w.Doc()->SitData->MeshValid);
+  FillResults(*w.Doc());
+  w.Doc()->SetModified(false);
+  bool closed = false;
+  WhenShown(Named("TBrenzo_Dlg_1_VolnyUzel"), [&](QWidget* d) {
+    auto* dialog = static_cast<TBrenzo_Dlg_1_VolnyUzel*>(d);
+    dialog->BB_OK->click();
+    closed = !dialog->isVisible();
+  });
+  Messages answers(mrYes);
+  w.Panel->BB_Editovat->click();
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(answers.Texts.empty()) << answers.Texts.front();
+  EXPECT_EQ(PointAt(*w.Doc(), 0)->Bod.X, 2);
+  EXPECT_TRUE(w.Doc()->SitData->MeshValid);
+  EXPECT_TRUE(w.Doc()->GetCurrentStage()->Vysledky->IsComputed());
+  EXPECT_FALSE(w.Doc()->GetModified());
+}
+
 TEST(BrenzoFreePoints, TheFocusCircleIsDrawnOnlyWhileTheLayerIsActive) {
   FreePointsWindow w({{2, -2}});
   ASSERT_EQ(PointAt(*w.Doc(), 0)->Stav & kItemFocus, kItemFocus);

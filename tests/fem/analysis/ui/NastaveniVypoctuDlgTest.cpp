@@ -185,11 +185,27 @@ TEST(NastaveniVypoctuDlg, OkStoresSharesAndClearsFromTheCurrentStageOn) {
   for (std::int32_t s = 1; s <= 3; ++s) EXPECT_TRUE(d.Stage(s).GetVysledky(0).IsComputed()) << s;
   EXPECT_EQ(d.Stage(3).GetNastaveni(0).SpolecnaHodnota, 0);
 
+  // OK with nothing changed keeps every result and marks nothing.
   d.doc.SetModified(false);
+  {
+    TBrenzo_Dlg_NastaveniVypoctu dlg(&d.doc, 0);
+    dlg.Open(2);
+    dlg.accept();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(dlg.Changed());
+  }
+  for (std::int32_t s = 1; s <= 3; ++s) EXPECT_TRUE(d.Stage(s).GetVysledky(0).IsComputed()) << s;
+  EXPECT_EQ(d.Stage(3).GetNastaveni(0).SpolecnaHodnota, 0);
+  EXPECT_FALSE(d.doc.GetModified());
+
   TBrenzo_Dlg_NastaveniVypoctu dlg(&d.doc, 0);
   dlg.Open(2);
-  dlg.accept();  // nothing changed
+  const std::int32_t relaxations = d.Stage(2).GetNastaveni(0).MaxPocetRelaxaci == 9 ? 8 : 9;
+  dlg.IE_MaxPocetRelaxaci->SetValue(relaxations);
+  dlg.accept();
   ASSERT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_TRUE(dlg.Changed());
+  EXPECT_EQ(d.Stage(2).GetNastaveni(0).MaxPocetRelaxaci, relaxations);
   EXPECT_TRUE(d.Stage(1).GetVysledky(0).IsComputed());
   EXPECT_FALSE(d.Stage(2).GetVysledky(0).IsComputed());
   EXPECT_FALSE(d.Stage(3).GetVysledky(0).IsComputed());

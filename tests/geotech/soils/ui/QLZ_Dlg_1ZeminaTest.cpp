@@ -550,7 +550,10 @@ TEST_F(SoilDialog, OkPlusStoresTellsTheDocumentAndMoves) {
   EXPECT_TRUE(doc.GetModified());
   EXPECT_EQ(dlg->GetIndex(), 2);
   EXPECT_EQ(dlg->TE_Nazev->text().toStdString(), "S2");
+  // A soil stepped over with nothing changed is no change of the document.
+  doc.SetModified(false);
   dlg->BB_OK_DalsiClick();
+  EXPECT_FALSE(doc.GetModified());
   EXPECT_EQ(dlg->GetIndex(), 3);
   EXPECT_FALSE(dlg->BB_OK_Dalsi->isEnabled());
   dlg->BB_OK_DalsiClick();  // no next soil: nothing happens
@@ -570,8 +573,10 @@ TEST_F(SoilDialog, RigidBodiesKeepFrictionAndCohesionOfAWall) {
   auto dlg = Open(sets::RigidBodies(), TQL_Dlg_1_Zemina::kEdit, 1, true);
   EXPECT_EQ(dlg->windowTitle().toStdString(), "Editace tuhého tělesa");
   EXPECT_EQ(dlg->RowOf(dlg->FE_gama).Caption->Caption().toStdString(), "Objemová tíha");
+  dlg->FE_gama->SetValue(24);
   dlg->accept();
   EXPECT_EQ(dlg->result(), QDialog::Accepted);
+  EXPECT_DOUBLE_EQ(body->gama, 24);
   EXPECT_DOUBLE_EQ(body->fi, 89);
   EXPECT_DOUBLE_EQ(body->c, 10000);
   EXPECT_TRUE(body->GetTuheTeleso());
