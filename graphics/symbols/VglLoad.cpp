@@ -460,10 +460,27 @@ void DrawSpring(TWorld& W, std::int32_t Flip, TXYPt Anchor, double Psi, std::int
   DrawSpringCore(W, Flip, Anchor, s.SupportWidth, s.SupportHeight, s.SupportGap, Psi, TextMode, Text, Flag);
 }
 
+TWorldPt SupportSymbolLabelAt(TWorld& W, std::int32_t Flip, std::int32_t Kind, TXYPt Anchor, TUnitsValue Width,
+                              TUnitsValue Height, TUnitsValue Gap, double Psi, std::int32_t TextMode) {
+  if (Kind < 0 || Kind > 6) RaiseInternalError(kUnit, 4);
+  if (Flip == 1) Psi += 180;
+  const TWorldPt A = WorldPt(Anchor);
+  if (Kind == 6) {
+    // The rotational spring writes its label at the spiral's outer end.
+    W.SetTextAlign(kLM);
+    W.SetTextAngle(DegToRad(Psi));
+    return A + Offset(Dir(Psi + 40 * 24.75), Width.Value, Width.Units);
+  }
+  const TXYPt down = Dir(Psi + 270);
+  const TWorldPt B = A + Offset(down, Height);
+  PlaceSupportLabel(W, A, B, Psi, TextMode, 3);
+  return B + Offset(down, Gap);
+}
+
 void DrawSupportSymbolCore(TWorld& W, std::int32_t Flip, std::int32_t Kind, TXYPt Anchor, TUnitsValue Width,
                            TUnitsValue Height, TUnitsValue Gap, double Psi, std::int32_t TextMode,
                            const std::string& Text, bool Flag) {
-  if (Kind < 0 || Kind > 6) RaiseInternalError(kUnit, 4);
+  const TWorldPt labelAt = SupportSymbolLabelAt(W, Flip, Kind, Anchor, Width, Height, Gap, Psi, TextMode);
   if (Flip == 1) Psi += 180;
   const TXYPt down = Dir(Psi + 270), along = Dir(Psi);
   const TWorldPt half = Offset(along, Width.Value / 2, Width.Units);
@@ -472,8 +489,6 @@ void DrawSupportSymbolCore(TWorld& W, std::int32_t Flip, std::int32_t Kind, TXYP
   const TWorldPt E1 = B - half, E2 = B + half;
   const TWorldPt T = B + Offset(down, Gap);
   const TWorldPt F1 = T - half, F2 = T + half;
-
-  if (Kind != 6) PlaceSupportLabel(W, A, B, Psi, TextMode, 3);
 
   const TLoadSymbolSettings& s = LoadSymbolSettings();
   switch (Kind) {
@@ -522,13 +537,10 @@ void DrawSupportSymbolCore(TWorld& W, std::int32_t Flip, std::int32_t Kind, TXYP
       spiral.reserve(41);
       for (int i = 0; i <= 40; ++i) spiral.push_back(A + Offset(Dir(Psi + i * 24.75), Width.Value * i / 40.0, Width.Units));
       Lines(W, spiral, true);
-      W.SetTextAlign(kLM);
-      W.SetTextAngle(DegToRad(Psi));
-      Label(W, spiral.back(), Text, Flag);
-      return;
+      break;
     }
   }
-  Label(W, T, Text, Flag);
+  Label(W, labelAt, Text, Flag);
 }
 
 void DrawSupportSymbol(TWorld& W, TXYPt Anchor, std::int32_t Kind, double Psi, const std::string& Text, bool Flag) {

@@ -113,6 +113,12 @@ void DrawSupportSymbolCore(TWorld& W, std::int32_t Flip, std::int32_t Kind, TXYP
                            TUnitsValue Height, TUnitsValue Gap, double Psi, std::int32_t TextMode,
                            const std::string& Text, bool Flag);
 void DrawSupportSymbol(TWorld& W, TXYPt Anchor, std::int32_t Kind, double Psi, const std::string& Text, bool Flag);
+// Where DrawSupportSymbolCore with the same arguments writes its label, with the world's text
+// alignment and angle set as the symbol sets them for it: a drawing that keeps its labels clear of
+// each other draws the symbol without its label and writes the label from there itself. Raises as
+// the symbol does.
+TWorldPt SupportSymbolLabelAt(TWorld& W, std::int32_t Flip, std::int32_t Kind, TXYPt Anchor, TUnitsValue Width,
+                              TUnitsValue Height, TUnitsValue Gap, double Psi, std::int32_t TextMode);
 
 // The three support-symbol sizes (width, height, gap; paper millimetres) that every support and
 // spring symbol reads: set for the guard's life and put back however the drawing ends.

@@ -530,7 +530,33 @@ TEST(Support, GeometryOfTheKinds) {
   ExpectPt(s.MM(s.W().texts[0].P), 0, -6, 1e-9);
   ExpectAlign(s.W().texts[0].Align, LM);
 
+  // Where the symbol says it writes its label: gap and height below the anchor along the symbol,
+  // at the spiral's end for the spring, turned by the flip; the world's alignment and angle as the
+  // label gets them.
+  struct LabelCase {
+    std::int32_t Flip, Kind;
+    double Psi, X, Y;
+  };
+  for (const LabelCase& c : {LabelCase{0, 1, 0, 0, -8}, LabelCase{1, 1, 0, 0, 8}, LabelCase{0, 3, 90, 8, 0},
+                             LabelCase{0, 6, 0, 0, -6}}) {
+    SCOPED_TRACE(c.Kind);
+    s.W().Clear();
+    s.W().SetTextAlign(TTextAlign{1, 1});
+    s.W().SetTextAngle(1);
+    const TWorldPt at = SupportSymbolLabelAt(s.W(), c.Flip, c.Kind, TXYPt{0, 0}, mm(6), mm(6), mm(2), c.Psi, 0);
+    ExpectPt(s.MM(s.W().ResolveWorldPt(at)), c.X, c.Y, 1e-9);
+    const TTextAlign align = s.W().GetTextAlign();
+    const double angle = s.W().GetTextAngle();
+    DrawSupportSymbolCore(s.W(), c.Flip, c.Kind, TXYPt{0, 0}, mm(6), mm(6), mm(2), c.Psi, 0, "S", true);
+    ASSERT_EQ(s.W().texts.size(), 1u);
+    ExpectPt(s.MM(s.W().texts[0].P), c.X, c.Y, 1e-9);
+    ExpectAlign(s.W().texts[0].Align, align);
+    EXPECT_NEAR(angle, DegToRad(s.W().texts[0].Angle), 1e-12);
+  }
+
   EXPECT_EQ(ErrorOf([&] { draw(7, 0); }), "Interní chyba: VglLoad (4)");
+  EXPECT_EQ(ErrorOf([&] { SupportSymbolLabelAt(s.W(), 0, 7, TXYPt{0, 0}, mm(6), mm(6), mm(2), 0, 0); }),
+            "Interní chyba: VglLoad (4)");
   s.Map(10, 2);
   EXPECT_EQ(ErrorOf([&] { DrawSupportSymbolCore(s.W(), 0, 1, TXYPt{0, 0}, mm(6), mm(6), mm(2), 0, 1, "S", true); }),
             "Interní chyba: VglLoad (3)");
