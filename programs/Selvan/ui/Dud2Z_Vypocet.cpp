@@ -260,16 +260,20 @@ void DrawScheme(TWorld& World, const TXYRect& Column, const TDud2Base& Document,
   }
   World.SetTextAlign(TextAlign(0, 0));
 
+  // The font before its colour: the font brings a colour of its own.
   World.SetPenColor(S.BarvaPodpory);
-  World.SetTextFontColor(S.BarvaPodpory);
   World.SetTextFont(SharedTextFont(kNoteFont));
+  World.SetTextFontColor(S.BarvaPodpory);
   const TDud2_PodporyList& supports = stage->GetPodpory();
+  const TUnitsValue size{4, unMM}, gap{1, unMM};
   for (std::int32_t k = supports.GetBaseIndex(); k <= supports.GetLastIndex(); ++k) {
     const TDud2_Podpora& p = *supports.GetItem(k);
     const TXYPt at{xm, y(p.Hloubka)};
-    DrawSupportSymbolCore(World, 0, 1, at, TUnitsValue{4, unMM}, TUnitsValue{4, unMM}, TUnitsValue{1, unMM}, 90, 0,
-                          computed ? WithUnit(kDeformation, p.Deformace) : std::string(), true);
+    DrawSupportSymbolCore(World, 0, 1, at, size, size, gap, 90, 0, std::string(), true);
     if (computed) {
+      // The deformation stands where the symbol writes its label, kept clear of the values like them.
+      const TWorldPt labelAt = SupportSymbolLabelAt(World, 0, 1, at, size, size, gap, 90, 0);
+      writeClear(World.ResolveWorldPt(labelAt), WithUnit(kDeformation, p.Deformace));
       World.SetTextAlign(TextAlign(0, 2));
       writeClear(at, " " + WithUnit(kForce, p.Sila));
       World.SetTextAlign(TextAlign(0, 0));

@@ -148,9 +148,11 @@ struct Window {
   std::unique_ptr<TForm_Main> Form;
 };
 
-// Two anchors 0.3 m apart and a support below them: their values, each side of the wall, stand
-// apart on the screen at 1024 x 768 and on the graphic print of every page of the analysis (the
-// forces of anchors close in depth lay over each other, "78.19" over "79.34").
+// Two anchors 0.3 m apart, a strut between them and a support below them: their values, each side
+// of the wall, stand apart on the screen at 1024 x 768 and on the graphic print of every page of
+// the analysis (the forces of anchors close in depth lay over each other, "78.19" over "79.34", and
+// the strut's deformation, written at its symbol, over the anchors' forces), and each is written in
+// its item's colour (the supports' values were black, unseen on the screen's black paper).
 TEST(Dud2AnalysisFrame, TheValuesOfAnchorsAndSupportsCloseInDepthStandApart) {
   QTemporaryDir dir;
   velt::test::TPrintAdministration print;
@@ -169,6 +171,14 @@ TEST(Dud2AnalysisFrame, TheValuesOfAnchorsAndSupportsCloseInDepthStandApart) {
   support->Hloubka = 2.5;
   support->Vzdalenost = 2;
   w.Stage().PodporaChanged(w.Stage().AddPodpora(support));
+  auto* strut = new TDud2_Podpora;
+  strut->Hloubka = 1.15;
+  strut->Vzdalenost = 2;
+  w.Stage().PodporaChanged(w.Stage().AddPodpora(strut));
+  // Colours nothing else in the scheme draws.
+  TNastaveniDud2_Vypocet& colours = *w.Form->LayerVypocet->Settings;
+  colours.BarvaKotvy = 0x10E0F0;
+  colours.BarvaPodpory = 0xF02080;
   w.Doc().InvalidateResults();
   w.Form->StageChanged();
   w.Button(kModeVypocet)->click();
@@ -188,8 +198,21 @@ TEST(Dud2AnalysisFrame, TheValuesOfAnchorsAndSupportsCloseInDepthStandApart) {
       return Texts;
     };
     const std::vector<velt::test::TDrawnText> shown = values(velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView));
-    EXPECT_GE(shown.size(), 6u);
+    EXPECT_GE(shown.size(), 8u);
     EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "");
+    const QImage canvas = velt::test::RepaintedCanvas(*w.Form);
+    for (const velt::test::TDrawnText& t : shown) {
+      // The diagrams' captions have colours of their own.
+      if (t.Text.rfind("Max.", 0) == 0) continue;
+      int ink = 0;
+      const QRect cell = t.Cell.toAlignedRect() & canvas.rect();
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+          const QRgb p = canvas.pixel(x, y) & 0xFFFFFF;
+          ink += p == 0xF0E010 || p == 0x8020F0;
+        }
+      EXPECT_GT(ink, 0) << t.Text;
+    }
     EXPECT_EQ(velt::test::TextsRunTogether(values(velt::test::TextsPrinted(*w.Form, dir.path().toStdString())),
                                            0.5 / 25.4 * CurrentPrinter().resolution()),
               "");
