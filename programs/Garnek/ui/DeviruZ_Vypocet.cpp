@@ -127,14 +127,17 @@ void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
   const S& s = Deviru->GetNastaveniKresby();
   // The labels' font, size, direction and alignment, whatever the layers drawn before left behind:
   // each label ends at its point, its bottom on the point's level.
-  TTextFont font = SharedTextFont(kNoteFont);
-  font.Height = TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM};
-  World->SetTextFont(font);
-  World->SetTextHeight(font.Height);
-  World->SetTextAngle(0);
-  World->SetTextAlign(TextAlign(2, 4));
-  World->SetPenWidth(World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld});
-  World->SetPenStyle(psSolid);
+  const auto prepare = [&] {
+    TTextFont font = SharedTextFont(kNoteFont);
+    font.Height = TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM};
+    World->SetTextFont(font);
+    World->SetTextHeight(font.Height);
+    World->SetTextAngle(0);
+    World->SetTextAlign(TextAlign(2, 4));
+    World->SetPenWidth(World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld});
+    World->SetPenStyle(psSolid);
+  };
+  prepare();
   const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
   const std::int32_t last = GetItemCount() - 1;
   if (Item == 0) {
@@ -144,8 +147,12 @@ void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
     World->DotXY(XYPtToDisplay(TXYPt{extent.X1, extent.Y1}), true);
     World->DotXY(XYPtToDisplay(TXYPt{extent.X2, extent.Y2}), true);
   } else if (Item == last) {
+    // The surcharges are measured in the font they will find (this layer's: it is drawn just
+    // before them), and measuring them leaves the world in their state.
+    const std::vector<TXYRect> surcharges = RegisterSurcharges(*World);
+    prepare();
     DrawTrough(*World);
-    DrawLabels(*World);
+    DrawLabels(*World, surcharges);
   } else {
     DrawColumn(*World, Item);
   }
@@ -232,7 +239,29 @@ std::vector<TLayer_DeviruVypocet::TLabelBlock> TLayer_DeviruVypocet::TroughLabel
   return labels;
 }
 
-void TLayer_DeviruVypocet::DrawLabels(TWorld& World) {
+std::vector<TXYRect> TLayer_DeviruVypocet::RegisterSurcharges(TWorld& World) {
+  std::vector<TXYRect> rects;
+  // Only a drawing keeps the register; measuring (this layer's own rectangle among it) has none
+  // to fill and must not be measured inside.
+  if (World.Mode() != 0 || !World.TextRegisterOpen()) return rects;
+  for (TLayer_DeviruPritizeni* layer : Pritizeni) {
+    TCustomGDESchema* schema = layer ? layer->GetSchema() : nullptr;
+    if (!schema) continue;
+    const std::int32_t index = layer->GetIndex();
+    // What each surcharge draws, its arrows from their tails to the terrain and its values: the
+    // rectangle the world measures, so that what is kept clear is what is drawn. A layer hidden
+    // or not printed in this world measures as nothing.
+    for (std::int32_t item = 0; item < schema->GetItemCount(index); ++item) {
+      const TXYRect r = NormalizeXYRect(schema->GetItemRectIn(&World, index, item));
+      if (r.X2 <= r.X1 && r.Y2 <= r.Y1) continue;
+      World.RegisterTextRect(r);
+      rects.push_back(r);
+    }
+  }
+  return rects;
+}
+
+void TLayer_DeviruVypocet::DrawLabels(TWorld& World, const std::vector<TXYRect>& Surcharges) {
   const S& s = Deviru->GetNastaveniKresby();
   const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
   // Each line of a block under the one before, by the label size or, where the font's line is
@@ -262,10 +291,16 @@ void TLayer_DeviruVypocet::DrawLabels(TWorld& World) {
   };
   // Every label is written where it covers none written before: the settlement values of the
   // trough and the zone's depths first, then the grid's numbers. A coarse zoom so shows fewer
-  // numbers, never numbers over numbers.
+  // numbers, never numbers over numbers. Nor is one written where a surcharge drawn after them
+  // would strike through it or stand against it.
   TLabelSpace space(4 * step);
+  const auto free = [&](const std::vector<TXYRect>& Boxes) {
+    for (const TXYRect& box : Boxes)
+      if (World.RunsIntoText(box, Surcharges)) return false;
+    return space.TakeAll(Boxes);
+  };
   for (const TLabelBlock& label : TroughLabels())
-    if (space.TakeAll(boxes(label))) write(label);
+    if (free(boxes(label))) write(label);
   World.SetTextAngle(angle);
   if (!s.Draw(S::Sit)) return;
   const std::vector<TLabelBlock> blocks = GridLabels();
@@ -285,7 +320,7 @@ void TLayer_DeviruVypocet::DrawLabels(TWorld& World) {
                        : columns.GetCount();
   every = std::max<std::int32_t>(every, 1);
   for (const TLabelBlock& block : blocks)
-    if (block.Column % every == 0 && space.TakeAll(boxes(block))) write(block);
+    if (block.Column % every == 0 && free(boxes(block))) write(block);
   World.SetTextAngle(angle);
 }
 

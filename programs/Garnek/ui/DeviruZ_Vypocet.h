@@ -27,6 +27,7 @@ class TFloatEdit;
 class TIndexLabel;
 class TQLBase;
 class TQLRadaBodu;
+class TLayer_DeviruPritizeni;
 
 namespace velt::report {
 class TRichEdit98X;
@@ -61,6 +62,9 @@ class TLayer_DeviruVypocet : public TQelLayer {
 
   TDeviruBase* Deviru = nullptr;
   std::unique_ptr<TNastaveniDeviruVypocet> Settings;
+  // The compared surcharges' layers (not owned), drawn after this one over the same terrain: the
+  // values this layer writes keep clear of their arrows and values.
+  std::vector<TLayer_DeviruPritizeni*> Pritizeni;
 
  private:
   // A label of one or more lines written one under the other from At, in the world's display
@@ -84,8 +88,13 @@ class TLayer_DeviruVypocet : public TQelLayer {
   void DrawTrough(velt::TWorld& World);
   // The points of a result row (x, value) drawn Scale metres a unit below the stage's terrain.
   std::vector<TXYPt> DrawnRow(const TQLRadaBodu& Row, double Scale);
-  // Every label of the drawing, each where it covers none written before it.
-  void DrawLabels(velt::TWorld& World);
+  // The rectangles that the compared surcharges will cover when their layers draw them (world
+  // units), kept in the world's text register of the drawing too; none outside a drawing that
+  // keeps one.
+  std::vector<TXYRect> RegisterSurcharges(velt::TWorld& World);
+  // Every label of the drawing, each where it covers none written before it and runs into none of
+  // Surcharges.
+  void DrawLabels(velt::TWorld& World, const std::vector<TXYRect>& Surcharges);
 };
 
 // The analysis mode's panel: the results of the active stage as its preview gives them (the

@@ -971,6 +971,49 @@ TEST(DeviruMainWindow, TheResultNumbersCoverNoneOfEachOtherAtAnyZoom) {
   }
 }
 
+// The load strip of the analysis at 1024 x 768, 20 kPa over −20 .. 20 on the level ground: its
+// arrows stand on the terrain and reach up from it, drawn after the result values. No value of the
+// results (the grid's stress changes under the strip, 20 kPa at its terrain points and 10 kPa at
+// its edges, and the trough's settlements) is written where an arrow strikes through it, nor over
+// or against the strip's value; the trough's largest settlement is still shown.
+// The arrows' height is what the canvas shows of the strip's first arrow: the run of the load's
+// colour straight up from the terrain at −20.
+TEST(DeviruMainWindow, TheResultValuesStandClearOfTheSurchargesArrows) {
+  Window w;
+  MessageLog log;
+  w.Form->resize(1024, 768);
+  w.StripAnalysed();
+  ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
+  velt::test::AfterTheWindowsTicks(*w.Form);
+  const QImage canvas = velt::test::RepaintedCanvas(*w.Form);
+  TWorld& world = *w.Form->SchemaView->GetWorld();
+  const TPoint left = world.WorldToPixel(XYPtToDisplay(TXYPt{-20, 0}));
+  const TPoint right = world.WorldToPixel(XYPtToDisplay(TXYPt{20, 0}));
+  const QRgb load = FromColorRef(w.Doc().GetNastaveniKresby().Colour(TDeviruNastaveniKresby::BarvaPritizeni)).rgb();
+  int top = left.Y;
+  while (top > 0 && (canvas.pixel(left.X, top - 1) & 0xFFFFFF) == (load & 0xFFFFFF)) --top;
+  // At least the shortest arrow of 2 mm.
+  ASSERT_GT(left.Y - top, 2 / world.GetMMPerPixel().Y) << left.Y << " " << top;
+  const QRectF arrows(QPointF(left.X, top), QPointF(right.X, left.Y));
+  const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+  const TDeviruFaze& stage = *w.Doc().GetAktDeviruFaze();
+  const std::string deepest = " " + FloatToStrWD(0, 2, true, stage.GetRadaSednuti().MaxAbsY());
+  std::string struck, all;
+  bool trough = false;
+  for (const velt::test::TDrawnText& t : shown) {
+    all += "\"" + t.Text + "\" ";
+    trough = trough || t.Text == deepest;
+    // The strip's own value stands over its arrows' tails.
+    const QRectF common = t.Cell & arrows;
+    if (t.Text.find_first_not_of(' ') != std::string::npos && common.width() > 1 && common.height() > 1)
+      struck += "\"" + t.Text + "\" ";
+  }
+  EXPECT_EQ(struck, "") << all;
+  EXPECT_TRUE(trough) << all;
+  EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "");
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
 // The analysis mode shows the active stage's results beside the drawing as the report's summary
 // gives them. One soil of Eoed 10 MPa without structural strength, 10 m deep to the grid's bottom
 // under 60 kPa over the whole area, settles by s = σ·h/Eoed; its deformation zone reaches the
