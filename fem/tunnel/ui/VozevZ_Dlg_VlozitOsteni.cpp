@@ -168,8 +168,14 @@ void TVozev_Dlg_VlozitOsteni::accept() {
   TVozevBase* doc = FFrame ? FFrame->GetDocument() : nullptr;
   auto* lining = const_cast<TVozevOsteni*>(ShownLining());
   if (!doc || !lining || !CheckControlsValid(this)) return;
-  if (FFrame->Layer) FFrame->Layer->InvalidateItem(FRow);
   ReadEdits();
+  // The name and place confirmed as they were keep what the phases computed.
+  if (FRec.Name == lining->Name && FRec.ReferencePoint.X == lining->ReferencePoint.X &&
+      FRec.ReferencePoint.Y == lining->ReferencePoint.Y) {
+    QDialog::accept();
+    return;
+  }
+  if (FFrame->Layer) FFrame->Layer->InvalidateItem(FRow);
   lining->MoveToReferencePoint(FRec.ReferencePoint);
   lining->Name = FRec.Name;
   doc->LiningChanged();
