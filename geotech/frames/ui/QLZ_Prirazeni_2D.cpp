@@ -297,11 +297,7 @@ TQLZemina* TSubForm_Prirazeni2D::PressedObject() const {
 void TSubForm_Prirazeni2D::Assign(std::int32_t Row, TQLZemina* Object) {
   TQLFaze2D* stage = Stage(Document);
   if (!stage || Row < 0 || Row >= stage->GetRozhrani().GetCount()) return;
-  auto* region = stage->GetRozhrani().GetItem(stage->GetRozhrani().GetBaseIndex() + Row);
-  // The soil the region has already, picked again or written back on leaving its cell, keeps
-  // what was computed.
-  if (region->Zemina == Object) return;
-  region->Zemina = Object;
+  stage->GetRozhrani().GetItem(stage->GetRozhrani().GetBaseIndex() + Row)->Zemina = Object;
   stage->PrirazeniChanged();
   stage->PrirazeniChangedAt(Row);
   if (Layer) Layer->RefreshItem(Row);
