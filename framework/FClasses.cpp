@@ -2,6 +2,7 @@
 
 #include "WRStream.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -416,7 +417,16 @@ std::int32_t OpenDataFile(const std::string& FileName, const TDataFileKind& Kind
     {
       TFileStream file(FileName, fmOpenRead);
       const std::int64_t size = file.GetSize();
-      if (size < kDataFileHeaderSize) throw EReadError();
+      // A file shorter than a header is a job cut short only where it starts as every data file
+      // does; any other (a text given the program's extension, an empty file) is no job of it.
+      if (size < kDataFileHeaderSize) {
+        char start[kDataFileHeaderSize] = {};
+        file.ReadBuffer(start, size);
+        const std::size_t signature = std::strlen(kDataFileSignature);
+        if (size == 0 || std::memcmp(start, kDataFileSignature, std::min<std::size_t>(size, signature)) != 0)
+          throw EDataFileError(Format1("Tento soubor nebyl vytvořen programem %s!", Kind.ProgramName));
+        throw EReadError();
+      }
       stream.SetSize(kDataFileHeaderSize);
       file.ReadBuffer(stream.Memory(), kDataFileHeaderSize);
       std::int32_t kind = 0;
@@ -458,11 +468,16 @@ std::string ReadErrorText(const std::string& Reason) {
 
 std::string ReadErrorText(const std::exception& Error) {
   if (dynamic_cast<const EDataFileError*>(&Error)) return Error.what();
-  // Only a reader's refusal says what it refused: a file that could not be opened at all, or any
-  // other failure, is told as the read error alone.
-  if (!dynamic_cast<const EValueOutOfRange*>(&Error)) return kReadErrorText;
+  // Only a reader's refusal says what it refused: a value outside its range, or a reader's own
+  // account of what it refused ("Chyba čtení: …"). A file that could not be opened at all, a
+  // stream's bare text, or any other failure is told as the read error alone.
+  const bool account = dynamic_cast<const EValueOutOfRange*>(&Error) ||
+                       (dynamic_cast<const EReadError*>(&Error) && IsReaderAccount(Error.what()));
+  if (!account) return kReadErrorText;
   return ReadErrorText(std::string(Error.what()));
 }
+
+bool IsReaderAccount(const std::string& Text) { return Text.rfind(kReaderAccountText, 0) == 0; }
 
 bool IsReadErrorText(const std::string& Message) { return Message.rfind(kReadErrorText, 0) == 0; }
 

@@ -182,11 +182,14 @@ class EDataFileError : public Exception {
 
 // The message of a file that could not be read: "Chyba při čtení souboru!", and on a line of its
 // own after it the reader's account of what it refused (which value, which range) where the reader
-// gave one (EValueOutOfRange). Any other failure (a stream's bare text, a file that cannot be
-// opened, an internal error) is the read error alone.
+// gave one (EValueOutOfRange, or a read error whose text starts "Chyba čtení: "). Any other failure
+// (a stream's bare text, a file that cannot be opened, an internal error) is the read error alone.
 inline constexpr char kReadErrorText[] = "Chyba při čtení souboru!";
+// How a reader's account of what it refused begins.
+inline constexpr char kReaderAccountText[] = "Chyba čtení: ";
+bool IsReaderAccount(const std::string& Text);
 // A reader's refusal of a value outside the range its entry takes (RequireInRange): its text is the
-// account shown under the read error. Every other refusal is told as the read error alone.
+// account shown under the read error, as that of any read error a reader words "Chyba čtení: …".
 class EValueOutOfRange : public EReadError {
  public:
   using EReadError::EReadError;

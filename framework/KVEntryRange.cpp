@@ -1,35 +1,70 @@
 #include "KVEntryRange.h"
 
-#include <charconv>
+#include "NumToText.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
-#include <system_error>
 
 namespace velt {
 
 namespace {
 
-// A number as the shortest text that reads back to it; "nan" and "inf" for the values that are
-// no number.
-std::string NumberText(double Value) {
-  if (std::isnan(Value)) return "nan";
-  if (std::isinf(Value)) return Value > 0 ? "inf" : "-inf";
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, Value);
-  return error == std::errc() ? std::string(text, end) : std::string("?");
+// An entry shows a quantity in fixed notation while it fits its places, and in the exponent form
+// beyond; a reader's account takes every bound a quantity has in fixed notation.
+constexpr std::int32_t kEntryPlaces = 24;
+// The most decimals a bound or a value is written with to tell it from its neighbour.
+constexpr int kMostDecimals = 15;
+
+std::string FormattedNumber(double Value, int Decimals) {
+  format::FloatFormatValues f;
+  f.Places = kEntryPlaces;
+  f.DecPlaces = Decimals;
+  const std::string fixed = FloatToText(f, true, Value);
+  if (fixed.find('E') == std::string::npos) return fixed;
+  f.ExpAlways = true;
+  return FloatToText(f, true, Value);
+}
+
+// The decimals, from Decimals up, that write Value as it is (a bound of 0.005 among entries of two
+// decimals), so that no bound reads as another; a bound no decimal number writes as it is (the
+// least positive number) keeps Decimals.
+int DecimalsOf(double Value, int Decimals) {
+  if (!std::isfinite(Value)) return Decimals;
+  for (int d = Decimals; d <= kMostDecimals; ++d) {
+    const std::string text = FormattedNumber(Value, d);
+    if (std::strtod(text.c_str(), nullptr) == Value) return d;
+  }
+  return Decimals;
 }
 
 }  // namespace
 
+std::string EntryNumberText(double Value, int Decimals) {
+  if (std::isnan(Value)) return "nan";
+  if (std::isinf(Value)) return Value > 0 ? "inf" : "-inf";
+  return FormattedNumber(Value, std::clamp(Decimals, 0, kMostDecimals));
+}
+
 std::string OutOfRangeReason(const TReadValue& Value) {
   const TEntryRange& r = Value.Range;
-  const std::string what =
-      "Chyba čtení: " + (Value.Name ? std::string(Value.Name) + " = " : std::string("hodnota ")) + NumberText(Value.Value);
+  const int decimals = std::clamp(Value.Decimals, 0, kMostDecimals);
   // A range of every finite number bounds nothing a user would read: the value is no number.
   constexpr double kWhole = std::numeric_limits<double>::max();
-  if (r.Min <= -kWhole && r.Max >= kWhole) return what + " není číslo.";
-  return what + " leží mimo rozsah " + (r.IncludeMin ? "<" : "(") + NumberText(r.Min) + ", " + NumberText(r.Max) +
-         (r.IncludeMax ? ">" : ")") + ".";
+  const std::string name = Value.Name ? std::string(Value.Name) + " = " : std::string("hodnota ");
+  if (r.Min <= -kWhole && r.Max >= kWhole) return kReaderAccountText + name + EntryNumberText(Value.Value, decimals) + " není číslo.";
+  const int bounds = std::max(DecimalsOf(r.Min, decimals), DecimalsOf(r.Max, decimals));
+  const std::string min = EntryNumberText(r.Min, bounds), max = EntryNumberText(r.Max, bounds);
+  // A value just beyond a bound is written with the decimals that tell it from the bound.
+  int shown = bounds;
+  const auto readsAsBound = [&](int Decimals) {
+    const std::string text = EntryNumberText(Value.Value, Decimals);
+    return (text == min && Value.Value != r.Min) || (text == max && Value.Value != r.Max);
+  };
+  while (shown < kMostDecimals && std::isfinite(Value.Value) && readsAsBound(shown)) ++shown;
+  return kReaderAccountText + name + EntryNumberText(Value.Value, shown) + " leží mimo rozsah " + (r.IncludeMin ? "<" : "(") +
+         min + ", " + max + (r.IncludeMax ? ">" : ")") + ".";
 }
 
 }  // namespace velt

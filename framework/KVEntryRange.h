@@ -37,16 +37,29 @@ inline constexpr TEntryRange kAnyQuantityRange{-kAnyQuantityLimit, kAnyQuantityL
 // A line's width on paper [mm]: its entries show one decimal, so the thinnest they take is 0.1.
 inline constexpr TEntryRange kLineWidthRange{0.1, 10};
 
+// The height of a result drawing's labels [mm]: the small, medium and large its frames offer (3, 4
+// and 5), and no other.
+inline constexpr TEntryRange kLabelSizeRange{3, 5};
+
 // A value read and the range its entry takes; Name, where the reader gives it, is the entry's in
-// the user's words ("úhel vnitřního tření φ").
+// the user's words ("úhel vnitřního tření φ"). Decimals are those its entry shows: 0 for a count,
+// a number or a kind; kEntryDecimals for a quantity, as most entries show one.
+inline constexpr int kEntryDecimals = 2;
 struct TReadValue {
   double Value;
   TEntryRange Range;
   const char* Name = nullptr;
+  int Decimals = kEntryDecimals;
 };
 
+// A number as an entry of Decimals decimals writes it ("1000000.00", a value too wide for an entry
+// in the exponent form); "nan", "inf" and "-inf" for the values that are no number.
+std::string EntryNumberText(double Value, int Decimals);
+
 // The reader's account of a value outside its range, in the words a refusal of the file shows
-// after "Chyba při čtení souboru!": the value (its name where given) and the range its entry takes.
+// after "Chyba při čtení souboru!": the value (its name where given) and the range its entry takes,
+// written as the entry writes them; a bound finer than the entry's decimals with the decimals it
+// needs, a value just beyond a bound with those that tell it from the bound.
 std::string OutOfRangeReason(const TReadValue& Value);
 
 // The reader's check of what it read: a value outside its range (not a number or an infinity

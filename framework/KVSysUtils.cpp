@@ -105,11 +105,13 @@ bool ReadRegFlag(const std::string& section, const std::string& sub_key, const s
 
 namespace {
 // Switches may start with '/' as well as '-', but here an absolute path starts with '/' too: an
-// argument that names something on disk is a path, whatever it starts with.
+// argument that names something on disk is a path, whatever it starts with, and so is one of more
+// than one part ("/home/projekt/chybi.qnv"), which a switch never is, even when nothing is there.
 bool IsSwitchArg(const std::string& a) {
   if (a.empty()) return false;
   if (a[0] == '-') return true;
   if (a[0] != '/') return false;
+  if (a.find('/', 1) != std::string::npos) return false;
   std::error_code error;
   return !std::filesystem::exists(a, error);
 }

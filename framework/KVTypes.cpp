@@ -287,6 +287,11 @@ std::unique_ptr<TXYPtList> ReadXYPtList(TStream& Stream, std::int32_t Context) {
 
 std::unique_ptr<TFloatList> ReadFloatList(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TFloatList> list = velt::ReadObjectAs<TFloatList>(Stream, Context);
+  // Every list of reals the programs keep numbers its values from 1 (a coefficient per computed
+  // force, a thickness per layer, a length per anchor), and their users ask for value 1 first: a
+  // list stored with another base comes from a damaged file.
+  if (list && list->GetBaseIndex() != 1)
+    throw EReadError("Chyba čtení: seznam hodnot číslovaný od " + std::to_string(list->GetBaseIndex()));
   if (RealsAreDoubles || !list || list->GetSizeItem() != 10) return list;
   auto fresh = std::make_unique<TFloatList>();
   TakeShape(*fresh, *list);

@@ -166,5 +166,6 @@ std::unique_ptr<TLongintList> ReadLongintList(TStream& Stream, std::int32_t Cont
 // Reads a point list; with RealsAreDoubles false its 20-byte records of two extended values are
 // converted into a new list of doubles with the same capacity, count and base index.
 std::unique_ptr<TXYPtList> ReadXYPtList(TStream& Stream, std::int32_t Context);
-// The same for a real list of 10-byte extended values (also when stored as "TExtendedList").
+// The same for a real list of 10-byte extended values (also when stored as "TExtendedList"). A
+// list not numbered from 1, as every list of reals of the programs is, is a read error.
 std::unique_ptr<TFloatList> ReadFloatList(TStream& Stream, std::int32_t Context);

@@ -15,7 +15,8 @@ namespace velt {
 struct TStreamRead {
   enum TKind {
     Real,   // an 8-byte real of the current generation; Value holds it
-    Other,  // any other value of the readers of WRStream.h: an integer, a flag, a string, a set
+    Whole,  // 32-bit whole numbers, Width / 4 of them: a count, an index, a length before a string
+    Other,  // any other value of the readers of WRStream.h: a flag, a byte, a string's text, a set
     Items,  // the items of a data vector (Vector), each Vector->GetSizeItem() bytes, as they lie
   };
   TKind Kind;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 static_assert(std::endian::native == std::endian::little,
               "stream values are copied as they lie in memory on a little-endian machine");
@@ -23,15 +24,16 @@ void Put(TStream& stream, T value) {
 velt::TStreamReadObserver readObserver;
 
 // Tells the observer of the Width bytes just read, ending at the stream's position.
-void TellRead(TStream& stream, std::int64_t width) {
-  if (readObserver) readObserver(stream, {velt::TStreamRead::Other, stream.GetPosition() - width, width});
+void TellRead(TStream& stream, std::int64_t width, velt::TStreamRead::TKind kind = velt::TStreamRead::Other) {
+  if (readObserver) readObserver(stream, {kind, stream.GetPosition() - width, width});
 }
 
 template <class T>
 T Get(TStream& stream) {
   T value;
   stream.ReadBuffer(&value, sizeof value);
-  TellRead(stream, sizeof value);
+  constexpr bool whole = std::is_same_v<T, std::int32_t> || std::is_same_v<T, TPoint>;
+  TellRead(stream, sizeof value, whole ? velt::TStreamRead::Whole : velt::TStreamRead::Other);
   return value;
 }
 

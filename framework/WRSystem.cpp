@@ -748,7 +748,7 @@ void TCustomDataVector::Load(TStream& Stream, std::int32_t Context) {
   std::int32_t head[4];
   Stream.ReadBuffer(head, sizeof head);
   if (velt::StreamReadObserved())
-    velt::TellStreamRead(Stream, {velt::TStreamRead::Other, Stream.GetPosition() - std::int64_t{sizeof head}, sizeof head});
+    velt::TellStreamRead(Stream, {velt::TStreamRead::Whole, Stream.GetPosition() - std::int64_t{sizeof head}, sizeof head});
   const std::int32_t count = head[0], capacity = head[1], size_item = head[2], base = head[3];
   // Even an empty vector allocates one item (the scratch record), so the item size must be
   // plausible too: no larger than what the stream still holds, or than 64 KiB.

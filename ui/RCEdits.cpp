@@ -4,6 +4,7 @@
 
 #include "ComUtils.h"
 #include "KVMessage.h"
+#include "NumToText.h"
 #include "RCGlyphs.h"
 #include "RCLabels.h"
 #include "ScopedFlag.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <cmath>
@@ -177,6 +179,16 @@ bool ParseDouble(const QString& text, double& value) {
   return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
+// A bound of a float edit's range as the edit writes a value, in fixed notation also where the
+// edit's own width would put it in the exponent form ("-10000000.00" in an edit of eleven places):
+// a range never shows one bound one way and the other another.
+constexpr std::int32_t kBoundPlaces = 32;
+QString BoundText(TFloatFormatAttr* Format, double Value) {
+  velt::format::FloatFormatValues f = velt::format::ReadFloatFormat(GetFloatFormatIntf(Format).Get());
+  f.Places = std::max(f.Places, kBoundPlaces);
+  return QString::fromStdString(FloatToText(f, true, Value));
+}
+
 // A click that moved the focus out of an edit holding a refused value is not for the control
 // clicked: its press is swallowed until the events already on their way have been handled.
 class TClickDiscarder : public QObject {
@@ -321,6 +333,14 @@ void TCustomTextEdit::TextChanged() {
   if (!typed_) inUseText_ = text();
 }
 
+QString TCustomTextEdit::FallBack(const QString& Text) const {
+  if (OnCheckFormat || OnCheckRange) return Text;
+  // An empty field held no value to give way to: it waits for one (its OK asks for it), unless
+  // every leaving checks its range and would refuse the empty text again at once.
+  if (Text.isEmpty() && !(exitChecks_ & ecRange)) return Text;
+  return NearestTaken(Text);
+}
+
 void TCustomTextEdit::PutBack(const QString& Text, bool Typed) {
   velt::ScopedFlag rewriting(rewriting_);
   typed_ = Typed;
@@ -388,7 +408,10 @@ bool TCustomTextEdit::CheckValid() {
   // in a dialog, whether the user is still in the field or left it for another, so that the field
   // never shows a value the drawing, the results or the dialog do not use and the next OK finds
   // nothing to refuse. A value the program put there stays for the user to mend.
-  if (typed_ && text() != inUseText_) PutBack(inUseText_, false);
+  if (typed_) {
+    const QString back = FallBack(inUseText_);
+    if (text() != back) PutBack(back, false);
+  }
   // Show the page the edit lies on, then put the user into the edit.
   for (QWidget* w = this; w && w->parentWidget(); w = w->parentWidget()) {
     auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
@@ -520,7 +543,12 @@ void TCustomTextEdit::focusOutEvent(QFocusEvent* e) {
     rewriting.Release();
   } else {
     rewriting.Release();
-    PutBack(backText, entryTyped_);
+    // A value in use that the field's own range refuses (a new item's 0 in a field above 0) gives
+    // way to the nearest it takes once the user's typing was refused: put back as it was, it would
+    // be refused at every later leaving. A field left as the program filled it (its frame hidden
+    // as a mode is left) keeps its text: the job holds that value, and leaving changes nothing.
+    const QString fallBack = typed_ ? FallBack(backText) : backText;
+    PutBack(fallBack, entryTyped_ && fallBack == backText);
     refocus = true;
     if (e->reason() == Qt::MouseFocusReason) DiscardClick();
   }
@@ -679,18 +707,44 @@ bool TCustomIntEdit::CheckFormat() {
   return valid;
 }
 
+bool TCustomIntEdit::InRange(std::int32_t Value) const {
+  const TIntRangeAttr* r = AttrRange();
+  const std::int32_t lo = r->Min(), hi = r->Max();
+  return lo <= Value && Value <= hi && (r->IncludeMin() || Value > lo) && (r->IncludeMax() || Value < hi) &&
+         (r->IncludeZero() || Value != 0);
+}
+
+bool TCustomIntEdit::Takes(const QString& Text) const {
+  if (Text.isEmpty()) return AttrRange()->AllowEmpty();
+  const int places = AttrFormat()->Places();
+  if (places != 0 && Text.size() > places) return false;
+  bool valid = true;
+  const std::int32_t v = TextToValue(Text, &valid);
+  return valid && (IsUnsetInt(v) || InRange(v));
+}
+
+QString TCustomIntEdit::NearestTaken(const QString& Text) const {
+  if (Takes(Text)) return Text;
+  bool valid = true;
+  std::int64_t v = Text.isEmpty() ? 0 : TextToValue(Text, &valid);
+  if (!valid || IsUnsetInt(static_cast<std::int32_t>(v))) v = 0;
+  const TIntRangeAttr* r = AttrRange();
+  const std::int64_t lo = std::int64_t{r->Min()} + (r->IncludeMin() ? 0 : 1);
+  const std::int64_t hi = std::int64_t{r->Max()} - (r->IncludeMax() ? 0 : 1);
+  if (lo > hi) return Text;
+  v = std::clamp(v, lo, hi);
+  if (v == 0 && !r->IncludeZero()) v = hi >= 1 ? 1 : -1;
+  const QString text = ValueToText(static_cast<std::int32_t>(v));
+  return Takes(text) ? text : Text;
+}
+
 bool TCustomIntEdit::CheckRange() {
   if (OnCheckRange) return OnCheckRange(this);
   if (!TCustomTextEdit::CheckRange()) return false;
   if (text().isEmpty()) return true;
   setText(ValueToText(TextToValue(text())));
   if (text().isEmpty()) return true;
-  const std::int32_t v = TextToValue(text());
-  const TIntRangeAttr* r = AttrRange();
-  const std::int32_t lo = r->Min(), hi = r->Max();
-  const bool valid = lo <= v && v <= hi && (r->IncludeMin() || v > lo) &&
-                     (r->IncludeMax() || v < hi) && (r->IncludeZero() || v != 0);
-  if (valid) return true;
+  if (InRange(TextToValue(text()))) return true;
   InvalidValue(QString::fromUtf8(kRange).arg(RangeText()).left(128));
   return false;
 }
@@ -772,14 +826,46 @@ bool TCustomFloatEdit::CheckRange() {
   const QString formatted = ValueToText(TextToValue(text()));
   const bool fits = formatted.size() <= maxLength();
   if (fits) setText(formatted);
-  const double v = TextToValue(text());
-  const TEffectiveBounds b = EffectiveBounds();
-  const double lo = TextToValue(b.MinText), hi = TextToValue(b.MaxText);
-  const bool valid = fits && lo <= v && v <= hi && (b.IncludeMin || v > lo) && (b.IncludeMax || v < hi) &&
-                     (AttrRange()->IncludeZero() || v != 0);
-  if (valid) return true;
+  if (fits && InBounds(TextToValue(text()))) return true;
   InvalidValue(QString::fromUtf8(kRange).arg(RangeText()).left(128));
   return false;
+}
+
+bool TCustomFloatEdit::InBounds(double Value) const {
+  const TEffectiveBounds b = EffectiveBounds();
+  const double lo = TextToValue(b.MinText), hi = TextToValue(b.MaxText);
+  return lo <= Value && Value <= hi && (b.IncludeMin || Value > lo) && (b.IncludeMax || Value < hi) &&
+         (AttrRange()->IncludeZero() || Value != 0);
+}
+
+bool TCustomFloatEdit::Takes(const QString& Text) const {
+  if (Text.isEmpty()) return AttrRange()->AllowEmpty();
+  const int places = AttrFormat()->Places();
+  if (places != 0 && Text.size() > places) return false;
+  bool valid = true;
+  const double v = TextToValue(Text, &valid);
+  if (!valid) return false;
+  if (IsUnsetDouble(v)) return true;
+  const QString formatted = ValueToText(v);
+  return formatted.size() <= maxLength() && InBounds(TextToValue(formatted));
+}
+
+QString TCustomFloatEdit::NearestTaken(const QString& Text) const {
+  if (Takes(Text)) return Text;
+  bool valid = true;
+  double v = Text.isEmpty() ? 0.0 : TextToValue(Text, &valid);
+  if (!valid || IsUnsetDouble(v)) v = 0;
+  const TEffectiveBounds b = EffectiveBounds();
+  const double lo = TextToValue(b.MinText), hi = TextToValue(b.MaxText);
+  if (!(lo <= hi)) return Text;
+  // An open bound, or a zero the field refuses, is left by one step of the shown decimals.
+  const double step = std::pow(10.0, -std::max(AttrFormat()->DecPlaces(), 0));
+  v = std::clamp(v, lo, hi);
+  if (!b.IncludeMin && v <= lo) v = lo + step;
+  if (!b.IncludeMax && v >= hi) v = hi - step;
+  if (v == 0 && !AttrRange()->IncludeZero()) v = hi >= step ? step : -step;
+  const QString text = ValueToText(v);
+  return Takes(text) ? text : Text;
 }
 
 TCustomFloatEdit::TEffectiveBounds TCustomFloatEdit::EffectiveBounds() const {
@@ -793,8 +879,8 @@ TCustomFloatEdit::TEffectiveBounds TCustomFloatEdit::EffectiveBounds() const {
   b.Max = cutMax ? limit : r->Max();
   b.IncludeMin = cutMin || r->IncludeMin();
   b.IncludeMax = cutMax || r->IncludeMax();
-  b.MinText = ValueToText(b.Min).left(32);
-  b.MaxText = ValueToText(b.Max).left(32);
+  b.MinText = BoundText(AttrFormat(), b.Min);
+  b.MaxText = BoundText(AttrFormat(), b.Max);
   return b;
 }
 

@@ -123,6 +123,11 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   // The interval a number's edit takes, as its range message writes it ("<0.10, 100.00>"); empty
   // for an edit of text. Every refusal of a number names it, whatever the fault of the text.
   virtual QString RangeText() const { return {}; }
+  // The text of the value nearest Text that the field takes, Text itself when it takes it: what a
+  // refused value gives way to, so that the field never falls back onto a value its own range
+  // refuses and then refuses again at every later leaving. An edit of text, or one whose checks
+  // are its handlers', keeps Text.
+  virtual QString NearestTaken(const QString& Text) const { return Text; }
   virtual bool CheckFormat();
   virtual bool CheckRange();
   virtual void FormatValue();
@@ -155,6 +160,8 @@ class TCustomTextEdit : public QLineEdit, public velt::AttrOwnerEdit {
   // Puts Text back into the edit as the edit's own rewrite; Typed says whether it is still a value
   // the user typed and no check has passed.
   void PutBack(const QString& Text, bool Typed);
+  // What a refused value gives way to, for the value Text that was in use.
+  QString FallBack(const QString& Text) const;
 
   std::unique_ptr<TTextFormatAttr> attrFormat_;
   std::unique_ptr<TTextRangeAttr> attrRange_;
@@ -201,11 +208,15 @@ class TCustomIntEdit : public TCustomTextEdit {
 
   QChar ConvertChar(QChar Key) override;
   QString RangeText() const override;
+  QString NearestTaken(const QString& Text) const override;
   bool CheckFormat() override;
   bool CheckRange() override;
   void FormatValue() override;
 
  private:
+  bool InRange(std::int32_t Value) const;
+  // Whether the field takes Text, without a word.
+  bool Takes(const QString& Text) const;
   int base_ = 10;
 };
 
@@ -225,11 +236,16 @@ class TCustomFloatEdit : public TCustomTextEdit {
 
   QChar ConvertChar(QChar Key) override;
   QString RangeText() const override;
+  QString NearestTaken(const QString& Text) const override;
   bool CheckFormat() override;
   bool CheckRange() override;
   void FormatValue() override;
 
  private:
+  // Whether Value lies within the bounds and off a refused zero.
+  bool InBounds(double Value) const;
+  // Whether the field takes Text, without a word.
+  bool Takes(const QString& Text) const;
   // The bounds the field holds within its quantity's limit, and as they are written.
   struct TEffectiveBounds {
     double Min = 0, Max = 0;

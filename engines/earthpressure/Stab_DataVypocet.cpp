@@ -146,7 +146,8 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   nastaveni.KreslitPriOptimalizaci = settings >= 1 ? ReadBoolean(Stream) : true;
   nastaveni.kv = settings >= 2 ? ReadDouble(Stream) : 0.0;
   kruh.RequireInRange();
-  velt::RequireInRange({{nastaveni.kh, StabNastaveni::kKhRange}, {nastaveni.kv, StabNastaveni::kKvRange}});
+  velt::RequireInRange({{nastaveni.kh, StabNastaveni::kKhRange, "Faktor vodorovné akcelerace kn", 3},
+                        {nastaveni.kv, StabNastaveni::kKvRange, "Koeficient svislého zemětřesení kv", 3}});
 
   VystupSarma sarma;
   const std::int16_t sarma_version = ReadBlockVersion(Stream, 1, 26);
@@ -210,8 +211,11 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void SmPlochaKruh::RequireInRange() const {
-  velt::RequireInRange({{Stred.X, kStredRange}, {Stred.Y, kStredRange}, {Alfa1, kUhelRange}, {Alfa2, kUhelRange}});
-  if (R != 0) velt::RequireInRange({{R, kPolomerRange}});
+  velt::RequireInRange({{Stred.X, kStredRange, "střed X"},
+                        {Stred.Y, kStredRange, "střed Z"},
+                        {Alfa1, kUhelRange, "úhel α1"},
+                        {Alfa2, kUhelRange, "úhel α2"}});
+  if (R != 0) velt::RequireInRange({{R, kPolomerRange, "poloměr R"}});
 }
 
 void TStabDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

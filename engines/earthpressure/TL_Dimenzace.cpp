@@ -62,7 +62,7 @@ void TTLDimenzaceList::Clear() {
 }
 
 void TTLDimenzaceList::Load(TStream& Stream, std::int32_t Context) {
-  TWRCollection::Load(Stream, Context);
+  TQLVypocetZaznamList::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);

@@ -45,6 +45,11 @@ inline constexpr std::int32_t kMinBarsPerMetre = 2;
 inline constexpr std::int32_t kMaxBarsPerMetre = 100000;
 inline constexpr bool BarCountHolds(std::int32_t Bars) { return Bars >= kMinBarsPerMetre && Bars <= kMaxBarsPerMetre; }
 
+// The places a wall's section design checks, as its design frame lists them: the stem (0), a
+// construction joint (1) and the toe projection (2). A record stored with another is a damaged
+// file; one of the toe on a wall without a toe the frame turns into the stem's.
+inline constexpr velt::TEntryRange kWallDesignPlaceRange{0, 2};
+
 // A design record of the wall programs: besides the shared part, a flag byte that is stored and
 // not used and the coefficient of each of the stage's computed forces (from 1). Each program's
 // record stores the two in its own places of its stream.

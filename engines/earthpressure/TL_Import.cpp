@@ -1,5 +1,6 @@
 #include "TL_Import.h"
 
+#include "KVEntryRange.h"
 #include "Cp1250.h"
 #include "FClasses.h"
 #include "KVKamenicky.h"
@@ -89,7 +90,8 @@ void ReadSurchargesBlock(TReaderDataFile& File, TTLBase& Document) {
     const double slope = s.ReadReal();
     // A slope its entry would refuse is a damaged entry; unused on flat ground, the job's own stays.
     if (terrain.Typ != TTLRiruz::kRovny && !TTLRiruz::SklonHolds(slope))
-      throw velt::EDataFileError("Chyba při čtení souboru!");
+      throw velt::EDataFileError(velt::ReadErrorText("Chyba čtení: sklon terénu " + velt::EntryNumberText(slope, velt::kEntryDecimals) +
+                                                     " nelze zadat."));
     if (TTLRiruz::SklonHolds(slope)) terrain.S = slope;
     terrain.Beta = s.ReadReal();
     terrain.H = s.ReadReal();

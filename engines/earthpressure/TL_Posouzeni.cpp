@@ -1,5 +1,6 @@
 #include "TL_Posouzeni.h"
 
+#include "KVEntryRange.h"
 #include "ComUtils.h"
 #include "MemVystup.h"
 #include "QL_ZeminaRanges.h"
@@ -86,7 +87,8 @@ void TTLPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   // The adhesion and the angle are the user's within their fields' ranges; otherwise the footing
   // soil's, as the soil list takes a soil's (its angle also the 0 of an undrained clay).
   const velt::ZeminaParamRange& cohesion = velt::ZeminaEntryRange(velt::kZeminaCohesionKind);
-  if (!UzivHodnoty && !velt::ZeminaFrictionTaken(Psi)) throw EReadError("Chyba při čtení souboru!");
+  if (!UzivHodnoty && !velt::ZeminaFrictionTaken(Psi))
+    throw EReadError("Chyba čtení: úhel tření základové zeminy " + velt::EntryNumberText(Psi, velt::kEntryDecimals) + " nelze zadat.");
   velt::RequireInRange({{A, UzivHodnoty ? kARange : velt::TEntryRange{cohesion.Min, cohesion.Max}},
                         {Psi, PsiRange()},
                         {Rd, kRdRange},
@@ -153,6 +155,7 @@ TVeltObject* TTLPosouzeniList::ReadItem(TStream& Stream, std::int32_t Context) {
 
 void TTLPosouzeniList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
+  NumberRecordsFromOne(*this);
   ReadVersion(Stream, kVersion);
   Tag = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
@@ -206,6 +209,10 @@ void TTLPosouzeniList::ResolveZeminy(const TQLZeminaList* Soils) {
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     TTLPosouzeni& record = *GetPosouzeni(i);
     const std::int32_t index = record.ZeminaIndex;
+    // A record names a soil of the list or none (-1); another number is a damaged file, whose
+    // verification would otherwise lose its footing soil unseen.
+    if (Soils && index != -1 && !Soils->ValidIndex(index))
+      throw velt::EValueOutOfRange("Chyba čtení: posouzení odkazuje na neexistující zeminu");
     record.Zemina = Soils && Soils->ValidIndex(index) ? Soils->GetZemina(index) : nullptr;
   }
 }

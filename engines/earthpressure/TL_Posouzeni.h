@@ -134,7 +134,8 @@ class TTLPosouzeniList : public TWRCollection, public TQLReportItem {
   void StoreZeminy(TStream& Stream, const TQLZeminaList* Soils) const;
   // Reads what StoreZeminy wrote into the records' ZeminaIndex.
   void LoadZeminy(TStream& Stream);
-  // Turns the read indexes into soils of Soils; an index that is not in the list gives none.
+  // Turns the read indexes into soils of Soils; an index that is neither -1 nor in the list is a
+  // damaged file (EReadError).
   void ResolveZeminy(const TQLZeminaList* Soils);
 
   std::int32_t Tag = 0;

@@ -1,5 +1,6 @@
 #include "TL_Riruz.h"
 
+#include "KVEntryRange.h"
 #include "ComUtils.h"
 #include "QL_UnitLimits.h"
 #include "QL_Units.h"
@@ -82,7 +83,8 @@ void TTLRiruz::Load(TStream& Stream, std::int32_t Context) {
   if (Typ < kRovny || Typ > kVykop) throw EReadError("Chyba čtení: terén druhu " + std::to_string(Typ));
   for (double v : {H, D})
     if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: rozměr terénu " + std::to_string(v));
-  if (!IsUnsetDouble(S) && !SklonHolds(S)) throw EReadError("Chyba při čtení souboru!");
+  if (!IsUnsetDouble(S) && !SklonHolds(S))
+    throw EReadError("Chyba čtení: sklon terénu " + velt::EntryNumberText(S, velt::kEntryDecimals) + " nelze zadat.");
   if (!IsUnsetDouble(Beta) && !(std::fabs(Beta) <= 360)) throw EReadError("Chyba čtení: sklon terénu " + std::to_string(Beta));
   if (version >= 1) {
     ZadanaVyska = ReadBoolean(Stream);

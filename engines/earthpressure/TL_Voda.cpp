@@ -69,7 +69,11 @@ void TTLVoda::Load(TStream& Stream, std::int32_t Context) {
     if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: hloubka vody " + std::to_string(v));
   velt::RequireInRangeOrUnset({{HladinaZa, kHladinaRange}, {HladinaPred, kHladinaRange}});
   for (double v : {Gradient, RedukceTihy})
-    if (!IsUnsetDouble(v) && !velt::PressureWithinLimit(v)) throw EReadError("Chyba čtení: hodnota vody " + std::to_string(v));
+    if (!ComputedValueWithinLimit(v)) throw EReadError("Chyba čtení: hodnota vody " + std::to_string(v));
+}
+
+bool TTLVoda::ComputedValueWithinLimit(double Value) {
+  return IsUnsetDouble(Value) || velt::PressureWithinLimit(Value);
 }
 
 void TTLVoda::Store(TStream& Stream, std::int32_t Context) const {

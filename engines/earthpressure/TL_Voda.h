@@ -30,6 +30,9 @@ class TTLVoda : public TVeltObject, public TQLReportItem {
   // The range of the water levels behind and in front of the structure [m], which their entries
   // take; the reader refuses a job holding a level outside it.
   static constexpr velt::TEntryRange kHladinaRange{-1000, 1000};
+  // A value an analysis writes into the water (the seepage gradient, the reduction of the unit
+  // weight): unset, or a number within a pressure's bound. The reader refuses a job holding another.
+  static bool ComputedValueWithinLimit(double Value);
 
   // Typ.
   static constexpr std::int32_t kBezVody = 0;

@@ -141,6 +141,21 @@ velt::com::ComPtr<velt::report::IVeltMemVystup> NewRecordOutput(const std::strin
                                                                 const std::string& Heading);
 // ---- Block walls (zaruro and prefabricated blocks) ----------------------------------------------
 
+// A block wall's joints: joint j lies on top of block j, so a wall of Blocks blocks has the joints 1
+// to Blocks - 1. A design record whose joint the wall does not have (its blocks were deleted, or a
+// damaged file stored another number) checks joint 1, which every wall that can be checked has.
+template <class TStage>
+void FitDesignJoints(const TTLFazeList& Stages, std::int32_t Blocks) {
+  for (std::int32_t i = Stages.GetBaseIndex(); i <= Stages.GetLastIndex(); ++i)
+    if (auto* stage = dynamic_cast<TStage*>(Stages.GetFaze(i))) {
+      auto& records = stage->GetDimenzace();
+      for (std::int32_t k = records.GetBaseIndex(); k <= records.GetLastIndex(); ++k) {
+        std::int32_t& joint = records.GetDimenzace(k)->Spara;
+        if (joint < 1 || joint >= Blocks) joint = 1;
+      }
+    }
+}
+
 // The weight of blocks and its static moments about the axes.
 struct TBlockWeight {
   double W = 0, Sx = 0, Sy = 0;

@@ -37,51 +37,123 @@ void AddPoint(TQLRadaBodu& Row, double X, double Y, bool First) {
   Row.Add(&p);
 }
 
-// A maximum or minimum of the moment or of the shear force inside a member, T from its start.
+// A maximum or minimum of a course inside a member, T from its start.
 struct TInnerExtreme {
   double T = 0.0, Q = 0.0, M = 0.0;
 };
 
+// A polynomial in the distance t from a member's start: c0 + c1 t + c2 t² + …
+using TPoly = std::vector<double>;
+
+double Eval(const TPoly& C, double T) {
+  double v = 0.0;
+  for (auto c = C.rbegin(); c != C.rend(); ++c) v = v * T + *c;
+  return v;
+}
+
+TPoly Derivative(const TPoly& C) {
+  TPoly d;
+  for (std::size_t i = 1; i < C.size(); ++i) d.push_back(C[i] * static_cast<double>(i));
+  return d;
+}
+
+// The integral from 0.
+TPoly Integral(const TPoly& C) {
+  TPoly r{0.0};
+  for (std::size_t i = 0; i < C.size(); ++i) r.push_back(C[i] / static_cast<double>(i + 1));
+  return r;
+}
+
+TPoly Plus(TPoly A, const TPoly& B, double F = 1.0) {
+  if (A.size() < B.size()) A.resize(B.size(), 0.0);
+  for (std::size_t i = 0; i < B.size(); ++i) A[i] += F * B[i];
+  return A;
+}
+
+// The cubic through the values Y of four points at 0, H/3, 2H/3 and H (Newton's form, expanded).
+TPoly CubicThrough(double H, const double (&Y)[4]) {
+  const double t[4] = {0.0, H / 3, 2 * H / 3, H};
+  double d[4] = {Y[0], Y[1], Y[2], Y[3]};
+  for (int k = 1; k < 4; ++k)
+    for (int i = 3; i >= k; --i) d[i] = (d[i] - d[i - 1]) / (t[i] - t[i - k]);
+  TPoly result{d[3]};
+  for (int k = 2; k >= 0; --k) {
+    TPoly times(result.size() + 1, 0.0);  // result · (t − t_k) + d_k
+    for (std::size_t i = 0; i < result.size(); ++i) {
+      times[i + 1] += result[i];
+      times[i] -= t[k] * result[i];
+    }
+    times[0] += d[k];
+    result = times;
+  }
+  return result;
+}
+
+// Where C changes sign inside the member (0, H): each change found on a sampling far finer than
+// the low degrees here can turn, then bisected to the last bit; a sample that is the zero itself
+// is the place.
+std::vector<double> SignChanges(const TPoly& C, double H) {
+  std::vector<double> roots;
+  constexpr int kSamples = 64;
+  double t0 = 0.0, v0 = Eval(C, 0.0);
+  double zeroAt = -1.0;
+  for (int i = 1; i <= kSamples; ++i) {
+    const double t1 = H * i / kSamples, v1 = Eval(C, t1);
+    if (v1 == 0.0) {
+      if (zeroAt < 0) zeroAt = t1;
+      continue;
+    }
+    if (v0 != 0.0 && (v0 < 0) != (v1 < 0)) {
+      if (zeroAt >= 0) {
+        roots.push_back(zeroAt);
+      } else {
+        double lo = t0, hi = t1, vlo = v0;
+        for (int k = 0; k < 200 && hi - lo > 1e-14 * H; ++k) {
+          const double mid = (lo + hi) / 2, vm = Eval(C, mid);
+          if (vm != 0.0 && (vm < 0) == (vlo < 0)) {
+            lo = mid;
+            vlo = vm;
+          } else {
+            hi = mid;
+          }
+        }
+        roots.push_back((lo + hi) / 2);
+      }
+    }
+    zeroAt = -1.0;
+    t0 = t1;
+    v0 = v1;
+  }
+  return roots;
+}
+
+bool Beyond(double V, double A, double B) { return V > std::max(A, B) + kEps || V < std::min(A, B) - kEps; }
+bool Inside(double T, double H) { return T > kEps && T < H - kEps; }
+
+// The points inside (0, H) where the course Course turns and goes beyond both ends' values.
+std::vector<double> InnerTurns(const TPoly& Course, double H) {
+  std::vector<double> turns;
+  const double a = Eval(Course, 0.0), b = Eval(Course, H);
+  for (double t : SignChanges(Derivative(Course), H))
+    if (Inside(t, H) && Beyond(Eval(Course, t), a, b)) turns.push_back(t);
+  return turns;
+}
+
 // The extremes inside a member of length H whose ends carry the moments Ma, Mb and the shear
-// forces Qa, Qb, under the net distributed load Na .. Nb (the load, less the subsoil's reaction on
-// a member on subsoil), linear along it. The moment's slope is the negated shear force and its
-// curvature the net load, so the moment is the cubic of that curvature through the two end
-// moments; off subsoil that is the member's moment exactly, on subsoil as closely as the reaction
-// is linear between the ends. An extreme is kept where its course changes direction inside the
-// member and goes beyond both ends' values: the moment where the shear force passes zero, the
-// shear force where the net load does.
-std::vector<TInnerExtreme> InnerExtremes(double H, double Na, double Nb, double Qa, double Ma, double Qb, double Mb) {
+// forces Qa, Qb, under the net distributed load Net (the load, less the subsoil's reaction on a
+// member on subsoil). The moment's slope is the negated shear force and its curvature the net
+// load, so the moment is the double integral of the net load through the two end moments. An
+// extreme is kept where its course changes direction inside the member and goes beyond both ends'
+// values: the moment where the shear force passes zero, the shear force where the net load does.
+std::vector<TInnerExtreme> InnerExtremes(double H, const TPoly& Net, double Qa, double Ma, double Qb, double Mb) {
   std::vector<TInnerExtreme> out;
   if (!(H > 2 * kEps)) return out;
-  // M(t) = Ma + s t + Na t²/2 + (Nb − Na) t³/(6H), s fixed by M(H) = Mb.
-  const double c3 = (Nb - Na) / (6 * H), c2 = Na / 2;
-  const double slope = (Mb - Ma) / H - c2 * H - c3 * H * H;
-  const auto moment = [&](double T) { return Ma + T * (slope + T * (c2 + T * c3)); };
-  const auto shear = [&](double T) { return -(slope + T * (2 * c2 + 3 * c3 * T)); };
-  const auto beyond = [](double V, double A, double B) {
-    return V > std::max(A, B) + kEps || V < std::min(A, B) - kEps;
-  };
-  const auto inside = [&](double T) { return T > kEps && T < H - kEps; };
-  // Where the slope s + 2 c2 T + 3 c3 T² changes sign.
-  std::vector<double> roots;
-  const double A = 3 * c3, B = 2 * c2, C = slope;
-  const double scale = std::fabs(C) + std::fabs(B) * H + std::fabs(A) * H * H;
-  if (std::fabs(A) * H * H > 1e-12 * scale) {
-    const double disc = B * B - 4 * A * C;
-    if (disc > 0) {
-      const double r = std::sqrt(disc), q = -0.5 * (B + (B < 0 ? -r : r));
-      roots.push_back(q / A);
-      if (q != 0) roots.push_back(C / q);
-    }
-  } else if (std::fabs(B) * H > 1e-12 * scale) {
-    roots.push_back(-C / B);
-  }
-  for (double t : roots)
-    if (inside(t) && beyond(moment(t), Ma, Mb)) out.push_back({t, 0.0, moment(t)});
-  if (Na * Nb < 0) {
-    const double t = H * Na / (Na - Nb);
-    if (inside(t) && beyond(shear(t), Qa, Qb)) out.push_back({t, shear(t), moment(t)});
-  }
+  const TPoly i2 = Integral(Integral(Net));
+  const TPoly moment = Plus(i2, {Ma, (Mb - Ma - Eval(i2, H)) / H});
+  const TPoly shear = Plus({}, Derivative(moment), -1.0);
+  for (double t : InnerTurns(moment, H)) out.push_back({t, 0.0, Eval(moment, t)});
+  for (double t : SignChanges(Net, H))
+    if (Inside(t, H) && Beyond(Eval(shear, t), Qa, Qb)) out.push_back({t, Eval(shear, t), Eval(moment, t)});
   std::sort(out.begin(), out.end(), [](const TInnerExtreme& x, const TInnerExtreme& y) { return x.T < y.T; });
   return out;
 }
@@ -465,17 +537,43 @@ TQLMKPStav TQLMKP::Compute(std::string& Zprava) {
     AddPoint(*RadaSigma, a, sigma, false);
     // The net load along the member: the load, less the subsoil's reaction (the contact stress
     // over the contact width) on a member on subsoil.
-    double Na = loadRow ? ValueAt(RadaZatizeni.get(), a, false) : 0.0;
-    double Nb = loadRow ? ValueAt(RadaZatizeni.get(), b, true) : 0.0;
-    if (subsoil && c3.GetCount() > 0) {
-      const double width = p.Podlozi3[2] / 1000;
-      Na -= c3.GetPoint(c3.GetBaseIndex()).Hodnota * 1000 * width;
-      Nb -= c3.GetPoint(c3.GetLastIndex()).Hodnota * 1000 * width;
+    const double H = b - a;
+    const double qa = loadRow ? ValueAt(RadaZatizeni.get(), a, false) : 0.0;
+    const double qb = loadRow ? ValueAt(RadaZatizeni.get(), b, true) : 0.0;
+    TPoly net{qa, H > kEps ? (qb - qa) / H : 0.0};
+    const bool onSubsoil = subsoil && c3.GetCount() > 0 && H > 2 * kEps;
+    TPoly stress, deflection;
+    if (onSubsoil) {
+      // The member's own deflection between its ends (its bending line, a cubic) and the
+      // subsoil's answer to it: C1 times the deflection less C2 times the curvature, which is
+      // linear, so that the stress is its ends' line plus C1 times the deflection's bow.
+      TBodOhyboveCaryList line;
+      CombinationBendingLine(*k, m, 3, &line, 0.0, false);
+      if (line.GetCount() == 4) {
+        double u3[4];
+        for (int i = 0; i < 4; ++i) u3[i] = line.GetPoint(line.GetBaseIndex() + i).U3;
+        const TPoly bow = Plus(CubicThrough(H, u3), {u3[0], (u3[3] - u3[0]) / H}, -1.0);
+        TEffectiveSubsoil e = EffectiveSubsoil(p.Podlozi3[0], p.Podlozi3[1], p.Podlozi3[2]);
+        if (p.Priznaky & 64) e.C1 = -e.C1;
+        const double sa = c3.GetPoint(c3.GetBaseIndex()).Hodnota * 1000, sb = c3.GetPoint(c3.GetLastIndex()).Hodnota * 1000;
+        stress = Plus({sa, (sb - sa) / H}, bow, e.C1);  // kPa: MN/m³ times mm
+        net = Plus(net, stress, -p.Podlozi3[2] / 1000);
+        // The deflection row is the nodes' own, its local bow turned the way the nodes' values go.
+        const double wa = ValueAt(RadaW.get(), a, false), wb = ValueAt(RadaW.get(), b, true);
+        const double sign = std::fabs(u3[0] - wa) + std::fabs(u3[3] - wb) <= std::fabs(u3[0] + wa) + std::fabs(u3[3] + wb) ? 1.0 : -1.0;
+        deflection = Plus({wa, (wb - wa) / H}, bow, sign);
+      }
     }
-    for (const TInnerExtreme& e : InnerExtremes(b - a, Na, Nb, Qa, Ma, Qb, Mb)) {
+    for (const TInnerExtreme& e : InnerExtremes(H, net, Qa, Ma, Qb, Mb)) {
       AddPoint(*RadaQ, a + e.T, e.Q, false);
       AddPoint(*RadaM, a + e.T, e.M, false);
     }
+    // The contact stress and the deflection turn between the nodes too, where the deflection's
+    // greatest lies between two of them.
+    for (double t : stress.empty() ? std::vector<double>{} : InnerTurns(stress, H))
+      AddPoint(*RadaSigma, a + t, Eval(stress, t), false);
+    for (double t : deflection.empty() ? std::vector<double>{} : InnerTurns(deflection, H))
+      AddPoint(*RadaW, a + t, Eval(deflection, t), false);
     AddPoint(*RadaQ, b, Qb, true);
     AddPoint(*RadaM, b, Mb, true);
     AddPoint(*RadaSigma, b, subsoil && c3.GetCount() > 0 ? c3.GetPoint(c3.GetLastIndex()).Hodnota * 1000 : 0.0,

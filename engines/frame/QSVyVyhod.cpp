@@ -10,6 +10,14 @@
 #include <memory>
 #include <vector>
 
+TEffectiveSubsoil EffectiveSubsoil(double C1, double C2, double B) {
+  const double b = B * 0.5 / 1000.0;
+  TEffectiveSubsoil e;
+  if (C1 * C2 >= 0 && b > 0.00009) e.C1 = C1 + std::sqrt(C1 * C2) / b;
+  if (C1 * C2 > 0 && std::fabs(C1) > 0.000001 && b > 0.00009) e.C2 = C2 + std::sqrt(C2 * C2 * C2 / C1) / (2.0 * b);
+  return e;
+}
+
 namespace {
 
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
@@ -124,25 +132,12 @@ TShear ShearFactors(const TVypPrut& p, double L) {
   return s;
 }
 
-struct TEffective {
-  double C1 = 0.0, C2 = 0.0;
-};
-
-// The two-parameter subsoil seen by a strip of the member's width.
-TEffective EffectiveSubsoil(double C1, double C2, double B) {
-  const double b = B * 0.5 / 1000.0;
-  TEffective e;
-  if (C1 * C2 >= 0 && b > 0.00009) e.C1 = C1 + std::sqrt(C1 * C2) / b;
-  if (C1 * C2 > 0 && std::fabs(C1) > 0.000001 && b > 0.00009) e.C2 = C2 + std::sqrt(C2 * C2 * C2 / C1) / (2.0 * b);
-  return e;
-}
-
 // Contact stress at both ends in directions 2 and 3 from local end displacements (mm, mrad).
 void ContactStress(const TVypPrut& p, const TDvanact& u, double L, double V2[2], double V3[2], bool SideBits) {
   const TShear sh = ShearFactors(p, L);
   V2[0] = V2[1] = V3[0] = V3[1] = 0.0;
   if (p.Podlozi2[0] != 0.0) {
-    const TEffective e = EffectiveSubsoil(p.Podlozi2[0], p.Podlozi2[1], p.Podlozi2[2]);
+    const TEffectiveSubsoil e = EffectiveSubsoil(p.Podlozi2[0], p.Podlozi2[1], p.Podlozi2[2]);
     const double g = 1.0 / (L * (2.0 * sh.Phi2 + 1.0)), F = sh.Phi2;
     const double wa = u[1] / 1000, fa = u[5] / 1000, wb = u[7] / 1000, fb = u[11] / 1000;
     const double ka = g * (-6 * wa / L - 2 * (F + 2) * fa + 6 * wb / L - 2 * (1 - F) * fb);
@@ -152,7 +147,7 @@ void ContactStress(const TVypPrut& p, const TDvanact& u, double L, double V2[2],
     if (SideBits && (p.Priznaky & 32)) V2[0] = -V2[0], V2[1] = -V2[1];
   }
   if (p.Podlozi3[0] != 0.0) {
-    const TEffective e = EffectiveSubsoil(p.Podlozi3[0], p.Podlozi3[1], p.Podlozi3[2]);
+    const TEffectiveSubsoil e = EffectiveSubsoil(p.Podlozi3[0], p.Podlozi3[1], p.Podlozi3[2]);
     const double g = 1.0 / (L * (2.0 * sh.Phi3 + 1.0)), F = sh.Phi3;
     const double wa = u[2] / 1000, fa = u[4] / 1000, wb = u[8] / 1000, fb = u[10] / 1000;
     const double ka = g * (-6 * wa / L + 2 * (F + 2) * fa + 6 * wb / L + 2 * (1 - F) * fb);

@@ -14,6 +14,13 @@
 #include <array>
 #include <cstdint>
 
+// The two-parameter subsoil (C1, C2) seen by a strip of the member's width B (mm): the contact
+// stress is C1 times the deflection less C2 times the curvature.
+struct TEffectiveSubsoil {
+  double C1 = 0.0, C2 = 0.0;
+};
+TEffectiveSubsoil EffectiveSubsoil(double C1, double C2, double B);
+
 // ---- load cases ------------------------------------------------------------------------------
 
 // Replaces the n released components (ascending 1-based numbers) of the local end displacements

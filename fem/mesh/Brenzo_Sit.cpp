@@ -1485,22 +1485,35 @@ void TQMKData::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TQMKData::FixUp() {
-  const std::int32_t NodeCount = Nodes->GetCount(), LineCount = Lines->GetCount();
+  const std::int32_t NodeCount = Nodes->GetCount(), LineCount = Lines->GetCount(), RegionCount = Regions->GetCount();
   for (std::int32_t I = 0; I < NodeCount; ++I) Node(I)->Data = this;
   for (std::int32_t I = 0; I < LineCount; ++I) {
     TQMKLinie* L = Line(I);
     L->Data = this;
+    // A straight line or an arc runs from a node to a node, and the drawing, the mesh and the
+    // analysis take both; a full circle has no ends (-1).
+    const std::int32_t Least = L->LineKind == 2 ? -1 : 0;
     for (std::int32_t P : {L->FStartRead, L->FEndRead})
-      if (P < -1 || P >= NodeCount) ReadFault("index uzlu linie mimo rozsah");
+      if (P < Least || P >= NodeCount) ReadFault("index uzlu linie mimo rozsah");
+    // Each side of a line is a region of the mesh, none (-1), or not yet sorted (unset).
+    for (std::int32_t R : {L->Region1, L->Region2})
+      if (!IsUnsetInt(R) && (R < -1 || R >= RegionCount)) ReadFault("oblast na straně linie mimo rozsah");
     L->StartNode = L->FStartRead >= 0 ? Node(L->FStartRead) : nullptr;
     L->EndNode = L->FEndRead >= 0 ? Node(L->FEndRead) : nullptr;
   }
-  for (std::int32_t I = 0; I < Regions->GetCount(); ++I) {
+  for (std::int32_t I = 0; I < RegionCount; ++I) {
     TQMKOblast* R = Region(I);
     R->Data = this;
+    for (std::int32_t P : R->InnerLines)
+      if (P < 0 || P >= LineCount) ReadFault("vnitřní linie oblasti mimo rozsah");
+    for (std::int32_t P : R->InnerRegions)
+      if (P < 0 || P >= RegionCount) ReadFault("vnitřní oblast mimo rozsah");
     R->Lines = NewLineRefs();
     for (std::int32_t P : R->FLinesRead) {
       if (P < 0 || P >= LineCount) ReadFault("index linie oblasti mimo rozsah");
+      // A generated mesh was sorted first, and the sorter puts each region on a side of every line
+      // that bounds it: the stage checks cross each such line into the region on its other side.
+      if (MeshValid && Line(P)->Region1 != I && Line(P)->Region2 != I) ReadFault("oblast není na straně své linie");
       R->AddLine(Line(P));
     }
     R->FLinesRead.clear();

@@ -1,10 +1,12 @@
 #include "Brenzo_DediraPrvky.h"
 
+#include "KVEntryRange.h"
 #include "Brenzo_ReportSupp.h"
 #include "Brenzo_VolneLinie.h"
 #include "ComUtils.h"
 #include "OutputStyles.h"
 #include "QL_Units.h"
+#include "Ql_Material.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -142,11 +144,7 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
   TypStetovnice = ReadInteger(Stream);
   for (double* v : {&A, &Rezerva1, &I, &Rezerva2, &Rezerva3, &Sirka, &Vyska, &E, &G}) *v = ReadDouble(Stream);
   for (auto& l : Body0) l = ReadPoints(Stream, Context);
-  {
-    velt::TStreamAdapter adapter(Stream);
-    Material.Reset();
-    ReadPersistIntf(&adapter, mat::IMaterialBase::iid(), &Material);
-  }
+  velt::ReadMaterial(Stream, Material, velt::TMaterialUse::Elastic);
   Prurez = velt::ReadObjectAs<TBrenzoPrurez>(Stream, Context);
   Zmena = version >= 1 ? ReadBoolean(Stream) : false;
   ObjemovaTiha = version >= 2 ? ReadDouble(Stream) : 25.0;
@@ -171,7 +169,7 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
     }
   }
   // The beam's stiffness, its text and its table go by one of the five kinds of section.
-  if (TypPrurezu < kObdelnik || TypPrurezu > kVlastni) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{static_cast<double>(TypPrurezu), {kObdelnik, kVlastni}, "typ průřezu", 0}});
   ProfilZivira = 1.0;
   OsovaVzdalPilot = 3.0;
   OsovaVzdalProfilu = 2.0;
@@ -186,7 +184,7 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
   if (version >= 8) {
     Ulozeni = ReadInteger(Stream);
     // A beam's ends are fixed or hinged, four ways in all, which the table shows as a picture.
-    if (Ulozeni < 0 || Ulozeni > 3) throw EReadError("Chyba při čtení souboru!");
+    velt::RequireInRange({{static_cast<double>(Ulozeni), {0, 3}, "uložení nosníku", 0}});
     Teplota = ReadBoolean(Stream);
     for (double* v : {&T1Zac, &T1Kon, &T2Zac, &T2Kon}) *v = ReadDouble(Stream);
   }

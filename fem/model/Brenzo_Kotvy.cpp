@@ -1,5 +1,6 @@
 #include "Brenzo_Kotvy.h"
 
+#include "KVEntryRange.h"
 #include "Brenzo_ReportSupp.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
@@ -121,7 +122,7 @@ void TBrenzoKotva::Load(TStream& Stream, std::int32_t Context) {
   if (version >= 4) {
     Druh = ReadInteger(Stream);
     // An anchor, a strut or a geo-reinforcement: the drawing, the dialog and the text know no other.
-    if (Druh < kKotva || Druh > kGeovyztuha) throw EReadError("Chyba při čtení souboru!");
+    velt::RequireInRange({{static_cast<double>(Druh), {kKotva, kGeovyztuha}, "druh kotvy", 0}});
     TuhostTah = ReadDouble(Stream);
   }
   Prvky.clear();
@@ -151,17 +152,17 @@ void TBrenzoKotva::Load(TStream& Stream, std::int32_t Context) {
   SoucRoztaznosti = version >= 6 ? ReadDouble(Stream) : 0.00001;
   // The length is checked where an item of a stage is read: the document's template keeps the new
   // item's length of 0.
-  velt::RequireInRange({{Hlava.X, kHlavaRange},
-                        {Hlava.Y, kHlavaRange},
-                        {Sklon, kSklonRange},
-                        {Rozestup, kRozestupRange},
-                        {Prumer, kPrumerRange},
-                        {Plocha, kPlochaRange},
-                        {E, kERange},
-                        {Predpeti, Dopnuti ? kSilaDopnutiRange : kPredpetiRange},
-                        {PevnostTah, kPevnostRange},
-                        {TuhostTah, kTuhostRange},
-                        {SoucRoztaznosti, kSoucRoztaznostiRange}});
+  velt::RequireInRange({{Hlava.X, kHlavaRange, "Počátek X"},
+                        {Hlava.Y, kHlavaRange, "Počátek Z"},
+                        {Sklon, kSklonRange, "Sklon"},
+                        {Rozestup, kRozestupRange, "Vzdál. mezi kotvami"},
+                        {Prumer, kPrumerRange, "Průměr"},
+                        {Plocha, kPlochaRange, "Plocha"},
+                        {E, kERange, "Modul pružnosti"},
+                        {Predpeti, Dopnuti ? kSilaDopnutiRange : kPredpetiRange, Dopnuti ? "Síla v kotvě" : "Předpínací síla"},
+                        {PevnostTah, kPevnostRange, "Síla na mezi přetržení"},
+                        {TuhostTah, kTuhostRange, "Tuhost průř. v tahu (Eh)"},
+                        {SoucRoztaznosti, kSoucRoztaznostiRange, "Souč. teplotní roztaž. αt", 6}});
   velt::RequireInRangeOrUnset({{RezervaDouble, kMaxTlakRange}});
 }
 
@@ -325,7 +326,7 @@ void TBrenzoKotvaList::Clear() {
 
 TVeltObject* TBrenzoKotvaList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVeltObject> item = velt::ReadObjectExpecting(Stream, TBrenzoKotva::StaticClass(), Context);
-  if (item) velt::RequireInRange({{static_cast<const TBrenzoKotva*>(item.get())->Delka, TBrenzoKotva::kDelkaRange}});
+  if (item) velt::RequireInRange({{static_cast<const TBrenzoKotva*>(item.get())->Delka, TBrenzoKotva::kDelkaRange, "Délka"}});
   return item.release();
 }
 

@@ -1,5 +1,6 @@
 #include "Brenzo_LinieBase.h"
 
+#include "KVEntryRange.h"
 #include "Brenzo_ReportSupp.h"
 #include "Brenzo_Sit.h"
 #include "Brenzo_VolneLinie.h"
@@ -127,7 +128,7 @@ void TBrenzo_LinieBase::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Priznaky, 1);
   GeometrickyTyp = ReadInteger(Stream);
   // Every drawing, text and table of a line goes by its shape: a file that names no shape is damaged.
-  if (GeometrickyTyp < kUsecka || GeometrickyTyp > kKruznice) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{static_cast<double>(GeometrickyTyp), {kUsecka, kKruznice}, "tvar linie", 0}});
   Cislo = ReadInteger(Stream);
   IndLinie = ReadInteger(Stream);
   for (auto& list : Seznamy) list = velt::ReadObjectAs<TLongintList>(Stream, Context);
@@ -163,7 +164,7 @@ void TBrenzo_LinieBase::Load(TStream& Stream, std::int32_t Context) {
   if (version >= 3) {
     ZpusobOblouku = ReadInteger(Stream);
     // The line's dialog and its arc go by one of the seven ways of giving an arc.
-    if (ZpusobOblouku < 0 || ZpusobOblouku > 6) throw EReadError("Chyba při čtení souboru!");
+    velt::RequireInRange({{static_cast<double>(ZpusobOblouku), {0, 6}, "způsob zadání oblouku", 0}});
     TretiBod = ReadXYPoint(Stream);
     VyskaOblouku = ReadDouble(Stream);
     SevrenyUhel = ReadDouble(Stream);

@@ -36,6 +36,8 @@ void TBrenzo_Oblast::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, 0);
   ReadSet(Stream, &Stav, 1);
   Aktivni = ReadInteger(Stream);
+  if (Aktivni != kNezadano && Aktivni != kNeaktivni && Aktivni != kAktivni)
+    throw EReadError("Chyba čtení: aktivita oblasti " + std::to_string(Aktivni));
 }
 
 void TBrenzo_Oblast::Store(TStream& Stream, std::int32_t Context) const {
@@ -66,6 +68,8 @@ velt::com::HRESULT TBrenzo_OblastiList::QueryInterface(const velt::com::IID& iid
 
 void TBrenzo_OblastiList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
+  // The stage's regions follow the mesh's, counted from 0.
+  if (GetBaseIndex() != 0) throw EReadError("Chyba čtení: oblasti fáze číslované od " + std::to_string(GetBaseIndex()));
   ReadVersion(Stream, 0);
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);

@@ -1,5 +1,6 @@
 #include "Brenzo_Pritizeni.h"
 
+#include "KVEntryRange.h"
 #include "Brenzo_ReportSupp.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
@@ -73,7 +74,7 @@ void TBrenzoPritizeni::Load(TStream& Stream, std::int32_t Context) {
   Nazev = ReadString(Stream);
   Typ = ReadInteger(Stream);
   // The surcharge's drawing, dialog and text go by one of its three kinds.
-  if (Typ < 0 || Typ > 2) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{static_cast<double>(Typ), {0, 2}, "typ přitížení", 0}});
   for (double* v : {&Vel1, &Vel2, &X1, &X2, &Z1, &Z2, &Sklon}) *v = ReadDouble(Stream);
   Rozhrani = ReadInteger(Stream);
   ChytatNaRozhrani = ReadBoolean(Stream);

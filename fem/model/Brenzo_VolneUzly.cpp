@@ -1,5 +1,6 @@
 #include "Brenzo_VolneUzly.h"
 
+#include "KVEntryRange.h"
 #include "Brenzo_ReportSupp.h"
 #include "FConst.h"
 #include "OutputStyles.h"
@@ -38,7 +39,9 @@ void TBrenzo_VolnyUzel::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Stav, 1);
   Bod = ReadXYPoint(Stream);
   // A free point that is no number would open and then fail in the lines and the mesh made on it.
-  if (!std::isfinite(Bod.X) || !std::isfinite(Bod.Y)) throw EReadError("Chyba při čtení souboru!");
+  if (!std::isfinite(Bod.X) || !std::isfinite(Bod.Y))
+    throw EReadError("Chyba čtení: volný bod [" + velt::EntryNumberText(Bod.X, velt::kEntryDecimals) + "; " +
+                     velt::EntryNumberText(Bod.Y, velt::kEntryDecimals) + "] není číslo.");
 }
 
 void TBrenzo_VolnyUzel::Store(TStream& Stream, std::int32_t Context) const {

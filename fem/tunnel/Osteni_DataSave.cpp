@@ -1,5 +1,6 @@
 #include "Osteni_DataSave.h"
 
+#include "KVEntryRange.h"
 #include "WRStream.h"
 
 namespace {
@@ -66,7 +67,7 @@ void TDataSaveOsteni::Load(TStream& Stream, std::int32_t Context) {
   HeightMultiplier = ReadDouble(Stream);
   // Every vertical coordinate taken from the canvas is divided by it, and the drawing settings
   // hold it within the same bounds.
-  if (!(HeightMultiplier >= 0.01 && HeightMultiplier <= 100)) throw EReadError();
+  velt::RequireInRange({{HeightMultiplier, {0.01, 100}, "převýšení"}});
 }
 
 void TDataSaveOsteni::Store(TStream& Stream, std::int32_t Context) const {
@@ -170,7 +171,7 @@ std::unique_ptr<TVozevBase> ReadLiningFileBody(TStream& Stream, TNastaveniDeskto
   auto document = std::make_unique<TVozevBase>();
   document->Auxiliary = true;
   std::unique_ptr<TDataSaveOsteni> carrier = velt::ReadObjectAs<TDataSaveOsteni>(Stream, 0);
-  if (!carrier) throw EReadError("Chyba při čtení souboru!");
+  if (!carrier) throw EReadError("Chyba čtení: soubor neobsahuje žádné ostění.");
   std::string name;
   TXYPt ref{0, 0};
   carrier->MoveToDocument(*document, name, ref);

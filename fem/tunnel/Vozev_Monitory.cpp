@@ -1,5 +1,6 @@
 #include "Vozev_Monitory.h"
 
+#include "KVEntryRange.h"
 #include "Brenzo_ReportSupp.h"
 #include "Brenzo_Vysledky.h"
 #include "OutputStyles.h"
@@ -55,7 +56,7 @@ void TVozev_Monitor::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Flags, 1);
   Typ = ReadInteger(Stream);
   // A monitor is a point or a line between two points: the drawing knows no other.
-  if (Typ != kPoint && Typ != kLine) throw EReadError("Chyba při čtení souboru!");
+  if (Typ != kPoint && Typ != kLine) velt::RequireInRange({{static_cast<double>(Typ), {kPoint, kLine}, "typ monitoru", 0}});
   Popis = ReadString(Stream);
   StartPoint = ReadXYPoint(Stream);
   EndPoint = ReadXYPoint(Stream);

@@ -3,6 +3,7 @@
 #include "Brenzo_Base.h"
 #include "Brenzo_LineRecords.h"
 #include "OutputStyles.h"
+#include "QL_Units.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
 
@@ -69,6 +70,9 @@ void TVozevOsteni::Load(TStream& Stream, std::int32_t Context) {
   Name = ReadString(Stream);
   ReferencePoint = ReadXYPoint(Stream);
   Range = ReadXYRect(Stream);
+  // The lining's reference point and extent lie where a length can: they are drawn and placed.
+  for (double v : {ReferencePoint.X, ReferencePoint.Y, Range.X1, Range.Y1, Range.X2, Range.Y2})
+    if (!velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: umístění ostění leží mimo rozsah délky.");
   FreePoints = ReadPart<TBrenzo_VolnyUzelList>(Stream, Context);
   FreeLines = ReadPart<TBrenzo_VolnaLinieList>(Stream, Context);
   DensificationPoints = ReadPart<TBrenzo_ZahusUzluList>(Stream, Context);

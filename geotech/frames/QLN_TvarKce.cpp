@@ -40,5 +40,5 @@ void TNastaveniTvarKce::LoadSettings(TStream& Stream) {
     *c = ReadInteger(Stream);
   f.TlCary = ReadReal(Stream);
   // A width its entry could not have taken is a damaged job, refused as a whole.
-  velt::RequireSettingsInRange({{f.TlCary, velt::kLineWidthRange}});
+  velt::RequireSettingsInRange({{f.TlCary, velt::kLineWidthRange, "Tl. čáry", 1}});
 }

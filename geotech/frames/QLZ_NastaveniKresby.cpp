@@ -189,7 +189,7 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
   } else {
     const double exaggeration = ReadReal(Stream);
     // As the step and the level below: a value its entry could not have taken refuses the job.
-    velt::RequireSettingsInRange({{exaggeration, velt::kHeightExaggerationRange}});
+    velt::RequireSettingsInRange({{exaggeration, velt::kHeightExaggerationRange, "Násobitel výšky"}});
     velt::SetHeightExaggeration(exaggeration);
     ColorSleepZadavani = ReadInteger(Stream);
     ColorTextVystupuGreen = ReadInteger(Stream);
@@ -223,8 +223,10 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
   SrovRovina = ReadDouble(Stream);
   // A step or a level its entry could not have taken is a damaged job, refused as a whole: a read
   // error here would only put the earlier settings back and open the job without a word.
-  velt::RequireSettingsInRange({{KrokMeritka, kKrokMeritkaRange}, {SrovRovina, kSrovRovinaRange}});
   DeleniMeritka = ReadInteger(Stream);
+  velt::RequireSettingsInRange({{KrokMeritka, kKrokMeritkaRange},
+                                {SrovRovina, kSrovRovinaRange},
+                                {static_cast<double>(DeleniMeritka), kDeleniMeritkaRange}});
   KreslitMeritko = ReadDrawFlags(Stream);
   KreslitSrovRovina = ReadDrawFlags(Stream);
   BarvaMeritka = ReadInteger(Stream);

@@ -33,5 +33,5 @@ void TNastaveniRiruz::LoadSettings(TStream& Stream) {
   BarvaRiruzKoty = ReadInteger(Stream);
   TlCary = ReadDouble(Stream);
   // A width its entry could not have taken is a damaged job, refused as a whole.
-  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange}});
+  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange, "Tl. čáry", 1}});
 }

@@ -6,6 +6,7 @@
 #include "gg_geom.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -49,7 +50,8 @@ void TDud2_Podpora::RequireEntriesInRange() const {
   // A forced displacement is the user's; one carried over from the previous stage and the force
   // are the last analysis' results, numbers of any size.
   if (VynucenaDeformace) velt::RequireInRange({{Deformace, kDeformaceRange}});
-  if (!std::isfinite(Deformace) || !std::isfinite(Sila)) throw EReadError("Chyba při čtení souboru!");
+  constexpr double kMost = std::numeric_limits<double>::max();
+  velt::RequireInRange({{Deformace, {-kMost, kMost}, "deformace podpory"}, {Sila, {-kMost, kMost}, "síla v podpoře"}});
 }
 
 void TDud2_Podpora::Store(TStream& Stream, std::int32_t Context) const {

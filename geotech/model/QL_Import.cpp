@@ -12,6 +12,7 @@
 #include "QL_ZeminaRanges.h"
 #include "QL_Zeminy.h"
 #include "WDataFil.h"
+#include "WRStream.h"
 
 #include <memory>
 #include <string>
@@ -216,4 +217,27 @@ bool ReadSoilsAndProfile1D(TReaderDataFile& File, TQLBase1D& Document) {
   if (!ReadSoils(File, Document, table)) return false;
   ReadProfile1D(File, Document);
   return true;
+}
+
+void RequireImportedJobReopens(TQLBase& Document) {
+  // Writing the job clears its mark, as a save does; the import's job is not saved by this.
+  const bool modified = Document.GetModified();
+  std::string reason;
+  try {
+    TMemoryStream stream;
+    WriteObject(stream, &Document, 0);
+    stream.SetPosition(0);
+    std::unique_ptr<TVeltObject> read = velt::ReadObjectExpecting(stream, Document.ClassType(), 0);
+    auto* job = dynamic_cast<TQLBase*>(read.get());
+    if (!job || stream.GetPosition() != stream.GetSize())
+      reason = velt::kReadErrorText;
+    else
+      job->Loaded();
+  } catch (const std::exception& e) {
+    reason = e.what();
+  }
+  Document.SetModified(modified);
+  if (!reason.empty())
+    throw velt::EDataFileError(
+        "Import dat: Ze zkonvertovaného souboru vznikla úloha, kterou program znovu neotevře.\r" + reason);
 }

@@ -60,3 +60,8 @@ void RequireConvertedData(const TConvertedHeader& Header, std::initializer_list<
                           std::int32_t Surcharges = 1);
 // The soils and the one-dimensional profile; false when the soils are refused.
 bool ReadSoilsAndProfile1D(TReaderDataFile& File, TQLBase1D& Document);
+// The job an import built as the program opens it: written into memory and read back and resolved
+// by the job's own reader, its modified mark kept. An old file the import turned into a job the
+// program would not open again is refused (EDataFileError, the import's words and the reader's
+// reason) before a save could write it.
+void RequireImportedJobReopens(TQLBase& Document);

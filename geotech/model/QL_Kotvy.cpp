@@ -65,10 +65,12 @@ void TQLKotva::Load(TStream& Stream, std::int32_t Context) {
   for (double& v : Vysledky2) v = version >= 1 ? ReadReal(Stream) : 0;
   Dopnuti = version >= 2 ? ReadBoolean(Stream) : false;
   for (std::int32_t& i : Indexy) i = version >= 3 ? ReadInteger(Stream) : -1;
-  RequireEntriesInRange();
+  // Whether the force was entered or computed only its list knows, from the columns it stores
+  // after its items; the list holds an entered one to the entry's range.
+  RequireEntriesInRange(true);
 }
 
-void TQLKotva::RequireEntriesInRange() const {
+void TQLKotva::RequireEntriesInRange(bool SilaVypoctena) const {
   velt::RequireInRange({{Pocatek.X, kPocatekRange},
                         {Pocatek.Y, kPocatekRange},
                         {Delka, kDelkaRange},
@@ -76,7 +78,7 @@ void TQLKotva::RequireEntriesInRange() const {
                         {VzdalMeziKotvami, kVzdalRange},
                         {Prumer, Prumer == 0 ? velt::TEntryRange{0, 0} : kPrumerRange},
                         {Modul, kModulRange},
-                        {Sila, Dopnuti ? kSilaDopnutiRange : kSilaRange},
+                        {Sila, SilaRange(SilaVypoctena)},
                         // Carried for the program, shown nowhere: any number.
                         {HodnotaProgramu, velt::kAnyQuantityRange}});
 }
@@ -138,6 +140,11 @@ void TQLKotvaList::Load(TStream& Stream, std::int32_t Context) {
     ReadSet(Stream, druhy, 2);
     Druhy = static_cast<std::uint16_t>(druhy[0] | druhy[1] << 8);
   }
+  if (!SilaVypoctena())
+    for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+      const TQLKotva& anchor = *GetKotva(i);
+      velt::RequireInRange({{anchor.Sila, anchor.SilaRange(false)}});
+    }
 }
 
 void TQLKotvaList::Store(TStream& Stream, std::int32_t Context) const {

@@ -37,8 +37,17 @@ class TQLKotva : public TVeltObject {
   static constexpr velt::TEntryRange kSilaRange{0, velt::kForceLimit};
   // The force of an anchor re-tensioned in its stage, which may also pull it back.
   static constexpr velt::TEntryRange kSilaDopnutiRange{-velt::kForceLimit, velt::kForceLimit};
-  // The values the dialog enters within their ranges, else the read error "Chyba při čtení souboru!".
-  void RequireEntriesInRange() const;
+  // The force an analysis writes where its list offers no entry for it (the sheeting design): the
+  // support's reaction as the anchor carries it, negative where the anchor is pressed, and as
+  // large as any result.
+  static constexpr velt::TEntryRange kSilaVypoctenaRange = velt::kAnyQuantityRange;
+  // The range of the force: written by an analysis (Vypoctena), else entered, or re-tensioned.
+  velt::TEntryRange SilaRange(bool Vypoctena) const {
+    return Vypoctena ? kSilaVypoctenaRange : Dopnuti ? kSilaDopnutiRange : kSilaRange;
+  }
+  // The values the dialog enters within their ranges, the force within SilaRange(SilaVypoctena),
+  // else the read error "Chyba při čtení souboru!".
+  void RequireEntriesInRange(bool SilaVypoctena = false) const;
 
   // The result bit of the slope-stability analysis in Flags.
   static constexpr std::uint8_t kFlagVysledek = 1u << 3;
@@ -102,6 +111,12 @@ class TQLKotvaList : public TWRCollection,
   void Clear() override;
 
   TQLKotva* GetKotva(std::int32_t Index) const { return static_cast<TQLKotva*>(GetItem(Index)); }
+
+  // The bit of Druhy that offers the force for entry (the anchor dialog's row and the table's column).
+  static constexpr int kDruhSila = 7;
+  // Whether the program's analysis writes the anchors' forces: its columns offer none for entry.
+  // A list stored without its columns enters them.
+  bool SilaVypoctena() const { return Druhy != 0 && !((Druhy >> kDruhSila) & 1u); }
 
   std::int32_t Extra = 0;
   std::uint16_t Druhy = 0;  // the columns the program offers

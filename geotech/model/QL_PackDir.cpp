@@ -179,7 +179,7 @@ void Step(IGenProgress* Progress, std::int32_t Count, double& Position, const st
 }  // namespace
 
 void PackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* Progress,
-                   const std::string& DisplayPrefix) {
+                   const std::string& DisplayPrefix, const TPackedFileFilter& Filter) {
   const fs::path folder(Trimmed(Folder));
   const std::vector<std::string> names = SelectedFiles(folder);
   WriteString(Stream, kPackedDirectorySignature);
@@ -197,7 +197,12 @@ void PackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* Pro
     // another file.
     if (velt::Cp1250ToUtf8(velt::Utf8ToCp1250(name)) != name)
       throw EWriteError("Název souboru nelze uložit: " + name);
-    const std::vector<unsigned char> packed = Compress(ReadWholeFile(folder / name));
+    std::vector<unsigned char> data = ReadWholeFile(folder / name);
+    if (Filter) {
+      Filter(name, data);
+      if (static_cast<std::int64_t>(data.size()) > kMaxFileSize) throw ERangeError();
+    }
+    const std::vector<unsigned char> packed = Compress(data);
     WriteString(Stream, name);
     WriteInteger(Stream, 0);
     WriteInteger(Stream, static_cast<std::int32_t>(packed.size()));
@@ -211,9 +216,9 @@ void UnpackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* P
                      const std::string& DisplayPrefix) {
   const fs::path folder(Trimmed(Folder));
   if (ReadString(Stream) != kPackedDirectorySignature) throw EReadError("UnpackDirectory: cizí data");
-  const std::int32_t version = ReadInteger(Stream);
-  if (version > kVersion) throw EVeltNovejsiVerzeDat("UnpackDirectory");
-  if (version < 0) throw EReadError("UnpackDirectory: verze");
+  // A packed folder's version is told as every stored version is: one above this program's is the
+  // newer-data error in the system's words, which the user reads; a negative one a damaged file.
+  const std::int32_t version = ReadVersion(Stream, kVersion, "UnpackDirectory");
   if (Progress) OleCheck(Progress->SetMaximum(100.0));
   const std::int32_t count = version >= 1 ? ReadInteger(Stream) : 0;
   if (count < 0) throw EReadError("UnpackDirectory: počet souborů");

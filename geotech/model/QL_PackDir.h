@@ -20,7 +20,9 @@
 #include "RtlStreams.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 // The progress window of the finite-element program, as the packed folder reports to it. An empty
 // message clears it. Each call answers a COM status that the caller checks.
@@ -36,13 +38,19 @@ struct IGenProgress : velt::com::IUnknown {
 
 inline constexpr char kPackedDirectorySignature[] = "VELT PACKED DIRECTORY";
 
+// What a file of the folder is stored as: given the file's name and its bytes, it may change the
+// bytes before they are packed (a control file's line that names the folder of the moment); the
+// file in the folder stays as it is.
+using TPackedFileFilter = std::function<void(const std::string& Name, std::vector<unsigned char>& Data)>;
+
 // Folder arguments are trimmed of surrounding blanks. A file of 2 GiB or more is a range error
 // (ERangeError) before it is read; a file that cannot be read raises the file stream's error.
 void PackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* Progress,
-                   const std::string& DisplayPrefix);
+                   const std::string& DisplayPrefix, const TPackedFileFilter& Filter = {});
 // A foreign signature, a bad name or size, damaged compressed data or more than 2 GiB of a file
 // raise EReadError before anything is written; a version above 1 raises EVeltNovejsiVerzeDat with
-// "UnpackDirectory". A file that cannot be created raises EFCreateError.
+// the newer-data text of "UnpackDirectory" (ReadVersion). A file that cannot be created raises
+// EFCreateError.
 void UnpackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* Progress,
                      const std::string& DisplayPrefix);
 // How many files PackDirectory would pack; 0 when the folder does not exist. Folder is taken as

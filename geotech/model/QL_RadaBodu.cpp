@@ -271,6 +271,12 @@ std::string TQLRadaBodu::OutOfRangeMessage(double X1, double Xn) {
          velt::FloatToFixedStr(3, 2, Xn) + ")" + kMsgCorrect;
 }
 
+velt::TEntryRange TQLRadaBodu::InsertXRange() const {
+  bool left = false, right = false;
+  GetFixedEnds(left, right);
+  return {FirstX(), LastX(), !left, !right};
+}
+
 void TQLRadaBodu::InsertPointInRange(const Pt& P, std::int32_t Mode, std::string& Msg, std::int32_t& Index,
                                      std::int32_t& Err) {
   Index = -1;

@@ -104,6 +104,9 @@ class TQLRadaBodu : public TCustomDataVector {
                            std::int32_t& Err);
   void InsertPointInRange(const velt::TXYPt& P, std::int32_t Mode, std::string& Msg, std::int32_t& Index,
                           std::int32_t& Err);
+  // The x a point inserted in range may take: between the row's ends, a fixed end itself excluded
+  // (a point there would stand on the world's edge beside the end).
+  velt::TEntryRange InsertXRange() const;
   void ChangePoint(std::int32_t& Index, const velt::TXYPt& P, double XMin, double XMax, std::int32_t Mode,
                    std::int32_t& Err, std::string& Msg);
   void DeletePoint(std::int32_t Index, std::int32_t& Err, std::string& Msg);

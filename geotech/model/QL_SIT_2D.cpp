@@ -564,19 +564,22 @@ void TQLBaseSit2D::Load(TStream& Stream, std::int32_t Context) {
   GridStep.Y = ReadReal(Stream);
   GridBottom = ReadDouble(Stream);
   GridDepth = ReadDouble(Stream);
-  // The grid's place and steps are the user's or derived from the structure (a step widened with
-  // the world, a beam's length split): numbers, the steps and the depth above 0, or no grid can
-  // be laid.
-  velt::RequireInRange({{GridOrigin.X, velt::kAnyQuantityRange},
-                        {GridOrigin.Y, velt::kAnyQuantityRange},
-                        {GridStep.X, velt::Above(0)},
-                        {GridStep.Y, velt::Above(0)},
-                        {GridBottom, velt::kAnyQuantityRange},
-                        {GridDepth, velt::Above(0)}});
+  RequireGridInRange();
   auto vystup = velt::ReadObjectAs<TQLBaseSit2DVystup>(Stream, Context);
   if (!vystup) throw EReadError("Chyba čtení: dokument sítě bez bloku výstupu");
   Vystup = std::move(vystup);
   Vystup->Document = this;
+}
+
+void TQLBaseSit2D::RequireGridInRange() const {
+  // The grid's place and steps are the user's or derived from the structure (a step widened with
+  // the world, a beam's length split): numbers, the steps and the depth above 0.
+  velt::RequireInRange({{GridOrigin.X, velt::kAnyQuantityRange, "referenční bod sítě X"},
+                        {GridOrigin.Y, velt::kAnyQuantityRange, "referenční bod sítě Z"},
+                        {GridStep.X, velt::Above(0), "krok sítě X"},
+                        {GridStep.Y, velt::Above(0), "krok sítě Z"},
+                        {GridBottom, velt::kAnyQuantityRange, "dno sítě"},
+                        {GridDepth, velt::Above(0), "hloubka sítě pod terénem"}});
 }
 
 void TQLBaseSit2D::Store(TStream& Stream, std::int32_t Context) const {

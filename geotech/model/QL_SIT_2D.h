@@ -151,6 +151,10 @@ class TQLBaseSit2D : public TQLBase2D {
   void Clear() override;
   // The bottom of the grid: GridDepth below the lowest point of the first base interface.
   virtual void UpdateGridBottom();
+  // The grid as the reader takes it: its place and bottom numbers, its steps and depth above 0, or
+  // no grid can be laid. Else the read error naming the value; an import of older data holds what
+  // it takes to the same.
+  void RequireGridInRange() const;
 
   TQLFazeSit2DList& GetFazeList() const { return static_cast<TQLFazeSit2DList&>(TQLBase::GetFazeList()); }
   TQLBaseSit2DVystup& GetVystup() const { return *Vystup; }

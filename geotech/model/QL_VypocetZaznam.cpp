@@ -13,7 +13,14 @@ void TQLVypocetZaznam::ReadChecks(TStream& Stream) {
 
 void TQLVypocetZaznam::WriteChecks(TStream& Stream) const { velt::WriteOutputChecks(Stream, Checks.Get()); }
 
+void NumberRecordsFromOne(TWRCollection& Records) { Records.SetBaseIndex(1); }
+
 VELT_DEFINE_ABSTRACT_CLASS(TQLVypocetZaznamList, TWRCollection)
+
+void TQLVypocetZaznamList::Load(TStream& Stream, std::int32_t Context) {
+  TWRCollection::Load(Stream, Context);
+  NumberRecordsFromOne(*this);
+}
 
 void TQLVypocetZaznamList::ApplyOutputs() {
   for (std::int32_t j = GetBaseIndex(); j <= GetLastIndex(); ++j) {

@@ -5,11 +5,23 @@
 // tree whose children are its records' memory reports. A program derives its record and list
 // from these and gives them their streams and titles. Main thread only.
 
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "VeltVystup.h"
 #include "WRSystem.h"
 
 #include <cstdint>
+
+// The drawing options of a record's result diagrams as its frame offers them: one of the three
+// choices of the values written (all, none, the significant ones) and a label size of 3, 4 or 5.
+// A record stored with other options is a damaged file: its reader refuses it with the read error
+// (the record answers GetKreslitVse, GetNekreslitHodnoty, GetKreslitVyznamne and has VelikostPopisu).
+template <class TRecord>
+void RequireKresbaVysledku(const TRecord& Record) {
+  if (!Record.GetKreslitVse() && !Record.GetNekreslitHodnoty() && !Record.GetKreslitVyznamne())
+    throw velt::EValueOutOfRange("Chyba čtení: kresba výsledků bez volby vykreslených hodnot");
+  velt::RequireInRange({{static_cast<double>(Record.VelikostPopisu), velt::kLabelSizeRange, "velikost popisu", 0}});
+}
 
 class TQLVypocetZaznam : public TVeltObject {
   VELT_CLASS(TQLVypocetZaznam)
@@ -25,8 +37,16 @@ class TQLVypocetZaznam : public TVeltObject {
   void WriteChecks(TStream& Stream) const;
 };
 
+// Analysis records are numbered from 1 wherever the program names them: the frames' tabs, the
+// headings of the text output and the records' check marks. A list read from a file counts from 1
+// whatever first number the file stored (only a damaged file stores another), its records kept as
+// they were, in their order.
+void NumberRecordsFromOne(TWRCollection& Records);
+
 class TQLVypocetZaznamList : public TWRCollection, public TQLReportItem, public velt::report::IReportChildren {
   VELT_CLASS(TQLVypocetZaznamList)
+  // The collection numbered from 1 (NumberRecordsFromOne).
+  void Load(TStream& Stream, std::int32_t Context) override;
   TQLVypocetZaznam* GetZaznam(std::int32_t Index) const { return static_cast<TQLVypocetZaznam*>(GetItem(Index)); }
   // Every record's check marks go onto its memory report, and come back from it; taking them
   // back releases the reports.

@@ -15,6 +15,7 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -91,14 +92,44 @@ void TQlMaterial::Load(TStream& Stream, std::int32_t Context) {
   Gama = ReadReal(Stream);
   velt::RequireInRange({{Gama, kGamaRange}});
   Tisknout = ReadBoolean(Stream);
-  velt::TStreamAdapter adapter(Stream);
-  for (auto* material : {&Beton, &OcelPodelna, &OcelPricna}) {
-    material->Reset();
-    ReadPersistIntf(&adapter, mat::IMaterialBase::iid(), material);
-  }
+  // The programs compute with the concrete's and the steels' moduli too (the pile's stiffness), and
+  // with a shear modulus where one is given.
+  for (auto* material : {&Beton, &OcelPodelna, &OcelPricna})
+    velt::ReadMaterial(Stream, *material, velt::TMaterialUse::Modulus);
   ProgramKind = ReadInteger(Stream);
   PodelnaVyztuz = version >= 1 ? ReadBoolean(Stream) : true;
 }
+
+namespace velt {
+
+void RequireMaterialInRange(com::IUnknown* Material, TMaterialUse Use) {
+  com::ComPtr<mat::IMaterialBase> base;
+  if (!Material || com::FAILED(Material->QueryInterface(mat::IMaterialBase::iid(), base.PutVoid())) || !base) return;
+  std::int32_t code = 0;
+  if (com::FAILED(base->GetNormaCode(&code)) || code != 0) return;
+  const mat::OwnMaterialValues v = mat::ValuesOf(Material);
+  const bool concrete = v.kind == mat::kKindConcrete;
+  RequireInRange({{v.tensile, kMaterialStrengthRange, concrete ? "Rbtd" : "Rsd"},
+                  {v.compressive, kMaterialStrengthRange, concrete ? "Rbd" : "Rscd"},
+                  {v.yield, kMaterialStrengthRange, "fy"},
+                  {v.unit_weight, kMaterialUnitWeightRange, "objemová tíha γ"},
+                  {v.alpha, kMaterialExpansionRange, "součinitel teplotní roztažnosti α"}});
+  if (Use == TMaterialUse::Strengths) return;
+  RequireInRange({{v.modulus, kMaterialModulusRange, concrete ? "Eb" : "Es"}});
+  if (Use == TMaterialUse::Modulus && v.shear == 0) return;
+  // G is kept as E / (2 (1 + nu)): nu comes back from it only to rounding.
+  const double nu = std::round(mat::PoissonRatio(v.modulus, v.shear) * 1e9) / 1e9;
+  RequireInRange({{nu, kMaterialPoissonRange, "ν"}});
+}
+
+void ReadMaterial(TStream& Stream, com::ComPtr<com::IUnknown>& Material, TMaterialUse Use) {
+  TStreamAdapter adapter(Stream);
+  Material.Reset();
+  ReadPersistIntf(&adapter, mat::IMaterialBase::iid(), &Material);
+  RequireMaterialInRange(Material.Get(), Use);
+}
+
+}  // namespace velt
 
 void TQlMaterial::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);

@@ -63,6 +63,32 @@ class TQlMaterial : public TVeltObject,
 
 namespace velt {
 
+// What a material the user entered himself (an own material of the catalogue, filed under no
+// standard) may hold: the ranges its dialog's entries take and every reader of a job holds a
+// stored one to, in MPa, kN/m3 and 1/K. A strength within what any material has (a prestressing
+// steel's is under 2000 MPa); the dialog takes one above 0, while a reader also takes the 0 of one
+// not given (older data hand a material over with its elastic constants alone). The modulus above
+// 0 within the same room (a steel's is 210000 MPa), and Poisson's ratio E / (2 G) - 1 of an
+// isotropic material. The unit weight and the thermal expansion, which the material carries over
+// from the one the user started from, from 0 (steel weighs 78.5 and expands by 1.2e-5).
+inline constexpr TEntryRange kMaterialStrengthRange{0, 1e4};
+inline constexpr TEntryRange kMaterialModulusRange{0, 1e6, false, true};
+inline constexpr TEntryRange kMaterialPoissonRange{0, 0.5};
+inline constexpr TEntryRange kMaterialUnitWeightRange{0, 100};
+inline constexpr TEntryRange kMaterialExpansionRange{0, 1e-3};
+
+// What a program computes with, besides a material's strengths, unit weight and thermal expansion:
+// nothing more (the plate designs a reinforcement by its strengths alone), the modulus and a shear
+// modulus where one is given (0: none, the program then takes its own), or both elastic constants.
+enum class TMaterialUse { Strengths, Modulus, Elastic };
+
+// The readers' check of a material read from a job: an own material holding a value outside its
+// range, of those its program computes with, is a damaged file, refused with the read error naming
+// the value as the dialog captions it. A catalogue's material is the catalogue's, and passes.
+void RequireMaterialInRange(com::IUnknown* Material, TMaterialUse Use);
+// A material stored in a job through its class id, read back and held to its ranges.
+void ReadMaterial(TStream& Stream, com::ComPtr<com::IUnknown>& Material, TMaterialUse Use);
+
 // The outside steel cross-section editor that the finite-element program's beam dialogs share:
 // the unit "Dalvoss_Ocel_Startup" fetches it from the host's service table when the deferred
 // units start and hands it back when they end (only when this module created it).

@@ -65,8 +65,8 @@ void TVerizaMaterial::Load(TStream& Stream, std::int32_t Context) {
   Zivotnost = ReadInteger(Stream);
   TypVyrobku = ReadInteger(Stream);
   velt::RequireInRange({{Pevnost, kPevnostRange}});
-  if (Zivotnost < 0 || Zivotnost > 2 || TypVyrobku < 0 || TypVyrobku >= kProductTypes)
-    throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{static_cast<double>(Zivotnost), {0, 2}, "životnost", 0},
+                        {static_cast<double>(TypVyrobku), {0, kProductTypes - 1.0}, "typ výrobku", 0}});
 }
 
 void TVerizaMaterial::Store(TStream& Stream, std::int32_t Context) const {

@@ -3,6 +3,7 @@
 #include "ComUtils.h"
 #include "MaterialCatalogue.h"
 #include "OutputStyles.h"
+#include "Ql_Material.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -35,9 +36,7 @@ void TVozevMaterial2D::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Flags = 0;
   ReadSet(Stream, &Flags, 1);
-  velt::TStreamAdapter adapter(Stream);
-  Material.Reset();
-  ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), &Material);
+  velt::ReadMaterial(Stream, Material, velt::TMaterialUse::Elastic);
 }
 
 void TVozevMaterial2D::Store(TStream& Stream, std::int32_t Context) const {

@@ -50,12 +50,12 @@ void TZaruroMaterial::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Flags, 1);
   Nazev = ReadString(Stream);
   for (double* v : {&Gama, &Fi, &Soudrznost, &PevnostSite, &UnosnostSpoje, &VzdalenostPricek}) *v = ReadReal(Stream);
-  velt::RequireInRange({{Gama, kGamaRange},
-                        {Fi, kFiRange},
-                        {Soudrznost, kSoudrznostRange},
-                        {PevnostSite, kPevnostRange},
-                        {UnosnostSpoje, kPevnostRange},
-                        {VzdalenostPricek, kVzdalenostPricekRange}});
+  velt::RequireInRange({{Gama, kGamaRange, "Objemová tíha γ"},
+                        {Fi, kFiRange, "Úhel vnitřního tření φ"},
+                        {Soudrznost, kSoudrznostRange, "Soudržnost c"},
+                        {PevnostSite, kPevnostRange, "Pevnost sítě v tahu"},
+                        {UnosnostSpoje, kPevnostRange, "Únosnost spoje"},
+                        {VzdalenostPricek, kVzdalenostPricekRange, "Vzdálenost svislých příček"}});
 }
 
 void TZaruroMaterial::Store(TStream& Stream, std::int32_t Context) const {

@@ -116,10 +116,6 @@ class TMeasuring {
   double rows_;
 };
 
-bool Overlap(const TXYRect& A, const TXYRect& B) {
-  return std::min(A.X2, B.X2) > std::max(A.X1, B.X1) && std::min(A.Y2, B.Y2) > std::max(A.Y1, B.Y1);
-}
-
 // The rows a dimension is tried at, in turn: where the program layer puts it, further out row by
 // row, then across the points it measures; beyond them it would stand away from what it measures.
 constexpr double kTriedRows[] = {0, 1, 2, 3, 4, 5, 6, -2, -3, -4, -5};
@@ -153,9 +149,8 @@ double TGDEDimensionLayer::ClearRow(TWorld* World, std::vector<TXYRect>& Placed,
   double row = 0;
   try {
     TMeasuring measuring(*dimension_);
-    const auto clear = [&Placed](const TXYRect& Box) {
-      return std::none_of(Placed.begin(), Placed.end(), [&](const TXYRect& P) { return Overlap(P, Box); });
-    };
+    // Touching side by side, two values would read as one: a text keeps the clearance of every text.
+    const auto clear = [&](const TXYRect& Box) { return !World->RunsIntoText(Box, Placed); };
     TXYRect text{}, line{}, firstText{}, firstLine{};
     bool drew = false;
     for (const double k : kTriedRows) {
@@ -199,12 +194,28 @@ void TGDEDimensionLayer::DrawClearOf(TWorld* World, std::vector<TXYRect>& Placed
 
 std::vector<double> TGDEDimensionLayer::DimensionRows(TWorld* World, std::int32_t Item) {
   const std::int32_t n = World ? GetDimensionCount(Item) : 0;
+  // In a drawing, the texts the layers drawn before this one wrote (an elevation mark, a load's
+  // value) count as placed: a dimension moves out of them as out of its own layer's. The rows are
+  // found once in a drawing, by the layer or by another that places its texts clear of these
+  // dimensions before they are drawn, and kept for the drawing's rest: a dimension moved after that
+  // other layer placed its texts could land on them.
+  // A layer of no dimensions asks nothing of the world, which may be a print's that is gone.
+  const std::uint64_t pass = World && n > 0 ? World->TextRegisterPass() : 0;
+  if (pass != 0 && pass == rowsPass_)
+    if (const auto it = rowsOfPass_.find(Item);
+        it != rowsOfPass_.end() && it->second.size() == static_cast<std::size_t>(std::max(n, 0)))
+      return it->second;
   std::vector<double> rows(static_cast<std::size_t>(std::max(n, 0)), 0.0);
   std::vector<TXYRect> placed;
+  if (pass != 0) placed = World->WrittenTexts();
   for (std::int32_t i = 0; i < n; ++i) {
     if (!IsDimensionShown(Item, i)) continue;
     if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
     rows[static_cast<std::size_t>(i)] = ClearRow(World, placed, [&] { DrawItemDimension(Item, i); });
+  }
+  if (pass != 0) {
+    if (pass != rowsPass_) rowsOfPass_.clear(), rowsPass_ = pass;
+    rowsOfPass_[Item] = rows;
   }
   return rows;
 }
@@ -213,7 +224,7 @@ std::vector<TXYRect> TGDEDimensionLayer::DimensionBoxes(TWorld* World, std::int3
   std::vector<TXYRect> boxes;
   const std::int32_t n = World ? GetDimensionCount(Item) : 0;
   if (n == 0) return boxes;
-  const std::vector<double> rows = DimensionRows(World, Item);
+  const std::vector<double> rows = RowsShown(World, Item);
   TWorld* const kept = dimension_->World();
   dimension_->SetWorld(World);
   try {
@@ -243,8 +254,22 @@ TXYRect TGDEDimensionLayer::ItemRectIn(TWorld* World, std::int32_t Item) {
   return r;
 }
 
+std::vector<double> TGDEDimensionLayer::RowsShown(TWorld* World, std::int32_t Item) {
+  if (World && World == shownWorld_)
+    if (const auto it = shownRows_.find(Item);
+        it != shownRows_.end() && it->second.size() == static_cast<std::size_t>(std::max(GetDimensionCount(Item), 0)))
+      return it->second;
+  return DimensionRows(World, Item);
+}
+
 void TGDEDimensionLayer::DrawDimensions(TWorld* World, std::int32_t Item) {
   const std::vector<double> rows = DimensionRows(World, Item);
+  // Outside a drawing the other layers' texts are not known: a click and an invalidation find a
+  // dimension where the screen's last drawing put it.
+  if (World && World->Tag() == 0 && World->TextRegisterOpen()) {
+    if (World != shownWorld_) shownRows_.clear(), shownWorld_ = World;
+    shownRows_[Item] = rows;
+  }
   dimension_->SetWorld(World);
   const std::int32_t n = GetDimensionCount(Item);
   for (std::int32_t i = 0; i < n; ++i) {
@@ -288,7 +313,7 @@ bool TGDEDimensionLayer::HitsText(TWorld* World, std::int32_t Item, std::int32_t
 
 bool TGDEDimensionLayer::DimensionTextHit(TWorld*, std::int32_t Item, TXYPt Pt) {
   TWorld* world = dimension_->World();
-  const std::vector<double> rows = DimensionRows(world, Item);
+  const std::vector<double> rows = RowsShown(world, Item);
   for (std::int32_t i = GetDimensionCount(Item) - 1; i >= 0; --i)
     if (HitsText(world, Item, i, static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : 0.0,
                  Pt))
@@ -319,7 +344,7 @@ bool TGDEDimensionLayer::StartDimensionEdit(TSchemaControl* Root, std::int32_t I
   dimension_->SetWorld(world);
   std::int32_t hit = -1;
   const std::int32_t n = GetDimensionCount(Item);
-  const std::vector<double> rows = DimensionRows(world, Item);
+  const std::vector<double> rows = RowsShown(world, Item);
   for (std::int32_t i = 0; i < n && hit < 0; ++i)
     if (HitsText(world, Item, i, static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : 0.0,
                  Pt))

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 class QEvent;
@@ -115,7 +116,8 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
 
   void DrawDimensions(TWorld* World, std::int32_t Item);
   // The rows each dimension of Item is moved out by (TGDEDimension::ExtraRows) in World: in index
-  // order, a shown dimension whose text would lie over the text of one placed before it goes out
+  // order, a shown dimension whose text would lie over the text of one placed before it, or, while
+  // World draws its layers, over a text another layer wrote before (TWorld::WrittenTexts), goes out
   // row by row, then across its points, until it stands clear (one that never does stays in place).
   std::vector<double> DimensionRows(TWorld* World, std::int32_t Item);
   // The row (TGDEDimension::ExtraRows) at which the dimension that Draw draws through Dimension()
@@ -162,6 +164,9 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
   // The world rectangle of the last dimension's line, half a millimetre wider each way.
   TXYRect LastLineBox(TWorld* World) const;
   TSchemaControl* ViewOfWindow(QObject* Window) const;
+  // The rows the screen World last drew Item's dimensions at (DimensionRows while it drew), or
+  // DimensionRows as they now come out when it has not drawn them.
+  std::vector<double> RowsShown(TWorld* World, std::int32_t Item);
 
   std::int32_t hookHandle_ = 0;
   bool committing_ = false;
@@ -173,6 +178,12 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
   std::int32_t editItem_ = -1;
   std::int32_t editIndex_ = -1;
   bool completed_ = false;
+  // Only compared, never reached through: the screen world whose drawing the rows are of.
+  const TWorld* shownWorld_ = nullptr;
+  std::map<std::int32_t, std::vector<double>> shownRows_;
+  // The rows found in the drawing TWorld::TextRegisterPass numbers rowsPass_.
+  std::uint64_t rowsPass_ = 0;
+  std::map<std::int32_t, std::vector<double>> rowsOfPass_;
 };
 
 }  // namespace velt

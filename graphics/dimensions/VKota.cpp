@@ -519,9 +519,19 @@ void TGDEDimension::DrawHorizontal(TXYPt P1, TXYPt P2, const std::string& Text, 
   TKotovani::DrawHorizontal(P1, P2, Text, Scale, AxisAngle, ExtentFlag, G);
   Geometry = G;
 }
+// Moved out, an elevation mark's stem grows by a row (its distance) at a time, its text above it;
+// a mark has no side across its point to move to.
 void TGDEDimension::DrawElevationMark(TXYPt P, const std::string& Text, double Angle, bool ExtentFlag,
                                       TDimensionGeometry& G) {
-  TKotovani::DrawElevationMark(P, Text, Angle, ExtentFlag, G);
+  const TUnitsValue distance = Attr.Distance;
+  if (ExtraRows > 0) Attr.Distance.Value *= 1 + ExtraRows;
+  try {
+    TKotovani::DrawElevationMark(P, Text, Angle, ExtentFlag, G);
+  } catch (...) {
+    Attr.Distance = distance;
+    throw;
+  }
+  Attr.Distance = distance;
   Geometry = G;
 }
 void TGDEDimension::DrawSlope(TXYPt P1, TXYPt P2, const std::string& Text, double Scale, bool ExtentFlag,

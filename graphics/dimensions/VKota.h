@@ -241,8 +241,8 @@ class TGDEDimension : public TKotovani {
 
   TFloatRangeAttr* AttrRange() const { return attrRange_.get(); }
   TDimensionGeometry Geometry;
-  // Rows by which the layer moves the next dimensions and slope labels further out from the points
-  // they measure, so that their texts clear the texts of the dimensions drawn before them (0: where
+  // Rows by which the layer moves the next dimensions, slope labels and elevation marks further out
+  // from the points they measure, so that their texts clear the texts drawn before them (0: where
   // the program layer puts them).
   double ExtraRows = 0;
 

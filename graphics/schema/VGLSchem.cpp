@@ -230,6 +230,18 @@ void TCustomStaticSchema::DrawLayersMasked(TWorld* World, const TXYRect& UpdateR
   if (Normal && !Xor) Excluded = laXOR;
   else if (!Normal && Xor) Required |= laXOR;
   else if (!Normal && !Xor) return;  // XOR both required and excluded: nothing qualifies
+  // The texts of every layer drawn in this pass are kept, so that a label a later layer places keeps
+  // clear of the dimensions and values drawn before it; a register opened by the caller (a print
+  // drawing several parts on one sheet) stays the caller's.
+  const bool ownRegister = !World->TextRegisterOpen();
+  if (ownRegister) World->OpenTextRegister();
+  struct CloseRegister {
+    TWorld* World;
+    bool Own;
+    ~CloseRegister() {
+      if (Own) World->CloseTextRegister();
+    }
+  } closeRegister{World, ownRegister};
   // Only the view's own picture is recorded (prints and exports draw into worlds of their own), and
   // of it only what the buffer keeps: XOR items are drawn over it and taken off again.
   const bool record = World == GetWorld();

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -372,14 +373,45 @@ void TWorld::FillRegionWithHoles(std::uint8_t Flags, TFill&, const TRegionNodeRe
   }
 }
 
+void TWorld::OpenTextRegister() {
+  // Drawings are made on the main thread only.
+  static std::uint64_t passes = 0;
+  textRegister_.clear();
+  textRegisterOpen_ = true;
+  textRegisterPass_ = ++passes;
+}
+
+void TWorld::RegisterTextRect(const TXYRect& R) {
+  if (!textRegisterOpen_) return;
+  textRegister_.push_back(
+      TXYRect{std::min(R.X1, R.X2), std::min(R.Y1, R.Y2), std::max(R.X1, R.X2), std::max(R.Y1, R.Y2)});
+}
+
+bool TWorld::RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Placed) const {
+  const double clearance = ToWorld(TUnitsValue{kTextClearanceMM, unMM});
+  const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
+  const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
+  for (const TXYRect& w : Placed) {
+    const double wx1 = std::min(w.X1, w.X2), wx2 = std::max(w.X1, w.X2);
+    const double wy1 = std::min(w.Y1, w.Y2), wy2 = std::max(w.Y1, w.Y2);
+    if (x1 < wx2 + clearance && wx1 < x2 + clearance && y1 < wy2 && wy1 < y2) return true;
+  }
+  return false;
+}
+
 void TWorld::Text(const TWorldPt& P, const std::string& S, bool Hit) {
   if (S.empty()) return;
+  // Blank texts (a symbol's empty caption) cover nothing a label must keep clear of.
+  if (mode_ == 0 && textRegisterOpen_ && S.find_first_not_of(' ') != std::string::npos)
+    RegisterTextRect(TextRectXY(ResolveWorldPt(P), S));
   if (mode_ == 1) AddBounds(TextRectXY(ResolveWorldPt(P), S), true, false);
   if (mode_ == 2 && Hit) AddRectExtent(TextBounds(P, S));
 }
 
 void TWorld::TextOutline(std::uint8_t Flags, const TWorldPt& P, const std::string& S, bool Hit) {
   if (S.empty()) return;
+  if (mode_ == 0 && textRegisterOpen_ && S.find_first_not_of(' ') != std::string::npos)
+    RegisterTextRect(TextRectXY(ResolveWorldPt(P), S));
   if (mode_ == 1) AddBounds(TextRectXY(ResolveWorldPt(P), S), (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
   if (mode_ == 2 && Counts(Hit, Flags, dfPen | dfBrush)) AddRectExtent(TextBounds(P, S));
 }

@@ -113,6 +113,10 @@ class TWorldOwner {
   virtual bool InvalidateWorldRect(const TXYRect&) { return false; }
 };
 
+// The least paper between two texts side by side, so that two values never read as one
+// ("0.000.00").
+inline constexpr double kTextClearanceMM = 0.5;
+
 class TWorld : public TWorldUnits {
  public:
   TWorld(TCanvas* Canvas, TWorldOwner* Owner, const TDeviceParams& Params, TWorldUnitsEvents Events = {});
@@ -294,6 +298,23 @@ class TWorld : public TWorldUnits {
   std::array<TWorldPt, 4> TextCorners(const TWorldPt& Anchor, const std::string& S);
   TWorldRect TextBounds(const TWorldPt& Anchor, const std::string& S);
   TXYRect TextRectXY(TXYPt P, const std::string& S);
+  // The rectangles (world units, the lower corner first) of the texts written while the register
+  // is open, in the order written: a label placed later keeps clear of them, whichever layer wrote
+  // them. A schema opens it for the pass that draws its layers and closes it after; closed, the
+  // world keeps none (sizing, extents and the texts of other passes count for nothing).
+  void OpenTextRegister();
+  void CloseTextRegister() { textRegister_.clear(), textRegisterOpen_ = false; }
+  bool TextRegisterOpen() const { return textRegisterOpen_; }
+  // The drawing the open register is of: a number no other drawing of any world had, 0 while the
+  // register is closed. What a layer places once in a drawing it keeps for the drawing's rest.
+  std::uint64_t TextRegisterPass() const { return textRegisterOpen_ ? textRegisterPass_ : 0; }
+  const std::vector<TXYRect>& WrittenTexts() const { return textRegister_; }
+  // Keeps R as a written label's place, while the register is open (a mark or symbol that a label
+  // must not cover counts as one).
+  void RegisterTextRect(const TXYRect& R);
+  // Whether a text in Rect (world units, either corner order) would lie over one of Placed, or run
+  // into it side by side closer than kTextClearanceMM of paper: two values that touch read as one.
+  bool RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Placed) const;
   TUnitsValue PixelsToUnitsValue(double N, TUnits Units) const;
   TGDIFont& GDIFont() { return gdiFont_; }
   // The text font as a device font: face, style, pixel height and width, direction.
@@ -326,6 +347,9 @@ class TWorld : public TWorldUnits {
   bool pointsListBusy_ = false;
   std::int32_t mode_ = 0;
   std::int32_t savedMode_ = 0;
+  std::vector<TXYRect> textRegister_;
+  bool textRegisterOpen_ = false;
+  std::uint64_t textRegisterPass_ = 0;
   TXYRect bounds_{};
   bool boundsEmpty_ = true;
   std::unique_ptr<TXYExtent> extent_;

@@ -333,8 +333,8 @@ void TDSData::RequireItemsInRange() const {
                            set.ContactStress.size());
   }
   Raster->RequireValuesInRange();
-  RequireMaterialInRange(LongitudinalSteel.Get(), false);
-  RequireMaterialInRange(StirrupSteel.Get(), false);
+  RequireMaterialInRange(LongitudinalSteel.Get(), TMaterialUse::Strengths);
+  RequireMaterialInRange(StirrupSteel.Get(), TMaterialUse::Strengths);
 }
 
 void TDSData::RequireMeshInRange() const {

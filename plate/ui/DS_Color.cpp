@@ -1,5 +1,6 @@
 #include "DS_Color.h"
 
+#include "KVEntryRange.h"
 #include "WRStream.h"
 
 namespace velt::plate {
@@ -50,7 +51,7 @@ void TColorSettings::Load(TStream& Stream, std::int32_t Context) {
   Scheme = ReadInteger(Stream);
   for (std::int32_t& c : Colors) c = ReadInteger(Stream);
   // Black, white or the user's own background: another scheme has no name.
-  if (Scheme < 0 || Scheme > 2) throw EReadError("Chyba při čtení souboru!");
+  RequireInRange({{static_cast<double>(Scheme), {0, 2}, "barevné schéma", 0}});
 }
 
 void TColorSettings::Store(TStream& Stream, std::int32_t Context) const {

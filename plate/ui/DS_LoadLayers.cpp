@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <string>
 #include <vector>
@@ -148,7 +149,7 @@ void DrawNodeLoad(TWorld& W, const TModelDrawing& D, const TDSZatStycniku& L, st
   }
   if (!IsZeroIn(rotation, L.Values[1])) {
     Strokes(W, p, 0, 1, mm2, mm35);
-    W.SetTextAngle(90);
+    W.SetTextAngle(std::numbers::pi / 2);
     W.SetTextAlign(TextAlign(0, 2));
     W.TextOutXY({p.X, p.Y + mm35}, ValueText(rotation, L.Values[1]), false);
   }

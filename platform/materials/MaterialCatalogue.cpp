@@ -285,6 +285,9 @@ class OwnMaterial : public com::ComObject<OwnMaterial, IMaterialBase, IBeton, IO
     if ((head[1] > 0 && !ReadAll(stream, v.name.data(), static_cast<com::ULONG>(head[1]))) ||
         !ReadAll(stream, values, static_cast<com::ULONG>((yield ? 7 : 6) * sizeof(double))))
       return com::STG_E_READFAULT;
+    // A yield strength is written only when one is given (above 0): one that follows otherwise is
+    // no steel's, and would be dropped unseen, the steel answering its design strength instead.
+    if (yield && !(values[6] > 0)) return com::STG_E_READFAULT;
     v.compressive = values[0], v.tensile = values[1], v.modulus = values[2];
     v.shear = values[3], v.unit_weight = values[4], v.alpha = values[5], v.yield = values[6];
     v_ = v;
@@ -454,23 +457,6 @@ std::vector<CatalogueEntry> CatalogueItems(const std::vector<std::int32_t>& kind
 
 double PoissonRatio(double Modulus, double Shear) {
   return Shear > 0 ? Modulus / (2 * Shear) - 1 : std::numeric_limits<double>::quiet_NaN();
-}
-
-bool OwnValuesInRange(const OwnMaterialValues& v, bool Elastic) {
-  // G is kept as E / (2 (1 + nu)): nu comes back from it only to rounding.
-  constexpr double kPoissonSlack = 1e-9;
-  const auto within = [](double value, double min, double max, bool includeMin) {
-    return (includeMin ? value >= min : value > min) && value <= max;
-  };
-  // A strength of 0 is one not given (old data hand a material over with its elastic constants alone).
-  const bool strengths = within(v.tensile, 0, kOwnMaterialStrengthMax, true) &&
-                         within(v.compressive, 0, kOwnMaterialStrengthMax, true) &&
-                         within(v.yield, 0, kOwnMaterialStrengthMax, true);
-  const bool carried =
-      within(v.unit_weight, 0, kOwnMaterialUnitWeightMax, true) && within(v.alpha, 0, kOwnMaterialExpansionMax, true);
-  if (!strengths || !carried) return false;
-  return !Elastic || (within(v.modulus, 0, kOwnMaterialModulusMax, false) &&
-                      within(PoissonRatio(v.modulus, v.shear), -kPoissonSlack, 0.5 + kPoissonSlack, true));
 }
 
 OwnMaterialValues ValuesOf(com::IUnknown* material) {

@@ -152,19 +152,6 @@ struct OwnMaterialValues {
   // steel answers its design tensile strength, which never overstates it.
   double yield = 0;
 };
-// What an own material's values may be (MPa, kN/m3, 1/K): the strengths within what any material
-// has (a prestressing steel's strength is under 2000 MPa), 0 where not given; the modulus above 0
-// within the same (a steel's is 210000 MPa) and Poisson's ratio E / (2 G) - 1 from 0 to 0.5; the
-// unit weight and the thermal expansion the material carries from 0 (steel weighs 78.5, expands by
-// 1.2e-5). The own-material dialog takes the strengths and the modulus above 0. A reader of a job
-// refuses a material with another value: the modulus and Poisson's ratio only where Elastic (where
-// its program computes with them; a reinforcement is designed by its strengths).
-inline constexpr double kOwnMaterialStrengthMax = 1e4;
-inline constexpr double kOwnMaterialModulusMax = 1e6;
-inline constexpr double kOwnMaterialUnitWeightMax = 100;
-inline constexpr double kOwnMaterialExpansionMax = 1e-3;
-bool OwnValuesInRange(const OwnMaterialValues& values, bool Elastic);
-
 // The Poisson's ratio nu = E / (2 G) - 1 of an isotropic material of modulus E and shear modulus G
 // (any units, the same for both); not a number when G is not above 0.
 double PoissonRatio(double Modulus, double Shear);

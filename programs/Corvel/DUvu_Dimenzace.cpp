@@ -49,6 +49,7 @@ void TUZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   ReadFlags(Stream);
   Misto = ReadInteger(Stream);
+  velt::RequireInRange({{static_cast<double>(Misto), kWallDesignPlaceRange, "místo dimenzace"}});
   Hloubka = ReadReal(Stream);
   ReadKoeficienty(Stream, Context);
   for (double* v : {&M, &N, &Q, &MRd, &Rezerva1, &Rezerva2, &Kryti, &ProfVyzt, &SirkaPrur, &NutnaPlocha, &ZadanaPlocha})

@@ -421,6 +421,7 @@ void TZaruroBase::Load(TStream& Stream, std::int32_t Context) {
     if (b.MaterialIndex != -1 && (b.MaterialIndex < 1 || b.MaterialIndex > Materialy->GetCount()))
       throw EReadError("Chyba čtení: blok zdi odkazuje na neexistující materiál");
   }
+  velt::tl::FitDesignJoints<TZaruroFaze>(GetFazeList(), Bloky->GetCount());
 }
 
 void TZaruroBase::Store(TStream& Stream, std::int32_t Context) const {
@@ -474,15 +475,11 @@ void TZaruroBase::StructureChanged() {
   TTLFazeList& stages = GetFazeList();
   for (std::int32_t i = stages.GetBaseIndex(); i <= stages.GetLastIndex(); ++i) {
     Bloky->BuildGeometry();
-    auto* stage = dynamic_cast<TZaruroFaze*>(stages.GetFaze(i));
     TTLKonstrukce& structure = stages.GetFaze(i)->GetKonstrukce();
     UpdateOutline(structure.GetObrys());
     structure.SetKind(0);
-    if (!stage) continue;
-    TZaruroDimenzaceList& records = stage->GetDimenzace();
-    for (std::int32_t k = records.GetBaseIndex(); k <= records.GetLastIndex(); ++k)
-      if (records.GetDimenzace(k)->Spara >= Bloky->GetCount()) records.GetDimenzace(k)->Spara = 1;
   }
+  velt::tl::FitDesignJoints<TZaruroFaze>(stages, Bloky->GetCount());
   if (Bloky->GetCount() > 0)
     Bloky->Vyska = std::fabs(Bloky->GetBlok(Bloky->GetBaseIndex())->BodLD.Y - Bloky->GetBlok(Bloky->GetLastIndex())->BodLH.Y);
   else

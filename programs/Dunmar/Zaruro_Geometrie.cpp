@@ -60,15 +60,16 @@ void TZaruroBlok::Load(TStream& Stream, std::int32_t Context) {
     *p = velt::tl::ReadPointDoubles(Stream);
   // Without the mesh the anchorage and the capacity may also be the 0 of a block never given one.
   const velt::TEntryRange keptKotveni{0, kKotveniRange.Max}, keptUnosnost{0, kUnosnostRange.Max};
-  velt::RequireInRange({{Sirka, kSideRange},
-                        {Vyska, kSideRange},
-                        {Odstup, kStepRange},
-                        {Kotveni, PresahSite ? kKotveniRange : keptKotveni},
-                        {Unosnost, PresahSite ? kUnosnostRange : keptUnosnost}});
+  velt::RequireInRange({{Sirka, kSideRange, "Šířka"},
+                        {Vyska, kSideRange, "Výška"},
+                        {Odstup, kStepRange, "Odskok"},
+                        {Kotveni, PresahSite ? kKotveniRange : keptKotveni, "Délka kotvení"},
+                        {Unosnost, PresahSite ? kUnosnostRange : keptUnosnost, "Únosnost sítě"}});
   // The corners, computed from the numbers, lie where a length can: one beyond (no number among
   // them) is a damaged file.
   for (const TXYPt& p : {BodLD, BodLH, BodPD, BodPH, Rezerva1, Rezerva2, BodKotveni})
-    if (!velt::LengthWithinLimit(p.X) || !velt::LengthWithinLimit(p.Y)) throw EReadError("Chyba při čtení souboru!");
+    velt::RequireInRange({{p.X, {-velt::kLengthLimit, velt::kLengthLimit}, "roh bloku x"},
+                          {p.Y, {-velt::kLengthLimit, velt::kLengthLimit}, "roh bloku z"}});
 }
 
 void TZaruroBlok::Store(TStream& Stream, std::int32_t Context) const {
@@ -99,9 +100,13 @@ void TZaruroBlokList::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t version = ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   Sklon = ReadReal(Stream);
-  velt::RequireInRange({{Sklon, velt::kBlockWallInclinationRange}});
   Vyska = ReadReal(Stream);
+  // The wall's height and its point are derived from the blocks: numbers, and the point where a
+  // length can lie.
+  velt::RequireInRange({{Sklon, velt::kBlockWallInclinationRange, "Sklon zdi"}, {Vyska, velt::kAnyQuantityRange, "Výška zdi"}});
   Bod = velt::tl::ReadPointDoubles(Stream);
+  if (!velt::LengthWithinLimit(Bod.X) || !velt::LengthWithinLimit(Bod.Y))
+    throw EReadError("Chyba čtení: bod zdi leží mimo rozsah délky.");
   RezimBloky = version >= 1 ? ReadBoolean(Stream) : false;
 }
 

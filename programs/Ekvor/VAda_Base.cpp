@@ -270,6 +270,7 @@ void TPZedBase::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TPZedBlokList> blocks = velt::ReadObjectAs<TPZedBlokList>(Stream, Context);
   Bloky = blocks ? std::move(blocks) : std::make_unique<TPZedBlokList>();
+  velt::tl::FitDesignJoints<TPZedFaze>(GetFazeList(), Bloky->GetCount());
 }
 
 void TPZedBase::Store(TStream& Stream, std::int32_t Context) const {
@@ -299,12 +300,8 @@ void TPZedBase::StructureChanged() {
     TTLKonstrukce& structure = stages.GetFaze(i)->GetKonstrukce();
     UpdateOutline(structure.GetObrys());
     structure.SetKind(3);
-    auto* stage = dynamic_cast<TPZedFaze*>(stages.GetFaze(i));
-    if (!stage) continue;
-    TPZedDimenzaceList& records = stage->GetDimenzace();
-    for (std::int32_t k = records.GetBaseIndex(); k <= records.GetLastIndex(); ++k)
-      if (records.GetDimenzace(k)->Spara >= Bloky->GetCount()) records.GetDimenzace(k)->Spara = 1;
   }
+  velt::tl::FitDesignJoints<TPZedFaze>(stages, Bloky->GetCount());
   Bloky->Vyska = Bloky->GetCount() > 0
                      ? std::fabs(Bloky->GetBlok(Bloky->GetBaseIndex())->P0.Y - Bloky->GetBlok(Bloky->GetLastIndex())->P1.Y)
                      : 0.0;

@@ -59,7 +59,8 @@ void TPZedBlok::Load(TStream& Stream, std::int32_t Context) {
   // The corners, computed from the numbers, lie where a length can: one beyond (no number among
   // them) is a damaged file.
   for (const TXYPt& p : {P0, P1, P2, P3, P4, P5})
-    if (!velt::LengthWithinLimit(p.X) || !velt::LengthWithinLimit(p.Y)) throw EReadError("Chyba při čtení souboru!");
+    velt::RequireInRange({{p.X, {-velt::kLengthLimit, velt::kLengthLimit}, "roh bloku x"},
+                          {p.Y, {-velt::kLengthLimit, velt::kLengthLimit}, "roh bloku z"}});
 }
 
 void TPZedBlok::Store(TStream& Stream, std::int32_t Context) const {

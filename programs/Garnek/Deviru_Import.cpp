@@ -151,6 +151,8 @@ void ReadSit(TReaderDataFile& File, TDeviruBase& Document) {
   if (interfaces.GetCount() > 0 && interfaces.GetItem(0)->GetCount() > 0)
     y = interfaces.GetItem(0)->GetPoint(interfaces.GetItem(0)->GetBaseIndex()).Y;
   Document.GridOrigin = {left, y};
+  // A step of 0 lays no grid, and the job would be saved with a grid its reader refuses.
+  Document.RequireGridInRange();
 }
 
 std::unique_ptr<TDeviruBase> ImportConvertedDeviruData(const std::string& Name) {
@@ -168,6 +170,9 @@ std::unique_ptr<TDeviruBase> ImportConvertedDeviruData(const std::string& Name) 
     ReadPritizeniPuvodni(*file, *document);
     ReadHPVPuvodni(*file, *document);
     ReadSit(*file, *document);
+    // The bottom the grid takes from the depth read, checked before a grid is laid down to it.
+    document->UpdateGridBottom();
+    document->RequireGridInRange();
     document->GridChanged();
     document->GetAktDeviruFaze()->RebuildRozhrani();
     TDeviruFaze* stage = document->AddFaze();

@@ -24,6 +24,8 @@ void ReadPritizeniNove(TReaderDataFile& File, TDeviruBase& Document);
 void ReadHPVPuvodni(TReaderDataFile& File, TDeviruBase& Document);
 void ReadHPVNova(TReaderDataFile& File, TDeviruBase& Document);
 void ReadHPVBody(TDataStream& Stream, std::int32_t Count, TQLRadaBodu& Row);
+// The grid of entry 51; a step or depth its reader would refuse (not above 0, or no number) is
+// refused with the read error naming it.
 void ReadSit(TReaderDataFile& File, TDeviruBase& Document);
 
 // Builds a new two-stage document from a converted file; nullptr when it cannot be opened or its

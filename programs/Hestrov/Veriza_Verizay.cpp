@@ -120,7 +120,7 @@ void TQLVerizaa::RequireEntriesInRange() const {
                         {EffectiveWidth, kSirkaRange},
                         {PullOut, kKoeficientRange},
                         {DirectShear, kKoeficientRange}});
-  if (End.Y != Start.Y) throw EReadError("Chyba při čtení souboru!");
+  if (End.Y != Start.Y) throw EReadError("Chyba čtení: výztuž není vodorovná.");
 }
 
 void TQLVerizaa::Store(TStream& Stream, std::int32_t Context) const {
@@ -190,6 +190,9 @@ void TQLVerizayList::Load(TStream& Stream, std::int32_t Context) {
   // comes back without re-sorting, and the stage re-sorts once the materials are attached.
   SetSorted(false);
   TWRCollection::Load(Stream, Context);
+  // The stage, its frames and the report count the reinforcements from 0, as the list was made.
+  if (GetBaseIndex() != 0)
+    throw EReadError("Chyba čtení: seznam výztuží číslovaný od " + std::to_string(GetBaseIndex()));
   ReadVersion(Stream, kVersion);
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);

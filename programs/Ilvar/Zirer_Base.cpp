@@ -275,12 +275,13 @@ void TZirerBase::Load(TStream& Stream, std::int32_t Context) {
       const TBodRady q = TvarKce->GetPoint(TvarKce->GetBaseIndex() + k);
       same = p.X == q.Y && p.Y == q.X;
     }
-    if (!same) throw EReadError("Chyba při čtení souboru!");
+    if (!same) throw EReadError("Chyba čtení: líc konstrukce se neshoduje s tvarem konstrukce.");
   }
 }
 
 void TZirerBase::RequireTvarKceInRange(const TQLRadaBodu& Shape) {
-  if (Shape.GetCount() < 2 || Shape.FirstX() == Shape.LastX()) throw EReadError("Chyba při čtení souboru!");
+  if (Shape.GetCount() < 2 || Shape.FirstX() == Shape.LastX())
+    throw EReadError("Chyba čtení: tvar konstrukce nemá žádnou výšku.");
   for (std::int32_t i = Shape.GetBaseIndex(); i <= Shape.GetLastIndex(); ++i) {
     const TBodRady p = Shape.GetPoint(i);
     velt::RequireInRange({{p.X, kHloubkaRange}, {p.Y, kPoradniceRange}});

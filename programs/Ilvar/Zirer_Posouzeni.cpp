@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "MemVystup.h"
+#include "QL_VypocetZaznam.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
 #include "TL_Dimenzace.h"
@@ -61,11 +62,10 @@ void TZirerPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Kresleni, 1);
   VelikostPopisu = ReadInteger(Stream);
   DruhTlaku = ReadInteger(Stream);
-  // The variant's frame and the analysis take only these: a pressure kind of the three, a label
-  // size of the three and one of the three ways of drawing the values.
-  if (DruhTlaku < 0 || DruhTlaku > 2 || VelikostPopisu < 3 || VelikostPopisu > 5 ||
-      !(Kresleni & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)))
-    throw EReadError("Chyba čtení: varianta výpočtu neznámého druhu nebo kresby");
+  // The variant's frame and the analysis take only a pressure kind of the three, and the drawing
+  // options the frame offers.
+  if (DruhTlaku < 0 || DruhTlaku > 2) throw EReadError("Chyba čtení: varianta výpočtu neznámého druhu");
+  RequireKresbaVysledku(*this);
   // Older files keep the coefficients as 10-byte reals; the list reader converts them.
   std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
   if (coefficients) {

@@ -1,5 +1,6 @@
 #include "DiDodi_Bloky.h"
 
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "gg_geom.h"
@@ -81,17 +82,17 @@ void TDiDodiBlok::Load(TStream& Stream, std::int32_t Context) {
   Tvar = shape ? std::move(shape) : std::make_unique<velt::THXPolygon>();
   // The parameters as the block dialog takes them, those of a joint or a water force it hides
   // included: the dialog keeps them as they were, and they were entered in it or are the defaults.
-  velt::RequireInRange({{Gama, kGamaRange},
-                        {C, kSoudrznostRange},
-                        {CSpary, kSoudrznostRange},
-                        {Fi, kUhelTreniRange},
-                        {FiSpary, kUhelTreniRange},
-                        {Fv, kSilaVodyRange},
-                        {U, kSilaVodyRange},
-                        {UT, kSilaVodyRange}});
+  velt::RequireInRange({{Gama, kGamaRange, "Objemová tíha bloku γ"},
+                        {C, kSoudrznostRange, "Soudržnost na vnější kluzné ploše c"},
+                        {CSpary, kSoudrznostRange, "Soudržnost na vnitřní kluzné ploše c*"},
+                        {Fi, kUhelTreniRange, "Úhel vnitřního tření na vnější kluzné ploše φ"},
+                        {FiSpary, kUhelTreniRange, "Úhel vnitřního tření na vnitřní kluzné ploše φ*"},
+                        {Fv, kSilaVodyRange, "Síla od vody na vnitřní kluznou plochu Fv"},
+                        {U, kSilaVodyRange, "Síla od vody na vnější kluznou plochu U"},
+                        {UT, kSilaVodyRange, "Síla od vody na tahové trhlině UT"}});
   // What the stage derives from the shape and the loads is a number in any case.
   for (double value : {P, Beta, Plocha, DelkaSmyku, DelkaSpary, SklonSmyku, SklonSpary})
-    if (!std::isfinite(value)) throw EReadError("Chyba při čtení souboru!");
+    if (!std::isfinite(value)) throw EReadError("Chyba čtení: hodnota odvozená z tvaru bloku " + velt::EntryNumberText(value, 0) + " není číslo.");
 }
 
 void TDiDodiBlok::Store(TStream& Stream, std::int32_t Context) const {

@@ -214,7 +214,9 @@ void TDiDodiDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     PozadovanyStupen = 1.0;
     KotevniSila = 0.0;
   }
-  velt::RequireInRange({{PozadovanyStupen, kStupenRange},
+  // The warning is a flag the report reads as one of its two values.
+  velt::RequireInRange({{static_cast<double>(Varovani), kVarovaniRange},
+                        {PozadovanyStupen, kStupenRange},
                         {KotevniSila, kKotevniSilaRange},
                         {SklonKotevniSily, kSklonKotevniSilyRange}});
 }

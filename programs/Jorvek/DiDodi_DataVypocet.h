@@ -134,6 +134,7 @@ class TDiDodiDataVypocet : public TDiDodiCase {
   double NutnaKotevniSila = 0.0;    // result when the anchor force is computed [kN/m]
   double SklonKotevniSily = 0.0;    // anchor inclination [deg]
   std::int32_t Varovani = 0;        // warning flag of the computation, 0 or 1
+  static constexpr velt::TEntryRange kVarovaniRange{0, 1};
   double PozadovanyStupen = 1.0;    // required factor when the anchor force is computed
   double KotevniSila = 0.0;         // the given anchor force T [kN/m]
 

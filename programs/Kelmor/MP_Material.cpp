@@ -6,6 +6,7 @@
 #include "MaterialCatalogue.h"
 #include "OutputStyles.h"
 #include "QL_Norma.h"
+#include "Ql_Material.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -36,12 +37,8 @@ std::string TMPMaterial::OwnText(std::int32_t N) const { return velt::ReportText
 void TMPMaterial::Load(TStream& Stream, std::int32_t Context) {
   LoadZaznam(Stream, Context);
   // Only stored materials come back: a class id that is no material is a read error.
-  velt::TStreamAdapter adapter(Stream);
   try {
-    for (auto* material : {&Beton, &Ocel}) {
-      material->Reset();
-      ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), material);
-    }
+    for (auto* material : {&Beton, &Ocel}) velt::ReadMaterial(Stream, *material, velt::TMaterialUse::Modulus);
   } catch (const velt::com::ComError&) {
     throw EReadError("Chyba čtení: materiál mikropiloty nelze načíst");
   }

@@ -47,11 +47,11 @@ void TRodidGeometrie::Load(TStream& Stream, std::int32_t Context) {
   VzdalMeziVyruby = ReadReal(Stream);
   Ny = ReadReal(Stream);
   ModulPruz = ReadReal(Stream);
-  velt::RequireInRange({{PolomerVyrubu, kPolomerRange},
-                        {MocnostNadlozi, kNadloziRange},
-                        {VzdalMeziVyruby, kNadloziRange},
-                        {Ny, kNyRange},
-                        {ModulPruz, kModulRange}});
+  velt::RequireInRange({{PolomerVyrubu, kPolomerRange, "Poloměr výrubu r"},
+                        {MocnostNadlozi, kNadloziRange, "Mocnost nadloží hn"},
+                        {VzdalMeziVyruby, kNadloziRange, "Vzdál. mezi otvory d"},
+                        {Ny, kNyRange, "Poissonovo číslo ν"},
+                        {ModulPruz, kModulRange, "Modul pružnosti E"}});
 }
 
 void TRodidGeometrie::Store(TStream& Stream, std::int32_t Context) const {

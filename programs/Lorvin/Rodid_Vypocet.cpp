@@ -192,8 +192,7 @@ void TRodidVypocet::Load(TStream& Stream, std::int32_t Context) {
   Kresba = set[0];
   VelikostPopisu = ReadInteger(Stream);
   // The labels come in the three sizes the frame offers.
-  if (VelikostPopisu < kPopisMaly || VelikostPopisu > kPopisVelky)
-    throw EReadError("Chyba čtení: velikost popisu " + std::to_string(VelikostPopisu));
+  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange, "velikost popisu", 0}});
   NasobekZkresleni = ReadReal(Stream);
   MetodaVypoctu = ReadInteger(Stream);
   TypKotliny = ReadInteger(Stream);
@@ -210,10 +209,10 @@ void TRodidVypocet::Load(TStream& Stream, std::int32_t Context) {
   SirkaKotliny = ReadReal(Stream);
   KoefVypoctuInflBodu = ReadReal(Stream);
   PosunVyrubu = ReadReal(Stream);
-  velt::RequireInRange({{NasobekZkresleni, kNasobekRange},
-                        {PritizeniPovrchu, kPritizeniRange},
-                        {KoefVypoctuInflBodu, kKoefInflBoduRange},
-                        {PosunVyrubu, kPosunRange}});
+  velt::RequireInRange({{NasobekZkresleni, kNasobekRange, "Nás. zkreslení", 0},
+                        {PritizeniPovrchu, kPritizeniRange, "Přitížení povrchu"},
+                        {KoefVypoctuInflBodu, kKoefInflBoduRange, "Koef. výpočtu inflexního bodu"},
+                        {PosunVyrubu, kPosunRange, "Posun líce výrubu u stropu"}});
   double point[2];
   Stream.ReadBuffer(point, sizeof point);
   InflexniBod = {point[0], point[1]};

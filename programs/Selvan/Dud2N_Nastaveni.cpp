@@ -94,7 +94,7 @@ void TNastaveniDud2_Hloubeni::LoadSettings(TStream& Stream) {
   ReadColours(Stream, {&BarvaKoty, &BarvaRiruz});
   TlCary = ReadReal(Stream);
   // A width its entry could not have taken is a damaged job, refused as a whole.
-  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange}});
+  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange, "Tl. čáry", 1}});
 }
 
 // ---- Supports ------------------------------------------------------------------------------------

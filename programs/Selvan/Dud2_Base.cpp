@@ -97,7 +97,7 @@ void FitRow(TQLRadaBodu& Row, double Depth) {
 void RequireRowAlongTheWall(const TQLRadaBodu& Row, double L) {
   const double tolerance = 1e-6 * std::max(1.0, L);
   if (Row.GetCount() < 2 || std::fabs(Row.FirstX()) > tolerance || std::fabs(Row.LastX() - L) > tolerance)
-    throw EReadError("Chyba při čtení souboru!");
+    throw EReadError("Chyba čtení: průběh podél stěny nesahá od hlavy k patě stěny.");
 }
 
 // Links the i-th item of two stages' lists as previous and next copies.

@@ -5,6 +5,7 @@
 #include "MaterialCatalogue.h"
 #include "OutputStyles.h"
 #include "QL_Norma.h"
+#include "Ql_Material.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -90,15 +91,14 @@ void TDud2_GeometrieUsek::Load(TStream& Stream, std::int32_t Context) {
     p.X = ReadReal(Stream);
     p.Y = ReadReal(Stream);
   }
+  velt::ReadMaterial(Stream, Material, velt::TMaterialUse::Elastic);
   velt::TStreamAdapter adapter(Stream);
-  Material.Reset();
   Prurez.Reset();
-  ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), &Material);
   velt::com::ComPtr<velt::com::IUnknown> section;
   ReadPersistIntf(&adapter, velt::editors::IVeltSteelSection::iid(), &section);
   if (section) section->QueryInterface(velt::editors::IVeltSteelSection::iid(), Prurez.PutVoid());
-  if (TypSteny < kPilotova || TypSteny > kVlastni) throw EReadError("Chyba při čtení souboru!");
-  if (TypSteny == kStetovnice && (TypStetovnice < 0 || TypStetovnice > 15)) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{static_cast<double>(TypSteny), {kPilotova, kVlastni}, "typ stěny", 0}});
+  if (TypSteny == kStetovnice) velt::RequireInRange({{static_cast<double>(TypStetovnice), {0, 15}, "typ štětovnice", 0}});
   RequireEntriesInRange();
 }
 
@@ -241,7 +241,7 @@ TDud2_Geometrie::TDud2_Geometrie() {
 void TDud2_Geometrie::Load(TStream& Stream, std::int32_t Context) {
   TQLItemList<TDud2_GeometrieUsek>::Load(Stream, Context);
   ReadReal(Stream);
-  if (GetCount() == 0) throw EReadError("Chyba při čtení souboru!");
+  if (GetCount() == 0) throw EReadError("Chyba čtení: geometrie stěny nemá žádný úsek.");
   // The length and the drawing corners follow from the sections, as every edit leaves them.
   CalcRohy();
 }

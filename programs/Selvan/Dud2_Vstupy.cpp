@@ -150,7 +150,7 @@ void TDud2_ModulKh::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TDud2_ModulKh::RequireCourseInRange(const TQLRadaBodu& Row, double DelkaSteny) {
-  if (Row.GetCount() == 0) throw EReadError("Chyba při čtení souboru!");
+  if (Row.GetCount() == 0) throw EReadError("Chyba čtení: průběh modulu Kh nemá žádný bod.");
   // The course is carried down to the toe of the wall, whatever its length.
   const velt::TEntryRange depth{0, DelkaSteny};
   for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {

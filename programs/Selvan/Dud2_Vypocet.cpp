@@ -81,8 +81,9 @@ void TDud2_Vypocet::Load(TStream& Stream, std::int32_t Context) {
   VelikostPopisu = ReadInteger(Stream);
   // The analysis frame shows one of the three ways of drawing the values and one of the three
   // label sizes: a file with neither is damaged.
-  if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)) || VelikostPopisu < 3 || VelikostPopisu > 5)
-    throw EReadError("Chyba při čtení souboru!");
+  if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)))
+    throw EReadError("Chyba čtení: kresba hodnot " + std::to_string(Kresba) + " není žádná ze tří nabízených.");
+  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange, "velikost popisu", 0}});
   Tisknout = ReadBoolean(Stream);
   std::unique_ptr<TQLRadaBodu>* rows[] = {&AktivniPred, &KlidovyPred, &PasivniPred, &AktivniZa, &KlidovyZa,
                                           &PasivniZa,   &AktivniPred, &TlakPred,    &TlakZa,    &ModulPred,

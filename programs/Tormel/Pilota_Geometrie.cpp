@@ -1,5 +1,6 @@
 #include "Pilota_Geometrie.h"
 
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -52,7 +53,9 @@ void TPilotaGeometrie::RequireEntryRanges() const {
                         {PrumerVPate, kPrumerRange},
                         {Vysazeni, kVysazeniRange},
                         {hz, kHzRange}});
-  if (!(Vysazeni < DelkaZivira)) throw EReadError("Chyba při čtení souboru!");
+  if (!(Vysazeni < DelkaZivira))
+    throw EReadError("Chyba čtení: vysazení zivira " + velt::EntryNumberText(Vysazeni, velt::kEntryDecimals) +
+                     " není menší než jeho délka " + velt::EntryNumberText(DelkaZivira, velt::kEntryDecimals) + ".");
 }
 
 void TPilotaGeometrie::Store(TStream& Stream, std::int32_t Context) const {

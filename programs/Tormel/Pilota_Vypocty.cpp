@@ -3,6 +3,7 @@
 #include "ComUtils.h"
 #include "KVBackstop.h"
 #include "MemVystup.h"
+#include "QL_VypocetZaznam.h"
 #include "RtlStreams.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
@@ -131,9 +132,10 @@ void TPilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
   for (double* v : {&Es, &Iwp, &s}) *v = ReadReal(Stream);
   // The record's frame and its text go by one of the three analyses, one of the seven technologies
   // and one of the three ways of concreting: a file with another is damaged.
-  if (TypVypoctu < kTeorieMS || TypVypoctu > kOprena || TypBet < 0 || TypBet > 6 || BetonazZivira < 0 ||
-      BetonazZivira > 2)
-    throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{static_cast<double>(TypVypoctu), {kTeorieMS, kOprena}, "typ výpočtu", 0},
+                        {static_cast<double>(TypBet), {0, 6}, "technologie", 0},
+                        {static_cast<double>(BetonazZivira), {0, 2}, "betonáž zivira", 0}});
+  velt::RequireInRange({{Koef_k, kKoefKRange}, {e, velt::kAnyQuantityRange}, {f, velt::kAnyQuantityRange}});
   ReadChecksAndLayers(Stream, Context);
 }
 
@@ -259,7 +261,7 @@ void TPilota_VodorUnos::Load(TStream& Stream, std::int32_t Context) {
   ReadFlags(Stream);
   TypVypoctu = ReadInteger(Stream);
   // The frame, its drawing and the text each go by one of the four ways of giving Kh.
-  if (TypVypoctu < kKhUzivatelske || TypVypoctu > kKhCSN) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{static_cast<double>(TypVypoctu), {kKhUzivatelske, kKhCSN}, "způsob zadání Kh", 0}});
   ZatezStav = ReadInteger(Stream);
   Kh = ReadRow(Stream);
   KhPrubeh = ReadRow(Stream);
@@ -286,10 +288,7 @@ void TPilota_VodorUnos::Load(TStream& Stream, std::int32_t Context) {
   Kresba = 0;
   ReadSet(Stream, &Kresba, 1);
   VelikostPopisu = ReadInteger(Stream);
-  // The record's frame shows one of the three ways of drawing the values and one of the three
-  // label sizes: a file with neither is damaged.
-  if (!(Kresba & (kKreslitVse | kNekreslitHodnoty | kKreslitVyznamne)) || VelikostPopisu < 3 || VelikostPopisu > 5)
-    throw EReadError("Chyba při čtení souboru!");
+  RequireKresbaVysledku(*this);
   ReadChecksAndLayers(Stream, Context);
   for (double* v : {&M1, &M2, &H1, &H2}) *v = ReadReal(Stream);
   Zprava = ReadString(Stream);
@@ -352,7 +351,7 @@ void ReadPrubehy(TStream& Stream, TPrubehyPoPiloteDorvik& Table) {
   if (version > 0)
     throw EVeltNovejsiVerzeDat("Čtená data (" + std::string(TQL_MKP_Pilota_SvislaUnos::StaticClass()->Name) +
                                ") byla vytvořena novější verzí programu - kontaktujte distributora pro upgrade!");
-  if (version < 0) throw EReadError("Chyba při čtení souboru!");
+  if (version < 0) throw EReadError("Chyba čtení: verze průběhů " + std::to_string(version) + ".");
   const auto fits = [&](std::int64_t Count, std::int64_t Extra) {
     return Count >= 0 && Count <= (velt::BytesLeft(Stream) - Extra) / 8;
   };
@@ -429,7 +428,7 @@ void TQL_MKP_Pilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
   ZatezStav = ReadInteger(Stream);
   Zobrazeni = ReadInteger(Stream);
   // The frame draws and the text writes one of the three displays of the curve.
-  if (Zobrazeni < 0 || Zobrazeni > 2) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{static_cast<double>(Zobrazeni), {0, 2}, "zobrazení", 0}});
   Pomer_l_d = ReadDouble(Stream);
   DelkaZatKrivky = ReadDouble(Stream);
   MaxDeformace = ReadDouble(Stream);
@@ -457,7 +456,11 @@ void TQL_MKP_Pilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
     SmykDeformace = EmptyRow();
     Spocteno = false;
   }
-  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange}, {Zatizeni, velt::kAnyQuantityRange}});
+  // The depth of the shear curve: its frame takes 0 to the pile's length, and the document brings
+  // a deeper one back onto the pile once it knows the pile.
+  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange},
+                        {Zatizeni, velt::kAnyQuantityRange},
+                        {HloubkaProSmyk, velt::AtLeast(0)}});
   for (const TQLRadaBodu* row : {ZatezKrivka.get(), SmykDeformace.get()})
     if (row) RequireRowInRange(*row, velt::kAnyQuantityRange, velt::kAnyQuantityRange);
 }

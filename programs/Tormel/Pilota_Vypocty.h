@@ -65,6 +65,9 @@ class TPilota_SvislaUnos : public TPilotaVypocet {
 
   static constexpr std::int32_t kVersion = 0;
   static constexpr std::int32_t kBodyKrivky = 41;
+  // The technology factor its frame enters, 0.01 to 100; the reader refuses a record holding
+  // another, and regression coefficients that are no number.
+  static constexpr velt::TEntryRange kKoefKRange{0.01, 100};
   // Methods.
   static constexpr std::int32_t kTeorieMS = 0, kZatezovaciKrivka = 1, kOprena = 2;
 

@@ -1,6 +1,7 @@
 #include "Vovi_Dimenzace.h"
 
 #include "QL_ReportItem.h"
+#include "QL_VypocetZaznam.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
@@ -49,6 +50,7 @@ void TVoviDimenzace::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Kresba = ReadByte(Stream);
   VelikostPopisu = ReadInteger(Stream);
+  RequireKresbaVysledku(*this);
   Tisknout = ReadBoolean(Stream);
   for (bool& b : Reserved) b = ReadBoolean(Stream);
   SetZatizeni(ReadRadaBodu(Stream));

@@ -55,7 +55,7 @@ void TVoviGeometrie::RequireOutline(const TQLRadaBodu& Body) {
   RequireRowInRange(Body, kHloubkaRange, kPoradniceRange);
   if (Body.GetCount() == 0) return;
   const double top = Body.GetCount() > 1 ? Body.FirstX() : 0.0;
-  if (!(Body.LastX() - top > 1e-6)) throw EReadError("Chyba při čtení souboru!");
+  if (!(Body.LastX() - top > 1e-6)) throw EReadError("Chyba čtení: líc konstrukce nemá žádnou výšku.");
 }
 
 void TVoviGeometrie::Store(TStream& Stream, std::int32_t Context) const {

@@ -64,12 +64,12 @@ void TVovi::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TVovi::RequireEntryRanges() const {
-  velt::RequireInRange({{Hloubka, kHloubkaRange},
-                        {Etaz, kEtazRange},
-                        {Delka, kDelkaRange},
-                        {Prumer, kPrumerRange},
-                        {Vzdalenost, kVzdalenostRange},
-                        {Unosnost, kUnosnostRange}});
+  velt::RequireInRange({{Hloubka, kHloubkaRange, "Hloubka"},
+                        {Etaz, kEtazRange, "Etáž"},
+                        {Delka, kDelkaRange, "Délka"},
+                        {Prumer, kPrumerRange, "Průměr"},
+                        {Vzdalenost, kVzdalenostRange, "Vzdálenost"},
+                        {Unosnost, kUnosnostRange, "Únosnost"}});
 }
 
 void TVovi::Store(TStream& Stream, std::int32_t Context) const {

@@ -64,8 +64,11 @@ void TVoviVnitrStab::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TVoviVnitrStab::RequireEntryRanges() const {
-  if (!std::isnan(Uhel)) velt::RequireInRange({{Uhel, kUhelRange}});
-  velt::RequireInRange({{RedukceTlaku, kRedukceRange}, {GamaC1, kGamaCRange}, {GamaC2, kGamaCRange}});
+  velt::RequireInRange({{static_cast<double>(TypVypoctu), kTypVypoctuRange, "typ výpočtu", 0}});
+  if (!std::isnan(Uhel)) velt::RequireInRange({{Uhel, kUhelRange, "Úhel"}});
+  velt::RequireInRange({{RedukceTlaku, kRedukceRange, "Souč. redukce akt. tlaku"},
+                        {GamaC1, kGamaCRange, "Stupeň bezpečnosti γc1"},
+                        {GamaC2, kGamaCRange, "Stupeň bezpečnosti γc2"}});
 }
 
 void TVoviVnitrStab::Store(TStream& Stream, std::int32_t Context) const {

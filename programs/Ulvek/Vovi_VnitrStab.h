@@ -33,6 +33,8 @@ class TVoviVnitrStab : public TTLDimenzace {
   static constexpr std::int32_t kRovinna = 0;      // planar slip surface
   static constexpr std::int32_t kLomena = 1;       // broken slip surface
   static constexpr std::int32_t kUnosnost = 2;     // nail capacity
+  // The kinds the frame offers; the reader refuses a record of another.
+  static constexpr velt::TEntryRange kTypVypoctuRange{kRovinna, kUnosnost};
 
   // Every setting and result to its default; the check marks cleared.
   void SetDefaults();

@@ -6,6 +6,7 @@
 #include "OutputStyles.h"
 #include "QL_Norma.h"
 #include "QL_Units.h"
+#include "Ql_Material.h"
 #include "StreamAdapter.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -74,12 +75,13 @@ void TDediraUsek::Load(TStream& Stream, std::int32_t Context) {
     p.X = ReadReal(Stream);
     p.Y = ReadReal(Stream);
   }
-  velt::TStreamAdapter adapter(Stream);
-  Material.Reset();
-  ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), &Material);
-  velt::RequireInRange({{Delka, kDelkaRange}, {B, kRozmerRange}, {H, kRozmerRange}});
+  velt::ReadMaterial(Stream, Material, velt::TMaterialUse::Elastic);
+  // Named and written as the segment's entries caption and show them (lengths in three decimals).
+  velt::RequireInRange({{Delka, kDelkaRange, "Délka úseku", 3},
+                        {B, kRozmerRange, "Šířka průřezu", 3},
+                        {H, kRozmerRange, "Výška průřezu", 3}});
   // A general section's A and I are entered; a rectangle's follow from b and h (UpdatePositions).
-  if (!Obdelnik) velt::RequireInRange({{A, kPlochaRange}, {I, kMomentSetrvacnostiRange}});
+  if (!Obdelnik) velt::RequireInRange({{A, kPlochaRange, "Plocha průřezu"}, {I, kMomentSetrvacnostiRange, "Mom. setrvačnosti"}});
 }
 
 void TDediraUsek::Store(TStream& Stream, std::int32_t Context) const {

@@ -45,5 +45,5 @@ void TNastaveniZar1_TvarKce::LoadSettings(TStream& Stream) {
     *c = ReadInteger(Stream);
   TlCary = ReadReal(Stream);
   // A width its entry could not have taken is a damaged job, refused as a whole.
-  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange}});
+  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange, "Tl. čáry", 1}});
 }

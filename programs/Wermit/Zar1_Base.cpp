@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <array>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -423,7 +425,7 @@ void TZar1Faze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVyst
   if (!variant.Spocteno) {
     TZar1Geometrie& g = document->GetGeometrie();
     if (g.Kotvena) {
-      document->ComputeZeroPoint(variant.SoucinitelRedukce);
+      const bool zeroPoint = document->ComputeZeroPoint(variant.SoucinitelRedukce);
       settings.SetOption3(variant.GetMinimDimenzTlak());
       const TZar1ZadanyTlak& given = document->GetZadanyTlak();
       auto load = std::make_unique<TQLRadaBodu>();
@@ -441,8 +443,8 @@ void TZar1Faze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVyst
       load->Add(&zero);
       variant.SetZatizeni(std::move(load));
       variant.Chyba = false;
-      if (g.RozdilK <= 0 || g.RozdilKRed <= 0) {
-        // No passive surplus below the bottom: nothing can hold the wall.
+      if (!zeroPoint || g.RozdilKRed <= 0) {
+        // No passive surplus below the bottom, or none within a wall's reach: nothing can hold it.
         variant.Chyba = true;
         variant.HloubkaVetknuti = variant.PridavnaHloubka = 0.0;
       } else if (variant.VetknutaPata) {
@@ -452,16 +454,49 @@ void TZar1Faze::ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVyst
         variant.PridavnaHloubka = 0.0;
       }
       variant.DelkaVetknuti = g.HloubkaNulovehoBodu + variant.HloubkaVetknuti + variant.PridavnaHloubka;
+      // The variant's reduction served its design only: the document keeps the difference of its
+      // zero point, for r = 1, as the pressure mode computes it, so that neither a design nor a
+      // look at that mode rewrites the job.
+      g.RozdilKRed = g.RozdilK;
     } else {
       DesignUnanchored(variant);
       g.HloubkaNulovehoBodu = 0.0;
     }
+    RequireStorableResults(variant);
     // The results stand until the input changes, so that a repaint does not redesign the
     // variant and rewrite the stage's anchor forces.
     variant.Spocteno = true;
   }
   document->UpdateStructureShapes();
   if (Output) WriteReport(variant, Output);
+}
+
+std::string TZar1Faze::UnstorableResult(const TZar1Posouzeni& Variant) const {
+  if (const std::optional<velt::TReadValue> outside = Variant.ResultOutOfRange()) return outside->Name;
+  const TQLKotvaList& anchors = GetKotvy();
+  for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) {
+    const TQLKotva& anchor = *anchors.GetKotva(k);
+    if (!anchor.SilaRange(anchors.SilaVypoctena()).Holds(anchor.Sila))
+      return "síla v kotvě č. " + std::to_string(k - anchors.GetBaseIndex() + 1);
+  }
+  if (!TTLVoda::ComputedValueWithinLimit(GetVoda().Gradient)) return "hydraulický gradient proudění vody";
+  // The zero point and the coefficients keep their readers' ranges where they are derived, and
+  // with them the structure's depth h + u.
+  return {};
+}
+
+void TZar1Faze::RequireStorableResults(TZar1Posouzeni& Variant) {
+  const std::string what = UnstorableResult(Variant);
+  if (what.empty()) return;
+  // The job keeps no value it could not be opened with again: the variant has no results, and
+  // the anchors no forces, until an input that gives storable ones.
+  Variant.ClearResults();
+  Variant.Chyba = true;
+  TQLKotvaList& anchors = GetKotvy();
+  for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) anchors.GetKotva(k)->Sila = 0.0;
+  if (!TTLVoda::ComputedValueWithinLimit(GetVoda().Gradient)) GetVoda().Gradient = 0.0;
+  if (TZar1Base* document = GetZar1Base()) document->UpdateStructureShapes();
+  throw EVeltException("Výpočet nelze dokončit: " + what + " vychází mimo rozsah, který úloha uloží.\rOpravte zadání!");
 }
 
 void TZar1Faze::WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVystup* Output) {
@@ -784,8 +819,15 @@ void TZar1Base::UpdateStructureShapes() {
   }
 }
 
-void TZar1Base::ComputeZeroPoint(double R) {
+bool TZar1Base::ComputeZeroPoint(double R) {
   TZar1Geometrie& g = *Geometrie;
+  if (!g.SoilWithinEntries()) {
+    // An unanchored wall keeps the soil below the bottom as it was brought, any number; its
+    // coefficients would be any number too, saved into a job its reader refuses. It has none.
+    g.HloubkaNulovehoBodu = g.RozdilK = g.RozdilKRed = g.Ka = g.Kp = g.DeltaARad = g.DeltaPRad = 0.0;
+    UpdateStructureShapes();
+    return false;
+  }
   g.DeltaARad = g.DeltaA * std::numbers::pi / 180;
   g.DeltaPRad = g.DeltaP * std::numbers::pi / 180;
   const velt::tl::TPressureEnvironment environment{GetNastaveni()};
@@ -803,11 +845,15 @@ void TZar1Base::ComputeZeroPoint(double R) {
     auto* stage = dynamic_cast<TZar1Faze*>(GetFazeList().GetFaze(GetFazeList().GetBaseIndex()));
     pressure = stage ? stage->PressureAtDepth(TTLNastaveni::kAktivni, 0, g.HloubkaJamy) : 0.0;
   }
-  // Without a net passive surplus below the bottom there is no zero point; the analysis of an
+  // Without a net passive surplus below the bottom there is no zero point, nor where it would lie
+  // deeper than any wall (the structure reaches it, within a length's bound): the analysis of an
   // anchored variant then reports no solution.
-  g.HloubkaNulovehoBodu = g.RozdilK > 0 && g.Gama > 0 ? pressure / g.RozdilK / g.Gama : 0.0;
+  const double u = g.RozdilK > 0 ? pressure / g.RozdilK / g.Gama : 0.0;
+  const bool found = g.RozdilK > 0 && u >= 0 && velt::LengthWithinLimit(g.HloubkaJamy + u);
+  g.HloubkaNulovehoBodu = found ? u : 0.0;
   g.RozdilKRed = std::cos(g.DeltaPRad) * (R * g.Kp) - std::cos(g.DeltaARad) * g.Ka;
   UpdateStructureShapes();
+  return found;
 }
 
 TXYRect TZar1Base::PressureDrawingRect() const {

@@ -90,6 +90,14 @@ class TZar1Faze : public TTLFaze, public TQLReportItem, public velt::report::IRe
   // Output when one is given.
   void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Output = nullptr);
   void WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVystup* Output);
+  // What a design wrote into the job that its readers would refuse (a result or a course of the
+  // variant, an anchor's force, the water's gradient), named in the user's words; empty when
+  // the job saved now opens again.
+  std::string UnstorableResult(const TZar1Posouzeni& Variant) const;
+  // Stops a design whose result the job could not be saved with: the variant is left without
+  // results and failed, the anchors without forces, and the message names what it could not
+  // compute (EVeltException).
+  void RequireStorableResults(TZar1Posouzeni& Variant);
 
   // A text output: every variant gets an output of its own and is designed into it (nothing
   // when the input check fails); FinishOutput releases them.
@@ -162,8 +170,11 @@ class TZar1Base : public TTLBase, public TQLReportItem, public velt::report::IRe
   // Every stage's structure: the line from 0 to h, its depth h + u.
   void UpdateStructureShapes();
   // The coefficients of the bottom soil and the depth u of the zero point of the net pressure
-  // below the excavation bottom, for the reduction R of the passive pressure.
-  void ComputeZeroPoint(double R);
+  // below the excavation bottom, for the reduction R of the passive pressure. False, with u = 0,
+  // where there is no zero point: no net passive surplus below the bottom, or a depth h + u beyond
+  // a length's bound; with a bottom soil outside its entries' ranges (an unanchored wall's) every
+  // derived value is 0.
+  bool ComputeZeroPoint(double R);
   // The zero point for R = 1; a given diagram is clipped to the depths 0 .. h + u.
   void UpdateZeroPoint();
   // The soil parameters the soil tables of the report print.

@@ -1,5 +1,6 @@
 #include "Zar1_Import.h"
 
+#include "KVEntryRange.h"
 #include "QL_Import.h"
 #include "QL_Kotvy.h"
 #include "QL_RadaBodu.h"
@@ -37,7 +38,8 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
     const double depth = stream->ReadReal();
     // An anchor's depth as the anchor's entry takes it, from the top of the wall down; one below
     // the bottom of the excavation goes with the others the wall loses there.
-    if (!(depth >= top)) throw EReadError("Chyba při čtení souboru!");
+    if (!(depth >= top))
+      throw EReadError("Chyba čtení: hloubka kotvy " + velt::EntryNumberText(depth, velt::kEntryDecimals) + " leží nad hlavou stěny.");
     auto anchor = std::make_unique<TQLKotva>();
     anchor->Pocatek = {0.0, depth};
     anchor->Konec1 = anchor->Konec2 = {1.0, depth};

@@ -1,5 +1,6 @@
 #include "Zar1_Posouzeni.h"
 
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -89,8 +90,13 @@ void TZar1Geometrie::RequireEntryRanges() const {
     velt::RequireInRange({{Fi, kZar1FiRange}, {Gama, kZar1GamaRange}, {DeltaA, kZar1DeltaRange}, {DeltaP, kZar1DeltaRange}});
   } else {
     for (double v : {Fi, Gama, DeltaA, DeltaP})
-      if (!std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+      if (!std::isfinite(v)) throw EReadError("Chyba čtení: parametr zeminy " + velt::EntryNumberText(v, 0) + " není číslo.");
   }
+}
+
+bool TZar1Geometrie::SoilWithinEntries() const {
+  return kZar1FiRange.Holds(Fi) && kZar1GamaRange.Holds(Gama) && kZar1DeltaRange.Holds(DeltaA) &&
+         kZar1DeltaRange.Holds(DeltaP);
 }
 
 void TZar1Geometrie::Store(TStream& Stream, std::int32_t Context) const {
@@ -233,11 +239,45 @@ void TZar1Posouzeni::SetDefaults() {
   VelikostPopisu = 4;
   SoucinitelRedukce = 1.0;
   VetknutaPata = true;
-  PridavnaHloubka = HloubkaVetknuti = DelkaVetknuti = Rezerva = Mmax = Qmax = 0.0;
+  Rezerva = 0.0;
+  ClearResults();
+}
+
+void TZar1Posouzeni::ClearResults() {
+  PridavnaHloubka = HloubkaVetknuti = DelkaVetknuti = Mmax = Qmax = 0.0;
   Spocteno = Chyba = false;
   Gradient = 0.0;
   for (TQLRadaBodu* row : {PrubehM.get(), PrubehQ.get(), Zatizeni.get(), TlakAktivni.get(), TlakPasivni.get()})
     row->Clear();
+}
+
+std::optional<velt::TReadValue> TZar1Posouzeni::ResultOutOfRange() const {
+  const struct {
+    double Value;
+    const char* Name;
+  } results[] = {{PridavnaHloubka, "přídavná hloubka vetknutí"}, {HloubkaVetknuti, "hloubka vetknutí"},
+                 {DelkaVetknuti, "délka vetknutí"},             {Mmax, "největší ohybový moment"},
+                 {Qmax, "největší posouvající síla"},           {Gradient, "hydraulický gradient"}};
+  for (const auto& r : results)
+    if (!kZar1PrubehRange.Holds(r.Value)) return velt::TReadValue{r.Value, kZar1PrubehRange, r.Name};
+  // A point above the top or beyond any depth left the courses at depths the others do not
+  // reach, and the report's table then asked one of them for a value outside it.
+  const struct {
+    const TQLRadaBodu& Row;
+    const char* Depth;
+    const char* Value;
+  } courses[] = {{*PrubehM, "hloubka bodu průběhu momentů", "ohybový moment"},
+                 {*PrubehQ, "hloubka bodu průběhu posouvajících sil", "posouvající síla"},
+                 {*Zatizeni, "hloubka bodu zatížení stěny", "zatížení stěny"},
+                 {*TlakAktivni, "hloubka bodu aktivního tlaku", "aktivní tlak"},
+                 {*TlakPasivni, "hloubka bodu pasivního tlaku", "pasivní tlak"}};
+  for (const auto& c : courses)
+    for (std::int32_t i = c.Row.GetBaseIndex(); i <= c.Row.GetLastIndex(); ++i) {
+      const TBodRady p = c.Row.GetPoint(i);
+      if (!kZar1HloubkaRange.Holds(p.X)) return velt::TReadValue{p.X, kZar1HloubkaRange, c.Depth};
+      if (!kZar1PrubehRange.Holds(p.Y)) return velt::TReadValue{p.Y, kZar1PrubehRange, c.Value};
+    }
+  return std::nullopt;
 }
 
 void TZar1Posouzeni::SetPrubehM(std::unique_ptr<TQLRadaBodu> Row) { SetRow(PrubehM, std::move(Row)); }
@@ -253,22 +293,18 @@ void TZar1Posouzeni::Load(TStream& Stream, std::int32_t Context) {
   Kresba = ReadByte(Stream);
   VelikostPopisu = ReadInteger(Stream);
   SoucinitelRedukce = ReadReal(Stream);
-  velt::RequireInRange({{SoucinitelRedukce, kZar1RedukceRange}});
+  // The drawing's frame offers three label sizes and sets its margins by them.
+  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange},
+                        {SoucinitelRedukce, kZar1RedukceRange}});
   VetknutaPata = ReadBoolean(Stream);
   for (double* value : {&PridavnaHloubka, &HloubkaVetknuti, &DelkaVetknuti, &Rezerva, &Mmax, &Qmax})
     *value = ReadReal(Stream);
-  for (std::unique_ptr<TQLRadaBodu>* row : {&PrubehM, &PrubehQ, &Zatizeni, &TlakAktivni, &TlakPasivni}) {
+  for (std::unique_ptr<TQLRadaBodu>* row : {&PrubehM, &PrubehQ, &Zatizeni, &TlakAktivni, &TlakPasivni})
     *row = ReadRow(Stream);
-    // A point above the top or beyond any depth left the courses at depths the others do not
-    // reach, and the report's table then asked one of them for a value outside it.
-    RequireRowInRange(**row, kZar1HloubkaRange, kZar1PrubehRange);
-  }
   Spocteno = version >= 1 && ReadBoolean(Stream);
   Chyba = version >= 1 && ReadBoolean(Stream);
   Gradient = version >= 2 ? ReadReal(Stream) : 0.0;
-  // The results are numbers the analysis gave; none is ever anything but a finite number.
-  for (double v : {PridavnaHloubka, HloubkaVetknuti, DelkaVetknuti, Mmax, Qmax, Gradient})
-    velt::RequireInRange({{v, kZar1PrubehRange}});
+  if (const std::optional<velt::TReadValue> outside = ResultOutOfRange()) velt::RequireInRange({*outside});
 }
 
 void TZar1Posouzeni::Store(TStream& Stream, std::int32_t Context) const {
@@ -319,6 +355,9 @@ TVeltObject* TZar1PosouzeniList::ReadItem(TStream& Stream, std::int32_t Context)
 
 void TZar1PosouzeniList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
+  // Variants are numbered from 1 in the frame's tabs and the report.
+  if (GetBaseIndex() != 1)
+    throw EReadError("Chyba čtení: varianty výpočtu číslované od " + std::to_string(GetBaseIndex()));
   const std::int32_t version = ReadVersion(Stream, kVersion);
   Aktualni = ReadInteger(Stream);
   Tisknout = version >= 1 ? ReadBoolean(Stream) : true;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ class TZar1Geometrie : public TVeltObject, public TQLReportItem {
   // bottom outside its entries' ranges (an anchored wall's) or is no number (an unanchored one's,
   // which its frame does not show), or a value the zero point gave is no finite number.
   void RequireEntryRanges() const;
+  // Whether the soil below the bottom lies within its entries' ranges, as an anchored wall's
+  // always does; an unanchored wall's may hold any number.
+  bool SoilWithinEntries() const;
 
   // A report part: its block and its title.
   velt::com::HRESULT QueryInterface(const velt::com::IID& iid, void** object) override;
@@ -138,6 +142,12 @@ class TZar1Posouzeni : public TVeltObject {
 
   // The settings' defaults; results cleared, all five rows emptied.
   void SetDefaults();
+  // No results (nor a failure): every result 0 and the five rows empty; the settings stay.
+  void ClearResults();
+  // The results as the analysis gives them and the reader takes them: each a number within
+  // kZar1PrubehRange, each point of a course at a depth within kZar1HloubkaRange with a value
+  // within kZar1PrubehRange. The first that is not, named in the user's words; none when all are.
+  std::optional<velt::TReadValue> ResultOutOfRange() const;
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;

@@ -1,6 +1,7 @@
 #include "Viziv_Dimenzace.h"
 
 #include "String_Common.h"
+#include "Viziv_Posouzeni.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
 
@@ -54,6 +55,8 @@ void TVizivDimenzace::Load(TStream& Stream, std::int32_t Context) {
   Flags = ReadByte(Stream);
   Misto = ReadInteger(Stream);
   StavebniStav = ReadInteger(Stream);
+  velt::RequireInRange({{static_cast<double>(Misto), kMistoRange, "místo dimenzace"},
+                        {static_cast<double>(StavebniStav), kStavebniStavRange, "stavební stav"}});
   Hloubka = ReadReal(Stream);
   Pritizeni = ReadReal(Stream);
   std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);

@@ -33,6 +33,9 @@ class TVizivDimenzace : public TTLDimenzace {
   static constexpr std::int32_t kKridlo = 4;         // both wings alike
   static constexpr std::int32_t kLeveKridlo = 5;
   static constexpr std::int32_t kPraveKridlo = 6;
+  // The places the design frame knows; one it does not offer for the record's state and shape it
+  // turns into the stem's foot, a place outside these is a damaged file.
+  static constexpr velt::TEntryRange kMistoRange{kZavernaZidka, kPraveKridlo};
 
   void Reset() override;
   void Load(TStream& Stream, std::int32_t Context) override;

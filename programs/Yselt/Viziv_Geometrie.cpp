@@ -82,8 +82,8 @@ void TVizivGeometrie::Load(TStream& Stream, std::int32_t Context) {
 
 void TVizivGeometrie::RequireEntryRanges() const {
   // A value its entry could not have taken is a damaged file, not an abutment to draw.
-  if (Rez.TypOpery < 1 || Rez.TypOpery > 4 || TypKridla < kZavesenaSym || TypKridla > kBezKridel)
-    throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{static_cast<double>(Rez.TypOpery), {1, 4}, "typ opěry", 0},
+                        {static_cast<double>(TypKridla), {kZavesenaSym, kBezKridel}, "typ křídel", 0}});
   // The back-face dimensions a type does not use are 0 or what an earlier type left.
   const double* const section[] = {&Rez.k1, &Rez.k2, &Rez.k3, &Rez.k4, &Rez.k5,  &Rez.k6,
                                    &Rez.k7, &Rez.k8, &Rez.k9, &Rez.k10, &Rez.k11, &Rez.s1};
@@ -93,9 +93,9 @@ void TVizivGeometrie::RequireEntryRanges() const {
     velt::RequireInRange({{*section[i], used ? RezRange(i) : kRozmerOdNulyRange}});
   }
   velt::RequireInRange({{SirkaOpery, kSirkaOperyRange}, {SirkaZakladu, kRozmerRange}});
-  if (SirkaOpery > SirkaZakladu) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{SirkaOpery, {kSirkaOperyRange.Min, SirkaZakladu}, "šířka opěry"}});
   // The wings leave the earth pressure a length of its own.
-  if (SirkaOpery < NejmensiSirkaOpery(TypKridla)) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{SirkaOpery, {NejmensiSirkaOpery(TypKridla), SirkaZakladu}, "šířka opěry"}});
   // Both wings' fields, whichever type shows them: each came from its entry or its default.
   for (double v : {a1L, a1P, a2L, a2P, v1L, v1P, v2L, v2P}) velt::RequireInRange({{v, kRozmerOdNulyRange}});
   for (double v : {sL, sP, d1L, d1P, d2L, d2P, tL, tP, SirkaZeminy, RedukVyskaProDimenzaciL, RedukVyskaProDimenzaciP})

@@ -4,6 +4,11 @@
 
 #include "TL_Posouzeni.h"
 
+// The construction states an abutment is verified and designed in, as the frames list them: 0 the
+// construction, 1 the service without and 2 with the bridge's live load. A record stored with
+// another is a damaged file.
+inline constexpr velt::TEntryRange kStavebniStavRange{0, 2};
+
 class TVizivPosouzeni : public TTLPosouzeni {
   VELT_CLASS(TVizivPosouzeni)
   TVizivPosouzeni();

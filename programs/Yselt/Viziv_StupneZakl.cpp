@@ -6,6 +6,7 @@
 #include "OutputStyles.h"
 #include "QL_Norma.h"
 #include "QL_Units.h"
+#include "Ql_Material.h"
 #include "StreamAdapter.h"
 #include "TL_ReportValues.h"
 #include "String_Common.h"
@@ -52,10 +53,9 @@ void TViziv_StupneZakl::Load(TStream& Stream, std::int32_t Context) {
   for (double* v : {&Obdelnik1.X, &Obdelnik1.Y, &Obdelnik2.X, &Obdelnik2.Y}) *v = ReadDouble(Stream);
   // The drawing's corners, computed from the steps, lie where a length can.
   for (double v : {Obdelnik1.X, Obdelnik1.Y, Obdelnik2.X, Obdelnik2.Y})
-    if (!velt::LengthWithinLimit(v)) throw EReadError("Chyba při čtení souboru!");
-  velt::TStreamAdapter adapter(Stream);
-  Vypln.Reset();
-  ReadPersistIntf(&adapter, velt::materials::IMaterialBase::iid(), &Vypln);
+    velt::RequireInRange({{v, {-velt::kLengthLimit, velt::kLengthLimit}, "roh stupně základu"}});
+  // The fill is stored and printed, not computed with.
+  velt::ReadMaterial(Stream, Vypln, velt::TMaterialUse::Strengths);
 }
 
 void TViziv_StupneZakl::Store(TStream& Stream, std::int32_t Context) const {

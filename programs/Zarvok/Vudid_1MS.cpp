@@ -62,6 +62,9 @@ void TVudid_1MS::Load(TStream& Stream, std::int32_t Context) {
   ReadChecks(Stream);
   Vysledek = version >= 1 ? ReadInteger(Stream) : kZemina;
   Smer = version >= 2 ? ReadDouble(Stream) : 0.0;
+  velt::RequireInRange({{static_cast<double>(SmykovaPlocha), kSmykovaPlochaRange, "tvar smykové plochy"},
+                        {static_cast<double>(ZemniOdpor), kZemniOdporRange, "zemní odpor"},
+                        {static_cast<double>(Vysledek), kVysledekRange, "výsledek výpočtu"}});
   RequireEntryRanges();
 }
 

@@ -42,6 +42,11 @@ class TVudid_1MS : public TVudidZaznam {
   static constexpr std::int32_t kHornina = 1;      // computed, rock under the base
   static constexpr std::int32_t kSkalaVeSmyku = 2;  // rock within the shear surface: no averages
   static constexpr std::int32_t kMalaPlocha = 3;    // an effective dimension of 0.1 m or less
+  // The choices the frame offers and the results the analysis gives; the reader refuses a record
+  // holding another.
+  static constexpr velt::TEntryRange kSmykovaPlochaRange{kPrandtl, kZadanePrumery};
+  static constexpr velt::TEntryRange kZemniOdporRange{kTlakVKlidu, kNeuvazovat};
+  static constexpr velt::TEntryRange kVysledekRange{kZemina, kMalaPlocha};
 
   // The ranges the record's entries take: the friction between footing and soil an angle of
   // friction like the soil's own, the adhesion 0 to 1000 kPa; the entered averages a unit weight

@@ -43,6 +43,8 @@ class TVudid_2MS : public TVudidZaznam {
   static constexpr std::int32_t kStavajiciTeren = 0;  // from the existing terrain
   static constexpr std::int32_t kUpravenyTeren = 1;   // from the finished terrain
   static constexpr std::int32_t kNeuvazovat = 2;      // not considered
+  // The choices the frame offers; the reader refuses a record holding another.
+  static constexpr velt::TEntryRange kGeostatikaRange{kStavajiciTeren, kNeuvazovat};
 
   // Result codes of one load.
   static constexpr std::int32_t kSpocteno = 0;         // computed

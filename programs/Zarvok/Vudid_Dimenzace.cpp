@@ -1,5 +1,6 @@
 #include "Vudid_Dimenzace.h"
 
+#include "KVEntryRange.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
 
@@ -77,7 +78,8 @@ void TVudid_Dimenzace::RequireEntryRanges() const {
                         {alfa_b, kUhelOhybuRange}});
   // The counts of bars are entered as whole numbers.
   for (double n : {n_x, n_y})
-    if (n != std::trunc(n)) throw EReadError("Chyba při čtení souboru!");
+    if (n != std::trunc(n))
+      throw EReadError("Chyba čtení: počet prutů " + velt::EntryNumberText(n, velt::kEntryDecimals) + " není celé číslo.");
 }
 
 void TVudid_Dimenzace::Store(TStream& Stream, std::int32_t Context) const {

@@ -90,21 +90,32 @@ void TVudidGeometrie::Load(TStream& Stream, std::int32_t Context) {
 void TVudidGeometrie::RequireEntryRanges() const {
   RequirePointsInRange(BodyPudorys);
   RequirePointsInRange(BodyStupen);
-  velt::RequireInRange({{t, kRozmerRange},
-                        {tv, kRozmerRange},
-                        {cx, kRozmerRange},
-                        {cy, kRozmerRange},
-                        {PrumerSloupu, kRozmerRange},
-                        {Prumer_d, kRozmerRange},
-                        {Prumer_dv, kRozmerRange},
-                        {hz, kHloubkaRange},
-                        {d, kHloubkaRange},
-                        {Alfa, kAlfaRange},
-                        {gama_Nadlozi, kGamaRange},
-                        {gama_m_Vudid, kSoucinitelRange},
-                        {gama_m_Nadlozi, kSoucinitelRange},
-                        {DelkaPasu, kDelkaPasuRange}});
-  if (!PlanInRange()) throw EReadError("Chyba při čtení souboru!");
+  velt::RequireInRange({{t, kRozmerRange, "Tloušťka základu t"},
+                        {tv, kRozmerRange, "Tloušťka základu tv"},
+                        {cx, kRozmerRange, "Rozměr sloupu cx"},
+                        {cy, kRozmerRange, "Rozměr sloupu cy"},
+                        {PrumerSloupu, kRozmerRange, "Průměr sloupu c"},
+                        {Prumer_d, kRozmerRange, "Průměr dp"},
+                        {Prumer_dv, kRozmerRange, "Průměr dvp"},
+                        {hz, kHloubkaRange, "Hl. založení hz"},
+                        {d, kHloubkaRange, "Hl. uprav. terénu d"},
+                        {Alfa, kAlfaRange, "Natočení vudid α"},
+                        {gama_Nadlozi, kGamaRange, "Obejm. tíha nadloží"},
+                        {gama_m_Vudid, kSoucinitelRange, "Výp souč. vl. tíhy vudid"},
+                        {gama_m_Nadlozi, kSoucinitelRange, "Výp souč. vl. tíhy nadl."},
+                        {DelkaPasu, kDelkaPasuRange, "Délka pasu"},
+                        {ax, kPresahRange, "ax"},
+                        {bx, kPresahRange, "bx"},
+                        {ay, kPresahRange, "ay"},
+                        {by, kPresahRange, "by"},
+                        {avx, kPresahRange, "avx"},
+                        {bvx, kPresahRange, "bvx"},
+                        {avy, kPresahRange, "avy"},
+                        {bvy, kPresahRange, "bvy"},
+                        {x, kCelkovyRange, "Celk. rozměr x"},
+                        {y, kCelkovyRange, "Celk. rozměr y"}});
+  // One of the seven types the frame offers.
+  velt::RequireInRange({{static_cast<double>(TypVudid), {0, static_cast<double>(kStupnovitaKruhova)}, "typ vudid", 0}});
 }
 
 bool TVudidGeometrie::PlanInRange() const {

@@ -66,8 +66,8 @@ class TVudidGeometrie : public TVeltObject, public TQLReportItem {
   static constexpr std::int32_t kKruhova = 6;
   static constexpr std::int32_t kStupnovitaKruhova = 7;
 
-  // Throws the read error "Chyba při čtení souboru!" (EReadError) unless every value lies in the
-  // range its entry takes; the reader and the import of older data refuse what fails.
+  // Throws the read error (EValueOutOfRange, naming the entry and its range) unless every value
+  // lies in the range its entry takes; the reader and the import of older data refuse what fails.
   void RequireEntryRanges() const;
   // Whether the plan's totals and overhangs lie in their ranges.
   bool PlanInRange() const;

@@ -19,9 +19,7 @@ void TVudidZaznamList::Clear() {
 }
 
 void TVudidZaznamList::Load(TStream& Stream, std::int32_t Context) {
-  TWRCollection::Load(Stream, Context);
-  // Records are numbered from 1 wherever the program names them.
-  if (GetBaseIndex() != 1) throw EReadError("Chyba čtení: seznam výpočtových záznamů nečísluje od 1");
+  TQLVypocetZaznamList::Load(Stream, Context);
   const std::int32_t version = ReadVersion(Stream, kVersion);
   Rezerva = ReadInteger(Stream);
   Tisknout = version >= 1 ? ReadBoolean(Stream) : true;

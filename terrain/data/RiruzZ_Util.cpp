@@ -205,20 +205,27 @@ void RemoveTempDir() {
   t.Dir.clear();
 }
 
-void RewriteDefaultDir(const std::string& FileName) {
-  const std::vector<std::uint8_t> block = ReadFileToBuffer(FileName);
-  TCharBuffer buffer(static_cast<std::int32_t>(block.size()));
-  if (!block.empty()) std::memcpy(buffer.Data(), block.data(), block.size());
+bool IsControlFileName(const std::string& Name) {
+  return Name.size() > 4 && Upper(Name.substr(Name.size() - 4)) == ".VIC";
+}
+
+std::vector<std::uint8_t> WithDefaultDir(const std::vector<std::uint8_t>& Text, const std::string& Folder) {
+  TCharBuffer buffer(static_cast<std::int32_t>(Text.size()));
+  if (!Text.empty()) std::memcpy(buffer.Data(), Text.data(), Text.size());
   std::vector<std::string> lines;
   while (!buffer.Eof()) {
     std::string line;
     buffer.ReadLine(line);
-    lines.push_back(Upper(line.substr(0, 10)) == "DEFAULTDIR" ? "DefaultDir= " + TempDir() : line);
+    lines.push_back(Upper(line.substr(0, 10)) == "DEFAULTDIR" ? "DefaultDir= " + Folder : line);
   }
+  return StringListToBuffer(lines);
+}
+
+void RewriteDefaultDir(const std::string& FileName) {
+  const std::vector<std::uint8_t> text = WithDefaultDir(ReadFileToBuffer(FileName), TempDir());
   const std::string temporary = std::filesystem::path(FileName).replace_extension(".~VI").string();
   {
     TFileStream out(temporary, fmCreate);
-    const std::vector<std::uint8_t> text = StringListToBuffer(lines);
     if (!text.empty()) out.WriteBuffer(text.data(), static_cast<std::int64_t>(text.size()));
     out.Flush();
   }
@@ -231,8 +238,7 @@ void RewriteAllVicFiles() {
   std::vector<std::string> files;
   for (const auto& e : std::filesystem::directory_iterator(Temp().Dir, ec)) {
     const std::string name = e.path().filename().string();
-    if (e.is_regular_file(ec) && name.size() > 4 && Upper(name.substr(name.size() - 4)) == ".VIC")
-      files.push_back(e.path().string());
+    if (e.is_regular_file(ec) && IsControlFileName(name)) files.push_back(e.path().string());
   }
   std::sort(files.begin(), files.end());
   for (const std::string& f : files) RewriteDefaultDir(f);

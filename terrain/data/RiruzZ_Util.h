@@ -80,10 +80,16 @@ void CreateTempDir();
 void RemoveTempDir();
 // Deletes every file of the folder whose name does not begin with ".".
 void ClearTempDir();
-// Rewrites a control file of the terrain engine: every line kept, lines ending in CR LF, except
-// a line beginning with "DEFAULTDIR" (any case), which becomes "DefaultDir= " and TempDir.
+// Whether a file of the working folder is a control file of the terrain engine ("*.VIC", any case).
+bool IsControlFileName(const std::string& Name);
+// A control file's text naming Folder as its folder: every line kept, lines ending in CR LF,
+// except a line beginning with "DEFAULTDIR" (any case), which becomes "DefaultDir= " and Folder.
+// With an empty Folder the line names none: so a control file is stored in a data file, since the
+// folder is the program run's own and is put back when the file is opened.
+std::vector<std::uint8_t> WithDefaultDir(const std::vector<std::uint8_t>& Text, const std::string& Folder);
+// Rewrites a control file of the working folder so that it names TempDir.
 void RewriteDefaultDir(const std::string& FileName);
-// The same for every "*.VIC" file of the folder.
+// The same for every control file of the folder.
 void RewriteAllVicFiles();
 
 // The smallest number above Start that no item of the list carries; ERangeError past the largest

@@ -515,6 +515,8 @@ void TTRStavba::Load(TStream& Stream, std::int32_t Context) {
   velt::RequireInRange({{NadmorskaVyska, kSouradniceRange}, {Offset, kOffsetRange}});
   PrvniCisloBodu = ReadInteger(Stream);
   PrvniCisloHrany = ReadInteger(Stream);
+  velt::RequireInRange({{static_cast<double>(PrvniCisloBodu), kPrvniCisloBoduRange},
+                        {static_cast<double>(PrvniCisloHrany), kCisloRange}});
   PosledniCisloBodu = ReadInteger(Stream);
   BodyStavby = ReadItemList(Stream, TTRBodTerenu::StaticClass(), Context);
   BodyStavby->SetCompare(CompareByCislo);
@@ -948,7 +950,7 @@ void TTRData::Load(TStream& Stream, std::int32_t Context) {
                         {PracovniOknoMax.X, kSouradniceRange},
                         {PracovniOknoMax.Y, kSouradniceRange}});
   if (!(PracovniOknoMin.X < PracovniOknoMax.X && PracovniOknoMin.Y < PracovniOknoMax.Y))
-    throw EReadError("Chyba při čtení souboru!");
+    throw EReadError("Chyba čtení: pracovní okno nemá žádnou plochu.");
   RezervaText = ReadString(Stream);
   HPV1 = ReadBoolean(Stream);
   HPV2 = ReadBoolean(Stream);

@@ -49,6 +49,16 @@ inline constexpr velt::TEntryRange kAktivniOkrajRange{0, 0.5};
 // The coordinate system's turn [rad]: the difference of two direction angles.
 inline constexpr velt::TEntryRange kNatoceniRange{-2 * std::numbers::pi, 2 * std::numbers::pi};
 
+// The limits of the user's items: user numbers stay below the generated boundary's (10001 up).
+inline constexpr std::int32_t kMaxPocetBodu = 1000;
+inline constexpr std::int32_t kMaxPocetVrtu = 100;
+inline constexpr std::int32_t kMaxCisloBodu = 9999;
+// The number of an item as its edits take it, in their five places: the generated items' numbers
+// above the users' too.
+inline constexpr velt::TEntryRange kCisloRange{1, 99999};
+// The construction outline's first point number: the new terrain points it makes are the user's.
+inline constexpr velt::TEntryRange kPrvniCisloBoduRange{1, kMaxCisloBodu};
+
 // Throws the read error "Chyba při čtení souboru!" (EReadError) unless each coordinate of P lies
 // in Range.
 void RequirePointInRange(const TXYZPt& P, const velt::TEntryRange& Range = kSouradniceRange);

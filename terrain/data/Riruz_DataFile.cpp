@@ -35,7 +35,12 @@ void WriteTerrainFileParts(TStream& Stream, const TTRKubaturyData& Volumes, cons
                            const std::string& Folder) {
   WriteObject(Stream, &Volumes, 0);
   WriteObject(Stream, &Config, 0);
-  PackDirectory(Folder, Stream, nullptr, "");
+  // The control files name the working folder, which is this run's own: the file stores them
+  // naming none, so that it holds no folder of the machine and a job saves the same bytes in
+  // every run. Opening points them at the folder of that run.
+  PackDirectory(Folder, Stream, nullptr, "", [](const std::string& Name, std::vector<unsigned char>& Data) {
+    if (IsControlFileName(Name)) Data = WithDefaultDir(Data, "");
+  });
 }
 
 TTerrainFileParts ReadTerrainFileParts(TStream& Stream, TTRData& Data, const std::string& Unpack) {

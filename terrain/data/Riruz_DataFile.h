@@ -41,7 +41,8 @@ struct TTerrainFileParts {
 };
 
 // Writes the volume document, the configuration and the working folder Folder packed (an empty
-// or missing folder packs no file).
+// or missing folder packs no file), its control files with a "DefaultDir" line that names no
+// folder.
 void WriteTerrainFileParts(TStream& Stream, const TTRKubaturyData& Volumes, const TTRConfigData& Config,
                            const std::string& Folder);
 // Reads them behind the terrain document Data, which decides by its class version what follows;

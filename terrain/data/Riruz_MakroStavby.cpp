@@ -15,11 +15,6 @@ namespace velt::riruz {
 
 namespace {
 
-// The user's points of a document: the most it holds, and the largest number a terrain point of
-// the user takes (the generated boundary is numbered from 10001).
-constexpr std::int32_t kMaxPocetBodu = 1000;
-constexpr std::int32_t kMaxCisloBodu = 9999;
-
 const char kMaloBodu[] = "Musí být zadány alespoň tři body.";
 const char kBezModelu[] = "K této operaci je nutné mít vygenerovaný model.";
 const char kBezModeluKubatur[] = "K této operaci je nutné mít vygenerovaný model kubatur.";

@@ -51,14 +51,6 @@ inline constexpr std::int32_t kLayerKubaturyTrojuhelniky = 1;
 inline constexpr std::int32_t kLayerKubaturyHrany = 8;
 inline constexpr std::int32_t kLayerKubaturyBody = 9;
 
-// The limits of the user's items: user numbers stay below the generated boundary's (10001 up).
-inline constexpr std::int32_t kMaxPocetBodu = 1000;
-inline constexpr std::int32_t kMaxPocetVrtu = 100;
-inline constexpr std::int32_t kMaxCisloBodu = 9999;
-// The number of an item as its edits take it, in their five places: the generated items' numbers
-// above the users' too.
-inline constexpr TEntryRange kCisloRange{1, 99999};
-
 // What a panel asks of the main window.
 struct TTerrainPanelHost {
   // The terrain input changed (with true also the volumes): the generated model no longer holds.

@@ -92,7 +92,7 @@ TSubForm_Stavby::TSubForm_Stavby(QWidget* Parent, bool AKubatury)
   FE_Offset->AttrRange()->SetAllowEmpty(false);
   FE_Offset->SetExitChecks(ecFormat | ecRange);
   IE_CisloBodu = AddSetting<TIntEdit>(VeltGroupBox1, Nastaveni, 2, "IE_CisloBodu", "Poč. číslování bodů:", nullptr);
-  IntegerEntry(IE_CisloBodu, {1, kMaxCisloBodu});
+  IntegerEntry(IE_CisloBodu, kPrvniCisloBoduRange);
   IE_CisloBodu->SetExitChecks(ecFormat | ecRange);
   IE_CisloHran = AddSetting<TIntEdit>(VeltGroupBox1, Nastaveni, 3, "IE_CisloHran", "Poč. číslování hran:", nullptr);
   IntegerEntry(IE_CisloHran, kCisloRange);

@@ -223,14 +223,30 @@ TEST_F(DataFileSave, OpenReportsEachOutcome) {
   EXPECT_EQ(open_message(kind), "Chybné CRC souboru - soubor je poškozen!");
   EXPECT_EQ(open_message(kind), "Chybné CRC souboru - soubor je poškozen!");
 
+  // A text given the program's extension, long or short, or an empty file, is no job of the
+  // program; a job cut short within its header is a damaged one.
+  const std::string notOurs = "Tento soubor nebyl vytvořen programem " + kind.ProgramName + "!";
+  const std::vector<char> saved = Read(file);
+  const std::string job(saved.begin(), saved.end());
+  for (const auto& [bytes, message] :
+       {std::pair<std::string, std::string>{"Toto je textový soubor.\r\n", notOurs},
+        {std::string(200, 'x'), notOurs},
+        {"", notOurs},
+        {job.substr(0, 20), "Chyba při čtení souboru!"},
+        {job.substr(0, 40), "Chyba při čtení souboru!"}}) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(open_message(kind), message) << bytes.size() << " bytes";
+  }
+
   fs::remove(file);
   EXPECT_EQ(open_message(kind), "Chyba při čtení souboru!");
 }
 
 // A reader's refusal of a value is told on a line of its own under the read error: which value,
-// and the range its entry takes (the bounds as they read, an excluded one in a round bracket), or
-// that it is no number where any number would do; a refusal that says nothing more, and any
-// other failure, is the read error alone.
+// and the range its entry takes (the bounds as its entry writes them, an excluded one in a round
+// bracket), or that it is no number where any number would do; a reader's own account of what it
+// refused is told so too. A refusal that says nothing more, and any other failure, is the read
+// error alone.
 TEST(ReadErrorMessage, AReadersRefusalIsToldWithTheValueAndItsRange) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const auto refused = [](const std::function<void()>& Check) -> std::string {
@@ -243,18 +259,19 @@ TEST(ReadErrorMessage, AReadersRefusalIsToldWithTheValueAndItsRange) {
   };
   const std::string head = std::string(velt::kReadErrorText) + "\r";
   EXPECT_EQ(refused([] { velt::RequireInRange({{0.0, {0, 1000, false, true}}}); }),
-            head + "Chyba čtení: hodnota 0 leží mimo rozsah (0, 1000>.");
+            head + "Chyba čtení: hodnota 0.00 leží mimo rozsah (0.00, 1000.00>.");
   EXPECT_EQ(refused([&] { velt::RequireInRange({{2.5, {0.5, 1}}, {nan, {0, 90, true, false}, "úhel φ"}}); }),
-            head + "Chyba čtení: hodnota 2.5 leží mimo rozsah <0.5, 1>.");
+            head + "Chyba čtení: hodnota 2.50 leží mimo rozsah <0.50, 1.00>.");
   EXPECT_EQ(refused([&] { velt::RequireInRange({{1.0, {0.5, 1}}, {nan, {0, 90, true, false}, "úhel φ"}}); }),
-            head + "Chyba čtení: úhel φ = nan leží mimo rozsah <0, 90).");
+            head + "Chyba čtení: úhel φ = nan leží mimo rozsah <0.00, 90.00).");
   EXPECT_EQ(refused([&] { velt::RequireInRange({{nan, {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()}}}); }),
             head + "Chyba čtení: hodnota nan není číslo.");
   EXPECT_EQ(refused([] { velt::RequireInRange({{1e15, velt::kAnyQuantityRange}}); }), "");
+  EXPECT_EQ(refused([] { throw EReadError("Chyba čtení: velikost popisu 99"); }), head + "Chyba čtení: velikost popisu 99");
   EXPECT_EQ(refused([] { throw EReadError("Chyba při čtení souboru!"); }), velt::kReadErrorText);
   EXPECT_EQ(refused([] { throw EReadError(); }), velt::kReadErrorText);
   EXPECT_EQ(refused([] { throw EFOpenError("Nelze otevřít soubor \"x\". No such file or directory"); }), velt::kReadErrorText);
-  EXPECT_EQ(refused([] { throw std::runtime_error("vector::_M_range_check"); }), velt::kReadErrorText);
+  EXPECT_EQ(refused([] { throw std::runtime_error("Chyba čtení: vector::_M_range_check"); }), velt::kReadErrorText);
   EXPECT_TRUE(velt::IsReadErrorText(head + "Chyba čtení: x"));
   EXPECT_FALSE(velt::IsReadErrorText("Chybné CRC souboru - soubor je poškozen!"));
 }

@@ -45,4 +45,29 @@ TEST(EntryRange, TheReaderRefusesAnOpenBoundItsEntryRefuses) {
   EXPECT_THROW(velt::RequireSettingsInRange({{0, thickness}}), velt::EDataFileError);
 }
 
+// A reader writes the value it refuses and the range as the entry writes them: fixed with the
+// entry's decimals (two for a quantity, none for a count), a bound finer than those with the
+// decimals it needs, a value just beyond a bound with those that tell it from the bound, one too
+// wide for the entry in the exponent form, and what is no number as "nan" or "inf".
+TEST(EntryRange, TheReadersAccountWritesNumbersAsTheEntryDoes) {
+  struct TCase {
+    velt::TReadValue Value;
+    const char* Account;
+  };
+  const TCase cases[] = {
+      {{kNaN, {-1e6, 1e6}}, "hodnota nan leží mimo rozsah <-1000000.00, 1000000.00>."},
+      {{kNaN, velt::kAnyQuantityRange}, "hodnota nan leží mimo rozsah <-1000000000000000.00, 1000000000000000.00>."},
+      {{-1e5, {0, 1000}, "přesah ax"}, "přesah ax = -100000.00 leží mimo rozsah <0.00, 1000.00>."},
+      {{1000.01, {0, 1000}, "přesah ax"}, "přesah ax = 1000.01 leží mimo rozsah <0.00, 1000.00>."},
+      {{1000.001, {0, 1000}}, "hodnota 1000.001 leží mimo rozsah <0.00, 1000.00>."},
+      {{0, {0, 1000, false}}, "hodnota 0.00 leží mimo rozsah (0.00, 1000.00>."},
+      {{0.001, {0.005, 1}}, "hodnota 0.001 leží mimo rozsah <0.005, 1.000>."},
+      {{99, {6, 20}, "velikost popisu", 0}, "velikost popisu = 99 leží mimo rozsah <6, 20>."},
+      {{-kInf, {-1e7, 1e7}}, "hodnota -inf leží mimo rozsah <-10000000.00, 10000000.00>."},
+      {{1e90, {0, 1e6}, "Eb"}, "Eb = 1.00E+90 leží mimo rozsah <0.00, 1000000.00>."},
+      {{2, {std::numeric_limits<double>::min(), 1}, "αt", 6}, "αt = 2.000000 leží mimo rozsah <0.000000, 1.000000>."},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(velt::OutOfRangeReason(c.Value), std::string("Chyba čtení: ") + c.Account);
+}
+
 }  // namespace

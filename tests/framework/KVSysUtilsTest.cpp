@@ -111,6 +111,11 @@ TEST_F(Messages, CommandLineSwitchesAndFileParameter) {
   EXPECT_EQ(FirstFileParam(), file);
   SetCommandLineArgs({"/opt/velt/Ilvar", file});
   EXPECT_FALSE(HasSwitch(file.substr(1, 3)));
+  // One of more parts names a file even where nothing is there, so that its absence can be told.
+  SetCommandLineArgs({"/opt/velt/Ilvar", "/NS", "/home/projekt/chybi.qnv"});
+  EXPECT_TRUE(HasSwitch("NS"));
+  EXPECT_FALSE(HasSwitch("home"));
+  EXPECT_EQ(FirstFileParam(), "/home/projekt/chybi.qnv");
   std::remove(file.c_str());
 }
 

@@ -61,13 +61,31 @@ TEST(KVTypes, DoubleListReadsBackWithItsCompare) {
 
 TEST(KVTypes, ExtendedListIsReadAsFloatList) {
   TMemoryStream s;
-  Fill(s, VectorHead("TExtendedList", 1, 1, 8, 0).f64(4.5).i32(0));
+  Fill(s, VectorHead("TExtendedList", 1, 1, 8, 1).f64(4.5).i32(0));
   auto list = ReadFloatList(s, 0);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->ClassType(), TFloatList::StaticClass());
   double v;
-  list->GetItemTo(0, &v);
+  list->GetItemTo(1, &v);
   EXPECT_EQ(v, 4.5);
+}
+
+// The programs take a list of reals from value 1: any other stored base is a damaged file, in the
+// current and in the older generation's form alike.
+TEST(KVTypes, FloatListNotNumberedFromOneIsAReadError) {
+  TMemoryStream s;
+  for (std::int32_t base : {0, 2, 1000000}) {
+    SCOPED_TRACE(base);
+    Fill(s, VectorHead("TFloatList", 1, 1, 8, base).f64(4.5).i32(0));
+    EXPECT_THROW(ReadFloatList(s, 0), EReadError);
+    Fill(s, VectorHead("TFloatList", 0, 0, 8, base).i32(0));
+    EXPECT_THROW(ReadFloatList(s, 0), EReadError);
+    OldGeneration old;
+    Fill(s, VectorHead("TFloatList", 1, 1, 10, base).append(kOne).i32(0));
+    EXPECT_THROW(ReadFloatList(s, 0), EReadError);
+  }
+  Fill(s, Bytes().str("NIL"));
+  EXPECT_EQ(ReadFloatList(s, 0), nullptr);
 }
 
 TEST(KVTypes, OlderGenerationListsAreConverted) {

@@ -106,6 +106,16 @@ TEST(ReaderReasons, EveryReasonAReaderGivesIsCzech) {
     EXPECT_TRUE(EnglishIn(text).empty()) << text;
 }
 
+// A reader that refuses a value says what it refused: none raises its read error with the bare
+// message of the file side ("Chyba při čtení souboru!"), which would be shown with no reason.
+TEST(ReaderReasons, EveryRefusalOfAReaderSaysWhatItRefused) {
+  static const std::regex readError(R"(\bEReadError\s*\()");
+  std::vector<std::string> bare;
+  for (const TReason& r : ReasonsInSources(readError))
+    if (r.Text == "Chyba při čtení souboru!") bare.push_back(r.Where);
+  EXPECT_EQ(bare, std::vector<std::string>{});
+}
+
 // Every other error's text is Czech too: the message box shows it to the user as it stands. The
 // few the system gives in its own English words (its graphic, 3-D entry and desktop layers'
 // internal errors) stay as the system words them.

@@ -72,8 +72,10 @@ inline bool IsProgramFault(const std::string& Text) {
   // celé číslo") is a failure too: a refusal says what happened in the system's words.
   for (const char* mark : {kRangeErrorText, kIntOverflowText, kDivByZeroText, "nternal", "Interní chyba", "nitřní chyba",
                            "Neznámá chyba", "COM error",
-                           "Access violation", "Chyba čtení dat", "uložená komponenta", "' není platné"})
+                           "Access violation", "Chyba čtení dat", "' není platné"})
     if (Text.find(mark) != std::string::npos) return true;
+  // "Chyba čtení: uložená komponenta jiného druhu" is the component layer's account of what it
+  // refused, shown under the read error as every reader's is.
   return false;
 }
 

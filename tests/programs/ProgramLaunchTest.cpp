@@ -119,6 +119,38 @@ TEST_F(Programs, EveryLauncherStartsItsProgramAndEndsCleanly) {
 }
 
 
+// A file named on the command line that is not there, and a text file given a program's extension,
+// are each told in one message before the program goes on with a new job: the one as not found,
+// the other as no job of the program. Programs of each file side: the geotechnical window's, the
+// plate's, the finite-element one's and the terrain's.
+TEST_F(Programs, AFileNamedOnTheCommandLineThatIsNotThereOrNoJobIsTold) {
+  ASSERT_EQ(Register(), 0);
+  const struct {
+    const char* Launcher;
+    const char* Extension;
+  } programs[] = {{"Vandor", "qnv"}, {"Pelvar", "fds"}, {"Osmir", "qmk"}, {"Rudok", "qtr"}};
+  for (const auto& p : programs) {
+    SCOPED_TRACE(p.Launcher);
+    const std::string launcher = p.Launcher;
+    const fs::path missing = dir_ / ("chybi." + std::string(p.Extension));
+    const fs::path text = dir_ / ("text." + std::string(p.Extension));
+    std::ofstream(text, std::ios::binary) << "Toto je textový soubor, ne úloha.\r\n";
+    const std::string quit = "Potvrzení\tOpravdu ukončit program " + launcher + "?";
+    const struct {
+      fs::path File;
+      std::string Told;
+    } cases[] = {{missing, "Chyba\tSoubor " + missing.string() + " nenalezen!"},
+                 {text, "Chyba\tTento soubor nebyl vytvořen programem " + launcher + "!"}};
+    for (const auto& c : cases) {
+      const std::string tag = launcher + "-" + c.File.stem().string();
+      EXPECT_EQ(Wait(Start(p.Launcher, {c.File.string()}, tag, true)), 0);
+      EXPECT_EQ(Lines(dir_ / (tag + ".messages")), (std::vector<std::string>{c.Told, quit})) << c.File;
+      EXPECT_EQ(Lines(dir_ / (tag + ".trace")),
+                std::vector<std::string>{"main VELT " + launcher + " - " + launcher + " [nepojmenovaný]"});
+    }
+  }
+}
+
 // Every program names itself in its file dialogs and its about item as its caption does: its open
 // and save dialogs list its own files under that name (the old DOS data and the tunnel program's
 // finite-element files under theirs), and its help menu's about item names it.

@@ -9,12 +9,17 @@
 //
 // VELT_SWEEP_PROGRAM runs one program only; VELT_SWEEP_KEEP names a folder that keeps the two saves
 // of a job that differ.
+//
+// Nor does a job hold a folder of the machine it was saved on: neither its bytes nor the files it
+// packs name the temporary folder, where the programs keep their working folders, or the folder
+// the program runs in.
 
 #include "GDETools.h"
 #include "ReportDocument.h"
 #include "SweptJobs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -22,6 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -283,6 +292,112 @@ TEST_P(SavedJobSweep, TheMarkTellsWhetherTheNextSaveDiffers) {
     return true;
   });
   EXPECT_GT(swept, 0);
+}
+
+// The folders of this machine and this run that no job may hold: the temporary folder (the
+// programs' own and the process's, where the program's working folders and the saved job lie) and
+// the folder the program runs in. A name too short to tell a folder from other bytes ("/", "/tmp")
+// is left out.
+std::vector<std::string> FoldersOfTheMachine() {
+  std::vector<std::string> folders;
+  std::error_code ec;
+  for (std::string folder : {GetTempDir(), QDir::tempPath().toStdString(), fs::current_path(ec).string()}) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (folder.size() >= 8 && std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  }
+  return folders;
+}
+
+// The forms a folder's name takes among a job's bytes: 8-bit or UTF-16 text, with the folder
+// separators as written or as backslashes.
+std::vector<std::string> StoredForms(const std::string& Folder) {
+  std::string backslashed = Folder;
+  std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+  std::vector<std::string> forms;
+  for (const std::string& text : {Folder, backslashed}) {
+    forms.push_back(text);
+    std::string wide;
+    for (char c : text) wide += {c, '\0'};
+    forms.push_back(wide);
+  }
+  return forms;
+}
+
+// What every zlib stream inside Bytes inflates to, and what the streams inside those inflate to:
+// a packed folder or file of a job holds its files so. A start that inflates to no whole stream is
+// no stream.
+void AddInflated(const std::string& Bytes, std::vector<std::string>& Out, int Depth = 0) {
+  if (Depth > 3) return;
+  const auto* data = reinterpret_cast<const unsigned char*>(Bytes.data());
+  for (std::size_t at = 0; at + 2 <= Bytes.size(); ++at) {
+    const unsigned header = (data[at] << 8) | data[at + 1];
+    if ((data[at] & 0x0F) != 8 || (data[at] >> 4) > 7 || header % 31 != 0 || (data[at + 1] & 0x20)) continue;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) continue;
+    z.next_in = const_cast<unsigned char*>(data + at);
+    z.avail_in = static_cast<uInt>(Bytes.size() - at);
+    std::string inflated;
+    int rc = Z_OK;
+    unsigned char chunk[16384];
+    while (rc == Z_OK && inflated.size() < (std::size_t{64} << 20)) {
+      z.next_out = chunk;
+      z.avail_out = sizeof chunk;
+      rc = inflate(&z, Z_NO_FLUSH);
+      inflated.append(reinterpret_cast<const char*>(chunk), sizeof chunk - z.avail_out);
+    }
+    const std::size_t used = Bytes.size() - at - z.avail_in;
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END) continue;
+    AddInflated(inflated, Out, Depth + 1);
+    Out.push_back(std::move(inflated));
+    at += used - 1;
+  }
+}
+
+// The program's rich job of its tests' data folder (tests/programs/<Launcher>/data/rich.*).
+fs::path RichJob(const std::string& Launcher) {
+#if defined(VELT_SOURCE_DIR)
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(VELT_SOURCE_DIR) / "tests/programs" / Launcher / "data", ec))
+    if (entry.path().stem() == "rich") return entry.path();
+#endif
+  (void)Launcher;
+  return {};
+}
+
+// The rich job opened, every mode shown (what a mode computes goes into the job) and saved: the
+// bytes saved, and the files they pack inflated, name no folder of the machine. A job that stores
+// one saves other bytes in every run, and hands a folder of the user's machine to whoever gets the
+// file.
+TEST_P(SavedJobSweep, NoSavedJobHoldsAFolderOfTheMachine) {
+  const TSweepProgram& program = GetParam();
+  if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
+  const fs::path rich = RichJob(program.Launcher);
+  ASSERT_FALSE(rich.empty()) << program.Launcher << " has no rich job";
+  QTemporaryDir temporary;
+  const fs::path dir = temporary.path().toStdString();
+  HangWatchdog watchdog(program.Launcher, std::chrono::seconds(600));
+  TMessageCollector messages;
+  TSweepWindow w = program.Make();
+  TProgramWindow& form = *w.Form;
+  form.resize(1024, 768);
+  form.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(OpenTestsDataFile(form, rich, dir / (std::string("job.") + program.Extension))) << rich;
+  companiontest::InstallCompanionTexts(VELT_BIN_DIR, std::string(program.Launcher) + "mod");
+  const std::shared_ptr<void> texts(nullptr, [](void*) { companiontest::RemoveCompanionTexts(); });
+  EnterEveryMode(form);
+  const std::string saved = Saved(form, dir, "saved", program.Extension);
+  ASSERT_FALSE(saved.empty()) << program.Launcher << ": the job does not save";
+  std::vector<std::string> stored{saved};
+  AddInflated(saved, stored);
+  for (const std::string& folder : FoldersOfTheMachine()) {
+    bool held = false;
+    for (const std::string& text : StoredForms(folder))
+      for (const std::string& bytes : stored) held = held || bytes.find(text) != std::string::npos;
+    EXPECT_FALSE(held) << program.Launcher << ": the saved job holds the folder " << folder;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SavedJobSweep, ::testing::ValuesIn(ReportPrograms()),

@@ -115,6 +115,27 @@ inline std::string TextsOverEachOther(const std::vector<TDrawnText>& Texts) {
   return over;
 }
 
+// The pairs of Texts that lie over each other or stand side by side closer than Clearance pixels
+// (overlapping by more than a pixel across), one pair a line: "0.00" and "0.01" that touch read as
+// one number. A blank text covers nothing a reader sees.
+inline std::string TextsRunTogether(const std::vector<TDrawnText>& Texts, double Clearance) {
+  std::string together;
+  const auto blank = [](const std::string& T) { return T.find_first_not_of(" \t") == std::string::npos; };
+  for (std::size_t i = 0; i < Texts.size(); ++i)
+    for (std::size_t j = i + 1; j < Texts.size(); ++j) {
+      if (blank(Texts[i].Text) || blank(Texts[j].Text)) continue;
+      const QRectF& a = Texts[i].Cell;
+      const QRectF& b = Texts[j].Cell;
+      const double across = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+      const double along = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+      // Lines one under the other may meet (a cell holds the line's leading); beside each other
+      // they must keep the clearance.
+      if (across > 1 && along > -Clearance)
+        together += "\"" + Texts[i].Text + "\" and \"" + Texts[j].Text + "\"\n";
+    }
+  return together;
+}
+
 // Pixels in which the canvas as it now stands differs from the canvas drawn again from nothing:
 // what a change of mode or data left behind.
 inline int PixelsLeftBehind(TProgramWindow& Form, TCustomStaticSchemaView* View) {
@@ -284,6 +305,24 @@ inline void PrintToPdf(TProgramWindow& Form, const std::filesystem::path& Pdf) {
   QCoreApplication::processEvents();
   SetPrintDialogAnswerer(nullptr);
   printer.setOutputFileName(QString());
+}
+
+// The texts the graphic print of the window's current mode writes on the page, each with its cell
+// in the page's pixels (a TPrintAdministration must exist); the PDF in Dir is removed.
+inline std::vector<TDrawnText> TextsPrinted(TProgramWindow& Form, const std::filesystem::path& Dir) {
+  std::vector<TDrawnText> texts;
+  const TWorld* screen = Form.SchemaView ? Form.SchemaView->GetWorld() : nullptr;
+  SetTextDrawnObserver([&texts, screen](const TDrawWorld& World, const std::string& Text, const QRectF& Cell) {
+    if (&World == screen) return;
+    for (const TDrawnText& t : texts)
+      if (t.Text == Text && t.Cell == Cell) return;
+    texts.push_back({Text, Cell});
+  });
+  const std::filesystem::path pdf = Dir / "kresba.pdf";
+  PrintToPdf(Form, pdf);
+  SetTextDrawnObserver(nullptr);
+  std::filesystem::remove(pdf);
+  return texts;
 }
 
 // That print as the paper shows it, drawn at Dpi; the files in Dir are removed, and a print that

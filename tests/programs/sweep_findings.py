@@ -11,7 +11,7 @@ import collections
 import re
 import sys
 
-VALUES = ("nan", "zero", "negative", "huge")
+VALUES = ("nan", "zero", "negative", "huge", "whole0", "wholeminus1", "whole1000000")
 SHOWN = 5  # failures shown per program and value
 
 summary = re.compile(
@@ -52,7 +52,7 @@ def main(log):
     print("(a shard's failure of the job itself counts as one), the seconds its shards took, and")
     print("the first %d failures of each." % SHOWN)
     print()
-    print("%-8s %-9s %7s %8s %7s %7s %7s" % ("program", "value", "cases", "refused", "failed", "seconds", "shards"))
+    print("%-8s %-12s %7s %8s %7s %7s %7s" % ("program", "value", "cases", "refused", "failed", "seconds", "shards"))
     total = [0, 0, 0, 0, 0]
     for p in programs:
         for v in VALUES:
@@ -60,8 +60,8 @@ def main(log):
             if not c:
                 continue
             total = [a + b for a, b in zip(total, c)]
-            print("%-8s %-9s %7d %8d %7d %7d %7d" % (p, v, c[0], c[1], c[2], c[3], c[4]))
-    print("%-8s %-9s %7d %8d %7d %7d %7d" % ("all", "", *total))
+            print("%-8s %-12s %7d %8d %7d %7d %7d" % (p, v, c[0], c[1], c[2], c[3], c[4]))
+    print("%-8s %-12s %7d %8d %7d %7d %7d" % ("all", "", *total))
     print("longest shard: %s, %d s" % (longest[1], longest[0]))
     print()
     for p in programs:

@@ -157,6 +157,15 @@ TEST(Edits, IntervalTextsOfTheRangeMessage) {
   f.AttrRange()->SetMax(5);
   f.AttrRange()->SetIncludeZero(false);
   EXPECT_EQ(RangeMessage(f, "0"), "Hodnota musí být v rozsahu <-5.000, 0), (0, 5.000>.");
+  // Both bounds in fixed notation, also one the edit's places would write in the exponent form
+  // ("-10000000.00" in eleven places), so that the range never mixes the two forms.
+  TFloatEdit wide;
+  wide.AttrFormat()->SetPlaces(11);
+  wide.AttrFormat()->SetDecPlaces(2);
+  wide.AttrRange()->SetMin(-1e7);
+  wide.AttrRange()->SetMax(1e7);
+  EXPECT_EQ(RangeMessage(wide, "20000000"), "Hodnota musí být v rozsahu <-10000000.00, 10000000.00>.");
+  EXPECT_EQ(RangeMessage(wide, "-10000000"), "");
 }
 
 // A value whose text is wider than the edit is no value the edit can hold: it is refused with the
@@ -782,4 +791,105 @@ TEST(EditsOutsideADialog, AValueTypedAfterTheWindowComesBackIsComparedWithTheVal
   leave(Qt::TabFocusReason);
   EXPECT_EQ(handed.back(), QStringLiteral("7.00"));
   EXPECT_TRUE(box.shown.empty());
+}
+
+// A field whose value in use its own range refuses (a new surcharge's 0 in a field above 0, a
+// count from 1 that starts at 0): a refused value gives way to the nearest value the range takes,
+// never to the refused one, so that leaving the field again brings no message and OK takes it.
+TEST(EditsOutsideADialog, ARefusedValueGivesWayToAValueItsRangeTakes) {
+  struct Case {
+    const char* Range;  // as the warning writes it
+    double Min, Max;
+    bool IncludeMin, IncludeMax, IncludeZero;
+    const char* InUse;
+    const char* Typed;
+    const char* Shown;  // what the refused value gives way to
+  } cases[] = {
+      {"(0.00, 1000000.00>", 0, 1e6, false, true, true, "0.00", "nan", "0.01"},
+      {"(0.00, 1000000.00>", 0, 1e6, false, true, true, "0.00", "1e90", "0.01"},
+      {"<1.00, 10.00>", 1, 10, true, true, true, "20.00", "-1", "10.00"},
+      {"<-5.00, 0), (0, 5.00>", -5, 5, true, true, false, "0.00", "x", "0.01"},
+      {"<0.00, 5.00)", 0, 5, true, false, true, "7.00", "9", "4.99"},
+      // A value in use that the range takes is put back as it was.
+      {"(0.00, 1000000.00>", 0, 1e6, false, true, true, "3.00", "nan", "3.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    SCOPED_TRACE(c.InUse);
+    Messages box;
+    FramePanel p;
+    TFloatRangeAttr& r = *p.edit->AttrRange();
+    r.SetMin(c.Min);
+    r.SetMax(c.Max);
+    r.SetIncludeMin(c.IncludeMin);
+    r.SetIncludeMax(c.IncludeMax);
+    r.SetIncludeZero(c.IncludeZero);
+    // As a dialog's fields that check their range at every leaving.
+    p.edit->SetExitChecks(ecFormat | ecRange);
+    p.edit->setText(QString::fromUtf8(c.InUse));
+    p.Show();
+    p.Type(c.Typed);
+    QTest::keyClick(p.edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_NE(box.shown[0].find("v rozsahu " + std::string(c.Range) + "."), std::string::npos) << box.shown[0];
+    EXPECT_EQ(p.edit->text().toStdString(), c.Shown);
+    EXPECT_TRUE(p.edit->hasFocus());
+    // Leaving again: nothing to refuse.
+    QTest::keyClick(p.edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(box.shown.size(), 1u) << box.shown.back();
+    EXPECT_FALSE(p.edit->hasFocus());
+    EXPECT_TRUE(CheckControlsValid(&p.window));
+    EXPECT_EQ(box.shown.size(), 1u);
+  }
+  // An empty field held no value: a refused one leaves it empty for the next try, unless every
+  // leaving checks its range.
+  for (const bool rangeOnLeaving : {false, true}) {
+    Messages box;
+    FramePanel p;
+    p.edit->AttrRange()->SetMin(0);
+    p.edit->AttrRange()->SetIncludeMin(false);
+    if (rangeOnLeaving) p.edit->SetExitChecks(ecFormat | ecRange);
+    p.edit->setText(QString());
+    p.Show();
+    p.Type("nan");
+    QTest::keyClick(p.edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(p.edit->text(), rangeOnLeaving ? "0.01" : "") << rangeOnLeaving;
+    QTest::keyClick(p.edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(box.shown.size(), 1u) << rangeOnLeaving;
+  }
+  // The same when the dialog's OK refuses the value typed, and for a count.
+  Messages box;
+  FramePanel p;
+  p.edit->AttrRange()->SetMin(0);
+  p.edit->AttrRange()->SetIncludeMin(false);
+  p.edit->setText(QStringLiteral("0.00"));
+  p.Show();
+  p.Type("nan");
+  EXPECT_FALSE(p.edit->CheckValid());
+  EXPECT_EQ(p.edit->text(), "0.01");
+  EXPECT_TRUE(p.edit->CheckValid());
+  EXPECT_EQ(box.shown.size(), 1u);
+
+  auto* count = new TIntEdit(&p.window);
+  count->AttrRange()->SetMin(1);
+  count->AttrRange()->SetMax(20);
+  count->SetExitChecks(ecFormat | ecRange);
+  count->SetValue(0);
+  p.window.layout()->addWidget(count);
+  count->show();
+  box.shown.clear();
+  QTest::mouseClick(count, Qt::LeftButton);
+  count->selectAll();
+  QTest::keyClicks(count, "1e9");
+  QTest::keyClick(count, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(box.shown.size(), 1u);
+  EXPECT_EQ(count->text(), "1");
+  QTest::keyClick(count, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(box.shown.size(), 1u);
 }

@@ -25,6 +25,25 @@ inline std::vector<std::uint8_t> Written(const TVeltObject& Object) {
   return std::vector<std::uint8_t>(p, p + stream.GetSize());
 }
 
+// Aborts when the document does not save into a stream that opens again to its last byte, resolves
+// and saves again; Which says which document ("that opened") in the message.
+template <class Document>
+void SavesAndOpensAgain(const Document& D, const char* Which) {
+  try {
+    const std::vector<std::uint8_t> first = Written(D);
+    TMemoryStream again;
+    again.WriteBuffer(first.data(), static_cast<std::int64_t>(first.size()));
+    again.SetPosition(0);
+    std::unique_ptr<Document> reread = velt::ReadObjectAs<Document>(again, 0);
+    if (!reread || again.GetPosition() != again.GetSize()) std::abort();
+    reread->Loaded();
+    Written(*reread);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "saving a document %s: %s\n", Which, e.what());
+    std::abort();
+  }
+}
+
 // The document as read, resolved (`Loaded`); false when it is none of Document's class or refuses
 // to resolve. Aborts when a document that opened does not save and open again.
 template <class Document>
@@ -36,19 +55,7 @@ Document* OpenedAndSavedAgain(const std::unique_ptr<TVeltObject>& Read) {
   } catch (const std::exception&) {
     return nullptr;
   }
-  try {
-    const std::vector<std::uint8_t> first = Written(*document);
-    TMemoryStream again;
-    again.WriteBuffer(first.data(), static_cast<std::int64_t>(first.size()));
-    again.SetPosition(0);
-    std::unique_ptr<Document> reread = velt::ReadObjectAs<Document>(again, 0);
-    if (!reread || again.GetPosition() != again.GetSize()) std::abort();
-    reread->Loaded();
-    Written(*reread);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "saving a document that opened: %s\n", e.what());
-    std::abort();
-  }
+  SavesAndOpensAgain(*document, "that opened");
   return document;
 }
 

@@ -2,7 +2,8 @@
 // One input of the sheeting-design document fuzzer: arbitrary bytes read as the sheeting-design
 // document (DocumentRoundTrip.h). Whatever the bytes, reading either raises the system's
 // exceptions or gives a document that saves and opens again, and whose variants, on a stage that
-// passes the input check, are designed without touching memory the program does not own.
+// passes the input check, are designed without touching memory the program does not own into a
+// document that still saves and opens again.
 
 #include "DocumentRoundTrip.h"
 #include "Zar1_Base.h"
@@ -41,6 +42,8 @@ inline void UseDocument(std::unique_ptr<TVeltObject> Read) {
       }
     }
   }
+  // What the designs wrote is what the job's readers take.
+  SavesAndOpensAgain(*document, "after its designs");
 }
 
 inline void OneInput(const std::uint8_t* Data, std::size_t Size) {

@@ -112,7 +112,7 @@ void TNastaveniVysledkySit::LoadSettings(TStream& Stream) {
   BarvaHrany = ReadInteger(Stream);
   BarvaUzly = ReadInteger(Stream);
   OdstupOdVrcholu = version >= 1 ? ReadDouble(Stream) : 0.0;
-  velt::RequireSettingsInRange({{OdstupOdVrcholu, TBrenzoNastaveniKresby::kOdstupOdVrcholuRange}});
+  velt::RequireSettingsInRange({{OdstupOdVrcholu, TBrenzoNastaveniKresby::kOdstupOdVrcholuRange, "Odstup od vrcholu"}});
   if (version >= 2) {
     for (TDrawFlags* f : {&UzlyKorigKreslit, &LinieKorigKreslit, &OblastiKorigKreslit, &UzlyKorigPopis,
                           &LinieKorigPopis, &OblastiKorigPopis})

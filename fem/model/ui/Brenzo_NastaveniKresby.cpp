@@ -244,7 +244,7 @@ void TBrenzoNastaveniKresby::Load(TStream& S, std::int32_t Context) {
   BarvaNapetiGeoverizay = v >= 8 ? RI(S) : 0xFF00FF;
   BarvaPopisStupnice = v >= 9 ? RI(S) : 0xFFFFFF;
   velt::RequireSettingsInRange(
-      {{NasobekZkresleni, kNasobekZkresleniRange}, {OdstupOdVrcholu, kOdstupOdVrcholuRange}});
+      {{NasobekZkresleni, kNasobekZkresleniRange, "Násobek zkreslení sítě"}, {OdstupOdVrcholu, kOdstupOdVrcholuRange, "Odstup od vrcholu"}});
 }
 
 void TBrenzoNastaveniKresby::Store(TStream& S, std::int32_t Context) const {

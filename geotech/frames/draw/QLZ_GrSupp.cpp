@@ -74,15 +74,9 @@ void TickRow(TWorld& World, TXYPt A, TXYPt B, TXYPt Normal, std::int32_t Count, 
 }  // namespace
 
 bool LabelRunsInto(const TWorld& World, const TXYRect& Rect, const std::vector<TXYRect>& Placed) {
-  const double clearance = World.ToWorld(TUnitsValue{kLabelClearanceMM, unMM});
-  const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
-  const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
-  for (const TXYRect& w : Placed) {
-    const double wx1 = std::min(w.X1, w.X2), wx2 = std::max(w.X1, w.X2);
-    const double wy1 = std::min(w.Y1, w.Y2), wy2 = std::max(w.Y1, w.Y2);
-    if (x1 < wx2 + clearance && wx1 < x2 + clearance && y1 < wy2 && wy1 < y2) return true;
-  }
-  return false;
+  if (World.RunsIntoText(Rect, Placed)) return true;
+  // The texts other layers of the same drawing wrote before it (dimensions, elevations, loads).
+  return &Placed != &World.WrittenTexts() && World.RunsIntoText(Rect, World.WrittenTexts());
 }
 
 // ---- colour sets --------------------------------------------------------------------------------

@@ -79,13 +79,13 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
                       double& DepthScale, const std::string& Unit, const TColorSet& Colors, std::uint32_t Flags,
                       std::int32_t ValueRange, std::vector<TXYRect>* Placed = nullptr);
 
-// The least paper between two labels of a diagram side by side, so that two values never read as
-// one ("0.000.00").
-inline constexpr double kLabelClearanceMM = 0.5;
+// The least paper between two labels of a diagram side by side: that of every text.
+inline constexpr double kLabelClearanceMM = kTextClearanceMM;
 
-// Whether a label in Rect (world units, either corner order) would lie over one of Placed or run
-// into it side by side, closer than kLabelClearanceMM; the labels of a drawing that leaves such a
-// label out are placed so that none overlaps another.
+// Whether a label in Rect (world units, either corner order) would lie over one of Placed, or over
+// a text the world has written in this drawing (TWorld::WrittenTexts), or run into it side by side,
+// closer than kLabelClearanceMM; the labels of a drawing that leaves such a label out are placed so
+// that none overlaps another.
 bool LabelRunsInto(const TWorld& World, const TXYRect& Rect, const std::vector<TXYRect>& Placed);
 
 // A scale bar of value R drawn L world units long from P (centred on P when Centred), turned about

@@ -32,7 +32,8 @@ class TSubForm_Kotvy2D;
 
 using TKotvaProperties = std::uint16_t;
 namespace kotva_property {
-inline constexpr int kX = 1, kZ = 2, kHloubka = 3, kDelka = 4, kSklon = 5, kVzdal = 6, kSila = 7, kPrumer = 8;
+inline constexpr int kX = 1, kZ = 2, kHloubka = 3, kDelka = 4, kSklon = 5, kVzdal = 6, kPrumer = 8;
+inline constexpr int kSila = TQLKotvaList::kDruhSila;
 inline constexpr int kModul = 9;
 inline constexpr TKotvaProperties kSheetingCheck = 1012, kSheetingDesign = 116, kSlopes = 246, kSlopesDiameter = 502;
 }  // namespace kotva_property

@@ -2,6 +2,7 @@
 
 #include "MaterialCatalogue.h"
 #include "QL_EditLimits.h"
+#include "Ql_Material.h"
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 
@@ -43,10 +44,6 @@ bool ChooseDialog(const std::vector<mat::CatalogueEntry>& Items, std::size_t& Ch
   return true;
 }
 
-// The largest strength and modulus (MPa) an own material takes.
-constexpr double kMaxMaterialStrength = mat::kOwnMaterialStrengthMax;
-constexpr double kMaxMaterialModulus = mat::kOwnMaterialModulusMax;
-
 // The Poisson's ratio of a material that tells none: 0.2 for a concrete, 0.3 for a steel.
 double DefaultPoisson(std::int32_t Kind) { return Kind == mat::kKindConcrete ? 0.2 : 0.3; }
 
@@ -56,14 +53,14 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
   auto* form = new QFormLayout(&dialog);
   auto* name = new QLineEdit(QString::fromStdString(Values.name), &dialog);
   form->addRow(QString::fromUtf8("Název :"), name);
-  // Every value is a strength or a modulus a material has: above 0 (a concrete or a steel that
-  // bears nothing is no material) and within what any has, with room (a steel's modulus is
-  // 210000 MPa, a prestressing steel's strength under 2000 MPa).
+  // Every value is a strength or a modulus a material has, within the ranges a job's reader holds
+  // it to, and above 0: a concrete or a steel that bears nothing is no material (a reader also takes
+  // the 0 of a strength older data did not give).
   // Each is checked as it is left: a refused value gives way at once to the one in use, so that
   // the field never shows a value the material would not get.
-  auto edit = [&](const char* Caption, double Value, int Quantity, double Max) {
+  auto edit = [&](const char* Caption, double Value, int Quantity, const TEntryRange& Range) {
     auto* e = new TFloatEdit(&dialog);
-    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{0, Max, false, true}});
+    QuantityEntry(e, Quantity, {.Places = 11, .DecPlaces = 2, .Range = TFieldRange{Range.Min, Range.Max, false, true}});
     e->SetExitChecks(ecFormat | ecRange);
     e->SetValue(Value);
     form->addRow(QString::fromUtf8(Caption), e);
@@ -71,20 +68,21 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
   };
   const bool concrete = Values.kind == mat::kKindConcrete;
   const int strength = concrete ? ql_unit::kConcreteStrength : ql_unit::kSteelStrength;
-  TFloatEdit* tensile = edit(concrete ? "Rbtd [MPa] :" : "Rsd [MPa] :", Values.tensile, strength, kMaxMaterialStrength);
+  TFloatEdit* tensile =
+      edit(concrete ? "Rbtd [MPa] :" : "Rsd [MPa] :", Values.tensile, strength, kMaterialStrengthRange);
   TFloatEdit* compressive =
-      edit(concrete ? "Rbd [MPa] :" : "Rscd [MPa] :", Values.compressive, strength, kMaxMaterialStrength);
+      edit(concrete ? "Rbd [MPa] :" : "Rscd [MPa] :", Values.compressive, strength, kMaterialStrengthRange);
   // A structural steel computes with its design strength alone: its compressive strength may be
   // left at 0, as the catalogue's steels have it.
   if (Values.kind == mat::kKindSteel) compressive->AttrRange()->SetIncludeMin(true);
   TFloatEdit* modulus =
-      edit(concrete ? "Eb [MPa] :" : "Es [MPa] :", Values.modulus, ql_unit::kMaterialModulus, kMaxMaterialModulus);
+      edit(concrete ? "Eb [MPa] :" : "Es [MPa] :", Values.modulus, ql_unit::kMaterialModulus, kMaterialModulusRange);
   // A reinforcing steel's characteristic yield strength, empty when not given (the steel then
   // answers its design strength). It stands behind the design strength shown with it: a new design
   // strength empties a yield strength the user has not touched, so that no old one stays unseen.
   TFloatEdit* yield = nullptr;
   if (Values.kind == mat::kKindReinforcement) {
-    yield = edit("fy [MPa] :", Values.yield, ql_unit::kSteelStrength, kMaxMaterialStrength);
+    yield = edit("fy [MPa] :", Values.yield, ql_unit::kSteelStrength, kMaterialStrengthRange);
     yield->AttrRange()->SetAllowEmpty(true);
     // A steel without one answers its design strength as its yield strength.
     if (!(Values.yield > 0) || Values.yield == Values.tensile) yield->setText(QString());
@@ -103,7 +101,7 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
   const double start = std::isfinite(own) ? own : DefaultPoisson(Values.kind);
   auto* poisson = new TFloatEdit(&dialog);
   poisson->setObjectName(QStringLiteral("FE_Poisson"));
-  QuantityEntry(poisson, ql_unit::kRatio3, {.Places = 11, .DecPlaces = 3, .Range = TFieldRange{0, 0.5}});
+  QuantityEntry(poisson, ql_unit::kRatio3, {.Places = 11, .DecPlaces = 3, .Range = kMaterialPoissonRange});
   poisson->SetExitChecks(ecFormat | ecRange);
   poisson->SetValue(start);
   form->insertRow(4, QString::fromUtf8("ν [-] :"), poisson);
@@ -115,7 +113,7 @@ bool OwnDialog(mat::OwnMaterialValues& Values) {
     const double E = QLocale::c().toDouble(modulus->text().trimmed().replace(u',', u'.'), &e);
     const double Nu = QLocale::c().toDouble(poisson->text().trimmed().replace(u',', u'.'), &nu);
     // A modulus the field will refuse gives no G: the dialog keeps its width and its buttons.
-    const bool given = e && nu && E > 0 && E <= kMaxMaterialModulus && Nu >= 0 && Nu <= 0.5;
+    const bool given = e && nu && kMaterialModulusRange.Holds(E) && kMaterialPoissonRange.Holds(Nu);
     shear->setText(given ? QString::number(E / (2 * (1 + Nu)), 'f', 2) : QString::fromUtf8("—"));
   };
   showShear();

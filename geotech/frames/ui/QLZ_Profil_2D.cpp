@@ -358,6 +358,11 @@ TSubForm_Profil2D::TSubForm_Profil2D(QWidget* Parent) : QWidget(Parent) {
     Document->RozhraniPointInserted(r, I, Document->GetRozhrani().GetRow(r)->GetPoint(I));
     Document->ProfilChanged();
   };
+  // A stored interface takes a new point between its ends only, as its insert checks.
+  RadaBodu->NewPointXRange = [this]() -> std::optional<TEntryRange> {
+    if (RadaBodu->Mode != 2 || !RadaBodu->RadaBodu || RadaBodu->RadaBodu->GetCount() < 2) return std::nullopt;
+    return RadaBodu->RadaBodu->InsertXRange();
+  };
   RadaBodu->OnChangePoint = [this, index](TQLRadaBodu&, std::int32_t& I, std::string& Msg, std::int32_t& Result,
                                           std::int32_t Side, TXYPt P) {
     // A changed point is typed: beyond the world it is refused, where the interface would take a

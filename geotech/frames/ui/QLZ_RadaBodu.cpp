@@ -593,6 +593,9 @@ TDlg_GEBod::TDlg_GEBod(TSubForm_RadaBodu* AFrame, std::int32_t AMode, std::int32
   connect(BB_OK_Dalsi, &QPushButton::clicked, this, [this] { ApplyAndMove(1); });
   if (DlgMode == 1) {
     setWindowTitle(QStringLiteral("Nové body"));
+    if (Frame->NewPointXRange)
+      if (const std::optional<TEntryRange> x = Frame->NewPointXRange())
+        QuantityEntry(FE_X, ql_unit::kMainLength, {.UnitLabel = LA_U_X, .Range = FieldRange(*x)});
     BB_OK->hide();
     BB_OK_Predch->hide();
     BB_OK_Dalsi->hide();

@@ -12,6 +12,7 @@
 //
 // The panel owns its layer (in the owner's schema) and frees it when it goes. Main thread only.
 
+#include "KVEntryRange.h"
 #include "QLZ_LayerUi.h"
 #include "XYPoints.h"
 
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QAbstractButton;
@@ -154,6 +156,10 @@ class TSubForm_RadaBodu : public QWidget {
       OnChangePoint;
   std::function<void(TQLRadaBodu& Row, std::int32_t Index, std::string& Msg, std::int32_t& Result)> OnDeletePoint;
   std::function<void(TQLRadaBodu& Row, std::int32_t Kind, std::string& Msg)> OnChangeType;
+  // The x-range the owner's insert takes a new point in, where it holds one: the point dialog's X
+  // field takes that range, so that a point outside it is refused, with the same range, as it is
+  // typed. Unset or answering none: the bound of a length.
+  std::function<std::optional<velt::TEntryRange>()> NewPointXRange;
 
   QWidget* PN_Left;
   QLabel* LA_Typ;

@@ -9,6 +9,7 @@
 #include "KVSysUtils.h"
 #include "QLZ_NastaveniKresby.h"
 #include "QL_Base.h"
+#include "QL_Import.h"
 #include "QL_Import_Supp.h"
 #include "QL_Vystup_Supp.h"
 #include "RCAppInfo.h"
@@ -670,6 +671,8 @@ bool TQLFileSide::ImportConvertedData(const std::string& Name, const std::string
   TFailedEntryWatch watch;
   try {
     document = FHooks.ReadConverted(Name);
+    // What the import derived as well as what it read: the job it hands over opens again.
+    if (document) RequireImportedJobReopens(*document);
   } catch (const EDataFileError& e) {
     // A refusal the import words for the user itself; the job in use stays.
     Error(ConvertedDataRefusal(source, watch.Entry(), e.what()));
@@ -769,14 +772,22 @@ void TQLFileSide::SaveAsNewJobClick() {
   if (SaveDialog.Execute(&FForm)) SaveToFile(SaveDialog.FileName);
 }
 
-void TQLFileSide::OpenFirstFileParam() {
-  if (DialogMode()) return;
+std::string FileNotFoundText(const std::string& FileName) { return "Soubor " + FileName + " nenalezen!"; }
+
+bool TQLFileSide::OpenFirstFileParam() {
+  if (DialogMode()) return false;
   const std::string first = FirstFileParam();
-  if (first.empty()) return;
+  if (first.empty()) return false;
   std::error_code ec;
   const std::string full = std::filesystem::absolute(first, ec).string();
-  if (!ec && std::filesystem::is_regular_file(full, ec) && LoadFromFile(full))
-    SetFileName(!FHooks.KeepsName || FHooks.KeepsName(full) ? full : std::string());
+  // A file the user named that is not there is told, before the new job takes its place.
+  if (ec || !std::filesystem::is_regular_file(full, ec)) {
+    Error(FileNotFoundText(first));
+    return false;
+  }
+  if (!LoadFromFile(full)) return false;
+  SetFileName(!FHooks.KeepsName || FHooks.KeepsName(full) ? full : std::string());
+  return true;
 }
 
 TEditDock CreateEditDock(QMainWindow& Form) {

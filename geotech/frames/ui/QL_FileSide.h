@@ -79,6 +79,9 @@ bool ImportOldDataFile(const std::string& Name, const std::string& Converter, st
 // known, the entry of the converted file whose data were wrong.
 std::string ConvertedDataRefusal(const std::string& Source, std::int16_t Entry, const std::string& Reason);
 
+// The message of a file named to be opened that is not there: "Soubor <file> nenalezen!".
+std::string FileNotFoundText(const std::string& FileName);
+
 // An action of the window Owner named Name, with the menu text Text, that runs Slot.
 QAction* MakeAction(QObject& Owner, const char* Name, const char* Text, std::function<void()> Slot);
 
@@ -264,8 +267,9 @@ class TQLFileSide {
   // The open document (nullptr only while starting).
   TQLBase* Document() const { return FHooks.Document(); }
   // Outside dialog mode: the first file named on the command line, when it is a file there, is
-  // read and becomes the window's file.
-  void OpenFirstFileParam();
+  // read and becomes the window's file; one that is not there is told ("Soubor <file> nenalezen!").
+  // True when a job was read.
+  bool OpenFirstFileParam();
 
   TAppInfo* AppInfo;
   TRecentFiles* RecentFiles;

@@ -350,7 +350,7 @@ void TProgramWindow::CreateWindowParts(TProgramWindowKind Kind, TFileSideHooks H
   // The edit window holds the largest frame of the modes.
   if (!FrameWidths.empty()) FrameWidth = *std::max_element(FrameWidths.begin(), FrameWidths.end());
   if (!FrameHeights.empty()) FrameHeight = *std::max_element(FrameHeights.begin(), FrameHeights.end());
-  if (KeepsWithinScreen) {
+  if (KeepsWithinScreen || FramesScroll) {
     // A frame taller or wider than the edit window scrolls in it instead of growing the window
     // and leaving the drawing no room; the edit window asks for the frame's whole width and the
     // height of the largest frame.

@@ -290,7 +290,7 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // The edit window's frame size: the largest frame of the modes, grown by every frame made.
   std::int32_t FrameWidth = 0;
   std::int32_t FrameHeight = 0;
-  // With KeepsWithinScreen, the scrolled holder of the frames inside the edit window.
+  // With KeepsWithinScreen or FramesScroll, the scrolled holder of the frames inside the edit window.
   QScrollArea* FrameScroll = nullptr;
 
  protected:
@@ -523,6 +523,10 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // Set by a window whose frames may be taller than a screen: the frames then scroll inside the
   // edit window, and the window never opens or grows beyond the screen's available area.
   bool KeepsWithinScreen = false;
+  // Set by a window one of whose frames asks for more height than the edit window is made for:
+  // the frames scroll inside the edit window (as with KeepsWithinScreen), which then leaves the
+  // drawing and the mode list beside it the room the window was laid out for.
+  bool FramesScroll = false;
   // The window's size cut down to the screen's available area (its frame included).
   void FitIntoScreen();
 

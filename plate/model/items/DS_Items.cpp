@@ -14,6 +14,7 @@
 #include "WRStream.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velt::plate {
 
@@ -231,8 +232,8 @@ void TDSStycnik::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TDSStycnik::RequireValuesInRange() const {
-  RequireInRange({{Point.X, kCoordinateRange},
-                  {Point.Y, kCoordinateRange},
+  RequireInRange({{Point.X, kCoordinateRange, "Souřadnice X"},
+                  {Point.Y, kCoordinateRange, "Souřadnice Y"},
                   {DensifyReach, WhileOpen(Densify, kNodeDensifyReachRange)},
                   {DensifyLength, WhileOpen(Densify, kDensifyLengthRange)}});
   for (const TSupportComponent& s : Supports) RequireSupportInRange(s);
@@ -330,13 +331,6 @@ void ReadStoredComponent(TStream& Stream, const com::IID& Iid, void** Object) {
   } catch (const com::ComError& e) {
     throw EReadError(e.what());
   }
-}
-
-void RequireMaterialInRange(materials::IMaterialBase* Material, bool Elastic) {
-  if (!Material) return;
-  std::int32_t code = 0;
-  if (com::FAILED(Material->GetNormaCode(&code)) || code != 0) return;
-  if (!materials::OwnValuesInRange(materials::ValuesOf(Material), Elastic)) throw EReadError("Chyba při čtení souboru!");
 }
 
 void WriteStoredComponent(TStream& Stream, com::IUnknown* Object) {
@@ -450,7 +444,8 @@ void RequireExtremesInRange(const TMinMaxRec* Extremes, std::size_t Deformations
 
 double ReadDesignValue(TStream& Stream) {
   const double v = ReadDouble(Stream);
-  if (!IsUnsetDouble(v) && !std::isfinite(v)) throw EReadError("Chyba při čtení souboru!");
+  constexpr double kMost = std::numeric_limits<double>::max();
+  if (!IsUnsetDouble(v)) RequireInRange({{v, {-kMost, kMost}}});
   return v;
 }
 

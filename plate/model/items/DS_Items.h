@@ -14,6 +14,7 @@
 #include "KVTypes.h"
 #include "Meshvo.h"
 #include "PhysUnits.h"
+#include "Ql_Material.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 
@@ -187,11 +188,9 @@ void ReadStoredComponent(TStream& Stream, com::ComPtr<T>& Object) {
   ReadStoredComponent(Stream, T::iid(), Object.PutVoid());
 }
 void WriteStoredComponent(TStream& Stream, com::IUnknown* Object);
-// The reader's check of a material read: one the user entered himself (no catalogue's) holds the
-// values its dialog takes, its modulus and Poisson's ratio too where the plate computes with them
-// (Elastic: a macro-element's concrete, a beam's material; a reinforcement is designed by its
-// strengths).
-void RequireMaterialInRange(materials::IMaterialBase* Material, bool Elastic);
+// A material read is held to its ranges (velt::RequireMaterialInRange), its elastic constants where
+// the plate computes with them (a macro-element's concrete, a beam's material; a reinforcement is
+// designed by its strengths).
 
 // The label of a support component for tables: "volné", "pevné" or "K = <value> [<unit>]" in the
 // unit object's format; another kind is internal error "DS_Data" 24.

@@ -354,16 +354,16 @@ void TDSLinie::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TDSLinie::RequireValuesInRange() const {
-  RequireInRange({{static_cast<double>(LineKind), kLineKindRange},
-                  {Centre.X, kCoordinateRange},
-                  {Centre.Y, kCoordinateRange},
-                  {Radius, WhileOpen(LineKind != kLineStraight, kRadiusRange)},
-                  {FictitiousStart, kCircleStartRange},
+  RequireInRange({{static_cast<double>(LineKind), kLineKindRange, "typ linie", 0},
+                  {Centre.X, kCoordinateRange, "Souřadnice středu X"},
+                  {Centre.Y, kCoordinateRange, "Souřadnice středu Y"},
+                  {Radius, WhileOpen(LineKind != kLineStraight, kRadiusRange), "Délka poloměru R"},
+                  {FictitiousStart, kCircleStartRange, "Fiktivní začátek"},
                   {DensifyReach, WhileOpen(Densify, kLineDensifyReachRange)},
                   {DensifyLength, WhileOpen(Densify, kDensifyLengthRange)}});
   RequireSupportInRange(SupportW);
   RequireSupportInRange(SupportFiT);
-  RequireMaterialInRange(Material.Get(), true);
+  RequireMaterialInRange(Material.Get(), TMaterialUse::Elastic);
   if (CrossSection) CrossSection->RequireValuesInRange();
 }
 

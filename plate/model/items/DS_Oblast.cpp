@@ -286,7 +286,7 @@ void TDSMakroprvek::RequireValuesInRange(bool Prototype) const {
                   {CoverTop2, kCoverRange},
                   {CoverBottom1, kCoverRange},
                   {CoverBottom2, kCoverRange}});
-  RequireMaterialInRange(Material.Get(), true);
+  RequireMaterialInRange(Material.Get(), TMaterialUse::Elastic);
 }
 
 void TDSMakroprvek::Store(TStream& Stream, std::int32_t Context) const {

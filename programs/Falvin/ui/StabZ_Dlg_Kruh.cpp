@@ -60,7 +60,12 @@ TDlg_Kruh::TDlg_Kruh(const SmPlochaKruh& Kruh, const TQLRadaBodu& Terrain, QWidg
 
   FE_X->SetValue(Kruh.Stred.X);
   FE_Z->SetValue(Kruh.Stred.Y);
-  FE_R->SetValue(Kruh.R);
+  // Without a circle there is no radius to show: the field waits for one, instead of showing a 0
+  // that its own range refuses.
+  if (Kruh.R > 0)
+    FE_R->SetValue(Kruh.R);
+  else
+    FE_R->setText(QString());
 }
 
 bool TDlg_Kruh::CanCloseOK() {

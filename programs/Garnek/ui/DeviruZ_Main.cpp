@@ -425,6 +425,13 @@ void TForm_Main::UnlockRedraw() {
 
 // --- Canvas -----------------------------------------------------------------------------------------
 
-double TForm_Main::SectionBottom() const { return std::min(FDocument->YMin, FDocument->GridBottom); }
+// The analysis draws the settlement trough exaggerated below the terrain, deeper than the grid where
+// the settlement is large: the view takes it in, or it runs out of the drawing.
+double TForm_Main::SectionBottom() const {
+  double bottom = std::min(FDocument->YMin, FDocument->GridBottom);
+  if (CurrentMode() == kModeVypocet && LayerVypocet)
+    for (const TXYPt& p : LayerVypocet->TroughPoints()) bottom = std::min(bottom, p.Y);
+  return bottom;
+}
 
 }  // namespace velt::deviru

@@ -207,14 +207,13 @@ std::vector<TLayer_DeviruVypocet::TLabelBlock> TLayer_DeviruVypocet::TroughLabel
   std::vector<TLabelBlock> labels;
   if (position <= 1) return labels;
   const bool active = Active();
-  TDeviruFaze& mutableStage = const_cast<TDeviruFaze&>(stage);
   const auto labelRow = [&](const TQLRadaBodu& Row, double Scale, TColor Colour, auto Text) {
+    const std::vector<TXYPt> points = DrawnRow(Row, Scale);
     for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
-      const TBodRady p = Row.GetPoint(i);
       TLabelBlock label;
-      label.At = XYPtToDisplay(TXYPt{p.X, mutableStage.TerrainAt(p.X) - p.Y * Scale});
+      label.At = XYPtToDisplay(points[static_cast<std::size_t>(i - Row.GetBaseIndex())]);
       label.Angle = std::numbers::pi / 2;
-      label.Lines.push_back({" " + Text(p.Y), Colour});
+      label.Lines.push_back({" " + Text(Row.GetPoint(i).Y), Colour});
       labels.push_back(std::move(label));
     }
   };
@@ -290,21 +289,36 @@ void TLayer_DeviruVypocet::DrawLabels(TWorld& World) {
   World.SetTextAngle(angle);
 }
 
+std::vector<TXYPt> TLayer_DeviruVypocet::TroughPoints() {
+  const S& s = Deviru->GetNastaveniKresby();
+  TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
+  std::vector<TXYPt> points;
+  if (stage.Position() <= 1 || !s.IsDrawn(S::KreslitDeviruKotlina, Active())) return points;
+  const auto row = WithTerrainVertices(s.CelkSednuti() ? stage.GetRadaSednutiCelkem() : stage.GetRadaSednuti(),
+                                       stage.GetTerrain());
+  return DrawnRow(*row, s.NasobekZkresleni());
+}
+
+std::vector<TXYPt> TLayer_DeviruVypocet::DrawnRow(const TQLRadaBodu& Row, double Scale) {
+  TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
+  std::vector<TXYPt> points;
+  for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
+    const TBodRady p = Row.GetPoint(i);
+    points.push_back(TXYPt{p.X, stage.TerrainAt(p.X) - p.Y * Scale});
+  }
+  return points;
+}
+
 void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
   const S& s = Deviru->GetNastaveniKresby();
   const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
   const std::int32_t position = stage.Position();
   if (position <= 1) return;
   const bool active = Active();
-  TDeviruFaze& mutableStage = const_cast<TDeviruFaze&>(stage);
   const TUnitsValue normal = World.GetPenWidth();
   const TUnitsValue thick = s.TlCary() > 0 ? TUnitsValue{s.TlCary(), unMM} : normal;
   const auto drawRow = [&](const TQLRadaBodu& Row, double Scale, S::TColour Line) {
-    std::vector<TXYPt> points;
-    for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
-      const TBodRady p = Row.GetPoint(i);
-      points.push_back(TXYPt{p.X, mutableStage.TerrainAt(p.X) - p.Y * Scale});
-    }
+    const std::vector<TXYPt> points = DrawnRow(Row, Scale);
     World.SetPenColor(s.Colour(Line));
     World.SetPenWidth(thick);
     for (std::size_t i = 0; i + 1 < points.size(); ++i)

@@ -55,6 +55,10 @@ class TLayer_DeviruVypocet : public TQelLayer {
   // A result row with a point added at every interior vertex of the stage's terrain.
   static std::unique_ptr<TQLRadaBodu> WithTerrainVertices(const TQLRadaBodu& Row, const TQLRadaBodu& Terrain);
 
+  // The points of the settlement trough as it is drawn (exaggerated below the terrain), none while
+  // the stage or the settings draw no trough.
+  std::vector<TXYPt> TroughPoints();
+
   TDeviruBase* Deviru = nullptr;
   std::unique_ptr<TNastaveniDeviruVypocet> Settings;
 
@@ -78,6 +82,8 @@ class TLayer_DeviruVypocet : public TQelLayer {
   // The plus marks of a grid column.
   void DrawColumn(velt::TWorld& World, std::int32_t Column);
   void DrawTrough(velt::TWorld& World);
+  // The points of a result row (x, value) drawn Scale metres a unit below the stage's terrain.
+  std::vector<TXYPt> DrawnRow(const TQLRadaBodu& Row, double Scale);
   // Every label of the drawing, each where it covers none written before it.
   void DrawLabels(velt::TWorld& World);
 };

@@ -112,7 +112,7 @@ void TLayer_Elipsa::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& Up
   World->SetTextAlign(TextAlign(1, 2));
   World->SetTextAngle(0);
   World->TextOutXY(XYPtToDisplay(TXYPt{e.X + e.A / 2, e.Z}), QuantityText(ql_unit::kMainLength, e.A), false);
-  World->SetTextAngle(90);
+  World->SetTextAngle(std::numbers::pi / 2);
   World->TextOutXY(XYPtToDisplay(TXYPt{e.X, e.Z - e.B / 2}), QuantityText(ql_unit::kMainLength, e.B), false);
   World->SetTextAngle(0);
   World->SetTextAlign(TextAlign(0, 0));

@@ -101,9 +101,11 @@ TLayer_MP_VypKoren::TLayer_MP_VypKoren(TPolyCollectionAdapter* Adapter)
 
 // --- TSubForm_MP_Vyp ------------------------------------------------------------------------------
 
-TSubForm_MP_Vyp::TSubForm_MP_Vyp(QWidget* Parent, const char* Name) : QWidget(Parent) {
+TSubForm_MP_Vyp::TSubForm_MP_Vyp(QWidget* Parent, const char* Name, const char* Caption)
+    : QWidget(Parent), FCaption(Caption) {
   setObjectName(QLatin1String(Name));
-  setWindowTitle(Q("Výpočet průřezu"));
+  // The "Editace" window takes the frame's caption: each check names its own.
+  setWindowTitle(Q(Caption));
   setMinimumSize(650, 235);
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
@@ -270,9 +272,9 @@ void TSubForm_MP_Vyp::BT_PodrobneClick() {
     Compute(index, output.Get());
   }
   if (OnShowPreview)
-    OnShowPreview(preview.Get(), PreviewCaption());
+    OnShowPreview(preview.Get(), FCaption);
   else
-    preview->Show(PreviewCaption(), 500, 300);
+    preview->Show(FCaption, 500, 300);
 }
 
 void TSubForm_MP_Vyp::CaseChanged() {
@@ -285,7 +287,7 @@ void TSubForm_MP_Vyp::CaseChanged() {
 
 // --- TSubForm_MP_VypPrurez ------------------------------------------------------------------------
 
-TSubForm_MP_VypPrurez::TSubForm_MP_VypPrurez(QWidget* Parent) : TSubForm_MP_Vyp(Parent, "TSubForm_MP_VypPrurez") {
+TSubForm_MP_VypPrurez::TSubForm_MP_VypPrurez(QWidget* Parent) : TSubForm_MP_Vyp(Parent, "TSubForm_MP_VypPrurez", "Výpočet průřezu") {
   auto* grid = new QGridLayout(GB_Vstup);
   auto* label = new QLabel(Q("Modul reakce prostředí :"), GB_Vstup);
   FE_ModulK = NewEdit(GB_Vstup, "FE_ModulK", kSubgradeModulus, TMPVypPrurez::kKRange);
@@ -345,7 +347,7 @@ void TSubForm_MP_VypPrurez::CasesChanged() { Document->VypPrurezChanged(); }
 
 // --- TSubForm_MP_VypKoren -------------------------------------------------------------------------
 
-TSubForm_MP_VypKoren::TSubForm_MP_VypKoren(QWidget* Parent) : TSubForm_MP_Vyp(Parent, "TSubForm_MP_VypKoren") {
+TSubForm_MP_VypKoren::TSubForm_MP_VypKoren(QWidget* Parent) : TSubForm_MP_Vyp(Parent, "TSubForm_MP_VypKoren", "Výpočet kořenu") {
   auto* grid = new QGridLayout(GB_Vstup);
   LA_Metoda = new QLabel(Q("Metoda výpočtu :"), GB_Vstup);
   CX_MetodaVypoctu = new QComboBox(GB_Vstup);

@@ -133,7 +133,7 @@ class TSubForm_MP_Vyp : public QWidget, public TQelFrame {
   velt::report::TRichEdit98X* RE_Posouzeni;
 
  protected:
-  TSubForm_MP_Vyp(QWidget* Parent, const char* Name);
+  TSubForm_MP_Vyp(QWidget* Parent, const char* Name, const char* Caption);
   void showEvent(QShowEvent* Event) override;
 
   TMPFaze* Stage() const;
@@ -146,12 +146,13 @@ class TSubForm_MP_Vyp : public QWidget, public TQelFrame {
   virtual void StoreCase(std::int32_t Index) = 0;
   virtual void Compute(std::int32_t Index, velt::report::IVeltVystup* Output) = 0;
   virtual void CasesChanged() = 0;
-  virtual const char* PreviewCaption() const = 0;
   // A control of the selected case changed.
   void CaseChanged();
 
  private:
   void ShowCases();
+  // The frame's caption, which its detailed report's preview shows too.
+  const char* FCaption;
 };
 
 class TSubForm_MP_VypPrurez : public TSubForm_MP_Vyp {
@@ -172,7 +173,6 @@ class TSubForm_MP_VypPrurez : public TSubForm_MP_Vyp {
   void StoreCase(std::int32_t Index) override;
   void Compute(std::int32_t Index, velt::report::IVeltVystup* Output) override;
   void CasesChanged() override;
-  const char* PreviewCaption() const override { return "Výpočet průřezu"; }
 
  private:
   QWidget* FCaseControls[4]{};
@@ -205,7 +205,6 @@ class TSubForm_MP_VypKoren : public TSubForm_MP_Vyp {
   void StoreCase(std::int32_t Index) override;
   void Compute(std::int32_t Index, velt::report::IVeltVystup* Output) override;
   void CasesChanged() override;
-  const char* PreviewCaption() const override { return "Výpočet kořenu"; }
 
  private:
   QLabel* LA_Metoda = nullptr;

@@ -44,6 +44,7 @@ TProgramWindowKind TForm_Main::WindowKind() {
                                           Frame.GeometrieLayer = LayerGeometrie;
                                           Frame.ProfilLayer = LayerProfil;
                                           Frame.View = SchemaView;
+                                          Frame.NoteMarked = [this] { NoteUnmarkedChanges(); };
                                         })},
       },
       [this] { FDocument->SetSoilReportSet(); });

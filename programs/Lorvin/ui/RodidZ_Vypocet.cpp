@@ -47,6 +47,10 @@ using namespace velt::rodid;
 
 namespace {
 
+// Paper between a trough point and the start of its value: beyond the point's mark (2 mm across)
+// and the thick trough line.
+constexpr double kValueGapMM = 1.5;
+
 constexpr char kUnit[] = "RodidZ_Vypocet";
 
 const bool unitStarted = [] {
@@ -117,6 +121,8 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
   if (a->HasKresba(TRodidVypocet::kPrubehySilne)) World->SetPenWidth(TUnitsValue{8 * kBasePenWidth, unMM});
   const TUnitsValue pen = World->GetPenWidth();
   const TQLRadaBodu& trough = *a->Kotlina;
+  // The places of the values and of the marks they keep clear of.
+  std::vector<TXYRect> placed;
   const TSymbolColors marks = MakeSymbolColors4(s.BarvaZnackaBodu, s.BarvaHodnoty, s.BarvaHodnoty, s.BarvaHodnoty);
   for (std::int32_t k = trough.GetBaseIndex(); k <= trough.GetLastIndex(); ++k) {
     const TBodRady p = trough.GetPoint(k);
@@ -128,35 +134,6 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
       World->LineXY(dfPen, at(p.X, p.Y), at(q.X, q.Y), true);
     }
     DrawPointSymbol(*World, at(p.X, p.Y), 0, TUnitsValue{2.0, unMM}, TUnitsValue{2.0, unMM}, 1, marks, " ", false, 0);
-  }
-  if (a->HasKresba(TRodidVypocet::kHodnoty)) {
-    TTextFont font = SharedTextFont(kNoteFont);
-    font.Height = TUnitsValue{static_cast<double>(a->VelikostPopisu), unMM};
-    font.Color = s.BarvaHodnoty;
-    World->SetTextFont(font);
-    World->SetTextHeight(font.Height);
-    World->SetTextColor(s.BarvaHodnoty);
-    World->SetTextFontColor(s.BarvaHodnoty);
-    World->SetTextAngle(270);
-    World->SetTextAlign(TTextAlign{1, 2});
-    // The values from the trough's axis outward, each where it runs into none placed before it:
-    // at a coarse scale the points stand closer than a label is high, and the settlement at the
-    // axis, the largest, is the one to keep.
-    std::vector<std::int32_t> order;
-    for (std::int32_t k = trough.GetBaseIndex(); k <= trough.GetLastIndex(); ++k) order.push_back(k);
-    std::stable_sort(order.begin(), order.end(), [&](std::int32_t A, std::int32_t B) {
-      return std::fabs(trough.GetPoint(A).X) < std::fabs(trough.GetPoint(B).X);
-    });
-    std::vector<TXYRect> placed;
-    for (const std::int32_t k : order) {
-      const TBodRady p = trough.GetPoint(k);
-      const std::string text = QuantityText(kLengthQuantity, p.Y);
-      const TXYRect rect = World->TextRectXY(at(p.X, p.Y), text);
-      if (LabelRunsInto(*World, rect, placed)) continue;
-      placed.push_back(rect);
-      World->TextOutXY(at(p.X, p.Y), text, false);
-    }
-    World->SetTextAngle(0);
   }
   if (g.JedenOtvor && a->HasKresba(TRodidVypocet::kKotyKotlina)) {
     const TXYPt c = at(a->InflexniBod.X, a->InflexniBod.Y);
@@ -170,6 +147,9 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
     DrawPointSymbol(*World, c, 0, TUnitsValue{4.0, unMM}, TUnitsValue{4.0, unMM}, 1,
                     MakeSymbolColors4(s.BarvaInflexniBod, s.BarvaHodnoty, s.BarvaHodnoty, s.BarvaHodnoty), " ", false, 0);
     ThinPen(*World);
+    // The mark's circle and its pen: no value is written over it.
+    const double r = World->ToWorld(TUnitsValue{2.0 + 8 * kBasePenWidth, unMM});
+    placed.push_back(TXYRect{c.X - r, c.Y - r, c.X + r, c.Y + r});
   }
   if (IsDrawn(s.KreslitRiruz)) {
     World->SetPenColor(s.BarvaRiruz);
@@ -193,6 +173,39 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
     DrawLineLoad(*World, 0, 4, TXYPt{x0 - B, 0}, TXYPt{x0 + B, 0}, TUnitsValue{5.0, unMM}, TUnitsValue{3.0, unMM},
                  TUnitsValue{3.0, unMM}, TUnitsValue{0.0, unMM}, 270.0, 20.0, true, 1, text, false);
     ThinPen(*World);
+  }
+  if (a->HasKresba(TRodidVypocet::kHodnoty)) {
+    TTextFont font = SharedTextFont(kNoteFont);
+    font.Height = TUnitsValue{static_cast<double>(a->VelikostPopisu), unMM};
+    font.Color = s.BarvaHodnoty;
+    World->SetTextFont(font);
+    World->SetTextHeight(font.Height);
+    World->SetTextColor(s.BarvaHodnoty);
+    World->SetTextFontColor(s.BarvaHodnoty);
+    // Standing, reading downward, each from just below its point's mark: outside the trough, so
+    // that no value lies on the trough's or the terrain's line however shallow the trough is.
+    World->SetTextAngle(M_PI / 2);
+    World->SetTextAlign(TTextAlign{0, 2});
+    const double below = World->ToWorld(TUnitsValue{kValueGapMM, unMM});
+    // The values from the trough's axis outward, each where it runs into none placed before it
+    // (nor into the inflection mark, the dimensions or any other text of the drawing): at a coarse
+    // scale the points stand closer than a label is high, and the settlement at the axis, the
+    // largest, is the one to keep.
+    std::vector<std::int32_t> order;
+    for (std::int32_t k = trough.GetBaseIndex(); k <= trough.GetLastIndex(); ++k) order.push_back(k);
+    std::stable_sort(order.begin(), order.end(), [&](std::int32_t A, std::int32_t B) {
+      return std::fabs(trough.GetPoint(A).X) < std::fabs(trough.GetPoint(B).X);
+    });
+    for (const std::int32_t k : order) {
+      const TBodRady p = trough.GetPoint(k);
+      const std::string text = QuantityText(kLengthQuantity, p.Y);
+      const TXYPt anchor{p.X + x0, p.Y * f + below};
+      const TXYRect rect = World->TextRectXY(anchor, text);
+      if (LabelRunsInto(*World, rect, placed)) continue;
+      placed.push_back(rect);
+      World->TextOutXY(anchor, text, false);
+    }
+    World->SetTextAngle(0);
   }
   TQelLayer::ItemDraw(World, Item, UpdateRect);
 }
@@ -489,7 +502,9 @@ void TSubForm_RodidVypocet::UpdateResults() {
 }
 
 void TSubForm_RodidVypocet::MarkModified() {
-  if (Document) Document->SetModified(true);
+  if (!Document) return;
+  Document->SetModified(true);
+  if (NoteMarked) NoteMarked();
 }
 
 void TSubForm_RodidVypocet::InputChanged() {

@@ -104,6 +104,9 @@ class TSubForm_RodidVypocet : public QWidget, public TQelFrame {
   TLayer_Profil1D* ProfilLayer = nullptr;
   // The drawing whose view the mode gives back as it was when the mode ends.
   velt::TSchemaView* View = nullptr;
+  // Tells the window that the document was marked modified: the caption's mark then follows the
+  // bytes the next save would write, so a drawing option set back to what the file holds drops it.
+  std::function<void()> NoteMarked;
   // Where the detailed report goes; without it the preview shows itself.
   std::function<void(velt::report::IVeltVystupPreview* Preview, const std::string& Title)> OnShowPreview;
   bool Updating = false;

@@ -810,7 +810,7 @@ void TForm_Main::ResetDesktopsAndSettings() {
 bool TForm_Main::OpenFile(const std::string& Path) {
   std::error_code ec;
   if (Path.empty() || !std::filesystem::is_regular_file(Path, ec)) {
-    if (Path.find_first_not_of(" \t") != std::string::npos) Error("Soubor " + Path + " nenalezen!");
+    if (Path.find_first_not_of(" \t") != std::string::npos) Error(FileNotFoundText(Path));
     return false;
   }
   return FileSide->OpenAnyFile(Path);
@@ -1256,6 +1256,7 @@ TDesktop* TForm_Main::CurrentDesktop() const {
 
 void TForm_Main::ActiveClientChanged(TDesktopForm* Form) {
   auto* view = dynamic_cast<TForm_Child*>(Form);
+  if (view) LastView = view;
   GDEAdmin->SetActiveClient(view ? view->GDEClient : GDEClient);
 }
 
@@ -1311,8 +1312,21 @@ void TForm_Main::TableWindowMade(bool Made) {
 
 // --- Output -----------------------------------------------------------------------------------------
 
-void TForm_Main::PrintGraphic(TColorConversions&, const TXYRect&) {
+TDesktopForm* TForm_Main::OutputForm() const {
   TDesktopForm* form = ActivationMonitor ? ActivationMonitor->CurrentForm() : nullptr;
+  TResultMarker marker;
+  const auto* line = dynamic_cast<const TForm_HodnotyNaLinii*>(form);
+  const auto* point = dynamic_cast<const TForm_HodnotaVBode*>(form);
+  const bool followsNothing = (line && !line->Marker(marker)) || (point && !point->Marker(marker));
+  if (form && !followsNothing) return form;
+  // A window created last, as a job's desktop is shown, is current without the user having looked
+  // at it: an empty graph is no page to print while the drawing stands beside it.
+  if (LastView && LastView->isVisible()) return LastView;
+  return form;
+}
+
+void TForm_Main::PrintGraphic(TColorConversions&, const TXYRect&) {
+  TDesktopForm* form = OutputForm();
   if (auto* point = dynamic_cast<TForm_HodnotaVBode*>(form)) {
     OutputPointValues(PrintedPointsOf(*this, *point), true);
     return;
@@ -1329,7 +1343,7 @@ void TForm_Main::PrintGraphic(TColorConversions&, const TXYRect&) {
 }
 
 void TForm_Main::CopyPicture(TColorConversions&) {
-  TDesktopForm* form = ActivationMonitor ? ActivationMonitor->CurrentForm() : nullptr;
+  TDesktopForm* form = OutputForm();
   if (auto* point = dynamic_cast<TForm_HodnotaVBode*>(form)) {
     OutputPointValues(PrintedPointsOf(*this, *point), false);
     return;

@@ -159,6 +159,8 @@ class TForm_Main : public TProgramWindow {
   std::unique_ptr<TDesktop_Pre> DesktopPre;
   std::unique_ptr<TDesktop_Post> DesktopPost;
   std::unique_ptr<TActivationMonitor> ActivationMonitor;
+  // The view that was current last, whatever window is current now.
+  QPointer<TForm_Child> LastView;
   // The places of the file, analysis, zoom and selection toolbars, kept under "Toolbars" from one run to the
   // next.
   std::vector<std::unique_ptr<TToolbarPlacer>> ToolbarPlacers;
@@ -228,6 +230,10 @@ class TForm_Main : public TProgramWindow {
   void CreateProgramMenus();
   TDesktop* CurrentDesktop() const;
   void ActiveClientChanged(TDesktopForm* Form);
+  // The window the graphic print and the picture copy take: the current one, unless it is a graph
+  // or a point window that follows nothing yet (its page would be empty) or there is none; then the
+  // view the user last looked at on the shown desktop.
+  TDesktopForm* OutputForm() const;
   void RefreshDrawing();
   void UpdateSubModeButtons();
   void CreateLineEntryMenus();

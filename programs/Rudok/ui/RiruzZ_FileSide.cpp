@@ -124,15 +124,7 @@ void TTRFileSide::StoreBeforeDesktop(TStream& Stream) {
 }
 
 bool TTRFileSide::OpenFirstFileParam(TQLFileSide& Side) {
-  const std::string first = FirstFileParam();
-  if (!first.empty()) {
-    std::error_code ec;
-    const std::string full = std::filesystem::absolute(first, ec).string();
-    if (!ec && std::filesystem::is_regular_file(full, ec) && Side.LoadFromFile(full)) {
-      Side.SetFileName(full);
-      return true;
-    }
-  }
+  if (Side.OpenFirstFileParam()) return true;
   Side.NewExecute();
   return false;
 }

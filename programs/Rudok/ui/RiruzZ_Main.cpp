@@ -66,6 +66,8 @@ namespace {
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 
+std::optional<scene3d::TWorld3DSettings> RecordedView(const TTRPohled& Record);
+
 constexpr char kVrtyBezRozhrani[] =
     "Vrty se zadávají až po přidání rozhraní pod terénem v Základních datech.";
 
@@ -463,6 +465,13 @@ void TForm_Main::CreateScene() {
     UlozPohled();
     if (FileSide) FileSide->TakeAsMade();
   };
+  // A job opened before the scene's first painting (named on the command line) is shown at the
+  // view it was saved with, not at the first view the painting gives the world.
+  host.WorldInitialized = [this](scene3d::TWorld3D& World) {
+    if (!std::exchange(PohledPoPrvnimKresleni, false) || !Config) return;
+    if (const std::optional<scene3d::TWorld3DSettings> view = RecordedView(Config->Pohled))
+      ApplyWorldSettings(World, *view);
+  };
   Schema3D = &Scene->Schema();
   Administrator3D = &Scene->Administrator();
   Client3D = &Scene->Client();
@@ -752,8 +761,11 @@ void TForm_Main::DokumentyInstalovany(bool Opened, bool ConfigRead) {
     SynchronizujVrstvy();
   }
   // An opened file shows the view it was saved with; the scene is fitted to the model otherwise.
+  // The fit a document installed earlier still waits for (the new document the window starts
+  // with, not yet drawn when the command line's file opens) is dropped with it.
   PohledZeSouboru = Opened && viewRead;
-  if (!PohledZeSouboru) Scene->PrizpusobitPriKresleni = true;
+  PohledPoPrvnimKresleni = PohledZeSouboru && !Schema3DView->PaintedOnce();
+  Scene->PrizpusobitPriKresleni = !PohledZeSouboru;
   if (!Opened) {
     // A new document starts the entry's view state afresh; an opened one keeps it.
     PrvniPolozka = true;

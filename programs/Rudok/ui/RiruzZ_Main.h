@@ -228,6 +228,9 @@ class TForm_Main : public TProgramWindow, public ITRMainWindow {
   bool PohledUlozen = false;
   // The document just installed came from a file with its own view, which the world keeps.
   bool PohledZeSouboru = false;
+  // That view came before the scene's first painting, whose first view of the world it replaces
+  // (a file named on the command line opens before the window is shown).
+  bool PohledPoPrvnimKresleni = false;
   bool PrizpusobitPoObnoveni = false;
   bool PrvniPolozka = true;
   // Panel 0 of the status bar: the entry coordinates.

@@ -229,6 +229,7 @@ void TTerrainScene::Schema3DInitializeWorld(TWorld3D& World) {
   World.SetAutoCenter(true);
   if (World.GetDeviceKind() == 0) {
     World.SetView(TerrainCentre(Data()), 0, 1, World.DefaultRotate().Point(), -10.0, 20.0);
+    if (Host.WorldInitialized) Host.WorldInitialized(World);
   } else if (World.GetDeviceKind() == 1 && view_ && &view_->World() != &World) {
     // A printer page shows what the screen view shows.
     TWorld3D& Screen = view_->World();

@@ -138,6 +138,9 @@ class TTerrainScene {
     // The first drawing fitted the view to the model (the view is the fitted one now): the window
     // takes the fit of a job nobody has changed as the job's own.
     std::function<void()> ViewFitted;
+    // The screen's world took its first view, at the scene's first painting: the window may give it
+    // a view of its own instead.
+    std::function<void(scene3d::TWorld3D& World)> WorldInitialized;
     // The frame of input mode Mode is open (the mode is current and its frame made).
     std::function<bool(std::int32_t Mode)> FrameOpen;
   };

@@ -227,6 +227,18 @@ void DrawScheme(TWorld& World, const TXYRect& Column, const TDud2Base& Document,
   World.SetPenColor(S.BarvaKotvy);
   World.SetTextFontColor(S.BarvaKotvy);
   const double t = w / 20;
+  // Anchors and supports close in depth would write their values over each other ("78.19" over
+  // "79.34"), a value right of the wall against the one left of it: a value that would run into
+  // one written before stands a line further off its point, first below, then above, until clear.
+  const double line = std::fabs(World.TextHeight("0"));
+  std::vector<TXYRect> placed;
+  const auto writeClear = [&](TXYPt At, const std::string& Text) {
+    TXYPt p = At;
+    for (int i = 1; i <= 12 && LabelRunsInto(World, World.TextRectXY(p, Text), placed); ++i)
+      p.Y = At.Y + (i % 2 ? 1 : -1) * ((i + 1) / 2) * line;
+    placed.push_back(World.TextRectXY(p, Text));
+    World.TextOutXY(p, Text, true);
+  };
   const TQLKotvaList& anchors = stage->GetKotvy();
   for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) {
     const TQLKotva& a = *anchors.GetKotva(k);
@@ -241,9 +253,9 @@ void DrawScheme(TWorld& World, const TXYRect& Column, const TDud2Base& Document,
       double d = 0;
       results.Deformace->TryYAt(a.Pocatek.Y, d);
       World.SetTextAlign(TextAlign(2, 2));
-      World.TextOutXY(TXYPt{xm - t, Y}, WithUnit(kDeformation, d) + " ", true);
+      writeClear(TXYPt{xm - t, Y}, WithUnit(kDeformation, d) + " ");
       World.SetTextAlign(TextAlign(0, 4));
-      World.TextOutXY(TXYPt{xm, Y}, " " + WithUnit(kForce, a.Sila), true);
+      writeClear(TXYPt{xm, Y}, " " + WithUnit(kForce, a.Sila));
     }
   }
   World.SetTextAlign(TextAlign(0, 0));
@@ -259,7 +271,7 @@ void DrawScheme(TWorld& World, const TXYRect& Column, const TDud2Base& Document,
                           computed ? WithUnit(kDeformation, p.Deformace) : std::string(), true);
     if (computed) {
       World.SetTextAlign(TextAlign(0, 2));
-      World.TextOutXY(at, " " + WithUnit(kForce, p.Sila), true);
+      writeClear(at, " " + WithUnit(kForce, p.Sila));
       World.SetTextAlign(TextAlign(0, 0));
     }
   }

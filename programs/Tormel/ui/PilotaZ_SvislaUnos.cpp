@@ -370,7 +370,7 @@ TSubForm_SvislaUnos::TSubForm_SvislaUnos(QWidget* Parent) : QWidget(Parent) {
     TypBetGroup->addButton(RB_TypBet[i], i);
     ms->addWidget(RB_TypBet[i], 1 + i, 0, 1, i == 6 ? 1 : 3);
   }
-  FE_Koef_k = makeEdit(GB_MezniStavy, "FE_Koef_k", TFieldRange{0.01, 100});
+  FE_Koef_k = makeEdit(GB_MezniStavy, "FE_Koef_k", FieldRange(TPilota_SvislaUnos::kKoefKRange));
   ms->addWidget(FE_Koef_k, 7, 1);
   ms->addWidget(new QLabel(QStringLiteral("[-]"), GB_MezniStavy), 7, 2);
   connect(TypBetGroup, &QButtonGroup::idClicked, this, [this](int Id) {

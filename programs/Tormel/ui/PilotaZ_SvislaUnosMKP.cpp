@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -360,7 +361,7 @@ void TLayer_SvislaUnosMKP_Vystup::DrawCourseAlongPile(TWorld& World, const TXYRe
   if (IsDrawn(s.Flags2[N::kVodorMeritka])) {
     const TColor scale = s.Barvy2[N::kBarvaVodorMeritka];
     DrawScaleBar(World, TXYPt{l, b}, false, false, 11, 0, scale, unit, false, maximum, std::abs(l - r));
-    World.SetTextAngle(270);
+    World.SetTextAngle(std::numbers::pi * 3 / 2);  // 270 degrees: read downwards
     World.SetTextHeight(TUnitsValue{3, unMM});
     World.SetTextAlign(velt::TTextAlign{2, 0});
     World.SetTextFontColor(scale);

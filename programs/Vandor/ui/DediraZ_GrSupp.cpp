@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ void DrawBeamDiagram(TWorld& World, const TXYRect& Band, const TQLRadaBodu& Row,
   if (LabelKind < 1 || LabelKind > 3) RaiseInternalError(kUnit, 1);
   const TColor colour = World.GetPenColor();
   World.SetTextColor(colour);
-  World.SetTextAngle(90);
+  World.SetTextAngle(std::numbers::pi / 2);
   const double base = Centred ? (Band.Y1 + Band.Y2) / 2 : Band.Y1;
   const double x0 = std::min(Band.X1, Band.X2), x1 = std::max(Band.X1, Band.X2);
   const double factor = BeamDiagramFactor(Band, Scale);

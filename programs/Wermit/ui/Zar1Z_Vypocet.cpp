@@ -449,10 +449,26 @@ void TSubForm_Zar1Vypocet::showEvent(QShowEvent* Event) {
   TZar1Faze* stage = Stage();
   if (!stage) return;
   if (stage->GetZar1Posouzeni().GetCount() > 0) {
+    DesignStaleVariants();
     RefreshTabs();
     ShowVariant(1);
   } else {
     BB_Posouzeni_AddClick();
+  }
+}
+
+void TSubForm_Zar1Vypocet::DesignStaleVariants() {
+  TZar1Faze* stage = Stage();
+  if (!stage) return;
+  TZar1PosouzeniList& list = stage->GetZar1Posouzeni();
+  // The shown first variant is designed by ShowVariant, last, so that the anchors keep its forces.
+  for (std::int32_t i = list.GetLastIndex(); i > list.GetBaseIndex(); --i) {
+    if (list.GetPosouzeni(i)->Spocteno) continue;
+    try {
+      stage->ComputeEarthPressure(i);
+    } catch (const std::exception&) {
+      // Its message is shown where the variant is: on its tab and in the print.
+    }
   }
 }
 

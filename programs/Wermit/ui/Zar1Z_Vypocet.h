@@ -131,6 +131,9 @@ class TSubForm_Zar1Vypocet : public QWidget, public TQelFrame {
 
  protected:
   void showEvent(QShowEvent* Event) override;
+  // What a print of the job would design is designed as the mode is shown: every variant whose
+  // results its input made stale, so that a look at the job leaves it as it was saved.
+  void DesignStaleVariants();
   // The controls of the result drawing's options.
   velt::TKresbaVysledkuControls KresbaControls() const;
 };

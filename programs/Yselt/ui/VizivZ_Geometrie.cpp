@@ -97,7 +97,7 @@ void TNastaveniViziv_Geometrie::LoadSettings(TStream& Stream) {
     *c = ReadInteger(Stream);
   TlCary = ReadDouble(Stream);
   // A width its entry could not have taken is a damaged job, refused as a whole.
-  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange}});
+  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange, "Tl. čáry", 1}});
 }
 
 // --- Section layer ----------------------------------------------------------------------------------

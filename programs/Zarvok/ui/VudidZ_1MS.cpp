@@ -189,8 +189,10 @@ void TLayer_Vudid_1MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
   TArrowPoints arrow;
   // Angles in the drawing's sense (up the page): a world whose y runs down turns them over.
   const double sense = World->GetAxisModeA() == 1 ? -1.0 : 1.0;
+  // The arrow and its label stand beyond the outlines, on paper sizes: the view's fit takes them in,
+  // or a narrow view cuts the label at its edge.
   DrawForceDefault(*World, 1, TXYPt{(colLeft + colRight) / 2, stepTop}, sense * (record->delta + 90),
-                   TUnitsValue{20, unMM}, text, false, arrow);
+                   TUnitsValue{20, unMM}, text, true, arrow);
   // 3. The axes from the column's centre in the plan, turned by the footing's rotation.
   if (IsDrawn(set.KreslitOsy)) {
     World->SetPenColor(set.BarvaOsy);
@@ -198,16 +200,16 @@ void TLayer_Vudid_1MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
     SetDefaultSymbolColors(set.BarvaOsy);
     const TXYPt centre =
         circular ? P(0, 0) : P((colLeft + colRight) / 2, -L / 2 + g.ay + g.cy / 2);
-    DrawForceDefault(*World, 1, centre, sense * -g.Alfa, TUnitsValue{15, unMM}, "+x", false, arrow);
-    DrawForceDefault(*World, 1, centre, sense * (90 - g.Alfa), TUnitsValue{15, unMM}, "+y", false, arrow);
+    DrawForceDefault(*World, 1, centre, sense * -g.Alfa, TUnitsValue{15, unMM}, "+x", true, arrow);
+    DrawForceDefault(*World, 1, centre, sense * (90 - g.Alfa), TUnitsValue{15, unMM}, "+y", true, arrow);
   }
   // 4. The overall dimensions.
   TGDEDimension* d = Dimension();
   TDimensionGeometry geometry;
   if (IsDrawn(set.KreslitCelkoveKoty)) {
     d->Attr.Color = d->Attr.Font.Color = set.BarvaCelkoveKoty;
-    d->DrawHorizontal(P(-B / 2, -L / 2), P(B / 2, -L / 2), "", 2.0, 0, false, geometry);
-    if (!circular) d->DrawVertical(P(B / 2, -L / 2), P(B / 2, L / 2), "", 2.0, 0, false, geometry);
+    d->DrawHorizontal(P(-B / 2, -L / 2), P(B / 2, -L / 2), "", 2.0, 0, true, geometry);
+    if (!circular) d->DrawVertical(P(B / 2, -L / 2), P(B / 2, L / 2), "", 2.0, 0, true, geometry);
   }
   // 5., 6. The effective area, hatched, with its dimensions.
   if (record->Vysledek == TVudid_1MS::kMalaPlocha) return;

@@ -108,7 +108,10 @@ TProgramWindowKind TForm_Main::WindowKind() {
 
 TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
   // The file side reads only this program's documents; old data come with the import of the older
-  // generation's files. The edit window holds the largest frame of the modes 1 to 12.
+  // generation's files. The edit window holds the largest frame of the modes 1 to 12; the bearing
+  // capacity's frame asks for more height than that, and scrolls in the edit window: grown to it,
+  // the edit window would leave the mode list beside the drawing too little room for its buttons.
+  FramesScroll = true;
   CreateProfile1DWindow(WindowKind(), DocumentHooks([](const std::string& Name) -> std::unique_ptr<TQLBase> {
                         return ReadConvertedVudidFile(Name);
                       }),

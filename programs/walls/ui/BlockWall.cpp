@@ -107,7 +107,7 @@ void TNastaveniBlokyZdi::LoadSettings(TStream& Stream) {
   TlCary = version >= 1 ? ReadReal(Stream) : 0.2;
   // A width its entry could not have taken is a damaged job, refused as a whole: a read error
   // here would only put the earlier settings back and open the job without a word.
-  velt::RequireSettingsInRange({{TlCary, kLineWidthRange}});
+  velt::RequireSettingsInRange({{TlCary, kLineWidthRange, "Tl. čáry", 1}});
 }
 
 // --- Block drawing ----------------------------------------------------------------------------------

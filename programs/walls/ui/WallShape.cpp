@@ -92,7 +92,7 @@ void TNastaveniWallTvar::LoadSettings(TStream& Stream) {
     *c = ReadInteger(Stream);
   TlCary = version >= 1 ? ReadReal(Stream) : 0.2;
   // A width its entry could not have taken is a damaged job, refused as a whole.
-  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange}});
+  velt::RequireSettingsInRange({{TlCary, velt::kLineWidthRange, "Tl. čáry", 1}});
 }
 
 // --- Layer ------------------------------------------------------------------------------------------

@@ -143,8 +143,11 @@ TEST(TLImport, ASlopeItsEntryRefusesIsRefusedWhereTheTerrainUsesIt) {
     double S;
     const char* Error;  // nullptr: read
     double Kept;
-  } cases[] = {{3, 0, "Chyba při čtení souboru!", 0}, {2, -2, "Chyba při čtení souboru!", 0},
-               {3, 2e6, "Chyba při čtení souboru!", 0}, {3, 1e6, nullptr, 1e6}, {1, 0, nullptr, 5.0}};
+  } cases[] = {{3, 0, "Chyba při čtení souboru!\rChyba čtení: sklon terénu 0.00 nelze zadat.", 0},
+               {2, -2, "Chyba při čtení souboru!\rChyba čtení: sklon terénu -2.00 nelze zadat.", 0},
+               {3, 2e6, "Chyba při čtení souboru!\rChyba čtení: sklon terénu 2000000.00 nelze zadat.", 0},
+               {3, 1e6, nullptr, 1e6},
+               {1, 0, nullptr, 5.0}};
   for (const Case& c : cases) {
     Bytes terrain;
     terrain.i16(c.Kind);

@@ -636,13 +636,15 @@ TEST_F(TLRecords, RecordsKeepTheirSoilsThroughTheStageIndexes) {
   EXPECT_EQ(copy->GetPosouzeni(2)->Zemina, nullptr);
   EXPECT_EQ(copy->GetPosouzeni(3)->Zemina, nullptr);
 
-  // An index the list does not hold gives no soil.
-  Bytes bad;
-  bad.i32(7).i32(0).i32(-5);
-  Fill(s, bad);
-  copy->LoadZeminy(s);
-  copy->ResolveZeminy(&soils);
-  for (int i = 1; i <= 3; ++i) EXPECT_EQ(copy->GetPosouzeni(i)->Zemina, nullptr);
+  // An index the list does not hold is a damaged file: a verification keeps its footing soil or
+  // the job is refused, never read without it.
+  for (std::int32_t index : {7, 0, -5, 3}) {
+    Bytes bad;
+    bad.i32(1).i32(index).i32(-1);
+    Fill(s, bad);
+    copy->LoadZeminy(s);
+    EXPECT_THROW(copy->ResolveZeminy(&soils), EReadError) << index;
+  }
 }
 
 TEST_F(TLRecords, ChecksListHandsOutTheRecordsCheckObjects) {

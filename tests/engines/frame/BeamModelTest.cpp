@@ -209,7 +209,13 @@ TEST(BeamModel, BeamOnWinklerSubsoilUnderCentralForce) {
   b.m.RadaC1->Add(&c0);
   b.m.RadaC1->Add(&c1);
   EXPECT_EQ(b.Run(), TQLMKPStav::Ok);
-  EXPECT_EQ(b.m.RadaW->GetCount(), 201);
+  // One point per node, and the deflection's turns between two of them, where it swings back up.
+  std::int32_t nodes = 0;
+  for (std::int32_t i = 1; i <= b.m.RadaW->GetCount(); ++i) {
+    const double at = b.m.RadaW->GetPoint(i).X / (L / 200);
+    nodes += std::fabs(at - std::round(at)) < 1e-6;
+  }
+  EXPECT_EQ(nodes, 201);
   const double w = P * lambda / (2 * k);  // m
   EXPECT_NEAR(TBeam::At(*b.m.RadaW, L / 2) / (w * 1000), 1.0, 0.01);
   EXPECT_NEAR(std::fabs(TBeam::At(*b.m.RadaM, L / 2)) / (P / (4 * lambda)), 1.0, 0.01);

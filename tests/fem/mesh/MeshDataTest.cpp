@@ -54,6 +54,12 @@ std::unique_ptr<TQMKData> SmallMesh() {
   auto D = std::make_unique<TQMKData>();
   D->AddRegion(*Points({{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
   D->AddCircle({5, 5}, 1, 30, true);
+  // As the sorter leaves them: the square on the left of its lines 0-1, 1-2 and 2-3, on the right
+  // of 0-3; nothing beside the circle.
+  for (int L = 0; L < 4; ++L) {
+    D->Line(L)->Region1 = L < 3 ? 0 : -1;
+    D->Line(L)->Region2 = L < 3 ? -1 : 0;
+  }
   D->SetNodeZahusteni(0, 2, 0.5);
   for (TXYPt P : {TXYPt{0, 0}, TXYPt{1, 0}, TXYPt{1, 1}, TXYPt{0, 1}}) D->AddMeshNode(P);
   D->Edges = {{0, 1, -1}, {1, 2, -1}, {0, 2, -1}, {2, 3, -1}, {0, 3, -1}};
@@ -155,6 +161,8 @@ TEST_F(MeshData, DamagedIndicesAreRefused) {
       {"negative element edge", [](TQMKData& D) { D.Elements[1].Edges[0] = -1; }},
       {"edge node beyond the count", [](TQMKData& D) { D.Edges[0].NodeB = 9; }},
       {"mid-side node beyond the count", [](TQMKData& D) { D.Edges[0].MidNode = 4; }},
+      // The stage checks cross each line of a region into the region on its other side.
+      {"region on neither side of its line", [](TQMKData& D) { D.Line(3)->Region2 = -1; }},
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(C.What);
@@ -174,14 +182,16 @@ TEST_F(MeshData, DamagedIndicesAreRefused) {
   WriteObject(S, D.get(), 0);
   EXPECT_THROW(ReadBack(S), EReadError);
 
-  // A boundary line stored without its start node reads back so; correcting such input stops
-  // with the internal error instead of reaching for a node that is not there.
+  // A boundary line stored without its start node is a damaged file: the drawing, the mesh and
+  // the analysis take both ends of a line that is no full circle. Correcting such input held in
+  // memory stops with the internal error instead of reaching for a node that is not there.
   auto Open = SmallMesh();
   Open->Line(0)->StartNode = nullptr;
-  auto Back = ReadBack(*Open);
-  EXPECT_EQ(Back->Line(0)->StartNode, nullptr);
-  EXPECT_THROW(Back->Correct(nullptr), EVeltException);
-  EXPECT_THROW(Back->Region(0)->BuildPolygon(), EVeltException);
+  TMemoryStream Stored;
+  WriteObject(Stored, Open.get(), 0);
+  EXPECT_THROW(ReadBack(Stored), EReadError);
+  EXPECT_THROW(Open->Correct(nullptr), EVeltException);
+  EXPECT_THROW(Open->Region(0)->BuildPolygon(), EVeltException);
 }
 
 TEST_F(MeshData, NewerDataIsRefused) {

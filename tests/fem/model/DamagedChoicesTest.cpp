@@ -22,7 +22,7 @@ void ExpectDamagedFile(const std::string& Bytes, const std::string& What) {
     ReadObject(s, 0);
     ADD_FAILURE() << What << " was read";
   } catch (const EReadError& e) {
-    EXPECT_STREQ(e.what(), "Chyba při čtení souboru!") << What;
+    EXPECT_TRUE(velt::IsReaderAccount(e.what())) << What << ": " << e.what();
   }
 }
 

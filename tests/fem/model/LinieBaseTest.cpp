@@ -105,7 +105,7 @@ TEST(LinieBaseStream, RefusesAShapeOutsideSegmentArcAndCircle) {
       ReadObject(s, 0);
       ADD_FAILURE() << "kind " << kind << " was read";
     } catch (const EReadError& e) {
-      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!") << kind;
+      EXPECT_EQ(e.what(), "Chyba čtení: tvar linie = " + std::to_string(kind) + " leží mimo rozsah <0, 2>.") << kind;
     }
   }
 }

@@ -196,7 +196,7 @@ TEST(VozevStreams, AMonitorOfNoKnownKindIsAReadError) {
       ReadObject(s, 0);
       ADD_FAILURE() << kind << " was read";
     } catch (const EReadError& e) {
-      EXPECT_STREQ(e.what(), "Chyba při čtení souboru!") << kind;
+      EXPECT_EQ(e.what(), "Chyba čtení: typ monitoru = " + std::to_string(kind) + " leží mimo rozsah <0, 1>.") << kind;
     }
   }
 }

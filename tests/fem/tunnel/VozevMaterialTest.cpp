@@ -19,6 +19,7 @@ TEST(VozevMaterial2D, ValuesComeFromTheMaterialsInterfaces) {
   values.compressive = 17.0;
   values.tensile = 1.2;
   values.modulus = 30000;
+  values.shear = 12500;  // ν 0.2: the finite elements take both elastic constants
   TVozevMaterial2D m;
   m.Material = velt::materials::CreateOwnMaterial(values);
   EXPECT_EQ(m.MaterialName(), "Beton tunelu");

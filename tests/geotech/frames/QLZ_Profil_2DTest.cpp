@@ -244,6 +244,31 @@ TEST(Profil2D, ARefusedValueOfTheWorldAndPointDialogsGivesWayAtOnce) {
   EXPECT_EQ(f.doc.GetRozhrani().GetItem(0)->GetCount(), 3) << "the point added once";
 }
 
+// "Nové body" of a stored interface: its X takes the one range the interface's insert holds, between
+// its ends on the world's edges, so that a point beyond them is refused as it is typed, with that
+// range, and "&Přidat" has nothing left to refuse.
+TEST(Profil2D, ANewPointOfAnInterfaceTakesTheRangeItsInsertHolds) {
+  Profile f({0, -4});
+  f.frame->UpdateState(2);
+  const TQLRadaBodu& terrain = *f.doc.GetRozhrani().GetItem(0);
+  const std::int32_t points = terrain.GetCount();
+  TDlg_GEBod add(f.frame->RadaBodu, 1, 0);
+  add.FE_Y->SetValue(-1);
+  add.show();
+  QApplication::processEvents();
+  const QString range = QStringLiteral("(%1, %2)").arg(add.FE_X->ValueToText(terrain.FirstX()), add.FE_X->ValueToText(terrain.LastX()));
+  for (const char* typed : {"1000", "-1000"}) {
+    const std::vector<std::string> shown = TypeAndLeave(add.FE_X, QString::fromLatin1(typed));
+    EXPECT_EQ(shown, std::vector<std::string>{"Chybná hodnota|X: Hodnota musí být v rozsahu " + range.toStdString() + "."})
+        << typed;
+    EXPECT_TRUE(add.FE_X->text().isEmpty()) << typed;
+    EXPECT_EQ(terrain.GetCount(), points) << typed;
+  }
+  const double mid = (terrain.FirstX() + terrain.LastX()) / 2;
+  EXPECT_TRUE(TypeLeaveAndPress(add.FE_X, add.FE_X->ValueToText(mid), add.BB_Pridej).empty());
+  EXPECT_EQ(terrain.GetCount(), points + 1);
+}
+
 // A limit beyond a model's extent is refused as it is left by Tab, not first by OK, and shows no
 // more than the value in use. Limits the wrong way round are refused by OK and the refused one gives
 // way to the limit in use: the dialog never shows a limit it refused.

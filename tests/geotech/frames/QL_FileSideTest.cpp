@@ -443,4 +443,54 @@ TEST(OldDataConverter, AConvertedFileTheImportCannotReadIsRefusedNamingTheUsersF
   velt::SetMessageBoxAnswerer(nullptr);
 }
 
+// The job an import hands over opens again: one that its reader refuses (an anchor's entered force
+// below 0) is refused in the import's words with the reader's account, naming the user's file; one
+// that reads is taken.
+TEST(OldDataConverter, AnImportedJobThatWouldNotOpenAgainIsRefused) {
+  velt::test::RegisterHostClasses();
+  QMainWindow form;
+  TNastaveniDesktop desktop;
+  std::vector<std::string> shown;
+  velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+    shown.push_back(R.text);
+    return velt::DefaultMessageResult(R.buttons);
+  });
+  const std::string source = "/home/projekt/stara.q11";
+  for (const bool reopens : {true, false}) {
+    SCOPED_TRACE(reopens);
+    bool taken = false;
+    velt::TFileSideHooks hooks;
+    hooks.ReadConverted = [&](const std::string&) -> std::unique_ptr<TQLBase> {
+      auto doc = std::make_unique<velt::test::THostDocument>();
+      auto* stage = new velt::test::THostFaze(doc.get());
+      doc->GetFazeList().Add(stage);
+      auto* anchor = new TQLKotva;
+      anchor->Delka = 5;
+      anchor->Sila = reopens ? 50 : -5;
+      stage->GetKotvy().Add(anchor);
+      return doc;
+    };
+    hooks.SetDocument = [&](std::unique_ptr<TQLBase>) { taken = true; };
+    hooks.ReinitializeWorld = [] {};
+    velt::TFileSideKind kind{};
+    kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
+    velt::TQLFileSide side(form, kind, desktop, hooks);
+    shown.clear();
+    EXPECT_EQ(side.ImportConvertedData("/tmp/~CV123.tmp", source), reopens);
+    EXPECT_EQ(taken, reopens);
+    if (reopens) {
+      EXPECT_TRUE(shown.empty());
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string& text = shown[0];
+    const std::string head =
+        "Import dat: Ze zkonvertovaného souboru vznikla úloha, kterou program znovu neotevře.\rChyba čtení: ";
+    const std::string tail = "\rSoubor: " + source;
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_TRUE(text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0) << text;
+  }
+  velt::SetMessageBoxAnswerer(nullptr);
+}
+
 }  // namespace

@@ -435,4 +435,31 @@ TEST(Import, AbsentEntriesChangeNothing) {
   EXPECT_EQ(doc->GetRozhrani().GetCount(), 0);
 }
 
+// The job an import built, written and read back by its own reader before it is handed over: one
+// holding a value its reader refuses (an anchor's entered force below 0) is refused in the import's
+// words with the reader's reason after them; one that opens is kept as it was, its modified mark too.
+TEST(Import, AnImportedJobThatWouldNotOpenAgainIsRefused) {
+  for (const bool modified : {false, true}) {
+    auto doc = Document2D();
+    doc->SetModified(modified);
+    EXPECT_NO_THROW(RequireImportedJobReopens(*doc));
+    EXPECT_EQ(doc->GetModified(), modified);
+  }
+  auto doc = Document2D();
+  auto* anchor = new TQLKotva;
+  anchor->Delka = 5;
+  anchor->Sila = -5;
+  doc->GetAktFaze()->GetKotvy().Add(anchor);
+  doc->SetModified(true);
+  std::string refusal;
+  try {
+    RequireImportedJobReopens(*doc);
+  } catch (const velt::EDataFileError& e) {
+    refusal = e.what();
+  }
+  const std::string head = "Import dat: Ze zkonvertovaného souboru vznikla úloha, kterou program znovu neotevře.\r";
+  EXPECT_EQ(refusal.rfind(head + "Chyba čtení: ", 0), 0u) << refusal;
+  EXPECT_TRUE(doc->GetModified());
+}
+
 }  // namespace

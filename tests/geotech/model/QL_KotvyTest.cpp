@@ -126,8 +126,9 @@ void EnteredAnchor(TQLKotva& K) {
 
 // The dialog's ranges, each shown with two decimals: length above 0.1 m, slope -90 to 360°,
 // spacing from 0.1 m, diameter 1 to 1000 mm (0 where the program's anchors have none), modulus
-// from 1000 MPa, force from 0 (a re-tensioned anchor's either way), within the bounds of a length
-// (10^5 m), a modulus (10^6 MPa) and a force (10^6 kN). A stored anchor holding another is refused.
+// from 1000 MPa, within the bounds of a length (10^5 m) and a modulus (10^6 MPa). A stored anchor
+// holding another is refused. Its force is any number a result takes until its list says whether
+// it was entered (below).
 TEST(QLKotva, AValueItsDialogWouldRefuseIsAReadError) {
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   velt::test::ExpectOnlyTakenValuesRead<TQLKotva>(
@@ -136,15 +137,9 @@ TEST(QLKotva, AValueItsDialogWouldRefuseIsAReadError) {
        {"vzdálenost", &TQLKotva::VzdalMeziKotvami, {0.1, 2.5, 1e5}, {nan, inf, 0, 0.09, -1, 1.0001e5}},
        {"průměr", &TQLKotva::Prumer, {0, 1, 32, 1000}, {nan, inf, -1, 0.99, 1000.01}},
        {"modul", &TQLKotva::Modul, {1000, 210000, 1e6}, {nan, inf, 0, 999.99, 1.0001e6}},
-       {"síla", &TQLKotva::Sila, {0, 150, 1e6}, {nan, inf, -inf, -0.01, 1.0001e6}},
+       {"síla", &TQLKotva::Sila, {-1e15, -0.23, 0, 150, 1e15}, {nan, inf, -inf, -1.01e15, 1.01e15}},
        {"hodnota programu", &TQLKotva::HodnotaProgramu, {-1, 0, 0.75}, {nan, inf, -inf}}},
       EnteredAnchor);
-  velt::test::ExpectOnlyTakenValuesRead<TQLKotva>(
-      {{"síla dopnutí", &TQLKotva::Sila, {-1e6, -50, 0, 1e6}, {nan, inf, -inf, -1.0001e6, 1.0001e6}}},
-      [](TQLKotva& K) {
-        EnteredAnchor(K);
-        K.Dopnuti = true;
-      });
   for (const bool depth : {false, true}) {
     const auto readsWith = [&](double V) {
       TQLKotva k;
@@ -155,6 +150,40 @@ TEST(QLKotva, AValueItsDialogWouldRefuseIsAReadError) {
     for (double v : {-1e5, 0.0, 12.5, 1e5}) EXPECT_TRUE(readsWith(v)) << "počátek " << depth << " " << v;
     for (double v : {nan, inf, -inf, 1.0001e5, -2e5}) EXPECT_FALSE(readsWith(v)) << "počátek " << depth << " " << v;
   }
+}
+
+// The force as its list takes it. Where the program's columns offer it for entry (the sheeting
+// check's 1012, the slopes' 246, a list stored without its columns) it lies within the dialog's
+// range, from 0 (a re-tensioned anchor's either way) within a force's bound (10^6 kN). The
+// sheeting design offers none: its analysis writes the support's reaction, negative where the
+// anchor is pressed, and a job it saved opens again.
+TEST(QLKotvaList, AnEnteredForceIsHeldToItsEntryAComputedOneIsAnyNumber) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    std::uint16_t Druhy;
+    bool Dopnuti;
+    std::vector<double> Taken, Refused;
+  } cases[] = {
+      {116, false, {-0.23, -226.25, 0, 2e6, -1e15}, {nan, inf, -1.01e15}},
+      {1012, false, {0, 150, 1e6}, {-0.01, 1.0001e6, nan}},
+      {1012, true, {-1e6, -50, 0, 1e6}, {-1.0001e6, 1.0001e6, inf}},
+      {246, false, {0, 150}, {-0.01, -0.23}},
+      {0, false, {0, 150}, {-0.01, 2e6}},
+  };
+  for (const auto& c : cases)
+    for (const bool taken : {true, false})
+      for (double force : taken ? c.Taken : c.Refused) {
+        TQLKotvaList list;
+        list.Druhy = c.Druhy;
+        auto* anchor = new TQLKotva;
+        EnteredAnchor(*anchor);
+        anchor->Dopnuti = c.Dopnuti;
+        anchor->Sila = force;
+        list.Add(anchor);
+        EXPECT_EQ(list.SilaVypoctena(), c.Druhy == 116) << c.Druhy;
+        EXPECT_EQ(velt::test::ReadsBack(velt::test::ObjectBytes(list)), taken)
+            << c.Druhy << (c.Dopnuti ? " dopnutí " : " ") << force;
+      }
 }
 
 }  // namespace

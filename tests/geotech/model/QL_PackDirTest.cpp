@@ -127,6 +127,19 @@ TEST(PackedFolder, FilesRoundTripAndEachBlockIsAZlibStream) {
   EXPECT_EQ(ReadString(s), "");
 }
 
+// A filter gives the bytes a file is stored as; the file in the folder stays as it was.
+TEST(PackedFolder, AFilterChangesWhatIsStoredNotTheFile) {
+  TempDir from("pack");
+  Spit(from.path() / "a.vic", Text("Dir= /here\r\n"));
+  Spit(from.path() / "b.dat", Text("data"));
+  TMemoryStream s;
+  PackDirectory(from.path().string(), s, nullptr, "", [](const std::string& Name, std::vector<unsigned char>& Data) {
+    if (Name == "a.vic") Data = Text("Dir= \r\n");
+  });
+  EXPECT_EQ(Contents(s), Packed({{"a.vic", Text("Dir= \r\n")}, {"b.dat", Text("data")}}).data);
+  EXPECT_EQ(Slurp(from.path() / "a.vic"), Text("Dir= /here\r\n"));
+}
+
 TEST(PackedFolder, OnlyPlainFilesDirectlyInTheFolderTakePart) {
   TempDir dir("pack"), outside("outside");
   Spit(dir / "kept", Text("k"));
@@ -220,16 +233,28 @@ TEST(PackedFolder, VersionZeroStreamHasNoCountAndUnpacks) {
   EXPECT_EQ(Slurp(to / "old.dat"), Text("stará data"));
 }
 
+// The user reads the newer-data error in the words every stored version above the program's is
+// told with, and a negative version is a damaged file; neither writes a file.
 TEST(PackedFolder, NewerVersionIsRefusedBeforeAnyFileIsWritten) {
+  for (std::int32_t version : {2, 1000000}) {
+    SCOPED_TRACE(version);
+    TempDir to("unpack");
+    TMemoryStream s;
+    Fill(s, Packed({{"new.dat", Text("x")}}, version));
+    try {
+      UnpackDirectory(to.path().string(), s, nullptr, "");
+      FAIL() << "no newer-data error";
+    } catch (const EVeltNovejsiVerzeDat& e) {
+      EXPECT_STREQ(e.what(),
+                   "Čtená data (UnpackDirectory) byla vytvořena novější verzí programu - kontaktujte distributora "
+                   "pro upgrade!");
+    }
+    EXPECT_TRUE(fs::is_empty(to.path()));
+  }
   TempDir to("unpack");
   TMemoryStream s;
-  Fill(s, Packed({{"new.dat", Text("x")}}, 2));
-  try {
-    UnpackDirectory(to.path().string(), s, nullptr, "");
-    FAIL() << "no newer-data error";
-  } catch (const EVeltNovejsiVerzeDat& e) {
-    EXPECT_STREQ(e.what(), "UnpackDirectory");
-  }
+  Fill(s, Packed({{"new.dat", Text("x")}}, -1));
+  EXPECT_THROW(UnpackDirectory(to.path().string(), s, nullptr, ""), EReadError);
   EXPECT_TRUE(fs::is_empty(to.path()));
 }
 

@@ -161,6 +161,139 @@ TEST(QlMaterial, BadStreamsAreRefused) {
   }
 }
 
+// A material the user entered himself with one value changed: "" when a reader of a program of
+// the use takes it, else the reader's account of the refusal.
+mat::OwnMaterialValues OwnMaterial(std::int32_t Kind) {
+  mat::OwnMaterialValues v;
+  v.kind = Kind;
+  v.name = "vlastní";
+  v.compressive = Kind == mat::kKindConcrete ? 11.5 : 375;
+  v.tensile = Kind == mat::kKindConcrete ? 0.9 : 375;
+  v.modulus = Kind == mat::kKindConcrete ? 27000 : 210000;
+  v.shear = v.modulus / (2 * (1 + (Kind == mat::kKindConcrete ? 0.2 : 0.3)));
+  v.unit_weight = Kind == mat::kKindConcrete ? 25 : 78.5;
+  v.alpha = 1e-5;
+  v.yield = Kind == mat::kKindReinforcement ? 410 : 0;
+  return v;
+}
+using TSetOwn = void (*)(mat::OwnMaterialValues&, double);
+std::string OwnMaterialRefusal(std::int32_t Kind, TSetOwn Set, double Value,
+                               velt::TMaterialUse Use = velt::TMaterialUse::Elastic) {
+  mat::OwnMaterialValues v = OwnMaterial(Kind);
+  Set(v, Value);
+  try {
+    velt::RequireMaterialInRange(mat::CreateOwnMaterial(v).Get(), Use);
+    return "";
+  } catch (const EReadError& e) {
+    return e.what();
+  }
+}
+
+// A material the user entered holds what the material dialog takes: a job holding another value
+// is refused naming the value as the dialog captions it. A strength may also be 0, one not given.
+TEST(QlMaterial, AnOwnMaterialsValueItsDialogWouldRefuseIsAReadError) {
+  struct TRow {
+    const char* Name;
+    std::int32_t Kind;
+    TSetOwn Set;
+    double Min, Max;
+    bool IncludeMin;
+  };
+  const TRow rows[] = {
+      {"Rbd", mat::kKindConcrete, [](mat::OwnMaterialValues& M, double V) { M.compressive = V; }, 0, 1e4, true},
+      {"Rbtd", mat::kKindConcrete, [](mat::OwnMaterialValues& M, double V) { M.tensile = V; }, 0, 1e4, true},
+      {"Rscd", mat::kKindReinforcement, [](mat::OwnMaterialValues& M, double V) { M.compressive = V; }, 0, 1e4, true},
+      {"Rsd", mat::kKindReinforcement, [](mat::OwnMaterialValues& M, double V) { M.tensile = V; }, 0, 1e4, true},
+      {"fy", mat::kKindReinforcement, [](mat::OwnMaterialValues& M, double V) { M.yield = V; }, 0, 1e4, true},
+      // The shear modulus follows the modulus (Poisson's ratio 0.2 and 0.3).
+      {"Eb", mat::kKindConcrete,
+       [](mat::OwnMaterialValues& M, double V) {
+         M.modulus = V;
+         M.shear = V / 2.4;
+       },
+       0, 1e6, false},
+      {"Es", mat::kKindReinforcement,
+       [](mat::OwnMaterialValues& M, double V) {
+         M.modulus = V;
+         M.shear = V / 2.6;
+       },
+       0, 1e6, false},
+      {"ν", mat::kKindConcrete,
+       [](mat::OwnMaterialValues& M, double V) { M.shear = M.modulus / (2 * (1 + V)); }, 0, 0.5, true},
+      {"objemová tíha γ", mat::kKindConcrete, [](mat::OwnMaterialValues& M, double V) { M.unit_weight = V; }, 0, 100,
+       true},
+      {"součinitel teplotní roztažnosti α", mat::kKindReinforcement,
+       [](mat::OwnMaterialValues& M, double V) { M.alpha = V; }, 0, 1e-3, true},
+  };
+  const double nan = std::nan("");
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Name);
+    const double span = r.Max - r.Min;
+    std::vector<double> taken{r.Min + span / 3, r.Max}, refused{nan, HUGE_VAL, -span, r.Max + span / 100};
+    (r.IncludeMin ? taken : refused).push_back(r.Min);
+    for (double v : taken) EXPECT_EQ(OwnMaterialRefusal(r.Kind, r.Set, v), "") << v;
+    for (double v : refused) {
+      const std::string refusal = OwnMaterialRefusal(r.Kind, r.Set, v);
+      // A steel has no yield strength that is not above 0: it answers its design strength.
+      if (r.Name == std::string("fy") && !(v > 0))
+        EXPECT_EQ(refusal, "") << v;
+      else
+        EXPECT_EQ(refusal.rfind(std::string("Chyba čtení: ") + r.Name + " = ", 0), 0u) << v << ": " << refusal;
+    }
+  }
+}
+
+// A program is held only to what it computes with: the plate designs a reinforcement by its
+// strengths, the structure's material gives its modulus and, where given, its shear modulus, a
+// beam computes with both elastic constants. A catalogue's material passes as it is.
+TEST(QlMaterial, AReaderHoldsAMaterialToWhatItsProgramComputesWith) {
+  using velt::TMaterialUse;
+  const TSetOwn modulus = [](mat::OwnMaterialValues& M, double V) { M.modulus = V; };
+  const TSetOwn shear = [](mat::OwnMaterialValues& M, double V) { M.shear = V; };
+  const TSetOwn strength = [](mat::OwnMaterialValues& M, double V) { M.tensile = V; };
+  struct TCase {
+    TSetOwn Set;
+    double Value;
+    bool Strengths, Modulus, Elastic;  // taken by each use
+  } const cases[] = {
+      {modulus, std::nan(""), true, false, false}, {modulus, 0, true, false, false},
+      {shear, 0, true, true, false},               {shear, std::nan(""), true, false, false},
+      {shear, -5, true, false, false},             {shear, 1000, true, false, false},  // nu 12.5
+      {strength, -5, false, false, false},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(OwnMaterialRefusal(mat::kKindConcrete, c.Set, c.Value, TMaterialUse::Strengths).empty(), c.Strengths);
+    EXPECT_EQ(OwnMaterialRefusal(mat::kKindConcrete, c.Set, c.Value, TMaterialUse::Modulus).empty(), c.Modulus);
+    EXPECT_EQ(OwnMaterialRefusal(mat::kKindConcrete, c.Set, c.Value, TMaterialUse::Elastic).empty(), c.Elastic);
+  }
+  ComPtr<IUnknown> catalogue;
+  ASSERT_EQ(mat::GetMaterialEditor()->CreateMaterial(mat::kKindConcrete, 303, catalogue.Put()), velt::com::S_OK);
+  EXPECT_NO_THROW(velt::RequireMaterialInRange(catalogue.Get(), TMaterialUse::Elastic));
+}
+
+// The record's reader holds its three materials to their ranges: a concrete the user entered with
+// a modulus that is no number is refused naming it; one without a shear modulus reads.
+TEST(QlMaterial, TheRecordsReaderHoldsItsMaterialsToTheirRanges) {
+  const auto read = [](const mat::OwnMaterialValues& Concrete) -> std::string {
+    TQlMaterial m;
+    m.Beton = mat::CreateOwnMaterial(Concrete);
+    TMemoryStream s;
+    WriteObject(s, &m, 0);
+    s.SetPosition(0);
+    try {
+      return velt::ReadObjectAs<TQlMaterial>(s, 0) ? "" : "nothing read";
+    } catch (const EReadError& e) {
+      return e.what();
+    }
+  };
+  mat::OwnMaterialValues concrete = OwnMaterial(mat::kKindConcrete);
+  EXPECT_EQ(read(concrete), "");
+  concrete.shear = 0;
+  EXPECT_EQ(read(concrete), "");
+  concrete.modulus = std::nan("");
+  EXPECT_EQ(read(concrete).rfind("Chyba čtení: Eb = ", 0), 0u) << read(concrete);
+}
+
 // ---- Report ---------------------------------------------------------------------------------
 
 const char* const kTexts[] = {"",

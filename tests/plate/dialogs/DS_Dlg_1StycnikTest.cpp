@@ -115,11 +115,14 @@ TEST_F(NodeDialog, AValueOffItsRangeIsRefusedAsItsFieldIsLeft) {
     TCustomTextEdit* edit;
     const char* typed;
     const char* caption;
+    // What the field shows after the refusal: the value it held, or, where that value is one its
+    // own range refuses (a new item's 0 in a field above 0), the nearest value the range takes.
+    const char* after = nullptr;
   } cases[] = {
       {&node, node.Pages, 0, node.FE_X, "1E90", "Souřadnice X"},
       {&node, node.Pages, 0, node.FE_Y, "-2E5", "Souřadnice Y"},
-      {&node, node.Pages, 2, node.FE_K[0], "0", "Podpora ve směru osy Z, K"},
-      {&line, line.Pages, 0, line.FE_PolomerR, "0", "Délka poloměru R"},
+      {&node, node.Pages, 2, node.FE_K[0], "0", "Podpora ve směru osy Z, K", "0.001"},
+      {&line, line.Pages, 0, line.FE_PolomerR, "0", "Délka poloměru R", "0.0001"},
       {&macro, macro.Pages, 1, macro.FE_TloustkaPrvku, "1E90", "Tloušťka"},
   };
   for (const auto& c : cases) {
@@ -134,7 +137,7 @@ TEST_F(NodeDialog, AValueOffItsRangeIsRefusedAsItsFieldIsLeft) {
     velt::test::TypeOver(c.edit, QString::fromLatin1(c.typed));
     ASSERT_EQ(texts.size(), 1u) << "taken as the field was left";
     EXPECT_EQ(texts[0].rfind(std::string(c.caption) + ": Hodnota musí být v rozsahu", 0), 0u) << texts[0];
-    EXPECT_EQ(c.edit->text(), before);
+    EXPECT_EQ(c.edit->text(), c.after ? QString::fromLatin1(c.after) : before);
     c.dialog->hide();
   }
 }

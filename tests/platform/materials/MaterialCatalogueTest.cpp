@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+#include <vector>
+
 namespace {
 
 using namespace velt;
@@ -196,6 +200,27 @@ TEST(MaterialCatalogue, AnOwnReinforcingSteelKeepsItsYieldStrength) {
   v.yield = 500;
   ThroughStream(CreateOwnMaterial(v).Get(), &size);
   EXPECT_EQ(size, 8u + 4u + 6u * 8u);
+}
+
+// A yield strength follows only when one is given: a steel whose stored one is not above 0 (or
+// no number) is damaged data, which would otherwise lose it unseen on the next save.
+TEST(MaterialCatalogue, AYieldStrengthThatFollowsMustBeGiven) {
+  OwnMaterialValues v;
+  v.kind = kKindReinforcement;
+  v.name = "B420";
+  v.tensile = v.compressive = 365.2;
+  v.yield = 420;
+  com::ComPtr<com::IStream> stream = com::CreateMemoryStream();
+  ASSERT_EQ(CreateOwnMaterial(v).As<com::IPersistStream>()->Save(stream.Get(), true), com::S_OK);
+  const std::vector<std::uint8_t> bytes = com::MemoryStreamBytes(stream.Get());
+  for (double yield : {420.0, 0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+    std::vector<std::uint8_t> stored = bytes;
+    std::memcpy(stored.data() + stored.size() - 8, &yield, 8);
+    com::ComPtr<com::IStream> in = com::CreateMemoryStream(stored);
+    EXPECT_EQ(CreateOwnMaterial({}).As<com::IPersistStream>()->Load(in.Get()),
+              yield > 0 ? com::S_OK : com::STG_E_READFAULT)
+        << yield;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "TL_Vrstva.h"
 #include "WRStream.h"
 
+#include "../../support/DamagedField.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -441,6 +443,60 @@ TEST(TZedFaze, AStageFailingItsCheckAddsNoBlock) {
   d.doc.PrepareOutput();
   EXPECT_FALSE(d.stage().GetPosouzeni().GetPosouzeni(1)->Vystup);
   EXPECT_FALSE(d.stage().GetDimenzace().GetDimenzace(1)->Vystup);
+}
+
+// The design and verification records are numbered from 1 in the frames' tabs, the report and
+// its check marks: a file that stores another first number for either list is read counting from
+// 1, its records kept in their order, and its text output prepares every record.
+TEST(TZedFaze, RecordListsCountFromOneWhateverFirstNumberTheFileStored) {
+  for (std::int32_t base : {1, 0, 2, 16777215}) {
+    SCOPED_TRACE(base);
+    Document d;
+    d.Rectangle();
+    d.AddVerification().Rd = 150;
+    d.AddVerification().Rd = 250;
+    d.AddDesign(TTZedDimenzace::kDrik);
+    d.AddDesign(TTZedDimenzace::kSpara).Hloubka = 1.25;
+    d.stage().GetPosouzeni().SetBaseIndex(base);
+    d.stage().GetDimenzace().SetBaseIndex(base);
+    std::unique_ptr<TVeltObject> back = ReadBack(Written(d.doc));
+    auto* read = dynamic_cast<TTZedBase*>(back.get());
+    ASSERT_TRUE(read);
+    read->Loaded();
+    TTZedFaze& stage = *read->GetAktZedFaze();
+    EXPECT_EQ(stage.GetPosouzeni().GetBaseIndex(), 1);
+    EXPECT_EQ(stage.GetDimenzace().GetBaseIndex(), 1);
+    ASSERT_EQ(stage.GetPosouzeni().GetCount(), 2);
+    ASSERT_EQ(stage.GetDimenzace().GetCount(), 2);
+    EXPECT_EQ(stage.GetPosouzeni().GetPosouzeni(2)->Rd, 250);
+    EXPECT_EQ(stage.GetDimenzace().GetDimenzace(2)->Hloubka, 1.25);
+    read->PrepareOutput();
+    read->PrepareOutputFazes();
+    EXPECT_TRUE(stage.GetPosouzeni().GetPosouzeni(2)->Vystup);
+    EXPECT_TRUE(stage.GetDimenzace().GetDimenzace(2)->Vystup);
+    read->FinishOutputFazes();
+  }
+}
+
+// A design record's place is one of the three the design frame lists (the stem, a joint, the
+// toe): a file storing another is refused where it is read, naming the place.
+TEST(TZedDimenzace, APlaceTheDesignFrameDoesNotListIsAReadError) {
+  TTZedDimenzace record;
+  const std::size_t at = velt::test::FieldOffset(record, record.Misto, TTZedDimenzace::kSpara);
+  const std::string bytes = velt::test::ObjectBytes(record);
+  for (std::int32_t place : {0, 1, 2}) EXPECT_TRUE(velt::test::ReadsBack(velt::test::WithInt32At(bytes, at, place)));
+  for (std::int32_t place : {-1, 3, 1000000, static_cast<std::int32_t>(0x80000000u)}) {
+    TMemoryStream in;
+    const std::string damaged = velt::test::WithInt32At(bytes, at, place);
+    in.WriteBuffer(damaged.data(), static_cast<std::int64_t>(damaged.size()));
+    in.SetPosition(0);
+    try {
+      ReadObject(in, 0);
+      ADD_FAILURE() << place << " was read";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("Chyba čtení: místo dimenzace = ", 0), 0u) << e.what();
+    }
+  }
 }
 
 // An interface's soil index that names no soil of the document is refused when the document is

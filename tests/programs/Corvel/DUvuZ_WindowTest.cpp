@@ -297,7 +297,8 @@ TEST(DUvuDesignFrame, AJointsDepthStandsApartFromTheForcesAndTheWallsDimensions)
     ASSERT_STREQ(weight, "25.91");
     ASSERT_NE(all.find("\n25.91\n"), std::string::npos) << all;
     ASSERT_NE(all.find("\n4.00\n"), std::string::npos) << all;
-    EXPECT_EQ(velt::test::TextsOverEachOther(texts), "") << all;
+    // Side by side two values must not touch either: "25.91" against "4.00" read as one.
+    EXPECT_EQ(velt::test::TextsRunTogether(texts, 1), "") << all;
     // The forces' axes run from the section down past the wall, their ends beyond what the view
     // is fitted to: the values and the dimensions are what must read whole.
     std::vector<velt::test::TDrawnText> values = texts;
@@ -320,6 +321,10 @@ TEST(DUvuDesignFrame, AJointsDepthStandsApartFromTheForcesAndTheWallsDimensions)
     const QString printed = velt::test::PrintedText(*w.Form, dir.path().toStdString());
     for (const char* whole : {"4.00", "25.91", "4.60"})
       EXPECT_TRUE(printed.contains(QString::fromUtf8(whole))) << whole << "\n" << printed.toStdString();
+    // On paper too, where the structure's dimensions are drawn after the depth.
+    EXPECT_EQ(velt::test::TextsRunTogether(velt::test::TextsPrinted(*w.Form, dir.path().toStdString()),
+                                           0.5 / 25.4 * CurrentPrinter().resolution()),
+              "");
     EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
   }
 }

@@ -311,8 +311,9 @@ TEST(UZedFaze, ABarCountOutsideItsRangeIsNoCheckMade) {
 
 namespace {
 
-// A design record as its entries take it: the cover 10 to 2100 mm, the bar 2 to 1000 mm, the section 0.1 to 1000 m wide
-// and each force's coefficient within ±10^6; a record holding another is refused where it is read.
+// A design record as its entries take it: the cover 10 to 2100 mm, the bar 2 to 1000 mm, the section 0.1 to 1000 m
+// wide, each force's coefficient within ±10^6 and a place the design frame lists; a record holding another is refused
+// where it is read.
 TEST(UZedDimenzaceReader, ADesignValueItsEntryWouldRefuseIsAReadError) {
   using velt::test::ObjectBytes;
   using velt::test::ReadsBack;
@@ -332,6 +333,12 @@ TEST(UZedDimenzaceReader, ADesignValueItsEntryWouldRefuseIsAReadError) {
   const double c = 1.35;
   r.GetKoeficienty().Add(&c);
   EXPECT_TRUE(ReadsBack(ObjectBytes(r)));
+  // The place is one of the three the design frame lists: the stem, a joint, the toe.
+  const std::size_t at = velt::test::FieldOffset(r, r.Misto, TUZedDimenzace::kSpara);
+  const std::string bytes = ObjectBytes(r);
+  for (std::int32_t place : {0, 1, 2}) EXPECT_TRUE(ReadsBack(velt::test::WithInt32At(bytes, at, place))) << place;
+  for (std::int32_t place : {-1, 3, 1000000})
+    EXPECT_FALSE(ReadsBack(velt::test::WithInt32At(bytes, at, place))) << place;
 }
 
 }  // namespace

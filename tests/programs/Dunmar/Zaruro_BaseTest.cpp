@@ -259,6 +259,26 @@ TEST(ZaruroFaze, DeletingBlocksSendsJointsBackToTheFirst) {
   EXPECT_EQ(r.Spara, 1);
 }
 
+// A joint lies on top of a block and below the next: a file whose record names a joint the wall
+// does not have (below 1, at or above the number of blocks) is read checking joint 1, as the
+// document sends such records back after deleting blocks, and its text output checks that joint.
+TEST(ZaruroBase, AStoredJointTheWallLacksIsReadAsTheFirst) {
+  for (const auto& [stored, read] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+           {1, 1}, {2, 2}, {3, 1}, {0, 1}, {-1, 1}, {1000000, 1}, {0x7FFFFFFF, 1}}) {
+    SCOPED_TRACE(stored);
+    Document d;
+    d.AddJoint(1).Spara = stored;
+    std::unique_ptr<TVeltObject> back = ReadBack(Written(d.doc));
+    auto* doc = dynamic_cast<TZaruroBase*>(back.get());
+    ASSERT_TRUE(doc);
+    doc->Loaded();
+    TZaruroDimenzace& r = *doc->GetAktZaruroFaze()->GetDimenzace().GetDimenzace(1);
+    EXPECT_EQ(r.Spara, read);
+    doc->GetAktZaruroFaze()->VerifyJoint(1, nullptr, nullptr);
+    EXPECT_NE(r.SumV, 0.0);
+  }
+}
+
 TEST(ZaruroBase, DocumentsSaveAndReopenToTheSameBytes) {
   Document d;
   auto* second = new TZaruroMaterial;

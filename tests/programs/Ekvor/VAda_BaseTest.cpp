@@ -267,6 +267,23 @@ TEST(PZedFaze, DeletingBlocksSendsJointsBackToTheFirstAndStoresRoundTrip) {
   EXPECT_EQ(r->Spara, 1);
 }
 
+// A file whose record names a joint the wall does not have is read checking joint 1.
+TEST(PZedFaze, AStoredJointTheWallLacksIsReadAsTheFirst) {
+  for (const auto& [stored, read] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+           {1, 1}, {2, 2}, {3, 1}, {0, 1}, {-1, 1}, {1000000, 1}, {0x7FFFFFFF, 1}}) {
+    SCOPED_TRACE(stored);
+    Document d({{1, 1}, {1, 1}, {1, 1}});
+    auto* r = new TPZedDimenzace;
+    r->Spara = stored;
+    d.stage().GetDimenzace().Add(r);
+    std::unique_ptr<TVeltObject> back = ReadBack(Written(d.doc));
+    auto* doc = dynamic_cast<TPZedBase*>(back.get());
+    ASSERT_TRUE(doc);
+    doc->Loaded();
+    EXPECT_EQ(doc->GetAktPZedFaze()->GetDimenzace().GetDimenzace(1)->Spara, read);
+  }
+}
+
 TEST(PZedFaze, ReportTreeOfTheStage) {
   Document d;
   std::int32_t count = 0;

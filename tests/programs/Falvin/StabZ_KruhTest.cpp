@@ -103,6 +103,26 @@ TEST(CircleDialog, AValueOutsideItsRangeIsRefusedAsItsFieldIsLeft) {
   }
 }
 
+// A task without a circle (a new job) opens the dialog with no radius rather than a 0 its range
+// refuses: OK asks for one, and the radius typed then is taken.
+TEST(CircleDialog, WithoutACircleTheRadiusWaitsToBeTyped) {
+  AnalysisMode f;
+  TDlg_Kruh dialog(SmPlochaKruh{}, Terrain(f));
+  dialog.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.FE_R->text().isEmpty());
+  EXPECT_DOUBLE_EQ(dialog.FE_X->Value(), 0.0);
+  EXPECT_FALSE(dialog.CanCloseOK());
+  EXPECT_EQ(f.log.Texts, std::vector<std::string>{"R: Je očekávána neprázdná hodnota."});
+  dialog.FE_X->SetValue(8);
+  dialog.FE_Z->SetValue(20);
+  dialog.FE_R->setText(QStringLiteral("21"));
+  ASSERT_TRUE(dialog.CanCloseOK());
+  EXPECT_EQ(dialog.Result.R, 21);
+  EXPECT_NEAR(dialog.Result.Alfa1, kAlfa1, 1e-4);
+  EXPECT_EQ(f.log.Texts.size(), 1u);
+}
+
 TEST(CircleDialog, ACircleMissingTheTerrainKeepsTheDialogAndAGoodOneGivesItsAngles) {
   AnalysisMode f;
   TDlg_Kruh dialog(SmPlochaKruh{{8, 20}, 21, 0, 0}, Terrain(f));

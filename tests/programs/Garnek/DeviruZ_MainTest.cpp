@@ -1009,3 +1009,36 @@ TEST(DeviruMainWindow, TheAnalysisPanelShowsTheSettlementWorkedOutByHand) {
 }
 
 }  // namespace
+
+namespace {
+
+// A strip of 200 kPa on the level ground settles so much that at the default exaggeration (0.2 m a
+// millimetre) the trough stands more than 30 m below the terrain, under the grid. Entering the
+// analysis at 1024 x 768, the view takes the whole trough in, and its values with it.
+TEST(DeviruMainWindow, ADeepTroughStandsWholeInTheAnalysisView) {
+  Window w;
+  MessageLog log;
+  w.Form->resize(1024, 768);
+  MakeLevelGround(w.Doc(), -50, 50, 10, 2, 40);
+  w.Form->StageChanged();
+  AddStrip(*w.AddStage(), -20, 40, 200);
+  w.Form->ModeClick(kModeVypocet);
+  velt::test::AfterTheWindowsTicks(*w.Form);
+  const std::vector<TXYPt> trough = w.Form->LayerVypocet->TroughPoints();
+  ASSERT_FALSE(trough.empty());
+  const TXYPt deepest = *std::min_element(trough.begin(), trough.end(), [](TXYPt A, TXYPt B) { return A.Y < B.Y; });
+  EXPECT_LT(deepest.Y, -30) << deepest.Y;
+  TWorld& world = *w.Form->SchemaView->GetWorld();
+  for (const TXYPt& p : trough) {
+    const TPoint q = world.WorldToPixel(XYPtToDisplay(p));
+    EXPECT_TRUE(QRect(QPoint(0, 0), w.Form->SchemaView->size()).contains(QPoint(q.X, q.Y))) << p.X;
+  }
+  // The trough's values, written upright from their points with a blank before them.
+  std::vector<velt::test::TDrawnText> values = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+  std::erase_if(values, [](const velt::test::TDrawnText& T) { return !T.Text.starts_with(' '); });
+  EXPECT_GE(values.size(), 11u);
+  EXPECT_EQ(velt::test::TextsCutByTheEdges(values, w.Form->SchemaView->size()), "");
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+}  // namespace

@@ -90,4 +90,55 @@ TEST(DeviruImport, AWaterPointOrAWorldTheReaderRefusesIsRefusedByTheImport) {
   }
 }
 
+// A grid of the older data that the job's reader refuses (a step or the depth not above 0 or no
+// number, a bottom beyond any number's bound below interfaces at -10 m) is refused by the import
+// naming it, before a job could be saved with it; the old program's own grid (2 by 0.5 m, 8 m deep)
+// imports into a job that opens again.
+TEST(DeviruImport, AGridTheReaderRefusesIsRefusedNamingIt) {
+  convtest::TempDir dir("deviruimport");
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double Dx, Dz, Depth;
+    const char* Refused;  // the value named, nullptr where the grid is taken
+  } cases[] = {{2, 0.5, -8, nullptr},
+               {0, 0.5, -8, "krok sítě X"},
+               {-2, 0.5, -8, "krok sítě X"},
+               {nan, 0.5, -8, "krok sítě X"},
+               {1e300, 0.5, -8, "krok sítě X"},
+               {2, 0, -8, "krok sítě Z"},
+               {2, inf, -8, "krok sítě Z"},
+               {2, 0.5, 0, "hloubka sítě pod terénem"},
+               {2, 0.5, -inf, "hloubka sítě pod terénem"},
+               {2, 0.5, -1e15, "dno sítě"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Dx) + " " + std::to_string(c.Dz) + " " + std::to_string(c.Depth));
+    convtest::ConvertedFile file = garnektest::OldSettlementData();
+    Bytes grid;
+    for (double v : {c.Dx, c.Dz, c.Depth}) convtest::ext(grid, v);
+    Bytes interfaces;
+    convtest::ext(interfaces, 0);
+    convtest::ext(interfaces, 20);
+    interfaces.i32(1).i32(2);
+    for (double v : {0.0, -10.0, 20.0, -10.0}) convtest::ext(interfaces, v);
+    file.entry(51, grid).entry(46, interfaces);
+    std::string refusal;
+    std::unique_ptr<TDeviruBase> doc;
+    try {
+      doc = ImportConvertedDeviruData(file.write(dir / "old.dat"));
+    } catch (const EReadError& e) {
+      refusal = e.what();
+    }
+    if (!c.Refused) {
+      ASSERT_TRUE(doc) << refusal;
+      EXPECT_EQ(doc->GridStep.X, 2.0);
+      EXPECT_EQ(doc->GridDepth, 8.0);
+      EXPECT_EQ(doc->GridBottom, -18.0);
+      EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(*doc)));
+      continue;
+    }
+    EXPECT_FALSE(doc);
+    EXPECT_EQ(refusal.rfind(std::string("Chyba čtení: ") + c.Refused + " = ", 0), 0u) << refusal;
+  }
+}
+
 }  // namespace

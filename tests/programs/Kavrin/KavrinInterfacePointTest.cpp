@@ -169,7 +169,9 @@ TEST(KavrinInterfacePoint, APointTypedPastTheWorldInAnEditedInterfaceIsRefused) 
       ASSERT_TRUE(typed);
     }
     ASSERT_FALSE(w.Answers.Texts.empty()) << "taken without a word";
-    EXPECT_NE(w.Answers.Texts[0].find("Pořadnice X bodu je mimo rozsah"), std::string::npos) << w.Answers.Texts[0];
+    // A new point's field holds the range the interface's insert takes and refuses it as it is typed.
+    const char* refusal = c.add ? "X: Hodnota musí být v rozsahu" : "Pořadnice X bodu je mimo rozsah";
+    EXPECT_NE(w.Answers.Texts[0].find(refusal), std::string::npos) << w.Answers.Texts[0];
     EXPECT_DOUBLE_EQ(w.W.Doc()->XMin, -25);
     EXPECT_DOUBLE_EQ(w.W.Doc()->XMax, 25);
     const std::vector<TXYPt> after = Points(w.Row(1));

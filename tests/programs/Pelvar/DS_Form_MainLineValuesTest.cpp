@@ -166,5 +166,59 @@ TEST_F(LineValuesPrint, TheGraphPrintsUnderItsSegment) {
   EXPECT_TRUE(svg.contains(QStringLiteral("stroke=\"#0000ff\""))) << svg.left(3000).toStdString();
 }
 
+// A graph window that follows nothing yet is current as a job's desktop comes up (it is made
+// last), or after a text print: the graphic print and the picture copy take the drawing the user
+// last looked at, not the graph's empty page.
+TEST_F(LineValuesPrint, AGraphFollowingNothingLeavesThePrintToTheDrawingLastLookedAt) {
+  TForm_Main& w = *Window;
+  TDSData& m = *w.Model();
+  auto* macro = new TDSMakroprvek(&m);
+  macro->Number = 1;
+  macro->OnSubsoil = true;
+  m.MacroElements->Add(macro);
+  m.MeshPoints = {{0, 0}, {4, 0}, {4, 2}, {0, 2}};
+  m.MeshElements = {{{0, 1, 2, 3}, macro, {0, 0, 4, 2}}};
+  m.NewPointTree();
+  auto* lc = new TDSZatStav(&m);
+  lc->Number = 1;
+  m.LoadCases->AddZatStav(lc);
+  lc->NodeDeformations.assign(4, TUzlDef{{0.002, 0, 0}});
+  lc->NodeForces.assign(4, TUzlSily{});
+  lc->ContactStress.assign(4, 10.0);
+  m.State = 3;
+  w.SetProcessorMode(2);
+  TForm_Child* view = nullptr;
+  TForm_HodnotyNaLinii* line = nullptr;
+  for (std::int32_t i = 0; i < w.DesktopPost->ItemCount(); ++i) {
+    if (!view) view = dynamic_cast<TForm_Child*>(w.DesktopPost->Items(i)->Form());
+    if (!line) line = dynamic_cast<TForm_HodnotyNaLinii*>(w.DesktopPost->Items(i)->Form());
+  }
+  ASSERT_TRUE(view && line);
+  w.MdiPost->setActiveSubWindow(view);
+  QApplication::processEvents();
+  w.MdiPost->setActiveSubWindow(line);
+  QApplication::processEvents();
+  ASSERT_EQ(w.ActivationMonitor->CurrentForm(), line);
+
+  const QString text = GraphicPrintText("vysledky.pdf");
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  EXPECT_TRUE(text.contains(QStringLiteral("Veličina: wz"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("(žádné)"))) << text.toStdString();
+  // The copy is the drawing's picture too, not the graph's.
+  QGuiApplication::clipboard()->clear();
+  w.CopyImageExecute();
+  EXPECT_TRUE(Messages.empty()) << Messages.front();
+  const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(mime, nullptr);
+  const QString svg = QString::fromUtf8(mime->data(QStringLiteral("image/svg+xml")));
+  EXPECT_FALSE(svg.contains(QStringLiteral("stroke=\"#0000ff\""))) << svg.left(3000).toStdString();
+
+  // Once the graph follows a segment, it is its own page again.
+  line->SetResultSource(1, 1);
+  line->SetSegment({0, 1}, {4, 1});
+  QApplication::processEvents();
+  EXPECT_TRUE(GraphicPrintText("prubeh.pdf").contains(QStringLiteral("Průběh po úsečce")));
+}
+
 }  // namespace
 }  // namespace velt::plate::test

@@ -54,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -249,6 +250,64 @@ TEST(RiruzEngineRoad, AGeneratedJobOpenedAtStartShowsItsSurface) {
   EXPECT_FALSE(w.Form->Flags.ZadavaniTerenu);
   EXPECT_EQ(HeightFromModel(TempDir(), TModel::Teren, 1, 0).Outcome, THeightOutcome::Ok);
   EXPECT_GT(GreenPixels(*w.Form), 500);
+}
+
+// A generated job, zoomed and saved, is saved again at once after it was opened in another run of
+// the program, with a working folder of its own: the file holds no folder of the run that saved
+// it, and the job comes back at the view it was saved with, without "*", whether it was named on
+// the command line or reopened from "Znovu otevřít". Either way the save writes the bytes saved.
+TEST(RiruzEngineRoad, AJobReopenedInAnotherRunSavesItsBytesEitherWay) {
+  QTemporaryDir keep;  // the job outlives the windows' folders
+  ASSERT_TRUE(keep.isValid());
+  const std::string file = (keep.path() + "/znovu.qtr").toStdString();
+  std::string saved;
+  double scale = 0;
+  // Each run is the program as the launcher starts it.
+  {
+    EngineWindow w({}, true);
+    ASSERT_TRUE(w.Started && w.Form);
+    ASSERT_EQ(w.Halts, 0) << (w.Messages.empty() ? "" : w.Messages.front());
+    w.FillDocument(Ground);
+    SetFileDialogAnswerer([&](TFileDialog& D) {
+      D.FileName = file;
+      return true;
+    });
+    w.ModeFrame<TSubForm_Generace>(kModeGenerace)->BB_GenerujClick();
+    ASSERT_TRUE(w.Data().ModelVygenerovan) << (w.Messages.empty() ? "" : w.Messages.front());
+    // The user's zoom: the view saved is not the one a fit would give.
+    w.Form->Schema3DView->World().Zoom(0.5);
+    w.Form->Schema3DView->Render();
+    w.Form->FileSide->SaveExecute();
+    ASSERT_FALSE(w.Data().GetModified());
+    saved = test::ReadAll(file);
+    scale = w.Form->Schema3DView->World().GetSettings().Scale;
+  }
+  auto savedAgain = [&](EngineWindow& W, const char* Way) {
+    SCOPED_TRACE(Way);
+    QApplication::processEvents();
+    W.Form->Schema3DView->Render();
+    EXPECT_TRUE(W.Messages.empty()) << W.Messages.front();
+    EXPECT_TRUE(W.Data().ModelVygenerovan);
+    EXPECT_FALSE(W.Form->windowTitle().contains(QLatin1Char('*')));
+    EXPECT_NEAR(W.Form->Schema3DView->World().GetSettings().Scale, scale, 1e-9 * scale);
+    W.Form->FileSide->SaveExecute();
+    const std::string again = test::ReadAll(file);
+    const auto diff = std::mismatch(saved.begin(), saved.end(), again.begin(), again.end());
+    EXPECT_TRUE(diff.first == saved.end() && diff.second == again.end())
+        << "sizes " << saved.size() << " and " << again.size() << ", first difference at " << (diff.first - saved.begin());
+  };
+  {
+    EngineWindow w({}, true, file);
+    ASSERT_TRUE(w.Started && w.Form);
+    savedAgain(w, "named on the command line");
+  }
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << saved;
+  {
+    EngineWindow w({}, true);
+    ASSERT_TRUE(w.Started && w.Form);
+    w.Form->RecentFileClick(file);
+    savedAgain(w, "reopened from the recent files");
+  }
 }
 
 TEST(RiruzEngineRoad, TextReportVolumesAndALaunchedStructure) {

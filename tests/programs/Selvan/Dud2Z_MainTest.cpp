@@ -148,6 +148,55 @@ struct Window {
   std::unique_ptr<TForm_Main> Form;
 };
 
+// Two anchors 0.3 m apart and a support below them: their values, each side of the wall, stand
+// apart on the screen at 1024 x 768 and on the graphic print of every page of the analysis (the
+// forces of anchors close in depth lay over each other, "78.19" over "79.34").
+TEST(Dud2AnalysisFrame, TheValuesOfAnchorsAndSupportsCloseInDepthStandApart) {
+  QTemporaryDir dir;
+  velt::test::TPrintAdministration print;
+  Window w;
+  MessageLog log;
+  w.Form->resize(1024, 768);
+  w.Sheeting();
+  auto* second = new TQLKotva;
+  second->Pocatek = {0, 1.3};
+  second->Sila = 80;
+  second->Delka = 8;
+  second->VzdalMeziKotvami = 1;
+  std::int32_t at = -1;
+  w.Stage().AddKotva(at, second);
+  auto* support = new TDud2_Podpora;
+  support->Hloubka = 2.5;
+  support->Vzdalenost = 2;
+  w.Stage().PodporaChanged(w.Stage().AddPodpora(support));
+  w.Doc().InvalidateResults();
+  w.Form->StageChanged();
+  w.Button(kModeVypocet)->click();
+  QApplication::processEvents();
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr) << (log.Texts.empty() ? "" : log.Texts.front());
+  ASSERT_EQ(w.Stage().GetVypocet().Stav, 0);
+  for (QRadioButton* page : {frame->RB_KhZirer, frame->RB_VnitrniSily, frame->RB_Deformace}) {
+    SCOPED_TRACE(page->text().toStdString());
+    page->click();
+    velt::test::AfterTheWindowsTicks(*w.Form);
+    // The structure scheme's values: forces and deformations with their units.
+    const auto values = [](std::vector<velt::test::TDrawnText> Texts) {
+      std::erase_if(Texts, [](const velt::test::TDrawnText& T) {
+        return T.Text.find(" kN") == std::string::npos && T.Text.find(" mm") == std::string::npos;
+      });
+      return Texts;
+    };
+    const std::vector<velt::test::TDrawnText> shown = values(velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView));
+    EXPECT_GE(shown.size(), 6u);
+    EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "");
+    EXPECT_EQ(velt::test::TextsRunTogether(values(velt::test::TextsPrinted(*w.Form, dir.path().toStdString())),
+                                           0.5 / 25.4 * CurrentPrinter().resolution()),
+              "");
+  }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
 const std::vector<std::int32_t> kFirstStageModes{kModeProfil, kModeZeminy, kModePrirazeni, kModeGeometrie,
                                                  kModeNastaveni};
 

@@ -410,7 +410,9 @@ TEST(PileStreams, AChoiceNoFrameKnowsIsAReadError) {
         ReadObject(s, 0);
         ADD_FAILURE() << c.Name << " " << v << " was read";
       } catch (const EReadError& e) {
-        EXPECT_STREQ(e.what(), "Chyba při čtení souboru!") << c.Name << " " << v;
+        // The reader's account, which the file side shows under the read error, names the value.
+        EXPECT_TRUE(velt::IsReaderAccount(e.what())) << e.what();
+        EXPECT_NE(std::string(e.what()).find(std::to_string(v)), std::string::npos) << e.what();
       }
     }
   }

@@ -306,6 +306,30 @@ TEST(VoviRecords, AValueItsEntryWouldRefuseIsAReadError) {
   }
 }
 
+// A facing design shows one of the three choices of the values its diagrams write and one of the
+// three label sizes: a record stored with another is refused where it is read, instead of opening
+// and ending in an internal error of its frame.
+TEST(VoviDimenzace, DrawingOptionsTheFrameCannotShowAreAReadError) {
+  using velt::test::FieldOffset;
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  using velt::test::WithInt32At;
+  TVoviDimenzace design;
+  const std::size_t at = FieldOffset(design, design.VelikostPopisu, 5);
+  const std::string bytes = ObjectBytes(design);
+  for (std::int32_t size : {3, 4, 5}) EXPECT_TRUE(ReadsBack(WithInt32At(bytes, at, size))) << size;
+  for (std::int32_t size : {2, 6, 0, -1, 1000000}) EXPECT_FALSE(ReadsBack(WithInt32At(bytes, at, size))) << size;
+  for (std::uint8_t kresba : {TVoviDimenzace::kKreslitVse, TVoviDimenzace::kNekreslitHodnoty,
+                              TVoviDimenzace::kKreslitVyznamne}) {
+    design.Kresba = kresba;
+    EXPECT_TRUE(ReadsBack(ObjectBytes(design))) << int(kresba);
+  }
+  for (std::uint8_t kresba : {0, TVoviDimenzace::kSrafovat | TVoviDimenzace::kPrubehySilne}) {
+    design.Kresba = kresba;
+    EXPECT_FALSE(ReadsBack(ObjectBytes(design))) << int(kresba);
+  }
+}
+
 // A section as its dialog takes it: a place along the strip of 0 to 1000 m, bars of 4 to 100 mm,
 // 2 to 1000 of them per metre, a cover from 10 mm (within 1000 m); its check's results any finite
 // number. A bar made NaN was printed as "Profil výztuže = nan mm", one of 1e300 as "nyst = inf %".
@@ -360,6 +384,13 @@ TEST(VoviRecords, AnInternalStabilityValueItsEntryWouldRefuseIsAReadError) {
       {"γc2", &TVoviVnitrStab::GamaC2, {1, 3}, {nan, -inf, 3.01}},
   };
   velt::test::ExpectOnlyTakenValuesRead(rows);
+  // The kind of the analysis is one of the three the frame offers.
+  TVoviVnitrStab record;
+  const std::size_t at = velt::test::FieldOffset(record, record.TypVypoctu, TVoviVnitrStab::kLomena);
+  const std::string bytes = velt::test::ObjectBytes(record);
+  for (std::int32_t kind : {0, 1, 2}) EXPECT_TRUE(velt::test::ReadsBack(velt::test::WithInt32At(bytes, at, kind)));
+  for (std::int32_t kind : {-1, 3, 1000000})
+    EXPECT_FALSE(velt::test::ReadsBack(velt::test::WithInt32At(bytes, at, kind))) << kind;
 }
 
 }  // namespace

@@ -459,6 +459,19 @@ TEST(DediraMainWindow, ANewerOrUnreadableFileIsRefusedAndTheDocumentStays) {
   EXPECT_EQ(w.Form->GetDocument(), before);
 }
 
+// A beam's material the user entered holds what the material dialog takes: a job whose material
+// holds a modulus that is no number is refused on opening, the reason naming the modulus, and the
+// job in the window stays.
+TEST(DediraMainWindow, AJobWhoseOwnMaterialsModulusIsNoNumberIsRefusedNamingIt) {
+  Window w;
+  MessageLog log;
+  TDediraBase* before = w.Form->GetDocument();
+  EXPECT_FALSE(w.Form->LoadFromFile(VELT_TEST_DATA_DIR "/Vandor-material-modulus-nan-taken-without-a-word.qnv"));
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts[0].rfind("Chyba při čtení souboru!\rChyba čtení: Eb = ", 0), 0u) << log.Texts[0];
+  EXPECT_EQ(w.Form->GetDocument(), before);
+}
+
 TEST(DediraMainWindow, ASaveFailingHalfWayLeavesTheOldFileAndTheModifiedMark) {
   QTemporaryDir dir;
   Window w;

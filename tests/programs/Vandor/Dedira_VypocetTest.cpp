@@ -102,6 +102,47 @@ TEST(DediraVypocet, StripLoadMaximumIsTheCoursesOwnAtTheDefaultDivision) {
   }
 }
 
+// Two forces P a distance d apart on a long beam on Winkler subsoil, with no node between them:
+// by Hetényi's infinite beam, superposed, w(x) = Σ Pλ/(2k) e^(−λr)(cos λr + sin λr) and
+// M(x) = Σ P/(4λ) e^(−λr)(cos λr − sin λr), r the distance to each force. The beam sinks most
+// midway between the forces, so that the contact stress C1·w is greatest there too, and the
+// moment is least beyond the forces, both away from every node: each extreme of a course is the
+// course's own between the nodes, within the method's tolerance: elements of 1 m (the forces'
+// 1.4 m one member), whose cubic deflection is off the exact one by about (λh)⁴/96, 0.1 %.
+TEST(DediraVypocet, PointLoadExtremesAreTheCoursesOwnBetweenTheNodes) {
+  const double L = 40, P = 200, C1 = 20, x1 = 19, d = 1.4;
+  Beam beam(L, kB, kH, kE, C1, 0, 40);
+  TDediraZatStav& zs = beam.Case();
+  beam.Load(zs, TDediraPritizeni::kSila, x1, P);
+  beam.Load(zs, TDediraPritizeni::kSila, x1 + d, P);
+  beam.Combination(true, false);
+  beam.Analyse();
+  ASSERT_TRUE(beam.doc.VypocetOK);
+  const double k = C1 * 1000 * kB, lambda = std::pow(k / (4 * kEI), 0.25);
+  const auto hetenyi = [&](double X, bool Moment) {
+    double v = 0;
+    for (double xi : {x1, x1 + d}) {
+      const double u = lambda * std::fabs(X - xi), e = std::exp(-u);
+      v += Moment ? P / (4 * lambda) * e * (std::cos(u) - std::sin(u)) : P * lambda / (2 * k) * e * (std::cos(u) + std::sin(u)) * 1000;
+    }
+    return v;
+  };
+  const double wMid = hetenyi(x1 + d / 2, false);  // 1.85 · Pλ/(2k) = 4.00 mm, 5 % above w under a force
+  double mMin = 0, mMax = 0;
+  for (double x = x1 - 10; x <= x1 + d + 10; x += 1e-4) {
+    mMin = std::min(mMin, hetenyi(x, true));
+    mMax = std::max(mMax, hetenyi(x, true));
+  }
+  const TVystupy_MKP& r = beam.Result();
+  EXPECT_NEAR(r.ExtDeformace / wMid, 1.0, 2e-3);
+  EXPECT_NEAR(r.Napeti->MaxY() / (C1 * wMid), 1.0, 2e-3);
+  EXPECT_NEAR(r.ExtNapeti / (C1 * wMid), 1.0, 2e-3);
+  // The moment follows the net load of that deflection, twice integrated: closer still.
+  EXPECT_NEAR(r.Moment->MaxY() / mMax, 1.0, 5e-4);
+  EXPECT_NEAR(r.Moment->MinY() / mMin, 1.0, 5e-4);
+  EXPECT_NEAR(r.MaxAbsMoment / mMax, 1.0, 5e-4);
+}
+
 TEST(DediraVypocet, SimpleBeamWithoutSubsoilAndItsTwoRuns) {
   const double L = 6, q = 10;
   Beam beam(L, kB, kH, kE, 0, 0, 20);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -225,6 +226,24 @@ TEST(Zar1Base, ZeroPointOfTheNetPressure) {
   d.doc.ComputeZeroPoint(1.0);
   EXPECT_NEAR(g.HloubkaNulovehoBodu, 1.875, 2e-3);
   EXPECT_NEAR(g.HloubkaNulovehoBodu, 100 / (g.RozdilK * 20), 1e-9);
+}
+
+// A variant's reduction r serves its own design: the document keeps its zero point and the
+// difference of its coefficients for r = 1, as the pressure mode computes them when it is shown,
+// so that designing a variant of r 0.62 and then looking at that mode leave the same wall data.
+TEST(Zar1Base, ADesignLeavesTheWallDataAsThePressureModeComputesThem) {
+  Document d;
+  TZar1Geometrie& g = d.doc.GetGeometrie();
+  g.Kotvena = true;
+  d.AddAnchor(1.5);
+  TZar1Posouzeni& v = d.AddVariant();
+  v.SoucinitelRedukce = 0.62;
+  d.stage().ComputeEarthPressure(1);
+  ASSERT_FALSE(v.Chyba);
+  EXPECT_EQ(g.RozdilKRed, g.RozdilK);
+  const std::vector<std::uint8_t> designed = Written(g);
+  d.doc.ComputeZeroPoint(1.0);
+  EXPECT_EQ(Written(g), designed);
 }
 
 TEST(Zar1Base, UpdateZeroPointCutsTheGivenDiagramAtItsDepth) {
@@ -446,6 +465,120 @@ TEST(Zar1Base, AnAnchorBelowTheResultantHasNoSolution) {
   EXPECT_EQ(fixed.DelkaVetknuti, u);
   EXPECT_TRUE(free.Chyba);
   EXPECT_EQ(free.HloubkaVetknuti, 0.05);
+}
+
+// Two anchors close below the top, at 1 m and 1.5 m, under a given uniform pressure q = 100 kPa
+// down to h = 6 m, with Ta = 0 putting the zero point at the bottom: the beam hinged at both
+// anchors and at the bottom is continuous over two spans (L1 = 0.5 m, L2 = 4.5 m) with an
+// overhang c = 1 m. The three-moment equation gives M2 = -(q (L1³ + L2³)/4 + M1 L1) / (2 (L1 + L2))
+// = -2.25625 q with M1 = -q c²/2, and the reactions R1 = q c + q L1/2 + (M2 - M1)/L1 = -2.2625 q
+// and R2 = q L1/2 - (M2 - M1)/L1 + q L2/2 - M2/L2 = 6.5139 q: the upper anchor is pressed. Its
+// force is kept as computed, negative, and the job saved opens again and saves to the same bytes.
+TEST(Zar1Base, AnAnchorInCompressionKeepsItsForceAndTheJobOpensAgain) {
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  TZar1ZadanyTlak& given = d.doc.GetZadanyTlak();
+  given.Zadany = true;
+  given.Ta = 0;
+  given.GetBody().Clear();
+  for (double z : {0.0, 6.0}) {
+    const TBodRady p = MakeBodRady(true, z, 100.0);
+    given.GetBody().Add(&p);
+  }
+  d.AddAnchor(1.0);
+  d.AddAnchor(1.5);
+  TZar1Posouzeni& v = d.AddVariant();
+  d.stage().ComputeEarthPressure(1);
+  EXPECT_FALSE(v.Chyba);
+  EXPECT_EQ(d.doc.GetGeometrie().HloubkaNulovehoBodu, 0.0);
+  const TQLKotvaList& anchors = d.stage().GetKotvy();
+  EXPECT_NEAR(anchors.GetKotva(1)->Sila, -226.25, 0.01);
+  EXPECT_NEAR(anchors.GetKotva(2)->Sila, 651.39, 0.01);
+  const std::vector<std::uint8_t> saved = Written(d.doc);
+  std::unique_ptr<TZar1Base> back = ReadBack(saved);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetAktZar1Faze()->GetKotvy().GetKotva(1)->Sila, anchors.GetKotva(1)->Sila);
+  EXPECT_EQ(Written(*back), saved);
+}
+
+// A zero point deeper than the wall's structure can reach, within a length's bound (10⁵ m), is
+// none: Ta 10⁶ kPa over φ 1° and γ 1 would put it u = Ta / (Kp - Ka) ≈ 1.4·10⁷ m below the bottom
+// (Kp - Ka = tan²45.5° - tan²44.5° = 0.0698 by Rankine; the engine's classical Kp a little
+// above), while 100 kPa puts it some 1400 m down. Without one the anchored wall has no solution,
+// and the job opens again.
+TEST(Zar1Base, AZeroPointBeyondALengthsBoundIsNone) {
+  for (auto [ta, found] : {std::pair{100.0, true}, std::pair{1e6, false}}) {
+    SCOPED_TRACE(ta);
+    Document d;
+    TZar1Geometrie& g = d.doc.GetGeometrie();
+    g.Kotvena = true;
+    g.Fi = 1;
+    g.Gama = 1;
+    d.doc.GetZadanyTlak().Zadany = true;
+    d.doc.GetZadanyTlak().Ta = ta;
+    d.AddAnchor(1.5);
+    EXPECT_EQ(d.doc.ComputeZeroPoint(1.0), found);
+    EXPECT_GT(g.RozdilK, 0.0698);
+    EXPECT_LT(g.RozdilK, 0.08);
+    EXPECT_EQ(6 + ta / g.RozdilK <= 1e5, found);
+    EXPECT_NEAR(g.HloubkaNulovehoBodu, found ? ta / g.RozdilK : 0.0, 1e-9);
+    EXPECT_NEAR(d.stage().GetKonstrukce().H, 6 + g.HloubkaNulovehoBodu, 1e-9);
+    if (found) continue;
+    TZar1Posouzeni& v = d.AddVariant();
+    d.stage().ComputeEarthPressure(1);
+    EXPECT_TRUE(v.Chyba);
+    EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(d.doc)));
+  }
+}
+
+// A design whose result the job could not be opened with stops, naming it: a course's point beyond
+// a length's bound, a result or an anchor's force that is no number, a water gradient beyond a
+// pressure's bound (each as the job's readers refuse it). The variant is left failed without
+// results, the anchors without forces, the water without its gradient, and the job opens again.
+TEST(Zar1Base, ADesignBeyondWhatTheJobStoresStopsNamingIt) {
+  const struct {
+    const char* What;
+    void (*Damage)(Document&, TZar1Posouzeni&);
+  } cases[] = {
+      {"největší ohybový moment", [](Document&, TZar1Posouzeni& V) { V.Mmax = 1e300; }},
+      {"hloubka bodu průběhu posouvajících sil",
+       [](Document&, TZar1Posouzeni& V) {
+         const TBodRady p = MakeBodRady(false, 1.5e5, 10.0);
+         V.GetPrubehQ().Add(&p);
+       }},
+      {"síla v kotvě č. 2",
+       [](Document& D, TZar1Posouzeni&) { D.stage().GetKotvy().GetKotva(2)->Sila = std::nan(""); }},
+      {"hydraulický gradient proudění vody", [](Document& D, TZar1Posouzeni&) { D.stage().GetVoda().Gradient = 2e6; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Document d;
+    d.doc.GetGeometrie().Kotvena = true;
+    d.AddAnchor(1.0);
+    d.AddAnchor(2.5);
+    TZar1Posouzeni& v = d.AddVariant();
+    d.stage().ComputeEarthPressure(1);
+    ASSERT_EQ(d.stage().UnstorableResult(v), "");
+    d.stage().RequireStorableResults(v);
+    c.Damage(d, v);
+    EXPECT_EQ(d.stage().UnstorableResult(v), c.What);
+    EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(d.doc)));
+    std::string stop;
+    try {
+      d.stage().RequireStorableResults(v);
+    } catch (const EVeltException& e) {
+      stop = e.what();
+    }
+    EXPECT_EQ(stop, std::string("Výpočet nelze dokončit: ") + c.What +
+                        " vychází mimo rozsah, který úloha uloží.\rOpravte zadání!");
+    EXPECT_TRUE(v.Chyba);
+    EXPECT_EQ(v.GetPrubehM().GetCount() + v.GetPrubehQ().GetCount() + v.GetZatizeni().GetCount(), 0);
+    EXPECT_EQ(v.Mmax, 0.0);
+    EXPECT_EQ(v.DelkaVetknuti, 0.0);
+    for (std::int32_t k : {1, 2}) EXPECT_EQ(d.stage().GetKotvy().GetKotva(k)->Sila, 0.0);
+    EXPECT_EQ(d.stage().GetVoda().Gradient, 0.0);
+    EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(d.doc)));
+  }
 }
 
 TEST(Zar1Base, AVerticalAnchorIsAnInputError) {

@@ -269,6 +269,39 @@ TEST(Zar1ImportFuzz, TheFuzzersFileHoldsTheEntry) {
   EXPECT_EQ(doc.GetAktZar1Faze()->GetKotvy().GetCount(), 1);
 }
 
+// What the import derives saves a job that opens again. An unanchored wall keeps the soil below the
+// bottom as brought, any number (the old program's -2.4e290 among them), and derives nothing from
+// it; an anchored wall whose zero point would lie beyond a length's bound (Ta 10⁶ kPa over φ 1°,
+// γ 1: u = 10⁶ / (Kp - Ka) ≈ 1.4·10⁷ m with Kp - Ka ≈ tan²45.5° - tan²44.5° = 0.0698) has none,
+// and its structure ends at the bottom. Either was saved into a job whose zero point or structure
+// depth its reader refused.
+TEST(Zar1Import, WhatTheImportDerivesSavesAJobThatOpensAgain) {
+  wermittest::Texts texts;
+  const struct {
+    const char* Name;
+    bool Anchored;
+    double Ta, Gama, Fi;
+  } cases[] = {{"nekotvená, φ -2.4e290", false, 40, 20, -2.3847356639661173e+290},
+               {"nekotvená, φ 85", false, 40, 20, 85},
+               {"nekotvená, γ 1e9", false, 40, 1e9, 30},
+               {"kotvená, nulový bod za mezí délky", true, 1e6, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Entry35 e;
+    if (c.Anchored) e.Anchors = {1.0};
+    e.Ta = c.Ta, e.Gama = c.Gama, e.Fi = c.Fi;
+    e.Points = {{0, 0}, {5, 10}};
+    convtest::TempDir dir("zar1import");
+    std::unique_ptr<TZar1Base> doc = ImportedWhole(e, dir);
+    ASSERT_TRUE(doc);
+    const TZar1Geometrie& g = doc->GetGeometrie();
+    EXPECT_EQ(g.HloubkaNulovehoBodu, 0.0);
+    EXPECT_EQ(doc->GetAktZar1Faze()->GetKonstrukce().H, 5.0);
+    if (c.Anchored) EXPECT_GT(c.Ta / g.RozdilK, 1e5);
+    EXPECT_TRUE(velt::test::ReadsBack(velt::test::ObjectBytes(*doc)));
+  }
+}
+
 // The seeds: an anchored wall with a jump in its diagram, an unanchored one, and counts beyond the
 // entry; replayed whole and cut in half. Run with VELT_WRITE_FUZZ_SEEDS set to write them again.
 TEST(Zar1ImportFuzz, EverySeedImportsWithoutCrashing) {

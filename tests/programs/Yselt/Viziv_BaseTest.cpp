@@ -931,6 +931,34 @@ TEST(VizivDimenzaceReader, ADesignValueItsEntryWouldRefuseIsAReadError) {
   EXPECT_TRUE(ReadsBack(ObjectBytes(r)));
 }
 
+// A design record's place is one the design frame knows (the ballast wall to the right wing) and a
+// record's construction state one of the three; a design or verification record holding another
+// is refused where it is read, before the text output meets it.
+TEST(VizivDimenzaceReader, APlaceOrAStateTheFramesDoNotKnowIsAReadError) {
+  using velt::test::FieldOffset;
+  using velt::test::ObjectBytes;
+  using velt::test::ReadsBack;
+  using velt::test::WithInt32At;
+  TVizivDimenzace design;
+  TVizivPosouzeni verification;
+  verification.Checks = nullptr;
+  struct TRow {
+    const char* Name;
+    const TVeltObject& Record;
+    std::int32_t& Field;
+    std::int32_t Last;
+  } const rows[] = {{"místo", design, design.Misto, TVizivDimenzace::kPraveKridlo},
+                    {"stavební stav", design, design.StavebniStav, 2},
+                    {"stavební stav posouzení", verification, verification.StavebniStav, 2}};
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Name);
+    const std::size_t at = FieldOffset(r.Record, r.Field, 1);
+    const std::string bytes = ObjectBytes(r.Record);
+    for (std::int32_t v : {0, r.Last}) EXPECT_TRUE(ReadsBack(WithInt32At(bytes, at, v))) << v;
+    for (std::int32_t v : {-1, r.Last + 1, 1000000}) EXPECT_FALSE(ReadsBack(WithInt32At(bytes, at, v))) << v;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -303,4 +303,30 @@ TEST(TVudid_1MS, AValueItsEntryWouldRefuseIsAReadError) {
                                             {"c zeminy", &R::a, {0, 1000.01, 10000}, {nan, -inf, -0.01, 10000.01}}});
 }
 
+// A bearing record's shear surface and earth resistance are choices of the frame's three, its
+// result one the analysis gives, and a settlement record's geostatic stress one of the three: a
+// record holding another is refused where it is read, instead of ending the frame in an internal
+// error.
+TEST(TVudid_1MS, AChoiceTheFrameDoesNotOfferIsAReadError) {
+  using namespace velt::test;
+  TVudid_1MS bearing;
+  TVudid_2MS settlement;
+  struct TRow {
+    const char* Name;
+    const TVeltObject& Record;
+    std::int32_t& Field;
+    std::int32_t Last;
+  } const rows[] = {{"smyková plocha", bearing, bearing.SmykovaPlocha, TVudid_1MS::kZadanePrumery},
+                    {"zemní odpor", bearing, bearing.ZemniOdpor, TVudid_1MS::kNeuvazovat},
+                    {"výsledek", bearing, bearing.Vysledek, TVudid_1MS::kMalaPlocha},
+                    {"geostatika", settlement, settlement.Geostatika, TVudid_2MS::kNeuvazovat}};
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Name);
+    const std::size_t at = FieldOffset(r.Record, r.Field, 1);
+    const std::string bytes = ObjectBytes(r.Record);
+    for (std::int32_t v : {0, r.Last}) EXPECT_TRUE(ReadsBack(WithInt32At(bytes, at, v))) << v;
+    for (std::int32_t v : {-1, r.Last + 1, 1000000}) EXPECT_FALSE(ReadsBack(WithInt32At(bytes, at, v))) << v;
+  }
+}
+
 }  // namespace

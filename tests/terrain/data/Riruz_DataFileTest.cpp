@@ -153,6 +153,32 @@ TEST_F(TerrainDataFile, ADocumentBuiltThroughTheDataSavesReopensAndSavesTheSameB
   EXPECT_EQ(FileText(Save("b.qtr", r)), bytes);
 }
 
+// The working folder is each run's own: the file stores the control files naming no folder, and
+// a file opened in another run, with another working folder, saves the same bytes.
+TEST_F(TerrainDataFile, TheFileHoldsNoWorkingFolderAndSavesTheSameBytesInAnotherRun) {
+  TDocuments d = FullDocuments();
+  WriteText(TempDir() + "velt_ter.vic", "[Model]\r\nDefaultDir= " + TempDir() + "\r\nModel=model0\r\n");
+  WriteText(TempDir() + "velt_kub.VIC", "DEFAULTDIR= " + TempDir() + "\r\n");
+  const std::string file = Save("a.qtr", d);
+  const std::string bytes = FileText(file);
+  {
+    TUnpackFolder stored;
+    OpenDataFile(file, kKind, [&](TStream& S, std::int32_t) { (void)ReadTerrainFileBody(S, Desktop, stored.Path()); });
+    EXPECT_EQ(FileText(stored.Path() + "velt_ter.vic"), "[Model]\r\nDefaultDir= \r\nModel=model0\r\n");
+    EXPECT_EQ(FileText(stored.Path() + "velt_kub.VIC"), "DefaultDir= \r\n");
+  }
+  // The file in the working folder is as the run wrote it.
+  EXPECT_EQ(FileText(TempDir() + "velt_ter.vic"), "[Model]\r\nDefaultDir= " + TempDir() + "\r\nModel=model0\r\n");
+
+  const std::string earlier = TempDir();
+  RemoveTempDir();
+  CreateTempDir();
+  ASSERT_NE(TempDir(), earlier);
+  TDocuments r = Open(file);
+  EXPECT_EQ(FileText(TempDir() + "velt_ter.vic"), "[Model]\r\nDefaultDir= " + TempDir() + "\r\nModel=model0\r\n");
+  EXPECT_EQ(FileText(Save("b.qtr", r)), bytes);
+}
+
 // An opened file's control files point at the working folder, whatever folder wrote them; files
 // of the documents open before are gone.
 TEST_F(TerrainDataFile, OpeningRewritesTheControlFilesAndReplacesTheWorkingFolder) {

@@ -376,7 +376,8 @@ std::function<std::unique_ptr<TVeltObject>(double)> With(std::function<void(Reco
 
 // Every stored number of the terrain's records as the entries take it: a coordinate or an
 // elevation within 10^7 m either way, a depth or a distance along a line from 0 up to it, the
-// outline's offset from 0.01, the active margin 0 to a half; a number the program derives from two
+// outline's offset from 0.01 and its first numbers within their edits' ranges, the active margin 0
+// to a half; a number the program derives from two
 // of them (a distance of two points, a thickness or a section from the model) within four times
 // the bound. A record holding another is refused where it is read.
 TEST_F(TerrainItems, EveryStoredNumberIsReadAsItsEntryTakesIt) {
@@ -438,6 +439,13 @@ TEST_F(TerrainItems, EveryStoredNumberIsReadAsItsEntryTakesIt) {
       {"outline's elevation", With<TTRStavba>([](TTRStavba& s, double v) { s.NadmorskaVyska = v; }), coordinate, beyond},
       {"outline's offset", With<TTRStavba>([](TTRStavba& s, double v) { s.Offset = v; }), {0.01, 0.5, bound},
        {nan, inf, 0, 0.009, -1, bound + 0.01}},
+      // The first numbers of the outline's new points (the user's, 1 to 9999) and edges (1 to 99999).
+      {"outline's first point number",
+       With<TTRStavba>([](TTRStavba& s, double v) { s.PrvniCisloBodu = static_cast<std::int32_t>(v); }), {1, 9999},
+       {0, -1, 10000, 100000}},
+      {"outline's first edge number",
+       With<TTRStavba>([](TTRStavba& s, double v) { s.PrvniCisloHrany = static_cast<std::int32_t>(v); }), {1, 99999},
+       {0, -1, 100000}},
       {"system's local point", With<C>([](C& c, double v) { c.Lokalni2.X = v; }), coordinate, beyond},
       {"system's point", With<C>([](C& c, double v) { c.Globalni1.Y = v; }), coordinate, beyond},
       {"system's origin", With<C>([](C& c, double v) { c.Pocatek.X = v; }), far, beyondFar},

@@ -18,6 +18,7 @@
 #include "RCPshRad.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,45 @@ TEST(SurchargeDialog, MagnitudesAndPositionsBeyondAnyStructureAreRefused) {
     m.panel->BB_PridatClick();
     EXPECT_EQ(m.List().GetCount(), c.added ? 1 : 0) << c.q1 << " " << c.x;
     EXPECT_EQ(box.texts.empty(), c.added) << c.q1 << " " << c.x;
+  }
+}
+
+// A new strip of the settlement program starts with q1 0, which its range "(0.00, ...>" refuses: a
+// magnitude typed wrong gives way to one the range takes, so that the field can be left without a
+// second message and the surcharge is added with the magnitude typed then.
+TEST(SurchargeDialog, ARefusedMagnitudeGivesWayToOneItsRangeTakes) {
+  for (const char* typed : {"nan", "1e90"}) {
+    Mode m(pritizeni_offer::kSettlement, 14);
+    DialogHook hook;
+    Messages box(mrOk);
+    std::string shown;
+    std::size_t afterSecondLeave = 0;
+    WithDialog([&](TQL_Dlg_1_Pritizeni& d) {
+      d.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d, 60000));
+      d.RB_Typ[1]->click();  // strip
+      ASSERT_EQ(d.FE_Q1->text(), "0.00");
+      QTest::mouseClick(d.FE_Q1, Qt::LeftButton);
+      d.FE_Q1->selectAll();
+      QTest::keyClicks(d.FE_Q1, typed);
+      QTest::keyClick(d.FE_Q1, Qt::Key_Tab);
+      QApplication::processEvents();
+      shown = d.FE_Q1->text().toStdString();
+      QTest::keyClick(d.FE_Q1, Qt::Key_Tab);
+      QApplication::processEvents();
+      afterSecondLeave = box.texts.size();
+      d.FE_Q1->setText("10");
+      d.FE_X->setText("1");
+      d.FE_Delka->setText("2");
+      d.BB_Pridej->click();
+    });
+    m.panel->BB_PridatClick();
+    ASSERT_FALSE(box.texts.empty()) << typed;
+    EXPECT_NE(box.texts[0].find("(0.00, 1000000.00>"), std::string::npos) << box.texts[0];
+    EXPECT_EQ(shown, "0.01") << typed;
+    EXPECT_EQ(afterSecondLeave, 1u) << typed;
+    ASSERT_EQ(m.List().GetCount(), 1) << typed << " " << box.texts.back();
+    EXPECT_DOUBLE_EQ(m.List().GetPritizeni(1)->Velikost, 10.0);
   }
 }
 

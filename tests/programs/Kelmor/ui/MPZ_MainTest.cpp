@@ -597,6 +597,35 @@ TEST(MicropileRootFrame, EachMethodShowsItsOwnRows) {
   }
 }
 
+// Each check names its own frame in the "Editace" window; the grouting pressure refuses a value
+// outside its range as the field is left, keeping the case's value.
+TEST(MicropileRootFrame, ItsCaptionIsItsOwnAndThePressureIsCheckedAsItIsLeft) {
+  Window w;
+  MessageLog log;
+  w.SandAndTube();
+  w.Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.Form.get(), 60000));
+  ASSERT_NE(w.Enter<TSubForm_MP_VypPrurez>(kModeVypPrurez), nullptr);
+  EXPECT_EQ(w.Form->TW_Edit->windowTitle(), QString::fromUtf8("Editace - Výpočet průřezu"));
+  auto* k = w.Enter<TSubForm_MP_VypKoren>(kModeVypKoren);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(w.Form->TW_Edit->windowTitle(), QString::fromUtf8("Editace - Výpočet kořenu"));
+  k->CX_MetodaVypoctu->setCurrentIndex(mkLittlejohn);
+  emit k->CX_MetodaVypoctu->activated(mkLittlejohn);
+  TFloatEdit* pressure = k->Rows[1].Edit;
+  TypeKeys(pressure, "250", true);
+  ASSERT_TRUE(log.Texts.empty()) << log.Texts.front();
+  for (const char* typed : {"nan", "-1", "1e90"}) {
+    log.Texts.clear();
+    TypeKeys(pressure, typed, true);
+    ASSERT_EQ(log.Texts.size(), 1u) << typed;
+    EXPECT_EQ(log.Texts[0].rfind("Velikost injekčního tlaku: ", 0), 0u) << log.Texts[0];
+    EXPECT_EQ(pressure->text(), "250.00") << typed;
+    EXPECT_TRUE(pressure->hasFocus()) << typed;
+    EXPECT_DOUBLE_EQ(w.Stage().GetKoreny().GetKoren(1)->Parametr2, 250.0) << typed;
+  }
+}
+
 TEST(MicropileMainWindow, ASaveFailingHalfWayLeavesTheOldFileAndTheModifiedMark) {
   QTemporaryDir dir;
   Window w;

@@ -289,14 +289,22 @@ TEST(RodidVypocetFrame, LabelSizesAndTheViewGivenBack) {
   TSubForm_RodidVypocet* frame = w.EnterVypocet();
   ASSERT_NE(frame, nullptr);
   f.LayerVypocet->Settings->BarvaHodnoty = 0x00A0A0;
+  // The largest settlement, on the axis, is always written; its standing cell is as wide as the
+  // text is high.
+  auto axisValueWidth = [&] {
+    for (const velt::test::TDrawnText& t : velt::test::TextsDrawn(f, *f.SchemaView))
+      if (t.Text == " 5.73") return t.Cell.width();
+    return 0.0;
+  };
   frame->RB_PopisMaly->click();
   EXPECT_EQ(frame->CurrentVypocet()->VelikostPopisu, 3);
-  const int small = CountColour(w.Canvas(), 0x00A0A0);
+  EXPECT_GT(CountColour(w.Canvas(), 0x00A0A0), 0);
+  const double small = axisValueWidth();
   frame->RB_PopisVelky->click();
   EXPECT_EQ(frame->CurrentVypocet()->VelikostPopisu, 5);
-  const int large = CountColour(w.Canvas(), 0x00A0A0);
+  const double large = axisValueWidth();
   EXPECT_GT(small, 0);
-  EXPECT_GT(large, small * 3 / 2);
+  EXPECT_NEAR(large / small, 5.0 / 3.0, 0.25);
   // A zoom inside the analysis is the analysis' own: the geometry gets its view back.
   world.SetMapping(TXYPt{centre.X + 5, centre.Y + 2}, scale * 3, a, b);
   f.ModeButtons[kModeGeometrie]->click();
@@ -540,9 +548,12 @@ TEST(RodidGeometrieFrame, TwoOpeningsEnteredAfterTheAnalysisShowTheirWholeTrough
   // The trough is symmetric about the middle of the two axes: the settlements written along its
   // two outer flanks stand on the page twice each (those that would run into a neighbour's left
   // out on both flanks alike).
-  const QString printed = velt::test::PrintedText(f, dir.path().toStdString());
-  for (const char* value : {"1.07", "3.81", "4.57"})
-    EXPECT_EQ(printed.count(QString::fromLatin1(value)), 2) << value << "\n" << printed.toStdString();
+  const std::vector<velt::test::TDrawnText> printed = velt::test::TextsPrinted(f, dir.path().toStdString());
+  for (const char* value : {" 0.06", " 1.60", " 4.57", " 5.60"})
+    EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                            [&](const velt::test::TDrawnText& T) { return T.Text == value; }),
+              2)
+        << value;
 }
 
 TEST(RodidMainWindow, TextOutputAndTheDataFile) {
@@ -646,3 +657,74 @@ TEST(RodidGeometrySettings, ReadOnlyALineWidthItsEntryTakes) {
 }
 
 }  // namespace
+
+// The analysis drawing at 1024 x 768 and its graphic print, with the values, the trough's and the
+// geometry's dimensions shown: no text lies over another or touches it, none lies on the terrain
+// line (a shallow trough of 1.92 mm by hand at the default multiplier put every value on it). The
+// default example, a shallow trough (unit weight 6.7)
+// and a deep wide opening (r = 4 m, 14 m of overburden) whose dimensions stand among the values.
+TEST(RodidMainWindow, TheAnalysisDrawingsTextsStandApartOnScreenAndPaper) {
+  struct Case {
+    const char* Name;
+    double Gama, Radius, Overburden;
+  };
+  for (const Case& c : {Case{"default", 20, 1.5, 2}, Case{"shallow", 6.7, 1.5, 2}, Case{"deep", 20, 4, 14}}) {
+    SCOPED_TRACE(c.Name);
+    QTemporaryDir dir;
+    velt::test::TPrintAdministration print;
+    Window w;
+    MessageLog log;
+    TForm_Main& f = *w.Form;
+    f.resize(1024, 768);
+    w.AssignSoil();
+    TQLZemina* soil = w.Doc().GetAktRodidFaze()->GetRozhrani().GetRozhrani(0)->Zemina;
+    soil->gama = soil->gama_sat = c.Gama;
+    w.Doc().GetGeometrie().PolomerVyrubu = c.Radius;
+    w.Doc().GetGeometrie().MocnostNadlozi = c.Overburden;
+    TSubForm_RodidVypocet* frame = w.EnterVypocet();
+    ASSERT_NE(frame, nullptr);
+    TRodidVypocet& a = *frame->CurrentVypocet();
+    a.Kresba = TRodidVypocet::kHodnoty | TRodidVypocet::kKotyKotlina | TRodidVypocet::kKotyGeometrie;
+    frame->FillVypocetControls(1);
+    velt::test::AfterTheWindowsTicks(f);
+    const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(f, *f.SchemaView);
+    EXPECT_GT(shown.size(), 10u);
+    EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "");
+    // The terrain line's row on the canvas crosses no value.
+    const double terrain = f.SchemaView->GetWorld()->WorldToPixel(TXYPt{0, 0}).Y;
+    for (const velt::test::TDrawnText& t : shown)
+      if (t.Text.find_first_not_of(" -0123456789.") == std::string::npos && t.Text.find('.') != std::string::npos &&
+          t.Text != "100.00")
+        EXPECT_FALSE(t.Cell.top() < terrain && terrain < t.Cell.bottom()) << t.Text;
+    const std::vector<velt::test::TDrawnText> printed = velt::test::TextsPrinted(f, dir.path().toStdString());
+    EXPECT_GT(printed.size(), 10u);
+    EXPECT_EQ(velt::test::TextsRunTogether(printed, 0.5 / 25.4 * CurrentPrinter().resolution()), "");
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+}
+
+// The caption's mark shows exactly when the next save would differ from the file: a label size
+// changed marks the job, set back to the size the file holds it drops the mark.
+TEST(RodidVypocetFrame, ALabelSizeSetBackDropsTheMark) {
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  w.AssignSoil();
+  TSubForm_RodidVypocet* frame = w.EnterVypocet();
+  ASSERT_NE(frame, nullptr);
+  frame->RB_PopisStredni->click();
+  const std::string file = dir.filePath(QStringLiteral("popis.qvy")).toStdString();
+  f.SetFileName(file);
+  ASSERT_TRUE(f.SaveToFile(file));
+  velt::test::AfterTheWindowsTicks(f);
+  const auto marked = [&] { return f.windowTitle().contains(QLatin1Char('*')); };
+  ASSERT_FALSE(marked()) << f.windowTitle().toStdString();
+  frame->RB_PopisVelky->click();
+  velt::test::AfterTheWindowsTicks(f);
+  EXPECT_TRUE(marked());
+  frame->RB_PopisStredni->click();
+  velt::test::AfterTheWindowsTicks(f);
+  EXPECT_FALSE(marked()) << f.windowTitle().toStdString();
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}

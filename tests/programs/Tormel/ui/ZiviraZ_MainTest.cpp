@@ -18,11 +18,13 @@
 #include "QLZ_Zeminy.h"
 #include "RCEdits.h"
 #include "RCLabels.h"
+#include "RCPrintDlg.h"
 #include "SEDN_Voda.h"
 #include "SEDZ_Voda.h"
 #include "SEDZ_Zatizeni.h"
 #include "TormelWindow.h"
 #include "VGLViewD.h"
+#include "../../WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -767,6 +769,32 @@ TEST(ZiviraMainWindow, TheSoilInfoShowsEveryRowInsideTheEditWindow) {
   EXPECT_GE(rows, 8);  // phi, c, gamma and gamma_su, each with its value
   for (QWidget* b : {static_cast<QWidget*>(f->BB_Pridat), static_cast<QWidget*>(f->BB_Odstranit)})
     EXPECT_TRUE(seen.contains(global(b)));
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The rich job's pile stands out of the terrain: its head's diameter and the terrain's elevation
+// mark above it, the loads' values and the geometry's dimensions. At 1024 x 768 and on paper no
+// text lies over another or runs into it, whichever of the profile and the geometry the mode draws
+// last (on paper the diameter "1.3" lay over the elevation "100.00").
+TEST(PilotaMainWindow, TheGeometrysTextsStandApartOnScreenAndPaper) {
+  QTemporaryDir dir;
+  velt::test::TPrintAdministration print;
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  f.resize(1024, 768);
+  ASSERT_TRUE(f.LoadFromFile(std::string(VELT_SOURCE_DIR "/tests/programs/Tormel/data/rich.qpi")));
+  for (const std::int32_t mode : {kModeDesktop, kModeGeometrie, kModeDesktop}) {
+    SCOPED_TRACE(mode);
+    w.Button(mode)->click();
+    velt::test::AfterTheWindowsTicks(f);
+    const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(f, *f.SchemaView);
+    EXPECT_GT(shown.size(), 6u);
+    EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "");
+    const std::vector<velt::test::TDrawnText> printed = velt::test::TextsPrinted(f, dir.path().toStdString());
+    EXPECT_GT(printed.size(), 6u);
+    EXPECT_EQ(velt::test::TextsRunTogether(printed, 0.5 / 25.4 * CurrentPrinter().resolution()), "");
+  }
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 

@@ -28,6 +28,9 @@
 #include "FClasses.h"
 #include "WRStream.h"
 #include "ZarvokWindow.h"
+#include "../../WindowOutputCheck.h"
+#include <QDockWidget>
+#include <QScrollArea>
 
 #include <QAction>
 #include <QClipboard>
@@ -532,6 +535,39 @@ TEST(VudidMainWindow, AVersionZeroFileReadsTheJobFromExtendedReals) {
   const std::string again = dir.filePath(QStringLiteral("znovu.qpa")).toStdString();
   ASSERT_TRUE(f.SaveToFile(again));
   EXPECT_EQ(ReadBytes(again).substr(44, document.size()), document);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The rich job's first limit state at 1024 x 768: the load's inclination arrow and its label
+// " Delta = ...°", the axes and the overall dimensions stand beyond the outlines on paper sizes;
+// the view takes them in (the label stood cut by the canvas's top edge, the footing's width by its
+// bottom edge), and no text lies over another; the mode list shows all its buttons.
+TEST(VudidMainWindow, TheFirstLimitStateShowsItsTextsAndEveryModeButtonWholeOnASmallScreen) {
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  f.resize(1024, 768);
+  ASSERT_TRUE(f.LoadFromFile(VELT_SOURCE_DIR "/tests/programs/Zarvok/data/rich.qpa"));
+  w.Button(kMode1MS)->click();
+  velt::test::AfterTheWindowsTicks(f);
+  const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(f, *f.SchemaView);
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                          [](const velt::test::TDrawnText& T) { return T.Text.starts_with(" Delta = "); }));
+  EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, f.SchemaView->size()), "");
+  EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "");
+  // The mode list beside the drawing shows every mode's button whole, "2. MS" and "Dimenzace"
+  // under "1. MS" too: the frame scrolls in the edit window rather than grow it.
+  auto* panel = qobject_cast<QScrollArea*>(f.ModeDocks.front()->widget());
+  ASSERT_NE(panel, nullptr);
+  for (std::int32_t m = 0; m < f.ModeCount(); ++m) {
+    QToolButton* b = f.ModeButtons[static_cast<std::size_t>(m)];
+    EXPECT_TRUE(panel->viewport()->rect().contains(QRect(b->mapTo(panel->viewport(), QPoint(0, 0)), b->size())))
+        << b->text().toStdString();
+  }
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
