@@ -169,9 +169,7 @@ void TVozev_Dlg_VlozitOsteni::accept() {
   auto* lining = const_cast<TVozevOsteni*>(ShownLining());
   if (!doc || !lining || !CheckControlsValid(this)) return;
   ReadEdits();
-  // The name and place confirmed as they were keep what the phases computed.
-  if (FRec.Name == lining->Name && FRec.ReferencePoint.X == lining->ReferencePoint.X &&
-      FRec.ReferencePoint.Y == lining->ReferencePoint.Y) {
+  if (lining->PlacedAs(FRec.Name, FRec.ReferencePoint)) {
     QDialog::accept();
     return;
   }

@@ -675,8 +675,7 @@ void TSubForm_VozevOsteni::BB_UmisteniClick() {
   std::string name = l->Name;
   TXYPt ref = l->ReferencePoint;
   if (!ExecuteVlastnostiOsteni(name, ref, this, PropertiesRunner)) return;
-  // The name and place confirmed as they were keep what the phases computed.
-  if (name == l->Name && ref.X == l->ReferencePoint.X && ref.Y == l->ReferencePoint.Y) return;
+  if (l->PlacedAs(name, ref)) return;
   if (Layer) Layer->InvalidateItem(row);
   l->Name = name;
   l->MoveToReferencePoint(ref);
