@@ -356,7 +356,7 @@ struct ComputedRichJob {
   // dialog Dialog, then OK; whether the dialog closed. What the dialog asked or told is in Answers.
   bool EditFirst(std::int32_t Mode, std::int32_t Stage, const char* Dialog, const std::function<void(QWidget*)>& Change) {
     TForm_Main& form = run->Form();
-    (Mode == kModeKotvy || Mode == kModeDediraPrvkyFaze || Mode == kModeOkrajPodmFaze || Mode == kModeKontaktyFaze ||
+    (Mode == kModeKotvy || Mode == kModePritizeni || Mode == kModeDediraPrvkyFaze || Mode == kModeOkrajPodmFaze || Mode == kModeKontaktyFaze ||
      Mode == kModeMonitory || Mode == kModeExcavation)
         ? form.TB_FazeBud->click()
         : form.TB_Topologie->click();
@@ -403,6 +403,7 @@ void AnOkThatChangesNothing() {
     const char* dialog;
     bool tunnel;
   } rows[] = {
+      {kModeVolneUzly, 1, "TBrenzo_Dlg_1_VolnyUzel", false},
       {kModeVolneLinie, 1, "TBrenzo_Dlg_1_VolnaLinie", false},
       {kModeZahusUzlu, 1, "TBrenzo_Dlg_1_ZahusUzlu", false},
       {kModeZahusLinii, 1, "TBrenzo_Dlg_1_ZahusLinie", false},
@@ -413,6 +414,7 @@ void AnOkThatChangesNothing() {
       {kModeOkrajPodm, 1, "TBrenzo_Dlg_1_Podepreni", false},
       {kModeOkrajPodmFaze, 1, "TBrenzo_Dlg_1_Podepreni", false},
       {kModeKotvy, 1, "TQL_Dlg_1_Kotva", false},
+      {kModePritizeni, 1, "TBrenzo_Dlg_1_Pritizeni", false},
       {kModeMonitory, 1, "TVozev_Dlg_1_Monitor", true},
       {kModeExcavation, 2, "TVozev_Dlg_1_Excavation", true},
   };
