@@ -59,6 +59,11 @@ class TVozevOsteni : public TVeltObject {
   // start, centre and third point of every line, densification line and beam (an arc moved by its
   // ends alone would no longer be one).
   void MoveToReferencePoint(const TXYPt& Point);
+  // Whether AName and the reference point Point are the lining's own: placing it so changes
+  // nothing, and what the phases computed stays.
+  bool PlacedAs(const std::string& AName, const TXYPt& Point) const {
+    return AName == Name && Point.X == ReferencePoint.X && Point.Y == ReferencePoint.Y;
+  }
 };
 
 class TVozevOsteniList : public TQLItemList<TVozevOsteni> {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,7 +13,8 @@
 
 namespace velt::test {
 
-inline void WhenShown(std::function<bool(QWidget*)> Match, std::function<void(QWidget*)> Action) {
+// The watch, which a test stops when the window it waits for never came.
+inline QPointer<QTimer> WhenShown(std::function<bool(QWidget*)> Match, std::function<void(QWidget*)> Action) {
   auto* timer = new QTimer(QCoreApplication::instance());
   timer->setInterval(5);
   QObject::connect(timer, &QTimer::timeout, [timer, Match, Action] {
@@ -25,6 +27,7 @@ inline void WhenShown(std::function<bool(QWidget*)> Match, std::function<void(QW
     }
   });
   timer->start();
+  return timer;
 }
 
 inline std::function<bool(QWidget*)> Named(const char* Name) {

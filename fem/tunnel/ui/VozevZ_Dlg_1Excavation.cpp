@@ -10,6 +10,7 @@
 #include "QLZ_ListGrid.h"
 #include "QLZ_NastaveniKresby.h"
 #include "RCEdits.h"
+#include "StoredBytes.h"
 #include "ScopedFlag.h"
 #include "VGLWorld.h"
 #include "Vozev_Base.h"
@@ -295,19 +296,31 @@ std::int32_t TVozev_Dlg_1_Excavation::AddNew() {
   return at - base;
 }
 
+void TVozev_Dlg_1_Excavation::StoreEdit(TVozev_Excavation& Excavation) const {
+  // A continued excavation keeps its regions: its table was not offered.
+  if (Excavation.Prev) {
+    Excavation.Name = TE_Nazev->text().toStdString();
+    Excavation.Fraction = FE_Deaktivace->Value();
+  } else {
+    StoreExcavation(Excavation);
+  }
+}
+
+bool TVozev_Dlg_1_Excavation::EditChangesNothing() const {
+  const TVozev_Excavation* e = Edited();
+  return Phase() && e && velt::StoringChangesNothing(*e, [this](TVozev_Excavation& Edited, const TVozev_Excavation& Original) {
+           Edited.Prev = Original.Prev;
+           StoreEdit(Edited);
+         });
+}
+
 bool TVozev_Dlg_1_Excavation::ApplyEdit() {
   TVozevFaze* phase = Phase();
   TVozev_Excavation* e = Edited();
   if (!phase || !e) return true;
   TLayer_BrenzoItems* layer = Panel ? Panel->Layer : nullptr;
   if (layer) layer->InvalidateItem(Index());
-  // A continued excavation keeps its regions: its table was not offered.
-  if (e->Prev) {
-    e->Name = TE_Nazev->text().toStdString();
-    e->Fraction = FE_Deaktivace->Value();
-  } else {
-    StoreExcavation(*e);
-  }
+  StoreEdit(*e);
   phase->ExcavationChanged(phase->Excavations->GetBaseIndex() + Index());
   if (layer) layer->RefreshItem(Index());
   if (Panel) Panel->RefreshCells();

@@ -82,6 +82,8 @@ class TVozev_Dlg_1_Excavation : public velt::brenzo::TBrenzo_Dlg_1_Base {
   // The controls into Excavation: name, share, the chosen regions in row order and the outline
   // and boundary edges of their union.
   void StoreExcavation(TVozev_Excavation& Excavation) const;
+  // The controls into an edited excavation.
+  void StoreEdit(TVozev_Excavation& Excavation) const;
 
   QTabWidget* PC_Parametry = nullptr;
   QWidget* TS_ParametryExcavation = nullptr;
@@ -103,6 +105,7 @@ class TVozev_Dlg_1_Excavation : public velt::brenzo::TBrenzo_Dlg_1_Base {
   std::string CheckNew() const override { return {}; }
   std::int32_t AddNew() override;
   bool ApplyEdit() override;
+  bool EditChangesNothing() const override;
   QWidget* FirstEdit() const override;
   void showEvent(QShowEvent* Event) override;
 

@@ -9,6 +9,7 @@
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "ScopedFlag.h"
+#include "StoredBytes.h"
 #include "Vozev_Base.h"
 #include "VozevZ_Monitory.h"
 
@@ -174,6 +175,10 @@ void TVozev_Dlg_1_Monitor::BB_PridejClick() {
   FE_ZacX->setFocus();
 }
 
+bool TVozev_Dlg_1_Monitor::MonitorUnchanged(const TVozev_Monitor& Monitor) const {
+  return velt::StoringChangesNothing(Monitor, [this](TVozev_Monitor& Edited, const TVozev_Monitor&) { WriteMonitor(Edited); });
+}
+
 void TVozev_Dlg_1_Monitor::done(int Result) {
   if (Result != QDialog::Accepted) {
     QDialog::done(Result);
@@ -181,7 +186,8 @@ void TVozev_Dlg_1_Monitor::done(int Result) {
   }
   if (!ValidateMonitor()) return;
   auto* phase = Document ? dynamic_cast<TVozevFaze*>(Document->GetCurrentStage()) : nullptr;
-  if (Mode == 2 && phase && Index >= 0 && Index < phase->Monitors->GetCount()) {
+  if (Mode == 2 && phase && Index >= 0 && Index < phase->Monitors->GetCount() &&
+      !MonitorUnchanged(*phase->Monitors->GetItem(Index))) {
     TLayer_Monitory* layer = Frame ? Frame->Layer : nullptr;
     if (layer) layer->InvalidateItem(Index);
     WriteMonitor(*phase->Monitors->GetItem(Index));

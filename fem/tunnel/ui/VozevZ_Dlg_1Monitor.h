@@ -44,6 +44,9 @@ class TVozev_Dlg_1_Monitor : public QDialog {
   // Modes 1, 2 and 5; another is internal error 2 (1 for the buttons).
   void Init(std::int32_t AMode, const IO_Monitor_Rec& Rec);
   void WriteMonitor(TVozev_Monitor& Monitor) const;
+  // Whether the controls leave Monitor's stored data as they are: such an OK keeps the phase's
+  // results and marks nothing.
+  bool MonitorUnchanged(const TVozev_Monitor& Monitor) const;
   // False when an edit holds no valid value or the phase refuses the monitor (its text shown).
   bool ValidateMonitor();
   void BB_PridejClick();

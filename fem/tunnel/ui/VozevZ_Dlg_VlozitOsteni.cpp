@@ -168,8 +168,12 @@ void TVozev_Dlg_VlozitOsteni::accept() {
   TVozevBase* doc = FFrame ? FFrame->GetDocument() : nullptr;
   auto* lining = const_cast<TVozevOsteni*>(ShownLining());
   if (!doc || !lining || !CheckControlsValid(this)) return;
-  if (FFrame->Layer) FFrame->Layer->InvalidateItem(FRow);
   ReadEdits();
+  if (lining->PlacedAs(FRec.Name, FRec.ReferencePoint)) {
+    QDialog::accept();
+    return;
+  }
+  if (FFrame->Layer) FFrame->Layer->InvalidateItem(FRow);
   lining->MoveToReferencePoint(FRec.ReferencePoint);
   lining->Name = FRec.Name;
   doc->LiningChanged();

@@ -7,6 +7,7 @@
 #include "QLZ_MaterialCatalogueDialogs.h"
 #include "QL_Norma.h"
 #include "ScopedFlag.h"
+#include "StoredBytes.h"
 #include "Vozev_Base.h"
 
 #include <QHBoxLayout>
@@ -121,7 +122,9 @@ void TSubForm_Vozev_Material2D::BB_EditovatClick() {
   const std::int32_t row = FocusedRow();
   if (!Document || row < 0 || row >= Document->Materials->GetCount()) return;
   TVozevMaterial2D& m = *Document->Materials->GetItem(Document->Materials->GetBaseIndex() + row);
-  if (!ChooseMaterial(*Document, m)) return;
+  const std::string before = velt::StoredBytesOf(m);
+  // The material chosen again as it was keeps what the phases computed.
+  if (!ChooseMaterial(*Document, m) || velt::StoredBytesOf(m) == before) return;
   Document->Material2DChanged();
   list_grid::Repaint(CG_Materialy);
 }

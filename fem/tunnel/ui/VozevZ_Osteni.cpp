@@ -675,6 +675,7 @@ void TSubForm_VozevOsteni::BB_UmisteniClick() {
   std::string name = l->Name;
   TXYPt ref = l->ReferencePoint;
   if (!ExecuteVlastnostiOsteni(name, ref, this, PropertiesRunner)) return;
+  if (l->PlacedAs(name, ref)) return;
   if (Layer) Layer->InvalidateItem(row);
   l->Name = name;
   l->MoveToReferencePoint(ref);

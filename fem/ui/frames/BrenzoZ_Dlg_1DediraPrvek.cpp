@@ -28,6 +28,7 @@
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "ScopedFlag.h"
+#include "StoredBytes.h"
 #include "String_Common.h"
 #include "Vozev_Base.h"
 
@@ -1137,6 +1138,27 @@ bool TBrenzo_Dlg_1_DediraPrvek::AcceptStage() {
 
 bool TBrenzo_Dlg_1_DediraPrvek::ApplyEdit() { return FTopology ? AcceptTopology() : AcceptStage(); }
 
+bool TBrenzo_Dlg_1_DediraPrvek::EditChangesNothing() const {
+  if (Mode() != 2 || !Document) return false;
+  // Reading the controls only refreshes the dialog's records of them.
+  auto* self = const_cast<TBrenzo_Dlg_1_DediraPrvek*>(this);
+  if (FTopology) {
+    const TBrenzoFaze* first = Document->GetFaze(Document->GetStages().GetBaseIndex());
+    const TBrenzo_DediraPrvek* beam = first ? first->Dediray->GetItem(first->Dediray->GetBaseIndex() + Index()) : nullptr;
+    return beam && !FGeometryChanged &&
+           velt::StoringChangesNothing(*beam, [self](TBrenzo_DediraPrvek& Edited, const TBrenzo_DediraPrvek&) {
+             self->StoreItem(Edited, true);
+           });
+  }
+  const TBrenzoFaze* stage = Stage();
+  const TBrenzo_DediraPrvek* beam = stage ? stage->DediraySit->GetItem(Index()) : nullptr;
+  return beam && beam->Aktivni == CB_Aktivita->isChecked() &&
+         velt::StoringChangesNothing(*beam, [self](TBrenzo_DediraPrvek& Edited, const TBrenzo_DediraPrvek&) {
+           self->StoreItem(Edited, false);
+           self->StoreWarmingItem(Edited);
+         });
+}
+
 void TBrenzo_Dlg_1_DediraPrvek::ApplySelected() { (void)ApplyEdit(); }
 
 void TBrenzo_Dlg_1_DediraPrvek::accept() {
@@ -1145,6 +1167,7 @@ void TBrenzo_Dlg_1_DediraPrvek::accept() {
   switch (Mode()) {
     case 2:
     case 4:
+      if (EditChangesNothing()) break;
       if (!Document || !ApplyEdit()) return;
       if (FDeclined) {
         // The mesh question was declined: nothing changes.

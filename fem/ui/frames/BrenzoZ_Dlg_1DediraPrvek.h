@@ -180,6 +180,7 @@ class TBrenzo_Dlg_1_DediraPrvek : public TBrenzo_Dlg_1_Base {
   std::string CheckNew() const override;
   std::int32_t AddNew() override;
   bool ApplyEdit() override;
+  bool EditChangesNothing() const override;
   void ApplySelected() override;
   QWidget* FirstEdit() const override;
 

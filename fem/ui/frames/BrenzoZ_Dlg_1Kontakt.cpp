@@ -11,6 +11,7 @@
 #include "KVMessage.h"
 #include "RCEdits.h"
 #include "ScopedFlag.h"
+#include "StoredBytes.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -272,6 +273,18 @@ std::int32_t TBrenzo_Dlg_1_Kontakt::AddNew() {
 
 bool TBrenzo_Dlg_1_Kontakt::ApplyEdit() { return true; }
 
+bool TBrenzo_Dlg_1_Kontakt::EditChangesNothing() const {
+  if (Mode() != 2 || FLineChanged) return false;
+  auto* panel = dynamic_cast<TSubForm_Kontakty*>(Panel);
+  const TBrenzo_KontaktList* list = panel ? panel->GetContactList() : nullptr;
+  const TBrenzo_Kontakt* contact = list ? list->GetItem(list->GetBaseIndex() + Index()) : nullptr;
+  // Reading the controls only refreshes the dialog's records of them.
+  auto* self = const_cast<TBrenzo_Dlg_1_Kontakt*>(this);
+  return contact && velt::StoringChangesNothing(*contact, [self](TBrenzo_Kontakt& Edited, const TBrenzo_Kontakt&) {
+           self->StoreItem(Edited);
+         });
+}
+
 std::vector<std::int32_t> TBrenzo_Dlg_1_Kontakt::Rows() const {
   if (Mode() != 2 && Mode() != 4) RaiseInternalError(kDlgKontaktUnit, 13);
   auto* panel = dynamic_cast<TSubForm_Kontakty*>(Panel);
@@ -322,6 +335,10 @@ void TBrenzo_Dlg_1_Kontakt::accept() {
     return;
   }
   if (!Validate() || !Document) return;
+  if (EditChangesNothing()) {
+    QDialog::accept();
+    return;
+  }
   if (!FTopology) {
     if (HandDownStageEdit()) QDialog::accept();
     return;

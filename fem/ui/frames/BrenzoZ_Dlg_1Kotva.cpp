@@ -18,6 +18,7 @@
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "ScopedFlag.h"
+#include "StoredBytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -551,6 +552,16 @@ void TQL_Dlg_1_Kotva::BB_PridejClick() {
   if (Usable(FE_X, this)) FE_X->setFocus();
 }
 
+bool TQL_Dlg_1_Kotva::EditChangesNothing() {
+  const TBrenzoKotva* k = Item();
+  return k && velt::StoringChangesNothing(*k, [this](TBrenzoKotva& Edited, const TBrenzoKotva& Original) {
+           // The links decide what the controls may change in a copy of an earlier stage's bar.
+           Edited.Predchozi = Original.Predchozi;
+           Edited.Dalsi = Original.Dalsi;
+           StoreItem(Edited);
+         });
+}
+
 void TQL_Dlg_1_Kotva::done(int Result) {
   if (Result != QDialog::Accepted) {
     QDialog::done(Result);
@@ -559,6 +570,10 @@ void TQL_Dlg_1_Kotva::done(int Result) {
   if (!Validate()) return;
   TBrenzoFaze* stage = Document ? Document->GetCurrentStage() : nullptr;
   TLayer_MKPKotvy* layer = Panel ? Panel->Layer : nullptr;
+  if (FMode == 2 && stage && EditChangesNothing()) {
+    QDialog::done(Result);
+    return;
+  }
   if (FMode == 2 && stage) {
     if (TBrenzoKotva* k = Item()) {
       const std::int32_t item = FIndex - stage->Kotvy->GetBaseIndex();

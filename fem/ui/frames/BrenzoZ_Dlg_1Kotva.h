@@ -84,6 +84,9 @@ class TQL_Dlg_1_Kotva : public QDialog {
   void UpdateRetensionForce();
   void SnapToInterface();
   void StoreItem(TBrenzoKotva& Item);
+  // Mode 2: whether the controls leave the edited bar's stored data as they are; such an OK
+  // keeps the stage's results and marks nothing.
+  bool EditChangesNothing();
   bool Validate();
   bool AddItem();
   bool NoneSelectedInherited() const;

@@ -14,6 +14,7 @@
 #include "RCEdits.h"
 #include "RCFormCheck.h"
 #include "ScopedFlag.h"
+#include "StoredBytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -801,11 +802,37 @@ bool TBrenzo_Dlg_1_Podepreni::AcceptStage() {
 
 bool TBrenzo_Dlg_1_Podepreni::ApplyEdit() { return FGeometry ? AcceptGeometry() : AcceptStage(); }
 
+bool TBrenzo_Dlg_1_Podepreni::EditChangesNothing() const {
+  if (Mode() != 2 || !Document) return false;
+  // Reading the controls only refreshes the dialog's records of them.
+  auto* self = const_cast<TBrenzo_Dlg_1_Podepreni*>(this);
+  // A stage edit also sets the activity, which the topology keeps as each item's own.
+  const bool active = CB_Aktivita->isChecked();
+  if (FLines) {
+    const TBrenzoFaze* stage = FGeometry ? FirstStageOf(Document) : Stage();
+    const TBrenzoPodepreniLinieList* list = stage ? (FGeometry ? stage->PodepreniLinie : stage->PodepreniLinieSit).get() : nullptr;
+    const TBrenzoPodepreniLinie* line = list ? list->GetItem(Index()) : nullptr;
+    if (!line || !line->Parametry || (!FGeometry && line->Parametry->Aktivni != active)) return false;
+    return velt::StoringChangesNothing(*line, [self](TBrenzoPodepreniLinie& Edited, const TBrenzoPodepreniLinie& Original) {
+      self->StoreItemLinie(Edited);
+      Edited.Parametry->Aktivni = Original.Parametry->Aktivni;
+    });
+  }
+  const TBrenzoFaze* stage = Stage();
+  const TBrenzoPodepreni* support = stage ? stage->Podepreni->GetItem(Index()) : nullptr;
+  if (!support || (!FGeometry && support->Aktivni != active)) return false;
+  return velt::StoringChangesNothing(*support, [self](TBrenzoPodepreni& Edited, const TBrenzoPodepreni& Original) {
+    self->StoreItem(Edited);
+    Edited.Aktivni = Original.Aktivni;
+  });
+}
+
 void TBrenzo_Dlg_1_Podepreni::accept() {
   if (!CheckControlsValid(this) || !ValidateMore()) return;
   switch (Mode()) {
     case 2:
     case 4:
+      if (EditChangesNothing()) break;
       if (!Document || !ApplyEdit()) return;
       break;
     case 5:

@@ -128,6 +128,7 @@ class TBrenzo_Dlg_1_Podepreni : public TBrenzo_Dlg_1_Base {
   std::string CheckNew() const override;
   std::int32_t AddNew() override;
   bool ApplyEdit() override;
+  bool EditChangesNothing() const override;
   void ApplySelected() override { (void)ApplyEdit(); }
   QWidget* FirstEdit() const override;
 

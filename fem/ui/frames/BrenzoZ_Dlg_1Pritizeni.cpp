@@ -467,12 +467,7 @@ bool TBrenzo_Dlg_1_Pritizeni::ApplyEdit() {
 
 bool TBrenzo_Dlg_1_Pritizeni::EditChangesNothing() const {
   const TBrenzoPritizeni* p = Edited();
-  if (!p) return false;
-  const std::unique_ptr<TVeltObject> edited = p->Clone(0);
-  auto* surcharge = dynamic_cast<TBrenzoPritizeni*>(edited.get());
-  if (!surcharge) return false;
-  StoreItem(*surcharge);
-  return velt::StoredBytesOf(*surcharge) == velt::StoredBytesOf(*p);
+  return p && velt::StoringChangesNothing(*p, [this](TBrenzoPritizeni& Surcharge, const TBrenzoPritizeni&) { StoreItem(Surcharge); });
 }
 
 QWidget* TBrenzo_Dlg_1_Pritizeni::FirstEdit() const { return Usable(E_Nazev, this) ? E_Nazev : nullptr; }

@@ -13,6 +13,7 @@
 #include "QL_Rozhrani_2D.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
+#include "StoredBytes.h"
 #include "ScopedFlag.h"
 
 #include <QCheckBox>
@@ -599,6 +600,16 @@ bool TBrenzo_Dlg_1_VolnaLinie::ApplyEdit() {
   }
   if (Panel) Panel->RefreshCells();
   return true;
+}
+
+bool TBrenzo_Dlg_1_VolnaLinie::EditChangesNothing() const {
+  const TBrenzo_VolnaLinieList* list = Document->GetVolneLinie();
+  const auto* line = static_cast<const TBrenzo_VolnaLinie*>(list->GetItem(list->GetBaseIndex() + Index()));
+  // Reading the controls only refreshes the dialog's record of them.
+  auto* self = const_cast<TBrenzo_Dlg_1_VolnaLinie*>(this);
+  return line && velt::StoringChangesNothing(*line, [self](TBrenzo_VolnaLinie& Edited, const TBrenzo_VolnaLinie&) {
+           self->StoreItem(Edited);
+         });
 }
 
 QWidget* TBrenzo_Dlg_1_VolnaLinie::FirstEdit() const {

@@ -81,6 +81,7 @@ class TBrenzo_Dlg_1_VolnaLinie : public TBrenzo_Dlg_1_Base {
   std::string CheckNew() const override { return {}; }
   std::int32_t AddNew() override;
   bool ApplyEdit() override;
+  bool EditChangesNothing() const override;
   QWidget* FirstEdit() const override;
 
  private:

@@ -131,11 +131,9 @@ bool TBrenzo_Dlg_1_VolnyUzel::ApplyEdit() {
 bool TBrenzo_Dlg_1_VolnyUzel::EditChangesNothing() const {
   const TBrenzo_VolnyUzelList* list = Document->GetVolneUzly();
   const TBrenzo_VolnyUzel* point = list->GetItem(list->GetBaseIndex() + Index());
-  if (!point) return false;
-  TBrenzo_VolnyUzel edited(point->Bod);
-  edited.Stav = point->Stav;
-  StoreItem(&edited);
-  return velt::StoredBytesOf(edited) == velt::StoredBytesOf(*point);
+  return point && velt::StoringChangesNothing(*point, [this](TBrenzo_VolnyUzel& Edited, const TBrenzo_VolnyUzel&) {
+           StoreItem(&Edited);
+         });
 }
 
 QWidget* TBrenzo_Dlg_1_VolnyUzel::FirstEdit() const {

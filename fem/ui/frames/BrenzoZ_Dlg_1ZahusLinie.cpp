@@ -14,6 +14,7 @@
 #include "QL_Rozhrani_2D.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
+#include "StoredBytes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -210,6 +211,16 @@ bool TBrenzo_Dlg_1_ZahusLinie::ApplyEdit() {
   }
   if (Panel) Panel->RefreshCells();
   return true;
+}
+
+bool TBrenzo_Dlg_1_ZahusLinie::EditChangesNothing() const {
+  const TBrenzo_ZahusLinieList& list = *Document->ZahusLinie;
+  const TBrenzo_ZahusLinie* line = list.GetItem(list.GetBaseIndex() + Index());
+  // Reading the controls only refreshes the dialog's record of them.
+  auto* self = const_cast<TBrenzo_Dlg_1_ZahusLinie*>(this);
+  return line && velt::StoringChangesNothing(*line, [self](TBrenzo_ZahusLinie& Edited, const TBrenzo_ZahusLinie&) {
+           self->StoreItem(Edited);
+         });
 }
 
 void TBrenzo_Dlg_1_ZahusLinie::ApplySelected() {

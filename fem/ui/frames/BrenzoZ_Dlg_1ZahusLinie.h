@@ -76,6 +76,7 @@ class TBrenzo_Dlg_1_ZahusLinie : public TBrenzo_Dlg_1_Base {
   std::string CheckNew() const override;
   std::int32_t AddNew() override;
   bool ApplyEdit() override;
+  bool EditChangesNothing() const override;
   void ApplySelected() override;
   QWidget* FirstEdit() const override;
   void showEvent(QShowEvent* Event) override;

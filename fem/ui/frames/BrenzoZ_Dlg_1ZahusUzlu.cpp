@@ -13,6 +13,7 @@
 #include "QL_Rozhrani_2D.h"
 #include "QL_Units.h"
 #include "RCEdits.h"
+#include "StoredBytes.h"
 #include "ScopedFlag.h"
 
 #include <QComboBox>
@@ -328,6 +329,16 @@ bool TBrenzo_Dlg_1_ZahusUzlu::ApplyEdit() {
   if (Panel) Panel->RefreshCells();
   CopyZahusUzel(*item, *Document->VzorZahusUzlu);
   return true;
+}
+
+bool TBrenzo_Dlg_1_ZahusUzlu::EditChangesNothing() const {
+  const TBrenzo_ZahusUzluList& list = *Document->ZahusUzly;
+  const TBrenzo_ZahusUzlu* item = list.GetItem(list.GetBaseIndex() + Index());
+  // Reading the controls only refreshes the dialog's record of them.
+  auto* self = const_cast<TBrenzo_Dlg_1_ZahusUzlu*>(this);
+  return item && velt::StoringChangesNothing(*item, [self](TBrenzo_ZahusUzlu& Edited, const TBrenzo_ZahusUzlu&) {
+           self->StoreItem(&Edited);
+         });
 }
 
 void TBrenzo_Dlg_1_ZahusUzlu::ApplySelected() {

@@ -642,6 +642,12 @@ bool TDlg_GEBod::Apply() {
   TQLRadaBodu* row = Frame->RadaBodu;
   if (!row) return false;
   const TXYPt p{FE_X->Value(), FE_Y->Value()};
+  // A point of the document confirmed where it is changes nothing: what was computed on the
+  // interface stays.
+  if (Frame->Mode == 2 && Index >= row->GetBaseIndex() && Index <= row->GetLastIndex()) {
+    const TBodRady here = row->GetPoint(Index);
+    if (here.X == p.X && here.Y == p.Y) return true;
+  }
   std::int32_t side = 0;
   for (;;) {
     std::int32_t index = Index, result = -1;

@@ -18,6 +18,7 @@
 // two-dimensional material.
 
 #include "BrenzoWholePathSupport.h"
+#include "BrenzoZ_Dlg_1Kotva.h"
 #include "BrenzoZ_SubForm_Vypocet.h"
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Kontakty.h"
@@ -38,11 +39,20 @@
 #include "Vozev_Material2D.h"
 #include "Vozev_Monitory.h"
 #include "Vozev_Osteni.h"
+#include "RCEdits.h"
+#include "../DialogTestUtil.h"
+#include "../../support/HangWatchdog.h"
 #include "../../fem/tunnel/ExcavationTestSupport.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 
@@ -289,6 +299,192 @@ TEST(BrenzoRichJob, TheFiniteElementProgramsRichJobHoldsAnItemInEveryListAndTheR
 
 TEST(BrenzoRichJob, TheTunnelEditionsRichJobHoldsAnItemInEveryListAndTheResultsOfItsFirstStage) {
   MakeTheRichJob<2, TVozevBase>("rich.qtu");
+}
+
+// The rich job of an edition in its window, meshed, both stages computed (made-up results) and
+// saved: nothing marked, and the job what its file holds.
+template <std::int32_t Edition, class Document>
+struct ComputedRichJob {
+  ComputedRichJob() {
+    const bool tunnel = Edition == 2;
+    if (tunnel) velt::fem::SetTunnelStageClass(TVozevFaze::StaticClass());
+    run = std::make_unique<ProgramRunOf<Edition, Document>>();
+    TForm_Main& form = run->Form();
+    TBrenzoBase& doc = *form.GetDocument();
+    EnterTheJob(doc, tunnel);
+    // A beam of its own values entered in its dialog keeps the material the dialog offered: one
+    // without any opens as the template's type, which asks for a material on OK.
+    velt::materials::OwnMaterialValues concrete;
+    concrete.name = "Beton";
+    concrete.modulus = 30000;
+    concrete.shear = 12500;
+    concrete.unit_weight = 25;
+    for (std::int32_t s = doc.GetStages().GetBaseIndex(); s <= doc.GetStages().GetLastIndex(); ++s) {
+      TBrenzo_DediraPrvekList& beams = *doc.GetFaze(s)->Dediray;
+      for (std::int32_t b = beams.GetBaseIndex(); b <= beams.GetLastIndex(); ++b)
+        if (!beams.GetItem(b)->Material) beams.GetItem(b)->Material = velt::materials::CreateOwnMaterial(concrete);
+    }
+    form.ModeClick(kModeGenerace);
+    EXPECT_TRUE(doc.GenerateMesh());
+    TBrenzoFaze& second = *doc.GetFaze(doc.GetStages().GetBaseIndex() + 1);
+    if (tunnel)
+      static_cast<TVozevFaze&>(second).AddExcavation(-1, tunneltest::ExcavationOfRegions(doc, 100, {CoreRegion(doc)}, "Jádro"));
+    form.TB_FazeBud->click();
+  }
+  ~ComputedRichJob() {
+    run.reset();
+    if (Edition == 2) velt::fem::SetTunnelStageClass(nullptr);
+  }
+  TBrenzoBase& Doc() { return *run->Form().GetDocument(); }
+  bool Computed(std::int32_t Stage) { return Doc().GetFaze(Doc().GetStages().GetBaseIndex() + Stage - 1)->Vysledky->IsComputed(); }
+
+  // The mesh and both stages' results as they were made, and the job saved.
+  void Compute() {
+    TBrenzoBase& doc = Doc();
+    if (!doc.SitData->MeshValid) EXPECT_TRUE(doc.GenerateMesh());
+    for (std::int32_t s : {1, 0}) {
+      doc.SetCurrentStage(doc.GetFaze(doc.GetStages().GetBaseIndex() + s));
+      FillResults(doc);
+    }
+    run->Form().StageChanged();
+    const QString file = run->Dir.filePath(QString::fromLatin1(Edition == 2 ? "computed.qtu" : "computed.qmk"));
+    EXPECT_TRUE(run->Form().SaveToFile(file.toStdString()));
+    ASSERT_FALSE(doc.GetModified());
+  }
+
+  // In input mode Mode of stage Stage (from 1), "Editovat" on the first item, Change in its
+  // dialog Dialog, then OK; whether the dialog closed. What the dialog asked or told is in Answers.
+  bool EditFirst(std::int32_t Mode, std::int32_t Stage, const char* Dialog, const std::function<void(QWidget*)>& Change) {
+    TForm_Main& form = run->Form();
+    (Mode == kModeKotvy || Mode == kModePritizeni || Mode == kModeDediraPrvkyFaze || Mode == kModeOkrajPodmFaze || Mode == kModeKontaktyFaze ||
+     Mode == kModeMonitory || Mode == kModeExcavation)
+        ? form.TB_FazeBud->click()
+        : form.TB_Topologie->click();
+    Doc().SetCurrentStage(Doc().GetFaze(Doc().GetStages().GetBaseIndex() + Stage - 1));
+    form.StageChanged();
+    form.ModeClick(Mode);
+    QApplication::processEvents();
+    EXPECT_EQ(form.CurrentMode(), Mode);
+    // The button of the page in front (the supports frame has one for points and one for lines).
+    QPushButton* edit = nullptr;
+    if (form.CurrentFrame())
+      for (QPushButton* b : form.CurrentFrame()->findChildren<QPushButton*>(QStringLiteral("BB_Editovat")))
+        if (!edit && b->isVisible()) edit = b;
+    EXPECT_TRUE(edit && edit->isEnabled());
+    if (!edit || !edit->isEnabled()) return false;
+    bool shown = false, closed = false;
+    const QPointer<QTimer> watch = velt::test::WhenShown(velt::test::Named(Dialog), [&](QWidget* W) {
+      shown = true;
+      if (Change) Change(W);
+      W->findChild<QPushButton*>(QStringLiteral("BB_OK"))->click();
+      closed = !W->isVisible();
+      if (!closed) static_cast<QDialog*>(W)->reject();
+    });
+    {
+      velt::test::HangWatchdog watchdog(Dialog, std::chrono::seconds(300));
+      edit->click();
+    }
+    // A dialog that never came leaves no watch behind for the next one.
+    if (watch) delete watch.data();
+    EXPECT_TRUE(shown);
+    return closed;
+  }
+
+  std::unique_ptr<ProgramRunOf<Edition, Document>> run;
+};
+
+// An item's edit dialog closed with OK and nothing changed asks nothing and leaves the model as
+// it was: the mesh, what every stage computed, the job unmarked. A real change still drops them.
+template <std::int32_t Edition, class Document>
+void AnOkThatChangesNothing() {
+  const struct {
+    std::int32_t mode;
+    std::int32_t stage;
+    const char* dialog;
+    bool tunnel;
+  } rows[] = {
+      {kModeVolneUzly, 1, "TBrenzo_Dlg_1_VolnyUzel", false},
+      {kModeVolneLinie, 1, "TBrenzo_Dlg_1_VolnaLinie", false},
+      {kModeZahusUzlu, 1, "TBrenzo_Dlg_1_ZahusUzlu", false},
+      {kModeZahusLinii, 1, "TBrenzo_Dlg_1_ZahusLinie", false},
+      {kModeDediraPrvky, 1, "TBrenzo_Dlg_1_DediraPrvek", false},
+      {kModeDediraPrvkyFaze, 1, "TBrenzo_Dlg_1_DediraPrvek", false},
+      {kModeKontakty, 1, "TBrenzo_Dlg_1_Kontakt", false},
+      {kModeKontaktyFaze, 1, "TBrenzo_Dlg_1_Kontakt", false},
+      {kModeOkrajPodm, 1, "TBrenzo_Dlg_1_Podepreni", false},
+      {kModeOkrajPodmFaze, 1, "TBrenzo_Dlg_1_Podepreni", false},
+      {kModeKotvy, 1, "TQL_Dlg_1_Kotva", false},
+      {kModePritizeni, 1, "TBrenzo_Dlg_1_Pritizeni", false},
+      {kModeMonitory, 1, "TVozev_Dlg_1_Monitor", true},
+      {kModeExcavation, 2, "TVozev_Dlg_1_Excavation", true},
+  };
+  ComputedRichJob<Edition, Document> job;
+  TBrenzoBase& doc = job.Doc();
+  // Every item once through its dialog, as the user entered it: the values its fields show, which
+  // the job's own (an exact tan 30°, a bar's area of π r²) need not be.
+  for (const auto& row : rows) {
+    if (row.tunnel && Edition != 2) continue;
+    SCOPED_TRACE(row.dialog);
+    // The stages' items are those of the mesh.
+    if (!doc.SitData->MeshValid) EXPECT_TRUE(doc.GenerateMesh());
+    job.run->Answers.Texts.clear();
+    EXPECT_TRUE(job.EditFirst(row.mode, row.stage, row.dialog, {})) << row.mode;
+    for (const std::string& text : job.run->Answers.Texts)
+      EXPECT_NE(text.find("síť"), std::string::npos) << "asked or told: " << text;
+  }
+  job.Compute();
+  ASSERT_TRUE(doc.SitData->MeshValid);
+  for (const auto& row : rows) {
+    if (row.tunnel && Edition != 2) continue;
+    SCOPED_TRACE(row.dialog);
+    SCOPED_TRACE(row.mode);
+    job.run->Answers.Texts.clear();
+    EXPECT_TRUE(job.EditFirst(row.mode, row.stage, row.dialog, {}));
+    for (const std::string& text : job.run->Answers.Texts) ADD_FAILURE() << "asked or told: " << text;
+    EXPECT_TRUE(doc.SitData->MeshValid);
+    EXPECT_TRUE(job.Computed(1));
+    EXPECT_TRUE(job.Computed(2));
+    EXPECT_FALSE(doc.GetModified());
+    // What the job would save, back on the stage it was saved on, is what its file holds.
+    doc.SetCurrentStage(doc.GetFaze(doc.GetStages().GetBaseIndex()));
+    job.run->Form().StageChanged();
+    job.run->Form().NoteUnmarkedChanges();
+    EXPECT_FALSE(job.run->Form().windowTitle().contains(QLatin1Char('*'))) << job.run->Form().windowTitle().toStdString();
+    if (!job.Computed(1) || doc.GetModified()) job.Compute();
+  }
+
+  // An anchor's length and a densification point's radius doubled: the results go and the job is
+  // marked; the refinement, a part of the mesh, asks first whether the mesh may go.
+  const auto doubled = [](TFloatEdit* Edit) { Edit->SetValue(Edit->Value() * 2); };
+  const struct {
+    std::int32_t mode;
+    const char* dialog;
+    std::function<void(QWidget*)> change;
+    bool mesh;
+  } changes[] = {
+      {kModeKotvy, "TQL_Dlg_1_Kotva", [&](QWidget* W) { doubled(static_cast<TQL_Dlg_1_Kotva*>(W)->FE_Delka); }, false},
+      {kModeZahusUzlu, "TBrenzo_Dlg_1_ZahusUzlu",
+       [&](QWidget* W) { doubled(W->findChild<TFloatEdit*>(QStringLiteral("FE_PolomerZahus"))); }, true},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.dialog);
+    job.Compute();
+    job.run->Answers.Texts.clear();
+    ASSERT_TRUE(job.EditFirst(change.mode, 1, change.dialog, change.change));
+    EXPECT_FALSE(job.Computed(1));
+    EXPECT_TRUE(doc.GetModified());
+    EXPECT_EQ(doc.SitData->MeshValid, !change.mesh);
+    ASSERT_EQ(job.run->Answers.Texts.size(), change.mesh ? 1u : 0u);
+    if (change.mesh) EXPECT_EQ(job.run->Answers.Texts.front(), "Následující operace zruší síť a výsledky výpočtu!\rPokračovat?");
+  }
+}
+
+TEST(BrenzoRichJob, AnItemDialogClosedWithNothingChangedKeepsEveryStagesResults) {
+  AnOkThatChangesNothing<1, TBrenzoBase>();
+}
+
+TEST(BrenzoRichJob, AnItemDialogOfTheTunnelEditionClosedWithNothingChangedKeepsEveryStagesResults) {
+  AnOkThatChangesNothing<2, TVozevBase>();
 }
 
 }  // namespace

@@ -318,6 +318,8 @@ TEST(BrenzoSupports, AStageEditAsksWhenALaterStageChangedTheSupportAndHandsOnAsA
   support(3)->Oy = true;
   for (auto answer : {velt::fem::TTransferChoice::Cancel, velt::fem::TTransferChoice::Unchanged,
                       velt::fem::TTransferChoice::All}) {
+    // Each edit changes the stage's support: one that leaves it as it is asks nothing.
+    support(2)->Sx = true;
     IO_Linie_Rec line;
     TParametryPodepreni record;
     PodepreniToRecords(line, record, support(2), true, true, false, w.Doc());

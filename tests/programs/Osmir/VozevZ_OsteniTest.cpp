@@ -190,6 +190,12 @@ TEST(VozevLinings, PlacementMovesTheWholeLiningArcCentreIncluded) {
   w.Tunnel()->AddLining(-1, VaultShape(w.Doc(), "Kalota"));
   TSubForm_VozevOsteni* frame = w.Open();
   ASSERT_NE(frame, nullptr);
+  // The name and place confirmed as they are change nothing.
+  w.Doc()->SetModified(false);
+  frame->PropertiesRunner = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
+  lg::SetFocusedRow(frame->CG_Osteni, 0);
+  frame->BB_Umisteni->click();
+  EXPECT_FALSE(w.Doc()->GetModified());
   frame->PropertiesRunner = [](QDialog& D) {
     auto& dialog = static_cast<velt::tunnel::TOsteniZ_Dlg_Vlast&>(D);
     dialog.FE_RefBodX->SetValue(5);
