@@ -6,6 +6,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_LayerUi.h"
 #include "QLZ_Nasep.h"
+#include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Prirazeni_2D.h"
 #include "QLZ_Pritizeni.h"
@@ -294,16 +295,23 @@ TXYRect TSectionWindow::SectionStart() const {
 
 void TSectionWindow::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
   // The section's limits write their scale's labels below their foot: the fit leaves them room
-  // there, or a new job's first view shows the scale without its numbers.
+  // there, or a new job's first view shows the scale without its numbers; and, where the mode
+  // writes down from the section's lowest points, room for that too, the scale standing below it.
   const TXYRect start = SectionStart();
-  if (World == SchemaView->GetWorld() && World->Tag() == 0) FFittedStart = start;
-  FitViewWorld(World, AdminProcessing, start, 0, SchemaView, TXYRect{0, -kScaleLabelsMM, 0, 0});
+  const double room = RoomBelowMM(*World);
+  if (World == SchemaView->GetWorld() && World->Tag() == 0) {
+    FFittedStart = start;
+    FFittedRoomBelow = room;
+  }
+  FitViewWorld(World, AdminProcessing, start, 0, SchemaView, TXYRect{0, -(kScaleLabelsMM + room), 0, 0});
 }
 
 bool TSectionWindow::FitStillShown() {
   const TXYRect start = SectionStart();
   return start.X1 == FFittedStart.X1 && start.Y1 == FFittedStart.Y1 && start.X2 == FFittedStart.X2 &&
-         start.Y2 == FFittedStart.Y2;
+         start.Y2 == FFittedStart.Y2 &&
+         // Measured again at the fitted scale, the same texts differ by the rounding alone.
+         std::fabs(RoomBelowMM(*SchemaView->GetWorld()) - FFittedRoomBelow) <= 1e-6;
 }
 
 std::int32_t TSectionWindow::PomocnyItemCount() const { return Document() ? 3 : 0; }
@@ -312,8 +320,13 @@ void TSectionWindow::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
   if (!Document()) return;
   const TQLFaze2D* stage = ActiveStage();
   const TQLRozhrani2DList* interfaces = stage ? &stage->GetRozhrani() : nullptr;
-  const double bottom = interfaces && interfaces->GetCount() > 0 ? SectionBottom() : -15.0;
-  DrawLimitsItem(*World, Item, interfaces, bottom, bottom);
+  const bool any = interfaces && interfaces->GetCount() > 0;
+  const double bottom = any ? SectionBottom() : -15.0;
+  // The scale keeps below what the mode writes down from the section's lowest points.
+  const double exaggeration = HeightExaggeration();
+  const double below = any ? RoomBelowMM(*World) : 0;
+  const double room = below > 0 && exaggeration > 0 ? World->MMToWorld(below) / exaggeration : 0;
+  DrawLimitsItem(*World, Item, interfaces, bottom, bottom - room);
 }
 
 void TSectionWindow::ProfilePasted() { GiveFrameThePastedProfile(); }

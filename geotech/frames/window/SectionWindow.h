@@ -143,6 +143,13 @@ class TSectionWindow : public TProfileWindow {
 
   // The lowest height the section is shown down to once it has interfaces.
   virtual double SectionBottom() const;
+  // The paper (millimetres in World) that what the active mode writes down from the section's
+  // lowest points takes below them: the scale stands that much lower, and the fit keeps room for
+  // both. None unless a mode writes there.
+  virtual double RoomBelowMM(TWorld& World) {
+    (void)World;
+    return 0;
+  }
   // The start of the canvas's world: the square around the origin, or the whole section with a
   // margin once the active stage has interfaces, so that fitting the view never cuts the crest off.
   TXYRect SectionStart() const;
@@ -166,8 +173,9 @@ class TSectionWindow : public TProfileWindow {
   std::function<TQLFaze2D*()> FAddStage;
   std::function<void()> FDeleteLastStage;
   std::int32_t FSurchargeKinds = 0;
-  // The start rectangle of the canvas's last fit.
+  // The start rectangle of the canvas's last fit and the room it kept below it.
   TXYRect FFittedStart{};
+  double FFittedRoomBelow = 0;
   void RefreshStageFrame();
   void FollowStage();
 };

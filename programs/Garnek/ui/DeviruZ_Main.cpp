@@ -436,4 +436,8 @@ double TForm_Main::SectionBottom() const {
   return bottom;
 }
 
+double TForm_Main::RoomBelowMM(TWorld& World) {
+  return CurrentMode() == kModeVypocet && LayerVypocet ? LayerVypocet->ValuesBelowMM(World) : 0;
+}
+
 }  // namespace velt::deviru

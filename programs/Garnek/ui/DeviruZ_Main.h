@@ -102,6 +102,8 @@ class TForm_Main : public TSectionWindow, public velt::fem::IDrawingSettingsWind
   void StageFollowed() override;
   // The section goes down to the grid's bottom too.
   double SectionBottom() const override;
+  // The analysis writes the trough's and the zone's values down from their points.
+  double RoomBelowMM(TWorld& World) override;
 
  private:
   TProgramWindowKind WindowKind();
