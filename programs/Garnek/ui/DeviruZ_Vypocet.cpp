@@ -152,10 +152,7 @@ void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
 }
 
 void TLayer_DeviruVypocet::SetLabelText(TWorld& World) {
-  TTextFont font = SharedTextFont(kNoteFont);
-  font.Height = TUnitsValue{static_cast<double>(Deviru->GetNastaveniKresby().VelikostPopisu), unMM};
-  World.SetTextFont(font);
-  World.SetTextHeight(font.Height);
+  SetResultLabelFont(World, *Deviru);
   World.SetTextAngle(0);
   World.SetTextAlign(TextAlign(2, 4));
 }

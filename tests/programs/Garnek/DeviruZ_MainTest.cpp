@@ -1085,6 +1085,16 @@ TEST(DeviruMainWindow, ADeepTroughStandsWholeInTheAnalysisView) {
   std::erase_if(values, [](const velt::test::TDrawnText& T) { return !T.Text.starts_with(' '); });
   EXPECT_GE(values.size(), 11u);
   EXPECT_EQ(velt::test::TextsCutByTheEdges(values, w.Form->SchemaView->size()), "");
+  // Every text reads whole, the strip's value too, written above its arrows over the terrain.
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const velt::test::TDrawnText& T) { return T.Text == "200.00"; }));
+  EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, w.Form->SchemaView->size()), "");
+  // The fit holds: the room it keeps above and below, measured again at its own scale, asks for
+  // no other.
+  const double scale = world.GetScale();
+  const TXYPt centre = world.GetCentre();
+  velt::test::AfterTheWindowsTicks(*w.Form);
+  EXPECT_EQ(world.GetScale(), scale);
+  EXPECT_EQ(world.GetCentre().Y, centre.Y);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
