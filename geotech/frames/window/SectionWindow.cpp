@@ -6,6 +6,7 @@
 #include "QLZ_GrSupp.h"
 #include "QLZ_LayerUi.h"
 #include "QLZ_Nasep.h"
+#include "QLZ_NastaveniKresby.h"
 #include "QLZ_NastaveniKresbyUi.h"
 #include "QLZ_Prirazeni_2D.h"
 #include "QLZ_Pritizeni.h"
@@ -292,18 +293,67 @@ TXYRect TSectionWindow::SectionStart() const {
   return start;
 }
 
+TXYRect TSectionWindow::StartWithRoomAbove(TWorld& World, double& Above) {
+  TXYRect start = SectionStart();
+  double top = start.Y2;
+  Above = RoomAboveMM(World, top);
+  start.Y2 = std::max(start.Y2, top);
+  return start;
+}
+
 void TSectionWindow::InitializeCanvasWorld(TWorld* World, bool& AdminProcessing) {
   // The section's limits write their scale's labels below their foot: the fit leaves them room
-  // there, or a new job's first view shows the scale without its numbers.
-  const TXYRect start = SectionStart();
-  if (World == SchemaView->GetWorld() && World->Tag() == 0) FFittedStart = start;
-  FitViewWorld(World, AdminProcessing, start, 0, SchemaView, TXYRect{0, -kScaleLabelsMM, 0, 0});
+  // there, or a new job's first view shows the scale without its numbers; and, where the mode
+  // writes down from the section's lowest points, room for that too, the scale standing below it.
+  // Above, the section reaches as high as what the mode draws over it (a surcharge's arrows, whose
+  // height in the world the zoom does not change), and the texts written above that keep their
+  // paper.
+  const TXYRect section = SectionStart();
+  double above = 0, room = 0;
+  TXYRect start{};
+  const auto measure = [&] {
+    // Sizes that follow the zoom are measured against the scale the fit gives the drawing them by.
+    GDESchema->SetWorldReferenceScale(World);
+    start = StartWithRoomAbove(*World, above);
+    room = RoomBelowMM(*World);
+  };
+  const auto fit = [&] {
+    FitViewWorld(World, AdminProcessing, start, 0, SchemaView, TXYRect{0, -(kScaleLabelsMM + room), 0, above});
+  };
+  measure();
+  fit();
+  if (World->Tag() != 0) return;
+  // That scale sits a little in what the fit measures (the drawing's own fit, which the zoomed
+  // sizes follow, holds the room kept below): the fit is taken again until, measured at its own
+  // scale, it asks for no other, so that the view's following of the model finds it shown.
+  for (int again = 0; again < 8; ++again) {
+    const TXYRect fitted = start;
+    const double fittedAbove = above, fittedRoom = room;
+    measure();
+    if (std::fabs(room - fittedRoom) <= 1e-6 && std::fabs(above - fittedAbove) <= 1e-6 &&
+        std::fabs(start.Y2 - fitted.Y2) * World->GetScale() <= 1e-6)
+      break;
+    fit();
+  }
+  if (World == SchemaView->GetWorld()) {
+    FFittedStart = section;
+    FFittedRoomBelow = room;
+    FFittedTop = start.Y2;
+    FFittedRoomAbove = above;
+  }
 }
 
 bool TSectionWindow::FitStillShown() {
   const TXYRect start = SectionStart();
-  return start.X1 == FFittedStart.X1 && start.Y1 == FFittedStart.Y1 && start.X2 == FFittedStart.X2 &&
-         start.Y2 == FFittedStart.Y2;
+  if (!(start.X1 == FFittedStart.X1 && start.Y1 == FFittedStart.Y1 && start.X2 == FFittedStart.X2 &&
+        start.Y2 == FFittedStart.Y2))
+    return false;
+  // Measured again at the fitted scale, the same texts and arrows differ by the rounding alone.
+  TWorld& world = *SchemaView->GetWorld();
+  double above = 0;
+  const TXYRect raised = StartWithRoomAbove(world, above);
+  return std::fabs(RoomBelowMM(world) - FFittedRoomBelow) <= 1e-6 && std::fabs(above - FFittedRoomAbove) <= 1e-6 &&
+         std::fabs(raised.Y2 - FFittedTop) * world.GetScale() <= 1e-6;
 }
 
 std::int32_t TSectionWindow::PomocnyItemCount() const { return Document() ? 3 : 0; }
@@ -312,8 +362,13 @@ void TSectionWindow::PomocnyItemDraw(TWorld* World, std::int32_t Item) {
   if (!Document()) return;
   const TQLFaze2D* stage = ActiveStage();
   const TQLRozhrani2DList* interfaces = stage ? &stage->GetRozhrani() : nullptr;
-  const double bottom = interfaces && interfaces->GetCount() > 0 ? SectionBottom() : -15.0;
-  DrawLimitsItem(*World, Item, interfaces, bottom, bottom);
+  const bool any = interfaces && interfaces->GetCount() > 0;
+  const double bottom = any ? SectionBottom() : -15.0;
+  // The scale keeps below what the mode writes down from the section's lowest points.
+  const double exaggeration = HeightExaggeration();
+  const double below = any ? RoomBelowMM(*World) : 0;
+  const double room = below > 0 && exaggeration > 0 ? World->MMToWorld(below) / exaggeration : 0;
+  DrawLimitsItem(*World, Item, interfaces, bottom, bottom - room);
 }
 
 void TSectionWindow::ProfilePasted() { GiveFrameThePastedProfile(); }

@@ -143,6 +143,21 @@ class TSectionWindow : public TProfileWindow {
 
   // The lowest height the section is shown down to once it has interfaces.
   virtual double SectionBottom() const;
+  // The paper (millimetres in World) that what the active mode writes down from the section's
+  // lowest points takes below them: the scale stands that much lower, and the fit keeps room for
+  // both. None unless a mode writes there.
+  virtual double RoomBelowMM(TWorld& World) {
+    (void)World;
+    return 0;
+  }
+  // What the active mode draws above the section: Top raised to the highest height it reaches in
+  // the world (the display's), and the paper (millimetres in World) its texts take above that.
+  // None unless a mode draws there.
+  virtual double RoomAboveMM(TWorld& World, double& Top) {
+    (void)World;
+    (void)Top;
+    return 0;
+  }
   // The start of the canvas's world: the square around the origin, or the whole section with a
   // margin once the active stage has interfaces, so that fitting the view never cuts the crest off.
   TXYRect SectionStart() const;
@@ -166,8 +181,14 @@ class TSectionWindow : public TProfileWindow {
   std::function<TQLFaze2D*()> FAddStage;
   std::function<void()> FDeleteLastStage;
   std::int32_t FSurchargeKinds = 0;
-  // The start rectangle of the canvas's last fit.
+  // The start rectangle of the canvas's last fit, the room it kept below it, and the height and the
+  // room above it.
   TXYRect FFittedStart{};
+  double FFittedRoomBelow = 0;
+  double FFittedTop = 0;
+  double FFittedRoomAbove = 0;
+  // The start rectangle raised to what the mode draws above the section, and the room above it.
+  TXYRect StartWithRoomAbove(TWorld& World, double& Above);
   void RefreshStageFrame();
   void FollowStage();
 };

@@ -3,6 +3,7 @@
 #include "Deviru_Base.h"
 #include "FClasses.h"
 #include "GDESchem.h"
+#include "HXGeom2D.h"
 #include "KVNumber.h"
 #include "QLZ_GrSupp.h"
 #include "QLZ_NastaveniKresby.h"
@@ -44,6 +45,13 @@ double Orientation(TWorld& World, const char* Unit, int Error) {
 TUnitsValue ThinPen(const TWorld& World) { return World.Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld}; }
 
 }  // namespace
+
+void SetResultLabelFont(TWorld& World, const TDeviruBase& Document) {
+  TTextFont font = SharedTextFont(kNoteFont);
+  font.Height = TUnitsValue{static_cast<double>(Document.GetNastaveniKresby().VelikostPopisu), unMM};
+  World.SetTextFont(font);
+  World.SetTextHeight(font.Height);
+}
 
 void DrawPlusMark(TXYPt Point, TWorld& World) {
   World.Line(dfPen, WorldPaperPt(Point, TXYPt{0, 1}, unMM), WorldPaperPt(Point, TXYPt{0, -1}, unMM), false);
@@ -119,16 +127,57 @@ double TLayer_DeviruPritizeni::ArrowLength(double Q, bool Concentrated, bool Bou
   return Bounded ? std::max(h, kMinimumArrow) : h;
 }
 
+bool TLayer_DeviruPritizeni::Shape(TWorld& World, std::int32_t Item, TSurchargeShape& Shape) {
+  if (!Deviru) return false;
+  TDeviruFaze* stage = ComparedStage(*Deviru, Aktualni);
+  if (!stage) return false;
+  const TQLPritizeniList& list = stage->GetPritizeni();
+  const std::int32_t index = list.GetBaseIndex() + Item;
+  if (!list.ValidIndex(index)) return false;
+  const double r = Orientation(World, kPritizeniUnit, 1);
+  const TQLPritizeni& p = *list.GetPritizeni(index);
+  const bool own = Active() || KreslitZadani;
+  const auto label = [&](double Q) { return own ? FloatToStrWD(0, 2, true, Q) : std::string(); };
+  const double x1 = p.PoradniceX, x2 = p.PoradniceX + p.Delka;
+  double y1 = 0, y2 = 0;
+  if (p.GetNaPovrchu()) {
+    y1 = y2 = r * std::max(stage->TerrainAt(x1), stage->TerrainAt(x2));
+  } else {
+    y1 = r * stage->TerrainAt(x1) + p.Hloubka;
+    y2 = r * stage->TerrainAt(x2) + p.Hloubka;
+  }
+  Shape.A = XYPtToDisplay(TXYPt{x1, y1});
+  Shape.B = XYPtToDisplay(TXYPt{x2, y2});
+  Shape.Direction = World.GetAxisModeA() == 0 ? 270.0 - p.Sklon : p.Sklon;
+  const auto length = [&](double mm) { return TUnitsValue{World.ZoomedSize(mm, 1, 0), unMM}; };
+  switch (p.Typ) {
+    case TQLPritizeni::kCeloplosne:
+    case TQLPritizeni::kPasove:
+    case TQLPritizeni::kBodove:
+      Shape.Trapezoid = false;
+      Shape.H1 = Shape.H2 = length(ArrowLength(p.Velikost, p.Typ == TQLPritizeni::kBodove, true));
+      Shape.Text1.clear();
+      Shape.Text2 = label(p.Velikost);
+      break;
+    case TQLPritizeni::kLichobeznikove:
+      Shape.Trapezoid = true;
+      Shape.H1 = length(ArrowLength(p.Velikost, false, false));
+      Shape.H2 = length(ArrowLength(p.VelikostVpravo, false, false));
+      Shape.Text1 = label(p.Velikost);
+      Shape.Text2 = label(p.VelikostVpravo);
+      break;
+    default: RaiseInternalError(kPritizeniUnit, 7);
+  }
+  return true;
+}
+
 void TLayer_DeviruPritizeni::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) {
   if (!World || !Deviru) return;
   TDeviruFaze* stage = ComparedStage(*Deviru, Aktualni);
-  if (!stage) return;
-  const TQLPritizeniList& list = stage->GetPritizeni();
-  const std::int32_t index = list.GetBaseIndex() + Item;
-  if (!list.ValidIndex(index)) return;
+  if (!stage || !stage->GetPritizeni().ValidIndex(stage->GetPritizeni().GetBaseIndex() + Item)) return;
   TQelLayer::ItemDraw(World, Item, UpdateRect);
-  const double r = Orientation(*World, kPritizeniUnit, 1);
-  const TQLPritizeni& p = *list.GetPritizeni(index);
+  TSurchargeShape shape;
+  if (!Shape(*World, Item, shape)) return;
   const TDeviruNastaveniKresby& s = Deviru->GetNastaveniKresby();
   const bool own = Active() || KreslitZadani;
   const TColor colour =
@@ -139,40 +188,59 @@ void TLayer_DeviruPritizeni::ItemDraw(TWorld* World, std::int32_t Item, const TX
   World->SetColor(colour);
   World->SetTextColor(colour);
   World->SetTextFontColor(colour);
-  const auto label = [&](double Q) { return own ? FloatToStrWD(0, 2, true, Q) : std::string(); };
-  const double x1 = p.PoradniceX, x2 = p.PoradniceX + p.Delka;
-  double y1 = 0, y2 = 0;
-  if (p.GetNaPovrchu()) {
-    y1 = y2 = r * std::max(stage->TerrainAt(x1), stage->TerrainAt(x2));
-  } else {
-    y1 = r * stage->TerrainAt(x1) + p.Hloubka;
-    y2 = r * stage->TerrainAt(x2) + p.Hloubka;
+  // The values in the result labels' font, not in whatever the layers drawn before left behind:
+  // the view's fit measures them so.
+  SetResultLabelFont(*World, *Deviru);
+  if (!shape.Trapezoid) {
+    DrawLineLoadCore(*World, 0, 5, shape.A, shape.B, shape.H1, shape.H2, TUnitsValue{3.0, unMM}, TUnitsValue{3.0, unMM},
+                     TUnitsValue{0.0, unMM}, shape.Direction, 20.0, true, 1, "", shape.Text2, false);
+    return;
   }
-  const TXYPt a = XYPtToDisplay(TXYPt{x1, y1}), b = XYPtToDisplay(TXYPt{x2, y2});
-  const double direction = World->GetAxisModeA() == 0 ? 270.0 - p.Sklon : p.Sklon;
-  const auto length = [&](double mm) { return TUnitsValue{World->ZoomedSize(mm, 1, 0), unMM}; };
-  switch (p.Typ) {
-    case TQLPritizeni::kCeloplosne:
-    case TQLPritizeni::kPasove:
-    case TQLPritizeni::kBodove: {
-      const TUnitsValue h = length(ArrowLength(p.Velikost, p.Typ == TQLPritizeni::kBodove, true));
-      DrawLineLoadCore(*World, 0, 5, a, b, h, h, TUnitsValue{3.0, unMM}, TUnitsValue{3.0, unMM}, TUnitsValue{0.0, unMM},
-                       direction, 20.0, true, 1, "", label(p.Velikost), false);
-      break;
-    }
-    case TQLPritizeni::kLichobeznikove: {
-      const TUnitsValue h1 = length(ArrowLength(p.Velikost, false, false));
-      const TUnitsValue h2 = length(ArrowLength(p.VelikostVpravo, false, false));
-      if (std::fabs(h1.Value) <= 1e-5 && std::fabs(h2.Value) <= 1e-5) {
-        World->LineXY(dfPen, a, b, false);
-        break;
-      }
-      DrawLineLoadCore(*World, 0, 5, a, b, h1, h2, TUnitsValue{3.0, unMM}, TUnitsValue{3.0, unMM}, TUnitsValue{0.0, unMM},
-                       direction, 20.0, true, 1, label(p.Velikost), label(p.VelikostVpravo), false);
-      break;
-    }
-    default: RaiseInternalError(kPritizeniUnit, 7);
+  if (std::fabs(shape.H1.Value) <= 1e-5 && std::fabs(shape.H2.Value) <= 1e-5) {
+    World->LineXY(dfPen, shape.A, shape.B, false);
+    return;
   }
+  DrawLineLoadCore(*World, 0, 5, shape.A, shape.B, shape.H1, shape.H2, TUnitsValue{3.0, unMM}, TUnitsValue{3.0, unMM},
+                   TUnitsValue{0.0, unMM}, shape.Direction, 20.0, true, 1, shape.Text1, shape.Text2, false);
+}
+
+bool TLayer_DeviruPritizeni::Reach(TWorld& World, double& Top, double& ValuesMM) {
+  const std::int32_t count = GetItemCount();
+  if (count <= 0 || World.GetScale() <= 0) return false;
+  // Measured as ItemDraw writes the values, the world's text state left as it was found.
+  const TTextFont font = World.GetTextFont();
+  const TUnitsValue height = World.GetTextHeight();
+  const double angle = World.GetTextAngle();
+  const TTextAlign align = World.GetTextAlign();
+  SetResultLabelFont(World, *Deviru);
+  World.SetTextAngle(0);
+  // Centred above the tail, as an upright arrow's value stands: a slanting arrow's stands beside
+  // its tail and reaches less high.
+  World.SetTextAlign(TextAlign(1, 4));
+  bool any = false;
+  for (std::int32_t item = 0; item < count; ++item) {
+    TSurchargeShape shape;
+    if (!Shape(World, item, shape)) continue;
+    const TXYPt along = UnitVectorOfAngle(shape.Direction);
+    // Each arrow ends on the base line and starts its length before it; the arrows between the
+    // ends go linearly from the one to the other.
+    const auto end = [&](TXYPt Base, const TUnitsValue& H, const std::string& Text) {
+      const TXYPt tail =
+          World.ResolveWorldPt(WorldPaperPt(Base, TXYPt{-along.X * H.Value, -along.Y * H.Value}, H.Units));
+      Top = any ? std::max({Top, tail.Y, Base.Y}) : std::max(tail.Y, Base.Y);
+      any = true;
+      if (Text.empty()) return;
+      const TXYRect r = NormalizeXYRect(World.TextRectXY(tail, Text));
+      ValuesMM = std::max(ValuesMM, (r.Y2 - tail.Y) * World.GetScale());
+    };
+    end(shape.A, shape.H1, shape.Text1);
+    end(shape.B, shape.H2, shape.Text2);
+  }
+  World.SetTextFont(font);
+  World.SetTextHeight(height);
+  World.SetTextAngle(angle);
+  World.SetTextAlign(align);
+  return any;
 }
 
 // ---- Water table --------------------------------------------------------------------------------

@@ -8,10 +8,14 @@
 #include "VGLWorld.h"
 
 #include <cstdint>
+#include <string>
 
 class TDeviruBase;
 class TDeviruFaze;
 class TQLPritizeniList;
+
+// The font and size of the analysis drawing's labels (the drawing settings' label size, in mm).
+void SetResultLabelFont(velt::TWorld& World, const TDeviruBase& Document);
 
 // A plus centred on a world point, 1 mm of paper each way; the pen is the caller's.
 void DrawPlusMark(TXYPt Point, velt::TWorld& World);
@@ -28,11 +32,26 @@ class TLayer_DeviruPritizeni : public TQelLayer {
   void ItemDraw(velt::TWorld* World, std::int32_t Item, const TXYRect& UpdateRect) override;
   // The arrow length of intensity Q (paper mm): shared by both variants while both are drawn.
   double ArrowLength(double Q, bool Concentrated, bool Bounded);
+  // How high the surcharges reach on World: Top the highest of their arrows' tails and base lines
+  // (the display's heights; the arrows' lengths follow the zoom as the world does, so that their
+  // height in the world stays put), ValuesMM how far the values written above the tails run
+  // above them on the paper. Both only ever raised; false while the layer draws nothing.
+  bool Reach(velt::TWorld& World, double& Top, double& ValuesMM);
 
   TDeviruBase* Deviru = nullptr;
   bool Aktualni = false;
 
  private:
+  // One surcharge as it is drawn: its base line, the arrows' lengths at its two ends, their
+  // direction (degrees) and the values written at their tails.
+  struct TSurchargeShape {
+    TXYPt A{}, B{};
+    velt::TUnitsValue H1{}, H2{};
+    double Direction = 0;
+    bool Trapezoid = false;
+    std::string Text1, Text2;
+  };
+  bool Shape(velt::TWorld& World, std::int32_t Item, TSurchargeShape& Shape);
   void ScanMagnitudes();
   double maxQ_ = 0, minQ_ = 0, maxF_ = 0, minF_ = 0;
 };

@@ -436,4 +436,16 @@ double TForm_Main::SectionBottom() const {
   return bottom;
 }
 
+double TForm_Main::RoomBelowMM(TWorld& World) {
+  return CurrentMode() == kModeVypocet && LayerVypocet ? LayerVypocet->ValuesBelowMM(World) : 0;
+}
+
+double TForm_Main::RoomAboveMM(TWorld& World, double& Top) {
+  double above = 0;
+  if (CurrentMode() != kModeVypocet) return above;
+  for (TLayer_DeviruPritizeni* layer : {LayerPritizeniPuvodni, LayerPritizeniSoucasne})
+    if (layer) layer->Reach(World, Top, above);
+  return above;
+}
+
 }  // namespace velt::deviru

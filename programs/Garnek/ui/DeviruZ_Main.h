@@ -102,6 +102,10 @@ class TForm_Main : public TSectionWindow, public velt::fem::IDrawingSettingsWind
   void StageFollowed() override;
   // The section goes down to the grid's bottom too.
   double SectionBottom() const override;
+  // The analysis writes the trough's and the zone's values down from their points.
+  double RoomBelowMM(TWorld& World) override;
+  // The surcharges compared in the analysis stand on the terrain with their values above them.
+  double RoomAboveMM(TWorld& World, double& Top) override;
 
  private:
   TProgramWindowKind WindowKind();

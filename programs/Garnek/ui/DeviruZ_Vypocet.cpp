@@ -124,16 +124,9 @@ std::unique_ptr<TQLRadaBodu> TLayer_DeviruVypocet::WithTerrainVertices(const TQL
 
 void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) {
   if (!World || GetItemCount() == 0) return;
-  const S& s = Deviru->GetNastaveniKresby();
-  // The labels' font, size, direction and alignment, whatever the layers drawn before left behind:
-  // each label ends at its point, its bottom on the point's level.
+  // The labels' font, size, direction and alignment, whatever the layers drawn before left behind.
   const auto prepare = [&] {
-    TTextFont font = SharedTextFont(kNoteFont);
-    font.Height = TUnitsValue{static_cast<double>(s.VelikostPopisu), unMM};
-    World->SetTextFont(font);
-    World->SetTextHeight(font.Height);
-    World->SetTextAngle(0);
-    World->SetTextAlign(TextAlign(2, 4));
+    SetLabelText(*World);
     World->SetPenWidth(World->Tag() != 0 ? TUnitsValue{0.1, unMM} : TUnitsValue{0, unWorld});
     World->SetPenStyle(psSolid);
   };
@@ -156,6 +149,35 @@ void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
   } else {
     DrawColumn(*World, Item);
   }
+}
+
+void TLayer_DeviruVypocet::SetLabelText(TWorld& World) {
+  SetResultLabelFont(World, *Deviru);
+  World.SetTextAngle(0);
+  World.SetTextAlign(TextAlign(2, 4));
+}
+
+double TLayer_DeviruVypocet::ValuesBelowMM(TWorld& World) {
+  if (GetItemCount() == 0 || World.GetScale() <= 0) return 0;
+  // Measured as DrawLabels writes them, the world's text state left as it was found.
+  const TTextFont font = World.GetTextFont();
+  const TUnitsValue height = World.GetTextHeight();
+  const double angle = World.GetTextAngle();
+  const TTextAlign align = World.GetTextAlign();
+  SetLabelText(World);
+  double below = 0;
+  for (const TLabelBlock& label : TroughLabels()) {
+    World.SetTextAngle(label.Angle);
+    for (const TLabelLine& line : label.Lines) {
+      const TXYRect r = NormalizeXYRect(World.TextRectXY(label.At, line.Text));
+      below = std::max(below, (label.At.Y - r.Y1) * World.GetScale());
+    }
+  }
+  World.SetTextFont(font);
+  World.SetTextHeight(height);
+  World.SetTextAngle(angle);
+  World.SetTextAlign(align);
+  return below;
 }
 
 void TLayer_DeviruVypocet::DrawColumn(TWorld& World, std::int32_t Item) {

@@ -59,6 +59,9 @@ class TLayer_DeviruVypocet : public TQelLayer {
   // The points of the settlement trough as it is drawn (exaggerated below the terrain), none while
   // the stage or the settings draw no trough.
   std::vector<TXYPt> TroughPoints();
+  // How far the settlement values of the trough and the zone's depths, written down from their
+  // points, run below them on the paper of World (millimetres; none while none is written).
+  double ValuesBelowMM(velt::TWorld& World);
 
   TDeviruBase* Deviru = nullptr;
   std::unique_ptr<TNastaveniDeviruVypocet> Settings;
@@ -83,6 +86,8 @@ class TLayer_DeviruVypocet : public TQelLayer {
   std::vector<TLabelBlock> GridLabels();
   // The upright values of the settlement trough and of the deformation zone.
   std::vector<TLabelBlock> TroughLabels();
+  // The labels' font and size, written level and ending at their point, their bottom on its level.
+  void SetLabelText(velt::TWorld& World);
   // The plus marks of a grid column.
   void DrawColumn(velt::TWorld& World, std::int32_t Column);
   void DrawTrough(velt::TWorld& World);

@@ -1076,11 +1076,25 @@ TEST(DeviruMainWindow, ADeepTroughStandsWholeInTheAnalysisView) {
     const TPoint q = world.WorldToPixel(XYPtToDisplay(p));
     EXPECT_TRUE(QRect(QPoint(0, 0), w.Form->SchemaView->size()).contains(QPoint(q.X, q.Y))) << p.X;
   }
+  // Nothing drawn runs into anything else: the values written down from the trough's deepest
+  // points stand clear of the scale drawn below the section, and of its numbers.
+  const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+  EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "");
   // The trough's values, written upright from their points with a blank before them.
-  std::vector<velt::test::TDrawnText> values = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+  std::vector<velt::test::TDrawnText> values = shown;
   std::erase_if(values, [](const velt::test::TDrawnText& T) { return !T.Text.starts_with(' '); });
   EXPECT_GE(values.size(), 11u);
   EXPECT_EQ(velt::test::TextsCutByTheEdges(values, w.Form->SchemaView->size()), "");
+  // Every text reads whole, the strip's value too, written above its arrows over the terrain.
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const velt::test::TDrawnText& T) { return T.Text == "200.00"; }));
+  EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, w.Form->SchemaView->size()), "");
+  // The fit holds: the room it keeps above and below, measured again at its own scale, asks for
+  // no other.
+  const double scale = world.GetScale();
+  const TXYPt centre = world.GetCentre();
+  velt::test::AfterTheWindowsTicks(*w.Form);
+  EXPECT_EQ(world.GetScale(), scale);
+  EXPECT_EQ(world.GetCentre().Y, centre.Y);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
