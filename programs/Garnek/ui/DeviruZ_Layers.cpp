@@ -183,14 +183,14 @@ void TLayer_DeviruPritizeni::ItemDraw(TWorld* World, std::int32_t Item, const TX
   const TColor colour =
       own ? s.Colour(Aktualni ? TDeviruNastaveniKresby::BarvaPritizeni : TDeviruNastaveniKresby::BarvaPritizeniPuvodni)
           : kInactive;
+  // The values in the result labels' font, not in whatever the layers drawn before left behind:
+  // the view's fit measures them so. The font first: it brings a colour of its own.
+  SetResultLabelFont(*World, *Deviru);
   World->SetPenWidth(ThinPen(*World));
   World->SetPenStyle(psSolid);
   World->SetColor(colour);
   World->SetTextColor(colour);
   World->SetTextFontColor(colour);
-  // The values in the result labels' font, not in whatever the layers drawn before left behind:
-  // the view's fit measures them so.
-  SetResultLabelFont(*World, *Deviru);
   if (!shape.Trapezoid) {
     DrawLineLoadCore(*World, 0, 5, shape.A, shape.B, shape.H1, shape.H2, TUnitsValue{3.0, unMM}, TUnitsValue{3.0, unMM},
                      TUnitsValue{0.0, unMM}, shape.Direction, 20.0, true, 1, "", shape.Text2, false);

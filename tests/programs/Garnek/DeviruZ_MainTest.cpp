@@ -1086,8 +1086,14 @@ TEST(DeviruMainWindow, ADeepTroughStandsWholeInTheAnalysisView) {
   EXPECT_GE(values.size(), 11u);
   EXPECT_EQ(velt::test::TextsCutByTheEdges(values, w.Form->SchemaView->size()), "");
   // Every text reads whole, the strip's value too, written above its arrows over the terrain.
-  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const velt::test::TDrawnText& T) { return T.Text == "200.00"; }));
+  const auto strip =
+      std::find_if(shown.begin(), shown.end(), [](const velt::test::TDrawnText& T) { return T.Text == "200.00"; });
+  ASSERT_NE(strip, shown.end());
   EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, w.Form->SchemaView->size()), "");
+  // In the load's colour: a font chosen after the colour brings its own black, unseen on the paper.
+  const QImage canvas = velt::test::RepaintedCanvas(*w.Form);
+  const QImage cell = canvas.copy(strip->Cell.toAlignedRect() & canvas.rect());
+  EXPECT_GT(velt::test::PixelsNear(cell, w.Doc().GetNastaveniKresby().Colour(TDeviruNastaveniKresby::BarvaPritizeni), 8), 0);
   // The fit holds: the room it keeps above and below, measured again at its own scale, asks for
   // no other.
   const double scale = world.GetScale();
