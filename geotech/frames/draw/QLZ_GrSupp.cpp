@@ -43,6 +43,9 @@ std::string Decimals2(double V) {
   return text;
 }
 
+// The unit as the scale bars write it at their far end.
+std::string ScaleUnitText(const std::string& Unit) { return "[" + Unit + "]"; }
+
 std::string MainLengthText(double V) {
   if (const auto q = QLUnit(ql_unit::kMainLength)) {
     com::ComPtr<format::IFloatFormatAttr> format;
@@ -262,7 +265,7 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
       World.Text(onBar(xb, 0), Decimals2(R), true);
     }
     const double h = World.TextHeight("H");
-    World.Text(onBar(xb, -a * h), "[" + Unit + "]", true);
+    World.Text(onBar(xb, -a * h), ScaleUnitText(Unit), true);
     if (!(Flags & pfCentredThick)) {
       ticks(21, 1);
       ticks(5, 2);
@@ -271,6 +274,10 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
       World.Text(onBar(x0, 0), "0", true);
     }
   }
+}
+
+double ScaleBarEndHalfWidth(TWorld& World, double EndValue, const std::string& Unit) {
+  return std::max(std::fabs(World.TextWidth(Decimals2(EndValue))), std::fabs(World.TextWidth(ScaleUnitText(Unit)))) / 2;
 }
 
 // ---- stand-alone scale bar ----------------------------------------------------------------------
@@ -306,9 +313,9 @@ void DrawScaleBar(TWorld& World, TXYPt P, bool Centred, bool ShowLabels, std::in
     // line is high. Under a lying bar the number takes the line, the unit the next one.
     const double length = std::hypot(B.X - A.X, B.Y - A.Y);
     if (std::fabs(std::sin(angle)) > std::fabs(std::cos(angle)) && length > 0)
-      World.TextOutXY(TXYPt{B.X + (B.X - A.X) / length * h, B.Y + (B.Y - A.Y) / length * h}, "[" + Unit + "]", true);
+      World.TextOutXY(TXYPt{B.X + (B.X - A.X) / length * h, B.Y + (B.Y - A.Y) / length * h}, ScaleUnitText(Unit), true);
     else
-      World.TextOutXY(TXYPt{B.X - a * h * normal.X, B.Y - a * h * normal.Y}, "[" + Unit + "]", true);
+      World.TextOutXY(TXYPt{B.X - a * h * normal.X, B.Y - a * h * normal.Y}, ScaleUnitText(Unit), true);
   }
   TickRow(World, A, B, normal, TickCount, 1);
   if (TickCount > 3) TickRow(World, A, B, normal, TickCount / 4, 2);

@@ -79,6 +79,11 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
                       double& DepthScale, const std::string& Unit, const TColorSet& Colors, std::uint32_t Flags,
                       std::int32_t ValueRange, std::vector<TXYRect>* Placed = nullptr);
 
+// Half the width, in the world's present font, of the wider of the two texts that a diagram's scale
+// bar writes centred on its far end: the end value EndValue and the unit. A diagram whose far end
+// stands at a view's edge needs that much room beyond the edge, or the view cuts both texts.
+double ScaleBarEndHalfWidth(TWorld& World, double EndValue, const std::string& Unit);
+
 // The least paper between two labels of a diagram side by side: that of every text.
 inline constexpr double kLabelClearanceMM = kTextClearanceMM;
 

@@ -362,10 +362,9 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
 
   if (Item == 1) {
     // The column from depth 0 at its top edge to L at its bottom edge.
-    const TXYRect scheme = column(0);
+    TXYRect scheme = column(0);
     if (Zobrazit || v.Stav == TDud2_Vypocet::kIterace) {
       if (page == kStrankaKhZirer) {
-        DrawCaption(*World, scheme, S.BarvaPopisyKh, S.BarvaNadpisKh, "Modul reakce podloží", length, "");
         const bool iterating = v.Stav == TDud2_Vypocet::kIterace;
         std::vector<const TQLRadaBodu*> front{v.ModulPred.get()}, back{v.ModulZa.get()};
         std::vector<TColor> colours{S.BarvaKh};
@@ -380,8 +379,21 @@ void TLayer_Vypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&) 
         const std::int32_t scale = WholeScale(RoundUpToScaleStep(std::round(largest)));
         const TColorSet base =
             MakeColorSet(S.BarvaKh, S.BarvaPopisyKh, S.BarvaPopisyKh, kNoAxis, S.BarvaMeritkoKh, S.BarvaVyplnKh);
-        const double mid = (scheme.X1 + scheme.X2) / 2;
         World->SetTextFont(LabelFont(v.VelikostPopisu));
+        if (largest > 0) {
+          // The scale under the two halves writes its end values and unit centred on the column's
+          // edges, in the labels' size: the column keeps half of the wider one (and a clearance)
+          // inside the canvas at either edge, or the view's narrow left margin cuts them.
+          const double half = ScaleBarEndHalfWidth(*World, std::max(scale, 1), UnitOf(kModulus)) +
+                              World->MMToWorld(kTextClearanceMM);
+          const double canvasLeft = std::min(whole.X1, whole.X2), canvasRight = std::max(whole.X1, whole.X2);
+          const double x1 = std::min(scheme.X1, scheme.X2), x2 = std::max(scheme.X1, scheme.X2);
+          scheme.X1 = std::max(x1, canvasLeft + half);
+          scheme.X2 = std::max(scheme.X1, std::min(x2, canvasRight - half));
+        }
+        DrawCaption(*World, scheme, S.BarvaPopisyKh, S.BarvaNadpisKh, "Modul reakce podloží", length, "");
+        World->SetTextFont(LabelFont(v.VelikostPopisu));
+        const double mid = (scheme.X1 + scheme.X2) / 2;
         if (largest > 0) {
           DrawKhRows(*World, TXYRect{scheme.X1, scheme.Y1, mid, scheme.Y2}, front, colours, base,
                      (flags | pfMirrored) & ~pfCentred, std::max(scale, 1));

@@ -220,6 +220,52 @@ TEST(Dud2AnalysisFrame, TheValuesOfAnchorsAndSupportsCloseInDepthStandApart) {
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
+// The rich job at 1024 x 768, every page and every size of the labels: no text of either view is
+// cut by its canvas's edges, nor runs into another (the scale under the Kh drawing wrote its left
+// end, "40.00" over "[MN/m3]", centred on the view's left edge, half of both off the canvas), and
+// the graphic print writes every text whole on its paper as well.
+TEST(Dud2AnalysisFrame, EveryPageOfTheRichJobWritesItsTextsWholeAndApart) {
+  QTemporaryDir dir;
+  velt::test::TPrintAdministration print;
+  Window w;
+  MessageLog log;
+  w.Form->resize(1024, 768);
+  ASSERT_TRUE(w.Form->LoadFromFile((std::filesystem::path(VELT_TEST_DATA_DIR) / "rich.qp2").string()));
+  w.Button(kModeVypocet)->click();
+  QApplication::processEvents();
+  auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+  ASSERT_NE(frame, nullptr) << (log.Texts.empty() ? "" : log.Texts.front());
+  ASSERT_EQ(w.Stage().GetVypocet().Stav, 0);
+  const auto joined = [](const std::vector<velt::test::TDrawnText>& Texts) {
+    std::string all;
+    for (const velt::test::TDrawnText& t : Texts) all += "\"" + t.Text + "\" ";
+    return all;
+  };
+  for (QRadioButton* size : {frame->RB_PopisStredni, frame->RB_PopisMaly, frame->RB_PopisVelky})
+    for (QRadioButton* page : {frame->RB_KhZirer, frame->RB_VnitrniSily, frame->RB_Deformace}) {
+      SCOPED_TRACE(size->text().toStdString() + " " + page->text().toStdString());
+      size->click();
+      page->click();
+      velt::test::AfterTheWindowsTicks(*w.Form);
+      std::vector<TCustomStaticSchemaView*> views{w.Form->SchemaView};
+      if (page == frame->RB_KhZirer) views.push_back(w.Form->SchemaViewVysledky);
+      for (TCustomStaticSchemaView* view : views) {
+        const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(*w.Form, *view);
+        // The scale's end value and its unit among them.
+        EXPECT_GE(shown.size(), 6u) << joined(shown);
+        EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, view->size()), "") << joined(shown);
+        EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "") << joined(shown);
+      }
+      const double dpmm = CurrentPrinter().resolution() / 25.4;
+      const std::vector<velt::test::TDrawnText> printed = velt::test::TextsPrinted(*w.Form, dir.path().toStdString());
+      ASSERT_FALSE(printed.empty());
+      const QSize paper = CurrentPrinter().pageLayout().paintRectPixels(CurrentPrinter().resolution()).size();
+      EXPECT_EQ(velt::test::TextsCutByTheEdges(printed, paper), "") << joined(printed);
+      EXPECT_EQ(velt::test::TextsRunTogether(printed, 0.5 * dpmm), "") << joined(printed);
+    }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
 const std::vector<std::int32_t> kFirstStageModes{kModeProfil, kModeZeminy, kModePrirazeni, kModeGeometrie,
                                                  kModeNastaveni};
 
