@@ -300,22 +300,29 @@ void DrawScaleBar(TWorld& World, TXYPt P, bool Centred, bool ShowLabels, std::in
   const TXYPt normal = Rotate(TXYPt{0, 1}, angle);
   World.LineXY(dfPen, A, B, true);
   if (ShowLabels) {
+    const double length = std::hypot(B.X - A.X, B.Y - A.Y);
+    // Each number starts a clearance past its end's tick, along the bar: written from the tick
+    // itself, the main tick across the bar runs into its first figure, and a minus joined to the
+    // tick reads as no sign at all.
+    const double clear = length > 0 ? World.MMToWorld(kTextClearanceMM) / length : 0;
+    const TXYPt past{(B.X - A.X) * clear, (B.Y - A.Y) * clear};
     if (Centred) {
-      World.TextOutXY(A, Decimals2(-R / 2), true);
-      World.TextOutXY(B, Decimals2(R / 2), true);
+      World.TextOutXY(TXYPt{A.X + past.X, A.Y + past.Y}, Decimals2(-R / 2), true);
+      World.TextOutXY(TXYPt{B.X + past.X, B.Y + past.Y}, Decimals2(R / 2), true);
     } else {
-      World.TextOutXY(B, Decimals2(R), true);
+      World.TextOutXY(TXYPt{B.X + past.X, B.Y + past.Y}, Decimals2(R), true);
     }
     const double a = World.GetAxisModeA() == 1 ? -1.0 : 1.0;
     const double h = World.TextHeight("H");
     // One text height beyond the far end. The texts stand level: along a standing bar that is the
     // line after its number; beside it the unit would lie over the number, which is wider than a
     // line is high. Under a lying bar the number takes the line, the unit the next one.
-    const double length = std::hypot(B.X - A.X, B.Y - A.Y);
+    // The unit keeps to its number, the same clearance past the far end.
+    const TXYPt end{B.X + past.X, B.Y + past.Y};
     if (std::fabs(std::sin(angle)) > std::fabs(std::cos(angle)) && length > 0)
-      World.TextOutXY(TXYPt{B.X + (B.X - A.X) / length * h, B.Y + (B.Y - A.Y) / length * h}, ScaleUnitText(Unit), true);
+      World.TextOutXY(TXYPt{end.X + (B.X - A.X) / length * h, end.Y + (B.Y - A.Y) / length * h}, ScaleUnitText(Unit), true);
     else
-      World.TextOutXY(TXYPt{B.X - a * h * normal.X, B.Y - a * h * normal.Y}, ScaleUnitText(Unit), true);
+      World.TextOutXY(TXYPt{end.X - a * h * normal.X, end.Y - a * h * normal.Y}, ScaleUnitText(Unit), true);
   }
   TickRow(World, A, B, normal, TickCount, 1);
   if (TickCount > 3) TickRow(World, A, B, normal, TickCount / 4, 2);

@@ -562,13 +562,18 @@ TEST(ScaleBar, RunsItsLengthFromTheAnchorTurnedByTheAngle) {
     ASSERT_EQ(s.W().texts.size(), c.labels.size());
     for (std::size_t i = 0; i < c.labels.size(); ++i) EXPECT_EQ(s.W().texts[i].S, c.labels[i]);
     EXPECT_EQ(s.W().texts[0].Color, clRed);
-    // The unit one text height beyond the far end: along a standing bar, under a lying one.
+    // The numbers start half a millimetre (5 units) past their ends' ticks along the bar, clear of
+    // the main tick across it: a minus written from the tick joins it.
+    const TXYPt along{(c.b.X - c.a.X) / 50 * 5, (c.b.Y - c.a.Y) / 50 * 5};
+    if (c.centred) ExpectPt(s.W().texts[0].P, c.a.X + along.X, c.a.Y + along.Y, 1e-9);
+    ExpectPt(s.W().texts[c.centred ? 1 : 0].P, c.b.X + along.X, c.b.Y + along.Y, 1e-9);
+    // The unit one text height beyond its number: along a standing bar, under a lying one.
     const double h = s.W().TextHeight("H");
     const TXYPt unit = s.W().texts.back().P;
     if (c.angle == 90)
-      ExpectPt(unit, c.b.X, c.b.Y + h, 1e-9);
+      ExpectPt(unit, c.b.X + along.X, c.b.Y + along.Y + h, 1e-9);
     else
-      ExpectPt(unit, c.b.X, c.b.Y - h, 1e-9);
+      ExpectPt(unit, c.b.X + along.X, c.b.Y + along.Y - h, 1e-9);
   }
 }
 
