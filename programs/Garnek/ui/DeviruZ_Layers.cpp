@@ -227,7 +227,7 @@ bool TLayer_DeviruPritizeni::Reach(TWorld& World, double& Top, double& ValuesMM)
     const auto end = [&](TXYPt Base, const TUnitsValue& H, const std::string& Text) {
       const TXYPt tail =
           World.ResolveWorldPt(WorldPaperPt(Base, TXYPt{-along.X * H.Value, -along.Y * H.Value}, H.Units));
-      Top = any ? std::max({Top, tail.Y, Base.Y}) : std::max(tail.Y, Base.Y);
+      Top = std::max({Top, tail.Y, Base.Y});
       any = true;
       if (Text.empty()) return;
       const TXYRect r = NormalizeXYRect(World.TextRectXY(tail, Text));

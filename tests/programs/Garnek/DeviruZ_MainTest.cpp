@@ -1058,6 +1058,21 @@ namespace {
 // A strip of 200 kPa on the level ground settles so much that at the default exaggeration (0.2 m a
 // millimetre) the trough stands more than 30 m below the terrain, under the grid. Entering the
 // analysis at 1024 x 768, the view takes the whole trough in, and its values with it.
+// The fit asks each surcharge layer in turn how high it reaches: a layer lower than what an earlier
+// one reached (the reference stage's surcharges over the terrain a cut took away) keeps that height.
+TEST(DeviruMainWindow, ASurchargeLayersReachNeverLowersTheHeightItIsGiven) {
+  Window w;
+  w.StripAnalysed();
+  TWorld& world = *w.Form->SchemaView->GetWorld();
+  double top = 1e6, values = 0;
+  w.Form->LayerPritizeniSoucasne->Reach(world, top, values);
+  EXPECT_EQ(top, 1e6);
+  EXPECT_GT(values, 0);
+  top = -1e6;
+  w.Form->LayerPritizeniSoucasne->Reach(world, top, values);
+  EXPECT_GT(top, 0);
+}
+
 TEST(DeviruMainWindow, ADeepTroughStandsWholeInTheAnalysisView) {
   Window w;
   MessageLog log;
