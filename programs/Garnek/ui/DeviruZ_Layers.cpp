@@ -208,10 +208,7 @@ bool TLayer_DeviruPritizeni::Reach(TWorld& World, double& Top, double& ValuesMM)
   const std::int32_t count = GetItemCount();
   if (count <= 0 || World.GetScale() <= 0) return false;
   // Measured as ItemDraw writes the values, the world's text state left as it was found.
-  const TTextFont font = World.GetTextFont();
-  const TUnitsValue height = World.GetTextHeight();
-  const double angle = World.GetTextAngle();
-  const TTextAlign align = World.GetTextAlign();
+  const TKeptTextState kept(World);
   SetResultLabelFont(World, *Deviru);
   World.SetTextAngle(0);
   // Centred above the tail, as an upright arrow's value stands: a slanting arrow's stands beside
@@ -236,10 +233,6 @@ bool TLayer_DeviruPritizeni::Reach(TWorld& World, double& Top, double& ValuesMM)
     end(shape.A, shape.H1, shape.Text1);
     end(shape.B, shape.H2, shape.Text2);
   }
-  World.SetTextFont(font);
-  World.SetTextHeight(height);
-  World.SetTextAngle(angle);
-  World.SetTextAlign(align);
   return any;
 }
 

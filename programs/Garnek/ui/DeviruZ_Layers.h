@@ -17,6 +17,30 @@ class TQLPritizeniList;
 // The font and size of the analysis drawing's labels (the drawing settings' label size, in mm).
 void SetResultLabelFont(velt::TWorld& World, const TDeviruBase& Document);
 
+// The world's text font, height, angle and alignment while it lives, put back when it ends: a
+// measurement that writes nothing sets the labels' own and leaves the drawing's state as it was.
+class TKeptTextState {
+ public:
+  explicit TKeptTextState(velt::TWorld& World)
+      : World(World), Font(World.GetTextFont()), Height(World.GetTextHeight()), Angle(World.GetTextAngle()),
+        Align(World.GetTextAlign()) {}
+  ~TKeptTextState() {
+    World.SetTextFont(Font);
+    World.SetTextHeight(Height);
+    World.SetTextAngle(Angle);
+    World.SetTextAlign(Align);
+  }
+  TKeptTextState(const TKeptTextState&) = delete;
+  TKeptTextState& operator=(const TKeptTextState&) = delete;
+
+ private:
+  velt::TWorld& World;
+  const velt::TTextFont Font;
+  const velt::TUnitsValue Height;
+  const double Angle;
+  const velt::TTextAlign Align;
+};
+
 // A plus centred on a world point, 1 mm of paper each way; the pen is the caller's.
 void DrawPlusMark(TXYPt Point, velt::TWorld& World);
 

@@ -160,10 +160,7 @@ void TLayer_DeviruVypocet::SetLabelText(TWorld& World) {
 double TLayer_DeviruVypocet::ValuesBelowMM(TWorld& World) {
   if (GetItemCount() == 0 || World.GetScale() <= 0) return 0;
   // Measured as DrawLabels writes them, the world's text state left as it was found.
-  const TTextFont font = World.GetTextFont();
-  const TUnitsValue height = World.GetTextHeight();
-  const double angle = World.GetTextAngle();
-  const TTextAlign align = World.GetTextAlign();
+  const TKeptTextState kept(World);
   SetLabelText(World);
   double below = 0;
   for (const TLabelBlock& label : TroughLabels()) {
@@ -173,10 +170,6 @@ double TLayer_DeviruVypocet::ValuesBelowMM(TWorld& World) {
       below = std::max(below, (label.At.Y - r.Y1) * World.GetScale());
     }
   }
-  World.SetTextFont(font);
-  World.SetTextHeight(height);
-  World.SetTextAngle(angle);
-  World.SetTextAlign(align);
   return below;
 }
 
