@@ -30,8 +30,8 @@ inline const bool kRudokNetJobs = Register("Rudok", [] {
       {"rich.qtr",
        {},
        {// The borehole's head on the plane: 300 + 0.3 + 0.1 = 300.40; the road's points at (±5, 3):
-        // 300 ∓ 0.5 − 0.15 = 299.35 and 300.35; the footing at (1, 1) on the road's line:
-        // 300 + 0.1 − 0.05 = 300.05.
+        // 300 ∓ 0.5 − 0.15 = 299.35 and 300.35; the point structure "Patka" at (1, 1) (the position
+        // table prints its Y and Z): 300 + 0.1 − 0.05 = 300.05.
         {"X = 3.00m, Y = -2.00m, Z =", 300.40, 0.005},
         {"X = 1008.00m, Y =", 2003.00, 0.005}},
        {"     1   Patka                      1.00      300.05",
