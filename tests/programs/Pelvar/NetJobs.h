@@ -6,6 +6,59 @@
 
 namespace velt::test::net {
 
-inline const bool kPelvarNetJobs = Register("Pelvar", [] { return std::vector<TNetJob>{}; });
+inline const bool kPelvarNetJobs = Register("Pelvar", [] {
+  return std::vector<TNetJob>{
+      // The plate the whole path enters through the window: 6 x 4 m, 0.2 m of B 20, free on all its
+      // edges on C1 = 20 MN/m³, C2 = 5 MN/m; its self weight (25·0.2 = 5 kN/m²) and a uniform
+      // 10 kN/m², one combination of both. A free plate under a uniform load sinks evenly: no
+      // curvature, so no moment or shear, and C1·w = q: w = 5/20 000 = 0.25 mm, 10/20 000 = 0.50 mm,
+      // together 0.75 mm; σ = q (5, 10, 15 kPa). Every element holds a rigid translation exactly, so
+      // the printed values are exact (downwards negative).
+      {"free-plate-on-subsoil.fds",
+       {},
+       {{"Zatěžovací stav 1  Max wz  [mm]", -0.250, 0.0005, 2},
+        {"Zatěžovací stav 1  Max sigma[kN/m2]", -5.000, 0.0005, 2},
+        {"Užitné        Max wz  [mm]", -0.500, 0.0005, 2},
+        {"Užitné        Max sigma[kN/m2]", -10.000, 0.0005, 2},
+        {"Kombinace 1     Max wz  [mm]", -0.750, 0.0005, 2},
+        {"Kombinace 1     Max sigma[kN/m2]", -15.000, 0.0005, 2},
+        // No moment and no shear anywhere.
+        {"Zatěžovací stav 1 Max mx  [kNm/m]", 0.000, 0.0005, 2},
+        {"Kombinace 1    Max mx  [kNm/m]", 0.000, 0.0005, 2},
+        {"Max my  [kNm/m]", 0.000, 0.0005, 2},
+        {"Max qx  [kN/m]", 0.000, 0.0005, 2}},
+       {"                     Min wz  [mm]        5.000      3.000     -0.250",
+        "                     Min wz  [mm]        5.000      3.000     -0.750",
+        "                     Min sigma[kN/m2]      5.000      3.000    -10.000"}},
+      // The simply supported square the second whole path enters: a = 4 m, t = 0.05 m of B 20
+      // (E = 27 000 MPa, ν = E/(2G) − 1 = 0.2, D = E t³/(12 (1 − ν²)) = 292.97 kNm), no subsoil, the
+      // sides held in w and free to turn, q = 10 kN/m², elements of 0.25 m. Navier's series
+      // (Kirchhoff) at ν = 0.2: w = 16 q a⁴/(π⁶ D)·Σ (−1)^((m+n)/2−1)/(m n (m² + n²)²) = 35.497 mm at the
+      // centre, m_x = m_y = 16 q a²/π⁴·Σ (…)(m² + ν n²)/(m n (m² + n²)²) = 7.072 kNm/m there, and the
+      // shear at the middle of a side Q = 13.486 kN/m. The mesh of 16 elements a side converges at
+      // second order: the margins (0.3 % for w, 1 % for the moment and the shear) hold its
+      // discretisation error, which is the only difference; the shear deflection (t/a)² ≈ 10⁻⁴ is
+      // below them.
+      {"simply-supported-square.fds",
+       {},
+       {{"Min wz  [mm]", -35.50, 0.1, 2},
+        {"Max mx  [kNm/m]", 7.07, 0.07, 2},
+        {"Max my  [kNm/m]", 7.07, 0.07, 2},
+        {"Max qx  [kN/m]", 13.49, 0.14, 2}},
+       {// The reactions carry the load: along each side the nodes' line reactions times the length
+        // each stands for (0.125 m at the corners, 0.25 m between) sum to
+        // 0.25·(2·(6.366 + 10.276 + 12.782 + 14.576 + 15.826 + 16.654 + 17.127) + 17.281)
+        // − 2·0.125·44.492 = 51.124 − 11.123 = 40.00 kN = q a²/4 (the corners hold the plate down).
+        "    1             0.000         0.000         0.000       -44.492",
+        "                  0.250         0.250         0.000         6.366",
+        "                  0.500         0.500         0.000        10.276",
+        "                  0.750         0.750         0.000        12.782",
+        "                  1.000         1.000         0.000        14.576",
+        "                  1.250         1.250         0.000        15.826",
+        "                  1.500         1.500         0.000        16.654",
+        "                  1.750         1.750         0.000        17.127",
+        "                  2.000         2.000         0.000        17.281"}},
+  };
+});
 
 }  // namespace velt::test::net
