@@ -6,9 +6,6 @@
 
 #include "Raptel_Import.h"
 
-#include <QApplication>
-#include <QPushButton>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,25 +13,21 @@
 
 namespace velt::test::net {
 
-// Enters the mode whose frame offers "Počítej" and presses it, as the user computes the current case,
-// with the solver library the program finds beside its module (here the test's, so the build's).
+// The user's "Počítej", with the solver library the program finds beside its module: the test's
+// module is the test itself, so the build's library stands in for the run, and the binding the
+// module found goes back afterwards.
 inline void HestrovComputes(TProgramWindow& Form) {
-  std::string error;
-  velt::veriza::LoadSolverLibrary(error, VELT_BIN_DIR);
-  const std::shared_ptr<void> unbind(nullptr, [](void*) { velt::veriza::FreeSolverLibrary(); });
-  if (!error.empty()) ADD_FAILURE() << error;
-  for (std::int32_t mode = 0; mode < Form.ModeCount(); ++mode) {
-    QToolButton* button = Form.ModeButtons[static_cast<std::size_t>(mode)];
-    if (!button || !button->isEnabled()) continue;
-    button->click();
-    QApplication::processEvents();
-    for (QPushButton* b : Form.findChildren<QPushButton*>())
-      if (b->isVisible() && b->isEnabled() && b->text() == QStringLiteral("Počítej")) {
-        b->click();
-        QApplication::processEvents();
-        return;
-      }
+  std::shared_ptr<void> rebind;
+  if (!velt::veriza::SolverBound()) {
+    std::string error;
+    velt::veriza::LoadSolverLibrary(error, VELT_BIN_DIR);
+    if (!error.empty()) ADD_FAILURE() << error;
+    rebind.reset(static_cast<void*>(nullptr), [](void*) {
+      std::string again;
+      velt::veriza::LoadSolverLibrary(again);
+    });
   }
+  EXPECT_TRUE(PressInItsMode(Form, QStringLiteral("Počítej")));
 }
 
 // Both jobs: the homogeneous slope, a toe at (10, 0), the face up to (20, 10), the crest on to x 40;
