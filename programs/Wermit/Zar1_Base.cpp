@@ -13,6 +13,7 @@
 #include "TL_TlakDiagram.h"
 #include "WRStream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <array>
@@ -499,6 +500,42 @@ void TZar1Faze::RequireStorableResults(TZar1Posouzeni& Variant) {
   throw EVeltException("Výpočet nelze dokončit: " + what + " vychází mimo rozsah, který úloha uloží.\rOpravte zadání!");
 }
 
+std::vector<double> TZar1Faze::AnchorForces(const TZar1Posouzeni& Variant) const {
+  const TQLKotvaList& anchors = GetKotvy();
+  const TQLRadaBodu& shear = Variant.GetPrubehQ();
+  std::vector<double> forces;
+  const auto at = [](double X, double Depth) { return std::fabs(X - Depth) <= 1e-9 * std::max(1.0, std::fabs(Depth)); };
+  for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) {
+    const TQLKotva& anchor = *anchors.GetKotva(k);
+    const double depth = anchor.Pocatek.Y;
+    // The course holds the end of the member above a node and the start of the one below it;
+    // the top of the wall has no member above (the shear there is 0), and a node without a
+    // jump keeps one point.
+    std::int32_t first = -1, last = -1;
+    for (std::int32_t i = shear.GetBaseIndex(); i <= shear.GetLastIndex(); ++i)
+      if (at(shear.GetPoint(i).X, depth)) {
+        if (first < 0) first = i;
+        last = i;
+      }
+    double jump = 0.0;
+    if (first >= 0) {
+      const double above = first == shear.GetBaseIndex() ? 0.0 : shear.GetPoint(first).Y;
+      jump = shear.GetPoint(last).Y - above;
+      if (first == shear.GetBaseIndex()) {
+        // The water's resultant acts at the top of the wall as well.
+        double force = 0, moment = 0;
+        GetVoda().WaterAboveTop(force, moment);
+        jump += force;
+      }
+    }
+    std::int32_t sharing = 0;
+    for (std::int32_t j = anchors.GetBaseIndex(); j <= anchors.GetLastIndex(); ++j)
+      if (at(anchors.GetKotva(j)->Pocatek.Y, depth)) ++sharing;
+    forces.push_back(jump / sharing * anchor.VzdalMeziKotvami / std::cos(anchor.Sklon * std::numbers::pi / 180));
+  }
+  return forces;
+}
+
 void TZar1Faze::WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVystup* Output) {
   const TZar1Base& document = *GetZar1Base();
   const TZar1Geometrie& g = document.GetGeometrie();
@@ -556,11 +593,13 @@ void TZar1Faze::WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVy
       velt::com::OleCheck(Output->SetColumn(c, samples[c], c == 0 ? velt::report::AlignLeft : velt::report::AlignRight, 0));
     velt::WriteReportRow(Output, velt::kOutputBlue, {OutText(30), OutText(15), OutText(31)});
     velt::WriteReportRow(Output, velt::kOutputBlue, {"     ", OutText(19), OutText(32)});
+    const std::vector<double> forces = AnchorForces(Variant);
     for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) {
       const TQLKotva& anchor = *anchors.GetKotva(k);
+      const std::size_t n = static_cast<std::size_t>(k - anchors.GetBaseIndex());
       velt::WriteReportRow(Output, velt::kOutputBlack,
-                       {std::to_string(k - anchors.GetBaseIndex() + 1) + "  ",
-                        velt::FloatToFixedStr(3, 2, anchor.Pocatek.Y) + " ", velt::FloatToFixedStr(3, 2, anchor.Sila) + "   "});
+                           {std::to_string(n + 1) + "  ", velt::FloatToFixedStr(3, 2, anchor.Pocatek.Y) + " ",
+                            velt::FloatToFixedStr(3, 2, forces[n]) + "   "});
     }
     velt::com::OleCheck(Output->EndTable());
     line("");

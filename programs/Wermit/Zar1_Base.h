@@ -90,6 +90,13 @@ class TZar1Faze : public TTLFaze, public TQLReportItem, public velt::report::IRe
   // Output when one is given.
   void ComputeEarthPressure(std::int32_t Index, velt::report::IVeltVystup* Output = nullptr);
   void WriteReport(const TZar1Posouzeni& Variant, velt::report::IVeltVystup* Output);
+  // The force of each anchor of the stage, in the list's order, as Variant's own design gave it.
+  // The stage's anchors hold the forces of the variant designed last; a variant's own are the
+  // jumps of its shear course at the anchors' depths (the support a hinge gave, or the load
+  // the clamped wall took), turned along the anchor and over its spacing, so that they stand
+  // with the rest of its results, in the job as well. Anchors at one depth share its jump; a
+  // variant without a course has none (0).
+  std::vector<double> AnchorForces(const TZar1Posouzeni& Variant) const;
   // What a design wrote into the job that its readers would refuse (a result or a course of the
   // variant, an anchor's force, the water's gradient), named in the user's words; empty when
   // the job saved now opens again.

@@ -7,10 +7,16 @@
 
 #include "ProgramWindow.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QString>
+#include <QToolButton>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +45,9 @@ struct TNetJob {
 struct TNetProgram {
   const char* Launcher;
   std::function<std::vector<TNetJob>()> Jobs;
+  // What the program's module does when it starts and the sweeps' window does not (connect a mode to
+  // its frame), before its window is made; undone when the answer goes. None: nothing.
+  std::function<std::shared_ptr<void>()> Start = {};
 };
 
 inline std::vector<TNetProgram>& Programs() {
@@ -47,14 +56,22 @@ inline std::vector<TNetProgram>& Programs() {
 }
 
 // Registers a program's jobs; a NetJobs.h holds `inline const bool kRegistered = Register(...)`.
-inline bool Register(const char* Launcher, std::function<std::vector<TNetJob>()> Jobs) {
-  Programs().push_back({Launcher, std::move(Jobs)});
+inline bool Register(const char* Launcher, std::function<std::vector<TNetJob>()> Jobs,
+                     std::function<std::shared_ptr<void>()> Start = {}) {
+  Programs().push_back({Launcher, std::move(Jobs), std::move(Start)});
   return true;
 }
 
 inline std::vector<TNetJob> JobsOf(const std::string& Launcher) {
   for (const TNetProgram& p : Programs())
     if (Launcher == p.Launcher) return p.Jobs();
+  return {};
+}
+
+// The program's module started as the program starts it, for as long as the answer lives.
+inline std::shared_ptr<void> StartOf(const std::string& Launcher) {
+  for (const TNetProgram& p : Programs())
+    if (Launcher == p.Launcher && p.Start) return p.Start();
   return {};
 }
 
@@ -112,6 +129,24 @@ inline std::string CheckValue(const std::string& Report, const TNetValue& Value)
     return "\"" + line + "\" shows " + std::to_string(shown) + " where the hand sum gives " +
            std::to_string(Value.Expected) + " ± " + std::to_string(Value.Tolerance);
   return {};
+}
+
+// What the user does to compute: enters the first mode whose frame offers a button captioned
+// Caption ("Počítej") and presses it. Answers whether one was pressed.
+inline bool PressInItsMode(TProgramWindow& Form, const QString& Caption) {
+  for (std::int32_t mode = 0; mode < Form.ModeCount(); ++mode) {
+    QToolButton* button = Form.ModeButtons[static_cast<std::size_t>(mode)];
+    if (!button || !button->isEnabled()) continue;
+    button->click();
+    QApplication::processEvents();
+    for (QPushButton* b : Form.findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled() && b->text() == Caption) {
+        b->click();
+        QApplication::processEvents();
+        return true;
+      }
+  }
+  return false;
 }
 
 }  // namespace velt::test::net

@@ -43,6 +43,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ TEST_P(ResultNet, RealJobsGiveTheirHandSumsOnBothScreens) {
       fs::copy_file(data / job.File, file);
       TMessageCollector messages;
       TPrintAdministration printing;
+      const std::shared_ptr<void> started = net::StartOf(program.Launcher);
       TSweepWindow w = program.Make();
       TProgramWindow& form = *w.Form;
       form.resize(size);

@@ -639,9 +639,21 @@ bool TQLFileSide::OpenAnyFile(const std::string& Name) {
     return true;
   }
   if (!LoadFromFile(Name)) return false;
-  SetFileName(!FHooks.KeepsName || FHooks.KeepsName(Name) ? Name : std::string());
+  NameOpenedFile(Name);
   FImportNamed = false;
   return true;
+}
+
+void TQLFileSide::NameOpenedFile(const std::string& Name) {
+  SetFileName(!FHooks.KeepsName || FHooks.KeepsName(Name) ? Name : std::string());
+  // The job takes its name from its file: one opened from a file renamed since it was saved would
+  // save another name than the file holds, and the caption says so before any save. Only the mark
+  // is added: a job the reading itself changed (an older file's) keeps its own.
+  if (!FSavedDigest || Modified()) return;
+  const std::optional<std::size_t> now = SavedDigest();
+  if (!now || *now == *FSavedDigest) return;
+  FUnmarkedChange = true;
+  DocumentModifiedChanged();
 }
 
 bool TQLFileSide::QuerySaveChanges() {
@@ -786,7 +798,7 @@ bool TQLFileSide::OpenFirstFileParam() {
     return false;
   }
   if (!LoadFromFile(full)) return false;
-  SetFileName(!FHooks.KeepsName || FHooks.KeepsName(full) ? full : std::string());
+  NameOpenedFile(full);
   return true;
 }
 

@@ -308,6 +308,8 @@ class TQLFileSide {
   std::optional<std::size_t> SavedDigest() const;
   // The document as it now stands is the one the file holds (read, saved or made new).
   void KeepSavedDigest();
+  // The window's file name after the file Name was read, the job named after it.
+  void NameOpenedFile(const std::string& Name);
 
   QMainWindow& FForm;
   TFileSideKind FKind;

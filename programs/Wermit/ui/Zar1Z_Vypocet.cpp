@@ -197,6 +197,7 @@ void TLayer_Zar1Vypocet::DrawWall(TWorld& World, const TXYRect& Column, double G
   World.SetPenColor(Settings->Kotvy);
   World.SetTextFontColor(Settings->Kotvy);
   const TQLKotvaList& anchors = stage->GetKotvy();
+  const std::vector<double> forces = stage->AnchorForces(*variant);
   for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) {
     const TQLKotva& a = *anchors.GetKotva(k);
     const TXYPt from{c - half / 20, y(a.Pocatek.Y)};
@@ -207,7 +208,7 @@ void TLayer_Zar1Vypocet::DrawWall(TWorld& World, const TXYRect& Column, double G
     TXYPt l, r;
     PerpendicularOffsetPoints(from, to, 0, half / 20, half / 20, l, r);
     World.LineXY(dfPen, l, r, true);
-    World.TextOutXY(from, Text(wermit::kForce, a.Sila) + " " + UnitText(wermit::kForce) + " ", true);
+    World.TextOutXY(from, Text(wermit::kForce, forces[static_cast<std::size_t>(k - anchors.GetBaseIndex())]) + " " + UnitText(wermit::kForce) + " ", true);
   }
 
   // The dimension chain along the wall: h, u, d and the additional depth.

@@ -268,6 +268,47 @@ TEST(FileSideSave, AChangeNobodyMarkedShowsInTheCaptionAndIsAskedAboutOnClosing)
   fs::remove_all(dir);
 }
 
+// The job takes its name from its file: a job opened from a copy under another name would save
+// another name than its file holds, and shows the mark at once; its own file opens unmarked, and
+// the copy saved once opens unmarked too.
+TEST(FileSideLoad, AJobOpenedUnderAnotherNameShowsTheMarkBeforeItsSaveWritesOtherBytes) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "velt-fileside-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  {
+    TScopedEnv registry("VELT_REGISTRY_DIR", (dir / "registry").string());
+    velt::test::RegisterHostClasses();
+    QMainWindow form;
+    TNastaveniDesktop desktop;
+    std::unique_ptr<TQLBase> document = std::make_unique<velt::test::THostDocument>();
+    velt::TFileSideHooks hooks;
+    hooks.Document = [&]() -> TQLBase* { return document.get(); };
+    hooks.SetDocument = [&](std::unique_ptr<TQLBase> D) { document = std::move(D); };
+    velt::TFileSideKind kind{};
+    kind.KindId = 77, kind.Version = 1, kind.Extension = "dat", kind.AppName = "VeltFileSideTest";
+    kind.DocumentClass = velt::test::THostDocument::StaticClass();
+    velt::TQLFileSide side(form, kind, desktop, hooks);
+    const auto marked = [&] { return form.windowTitle().contains(QLatin1Char('*')); };
+    const fs::path original = dir / "jama.dat", copy = dir / "kopie.dat";
+    side.SetFileName(original.string());
+    ASSERT_TRUE(side.SaveToFile(original.string()));
+    fs::copy_file(original, copy);
+
+    ASSERT_TRUE(side.OpenAnyFile(copy.string()));
+    EXPECT_EQ(document->JobName, "kopie");
+    EXPECT_TRUE(marked());
+    ASSERT_TRUE(side.SaveToFile(copy.string()));
+    EXPECT_FALSE(marked());
+    ASSERT_TRUE(side.OpenAnyFile(copy.string()));
+    EXPECT_FALSE(marked());
+
+    ASSERT_TRUE(side.OpenAnyFile(original.string()));
+    EXPECT_EQ(document->JobName, "jama");
+    EXPECT_FALSE(marked());
+  }
+  fs::remove_all(dir);
+}
+
 // The caption's mark follows the bytes the next save would write: a mark set by a look that
 // computed again what the file holds, or by an edit taken back, goes at the next look; a real
 // change keeps it; and the closing question lets the window compare first (it does so when its

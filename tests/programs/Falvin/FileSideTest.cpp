@@ -417,6 +417,8 @@ TEST_F(FileSide, ModifiedDataAreOfferedForSavingBeforeNewOpenAndARecentFile) {
   Open();
   const fs::path other = dir_ / "jiny.qst";
   UseSection();
+  // Named after its file, as a save under that name names it.
+  Doc().JobName = "jiny";
   ASSERT_TRUE(Form->SaveToFile(other.string()));
   const std::string question = "Data byla změněna. Uložit [nepojmenovaný]?";
   const std::vector<std::pair<const char*, std::function<void()>>> commands = {

@@ -641,6 +641,75 @@ TEST(Zar1Base, ReportOfAnAnchoredWallAndOfNoSolution) {
   EXPECT_EQ(lines.back(), "Konstrukce nebyla spočtena, nepodařilo se najít korektní řešení.");
 }
 
+// The force the anchor table of a report prints in the row of the first anchor; NaN without one.
+double PrintedAnchorForce(const std::vector<std::string>& Lines) {
+  for (const std::string& line : Lines)
+    if (line.rfind("1  |", 0) == 0 && std::count(line.begin(), line.end(), '|') == 2)
+      return std::stod(line.substr(line.rfind('|') + 1));
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+TEST(Zar1Base, EachVariantPrintsItsOwnAnchorForcesBeforeAndAfterTheJobIsReopened) {
+  // The wall of the fixed and free toe tests, one variant of each: the equivalent beam gives the
+  // anchor 135 - 70.71 = 64.29 kN/m, the free-earth support 75.56 kN/m. The free variant is
+  // designed last, so the stage's anchor holds its force; the fixed one still prints its own.
+  Document d;
+  d.doc.GetGeometrie().Kotvena = true;
+  d.AddAnchor(1.5);
+  d.AddVariant();
+  d.AddVariant().VetknutaPata = false;
+  d.stage().ComputeEarthPressure(1);
+  d.stage().ComputeEarthPressure(2);
+  EXPECT_NEAR(d.stage().GetKotvy().GetKotva(1)->Sila, 75.56, 0.02);
+  const auto printed = [](TZar1Faze& Stage) {
+    Stage.PrepareOutput();
+    std::vector<std::vector<std::string>> lines;
+    for (std::int32_t i = 1; i <= 2; ++i) {
+      const TZar1Posouzeni& v = *Stage.GetZar1Posouzeni().GetPosouzeni(i);
+      EXPECT_TRUE(v.Vystup) << i;
+      lines.push_back(v.Vystup ? tltest::Lines(v.Vystup.Get()) : std::vector<std::string>{});
+    }
+    Stage.FinishOutput();
+    return lines;
+  };
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened" : "designed");
+    std::unique_ptr<TZar1Base> back = reopened ? ReadBack(Written(d.doc)) : nullptr;
+    TZar1Faze& stage = reopened ? *back->GetAktZar1Faze() : d.stage();
+    const std::vector<std::vector<std::string>> lines = printed(stage);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(PrintedAnchorForce(lines[0]), 64.29, 0.011);
+    EXPECT_NEAR(PrintedAnchorForce(lines[1]), 75.56, 0.011);
+    // A print designs nothing again: the stage keeps the force of the variant designed last.
+    EXPECT_NEAR(stage.GetKotvy().GetKotva(1)->Sila, 75.56, 0.02);
+  }
+}
+
+TEST(Zar1Base, AVariantsAnchorForcesAreThoseItsDesignGaveTheStage) {
+  // Two anchors, one at the top where the water's resultant acts as well, spaced and sloped: the
+  // forces read from each variant's own courses are the ones its design wrote into the stage.
+  for (const bool fixed : {true, false}) {
+    SCOPED_TRACE(fixed ? "fixed" : "free");
+    Document d;
+    d.doc.GetGeometrie().Kotvena = true;
+    d.AddAnchor(0.0, 2.0, 10.0);
+    d.AddAnchor(2.5, 1.5, 20.0);
+    TTLVoda& water = d.stage().GetVoda();
+    water.Typ = TTLVoda::kZaKonstrukci;
+    water.HladinaZa = -1.0;  // 1 m above the top: 10 * 1 / 2 = 5 kN/m there
+    TZar1Posouzeni& v = d.AddVariant();
+    v.VetknutaPata = fixed;
+    d.stage().ComputeEarthPressure(1);
+    ASSERT_FALSE(v.Chyba);
+    const std::vector<double> forces = d.stage().AnchorForces(v);
+    ASSERT_EQ(forces.size(), 2u);
+    for (std::int32_t k = 1; k <= 2; ++k) {
+      const double stored = d.stage().GetKotvy().GetKotva(k)->Sila;
+      EXPECT_NEAR(forces[static_cast<std::size_t>(k - 1)], stored, 1e-6 * std::max(1.0, std::fabs(stored))) << k;
+    }
+  }
+}
+
 TEST(Zar1Base, ReportTreeAndTheOutputsOfTheVariants) {
   Document d;
   d.AddVariant();

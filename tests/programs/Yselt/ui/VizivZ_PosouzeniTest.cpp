@@ -238,3 +238,40 @@ TEST(VizivPosouzeniFrame, LeavingTheModeRestoresThePlainOutline) {
 }
 
 }  // namespace
+
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace {
+
+// "nan" typed into Rd, as the user types it, and the field left by Enter: the message names the
+// field and, after its OK, the field shows again the capacity in use, which the record keeps.
+TEST(VizivPosouzeniFrame, ARefusedNanInRdGivesWayToTheCapacityInUse) {
+  VerificationMode m;
+  walltest::MessageLog log;
+  TSubForm_Viziv_Posouzeni& f = m.Open();
+  QApplication::setActiveWindow(f.FE_Rd->window());
+  f.FE_Rd->setFocus();
+  QApplication::processEvents();
+  QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+  QCoreApplication::sendEvent(f.FE_Rd, &in);
+  const QString before = f.FE_Rd->text();
+  f.FE_Rd->selectAll();
+  for (QChar c : QStringLiteral("nan")) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(f.FE_Rd, &press);
+  }
+  ASSERT_EQ(f.FE_Rd->text(), QStringLiteral("nan"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(f.FE_Rd, &enter);
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(f.FE_Rd, &out);
+  QApplication::processEvents();
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts.front().rfind("Rd: ", 0), 0u) << log.Texts.front();
+  EXPECT_EQ(f.FE_Rd->text(), before);
+  EXPECT_EQ(m.Records().GetPosouzeni(1)->Rd, 0.0);
+}
+
+}  // namespace

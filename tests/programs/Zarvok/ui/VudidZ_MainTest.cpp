@@ -382,6 +382,8 @@ TEST(VudidMainWindow, ACommandLineFileOpensAtStartAndAMissingOneStartsUnnamed) {
     EXPECT_TRUE(w.Form->windowTitle().endsWith(QString::fromUtf8("[nepojmenovaný]")))
         << w.Form->windowTitle().toStdString();
     w.Geo().hz = 3.25;
+    // Named after its file, as a save under that name names it.
+    w.Doc().JobName = "patka";
     ASSERT_TRUE(w.Form->SaveToFile(name));
   }
   {
