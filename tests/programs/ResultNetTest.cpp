@@ -52,6 +52,36 @@ namespace fs = std::filesystem;
 using namespace velt;
 using namespace velt::test;
 
+// The net's own reading: a value is found on the first line holding its text, counted after it,
+// and a value off its hand sum is reported with the line as the report shows it.
+TEST(ResultNetReading, FindsEachValueAfterItsTextAndShowsTheLineOfOneOffItsSum) {
+  const std::string report = "Posouzení na překlopení\n"
+                             "Moment vzdorující   Mvzd = 125.40 kNm/m\n"
+                             "M1  Ka = 0,33  -12.50 kPa  1 234.5\n"
+                             "Moment vzdorující   Mvzd = 999.00 kNm/m\n";
+  struct TCase {
+    net::TNetValue Value;
+    std::string Failure;  // a part of what the check answers; empty: it passes
+  };
+  const std::vector<TCase> cases = {
+      {{"Mvzd =", 125.40, 0.005}, ""},
+      {{"Mvzd =", 125.45, 0.01}, "\"Moment vzdorující   Mvzd = 125.40 kNm/m\" shows 125.400000 where the hand sum gives 125.450000"},
+      // "M1" is no value; a decimal comma reads as a point; a sign belongs to its number.
+      {{"M1", 0.33, 0.005}, ""},
+      {{"M1", -12.50, 0.005, 1}, ""},
+      // Groups of thousands are two numbers: a value that wide names the group it wants.
+      {{"M1", 234.5, 0.005, 3}, ""},
+      {{"M1", 0, 1, 4}, "holds no number 4 after \"M1\""},
+      {{"Mvzd!", 0, 1}, "no line holds \"Mvzd!\""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Value.Line + " #" + std::to_string(c.Value.Nth));
+    const std::string failure = net::CheckValue(report, c.Value);
+    if (c.Failure.empty()) EXPECT_EQ(failure, "");
+    else EXPECT_NE(failure.find(c.Failure), std::string::npos) << failure;
+  }
+}
+
 class ResultNet : public TProgramSweep<TSweepProgram> {};
 
 TEST_P(ResultNet, RealJobsGiveTheirHandSumsOnBothScreens) {
@@ -66,6 +96,9 @@ TEST_P(ResultNet, RealJobsGiveTheirHandSumsOnBothScreens) {
       const std::string where = std::string(program.Launcher) + ", " + job.File + " at " + std::to_string(size.width()) +
                                 " x " + std::to_string(size.height());
       SCOPED_TRACE(where);
+      // Each failing job and screen shows its messages and report once.
+      const int partsBefore = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+      ASSERT_TRUE(fs::is_regular_file(data / job.File)) << "no job file " << (data / job.File);
       HangWatchdog watchdog(where, std::chrono::seconds(600));
       QTemporaryDir dir;
       // Opened under its own name, as the user opens it.
@@ -78,14 +111,19 @@ TEST_P(ResultNet, RealJobsGiveTheirHandSumsOnBothScreens) {
       form.resize(size);
       form.show();
       QApplication::processEvents();
+      // The module's texts from the start: what the frames compute and show reads them as the
+      // program does.
       const std::vector<std::string> missing = companiontest::InstallCompanionTexts(VELT_BIN_DIR, module);
-      ASSERT_TRUE(missing.empty() || missing.front().find('/') == std::string::npos)
-          << "the companion " << missing.front() << " cannot be read";
+      if (!missing.empty() && missing.front().find('/') != std::string::npos) {
+        companiontest::RemoveCompanionTexts();
+        FAIL() << "the companion " << missing.front() << " cannot be read";
+      }
       std::string report;
       bool opened = false;
       try {
         opened = form.LoadFromFile(file.string());
         if (opened) {
+          QApplication::processEvents();
           EnterEveryMode(form);
           if (job.Run) job.Run(form);
           QApplication::processEvents();
@@ -97,10 +135,18 @@ TEST_P(ResultNet, RealJobsGiveTheirHandSumsOnBothScreens) {
       }
       companiontest::RemoveCompanionTexts();
       for (const std::string& text : messages.Texts) EXPECT_FALSE(IsProgramFault(text)) << text;
-      ASSERT_TRUE(opened) << "the job does not open";
-      for (const net::TNetValue& value : job.Values) EXPECT_EQ(net::CheckValue(report, value), "");
-      for (const std::string& line : job.Lines) EXPECT_NE(report.find(line), std::string::npos) << line;
-      if (HasFailure()) ADD_FAILURE() << "the report:\n" << report;
+      EXPECT_TRUE(opened) << "the job does not open";
+      if (opened) {
+        EXPECT_FALSE(report.empty()) << "no report";
+        EXPECT_FALSE(ShowsNoNumber(report)) << "the report shows a value that is no number";
+        for (const net::TNetValue& value : job.Values) EXPECT_EQ(net::CheckValue(report, value), "");
+        for (const std::string& line : job.Lines) EXPECT_NE(report.find(line), std::string::npos) << line;
+      }
+      if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > partsBefore) {
+        std::string shown;
+        for (const std::string& text : messages.Texts) shown += "  \"" + text + "\"\n";
+        ADD_FAILURE() << "the messages:\n" << shown << "the report:\n" << report;
+      }
     }
 }
 
