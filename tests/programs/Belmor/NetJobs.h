@@ -17,7 +17,8 @@ inline const bool kBelmorNetJobs = Register("Belmor", [] {
       // at 1.50, passive resistance in front 0.40 high with the stored coefficient 1.35, a given
       // force Fx -5, Fz 20 at x 0.30, z 0.20 from the top back corner; Rd 250.
       {"rich.gtz",
-       {},
+       // Back into the verification, as the user returns to it.
+       [](TProgramWindow& W) { EXPECT_TRUE(EnterMode(W, QStringLiteral("Posouzení"))); },
        {
            // 1.50 · 2.50 · 23 = 86.25 kN/m at x = 0.75.
            {"Tíh.- zeď", 86.25, 0.005, 2},

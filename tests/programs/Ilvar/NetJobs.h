@@ -19,7 +19,7 @@ inline const bool kIlvarNetJobs = Register("Ilvar", [] {
   return std::vector<TNetJob>{
       // A vertical back 6.00 high in sand phi 30, gamma 18, delta 0.
       {"fuzz/job.qtl",
-       {},
+       [](TProgramWindow& W) { EXPECT_TRUE(EnterMode(W, QStringLiteral("Výpočet"))); },
        {
            // Ka = 0.75 / (1 + sqrt(0.5·sin 18.69° / cos 11.31°))² = 0.3804.
            {"1         2.00     0.00    30.00", 0.38, 0.005, 3},
