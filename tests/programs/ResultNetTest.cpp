@@ -37,12 +37,15 @@
 #endif
 
 #include <QApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,51 @@ TEST(ResultNetReading, FindsEachValueAfterItsTextAndShowsTheLineOfOneOffItsSum) 
   }
 }
 
+// The screens the net's windows open on: a window keeps inside the screen it opens on, so each
+// size is a screen of its own. On the offscreen platform (which without a description gives one
+// screen of 800 x 800) they stand beside that screen, which stays the first one: the binary's other
+// tests open their windows there as before. The description is read when the application starts,
+// after every static object of the binary is made; it goes when the binary ends.
+class TNetScreens {
+ public:
+  TNetScreens() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && std::string(platform) != "offscreen") return;
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "velt-net-screens-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) return;
+    dir_ = pattern;
+    const fs::path config = dir_ / "screens.json";
+    std::ofstream(config) << R"({"screens": [)" << Screen("first", 0, 800, 800) << ", " << Screen("small", 800, 1024, 768)
+                          << ", " << Screen("large", 1824, 1600, 1000) << "]}";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
+  }
+  ~TNetScreens() {
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+  TNetScreens(const TNetScreens&) = delete;
+  TNetScreens& operator=(const TNetScreens&) = delete;
+
+ private:
+  static std::string Screen(const char* Name, int X, int Width, int Height) {
+    return std::string(R"({"name": ")") + Name + R"(", "x": )" + std::to_string(X) + R"(, "y": 0, "width": )" +
+           std::to_string(Width) + R"(, "height": )" + std::to_string(Height) +
+           R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})";
+  }
+  fs::path dir_;
+};
+const TNetScreens kNetScreens;
+
+// The screen of Size, or none where the binary's platform gives no such screen (a sweep's own
+// small screen, a display server's): the window then opens on the first screen as large as it
+// lets it.
+QScreen* ScreenOf(const QSize& Size) {
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->geometry().size() == Size) return screen;
+  return nullptr;
+}
+
 class ResultNet : public TProgramSweep<TSweepProgram> {};
 
 TEST_P(ResultNet, RealJobsGiveTheirHandSumsOnBothScreens) {
@@ -108,9 +156,19 @@ TEST_P(ResultNet, RealJobsGiveTheirHandSumsOnBothScreens) {
       TPrintAdministration printing;
       TSweepWindow w = program.Make();
       TProgramWindow& form = *w.Form;
+      QScreen* screen = ScreenOf(size);
+      if (screen) {
+        form.setScreen(screen);
+        form.move(screen->geometry().topLeft());
+      }
       form.resize(size);
       form.show();
       QApplication::processEvents();
+      // The whole screen but for the borders the window keeps inside it.
+      if (screen)
+        EXPECT_TRUE(form.width() > size.width() - 16 && form.height() > size.height() - 48 &&
+                    form.width() <= size.width() && form.height() <= size.height())
+            << "the window stands " << form.width() << " x " << form.height() << " on its screen";
       // The module's texts from the start: what the frames compute and show reads them as the
       // program does.
       const std::vector<std::string> missing = companiontest::InstallCompanionTexts(VELT_BIN_DIR, module);
