@@ -54,6 +54,8 @@ inline const bool kDunmarNetJobs = Register("Dunmar", [] {
            {"Klopící moment", -3.00, 0.005},
            {"Vzdorující síla", 25.98, 0.005},
            {"Napětí ve spáře", 139.66, 0.02},
+           // The joint's moment is the same M about the middle of block 2's base.
+           {"Moment                 M", -26.50, 0.005},
        }},
       // A user's wall: blocks 2.00 x 0.80, 1.50 x 0.50 and 1.00 x 0.50 of fill 24 kN/m3 phi 30; soil
       // phi 28 gamma 20 behind, no water, no front resistance, no Rd given.
@@ -85,6 +87,7 @@ inline const bool kDunmarNetJobs = Register("Dunmar", [] {
            {"Klopící moment", 1.20, 0.005},
            {"Vzdorující síla", 17.32, 0.005},
            {"Napětí ve spáře", 21.74, 0.01},
+           {"Moment                 M", -1.80, 0.005},
        },
        {"Únosnost základové půdy NEPOSOUZENO - výpočtová únosnost základové půdy Rd nebyla zadána"}},
   };
