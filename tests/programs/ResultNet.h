@@ -79,19 +79,27 @@ inline std::vector<double> NumbersIn(const std::string& Line, std::size_t From =
     const unsigned char c = static_cast<unsigned char>(Line[k]);
     return std::isalpha(c) || c == '_' || c >= 0x80;
   };
+  // The minus sign of typeset text (U+2212) is a sign, not a letter.
+  const auto typesetMinus = [&](std::size_t k) { return Line.compare(k, 3, "\xE2\x88\x92") == 0 && digit(k + 3); };
   std::size_t i = From;
   while (i < Line.size()) {
-    if (letter(i)) {
+    if (letter(i) && !typesetMinus(i)) {
       while (i < Line.size() && (letter(i) || digit(i))) ++i;
       continue;
     }
-    const bool sign = (Line[i] == '-' || Line[i] == '+') && digit(i + 1);
+    const bool typeset = typesetMinus(i);
+    const bool sign = typeset || ((Line[i] == '-' || Line[i] == '+') && digit(i + 1));
     if (!digit(i) && !sign) {
       ++i;
       continue;
     }
     std::string text;
-    if (sign) text += Line[i++];
+    if (typeset) {
+      text += '-';
+      i += 3;
+    } else if (sign) {
+      text += Line[i++];
+    }
     bool point = false;
     while (i < Line.size()) {
       if (digit(i)) text += Line[i++];

@@ -61,7 +61,8 @@ TEST(ResultNetReading, FindsEachValueAfterItsTextAndShowsTheLineOfOneOffItsSum) 
   const std::string report = "Posouzení na překlopení\n"
                              "Moment vzdorující   Mvzd = 125.40 kNm/m\n"
                              "M1  Ka = 0,33  -12.50 kPa  1 234.5\n"
-                             "Moment vzdorující   Mvzd = 999.00 kNm/m\n";
+                             "Moment vzdorující   Mvzd = 999.00 kNm/m\n"
+                             "Síly v kotvách 1 1.50 \u22126.10\n";
   struct TCase {
     net::TNetValue Value;
     std::string Failure;  // a part of what the check answers; empty: it passes
@@ -76,6 +77,8 @@ TEST(ResultNetReading, FindsEachValueAfterItsTextAndShowsTheLineOfOneOffItsSum) 
       {{"M1", 234.5, 0.005, 3}, ""},
       {{"M1", 0, 1, 4}, "holds no number 4 after \"M1\""},
       {{"Mvzd!", 0, 1}, "no line holds \"Mvzd!\""},
+      // A typeset minus sign is a sign.
+      {{"Síly v kotvách", -6.10, 0.005, 2}, ""},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Value.Line + " #" + std::to_string(c.Value.Nth));
