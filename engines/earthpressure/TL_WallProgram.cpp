@@ -292,7 +292,7 @@ void SubtractUplift(TBlockWeight& Weight, const velt::THXPolygon& Outline, const
   Weight.Add(-TTLVoda::kGamaW * wet->Area(), c.X, c.Y);
 }
 
-bool SetBlockWeightForce(TTLSpoctenaSilaList& Forces, const TBlockWeight& Weight, double Width) {
+bool SetBlockWeightForce(TTLSpoctenaSilaList& Forces, const TBlockWeight& Weight) {
   const double w = Weight.W;
   const TXYPt centre = std::fabs(w) <= 1e-6 ? TXYPt{0, 0} : TXYPt{Weight.Sx / w, Weight.Sy / w};
   for (std::int32_t i = Forces.GetBaseIndex(); i <= Forces.GetLastIndex(); ++i) {
@@ -304,7 +304,7 @@ bool SetBlockWeightForce(TTLSpoctenaSilaList& Forces, const TBlockWeight& Weight
     f.Bod = TXYPt{centre.X - Forces.RefBod.X, centre.Y - Forces.RefBod.Y};
     f.N = w;
     f.Q = 0;
-    f.M = (Width / 2 - f.Bod.X) * f.N - f.Bod.Y * f.Q;
+    f.M = (Forces.SirkaZakladu / 2 - f.Bod.X) * f.N - f.Bod.Y * f.Q;
     return true;
   }
   return false;

@@ -169,8 +169,10 @@ struct TBlockWeight {
 void SubtractUplift(TBlockWeight& Weight, const velt::THXPolygon& Outline, const TTLVoda& Water);
 // The engine's own-weight force (the first of its kind) becomes the blocks' weight at their
 // centroid ((0, 0) for no weight), referred to the list's reference point, with its moment about
-// the middle of a section Width wide. False when the list holds no own-weight force.
-bool SetBlockWeightForce(TTLSpoctenaSilaList& Forces, const TBlockWeight& Weight, double Width);
+// the middle of the base the list's forces were computed on (the whole wall's, or the joint's of
+// the blocks above it), about which the engine took every other force's. False when the list holds
+// no own-weight force.
+bool SetBlockWeightForce(TTLSpoctenaSilaList& Forces, const TBlockWeight& Weight);
 
 // What a joint check sums over the computed forces, each times its coefficient (a missing
 // coefficient is appended as 1.0): the vertical and horizontal components, the overturning moment

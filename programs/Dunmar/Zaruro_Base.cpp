@@ -195,9 +195,7 @@ void TZaruroFaze::UpdateWeightForce(std::int32_t Joint) {
   }
   velt::tl::SubtractUplift(weight, GetKonstrukce().GetObrys(), GetVoda());
   TTLSpoctenaSilaList& forces = GetSpocteneSily();
-  const double width = Joint == 0 || !blocks.ValidIndex(base + Joint - 1) ? forces.SirkaZakladu
-                                                                          : blocks.GetBlok(base + Joint - 1)->Sirka;
-  if (velt::tl::SetBlockWeightForce(forces, weight, width)) return;
+  if (velt::tl::SetBlockWeightForce(forces, weight)) return;
   RaiseInternalError(kUnit, 2, "vypočtené síly neobsahují vlastní tíhu zdi");
 }
 

@@ -120,9 +120,7 @@ void TPZedFaze::UpdateWeightForce(std::int32_t Joint) {
   }
   velt::tl::SubtractUplift(weight, GetKonstrukce().GetObrys(), GetVoda());
   TTLSpoctenaSilaList& forces = GetSpocteneSily();
-  const double width = Joint == 0 || !blocks.ValidIndex(base + Joint - 1) ? forces.SirkaZakladu
-                                                                          : blocks.GetBlok(base + Joint - 1)->b;
-  if (!velt::tl::SetBlockWeightForce(forces, weight, width))
+  if (!velt::tl::SetBlockWeightForce(forces, weight))
     RaiseInternalError(kUnit, 2, "vypočtené síly neobsahují vlastní tíhu zdi");
 }
 

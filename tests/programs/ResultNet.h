@@ -7,11 +7,17 @@
 
 #include "ProgramWindow.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QString>
+#include <QToolBar>
 #include <QToolButton>
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -76,31 +82,47 @@ inline std::shared_ptr<void> StartOf(const std::string& Launcher) {
 }
 
 // The numbers written on Line after From, as a report writes them: a sign, digits, a decimal point
-// or comma, spaces between groups of thousands left out.
+// or comma. A word that starts with a letter ("M1", "φ30") holds no value of its own: its digits are
+// skipped with it.
 inline std::vector<double> NumbersIn(const std::string& Line, std::size_t From = 0) {
   std::vector<double> numbers;
-  std::size_t i = From;
   const auto digit = [&](std::size_t k) { return k < Line.size() && Line[k] >= '0' && Line[k] <= '9'; };
+  // Letters of any script: a byte of a UTF-8 sequence is one of a letter here.
+  const auto letter = [&](std::size_t k) {
+    const unsigned char c = static_cast<unsigned char>(Line[k]);
+    return std::isalpha(c) || c == '_' || c >= 0x80;
+  };
+  // The minus sign of typeset text (U+2212) is a sign, not a letter.
+  const auto typesetMinus = [&](std::size_t k) { return Line.compare(k, 3, "\xE2\x88\x92") == 0 && digit(k + 3); };
+  std::size_t i = From;
   while (i < Line.size()) {
-    const bool sign = (Line[i] == '-' || Line[i] == '+') && digit(i + 1);
-    // A digit within a word ("M1", "2D") is no value of its own.
-    const bool inWord = i > 0 && (std::isalpha(static_cast<unsigned char>(Line[i - 1])) || Line[i - 1] == '_');
-    if ((digit(i) || sign) && !inWord) {
-      std::string text;
-      if (sign) text += Line[i++];
-      bool point = false;
-      while (i < Line.size()) {
-        if (digit(i)) text += Line[i++];
-        else if (!point && (Line[i] == '.' || Line[i] == ',') && digit(i + 1)) {
-          text += '.';
-          point = true;
-          ++i;
-        } else break;
-      }
-      numbers.push_back(std::strtod(text.c_str(), nullptr));
-    } else {
-      ++i;
+    if (letter(i) && !typesetMinus(i)) {
+      while (i < Line.size() && (letter(i) || digit(i))) ++i;
+      continue;
     }
+    const bool typeset = typesetMinus(i);
+    const bool sign = typeset || ((Line[i] == '-' || Line[i] == '+') && digit(i + 1));
+    if (!digit(i) && !sign) {
+      ++i;
+      continue;
+    }
+    std::string text;
+    if (typeset) {
+      text += '-';
+      i += 3;
+    } else if (sign) {
+      text += Line[i++];
+    }
+    bool point = false;
+    while (i < Line.size()) {
+      if (digit(i)) text += Line[i++];
+      else if (!point && (Line[i] == '.' || Line[i] == ',') && digit(i + 1)) {
+        text += '.';
+        point = true;
+        ++i;
+      } else break;
+    }
+    numbers.push_back(std::strtod(text.c_str(), nullptr));
   }
   return numbers;
 }
@@ -146,6 +168,60 @@ inline bool PressInItsMode(TProgramWindow& Form, const QString& Caption) {
         return true;
       }
   }
+  return false;
+}
+
+// What a job's Run does, as the user does it: through the window's own buttons, menu items and
+// stage toolbar. Each answers false when the window shows no such control enabled.
+
+// A control's text as the user reads it: its accelerator's '&' left out.
+inline QString ShownText(QString Text) { return Text.remove(QLatin1Char('&')); }
+
+// Clicks the window's visible, enabled button reading Text (the current frame's "Výpočet").
+inline bool Press(TProgramWindow& W, const QString& Text) {
+  for (QAbstractButton* button : W.findChildren<QAbstractButton*>())
+    if (button->isVisible() && button->isEnabled() && ShownText(button->text()) == Text) {
+      button->click();
+      QApplication::processEvents();
+      return true;
+    }
+  return false;
+}
+
+// Triggers the window's enabled menu item or tool action reading Text.
+inline bool Trigger(TProgramWindow& W, const QString& Text) {
+  for (QAction* action : W.findChildren<QAction*>())
+    if (action->isEnabled() && !action->isSeparator() && ShownText(action->text()) == Text) {
+      action->trigger();
+      QApplication::processEvents();
+      return true;
+    }
+  return false;
+}
+
+// Clicks the button of the mode whose caption is Caption.
+inline bool EnterMode(TProgramWindow& W, const QString& Caption) {
+  for (std::int32_t mode = 0; mode < W.ModeCount(); ++mode) {
+    QToolButton* button = W.ModeButtons[static_cast<std::size_t>(mode)];
+    if (button && button->isEnabled() && ShownText(W.ModeCaption(mode)) == Caption) {
+      button->click();
+      QApplication::processEvents();
+      return true;
+    }
+  }
+  return false;
+}
+
+// Clicks the stage toolbar's button of the stage at Position (1 the first).
+inline bool ChooseStage(TProgramWindow& W, int Position) {
+  if (!W.TP_Faze) return false;
+  const QString text = QStringLiteral("[%1]").arg(Position);
+  for (QToolButton* button : W.TP_Faze->findChildren<QToolButton*>())
+    if (button->isEnabled() && button->text() == text) {
+      button->click();
+      QApplication::processEvents();
+      return W.StagePosition() == Position;
+    }
   return false;
 }
 
