@@ -354,7 +354,7 @@ std::vector<TXYPt> TLayer_DeviruVypocet::DrawnRow(const TQLRadaBodu& Row, double
   std::vector<TXYPt> points;
   for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
     const TBodRady p = Row.GetPoint(i);
-    points.push_back(TXYPt{p.X, stage.TerrainAt(p.X) - p.Y * Scale});
+    points.push_back(TXYPt{p.X, stage.TerrainNearestAt(p.X) - p.Y * Scale});
   }
   return points;
 }

@@ -1120,3 +1120,50 @@ TEST(DeviruMainWindow, ADeepTroughStandsWholeInTheAnalysisView) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user's job opened in its second stage: a uniform surcharge of 100 kPa, which stores its place,
+// length and slope empty, over one soil (γ 18 kN/m3, m 0.1, Eoed 10 MPa) on a grid 10 m deep. The
+// analysis, on a screen of 1024 x 768 and of 1600 x 1000, with the window's own fit at its ticks:
+// no internal error; the trough 91 mm deep (s = Σ h·(q − m·γ·z)/Eoed = (100·10 − 0.1·18·10²/2)/10
+// = 91.0 mm), drawn in view at 91 · 0.2 = 18.2 m below the terrain; the surcharge's arrows over the
+// whole terrain, −15 .. 15.
+TEST(DeviruMainWindow, AUniformSurchargeStoredEmptyDrawsOverTheWholeTerrainOnBothScreens) {
+  for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("job.qpo"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELT_SOURCE_DIR "/tests/programs/Garnek/data/"
+                                           "Garnek-stage-2-vypocet-internal-error-in-the-surcharge-drawing.qpo"),
+                            file));
+    Window w;
+    MessageLog log;
+    w.Form->resize(size);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Form->LoadFromFile(file.toStdString())) << (log.Texts.empty() ? "" : log.Texts.front());
+    ASSERT_EQ(w.Doc().GetAktDeviruFaze()->Position(), 2);
+    w.Button(kModeVypocet)->click();
+    velt::test::AfterTheWindowsTicks(*w.Form);
+    ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+    const QImage canvas = velt::test::RepaintedCanvas(*w.Form);
+    for (const std::string& text : log.Texts) EXPECT_EQ(text.find("Interní chyba"), std::string::npos) << text;
+    const TDeviruFaze& stage = *w.Doc().GetAktDeviruFaze();
+    EXPECT_NEAR(stage.GetRadaSednuti().MaxAbsY(), 91.0, 0.005);
+    TWorld& world = *w.Form->SchemaView->GetWorld();
+    const TDeviruNastaveniKresby& s = w.Doc().GetNastaveniKresby();
+    // The trough's line crosses the middle of the canvas at its depth.
+    const TPoint trough = world.WorldToPixel(XYPtToDisplay(TXYPt{0, -91.0 * s.NasobekZkresleni()}));
+    ASSERT_TRUE(canvas.rect().contains(trough.X, trough.Y)) << trough.X << " " << trough.Y;
+    const std::vector<int> rows = RowsAt(canvas, trough.X, s.Colour(TDeviruNastaveniKresby::BarvaDeviruovaKotlina));
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](int Y) { return std::abs(Y - trough.Y) <= 2; }));
+    // The arrows stand on the terrain at both of its ends and in its middle.
+    for (const double x : {-15.0, 0.0, 15.0}) {
+      const TPoint foot = world.WorldToPixel(XYPtToDisplay(TXYPt{x, 0}));
+      const std::vector<int> load = RowsAt(canvas, foot.X, s.Colour(TDeviruNastaveniKresby::BarvaPritizeni));
+      EXPECT_TRUE(std::any_of(load.begin(), load.end(), [&](int Y) { return Y < foot.Y - 3; })) << "x " << x;
+    }
+  }
+}
+
+}  // namespace
