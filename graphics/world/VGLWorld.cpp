@@ -377,6 +377,7 @@ void TWorld::OpenTextRegister() {
   // Drawings are made on the main thread only.
   static std::uint64_t passes = 0;
   textRegister_.clear();
+  lineRegister_.clear();
   textRegisterOpen_ = true;
   textRegisterPass_ = ++passes;
 }
@@ -395,6 +396,30 @@ bool TWorld::RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Place
     const double wx1 = std::min(w.X1, w.X2), wx2 = std::max(w.X1, w.X2);
     const double wy1 = std::min(w.Y1, w.Y2), wy2 = std::max(w.Y1, w.Y2);
     if (x1 < wx2 + clearance && wx1 < x2 + clearance && y1 < wy2 && wy1 < y2) return true;
+  }
+  return false;
+}
+
+void TWorld::RegisterLine(TXYPt A, TXYPt B) {
+  if (textRegisterOpen_) lineRegister_.emplace_back(A, B);
+}
+
+bool TWorld::StrikesText(const TXYRect& Rect) const {
+  const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
+  const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
+  for (const auto& [a, b] : lineRegister_) {
+    // The part of the segment a + t (b - a), t in 0 .. 1, inside the rectangle: a line that only
+    // ends on the text's edge (the point a value is written at) runs through none of it.
+    double t0 = 0, t1 = 1;
+    const auto clip = [&](double P, double D, double Lo, double Hi) {
+      if (std::fabs(D) < 1e-300) return Lo < P && P < Hi;
+      double u = (Lo - P) / D, v = (Hi - P) / D;
+      if (u > v) std::swap(u, v);
+      t0 = std::max(t0, u);
+      t1 = std::min(t1, v);
+      return t1 - t0 > 1e-9;
+    };
+    if (clip(a.X, b.X - a.X, x1, x2) && clip(a.Y, b.Y - a.Y, y1, y2)) return true;
   }
   return false;
 }

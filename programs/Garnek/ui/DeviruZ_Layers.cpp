@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace velt;
 
@@ -54,8 +55,13 @@ void SetResultLabelFont(TWorld& World, const TDeviruBase& Document) {
 }
 
 void DrawPlusMark(TXYPt Point, TWorld& World) {
-  World.Line(dfPen, WorldPaperPt(Point, TXYPt{0, 1}, unMM), WorldPaperPt(Point, TXYPt{0, -1}, unMM), false);
-  World.Line(dfPen, WorldPaperPt(Point, TXYPt{1, 0}, unMM), WorldPaperPt(Point, TXYPt{-1, 0}, unMM), false);
+  constexpr double h = kMarkHalfMM;
+  for (const auto& [a, b] : {std::pair{TXYPt{0, h}, TXYPt{0, -h}}, std::pair{TXYPt{h, 0}, TXYPt{-h, 0}}}) {
+    const TWorldPt from = WorldPaperPt(Point, a, unMM), to = WorldPaperPt(Point, b, unMM);
+    World.Line(dfPen, from, to, false);
+    // The values written after it keep off its strokes.
+    World.RegisterLine(World.ResolveWorldPt(from), World.ResolveWorldPt(to));
+  }
 }
 
 TDeviruFaze* ComparedStage(const TDeviruBase& Document, bool Aktualni) {

@@ -34,6 +34,36 @@ TEST(WorldBounds, LinesCountOnlyWithThePenAndGrowByHalfItsWidth) {
   ExpectRect(world.EndBounds(), -1, -1, 11, 1);
 }
 
+// The register keeps the lines of the drawing it is open for: a text a line runs through, across
+// it, into it or lying inside it, is struck; one the line only ends on or passes by is not. Closed,
+// or opened again for another drawing, it keeps none.
+TEST(WorldTextRegister, ALineKeptStrikesTheTextsItRunsThrough) {
+  ImageWorld w(101, 101);
+  TWorld& world = *w.world;
+  world.RegisterLine(TXYPt{0, 0}, TXYPt{10, 10});
+  EXPECT_FALSE(world.StrikesText(TXYRect{4, 4, 6, 6}));
+  world.OpenTextRegister();
+  world.RegisterLine(TXYPt{0, 0}, TXYPt{10, 10});
+  world.RegisterLine(TXYPt{20, 0}, TXYPt{20, 3});
+  const std::vector<std::pair<TXYRect, bool>> cases{
+      {{4, 4, 6, 6}, true},      // across
+      {{6, 4, 4, 6}, true},      // either corner order
+      {{9, 9, 12, 12}, true},    // an end inside
+      {{10, 10, 12, 12}, false}, // the end on the corner only
+      {{5, 0, 8, 4}, false},     // beside it
+      {{19, 1, 21, 2}, true},    // a vertical line through
+      {{19, 3, 21, 5}, false},   // the vertical line ends on its edge
+      {{21, 0, 23, 3}, false},   // beside the vertical line
+  };
+  for (const auto& [rect, struck] : cases)
+    EXPECT_EQ(world.StrikesText(rect), struck) << rect.X1 << " " << rect.Y1 << " " << rect.X2 << " " << rect.Y2;
+  world.OpenTextRegister();
+  EXPECT_FALSE(world.StrikesText(TXYRect{4, 4, 6, 6}));
+  world.RegisterLine(TXYPt{0, 0}, TXYPt{10, 10});
+  world.CloseTextRegister();
+  EXPECT_FALSE(world.StrikesText(TXYRect{4, 4, 6, 6}));
+}
+
 TEST(WorldBounds, BrushOnlyRectangleDotAndEmpty) {
   ImageWorld w(101, 101);
   TWorld& world = *w.world;
