@@ -212,6 +212,7 @@ void TWorld::PenDot(const TWorldPt& P, bool Hit) {
 
 void TWorld::Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) {
   const TWorldPt pts[2] = {A, B};
+  if (mode_ == 0 && textRegisterOpen_) RegisterLine(ResolveWorldPt(A), ResolveWorldPt(B));
   if (mode_ == 1) {
     const TXYPt r[2] = {ResolveWorldPt(A), ResolveWorldPt(B)};
     AddPointsBounds(r, false, (Flags & dfPen) != 0);
@@ -243,6 +244,10 @@ void TWorld::DoubleLine(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B
 }
 
 void TWorld::Polyline(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) {
+  if (mode_ == 0 && textRegisterOpen_) {
+    const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) RegisterLine(pts[i], pts[i + 1]);
+  }
   if (mode_ == 1) {
     const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
     AddPointsBounds(pts, false, (Flags & dfPen) != 0);
@@ -269,6 +274,11 @@ void TWorld::CircleArcPolyline(std::uint8_t Flags, const TWorldPt& Centre, const
 }
 
 void TWorld::Rectangle(std::uint8_t Flags, const TWorldRect& R, bool Hit) {
+  if (mode_ == 0 && textRegisterOpen_ && (Flags & dfPen)) {
+    const TXYRect r = ResolveWorldRect(R);
+    const TXYPt corners[] = {{r.X1, r.Y1}, {r.X2, r.Y1}, {r.X2, r.Y2}, {r.X1, r.Y2}};
+    for (int i = 0; i < 4; ++i) RegisterLine(corners[i], corners[(i + 1) % 4]);
+  }
   if (mode_ == 1) AddBounds(ResolveWorldRect(R), (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
   if (mode_ == 2 && Counts(Hit, Flags, dfPen | dfBrush)) AddRectExtent(R);
 }
@@ -292,6 +302,17 @@ void TWorld::CentredRoundRect(std::uint8_t Flags, const TWorldPt& Centre, const 
 
 void TWorld::Ellipse(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
                      bool Hit) {
+  if (mode_ == 0 && textRegisterOpen_ && (Flags & dfPen)) {
+    // Its outline as the register keeps lines: a polygon of 32 sides.
+    const TXYPt c = ResolveWorldPt(Centre);
+    const double rx = std::fabs(CoordValue(*this, Rx)), ry = std::fabs(CoordValue(*this, Ry));
+    constexpr int kSides = 32;
+    for (int i = 0; i < kSides; ++i) {
+      const double a = 2 * M_PI * i / kSides, b = 2 * M_PI * (i + 1) / kSides;
+      RegisterLine(TXYPt{c.X + rx * std::cos(a), c.Y + ry * std::sin(a)},
+                   TXYPt{c.X + rx * std::cos(b), c.Y + ry * std::sin(b)});
+    }
+  }
   TWorld::CentredRectangle(Flags, Centre, MulCoord(Rx, 2), MulCoord(Ry, 2), Hit);
 }
 

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 using namespace velt;
 
@@ -56,12 +55,8 @@ void SetResultLabelFont(TWorld& World, const TDeviruBase& Document) {
 
 void DrawPlusMark(TXYPt Point, TWorld& World) {
   constexpr double h = kMarkHalfMM;
-  for (const auto& [a, b] : {std::pair{TXYPt{0, h}, TXYPt{0, -h}}, std::pair{TXYPt{h, 0}, TXYPt{-h, 0}}}) {
-    const TWorldPt from = WorldPaperPt(Point, a, unMM), to = WorldPaperPt(Point, b, unMM);
-    World.Line(dfPen, from, to, false);
-    // The values written after it keep off its strokes.
-    World.RegisterLine(World.ResolveWorldPt(from), World.ResolveWorldPt(to));
-  }
+  World.Line(dfPen, WorldPaperPt(Point, TXYPt{0, h}, unMM), WorldPaperPt(Point, TXYPt{0, -h}, unMM), false);
+  World.Line(dfPen, WorldPaperPt(Point, TXYPt{h, 0}, unMM), WorldPaperPt(Point, TXYPt{-h, 0}, unMM), false);
 }
 
 TDeviruFaze* ComparedStage(const TDeviruBase& Document, bool Aktualni) {

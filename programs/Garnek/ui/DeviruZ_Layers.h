@@ -41,8 +41,7 @@ class TKeptTextState {
   const velt::TTextAlign Align;
 };
 
-// A plus centred on a world point, kMarkHalfMM of paper each way; the pen is the caller's. Its
-// strokes are kept in the world's register of the drawing, so that values written later keep off.
+// A plus centred on a world point, kMarkHalfMM of paper each way; the pen is the caller's.
 inline constexpr double kMarkHalfMM = 1.0;
 void DrawPlusMark(TXYPt Point, velt::TWorld& World);
 

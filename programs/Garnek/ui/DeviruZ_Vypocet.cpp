@@ -409,10 +409,8 @@ void TLayer_DeviruVypocet::DrawTrough(TWorld& World) {
     const std::vector<TXYPt> points = DrawnRow(Row, Scale);
     World.SetPenColor(s.Colour(Line));
     World.SetPenWidth(thick);
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
       World.LineXY(dfPen, XYPtToDisplay(points[i]), XYPtToDisplay(points[i + 1]), false);
-      World.RegisterLine(XYPtToDisplay(points[i]), XYPtToDisplay(points[i + 1]));
-    }
     World.SetPenWidth(normal);
     return points;
   };

@@ -57,6 +57,21 @@ TEST(WorldTextRegister, ALineKeptStrikesTheTextsItRunsThrough) {
   };
   for (const auto& [rect, struck] : cases)
     EXPECT_EQ(world.StrikesText(rect), struck) << rect.X1 << " " << rect.Y1 << " " << rect.X2 << " " << rect.Y2;
+  // What the world draws it keeps itself: a line, a polyline's segments, a circle's outline.
+  world.LineXY(dfPen, TXYPt{30, 0}, TXYPt{30, 10}, false);
+  EXPECT_TRUE(world.StrikesText(TXYRect{29, 4, 31, 6}));
+  TXYPtRelList polyline;
+  for (const TXYPt p : {TXYPt{40, 0}, TXYPt{50, 0}, TXYPt{50, 10}}) polyline.Add(WorldPt(p));
+  world.Polyline(dfPen, polyline, false);
+  EXPECT_TRUE(world.StrikesText(TXYRect{49, 4, 51, 6}));
+  EXPECT_FALSE(world.StrikesText(TXYRect{44, 4, 46, 6}));
+  TWorldPt centre;
+  centre.World = TXYPt{70, 20};
+  TWorldCoord radius;
+  radius.World = 5;
+  world.Circle(dfPen, centre, radius, false);
+  EXPECT_TRUE(world.StrikesText(TXYRect{74, 19, 76, 21}));
+  EXPECT_FALSE(world.StrikesText(TXYRect{69, 19, 71, 21}));
   world.OpenTextRegister();
   EXPECT_FALSE(world.StrikesText(TXYRect{4, 4, 6, 6}));
   world.RegisterLine(TXYPt{0, 0}, TXYPt{10, 10});
