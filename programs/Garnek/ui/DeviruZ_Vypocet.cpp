@@ -362,6 +362,9 @@ void TLayer_DeviruVypocet::DrawLabels(TWorld& World, const std::vector<TXYRect>&
     }
   }
   World.SetTextAngle(angle);
+  // The trough's and the zone's lines, drawn before the values kept clear of them, stay over the
+  // marks drawn after the values.
+  DrawTrough(World);
 }
 
 std::vector<TXYPt> TLayer_DeviruVypocet::TroughPoints() {
