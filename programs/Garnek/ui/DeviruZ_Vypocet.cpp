@@ -302,7 +302,8 @@ void TLayer_DeviruVypocet::DrawLabels(TWorld& World, const std::vector<TXYRect>&
   // numbers, never numbers over numbers. Nor is one written where a surcharge drawn after them
   // would strike through it or stand against it.
   TLabelSpace space(4 * step);
-  // Nor where a line drawn before (the trough's, the zone's, a grid point's mark) runs through it.
+  // Nor where a line drawn before (the trough's, the zone's and its marks, another layer's) runs
+  // through it.
   const auto free = [&](const std::vector<TXYRect>& Boxes) {
     for (const TXYRect& box : Boxes)
       if (World.RunsIntoText(box, Surcharges) || World.StrikesText(box)) return false;
