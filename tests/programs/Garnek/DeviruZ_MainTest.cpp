@@ -1178,7 +1178,7 @@ namespace {
 // strip's centre are written, where the strip's stress is read: 1 m down the stress change is
 // q (α + sin α)/π − m γ z with α = 2 atan(1/1) = π/2, 250 · (π/2 + 1)/π − 0.2 · 20 · 1 = 200.58 kPa,
 // written clear left of its point's mark. No value is struck by a line: no pixel of the trough's
-// line nor of the grid's marks lies in the cell of a value.
+// line nor of the grid's marks lies in the cell of a value; every text reads whole on the canvas.
 TEST(DeviruMainWindow, TheStripsCentreShowsItsValuesStruckByNoLine) {
   for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
     SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
@@ -1225,6 +1225,7 @@ TEST(DeviruMainWindow, TheStripsCentreShowsItsValuesStruckByNoLine) {
     }
     EXPECT_GT(values, 20u);
     EXPECT_EQ(struck, "");
+    EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, w.Form->SchemaView->size()), "");
     EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
   }
 }
