@@ -89,6 +89,10 @@ class TQLFaze : public TVeltObject {
   virtual void UpdateKotva(std::int32_t /*Index*/) {}
   virtual void GetXLimits(double& Min, double& Max) = 0;
   virtual double TerrainAt(double X) = 0;
+  // What a drawing stands on at X: the terrain there, or at the terrain's nearer end where it
+  // does not reach X (a surcharge the terrain left, a value that is no number). Never raises:
+  // a drawing draws what it can.
+  virtual double TerrainNearestAt(double X) { return TerrainAt(X); }
   virtual bool IsSpecial() const { return false; }
   virtual void PrepareOutput() {}
   virtual void PrepareOutput2() {}

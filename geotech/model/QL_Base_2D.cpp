@@ -295,6 +295,15 @@ double TQLFaze2D::TerrainAt(double X) {
   return Rozhrani->GetItem(0)->YAt(X);
 }
 
+double TQLFaze2D::TerrainNearestAt(double X) {
+  if (Rozhrani->GetCount() == 0 || Rozhrani->GetItem(0)->GetCount() == 0) return 0.0;
+  const TQLRadaBodu& terrain = *Rozhrani->GetItem(0);
+  double y = 0.0;
+  if (terrain.TryYAt(X, y)) return y;
+  // Left of the terrain (or at no number) its first point, right of it its last.
+  return X > terrain.LastX() ? terrain.GetPoint(terrain.GetLastIndex()).Y : terrain.GetPoint(terrain.GetBaseIndex()).Y;
+}
+
 void TQLFaze2D::UpdateKotvy() {
   // Fitting one anchor may delete anchors along their chains (and a program may derive the stages
   // again on the way): only indexes still present are fitted.

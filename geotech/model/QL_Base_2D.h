@@ -111,6 +111,7 @@ class TQLFaze2D : public TQLFaze {
   void UpdateKotva(std::int32_t Index) override;
   void GetXLimits(double& Min, double& Max) override;
   double TerrainAt(double X) override;
+  double TerrainNearestAt(double X) override;
 
   // After the user assigned soils to this stage's interfaces.
   virtual void TakePrirazeni();

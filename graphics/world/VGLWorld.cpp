@@ -212,6 +212,7 @@ void TWorld::PenDot(const TWorldPt& P, bool Hit) {
 
 void TWorld::Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) {
   const TWorldPt pts[2] = {A, B};
+  if (mode_ == 0 && textRegisterOpen_) RegisterLine(ResolveWorldPt(A), ResolveWorldPt(B));
   if (mode_ == 1) {
     const TXYPt r[2] = {ResolveWorldPt(A), ResolveWorldPt(B)};
     AddPointsBounds(r, false, (Flags & dfPen) != 0);
@@ -243,6 +244,10 @@ void TWorld::DoubleLine(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B
 }
 
 void TWorld::Polyline(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) {
+  if (mode_ == 0 && textRegisterOpen_) {
+    const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) RegisterLine(pts[i], pts[i + 1]);
+  }
   if (mode_ == 1) {
     const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
     AddPointsBounds(pts, false, (Flags & dfPen) != 0);
@@ -269,6 +274,11 @@ void TWorld::CircleArcPolyline(std::uint8_t Flags, const TWorldPt& Centre, const
 }
 
 void TWorld::Rectangle(std::uint8_t Flags, const TWorldRect& R, bool Hit) {
+  if (mode_ == 0 && textRegisterOpen_ && (Flags & dfPen)) {
+    const TXYRect r = ResolveWorldRect(R);
+    const TXYPt corners[] = {{r.X1, r.Y1}, {r.X2, r.Y1}, {r.X2, r.Y2}, {r.X1, r.Y2}};
+    for (int i = 0; i < 4; ++i) RegisterLine(corners[i], corners[(i + 1) % 4]);
+  }
   if (mode_ == 1) AddBounds(ResolveWorldRect(R), (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
   if (mode_ == 2 && Counts(Hit, Flags, dfPen | dfBrush)) AddRectExtent(R);
 }
@@ -292,6 +302,17 @@ void TWorld::CentredRoundRect(std::uint8_t Flags, const TWorldPt& Centre, const 
 
 void TWorld::Ellipse(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
                      bool Hit) {
+  if (mode_ == 0 && textRegisterOpen_ && (Flags & dfPen)) {
+    // Its outline as the register keeps lines: a polygon of 32 sides.
+    const TXYPt c = ResolveWorldPt(Centre);
+    const double rx = std::fabs(CoordValue(*this, Rx)), ry = std::fabs(CoordValue(*this, Ry));
+    constexpr int kSides = 32;
+    for (int i = 0; i < kSides; ++i) {
+      const double a = 2 * M_PI * i / kSides, b = 2 * M_PI * (i + 1) / kSides;
+      RegisterLine(TXYPt{c.X + rx * std::cos(a), c.Y + ry * std::sin(a)},
+                   TXYPt{c.X + rx * std::cos(b), c.Y + ry * std::sin(b)});
+    }
+  }
   TWorld::CentredRectangle(Flags, Centre, MulCoord(Rx, 2), MulCoord(Ry, 2), Hit);
 }
 
@@ -377,6 +398,7 @@ void TWorld::OpenTextRegister() {
   // Drawings are made on the main thread only.
   static std::uint64_t passes = 0;
   textRegister_.clear();
+  lineRegister_.clear();
   textRegisterOpen_ = true;
   textRegisterPass_ = ++passes;
 }
@@ -395,6 +417,30 @@ bool TWorld::RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Place
     const double wx1 = std::min(w.X1, w.X2), wx2 = std::max(w.X1, w.X2);
     const double wy1 = std::min(w.Y1, w.Y2), wy2 = std::max(w.Y1, w.Y2);
     if (x1 < wx2 + clearance && wx1 < x2 + clearance && y1 < wy2 && wy1 < y2) return true;
+  }
+  return false;
+}
+
+void TWorld::RegisterLine(TXYPt A, TXYPt B) {
+  if (textRegisterOpen_) lineRegister_.emplace_back(A, B);
+}
+
+bool TWorld::StrikesText(const TXYRect& Rect) const {
+  const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
+  const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
+  for (const auto& [a, b] : lineRegister_) {
+    // The part of the segment a + t (b - a), t in 0 .. 1, inside the rectangle: a line that only
+    // ends on the text's edge (the point a value is written at) runs through none of it.
+    double t0 = 0, t1 = 1;
+    const auto clip = [&](double P, double D, double Lo, double Hi) {
+      if (std::fabs(D) < 1e-300) return Lo < P && P < Hi;
+      double u = (Lo - P) / D, v = (Hi - P) / D;
+      if (u > v) std::swap(u, v);
+      t0 = std::max(t0, u);
+      t1 = std::min(t1, v);
+      return t1 - t0 > 1e-9;
+    };
+    if (clip(a.X, b.X - a.X, x1, x2) && clip(a.Y, b.Y - a.Y, y1, y2)) return true;
   }
   return false;
 }

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -303,7 +304,7 @@ class TWorld : public TWorldUnits {
   // them. A schema opens it for the pass that draws its layers and closes it after; closed, the
   // world keeps none (sizing, extents and the texts of other passes count for nothing).
   void OpenTextRegister();
-  void CloseTextRegister() { textRegister_.clear(), textRegisterOpen_ = false; }
+  void CloseTextRegister() { textRegister_.clear(), lineRegister_.clear(), textRegisterOpen_ = false; }
   bool TextRegisterOpen() const { return textRegisterOpen_; }
   // The drawing the open register is of: a number no other drawing of any world had, 0 while the
   // register is closed. What a layer places once in a drawing it keeps for the drawing's rest.
@@ -315,6 +316,14 @@ class TWorld : public TWorldUnits {
   // Whether a text in Rect (world units, either corner order) would lie over one of Placed, or run
   // into it side by side closer than kTextClearanceMM of paper: two values that touch read as one.
   bool RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Placed) const;
+  // Keeps the segment from A to B (world units) as a drawn line, while the register is open: a
+  // label placed later keeps clear of it, since a value a line runs through cannot be read. The
+  // world keeps every line, polyline, outlined rectangle and ellipse it draws so; a drawing keeps what else
+  // it strokes.
+  void RegisterLine(TXYPt A, TXYPt B);
+  // Whether a line kept in the register runs through a text in Rect (world units, either corner
+  // order); one that only touches its edge does not.
+  bool StrikesText(const TXYRect& Rect) const;
   TUnitsValue PixelsToUnitsValue(double N, TUnits Units) const;
   TGDIFont& GDIFont() { return gdiFont_; }
   // The text font as a device font: face, style, pixel height and width, direction.
@@ -348,6 +357,7 @@ class TWorld : public TWorldUnits {
   std::int32_t mode_ = 0;
   std::int32_t savedMode_ = 0;
   std::vector<TXYRect> textRegister_;
+  std::vector<std::pair<TXYPt, TXYPt>> lineRegister_;
   bool textRegisterOpen_ = false;
   std::uint64_t textRegisterPass_ = 0;
   TXYRect bounds_{};

@@ -189,7 +189,8 @@ TEST_P(ResultNet, RealJobsGiveTheirHandSumsOnBothScreens) {
           QApplication::processEvents();
           EnterEveryMode(form);
           if (job.Run) job.Run(form);
-          QApplication::processEvents();
+          // What the window does at its ticks (the view following the drawing) is done too.
+          AfterTheWindowsTicks(form);
           RepaintedCanvas(form);
           report = WholeReportText(form);
         }

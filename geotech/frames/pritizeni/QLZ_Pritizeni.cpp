@@ -147,7 +147,7 @@ bool TLayer_Pritizeni::ShowsInput() const { return Active() || DesktopMode(); }
 
 double TLayer_Pritizeni::Terrain(double X) const {
   TQLFaze* stage = Document ? Document->GetAktFaze() : nullptr;
-  return stage ? stage->TerrainAt(X) : 0.0;
+  return stage ? stage->TerrainNearestAt(X) : 0.0;
 }
 
 void TLayer_Pritizeni::ScanMagnitudes() {

@@ -54,8 +54,9 @@ void SetResultLabelFont(TWorld& World, const TDeviruBase& Document) {
 }
 
 void DrawPlusMark(TXYPt Point, TWorld& World) {
-  World.Line(dfPen, WorldPaperPt(Point, TXYPt{0, 1}, unMM), WorldPaperPt(Point, TXYPt{0, -1}, unMM), false);
-  World.Line(dfPen, WorldPaperPt(Point, TXYPt{1, 0}, unMM), WorldPaperPt(Point, TXYPt{-1, 0}, unMM), false);
+  constexpr double h = kMarkHalfMM;
+  World.Line(dfPen, WorldPaperPt(Point, TXYPt{0, h}, unMM), WorldPaperPt(Point, TXYPt{0, -h}, unMM), false);
+  World.Line(dfPen, WorldPaperPt(Point, TXYPt{h, 0}, unMM), WorldPaperPt(Point, TXYPt{-h, 0}, unMM), false);
 }
 
 TDeviruFaze* ComparedStage(const TDeviruBase& Document, bool Aktualni) {
@@ -138,17 +139,28 @@ bool TLayer_DeviruPritizeni::Shape(TWorld& World, std::int32_t Item, TSurchargeS
   const TQLPritizeni& p = *list.GetPritizeni(index);
   const bool own = Active() || KreslitZadani;
   const auto label = [&](double Q) { return own ? FloatToStrWD(0, 2, true, Q) : std::string(); };
-  const double x1 = p.PoradniceX, x2 = p.PoradniceX + p.Delka;
-  double y1 = 0, y2 = 0;
-  if (p.GetNaPovrchu()) {
-    y1 = y2 = r * std::max(stage->TerrainAt(x1), stage->TerrainAt(x2));
+  // A uniform surcharge covers the whole terrain, straight down, as the surcharges' own mode draws
+  // it: its place, length and slope are stored empty. Where the terrain does not reach a
+  // surcharge, it stands at the terrain's nearer end.
+  const bool uniform = p.Typ == TQLPritizeni::kCeloplosne;
+  double x1 = 0, x2 = 0;
+  if (uniform) {
+    stage->GetTerrainExtent(x1, x2);
   } else {
-    y1 = r * stage->TerrainAt(x1) + p.Hloubka;
-    y2 = r * stage->TerrainAt(x2) + p.Hloubka;
+    x1 = p.PoradniceX;
+    x2 = p.PoradniceX + (IsUnsetDouble(p.Delka) ? 0.0 : p.Delka);
+  }
+  double y1 = 0, y2 = 0;
+  if (uniform || p.GetNaPovrchu()) {
+    y1 = y2 = r * std::max(stage->TerrainNearestAt(x1), stage->TerrainNearestAt(x2));
+  } else {
+    y1 = r * stage->TerrainNearestAt(x1) + p.Hloubka;
+    y2 = r * stage->TerrainNearestAt(x2) + p.Hloubka;
   }
   Shape.A = XYPtToDisplay(TXYPt{x1, y1});
   Shape.B = XYPtToDisplay(TXYPt{x2, y2});
-  Shape.Direction = World.GetAxisModeA() == 0 ? 270.0 - p.Sklon : p.Sklon;
+  const double slope = uniform || IsUnsetDouble(p.Sklon) ? 0.0 : p.Sklon;
+  Shape.Direction = World.GetAxisModeA() == 0 ? 270.0 - slope : (uniform ? 90.0 : slope);
   const auto length = [&](double mm) { return TUnitsValue{World.ZoomedSize(mm, 1, 0), unMM}; };
   switch (p.Typ) {
     case TQLPritizeni::kCeloplosne:

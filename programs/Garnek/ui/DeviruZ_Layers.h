@@ -41,7 +41,8 @@ class TKeptTextState {
   const velt::TTextAlign Align;
 };
 
-// A plus centred on a world point, 1 mm of paper each way; the pen is the caller's.
+// A plus centred on a world point, kMarkHalfMM of paper each way; the pen is the caller's.
+inline constexpr double kMarkHalfMM = 1.0;
 void DrawPlusMark(TXYPt Point, velt::TWorld& World);
 
 // The stage a comparison layer shows: the active one, or the reference stage; nullptr when there

@@ -146,9 +146,9 @@ void TLayer_DeviruVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYR
     prepare();
     DrawTrough(*World);
     DrawLabels(*World, surcharges);
-  } else {
-    DrawColumn(*World, Item);
   }
+  // A column's marks and values are drawn with the last item, the values first: a mark gives way
+  // to a value it would run through.
 }
 
 void TLayer_DeviruVypocet::SetLabelText(TWorld& World) {
@@ -171,15 +171,6 @@ double TLayer_DeviruVypocet::ValuesBelowMM(TWorld& World) {
     }
   }
   return below;
-}
-
-void TLayer_DeviruVypocet::DrawColumn(TWorld& World, std::int32_t Item) {
-  const S& s = Deviru->GetNastaveniKresby();
-  if (!s.IsDrawn(S::KreslitZnackyBoduSite, Active())) return;
-  const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
-  const TSloupecSite& column = *stage.GetColumn(stage.GetColumns().GetBaseIndex() + Item - 1);
-  World.SetPenColor(s.Colour(S::BarvaZnackyBodu));
-  for (const TGridPoint& p : column.Points) DrawPlusMark(XYPtToDisplay(TXYPt{column.X, p.Z}), World);
 }
 
 std::vector<TLayer_DeviruVypocet::TLabelBlock> TLayer_DeviruVypocet::GridLabels() {
@@ -287,6 +278,7 @@ void TLayer_DeviruVypocet::DrawLabels(TWorld& World, const std::vector<TXYRect>&
   // The boxes of the lines of a block as they would be written, one under the other.
   const auto boxes = [&](const TLabelBlock& Block) {
     World.SetTextAngle(Block.Angle);
+    World.SetTextAlign(TextAlign(2, Block.Vertical));
     std::vector<TXYRect> rects;
     TXYPt at = Block.At;
     for (const TLabelLine& line : Block.Lines) {
@@ -297,6 +289,7 @@ void TLayer_DeviruVypocet::DrawLabels(TWorld& World, const std::vector<TXYRect>&
   };
   const auto write = [&](const TLabelBlock& Block) {
     World.SetTextAngle(Block.Angle);
+    World.SetTextAlign(TextAlign(2, Block.Vertical));
     TXYPt at = Block.At;
     for (const TLabelLine& line : Block.Lines) {
       World.SetTextFontColor(line.Colour);
@@ -309,18 +302,31 @@ void TLayer_DeviruVypocet::DrawLabels(TWorld& World, const std::vector<TXYRect>&
   // numbers, never numbers over numbers. Nor is one written where a surcharge drawn after them
   // would strike through it or stand against it.
   TLabelSpace space(4 * step);
+  // Nor where a line drawn before (the trough's, the zone's and its marks, another layer's) runs
+  // through it.
   const auto free = [&](const std::vector<TXYRect>& Boxes) {
     for (const TXYRect& box : Boxes)
-      if (World.RunsIntoText(box, Surcharges)) return false;
+      if (World.RunsIntoText(box, Surcharges) || World.StrikesText(box)) return false;
     return space.TakeAll(Boxes);
   };
-  for (const TLabelBlock& label : TroughLabels())
+  // An upright value that the trough's line would run through on one side of its point stands on
+  // the other.
+  for (TLabelBlock label : TroughLabels()) {
+    if (free(boxes(label))) {
+      write(label);
+      continue;
+    }
+    label.Vertical = 0;
     if (free(boxes(label))) write(label);
+  }
   World.SetTextAngle(angle);
+  World.SetTextAlign(TextAlign(2, 4));
   if (!s.Draw(S::Sit)) return;
   const std::vector<TLabelBlock> blocks = GridLabels();
   // The grid's numbers stand only on every n-th column, n such that the widest block fits between
-  // two labelled columns, so that the labelled columns keep one rhythm across the drawing.
+  // two labelled columns, so that the labelled columns keep one rhythm across the drawing. The
+  // rhythm runs through the column that settles most (under a strip's centre), whose values are
+  // the ones read.
   double widest = 0;
   for (const TLabelBlock& block : blocks)
     for (const TLabelLine& line : block.Lines) widest = std::max(widest, World.TextWidth(line.Text + " "));
@@ -334,9 +340,32 @@ void TLayer_DeviruVypocet::DrawLabels(TWorld& World, const std::vector<TXYRect>&
     every = dx > 1e-12 ? static_cast<std::int32_t>(std::min<double>(std::ceil(widest / dx - 1e-9), columns.GetCount()))
                        : columns.GetCount();
   every = std::max<std::int32_t>(every, 1);
-  for (const TLabelBlock& block : blocks)
-    if (block.Column % every == 0 && free(boxes(block))) write(block);
+  const std::int32_t deepest = DeepestColumn() % every;
+  // A grid point's block ends clear left of its mark's strokes, so that its own mark runs through
+  // none of its numbers.
+  const double aside = World.ToWorld(TUnitsValue{kMarkHalfMM + 2 * kTextClearanceMM, unMM});
+  for (TLabelBlock block : blocks) {
+    if (block.Column % every != deepest) continue;
+    block.At.X -= aside;
+    if (free(boxes(block))) write(block);
+  }
   World.SetTextAngle(angle);
+  // The grid points' marks come last: a mark that would run through a value written is left out,
+  // the value is what the drawing is read for.
+  if (!s.IsDrawn(S::KreslitZnackyBoduSite, Active())) return;
+  World.SetPenColor(s.Colour(S::BarvaZnackyBodu));
+  const double half = World.ToWorld(TUnitsValue{kMarkHalfMM, unMM});
+  for (std::int32_t c = columns.GetBaseIndex(); c <= columns.GetLastIndex(); ++c) {
+    const TSloupecSite& column = *stage.GetColumn(c);
+    for (const TGridPoint& p : column.Points) {
+      const TXYPt at = XYPtToDisplay(TXYPt{column.X, p.Z});
+      if (space.IsFree(TXYRect{at.X - half, at.Y - half, at.X + half, at.Y + half})) DrawPlusMark(at, World);
+    }
+  }
+  World.SetTextAngle(angle);
+  // The trough's and the zone's lines, drawn before the values kept clear of them, stay over the
+  // marks drawn after the values.
+  DrawTrough(World);
 }
 
 std::vector<TXYPt> TLayer_DeviruVypocet::TroughPoints() {
@@ -349,12 +378,25 @@ std::vector<TXYPt> TLayer_DeviruVypocet::TroughPoints() {
   return DrawnRow(*row, s.NasobekZkresleni());
 }
 
+std::int32_t TLayer_DeviruVypocet::DeepestColumn() {
+  const S& s = Deviru->GetNastaveniKresby();
+  const TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
+  if (stage.Position() <= 1) return 0;
+  // The result rows hold one point a column, in the columns' order.
+  const TQLRadaBodu& row = s.CelkSednuti() ? stage.GetRadaSednutiCelkem() : stage.GetRadaSednuti();
+  std::int32_t deepest = 0;
+  double most = 0;
+  for (std::int32_t i = row.GetBaseIndex(); i <= row.GetLastIndex(); ++i)
+    if (std::fabs(row.GetPoint(i).Y) > most + 1e-9) most = std::fabs(row.GetPoint(i).Y), deepest = i - row.GetBaseIndex();
+  return deepest;
+}
+
 std::vector<TXYPt> TLayer_DeviruVypocet::DrawnRow(const TQLRadaBodu& Row, double Scale) {
   TDeviruFaze& stage = *Deviru->GetAktDeviruFaze();
   std::vector<TXYPt> points;
   for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
     const TBodRady p = Row.GetPoint(i);
-    points.push_back(TXYPt{p.X, stage.TerrainAt(p.X) - p.Y * Scale});
+    points.push_back(TXYPt{p.X, stage.TerrainNearestAt(p.X) - p.Y * Scale});
   }
   return points;
 }

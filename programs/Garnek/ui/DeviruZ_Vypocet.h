@@ -79,6 +79,9 @@ class TLayer_DeviruVypocet : public TQelLayer {
   struct TLabelBlock {
     TXYPt At{};
     double Angle = 0;
+    // The text's vertical alignment at At: 4 its bottom, 0 its top (an upright value then stands
+    // on the other side of its point).
+    std::int32_t Vertical = 4;
     std::int32_t Column = 0;
     std::vector<TLabelLine> Lines;
   };
@@ -86,10 +89,11 @@ class TLayer_DeviruVypocet : public TQelLayer {
   std::vector<TLabelBlock> GridLabels();
   // The upright values of the settlement trough and of the deformation zone.
   std::vector<TLabelBlock> TroughLabels();
+  // The index (from 0) of the column whose settlement, as the trough shows it, is the largest;
+  // 0 in the first stage.
+  std::int32_t DeepestColumn();
   // The labels' font and size, written level and ending at their point, their bottom on its level.
   void SetLabelText(velt::TWorld& World);
-  // The plus marks of a grid column.
-  void DrawColumn(velt::TWorld& World, std::int32_t Column);
   void DrawTrough(velt::TWorld& World);
   // The points of a result row (x, value) drawn Scale metres a unit below the stage's terrain.
   std::vector<TXYPt> DrawnRow(const TQLRadaBodu& Row, double Scale);

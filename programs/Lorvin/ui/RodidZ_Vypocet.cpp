@@ -40,6 +40,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <cmath>
 
 using namespace velt;
@@ -196,14 +198,42 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
     std::stable_sort(order.begin(), order.end(), [&](std::int32_t A, std::int32_t B) {
       return std::fabs(trough.GetPoint(A).X) < std::fabs(trough.GetPoint(B).X);
     });
+    // Nor where a line drawn before runs through it (a dimension's, the opening's axis, the trough
+    // itself where it falls steeply): such a value stands beside its point instead, first on the
+    // side where the trough rises (its line stays above the value there), then on the other, then
+    // above it. Where every place is crossed by a line (a dimension drawn just under the trough's
+    // lowest points), the value keeps its place below its point rather than go: the settlement is
+    // what is read.
+    const auto settlement = [&](std::int32_t K) {
+      return trough.ValidIndex(K) ? trough.GetPoint(K).Y : -std::numeric_limits<double>::infinity();
+    };
+    std::vector<double> written;
     for (const std::int32_t k : order) {
       const TBodRady p = trough.GetPoint(k);
+      // The trough's two halves meet in one point on the axis: its value is written once.
+      if (std::any_of(written.begin(), written.end(), [&](double X) { return std::fabs(X - p.X) < 1e-9; })) continue;
       const std::string text = QuantityText(kLengthQuantity, p.Y);
-      const TXYPt anchor{p.X + x0, p.Y * f + below};
-      const TXYRect rect = World->TextRectXY(anchor, text);
-      if (LabelRunsInto(*World, rect, placed)) continue;
-      placed.push_back(rect);
-      World->TextOutXY(anchor, text, false);
+      const TXYPt belowPoint{p.X + x0, p.Y * f + below};
+      const TXYRect box = NormalizeXYRect(World->TextRectXY(belowPoint, text));
+      const double aside = (box.X2 - box.X1) / 2 + below;
+      const double rises = settlement(k + 1) <= settlement(k - 1) ? 1.0 : -1.0;
+      // Where the trough tops out between two openings, above its point.
+      const double up = (box.Y2 - box.Y1) + 2 * below;
+      std::optional<TXYPt> at;
+      for (const auto& [side, lift] : {std::pair{0.0, 0.0}, std::pair{rises, 0.0}, std::pair{-rises, 0.0},
+                                       std::pair{0.0, up}}) {
+        const TXYPt anchor{belowPoint.X + side * aside, belowPoint.Y - lift};
+        const TXYRect rect = World->TextRectXY(anchor, text);
+        if (LabelRunsInto(*World, rect, placed) || World->StrikesText(rect)) continue;
+        at = anchor;
+        break;
+      }
+      if (!at && !LabelRunsInto(*World, World->TextRectXY(belowPoint, text), placed)) at = belowPoint;
+      if (!at) continue;
+      placed.push_back(World->TextRectXY(*at, text));
+      // The values count in the layer's extent: the view's fit keeps them whole on the canvas.
+      World->TextOutXY(*at, text, true);
+      written.push_back(p.X);
     }
     World->SetTextAngle(0);
   }

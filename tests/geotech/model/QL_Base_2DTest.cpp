@@ -909,6 +909,16 @@ TEST(Document2D, NewDocumentAndTheYRange) {
   EXPECT_EQ(start, 0);
   EXPECT_EQ(end, 20);
   EXPECT_NEAR(Stage(*d, 1).TerrainAt(5), 2, 1e-12);
+  // What a drawing stands on: the terrain where it runs, its nearer end beyond it and at a value
+  // that is no number, never an internal error.
+  auto slope = Document(1);
+  Add(slope->GetRozhrani(), Polyline({{-5, 4}, {5, -2}}, nullptr));
+  slope->ProfilChanged();
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+           {0, 1}, {-5, 4}, {5, -2}, {-9, 4}, {12, -2}, {std::nan(""), 4}})
+    EXPECT_NEAR(Stage(*slope, 1).TerrainNearestAt(x), y, 1e-12) << x;
+  EXPECT_THROW(Stage(*slope, 1).TerrainAt(12), EVeltException);
+  EXPECT_EQ(Stage(*Document(1), 1).TerrainNearestAt(3), 0.0);
   // A world left of 0 (a new document's is -15 to 15): the terrain's extent starts there.
   auto left = Document(1);
   Add(left->GetRozhrani(), Flat(0, nullptr, -15, 15));

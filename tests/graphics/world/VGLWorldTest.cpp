@@ -34,6 +34,51 @@ TEST(WorldBounds, LinesCountOnlyWithThePenAndGrowByHalfItsWidth) {
   ExpectRect(world.EndBounds(), -1, -1, 11, 1);
 }
 
+// The register keeps the lines of the drawing it is open for: a text a line runs through, across
+// it, into it or lying inside it, is struck; one the line only ends on or passes by is not. Closed,
+// or opened again for another drawing, it keeps none.
+TEST(WorldTextRegister, ALineKeptStrikesTheTextsItRunsThrough) {
+  ImageWorld w(101, 101);
+  TWorld& world = *w.world;
+  world.RegisterLine(TXYPt{0, 0}, TXYPt{10, 10});
+  EXPECT_FALSE(world.StrikesText(TXYRect{4, 4, 6, 6}));
+  world.OpenTextRegister();
+  world.RegisterLine(TXYPt{0, 0}, TXYPt{10, 10});
+  world.RegisterLine(TXYPt{20, 0}, TXYPt{20, 3});
+  const std::vector<std::pair<TXYRect, bool>> cases{
+      {{4, 4, 6, 6}, true},      // across
+      {{6, 4, 4, 6}, true},      // either corner order
+      {{9, 9, 12, 12}, true},    // an end inside
+      {{10, 10, 12, 12}, false}, // the end on the corner only
+      {{5, 0, 8, 4}, false},     // beside it
+      {{19, 1, 21, 2}, true},    // a vertical line through
+      {{19, 3, 21, 5}, false},   // the vertical line ends on its edge
+      {{21, 0, 23, 3}, false},   // beside the vertical line
+  };
+  for (const auto& [rect, struck] : cases)
+    EXPECT_EQ(world.StrikesText(rect), struck) << rect.X1 << " " << rect.Y1 << " " << rect.X2 << " " << rect.Y2;
+  // What the world draws it keeps itself: a line, a polyline's segments, a circle's outline.
+  world.LineXY(dfPen, TXYPt{30, 0}, TXYPt{30, 10}, false);
+  EXPECT_TRUE(world.StrikesText(TXYRect{29, 4, 31, 6}));
+  TXYPtRelList polyline;
+  for (const TXYPt p : {TXYPt{40, 0}, TXYPt{50, 0}, TXYPt{50, 10}}) polyline.Add(WorldPt(p));
+  world.Polyline(dfPen, polyline, false);
+  EXPECT_TRUE(world.StrikesText(TXYRect{49, 4, 51, 6}));
+  EXPECT_FALSE(world.StrikesText(TXYRect{44, 4, 46, 6}));
+  TWorldPt centre;
+  centre.World = TXYPt{70, 20};
+  TWorldCoord radius;
+  radius.World = 5;
+  world.Circle(dfPen, centre, radius, false);
+  EXPECT_TRUE(world.StrikesText(TXYRect{74, 19, 76, 21}));
+  EXPECT_FALSE(world.StrikesText(TXYRect{69, 19, 71, 21}));
+  world.OpenTextRegister();
+  EXPECT_FALSE(world.StrikesText(TXYRect{4, 4, 6, 6}));
+  world.RegisterLine(TXYPt{0, 0}, TXYPt{10, 10});
+  world.CloseTextRegister();
+  EXPECT_FALSE(world.StrikesText(TXYRect{4, 4, 6, 6}));
+}
+
 TEST(WorldBounds, BrushOnlyRectangleDotAndEmpty) {
   ImageWorld w(101, 101);
   TWorld& world = *w.world;

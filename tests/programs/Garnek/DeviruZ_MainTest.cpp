@@ -853,7 +853,8 @@ std::string Overlap(const std::vector<LabelWorld::Box>& Boxes) {
 }
 
 // The grid's stresses at a grid of 1 m by 1 m: at 2 mm a metre the 3 mm numbers are thinned so
-// that none covers another (the terrain's row and the first column keep theirs); at 50 mm a
+// that none covers another (the terrain's row and the first column keep theirs, beside their
+// marks); at 50 mm a
 // metre every point shows both its numbers.
 TEST(DeviruMainWindow, TheGridsNumbersAreThinnedUntilNoneCoversAnother) {
   Window w;
@@ -885,7 +886,9 @@ TEST(DeviruMainWindow, TheGridsNumbersAreThinnedUntilNoneCoversAnother) {
   };
   const std::vector<LabelWorld::Box> coarse = draw(2);
   EXPECT_EQ(Overlap(coarse), "");
-  const TXYPt top = XYPtToDisplay(TXYPt{stage.GetColumn(stage.GetColumns().GetBaseIndex())->X, 0});
+  // Its numbers end clear left of its mark: the mark's half and twice the clearance, 2 mm.
+  const TXYPt top = XYPtToDisplay(
+      TXYPt{stage.GetColumn(stage.GetColumns().GetBaseIndex())->X - (kMarkHalfMM + 2 * kTextClearanceMM) / 2, 0});
   EXPECT_TRUE(std::any_of(coarse.begin(), coarse.end(), [&](const LabelWorld::Box& B) {
     return std::fabs(B.At.X - top.X) < 1e-9 && std::fabs(B.At.Y - top.Y) < 1e-9;
   }));
@@ -1117,6 +1120,114 @@ TEST(DeviruMainWindow, ADeepTroughStandsWholeInTheAnalysisView) {
   EXPECT_EQ(world.GetScale(), scale);
   EXPECT_EQ(world.GetCentre().Y, centre.Y);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+}  // namespace
+
+namespace {
+
+// A user's job opened in its second stage: a uniform surcharge of 100 kPa, which stores its place,
+// length and slope empty, over one soil (γ 18 kN/m3, m 0.1, Eoed 10 MPa) on a grid 10 m deep. The
+// analysis, on a screen of 1024 x 768 and of 1600 x 1000, with the window's own fit at its ticks:
+// no internal error; the trough 91 mm deep (s = Σ h·(q − m·γ·z)/Eoed = (100·10 − 0.1·18·10²/2)/10
+// = 91.0 mm), drawn in view at 91 · 0.2 = 18.2 m below the terrain; the surcharge's arrows over the
+// whole terrain, −15 .. 15.
+TEST(DeviruMainWindow, AUniformSurchargeStoredEmptyDrawsOverTheWholeTerrainOnBothScreens) {
+  for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("job.qpo"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELT_SOURCE_DIR "/tests/programs/Garnek/data/"
+                                           "Garnek-stage-2-vypocet-internal-error-in-the-surcharge-drawing.qpo"),
+                            file));
+    Window w;
+    MessageLog log;
+    w.Form->resize(size);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Form->LoadFromFile(file.toStdString())) << (log.Texts.empty() ? "" : log.Texts.front());
+    ASSERT_EQ(w.Doc().GetAktDeviruFaze()->Position(), 2);
+    w.Button(kModeVypocet)->click();
+    velt::test::AfterTheWindowsTicks(*w.Form);
+    ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet);
+    const QImage canvas = velt::test::RepaintedCanvas(*w.Form);
+    for (const std::string& text : log.Texts) EXPECT_EQ(text.find("Interní chyba"), std::string::npos) << text;
+    const TDeviruFaze& stage = *w.Doc().GetAktDeviruFaze();
+    EXPECT_NEAR(stage.GetRadaSednuti().MaxAbsY(), 91.0, 0.005);
+    TWorld& world = *w.Form->SchemaView->GetWorld();
+    const TDeviruNastaveniKresby& s = w.Doc().GetNastaveniKresby();
+    // The trough's line crosses the middle of the canvas at its depth.
+    const TPoint trough = world.WorldToPixel(XYPtToDisplay(TXYPt{0, -91.0 * s.NasobekZkresleni()}));
+    ASSERT_TRUE(canvas.rect().contains(trough.X, trough.Y)) << trough.X << " " << trough.Y;
+    const std::vector<int> rows = RowsAt(canvas, trough.X, s.Colour(TDeviruNastaveniKresby::BarvaDeviruovaKotlina));
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](int Y) { return std::abs(Y - trough.Y) <= 2; }));
+    // The arrows stand on the terrain at both of its ends and in its middle.
+    for (const double x : {-15.0, 0.0, 15.0}) {
+      const TPoint foot = world.WorldToPixel(XYPtToDisplay(TXYPt{x, 0}));
+      const std::vector<int> load = RowsAt(canvas, foot.X, s.Colour(TDeviruNastaveniKresby::BarvaPritizeni));
+      EXPECT_TRUE(std::any_of(load.begin(), load.end(), [&](int Y) { return Y < foot.Y - 3; })) << "x " << x;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A strip of 250 kPa, 2 m wide over −1 .. 1, on the level ground of one soil (γ 20, m 0.2) with the
+// grid 1 m by 1 m, analysed on a screen of 1024 x 768 and of 1600 x 1000. The values under the
+// strip's centre are written, where the strip's stress is read: 1 m down the stress change is
+// q (α + sin α)/π − m γ z with α = 2 atan(1/1) = π/2, 250 · (π/2 + 1)/π − 0.2 · 20 · 1 = 200.58 kPa,
+// written clear left of its point's mark. No value is struck by a line: no pixel of the trough's
+// line nor of the grid's marks lies in the cell of a value; every text reads whole on the canvas.
+TEST(DeviruMainWindow, TheStripsCentreShowsItsValuesStruckByNoLine) {
+  for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    Window w;
+    MessageLog log;
+    w.Form->resize(size);
+    MakeLevelGround(w.Doc(), -15, 15, 1, 1, 10);
+    w.Form->StageChanged();
+    AddStrip(*w.AddStage(), -1, 2, 250);
+    w.Form->ModeClick(kModeVypocet);
+    ASSERT_EQ(w.Form->CurrentMode(), kModeVypocet) << (log.Texts.empty() ? "" : log.Texts.front());
+    velt::test::AfterTheWindowsTicks(*w.Form);
+    const QImage canvas = velt::test::RepaintedCanvas(*w.Form);
+    const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+    TWorld& world = *w.Form->SchemaView->GetWorld();
+    const TPoint point = world.WorldToPixel(XYPtToDisplay(TXYPt{0, -1}));
+    const auto centre = std::find_if(shown.begin(), shown.end(), [](const auto& T) { return T.Text == "200.58"; });
+    ASSERT_NE(centre, shown.end());
+    EXPECT_LT(centre->Cell.right(), point.X);
+    EXPECT_GT(centre->Cell.right(), point.X - 20);
+    EXPECT_NEAR(centre->Cell.bottom(), point.Y, 6);
+    const TDeviruNastaveniKresby& s = w.Doc().GetNastaveniKresby();
+    const QRgb trough = FromColorRef(s.Colour(TDeviruNastaveniKresby::BarvaDeviruovaKotlina)).rgb() & 0xFFFFFF;
+    const QRgb marks = FromColorRef(s.Colour(TDeviruNastaveniKresby::BarvaZnackyBodu)).rgb() & 0xFFFFFF;
+    using S = TDeviruNastaveniKresby;
+    std::vector<QRgb> valueColours;
+    for (const S::TColour c : {S::BarvadSVetsiNezNula, S::BarvadSMensiNezNula, S::BarvaHodnotySednutiDeviruKotlina})
+      valueColours.push_back(FromColorRef(s.Colour(c)).rgb() & 0xFFFFFF);
+    std::string struck;
+    std::size_t values = 0;
+    for (const velt::test::TDrawnText& t : shown) {
+      const QRect cell = t.Cell.toAlignedRect().adjusted(1, 1, -1, -1) & canvas.rect();
+      bool value = false, line = false;
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+          const QRgb c = canvas.pixel(x, y) & 0xFFFFFF;
+          value = value || std::find(valueColours.begin(), valueColours.end(), c) != valueColours.end();
+          line = line || c == trough || c == marks;
+        }
+      // The results' values, in their colours (the scale's and the strip's numbers are the marks').
+      if (!value) continue;
+      ++values;
+      if (line) struck += "\"" + t.Text + "\" ";
+    }
+    EXPECT_GT(values, 20u);
+    EXPECT_EQ(struck, "");
+    EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, w.Form->SchemaView->size()), "");
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "QL_Nasep.h"
 #include "QL_RadaBodu.h"
 #include "QL_Rozhrani_2D.h"
+#include "QL_Voda_2D.h"
+#include "QL_Zeminy.h"
 
 #include <QApplication>
 #include <QToolButton>
@@ -102,6 +104,65 @@ TEST(SettlementRichJob, EveryListHoldsAnItemAndTheAnalysesHaveRun) {
     EXPECT_TRUE(doc.GetDeviruFaze(s)->Spocteno) << s;
     EXPECT_GT(doc.GetDeviruFaze(s)->GetRadaSednuti().GetCount(), 0) << s;
   }
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+// The results net's job, data/strip-water-lowered.qpo, whose printed results are summed by hand:
+// a level terrain at 0 over −20 .. 20 of one soil (γ = γsat = 20 kN/m3, buoyancy by γsat − 10,
+// m 0.1, Eoed 5 MPa entered), the grid 2 m by 1 m, 20 m deep; the water table at −1 in stages 1
+// and 2; stage 2 a strip of 100 kPa over −2 .. 2; stage 3 the water table lowered to −3. The
+// drawing shows the settlement against the previous stage in medium labels; stage 3 is open.
+void MakeNetJob(Window& W) {
+  TDeviruBase& doc = W.Doc();
+  garnektest::MakeLevelGround(doc, -20, 20, 2, 1, 20);
+  TQLZemina& soil = *doc.GetZeminy().GetZemina(doc.GetZeminy().GetBaseIndex());
+  soil.Nazev = "Hlína";
+  soil.gama = soil.gama_sat = 20;
+  soil.SetVztlak10(true);
+  soil.m = 0.1;
+  soil.Eoed = 5;
+  doc.ProfilChanged();
+  W.Form->StageChanged();
+  const auto water = [](TDeviruFaze& Stage, double Level) {
+    Stage.GetVoda().TypVody = 1;
+    Stage.GetVoda().HPV = TQLRadaBodu::CreateAtHeight(-20, 20, Level);
+    Stage.VodaChanged();
+  };
+  water(*doc.GetAktDeviruFaze(), -1);
+  W.Form->TB_Faze_AddClick();
+  water(*doc.GetAktDeviruFaze(), -1);
+  garnektest::AddStrip(*doc.GetAktDeviruFaze(), -2, 4, 100);
+  W.Form->TB_Faze_AddClick();
+  water(*doc.GetAktDeviruFaze(), -3);
+  doc.GetNastaveniKresby().VelikostPopisu = 4;
+  doc.GetNastaveniKresby().SetCelkSednuti(false);
+  W.Form->ModeClick(kModeVypocet);
+  QApplication::processEvents();
+}
+
+TEST(SettlementRichJob, TheNetJobHoldsItsThreeStages) {
+  const std::string job = VELT_SOURCE_DIR "/tests/programs/Garnek/data/strip-water-lowered.qpo";
+  if (const char* dir = std::getenv("VELT_NET_JOB_DIR")) {
+    Window w;
+    MessageLog log;
+    MakeNetJob(w);
+    ASSERT_TRUE(w.Form->SaveToFile(std::string(dir) + "/strip-water-lowered.qpo"));
+  }
+  Window w;
+  MessageLog log;
+  ASSERT_TRUE(w.Form->LoadFromFile(job));
+  const TDeviruBase& doc = w.Doc();
+  ASSERT_EQ(doc.GetFazeList().GetCount(), 3);
+  EXPECT_EQ(doc.GetAktDeviruFaze()->Position(), 3);
+  const double levels[] = {-1, -1, -3};
+  for (std::int32_t s = 1; s <= 3; ++s) {
+    const TDeviruFaze& stage = *doc.GetDeviruFaze(s);
+    ASSERT_EQ(stage.GetVoda().TypVody, 1) << s;
+    EXPECT_EQ(stage.GetVoda().HPV->GetPoint(stage.GetVoda().HPV->GetBaseIndex()).Y, levels[s - 1]) << s;
+    EXPECT_EQ(stage.GetPritizeni().GetCount(), s == 1 ? 0 : 1) << s;
+  }
+  EXPECT_EQ(doc.GetNastaveniKresby().VelikostPopisu, 4);
+  EXPECT_FALSE(doc.GetNastaveniKresby().CelkSednuti());
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 

@@ -728,3 +728,75 @@ TEST(RodidVypocetFrame, ALabelSizeSetBackDropsTheMark) {
   EXPECT_FALSE(marked()) << f.windowTitle().toStdString();
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
+
+namespace {
+
+// The analysis at 1024 x 768 with its values shown, in the small, medium and large labels: a deep
+// trough (r 3 m, 12 m of overburden, E 25 MPa) and the default example. Every value reads whole on
+// the canvas (the view's fit counts them), the trough's largest settlement, the Smax of the
+// results, is written, and no line runs through a value: no pixel of the trough's, the terrain's,
+// a dimension's or the opening's colour lies in a value's cell.
+TEST(RodidMainWindow, TheTroughsValuesReadWholeAndNoLineStrikesThem) {
+  struct Case {
+    const char* Name;
+    double Radius, Overburden, Modulus;
+  };
+  for (const Case& c : {Case{"deep", 3, 12, 25}, Case{"default", 0, 0, 0}})
+    for (const std::int32_t size : {3, 4, 5}) {
+      SCOPED_TRACE(std::string(c.Name) + " " + std::to_string(size));
+      Window w;
+      MessageLog log;
+      TForm_Main& f = *w.Form;
+      f.resize(1024, 768);
+      w.AssignSoil();
+      TRodidGeometrie& g = w.Doc().GetGeometrie();
+      if (c.Radius > 0) g.PolomerVyrubu = c.Radius, g.MocnostNadlozi = c.Overburden, g.ModulPruz = c.Modulus;
+      TSubForm_RodidVypocet* frame = w.EnterVypocet();
+      ASSERT_NE(frame, nullptr);
+      TRodidVypocet& a = *frame->CurrentVypocet();
+      a.Kresba |= TRodidVypocet::kHodnoty;
+      a.VelikostPopisu = size;
+      frame->FillVypocetControls(1);
+      velt::test::AfterTheWindowsTicks(f);
+      const QImage canvas = w.Canvas();
+      const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(f, *f.SchemaView);
+      EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, f.SchemaView->size()), "");
+      ASSERT_GE(a.Vysledky.size(), 4u);
+      const std::string smax = a.Vysledky[3].substr(a.Vysledky[3].find(':') + 1);
+      const std::string largest = smax.substr(smax.find_first_not_of(' '), smax.find(" mm") - smax.find_first_not_of(' '));
+      EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto& T) {
+        return T.Text.substr(T.Text.find_first_not_of(' ')) == largest;
+      })) << largest;
+      const TNastaveniRodid_Vypocet& s = *f.LayerVypocet->Settings;
+      // The opening's circle and axis, silver while the geometry is not being entered, within its
+      // columns of the canvas (the soil column's outline beside the drawing is silver too).
+      TWorld& world = *f.SchemaView->GetWorld();
+      const TXYPt centre = w.Doc().GetOpeningCentre();
+      const int left = world.WorldToPixel(TXYPt{centre.X - g.PolomerVyrubu, 0}).X - 2;
+      const int right = world.WorldToPixel(TXYPt{centre.X + g.PolomerVyrubu, 0}).X + 2;
+      std::string struck;
+      std::size_t values = 0;
+      for (const velt::test::TDrawnText& t : shown) {
+        const QRect cell = t.Cell.toAlignedRect().adjusted(1, 1, -1, -1) & canvas.rect();
+        bool value = false;
+        int line = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+          for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QRgb p = canvas.pixel(x, y);
+            value = value || p == Rgb(s.BarvaHodnoty);
+            line += p == Rgb(s.BarvaKotlina) || p == Rgb(s.BarvaRiruz) || p == Rgb(s.BarvaCelkovaKota) ||
+                    (p == Rgb(0xC0C0C0) && left <= x && x <= right);
+          }
+        if (!value || t.Text.find("100.00") != std::string::npos) continue;
+        ++values;
+        // A line through the value leaves at least the value's breadth of its pixels in the cell; a
+        // pixel or two of a line passing its corner strikes nothing.
+        if (line >= std::min(cell.width(), cell.height()) / 2) struck += "\"" + t.Text + "\" ";
+      }
+      EXPECT_GT(values, 10u);
+      EXPECT_EQ(struck, "");
+      EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+    }
+}
+
+}  // namespace
