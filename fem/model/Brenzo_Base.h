@@ -572,6 +572,16 @@ class TBrenzoBase : public TQLBase2D,
   // region counts as active); empty without a valid mesh or a stage.
   velt::fem::TArrOfBoolean ActiveElements(const TBrenzoFaze* Stage) const;
   void ShowMeshInfo() const;
+  // What the stages hold for the regions and mesh items, kept when an edit drops them with the
+  // mesh, and handed after the next mesh to the regions and items in the same place.
+  struct TKeptStageEntries;
+  // Keeps the entries of the families of Flags (as ClearFazeMeshItems takes them) while the
+  // mesh they were made from still exists; a family already kept and not yet handed on stays.
+  void KeepStageEntries(std::int32_t Flags);
+  // After a new mesh made the stages' regions and items: each takes the kept entries of the one
+  // that lay where it lies; a region merged from regions with different entries keeps its
+  // defaults. The kept entries go either way.
+  void RestoreKeptStageEntries();
   void ShowLineInfo(bool OnFreeLine, std::int32_t Line, std::int32_t Interface) const;
   void ShowElementInfo(std::int32_t Element) const;
 
@@ -584,6 +594,13 @@ class TBrenzoBase : public TQLBase2D,
   // and deleted.
   virtual void PhaseAppended() {}
   virtual void BeforeLastPhaseDeleted() {}
+  // What a stage adds per region beyond its region list (the tunnel phases' region loads): kept
+  // for region Region of the mesh about to go, one object per stage; handed to new region
+  // Region. KeptRegionOf names, while the hand-over runs and after it, the region of the old
+  // mesh each new region took its entries from (-1 none).
+  virtual void KeepRegionExtras(std::int32_t, std::vector<std::unique_ptr<TVeltObject>>&) const {}
+  virtual void RestoreRegionExtras(std::int32_t, const std::vector<std::unique_ptr<TVeltObject>>&) {}
+  std::vector<std::int32_t> KeptRegionOf;
 
  private:
   void CreateOwned();
@@ -595,6 +612,7 @@ class TBrenzoBase : public TQLBase2D,
   void ReadLinksA(TStream& Stream, std::int32_t Version);
   void ReadLinksB(TStream& Stream);
   std::string FMadeWorkFolder;  // the folder this document made; the only one it removes
+  std::shared_ptr<TKeptStageEntries> Kept;  // not stored
 
   // Deleting geometry deletes the stage items that stand on it (with their later copies); each
   // scan starts again after a deletion, since a deletion shifts the list.

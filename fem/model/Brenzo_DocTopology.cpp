@@ -161,6 +161,8 @@ void TBrenzoBase::FillTopology() {
 }
 
 bool TBrenzoBase::TopologyChanged(std::int32_t ClearItems, bool Rebuild) {
+  // The regions' outlines go with the mesh data: what the stages hold is kept before.
+  if (ClearItems) KeepStageEntries(ClearItems);
   ClearMesh(Rebuild);
   if (Rebuild) FillTopology();
   ClearFazeMeshItems(ClearItems);
@@ -220,6 +222,7 @@ void TBrenzoBase::ClearMesh(bool Full) {
 }
 
 void TBrenzoBase::ClearFazeMeshItems(std::int32_t Flags) {
+  KeepStageEntries(Flags);
   const bool all = (Flags & kMeshItemsAll) != 0;
   ForEachStage(*this, [&](TBrenzoFaze& stage) {
     if (all || (Flags & kMeshItemsRegions)) stage.Oblasti->Clear();
@@ -261,6 +264,7 @@ bool TBrenzoBase::GenerateMesh() {
     return false;
   }
   AfterMeshGenerated();
+  RestoreKeptStageEntries();
   AssignRegionSoils(&progress);
   SyncMeshLineItems();
   UpdateFazes();

@@ -205,6 +205,8 @@ class TVozevBase : public TBrenzoBase {
   bool BeforeGenerateMesh() override;
   void AfterMeshGenerated() override;
   void ClearFazeMeshItems(std::int32_t Flags) override;
+  void KeepRegionExtras(std::int32_t Region, std::vector<std::unique_ptr<TVeltObject>>& PerStage) const override;
+  void RestoreRegionExtras(std::int32_t Region, const std::vector<std::unique_ptr<TVeltObject>>& PerStage) override;
   void SetSoilReportKinds() override;
 
   VELT_VOZEV_CHECK_BOX
