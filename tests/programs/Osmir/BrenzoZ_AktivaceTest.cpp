@@ -4,6 +4,8 @@
 
 #include "BrenzoWindowTestSupport.h"
 #include "BrenzoZ_Aktivace.h"
+#include "BrenzoZ_Nastaveni.h"
+#include "BrenzoZ_VolneUzly.h"
 #include "Brenzo_Oblasti.h"
 #include "Brenzo_StageItems.h"
 #include "GDESchem.h"
@@ -13,6 +15,7 @@
 #include "VGLViewD.h"
 
 #include <QImage>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -24,7 +27,7 @@ namespace {
 using namespace brenzotest;
 
 struct ActivationWindow : StageWindow {
-  ActivationWindow(int Stages, int Stage) : StageWindow(1, Stages, Stage, kModeAktivace) {
+  ActivationWindow(int Stages, int Stage, std::int32_t Edition = 1) : StageWindow(Edition, Stages, Stage, kModeAktivace) {
     Panel = dynamic_cast<TSubForm_Aktivace*>(Form->CurrentFrame());
   }
   ~ActivationWindow() { velt::fem::SetTransferQuestionHandler(nullptr); }
@@ -110,3 +113,48 @@ TEST(BrenzoActivation, AnActivityNotGivenReadsAsAWarningAndDrawsActive) {
 }
 
 }  // namespace
+
+// The tunnel edition: stage 2 excavates the upper layer; a free node added in the topology (the
+// mesh question answered Ano) and the mesh generated again leave stage 2's upper layer
+// excavated, its lower layer and stage 1 as they were.
+TEST(BrenzoActivation, AnExcavationOutlivesAFreeNodeAddedInTheTopology) {
+  ActivationWindow w(2, 2, 2);
+  ASSERT_NE(w.Panel, nullptr);
+  const int upper = RegionAt(w, TXYPt{0, -1});
+  ASSERT_GE(upper, 0);
+  velt::fem::SetTransferQuestionHandler([] { return velt::fem::TTransferChoice::Unchanged; });
+  w.Panel->TB_Neaktivni->click();
+  w.Click(upper);
+  ASSERT_EQ(w.Region(2, upper)->Aktivni, TBrenzo_Oblast::kNeaktivni);
+
+  w.Form->TB_Topologie->click();
+  w.Form->ModeButtons[kModeVolneUzly]->click();
+  QApplication::processEvents();
+  {
+    Messages answers(mrYes);
+    w.Form->LayerVolneUzly->ItemAdd(NodeAddAbsolute(TXYPt{5, -8}));
+    ASSERT_EQ(answers.Texts.size(), 1u);
+    EXPECT_EQ(answers.Texts[0], "Následující operace zruší síť a výsledky výpočtu!\rPokračovat?");
+  }
+  ASSERT_EQ(w.Doc()->GetVolneUzly()->GetCount(), 1);
+  EXPECT_FALSE(w.Doc()->SitData->MeshValid);
+  w.Form->ModeButtons[kModeGenerace]->click();
+  QApplication::processEvents();
+  auto* generation = dynamic_cast<TSubForm_BrenzoNastaveni*>(w.Form->CurrentFrame());
+  ASSERT_NE(generation, nullptr);
+  {
+    Messages answers(mrYes);
+    generation->BB_GenerujSit->click();
+  }
+  ASSERT_TRUE(w.Doc()->SitData->MeshValid);
+  w.Form->TB_FazeBud->click();
+  QApplication::processEvents();
+  w.Form->ModeClick(kModeAktivace);
+  QApplication::processEvents();
+  const int upperNow = RegionAt(w, TXYPt{0, -1}), lowerNow = RegionAt(w, TXYPt{0, -8});
+  ASSERT_GE(upperNow, 0);
+  ASSERT_GE(lowerNow, 0);
+  EXPECT_EQ(w.Region(2, upperNow)->Aktivni, TBrenzo_Oblast::kNeaktivni);
+  EXPECT_EQ(w.Region(2, lowerNow)->Aktivni, TBrenzo_Oblast::kAktivni);
+  EXPECT_EQ(w.Region(1, upperNow)->Aktivni, TBrenzo_Oblast::kAktivni);
+}
