@@ -511,6 +511,12 @@ class TBrenzoBase : public TQLBase2D,
   // empties the stages' mesh items of ClearItems (flags below; true is all); always false.
   virtual bool TopologyChanged(std::int32_t ClearItems, bool Rebuild);
   virtual bool ConfirmMeshLoss() const;
+  // The question of ConfirmMeshLoss for a deletion that takes the free lines Gone (list indexes)
+  // with it: where one of them parts two regions that some stage treats differently, the merged
+  // region has no one region's stage entries to keep and starts afresh, and the question says so.
+  bool ConfirmMeshLossMerging(const std::vector<std::int32_t>& Gone) const;
+  // The free lines (list indexes) that start or end at free point Point (a list index).
+  std::vector<std::int32_t> FreeLinesAt(std::int32_t Point) const;
   // Rebuilds a free arc line's definition from its stored centre, radius and direction.
   void RebuildFreeArc(TBrenzo_VolnaLinie& Line) const;
 

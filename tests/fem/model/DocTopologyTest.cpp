@@ -922,7 +922,7 @@ TEST_F(DocTopology, StageEntriesOutliveATopologyEdit) {
 
 // Where the edit merges regions the stages treated alike, the merged region keeps their entries;
 // where they differ there is no one region to take them from, and it starts afresh as a new
-// region does: active, with its layer's soil.
+// region does: active, with its layer's soil; the mesh question says so before the deletion.
 TEST_F(DocTopology, AMergedRegionKeepsOnlyEntriesItsPartsShared) {
   for (const bool discAlike : {true, false}) {
     SCOPED_TRACE(discAlike ? "disc excavated with its layer" : "disc kept while its layer goes");
@@ -935,6 +935,16 @@ TEST_F(DocTopology, AMergedRegionKeepsOnlyEntriesItsPartsShared) {
     m.Doc.AddVolnaLinie(circle, line, true);
     StageTheJob(m);
     RegionOf(m, 2, TXYPt{16, -2}).Aktivni = discAlike ? TBrenzo_Oblast::kNeaktivni : TBrenzo_Oblast::kAktivni;
+    // The question before the deletion says when the merged region starts afresh.
+    Messages.clear();
+    EXPECT_TRUE(m.Doc.ConfirmMeshLossMerging({circle}));
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0], discAlike ? "Následující operace zruší síť a výsledky výpočtu!\rPokračovat?"
+                                     : "Následující operace zruší síť a výsledky výpočtu!\rSloučí oblasti s různým "
+                                       "zadáním ve fázích: sloučená oblast dostane ve všech fázích výchozí zadání "
+                                       "(aktivní, zemina vrstvy)!\rPokračovat?");
+    // A free point takes its free lines with it.
+    EXPECT_EQ(m.Doc.FreeLinesAt(0), std::vector<std::int32_t>{0});
     m.Doc.DeleteVolnaLinie(circle, true);
     ASSERT_TRUE(m.Doc.GenerateMesh());
     EXPECT_EQ(RegionOf(m, 2, TXYPt{16, -2}).Aktivni,
