@@ -607,6 +607,8 @@ class TBrenzoBase : public TQLBase2D,
   virtual void KeepRegionExtras(std::int32_t, std::vector<std::unique_ptr<TVeltObject>>&) const {}
   virtual void RestoreRegionExtras(std::int32_t, const std::vector<std::unique_ptr<TVeltObject>>&) {}
   std::vector<std::int32_t> KeptRegionOf;
+  // After the regions took their kept entries: what refers to regions by index follows them.
+  virtual void RegionsRemade() {}
 
  private:
   void CreateOwned();

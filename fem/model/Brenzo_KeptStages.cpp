@@ -278,6 +278,7 @@ void TBrenzoBase::RestoreKeptStageEntries() {
       }
       RestoreRegionExtras(r, from.Extras);
     }
+    RegionsRemade();
   }
   if (Kept->HasBeams)
     RestoreLines(*this, &TBrenzoFaze::DediraySit, Kept->Beams,

@@ -899,6 +899,21 @@ void TVozevBase::RestoreRegionExtras(std::int32_t Region, const std::vector<std:
   }
 }
 
+void TVozevBase::RegionsRemade() {
+  for (std::int32_t s = GetStages().GetBaseIndex(); s <= GetStages().GetLastIndex(); ++s) {
+    auto* phase = dynamic_cast<TVozevFaze*>(GetFaze(s));
+    if (!phase) continue;
+    for (std::int32_t i = 0; i < phase->Excavations->GetCount(); ++i) {
+      TVozev_Excavation& e = *phase->Excavations->GetItem(i);
+      const std::vector<std::int32_t> old = e.RegionList();
+      if (old.empty()) continue;
+      e.Regions->Clear();
+      for (std::size_t r = 0; r < KeptRegionOf.size(); ++r)
+        if (std::find(old.begin(), old.end(), KeptRegionOf[r]) != old.end()) e.Regions->Add(static_cast<std::int32_t>(r));
+    }
+  }
+}
+
 void TVozevBase::SetSoilReportKinds() {
   TBrenzoBase::SetSoilReportKinds();
   GetZeminy().ParamSet = velt::zemina_sets::Tunnel();
