@@ -583,6 +583,8 @@ class TBrenzoBase : public TQLBase2D,
   struct TKeptStageEntries;
   // Keeps the entries of the families of Flags (as ClearFazeMeshItems takes them) while the
   // mesh they were made from still exists; a family already kept and not yet handed on stays.
+  // TopologyChanged keeps them; a family emptied only to be made again at once (line supports
+  // made anew from their entered values) is not kept.
   void KeepStageEntries(std::int32_t Flags);
   // After a new mesh made the stages' regions and items: each takes the kept entries of the one
   // that lay where it lies; a region merged from regions with different entries keeps its

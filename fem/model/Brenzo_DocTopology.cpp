@@ -222,7 +222,6 @@ void TBrenzoBase::ClearMesh(bool Full) {
 }
 
 void TBrenzoBase::ClearFazeMeshItems(std::int32_t Flags) {
-  KeepStageEntries(Flags);
   const bool all = (Flags & kMeshItemsAll) != 0;
   ForEachStage(*this, [&](TBrenzoFaze& stage) {
     if (all || (Flags & kMeshItemsRegions)) stage.Oblasti->Clear();

@@ -1,5 +1,5 @@
-// What the construction stages hold for the regions and the mesh items (activity, soils, the
-// parameters a stage changed) lives in lists made from one mesh. A topology edit drops the mesh
+// What the construction stages hold for the regions and the mesh items (activity, the soils and
+// parameters a stage chose itself) lives in lists made from one mesh. A topology edit drops the mesh
 // and with it those lists; the next mesh makes them again with their defaults. Before they go,
 // their entries are kept here with the place each region or item covered, and the next mesh
 // hands them to whatever lies in that place again: a region split in two gives both parts its
@@ -29,6 +29,7 @@ struct TBrenzoBase::TKeptStageEntries {
     double Area = 0;
     bool HasInside = false;
     TXYPt Inside{0, 0};  // a point inside the region (the centre of its first element)
+    const TQLZemina* LayerSoil = nullptr;  // the soil its layer gave it, when known
     std::vector<std::unique_ptr<TVeltObject>> Stages;  // the region's entry in each stage
     std::vector<std::unique_ptr<TVeltObject>> Extras;  // what the tunnel stages add per region
   };
@@ -205,6 +206,8 @@ void TBrenzoBase::KeepStageEntries(std::int32_t Flags) {
       first->Oblasti->GetCount() == mesh.Regions->GetCount()) {
     Kept->HasRegions = true;
     Kept->Regions.clear();
+    const std::vector<std::int32_t> layers = RegionLayers();
+    const TQLRozhrani2DList& interfaces = TQLBase2D::GetRozhrani();
     for (std::int32_t r = 0; r < mesh.Regions->GetCount(); ++r) {
       TKeptStageEntries::TRegion kept;
       if (const velt::THXPolygon* outline = mesh.Region(r)->Polygon.get()) {
@@ -215,6 +218,9 @@ void TBrenzoBase::KeepStageEntries(std::int32_t Flags) {
         kept.Area = outline->Area();
       }
       kept.HasInside = RegionInside(mesh, r, kept.Inside);
+      if (const std::int32_t layer = r < static_cast<std::int32_t>(layers.size()) ? layers[static_cast<std::size_t>(r)] : -1;
+          layer >= 0)
+        kept.LayerSoil = interfaces.GetItem(interfaces.GetBaseIndex() + layer)->Zemina;
       for (std::int32_t s = GetStages().GetBaseIndex(); s <= GetStages().GetLastIndex(); ++s) {
         const TBrenzo_OblastiList& regions = *GetFaze(s)->Oblasti;
         kept.Stages.push_back(r < regions.GetCount() ? regions.GetItem(regions.GetBaseIndex() + r)->Clone(0)
@@ -272,9 +278,11 @@ void TBrenzoBase::RestoreKeptStageEntries() {
         TBrenzo_Oblast& to = *regions.GetItem(regions.GetBaseIndex() + r);
         const auto& was = static_cast<const TBrenzo_Oblast&>(*from.Stages[s]);
         to.Aktivni = was.Aktivni;
-        // A soil deleted since is not taken: the region gets its layer's soil.
+        // Only a soil the stage chose itself: one its layer gave it comes from the layer again, as
+        // the layer has it now. A soil deleted since is not taken either.
+        const bool own = was.Zemina && was.Zemina != from.LayerSoil;
         const bool known = was.Zemina && (GetZeminy().IndexOf(was.Zemina) >= 0 || GetTuhaTelesa().IndexOf(was.Zemina) >= 0);
-        if (known) to.Zemina = was.Zemina;
+        if (own && known) to.Zemina = was.Zemina;
       }
       RestoreRegionExtras(r, from.Extras);
     }
@@ -283,26 +291,30 @@ void TBrenzoBase::RestoreKeptStageEntries() {
   if (Kept->HasBeams)
     RestoreLines(*this, &TBrenzoFaze::DediraySit, Kept->Beams,
                  [](TBrenzo_DediraPrvek& To, const TBrenzo_DediraPrvek& From) {
-                   // The joints belong to the piece's own ends.
+                   // Parameters only where the stage changed them itself: the others the piece
+                   // took from its beam as the beam is now. The joints belong to the piece's ends.
+                   To.Aktivni = From.Aktivni;
+                   if (!From.Zmena) return;
                    const std::int32_t joints = To.Ulozeni;
                    velt::fem::CopyBeamParameters(To, From);
                    To.Ulozeni = joints;
-                   To.Aktivni = From.Aktivni;
-                   To.Zmena = From.Zmena;
+                   To.Zmena = true;
                  });
   if (Kept->HasContacts)
     RestoreLines(*this, &TBrenzoFaze::KontaktySit, Kept->Contacts, [](TBrenzo_Kontakt& To, const TBrenzo_Kontakt& From) {
-      CopyContactParameters(From, To);
       To.Aktivni = From.Aktivni;
-      To.Zmena = From.Zmena;
+      if (!From.Zmena) return;
+      CopyContactParameters(From, To);
+      To.Zmena = true;
     });
   if (Kept->HasLineSupports)
     RestoreLines(*this, &TBrenzoFaze::PodepreniLinieSit, Kept->LineSupports,
                  [](TBrenzoPodepreniLinie& To, const TBrenzoPodepreniLinie& From) {
                    if (!To.Parametry || !From.Parametry) return;
-                   CopySupportValues(*To.Parametry, *From.Parametry);
                    To.Parametry->Aktivni = From.Parametry->Aktivni;
-                   To.Parametry->Zmena = From.Parametry->Zmena;
+                   if (!From.Parametry->Zmena) return;
+                   CopySupportValues(*To.Parametry, *From.Parametry);
+                   To.Parametry->Zmena = true;
                  });
   Kept.reset();
 }

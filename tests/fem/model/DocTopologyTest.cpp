@@ -838,8 +838,8 @@ TBrenzo_Oblast& RegionOf(TwoLayers& M, std::int32_t Stage, const TXYPt& P) {
 }
 
 // A meshed job with its stages' own entries: stage 1 has the beam switched off (the geostatic
-// stage carries no structure), stage 2 has the upper layer excavated, stage 2 its own contact
-// friction.
+// stage carries no structure), stage 2 has the upper layer excavated, its own soil in the lower
+// layer and its own contact parameters with the contact switched off.
 void StageTheJob(TwoLayers& M) {
   M.AddBeam();
   M.AddContact();
@@ -849,6 +849,7 @@ void StageTheJob(TwoLayers& M) {
     for (std::int32_t i = 0; i < M.Stage(s).DediraySit->GetCount(); ++i)
       M.Stage(s).DediraySit->GetItem(i)->Aktivni = s == 2;
   RegionOf(M, 2, TXYPt{1, -1}).Aktivni = TBrenzo_Oblast::kNeaktivni;
+  RegionOf(M, 2, TXYPt{1, -8}).Zemina = M.SoilA;  // the stage's own soil for the lower layer
   for (std::int32_t i = 0; i < M.Stage(2).KontaktySit->GetCount(); ++i) {
     M.Stage(2).KontaktySit->GetItem(i)->Zmena = true;
     M.Stage(2).KontaktySit->GetItem(i)->Aktivni = false;
@@ -862,6 +863,8 @@ void ExpectStagedEntries(TwoLayers& M, const std::vector<TXYPt>& Upper) {
     EXPECT_EQ(RegionOf(M, 2, p).Zemina, M.SoilA);
   }
   EXPECT_EQ(RegionOf(M, 2, TXYPt{1, -8}).Aktivni, TBrenzo_Oblast::kAktivni);
+  EXPECT_EQ(RegionOf(M, 2, TXYPt{1, -8}).Zemina, M.SoilA);
+  EXPECT_EQ(RegionOf(M, 1, TXYPt{1, -8}).Zemina, M.SoilB);
   ASSERT_GT(M.Stage(1).DediraySit->GetCount(), 0);
   for (std::int32_t i = 0; i < M.Stage(1).DediraySit->GetCount(); ++i) {
     EXPECT_FALSE(M.Stage(1).DediraySit->GetItem(i)->Aktivni) << "piece " << i;
