@@ -511,6 +511,12 @@ class TBrenzoBase : public TQLBase2D,
   // empties the stages' mesh items of ClearItems (flags below; true is all); always false.
   virtual bool TopologyChanged(std::int32_t ClearItems, bool Rebuild);
   virtual bool ConfirmMeshLoss() const;
+  // The question of ConfirmMeshLoss for a deletion that takes the free lines Gone (list indexes)
+  // with it: where one of them parts two regions that some stage treats differently, the merged
+  // region has no one region's stage entries to keep and starts afresh, and the question says so.
+  bool ConfirmMeshLossMerging(const std::vector<std::int32_t>& Gone) const;
+  // The free lines (list indexes) that start or end at free point Point (a list index).
+  std::vector<std::int32_t> FreeLinesAt(std::int32_t Point) const;
   // Rebuilds a free arc line's definition from its stored centre, radius and direction.
   void RebuildFreeArc(TBrenzo_VolnaLinie& Line) const;
 
@@ -572,6 +578,18 @@ class TBrenzoBase : public TQLBase2D,
   // region counts as active); empty without a valid mesh or a stage.
   velt::fem::TArrOfBoolean ActiveElements(const TBrenzoFaze* Stage) const;
   void ShowMeshInfo() const;
+  // What the stages hold for the regions and mesh items, kept when an edit drops them with the
+  // mesh, and handed after the next mesh to the regions and items in the same place.
+  struct TKeptStageEntries;
+  // Keeps the entries of the families of Flags (as ClearFazeMeshItems takes them) while the
+  // mesh they were made from still exists; a family already kept and not yet handed on stays.
+  // TopologyChanged keeps them; a family emptied only to be made again at once (line supports
+  // made anew from their entered values) is not kept.
+  void KeepStageEntries(std::int32_t Flags);
+  // After a new mesh made the stages' regions and items: each takes the kept entries of the one
+  // that lay where it lies; a region merged from regions with different entries keeps its
+  // defaults. The kept entries go either way.
+  void RestoreKeptStageEntries();
   void ShowLineInfo(bool OnFreeLine, std::int32_t Line, std::int32_t Interface) const;
   void ShowElementInfo(std::int32_t Element) const;
 
@@ -584,6 +602,15 @@ class TBrenzoBase : public TQLBase2D,
   // and deleted.
   virtual void PhaseAppended() {}
   virtual void BeforeLastPhaseDeleted() {}
+  // What a stage adds per region beyond its region list (the tunnel phases' region loads): kept
+  // for region Region of the mesh about to go, one object per stage; handed to new region
+  // Region. KeptRegionOf names, while the hand-over runs and after it, the region of the old
+  // mesh each new region took its entries from (-1 none).
+  virtual void KeepRegionExtras(std::int32_t, std::vector<std::unique_ptr<TVeltObject>>&) const {}
+  virtual void RestoreRegionExtras(std::int32_t, const std::vector<std::unique_ptr<TVeltObject>>&) {}
+  std::vector<std::int32_t> KeptRegionOf;
+  // After the regions took their kept entries: what refers to regions by index follows them.
+  virtual void RegionsRemade() {}
 
  private:
   void CreateOwned();
@@ -595,6 +622,7 @@ class TBrenzoBase : public TQLBase2D,
   void ReadLinksA(TStream& Stream, std::int32_t Version);
   void ReadLinksB(TStream& Stream);
   std::string FMadeWorkFolder;  // the folder this document made; the only one it removes
+  std::shared_ptr<TKeptStageEntries> Kept;  // not stored
 
   // Deleting geometry deletes the stage items that stand on it (with their later copies); each
   // scan starts again after a deletion, since a deletion shifts the list.

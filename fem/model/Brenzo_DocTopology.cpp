@@ -161,6 +161,8 @@ void TBrenzoBase::FillTopology() {
 }
 
 bool TBrenzoBase::TopologyChanged(std::int32_t ClearItems, bool Rebuild) {
+  // The regions' outlines go with the mesh data: what the stages hold is kept before.
+  if (ClearItems) KeepStageEntries(ClearItems);
   ClearMesh(Rebuild);
   if (Rebuild) FillTopology();
   ClearFazeMeshItems(ClearItems);
@@ -261,6 +263,7 @@ bool TBrenzoBase::GenerateMesh() {
     return false;
   }
   AfterMeshGenerated();
+  RestoreKeptStageEntries();
   AssignRegionSoils(&progress);
   SyncMeshLineItems();
   UpdateFazes();
@@ -532,6 +535,44 @@ bool TBrenzoBase::ConfirmMeshLoss() const {
   if (!SitData->MeshValid) return true;
   return velt::AppMessage("Následující operace zruší síť a výsledky výpočtu!\rPokračovat?", velt::mkConfirmation,
                           velt::mbYesNo) == velt::mrYes;
+}
+
+std::vector<std::int32_t> TBrenzoBase::FreeLinesAt(std::int32_t Point) const {
+  std::vector<std::int32_t> lines;
+  for (std::int32_t i = VolneLinie->GetBaseIndex(); i <= VolneLinie->GetLastIndex(); ++i) {
+    const TBrenzo_VolnaLinie& L = *VolneLinie->GetItem(i);
+    if ((L.Bod1Volny && L.Index1 == Point) || (L.Bod2Volny && L.Index2 == Point)) lines.push_back(i);
+  }
+  return lines;
+}
+
+bool TBrenzoBase::ConfirmMeshLossMerging(const std::vector<std::int32_t>& Gone) const {
+  if (!SitData->MeshValid) return true;
+  const auto sameEntries = [&](std::int32_t A, std::int32_t B) {
+    bool same = true;
+    ForEachStage(*this, [&](const TBrenzoFaze& stage) {
+      const TBrenzo_OblastiList& regions = *stage.Oblasti;
+      if (A >= regions.GetCount() || B >= regions.GetCount()) return;
+      const TBrenzo_Oblast& a = *regions.GetItem(regions.GetBaseIndex() + A);
+      const TBrenzo_Oblast& b = *regions.GetItem(regions.GetBaseIndex() + B);
+      same = same && a.Aktivni == b.Aktivni && a.Zemina == b.Zemina;
+    });
+    return same;
+  };
+  bool merges = false;
+  for (std::int32_t i : Gone) {
+    const TWRCollection* lines = VolneLinie->ValidIndex(i) ? VolneLinie->GetItem(i)->KorigUseky.get() : nullptr;
+    for (std::int32_t j = 0; lines && j < lines->GetCount() && !merges; ++j) {
+      const auto& edge = *static_cast<const TQMKLinie*>(lines->GetItem(j));
+      merges = edge.Region1 >= 0 && edge.Region2 >= 0 && edge.Region1 != edge.Region2 &&
+               !sameEntries(edge.Region1, edge.Region2);
+    }
+  }
+  if (!merges) return ConfirmMeshLoss();
+  return velt::AppMessage("Následující operace zruší síť a výsledky výpočtu!\r"
+                          "Sloučí oblasti s různým zadáním ve fázích: sloučená oblast dostane ve všech fázích "
+                          "výchozí zadání (aktivní, zemina vrstvy)!\rPokračovat?",
+                          velt::mkConfirmation, velt::mbYesNo) == velt::mrYes;
 }
 
 void TBrenzoBase::ShowMeshInfo() const {

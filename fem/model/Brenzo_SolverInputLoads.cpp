@@ -43,6 +43,29 @@ double SpringIncrement(bool Flag, double Value, const TBrenzoPodepreni* Previous
   return Previous && Previous->Aktivni ? Value - PreviousValue : Value;
 }
 
+// The geostatic vertical stress at P (negative, kPa): the weight of the ground above it, layer by
+// layer between the stage's interfaces, each layer with its soil's unit weight and P's own layer
+// with Own's (the soil of P's region), unless P lies on its bottom. A point above the terrain
+// counts Own's weight over its distance to the terrain, a layer that names no soil Own's.
+double GeostaticStress(const TQLRozhrani2DList& Rows, const TXYPt& P, const TQLZemina& Own) {
+  const std::int32_t first = Rows.GetBaseIndex(), last = Rows.GetLastIndex();
+  double top = Rows.GetItem(first)->YAt(P.X);
+  if (P.Y >= top) return -Own.gama * (P.Y - top);
+  // A point on a layer's bottom (a node of the interface below it) carries that layer whole.
+  constexpr double kOnInterface = 1e-9;
+  double weight = 0;
+  for (std::int32_t i = first; i <= last; ++i) {
+    const double bottom = i < last ? std::min(top, Rows.GetItem(i + 1)->YAt(P.X)) : P.Y - 1;
+    if (P.Y > bottom + kOnInterface) return -(weight + Own.gama * (top - P.Y));
+    const TQLZemina* soil = Rows.GetItem(i)->Zemina;
+    const double gamma = soil ? soil->gama : Own.gama;
+    if (P.Y >= bottom - kOnInterface) return -(weight + gamma * (top - P.Y));
+    weight += gamma * (top - bottom);
+    top = bottom;
+  }
+  return -(weight + Own.gama * (top - P.Y));
+}
+
 }  // namespace
 
 // ---- constrainttypes and constraints -------------------------------------------------------------
@@ -154,14 +177,15 @@ void TSolverInputWriter::LoadNodes() {
   if (K0Step) {
     const TQLRozhrani2DList& rows = S.GetRozhrani().GetCount() > 0 ? S.GetRozhrani() : *D.GetRozhrani();
     if (rows.GetCount() == 0) return;
-    const TQLRozhrani2D& terrain = *rows.GetItem(rows.GetBaseIndex());
     const std::vector<std::int32_t> regions = M.NodeRegions();
     for (std::int32_t n = 0; n < static_cast<std::int32_t>(M.MeshNodes.size()); ++n) {
       if (M.IsBeamNode(n)) continue;
       const TQLZemina* soil = RegionSoil(S, regions[static_cast<std::size_t>(n)]);
       if (!soil) continue;
-      const TXYPt& p = M.MeshNodes[static_cast<std::size_t>(n)];
-      const double stress = -soil->gama * std::fabs(p.Y - terrain.YAt(p.X));
+      // The weight of every layer above the node, not the node's own unit weight over the whole
+      // depth: in layered ground that gives each layer a vertical stress out of balance with the
+      // ground above it.
+      const double stress = GeostaticStress(rows, M.MeshNodes[static_cast<std::size_t>(n)], *soil);
       if (std::fabs(stress) > 1e-5)
         L(" k0gravity stress=" + F2W(stress) + " nodes=[" + std::to_string(n + 1) + "] history=" + History);
     }

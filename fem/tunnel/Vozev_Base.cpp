@@ -860,10 +860,58 @@ void TVozevBase::AfterMeshGenerated() {
 }
 
 void TVozevBase::ClearFazeMeshItems(std::int32_t Flags) {
+  // The base keeps the phases' region loads with the regions (through KeepRegionExtras) first.
   TBrenzoBase::ClearFazeMeshItems(Flags);
   if ((Flags & (kMeshItemsAll | kMeshItemsRegions)) == 0) return;
   for (std::int32_t s = GetStages().GetBaseIndex(); s <= GetStages().GetLastIndex(); ++s)
     if (auto* phase = dynamic_cast<TVozevFaze*>(GetFaze(s))) phase->OblastiTunel->Clear();
+}
+
+void TVozevBase::KeepRegionExtras(std::int32_t Region, std::vector<std::unique_ptr<TVeltObject>>& PerStage) const {
+  for (std::int32_t s = GetStages().GetBaseIndex(); s <= GetStages().GetLastIndex(); ++s) {
+    const auto* phase = dynamic_cast<const TVozevFaze*>(GetFaze(s));
+    const TVozevOblastiList* loads = phase ? phase->OblastiTunel.get() : nullptr;
+    PerStage.push_back(loads && loads->ValidIndex(loads->GetBaseIndex() + Region)
+                           ? loads->GetItem(loads->GetBaseIndex() + Region)->Clone(0)
+                           : nullptr);
+  }
+}
+
+void TVozevBase::RestoreRegionExtras(std::int32_t Region, const std::vector<std::unique_ptr<TVeltObject>>& PerStage) {
+  std::size_t k = 0;
+  for (std::int32_t s = GetStages().GetBaseIndex(); s <= GetStages().GetLastIndex() && k < PerStage.size(); ++s, ++k) {
+    auto* phase = dynamic_cast<TVozevFaze*>(GetFaze(s));
+    TVozevOblastiList* loads = phase ? phase->OblastiTunel.get() : nullptr;
+    const auto* was = dynamic_cast<const TVozevOblast*>(PerStage[k].get());
+    if (!was || !loads || !loads->ValidIndex(loads->GetBaseIndex() + Region)) continue;
+    TVozevOblast& to = *loads->GetItem(loads->GetBaseIndex() + Region);
+    to.Flags = was->Flags;
+    to.Rezerva1 = was->Rezerva1;
+    to.SwellingChange = was->SwellingChange;
+    to.Rezerva2 = was->Rezerva2;
+    to.TemperatureChange = was->TemperatureChange;
+    to.Rezerva3 = was->Rezerva3;
+    to.Swelling = was->Swelling;
+    to.Rezerva4 = was->Rezerva4;
+    to.Heating = was->Heating;
+    to.Rezerva5 = was->Rezerva5;
+    to.Rezerva6 = was->Rezerva6;
+  }
+}
+
+void TVozevBase::RegionsRemade() {
+  for (std::int32_t s = GetStages().GetBaseIndex(); s <= GetStages().GetLastIndex(); ++s) {
+    auto* phase = dynamic_cast<TVozevFaze*>(GetFaze(s));
+    if (!phase) continue;
+    for (std::int32_t i = 0; i < phase->Excavations->GetCount(); ++i) {
+      TVozev_Excavation& e = *phase->Excavations->GetItem(i);
+      const std::vector<std::int32_t> old = e.RegionList();
+      if (old.empty()) continue;
+      e.Regions->Clear();
+      for (std::size_t r = 0; r < KeptRegionOf.size(); ++r)
+        if (std::find(old.begin(), old.end(), KeptRegionOf[r]) != old.end()) e.Regions->Add(static_cast<std::int32_t>(r));
+    }
+  }
 }
 
 void TVozevBase::SetSoilReportKinds() {

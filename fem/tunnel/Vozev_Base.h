@@ -205,6 +205,11 @@ class TVozevBase : public TBrenzoBase {
   bool BeforeGenerateMesh() override;
   void AfterMeshGenerated() override;
   void ClearFazeMeshItems(std::int32_t Flags) override;
+  void KeepRegionExtras(std::int32_t Region, std::vector<std::unique_ptr<TVeltObject>>& PerStage) const override;
+  void RestoreRegionExtras(std::int32_t Region, const std::vector<std::unique_ptr<TVeltObject>>& PerStage) override;
+  // An excavation takes the new regions that lie where its regions lay; one merged from regions
+  // staged differently it no longer holds.
+  void RegionsRemade() override;
   void SetSoilReportKinds() override;
 
   VELT_VOZEV_CHECK_BOX

@@ -29,12 +29,15 @@
 namespace velt::test::net {
 
 // One printed result: the first report line holding Line, the Nth number on it after Line's
-// text (0: the first), and the value it must show within Tolerance.
+// text (0: the first), and the value it must show within Tolerance. With After, the line is
+// looked for below the first place that holds After (a later stage's heading: a stage's table
+// repeats the rows of the one before).
 struct TNetValue {
   std::string Line;
   double Expected;
   double Tolerance;
   int Nth = 0;
+  std::string After = {};
 };
 
 struct TNetJob {
@@ -140,9 +143,12 @@ inline bool LineHolding(const std::string& Report, const std::string& Text, std:
 
 // Empty when Report shows Value; else what it shows.
 inline std::string CheckValue(const std::string& Report, const TNetValue& Value) {
+  const std::size_t below = Value.After.empty() ? 0 : Report.find(Value.After);
+  if (below == std::string::npos) return "no line holds \"" + Value.After + "\"";
   std::string line;
   std::size_t after = 0;
-  if (!LineHolding(Report, Value.Line, line, after)) return "no line holds \"" + Value.Line + "\"";
+  if (!LineHolding(Report.substr(below), Value.Line, line, after))
+    return "no line holds \"" + Value.Line + "\"" + (Value.After.empty() ? "" : " below \"" + Value.After + "\"");
   const std::vector<double> numbers = NumbersIn(line, after);
   if (Value.Nth < 0 || static_cast<std::size_t>(Value.Nth) >= numbers.size())
     return "\"" + line + "\" holds no number " + std::to_string(Value.Nth) + " after \"" + Value.Line + "\"";

@@ -260,7 +260,7 @@ void TLayer_BrenzoItems::EditModeClick(std::int32_t Item) {
 }
 
 void TLayer_BrenzoItems::DeleteModeClick(std::int32_t Item) {
-  if (!Panel || !Document || (Panel->DeleteAsksMeshLoss() && !Document->ConfirmMeshLoss())) return;
+  if (!Panel || !Document || !Panel->MeshMayGoFor({Item})) return;
   const std::uint8_t saved = ItemFlags(Item);
   ChangeFlags(Item, kItemToDelete);
   list_grid::SetFocusedRow(Panel->Grid(), Item);
@@ -529,7 +529,7 @@ void TSubForm_BrenzoItems::DeleteFocused() {
   Layer->ChangeFlags(row, static_cast<std::uint8_t>((saved & ~kItemSelect) | kItemToDelete));
   // The mesh question comes only when the user wants the item gone.
   if (AppMessageDlg(DeleteQuestion(row), mkConfirmation, mbYesNo, 0, -1) == mrYes &&
-      (!DeleteAsksMeshLoss() || Document->ConfirmMeshLoss())) {
+      MeshMayGoFor({row})) {
     DeleteItem(row, true);
     list_grid::DeleteRow(FGrid, row);
     FocusItem(FocusedRow());
@@ -540,6 +540,16 @@ void TSubForm_BrenzoItems::DeleteFocused() {
   }
 }
 
+bool TSubForm_BrenzoItems::MeshMayGoFor(const std::vector<std::int32_t>& Rows) const {
+  if (!DeleteAsksMeshLoss()) return true;
+  std::vector<std::int32_t> gone;
+  for (std::int32_t row : Rows) {
+    const std::vector<std::int32_t> lines = FreeLinesGoneWith(row);
+    gone.insert(gone.end(), lines.begin(), lines.end());
+  }
+  return Document->ConfirmMeshLossMerging(gone);
+}
+
 void TSubForm_BrenzoItems::DeleteSelected() {
   for (std::int32_t row = 0; row < RowCount(); ++row) {
     if (!list_grid::Selected(FGrid, row)) continue;
@@ -548,7 +558,10 @@ void TSubForm_BrenzoItems::DeleteSelected() {
       return;
     }
   }
-  if (DeleteAsksMeshLoss() && !Document->ConfirmMeshLoss()) return;
+  std::vector<std::int32_t> rows;
+  for (std::int32_t row = 0; row < RowCount(); ++row)
+    if (list_grid::Selected(FGrid, row)) rows.push_back(row);
+  if (!MeshMayGoFor(rows)) return;
   const std::int32_t n = Layer->ItemTotal();
   std::vector<std::uint8_t> saved(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {

@@ -272,6 +272,14 @@ class TSubForm_BrenzoItems : public QWidget, public TQelFrame {
   // Whether a deletion asks first whether the mesh may go (the densification frames' deletions
   // drop it without a question).
   virtual bool DeleteAsksMeshLoss() const { return true; }
+  // The free lines (list indexes) that deleting the item of Row takes with it: the mesh question
+  // says when one of them parts regions that the stages treat differently.
+  virtual std::vector<std::int32_t> FreeLinesGoneWith(std::int32_t Row) const {
+    (void)Row;
+    return {};
+  }
+  // The mesh question for deleting the items of Rows.
+  bool MeshMayGoFor(const std::vector<std::int32_t>& Rows) const;
   // The frame's own parts: a cell's value, the dialogs, and the deletion through the document
   // (Notify tells the document's listeners, which the last of several deletions does).
   virtual velt::list_grid::TCellValue ReadCell(std::int32_t Row, std::int32_t Column) const = 0;

@@ -503,6 +503,10 @@ void TSubForm_VolneLinie::ExecuteEdit(std::int32_t Row) {
   if (Layer) Layer->SetEditMode(0);
 }
 
+std::vector<std::int32_t> TSubForm_VolneLinie::FreeLinesGoneWith(std::int32_t Row) const {
+  return Document ? std::vector<std::int32_t>{Document->GetVolneLinie()->GetBaseIndex() + Row} : std::vector<std::int32_t>{};
+}
+
 void TSubForm_VolneLinie::DeleteItem(std::int32_t Row, bool Notify) {
   Document->DeleteVolnaLinie(Document->GetVolneLinie()->GetBaseIndex() + Row, Notify);
 }

@@ -185,6 +185,11 @@ list_grid::TCellValue TSubForm_VolneUzly::ReadCell(std::int32_t Row, std::int32_
   return v;
 }
 
+// A point goes with the free lines that end at it.
+std::vector<std::int32_t> TSubForm_VolneUzly::FreeLinesGoneWith(std::int32_t Row) const {
+  return Document ? Document->FreeLinesAt(Document->GetVolneUzly()->GetBaseIndex() + Row) : std::vector<std::int32_t>{};
+}
+
 void TSubForm_VolneUzly::DeleteItem(std::int32_t Row, bool Notify) {
   Document->DeleteVolnyUzel(Document->GetVolneUzly()->GetBaseIndex() + Row, Notify);
 }

@@ -58,6 +58,7 @@ class TSubForm_VolneUzly : public TSubForm_BrenzoItems {
  protected:
   velt::list_grid::TCellValue ReadCell(std::int32_t Row, std::int32_t Column) const override;
   void DeleteItem(std::int32_t Row, bool Notify) override;
+  std::vector<std::int32_t> FreeLinesGoneWith(std::int32_t Row) const override;
 };
 
 }  // namespace velt::brenzo

@@ -344,6 +344,20 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
   // Mode connects it, else the desktop's into the common layer.
   virtual void SetModeLayersFrame(std::int32_t Mode, QWidget* Frame);
 
+  // Runs the set-up Steps of Frame, just made. A step that raises (an internal error while the
+  // frame shows its first data) takes the frame with it, after Unlink has taken it from whatever
+  // received it, and the error goes on: nothing else knows the frame yet, and left among the
+  // window's children it would be destroyed after the layers it points to.
+  template <class Unlink, class Steps>
+  static void SetUpOrDrop(QWidget* Frame, Unlink&& TakeBack, Steps&& Do) {
+    try {
+      Do();
+    } catch (...) {
+      TakeBack();
+      delete Frame;
+      throw;
+    }
+  }
   // Frames for the mode table. A frame TFrame inside the edit window: with kTakesLayer it is given
   // Layer first, then Setup runs, with kTakesCanvas it takes the canvas, then the document, and
   // last Done; Layer (read when the frame is made, so a layer member made later will do) receives
@@ -353,10 +367,14 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
     TModeFrame made;
     made.Make = [this, Takes, Setup = std::move(Setup), Done = std::move(Done)](QWidget* Parent) -> QWidget* {
       auto* frame = new TFrame(Parent);
-      if (Setup) Setup(*frame);
-      if (Takes & kTakesCanvas) frame->SetSchema(GDESchema, GDEAdmin, SchemaView);
-      frame->SetDocument(Document());
-      if (Done) Done(*frame);
+      // Its layers receive it only once it is made (Connect): a frame that fails on the way has
+      // reached none of them.
+      SetUpOrDrop(frame, [] {}, [&] {
+        if (Setup) Setup(*frame);
+        if (Takes & kTakesCanvas) frame->SetSchema(GDESchema, GDEAdmin, SchemaView);
+        frame->SetDocument(Document());
+        if (Done) Done(*frame);
+      });
       return frame;
     };
     return made;
@@ -385,9 +403,13 @@ class TProgramWindow : public QMainWindow, public TQLMainCommands {
     TModeFrame made;
     made.Make = [this, Mode, Canvas, Setup = std::move(Setup), Done = std::move(Done)](QWidget* Parent) {
       auto* frame = new TFrame(Parent);
-      if (Setup) Setup(*frame);
-      SetUpInputFrame(Mode, frame, Canvas);
-      if (Done) Done(*frame);
+      // The layers of Mode receive it as it is set up: a frame that fails on the way is taken from
+      // them again before it goes.
+      SetUpOrDrop(frame, [this, Mode] { SetModeLayersFrame(Mode, nullptr); }, [&] {
+        if (Setup) Setup(*frame);
+        SetUpInputFrame(Mode, frame, Canvas);
+        if (Done) Done(*frame);
+      });
       return static_cast<QWidget*>(frame);
     };
     made.Finish = TFrameFinish::AsMade;

@@ -103,6 +103,11 @@ TLayer_VypocetSkBlok::TLayer_VypocetSkBlok(TPolyCollectionAdapter* Adapter)
   SetItemClass(icLinies);
 }
 
+// The frame and its layer each forget the other as they go, whichever goes first.
+TLayer_VypocetSkBlok::~TLayer_VypocetSkBlok() {
+  if (auto* frame = static_cast<TSubForm_VypocetSkBlok*>(Frame); frame && frame->Layer == this) frame->Layer = nullptr;
+}
+
 // --- TDiDodiCaseFrame -------------------------------------------------------------------------------
 
 TDiDodiCaseFrame::TDiDodiCaseFrame(QWidget* Parent, const QString& ForceUnit, int ForceQuantity) : QWidget(Parent) {

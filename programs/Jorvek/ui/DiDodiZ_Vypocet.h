@@ -72,6 +72,7 @@ class TLayer_VypocetSkBlok : public TQelLayer {
   VELT_POLY_ITEM(TLayer_VypocetSkBlok)
  public:
   explicit TLayer_VypocetSkBlok(TPolyCollectionAdapter* Adapter);
+  ~TLayer_VypocetSkBlok() override;
 
   void SetDocument(TDiDodiBase* Value) { Document = Value; }
   std::int32_t GetItemCount() override { return 0; }

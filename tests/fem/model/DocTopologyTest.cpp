@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <set>
 #include <string>
@@ -810,3 +812,148 @@ TEST_F(DocTopology, DirectionOfLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mesh region holding P (the innermost: a disc lies inside its layer's outline).
+std::int32_t RegionAt(const velt::fem::TQMKData& Mesh, const TXYPt& P) {
+  std::int32_t found = -1;
+  double area = 0;
+  for (std::int32_t r = 0; r < Mesh.Regions->GetCount(); ++r) {
+    const velt::THXPolygon& outline = *Mesh.Region(r)->Polygon;
+    std::int32_t edge = 0;
+    if (outline.GetCount() < 3 || outline.PointPosition(P, edge) == 2) continue;
+    if (found < 0 || outline.Area() < area) {
+      found = r;
+      area = outline.Area();
+    }
+  }
+  return found;
+}
+
+TBrenzo_Oblast& RegionOf(TwoLayers& M, std::int32_t Stage, const TXYPt& P) {
+  const std::int32_t r = RegionAt(*M.Doc.SitData, P);
+  EXPECT_GE(r, 0);
+  return *M.Stage(Stage).Oblasti->GetItem(std::max(r, 0));
+}
+
+// A meshed job with its stages' own entries: stage 1 has the beam switched off (the geostatic
+// stage carries no structure), stage 2 has the upper layer excavated, its own soil in the lower
+// layer and its own contact parameters with the contact switched off.
+void StageTheJob(TwoLayers& M) {
+  M.AddBeam();
+  M.AddContact();
+  M.Doc.TopologyChanged(true, true);
+  ASSERT_TRUE(M.Doc.GenerateMesh());
+  for (std::int32_t s = 1; s <= 2; ++s)
+    for (std::int32_t i = 0; i < M.Stage(s).DediraySit->GetCount(); ++i)
+      M.Stage(s).DediraySit->GetItem(i)->Aktivni = s == 2;
+  RegionOf(M, 2, TXYPt{1, -1}).Aktivni = TBrenzo_Oblast::kNeaktivni;
+  RegionOf(M, 2, TXYPt{1, -8}).Zemina = M.SoilA;  // the stage's own soil for the lower layer
+  for (std::int32_t i = 0; i < M.Stage(2).KontaktySit->GetCount(); ++i) {
+    M.Stage(2).KontaktySit->GetItem(i)->Zmena = true;
+    M.Stage(2).KontaktySit->GetItem(i)->Aktivni = false;
+  }
+}
+
+void ExpectStagedEntries(TwoLayers& M, const std::vector<TXYPt>& Upper) {
+  for (const TXYPt& p : Upper) {
+    EXPECT_EQ(RegionOf(M, 1, p).Aktivni, TBrenzo_Oblast::kAktivni) << p.X << "," << p.Y;
+    EXPECT_EQ(RegionOf(M, 2, p).Aktivni, TBrenzo_Oblast::kNeaktivni) << p.X << "," << p.Y;
+    EXPECT_EQ(RegionOf(M, 2, p).Zemina, M.SoilA);
+  }
+  EXPECT_EQ(RegionOf(M, 2, TXYPt{1, -8}).Aktivni, TBrenzo_Oblast::kAktivni);
+  EXPECT_EQ(RegionOf(M, 2, TXYPt{1, -8}).Zemina, M.SoilA);
+  EXPECT_EQ(RegionOf(M, 1, TXYPt{1, -8}).Zemina, M.SoilB);
+  ASSERT_GT(M.Stage(1).DediraySit->GetCount(), 0);
+  for (std::int32_t i = 0; i < M.Stage(1).DediraySit->GetCount(); ++i) {
+    EXPECT_FALSE(M.Stage(1).DediraySit->GetItem(i)->Aktivni) << "piece " << i;
+    EXPECT_TRUE(M.Stage(2).DediraySit->GetItem(i)->Aktivni) << "piece " << i;
+  }
+  ASSERT_GT(M.Stage(2).KontaktySit->GetCount(), 0);
+  for (std::int32_t i = 0; i < M.Stage(2).KontaktySit->GetCount(); ++i) {
+    EXPECT_FALSE(M.Stage(2).KontaktySit->GetItem(i)->Aktivni);
+    EXPECT_TRUE(M.Stage(2).KontaktySit->GetItem(i)->Zmena);
+    EXPECT_TRUE(M.Stage(1).KontaktySit->GetItem(i)->Aktivni);
+  }
+}
+
+}  // namespace
+
+// A topology edit drops the mesh and the stages' lists made from it; the next mesh gives every
+// region and piece that lies where one lay before that one's entries in every stage: a free node
+// beside the beam or on it (cutting it in two pieces), and a free circle that splits the upper
+// layer (both parts were the excavated layer).
+TEST_F(DocTopology, StageEntriesOutliveATopologyEdit) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TwoLayers&)> Edit;
+    std::vector<TXYPt> Upper;  // points of the upper layer's regions afterwards
+    std::int32_t Pieces;       // of the beam
+  };
+  const auto node = [](double X, double Y) {
+    return [X, Y](TwoLayers& M) {
+      std::int32_t index = -1;
+      M.Doc.AddVolnyUzel(index, new TBrenzo_VolnyUzel(TXYPt{X, Y}), true);
+    };
+  };
+  const auto circle = [](TwoLayers& M) {
+    auto* line = new TBrenzo_VolnaLinie(&M.Doc);
+    line->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+    line->Stred = TXYPt{16, -2};
+    line->Polomer = 1;
+    std::int32_t index = -1;
+    M.Doc.AddVolnaLinie(index, line, true);
+  };
+  const std::vector<TCase> cases = {
+      {"free node in the lower layer", node(16, -7), {{1, -1}}, -1},
+      {"free node on the beam", node(8, -2), {{1, -1}}, 2},
+      {"circle splitting the upper layer", circle, {{1, -1}, {16, -2}}, -1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TwoLayers m;
+    StageTheJob(m);
+    const std::int32_t pieces = m.Stage(1).DediraySit->GetCount();
+    c.Edit(m);
+    EXPECT_EQ(m.Stage(1).Oblasti->GetCount(), 0);
+    ASSERT_TRUE(m.Doc.GenerateMesh());
+    EXPECT_EQ(m.Stage(1).DediraySit->GetCount(), c.Pieces < 0 ? pieces : c.Pieces);
+    ExpectStagedEntries(m, c.Upper);
+  }
+}
+
+// Where the edit merges regions the stages treated alike, the merged region keeps their entries;
+// where they differ there is no one region to take them from, and it starts afresh as a new
+// region does: active, with its layer's soil; the mesh question says so before the deletion.
+TEST_F(DocTopology, AMergedRegionKeepsOnlyEntriesItsPartsShared) {
+  for (const bool discAlike : {true, false}) {
+    SCOPED_TRACE(discAlike ? "disc excavated with its layer" : "disc kept while its layer goes");
+    TwoLayers m;
+    auto* line = new TBrenzo_VolnaLinie(&m.Doc);
+    line->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+    line->Stred = TXYPt{16, -2};
+    line->Polomer = 1;
+    std::int32_t circle = -1;
+    m.Doc.AddVolnaLinie(circle, line, true);
+    StageTheJob(m);
+    RegionOf(m, 2, TXYPt{16, -2}).Aktivni = discAlike ? TBrenzo_Oblast::kNeaktivni : TBrenzo_Oblast::kAktivni;
+    // The question before the deletion says when the merged region starts afresh.
+    Messages.clear();
+    EXPECT_TRUE(m.Doc.ConfirmMeshLossMerging({circle}));
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0], discAlike ? "Následující operace zruší síť a výsledky výpočtu!\rPokračovat?"
+                                     : "Následující operace zruší síť a výsledky výpočtu!\rSloučí oblasti s různým "
+                                       "zadáním ve fázích: sloučená oblast dostane ve všech fázích výchozí zadání "
+                                       "(aktivní, zemina vrstvy)!\rPokračovat?");
+    // A free point takes its free lines with it.
+    EXPECT_EQ(m.Doc.FreeLinesAt(0), std::vector<std::int32_t>{0});
+    m.Doc.DeleteVolnaLinie(circle, true);
+    ASSERT_TRUE(m.Doc.GenerateMesh());
+    EXPECT_EQ(RegionOf(m, 2, TXYPt{16, -2}).Aktivni,
+              discAlike ? TBrenzo_Oblast::kNeaktivni : TBrenzo_Oblast::kAktivni);
+    EXPECT_EQ(RegionOf(m, 2, TXYPt{16, -2}).Zemina, m.SoilA);
+    // The pieces lie where they lay: they keep theirs either way.
+    EXPECT_FALSE(m.Stage(1).DediraySit->GetItem(0)->Aktivni);
+  }
+}

@@ -803,3 +803,41 @@ TEST_F(SolverInput, TemperatureLoadsAreWrittenAsIncrementsOverThePreviousStage) 
 }
 
 }  // namespace
+
+namespace {
+
+// The K0 procedure's vertical stress in layered ground is the weight of the ground above each
+// node: a loam layer (γ 18) from the terrain down to -4 over the column's soil (γ 20). A node
+// within the loam counts its own region's soil, one on the boundary the loam whole, one below it
+// the loam's 4 m and its own soil beneath: at -6, 18·4 + 20·2 = 112 (the node's own 20 over the
+// whole depth would give 120).
+TEST_F(SolverInput, TheK0StressOfANodeWeighsTheLayersAboveIt) {
+  Column m(1, 10, 1, 5, false);  // nodes every 2 m from -10 up to the terrain
+  m.Stage(1).DataVypocet->GeostatickaStandardni = false;
+  auto* loam = new TQLZemina();
+  loam->gama = 18;
+  std::int32_t index = -1;
+  m.Doc.SetZemina(index, loam);
+  for (TQLRozhrani2DList* rows : {m.Doc.GetRozhrani(), &m.Stage(1).GetRozhrani()}) {
+    if (rows->GetCount() == 0) continue;
+    rows->GetItem(rows->GetBaseIndex())->Zemina = loam;
+    auto* boundary = new TQLRozhrani2D(0, 1);
+    boundary->Clear();
+    for (const TBodRady& p : {MakeBodRady(true, 0, -4), MakeBodRady(true, 1, -4)}) boundary->Add(&p);
+    boundary->Zemina = m.Soil;
+    rows->Add(boundary);
+  }
+  std::map<double, std::string> byDepth;
+  const auto lines = Section(Write(m.Stage(1), 0), "load-nodes");
+  for (const std::string& line : lines) {
+    const std::size_t at = line.find("nodes=[");
+    const std::int32_t node = std::stoi(line.substr(at + 7)) - 1;
+    byDepth[m.Mesh().MeshNodes[static_cast<std::size_t>(node)].Y] = line.substr(0, at);
+  }
+  EXPECT_EQ(byDepth[-2], " k0gravity stress=    -40.00 ");   // 20·2: its own region's soil
+  EXPECT_EQ(byDepth[-4], " k0gravity stress=    -72.00 ");   // 18·4: the loam whole
+  EXPECT_EQ(byDepth[-6], " k0gravity stress=   -112.00 ");   // 18·4 + 20·2
+  EXPECT_EQ(byDepth[-10], " k0gravity stress=   -192.00 ");  // 18·4 + 20·6
+}
+
+}  // namespace

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -432,6 +434,49 @@ TEST_F(VozevMesh, ReportOfThePhaseAndTheDocument) {
                            "black: 1 |ANO||", "|40.00  |60.00   ", "Spojnicové monitory", "|0.0|0.0\n"})
     EXPECT_NE(t.find(text), std::string::npos) << text << "\n" << t;
   modeltest::RemoveCzechTexts();
+}
+
+}  // namespace
+
+namespace {
+
+// A free circle that cuts the top layer in two after phase 2 excavated it and phase 3 let it
+// swell: both parts keep the layer's entries in every phase, its swelling included, and the
+// excavation holds both parts and nothing else, so that its checks still pass.
+TEST_F(VozevMesh, AnExcavationAndItsRegionsLoadsFollowARegionSplitInTwo) {
+  Deactivate(2, top);
+  Phase(2).AddExcavation(-1, Excavation(100, {top}));
+  Phase(3).OblastiTunel->GetItem(top)->Swelling = true;
+  Phase(3).OblastiTunel->GetItem(top)->SwellingChange = 50;
+  ASSERT_EQ(Check(2), "");
+  auto* circle = new TBrenzo_VolnaLinie(doc.get());
+  circle->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+  circle->Stred = TXYPt{10, -1};
+  circle->Polomer = 0.6;
+  std::int32_t index = -1;
+  doc->AddVolnaLinie(index, circle, true);
+  ASSERT_TRUE(doc->GenerateMesh());
+  // The disc is the region the circle alone bounds; the layer round it holds its point too.
+  const std::int32_t ring = RegionAt({4, -1});
+  std::int32_t disc = -1;
+  for (std::int32_t r = 0; r < doc->SitData->Regions->GetCount(); ++r)
+    if (doc->SitData->Region(r)->Lines->GetCount() == 1 && doc->SitData->PointInRegion(r, 10, -1) == 1) disc = r;
+  ASSERT_GE(ring, 0);
+  ASSERT_GE(disc, 0);
+  ASSERT_NE(ring, disc);
+  for (std::int32_t part : {ring, disc}) {
+    EXPECT_EQ(Phase(1).Oblasti->GetItem(part)->Aktivni, TBrenzo_Oblast::kAktivni);
+    EXPECT_EQ(Phase(2).Oblasti->GetItem(part)->Aktivni, TBrenzo_Oblast::kNeaktivni);
+    EXPECT_TRUE(Phase(3).OblastiTunel->GetItem(part)->Swelling);
+    EXPECT_EQ(Phase(3).OblastiTunel->GetItem(part)->SwellingChange, 50);
+    EXPECT_FALSE(Phase(2).OblastiTunel->GetItem(part)->Swelling);
+  }
+  std::vector<std::int32_t> dug = Phase(2).Excavations->GetItem(0)->RegionList();
+  std::sort(dug.begin(), dug.end());
+  std::vector<std::int32_t> parts{ring, disc};
+  std::sort(parts.begin(), parts.end());
+  EXPECT_EQ(dug, parts);
+  EXPECT_EQ(Check(2), "");
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 
 #include "BrenzoWindowTestSupport.h"
 #include "BrenzoZ_Aktivace.h"
+#include "BrenzoZ_Nastaveni.h"
+#include "BrenzoZ_VolneUzly.h"
+#include "BrenzoZ_VolneLinie.h"
+#include "QLZ_ListGrid.h"
+#include "HXOPoly.h"
 #include "Brenzo_Oblasti.h"
 #include "Brenzo_StageItems.h"
 #include "GDESchem.h"
@@ -13,6 +18,7 @@
 #include "VGLViewD.h"
 
 #include <QImage>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -24,7 +30,7 @@ namespace {
 using namespace brenzotest;
 
 struct ActivationWindow : StageWindow {
-  ActivationWindow(int Stages, int Stage) : StageWindow(1, Stages, Stage, kModeAktivace) {
+  ActivationWindow(int Stages, int Stage, std::int32_t Edition = 1) : StageWindow(Edition, Stages, Stage, kModeAktivace) {
     Panel = dynamic_cast<TSubForm_Aktivace*>(Form->CurrentFrame());
   }
   ~ActivationWindow() { velt::fem::SetTransferQuestionHandler(nullptr); }
@@ -110,3 +116,102 @@ TEST(BrenzoActivation, AnActivityNotGivenReadsAsAWarningAndDrawsActive) {
 }
 
 }  // namespace
+
+// The tunnel edition: stage 2 excavates the upper layer; a free node added in the topology (the
+// mesh question answered Ano) and the mesh generated again leave stage 2's upper layer
+// excavated, its lower layer and stage 1 as they were.
+TEST(BrenzoActivation, AnExcavationOutlivesAFreeNodeAddedInTheTopology) {
+  ActivationWindow w(2, 2, 2);
+  ASSERT_NE(w.Panel, nullptr);
+  const int upper = RegionAt(w, TXYPt{0, -1});
+  ASSERT_GE(upper, 0);
+  velt::fem::SetTransferQuestionHandler([] { return velt::fem::TTransferChoice::Unchanged; });
+  w.Panel->TB_Neaktivni->click();
+  w.Click(upper);
+  ASSERT_EQ(w.Region(2, upper)->Aktivni, TBrenzo_Oblast::kNeaktivni);
+
+  w.Form->TB_Topologie->click();
+  w.Form->ModeButtons[kModeVolneUzly]->click();
+  QApplication::processEvents();
+  {
+    Messages answers(mrYes);
+    w.Form->LayerVolneUzly->ItemAdd(NodeAddAbsolute(TXYPt{5, -8}));
+    ASSERT_EQ(answers.Texts.size(), 1u);
+    EXPECT_EQ(answers.Texts[0], "Následující operace zruší síť a výsledky výpočtu!\rPokračovat?");
+  }
+  ASSERT_EQ(w.Doc()->GetVolneUzly()->GetCount(), 1);
+  EXPECT_FALSE(w.Doc()->SitData->MeshValid);
+  w.Form->ModeButtons[kModeGenerace]->click();
+  QApplication::processEvents();
+  auto* generation = dynamic_cast<TSubForm_BrenzoNastaveni*>(w.Form->CurrentFrame());
+  ASSERT_NE(generation, nullptr);
+  {
+    Messages answers(mrYes);
+    generation->BB_GenerujSit->click();
+  }
+  ASSERT_TRUE(w.Doc()->SitData->MeshValid);
+  w.Form->TB_FazeBud->click();
+  QApplication::processEvents();
+  w.Form->ModeClick(kModeAktivace);
+  QApplication::processEvents();
+  const int upperNow = RegionAt(w, TXYPt{0, -1}), lowerNow = RegionAt(w, TXYPt{0, -8});
+  ASSERT_GE(upperNow, 0);
+  ASSERT_GE(lowerNow, 0);
+  EXPECT_EQ(w.Region(2, upperNow)->Aktivni, TBrenzo_Oblast::kNeaktivni);
+  EXPECT_EQ(w.Region(2, lowerNow)->Aktivni, TBrenzo_Oblast::kAktivni);
+  EXPECT_EQ(w.Region(1, upperNow)->Aktivni, TBrenzo_Oblast::kAktivni);
+}
+
+// A free circle in the lower layer kept in stage 2 while the layer round it is dug: deleting the
+// circle merges the two, which the stages treat differently; the mesh question says that the
+// merged region starts afresh before the user answers it.
+TEST(BrenzoActivation, DeletingALineThatPartsDifferentlyStagedRegionsSaysSoFirst) {
+  Window w(2);
+  auto doc = LayeredDocument(2, false);
+  auto* circle = new TBrenzo_VolnaLinie(doc.get());
+  circle->GeometrickyTyp = TBrenzo_LinieBase::kKruznice;
+  circle->Stred = TXYPt{0, -8};
+  circle->Polomer = 1;
+  std::int32_t index = -1;
+  doc->AddVolnaLinie(index, circle, true);
+  {
+    Messages answers;
+    ASSERT_TRUE(doc->GenerateMesh());
+  }
+  doc->AddFaze();
+  TBrenzoFaze& second = *doc->GetFaze(doc->GetStages().GetBaseIndex() + 1);
+  const auto regionAt = [&](TXYPt P) {
+    for (std::int32_t r = 0; r < doc->SitData->Regions->GetCount(); ++r) {
+      std::int32_t edge = 0;
+      const velt::THXPolygon& outline = *doc->SitData->Region(r)->Polygon;
+      if (outline.GetCount() >= 3 && outline.PointPosition(P, edge) != 2 && outline.Area() < 10) return r;
+    }
+    return -1;
+  };
+  const std::int32_t disc = regionAt(TXYPt{0, -8});
+  ASSERT_GE(disc, 0);
+  for (std::int32_t r = 0; r < second.Oblasti->GetCount(); ++r)
+    if (r != disc && second.Oblasti->GetItem(r)->Zemina == second.Oblasti->GetItem(disc)->Zemina)
+      second.Oblasti->GetItem(r)->Aktivni = TBrenzo_Oblast::kNeaktivni;
+  w.Take(std::move(doc));
+  w.Form->ModeButtons[kModeVolneLinie]->click();
+  auto* lines = dynamic_cast<TSubForm_VolneLinie*>(w.Form->CurrentFrame());
+  ASSERT_NE(lines, nullptr);
+  ASSERT_EQ(lines->RowCount(), 1);
+  velt::list_grid::SetFocusedRow(lines->Grid(), 0);
+  // Ano to the deletion, Ne to the mesh question.
+  std::vector<std::string> asked;
+  velt::SetMessageBoxAnswerer([&](const velt::TMessageRequest& R) {
+    asked.push_back(R.text);
+    return R.text.rfind("Následující", 0) == 0 ? mrNo : mrYes;
+  });
+  lines->BB_Odstranit->click();
+  velt::SetMessageBoxAnswerer(nullptr);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1], "Následující operace zruší síť a výsledky výpočtu!\rSloučí oblasti s různým zadáním ve "
+                              "fázích: sloučená oblast dostane ve všech fázích výchozí zadání (aktivní, zemina "
+                              "vrstvy)!\rPokračovat?");
+  // Ne keeps the line and the mesh.
+  EXPECT_EQ(w.Doc()->GetVolneLinie()->GetCount(), 1);
+  EXPECT_TRUE(w.Doc()->SitData->MeshValid);
+}

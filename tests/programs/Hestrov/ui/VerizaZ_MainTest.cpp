@@ -491,3 +491,26 @@ TEST(VerizaRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// An internal error while the analysis frame is being made (a case of a slip-surface kind no
+// frame knows, as no reader lets in) reaches the user as the mode's error; the frame goes with it,
+// unlinked from its layer: another mode, the analysis once more and closing the window stay clean
+// under the sanitizers.
+TEST(VerizaMainWindow, AnInternalErrorInTheAnalysisLeavesNoFrameBehind) {
+  auto w = std::make_unique<Window>(hestrovtest::HomogeneousSlope());
+  Messages log;
+  TVerizaDataVypocet& c = hestrovtest::Case(*w->Form->GetDocument()->GetAktVerizaFaze());
+  c.TypSmPlochy = 7;
+  const auto frames = [&] { return w->Form->findChildren<TSubForm_Vypocet*>().size(); };
+  EXPECT_ANY_THROW(w->Form->ModeClick(kModeVypocet));
+  EXPECT_EQ(frames(), 0u);
+  EXPECT_EQ(w->Form->LayerVypocet->Frame, nullptr);
+  c.TypSmPlochy = 0;
+  ASSERT_NE(w->Open<TSubForm_Vypocet>(kModeVypocet), nullptr);
+  EXPECT_EQ(frames(), 1u);
+  w.reset();
+}
+
+}  // namespace

@@ -328,3 +328,31 @@ TEST(RockBlockSettings, ReadOnlyALineWidthItsEntryTakes) {
 }
 
 }  // namespace
+
+namespace {
+
+// An internal error while the analysis frame is being made (here its result print meeting a
+// result state no print knows, as no reader lets in) reaches the user as the mode's error; the
+// frame goes with it, and neither the window nor its layers meet it again: another mode, the
+// analysis once more and closing the window stay clean under the sanitizers.
+TEST(DiDodiMainWindow, AnInternalErrorInTheAnalysisLeavesNoFrameBehind) {
+  auto doc = Slope();
+  SetSlipSurface(Stage(*doc), {{0, 0}, {20, 10}});
+  auto w = std::make_unique<Window>(std::move(doc));
+  MessageLog log;
+  ASSERT_NE(w->Open<TSubForm_Vypocet>(kModeVypocet), nullptr);
+  ASSERT_EQ(SlipCase(w->Faze()).Stav, 2);
+  w->Form->ModeClick(kModeRozhrani);
+  SlipCase(w->Faze()).Varovani = 7;
+  const auto framesNow = [&] { return w->Form->findChildren<TSubForm_Vypocet*>().size(); };
+  EXPECT_ANY_THROW(w->Form->ModeClick(kModeVypocet));
+  EXPECT_EQ(framesNow(), 0u);
+  EXPECT_EQ(w->Form->LayerVypocet->Frame, nullptr);
+  SlipCase(w->Faze()).Varovani = 0;
+  w->Form->ModeClick(kModeBlokyTvar);
+  ASSERT_NE(w->Open<TSubForm_Vypocet>(kModeVypocet), nullptr);
+  EXPECT_EQ(framesNow(), 1u);
+  w.reset();
+}
+
+}  // namespace
