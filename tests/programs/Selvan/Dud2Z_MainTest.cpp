@@ -29,6 +29,7 @@
 #include "RCEdits.h"
 #include "Registry.h"
 #include "RichEdit98X.h"
+#include "TLZ_Nastaveni.h"
 #include "VGLViewD.h"
 #include "WRStream.h"
 #include "gg_geom.h"
@@ -48,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <filesystem>
@@ -1093,6 +1095,68 @@ TEST(Dud2DataFile, TheRichJobHoldsAnItemInEveryListAndRunsWhole) {
   EXPECT_EQ(first.GetPodpory().GetCount(), 1);
   EXPECT_EQ(first.GetKotvy().GetCount(), 1);
   EXPECT_EQ(doc.GetGeometrie().GetCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A user's job of the classical theory whose settings keep the standard's factors 1.10, 1.40 and
+// 0.90 as the effective ones, analysed by a generation that took them whatever the mode: its stored
+// results are those of phi 30 / 1.1 (13.38 kPa active at 2 m, Max. M 22.14). Opened as the window
+// opens it, the job forgets them; "Výpočet" then computes by the classical
+// theory, with or without a click on the method first. By hand, Rankine for the sand (phi 30°,
+// gamma 18 kN/m³, a vertical wall, level terrain, no friction on the wall): Ka = tan²(45° - 15°) =
+// 1/3, the active pressure at 2 m 18 · 2 / 3 = 12.00 kPa; at the pit bottom, with nothing in
+// front above it, the shear is the active resultant 12 · 2 / 2 = 12.00 kN/m and the moment
+// 12 · 2 / 3 = 8.00 kNm/m. Max. M 18.25 kNm/m and Max. Q 15.13 kN/m are the values the job gave in
+// the round before the stored factors were carried in, and its own recomputation after a click.
+// Saved and opened again, the job keeps these results and stays unchanged.
+TEST(Dud2DataFile, AClassicalTheoryJobHoldingTheStandardsFactorsComputesWithoutThem) {
+  namespace fs = std::filesystem;
+  const fs::path job = fs::path(VELT_TEST_DATA_DIR) / "classical-theory-stored-user-factors.qp2";
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click ? "with a click on the method" : "without a click");
+    QTemporaryDir dir;
+    Window w;
+    MessageLog log;
+    ASSERT_TRUE(w.Form->LoadFromFile(job.string())) << (log.Texts.empty() ? "" : log.Texts.front());
+    TTLNastaveni& s = w.Doc().GetNastaveni();
+    EXPECT_EQ(s.Metoda, TTLNastaveni::kMetodaKlasicka);
+    EXPECT_DOUBLE_EQ(s.GamaMFi, 1.0);
+    EXPECT_DOUBLE_EQ(s.UzivGamaMFi, 1.1);
+    EXPECT_DOUBLE_EQ(s.UzivGamaMC, 1.4);
+    EXPECT_DOUBLE_EQ(s.UzivGamaMNy, 0.9);
+    EXPECT_EQ(w.Stage().GetVypocet().Stav, TDud2_Vypocet::kNespocteno);
+    if (click) {
+      w.Form->ModeClick(kModeNastaveni);
+      QApplication::processEvents();
+      auto* frame = dynamic_cast<TSubForm_Nastaveni*>(w.Form->CurrentFrame());
+      ASSERT_NE(frame, nullptr);
+      EXPECT_TRUE(frame->RB_Klasika->isChecked());
+      frame->RB_Uzivatelsky->click();
+      frame->RB_Klasika->click();
+      EXPECT_DOUBLE_EQ(s.UzivGamaMFi, 1.1);
+    }
+    const auto check = [&] {
+      TDud2_Vypocet& v = w.Stage().GetVypocet();
+      ASSERT_EQ(v.Stav, TDud2_Vypocet::kSpocteno);
+      EXPECT_NEAR(v.AktivniZa->YAt(2.0), 12.00, 0.005);
+      EXPECT_NEAR(std::fabs(v.VysledkyMKP->Posouvajici->YAt(2.0)), 12.00, 0.005);
+      EXPECT_NEAR(v.VysledkyMKP->Moment->YAt(2.0), 8.00, 0.005);
+      EXPECT_NEAR(v.VysledkyMKP->MaxAbsMoment, 18.25, 0.005);
+      EXPECT_NEAR(v.VysledkyMKP->ExtPosouvajici, 15.13, 0.005);
+    };
+    w.Button(kModeVypocet)->click();
+    QApplication::processEvents();
+    check();
+    const fs::path saved = fs::path(dir.path().toStdString()) / "ulozena.qp2";
+    ASSERT_TRUE(w.Form->SaveToFile(saved.string()));
+    ASSERT_TRUE(w.Form->LoadFromFile(saved.string()));
+    EXPECT_FALSE(w.Doc().GetModified());
+    check();
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
 }
 
 }  // namespace
