@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include <filesystem>
 #include <fstream>
@@ -1157,6 +1158,68 @@ TEST(Dud2DataFile, AClassicalTheoryJobHoldingTheStandardsFactorsComputesWithoutT
     check();
     EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A backfill unloads an anchor: the sand behind the 10 m wall (Window::Sheeting), stage 1 a pit of
+// 4 m with an anchor at 1 m (length 8 m, a bar of 32 mm, 210 000 MPa) prestressed with 0 kN;
+// stage 2 fills the pit back to 2 m. The wall moves back towards the soil, and the anchor, a spring
+// from its second stage on, takes F = F_prev + (D_prev - D) · k with k = E · A / L = 210 000 · pi ·
+// 0.032² / 4 / 8 = 21.11 kN/mm and F_prev 0: negative, the tie pressed, as the beam model carries
+// it. The job saves and opens again holding that force (it was refused by the anchors' entry range,
+// from 0 kN), and its stages stay computed. VELT_WRITE_BACKFILL_JOB=1 writes the job into the data
+// folder for the results net.
+TEST(Dud2DataFile, ABackfillsAnchorForceSavesAndOpensAgain) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  w.Sheeting(false);
+  auto* anchor = new TQLKotva;
+  anchor->Pocatek = {0, 1};
+  anchor->Sila = 0;
+  anchor->Delka = 8;
+  anchor->Prumer = 32;
+  anchor->Modul = 210000;
+  anchor->VzdalMeziKotvami = 1;
+  anchor->CalcKonec();
+  std::int32_t at = -1;
+  w.Stage().AddKotva(at, anchor);
+  w.Stage().GetHloubeni().HloubkaJamy = 4;
+  w.Doc().InvalidateResults();
+  w.Form->StageChanged();
+  w.Button(kModeVypocet)->click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Stage().GetVypocet().Stav, TDud2_Vypocet::kSpocteno) << (log.Texts.empty() ? "" : log.Texts.front());
+  const double D1 = w.Stage().GetVypocet().VysledkyMKP->Deformace->YAt(1.0);
+  w.Form->TB_Faze_AddClick();
+  ASSERT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+  w.Stage().GetHloubeni().HloubkaJamy = 2;
+  w.Doc().InvalidateResults();
+  w.Form->StageChanged();
+  w.Button(kModeVypocet)->click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Stage().GetVypocet().Stav, TDud2_Vypocet::kSpocteno) << (log.Texts.empty() ? "" : log.Texts.front());
+  const double D2 = w.Stage().GetVypocet().VysledkyMKP->Deformace->YAt(1.0);
+  const double k = 210000 * std::numbers::pi * 0.032 * 0.032 / 4 / 8;
+  const TQLKotva& copy = *w.Stage().GetKotvy().GetKotva(w.Stage().GetKotvy().GetBaseIndex());
+  EXPECT_NEAR(k, 21.11, 0.005);
+  EXPECT_GT(D2, D1);  // deflections towards the pit are negative
+  EXPECT_NEAR(copy.Sila, (D1 - D2) * k, 1e-6);
+  EXPECT_LT(copy.Sila, 0);
+  const double force = copy.Sila;
+  const fs::path saved = fs::path(dir.path().toStdString()) / "zasyp.qp2";
+  ASSERT_TRUE(w.Form->SaveToFile(saved.string()));
+  if (std::getenv("VELT_WRITE_BACKFILL_JOB")) fs::copy_file(saved, fs::path(VELT_TEST_DATA_DIR) / "backfill-unloads-anchor.qp2", fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(w.Form->LoadFromFile(saved.string())) << (log.Texts.empty() ? "" : log.Texts.back());
+  ASSERT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+  const TDud2Faze& second = *w.Doc().GetDud2Faze(w.Doc().GetDud2FazeList().GetLastIndex());
+  EXPECT_EQ(second.GetVypocet().Stav, TDud2_Vypocet::kSpocteno);
+  EXPECT_DOUBLE_EQ(second.GetKotvy().GetKotva(second.GetKotvy().GetBaseIndex())->Sila, force);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
 }  // namespace
