@@ -86,7 +86,8 @@ void TQLKotva::RequireEntriesInRange(bool SilaVypoctena) const {
 void TQLKotva::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
-  WriteSet(Stream, &Flags, 1);
+  const std::uint8_t flags = Flags & ~kViewMarks;
+  WriteSet(Stream, &flags, 1);
   WriteString(Stream, Nazev);
   for (const TXYPt& p : {Pocatek, Konec1, Konec2}) {
     WriteDouble(Stream, p.X);

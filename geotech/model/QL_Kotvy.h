@@ -51,6 +51,9 @@ class TQLKotva : public TVeltObject {
 
   // The result bit of the slope-stability analysis in Flags.
   static constexpr std::uint8_t kFlagVysledek = 1u << 3;
+  // The focus, selection and deletion marks (bits 0 to 2) the anchor frames and their layers set
+  // while the user looks: not the job's, never stored.
+  static constexpr std::uint8_t kViewMarks = 0x07;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -1223,3 +1223,67 @@ TEST(Dud2DataFile, ABackfillsAnchorForceSavesAndOpensAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A look writes nothing into the job: the rich job with both stages computed, and the backfill
+// job, saved, then every mode of every stage shown (each frame puts its focus on its first row and
+// the water frame shows the seepage gradient), the text output and a graphic print made, and saved
+// again: the same bytes, and no "*".
+TEST(Dud2DataFile, EveryModeOfEveryStageLookedAtAndPrintedWritesNothing) {
+  namespace fs = std::filesystem;
+  const auto bytes = [](const fs::path& P) {
+    std::ifstream in(P, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const char* job : {"rich.qp2", "backfill-unloads-anchor.qp2"}) {
+    SCOPED_TRACE(job);
+    QTemporaryDir dir;
+    velt::test::TPrintAdministration print;
+    Window w;
+    MessageLog log;
+    ASSERT_TRUE(w.Form->LoadFromFile((fs::path(VELT_TEST_DATA_DIR) / job).string()));
+    // What is not computed yet, the stages and their anchors' internal stability, is computed
+    // first: an analysis is no look.
+    for (std::size_t s = 0; s < w.Form->StageButtons().size(); ++s) {
+      w.Form->StageButtons()[s]->click();
+      for (const std::int32_t m : {kModeVypocet, kModeVnitrStab})
+        if (w.Button(m)->isEnabled()) {
+          w.Button(m)->click();
+          QApplication::processEvents();
+        }
+    }
+    const fs::path before = fs::path(dir.path().toStdString()) / "pred.qp2", after = fs::path(dir.path().toStdString()) / "po.qp2";
+    ASSERT_TRUE(w.Form->SaveToFile(before.string()));
+    for (std::size_t s = 0; s < w.Form->StageButtons().size(); ++s) {
+      w.Form->StageButtons()[s]->click();
+      QApplication::processEvents();
+      for (std::int32_t m = 0; m < w.Form->ModeCount(); ++m) {
+        if (!w.Button(m) || !w.Button(m)->isEnabled()) continue;
+        w.Button(m)->click();
+        QApplication::processEvents();
+        velt::test::AfterTheWindowsTicks(*w.Form);
+      }
+      (void)velt::test::TextsPrinted(*w.Form, dir.path().toStdString());
+    }
+    // The text output as the report dialog takes it when the user leaves its ticks as they are.
+    w.Form->OnShowOutput = [](velt::report::IReportItem* Root) {
+      velt::report::StoreReportTreeFlags(velt::report::ReadReportTree(Root));
+      auto report = velt::report::BuildReport(Root);
+      (void)velt::report::RenderText(*velt::report::BodyOf(report.Get()));
+    };
+    w.Form->ActTextovyTisk->trigger();
+    w.Form->OnShowOutput = nullptr;
+    EXPECT_FALSE(w.Form->windowTitle().contains(QLatin1Char('*'))) << w.Form->windowTitle().toStdString();
+    ASSERT_TRUE(w.Form->SaveToFile(after.string()));
+    const std::string a = bytes(before), b = bytes(after);
+    ASSERT_EQ(a.size(), b.size());
+    // Past the header's checksum.
+    std::size_t at = 44;
+    while (at < a.size() && a[at] == b[at]) ++at;
+    EXPECT_EQ(at, a.size()) << "the saves part at byte " << at;
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+}
+
+}  // namespace
