@@ -507,6 +507,10 @@ bool CircleThrough3Points(const TXYPt& P1, const TXYPt& P2, const TXYPt& P3, SmP
   if (zc < P1.Y || zc < P3.Y) return false;
   if (!(P2.Y < (P1.Y + P3.Y) / 2)) return false;
   const double r = std::hypot(P1.X - xc, P1.Y - zc);
+  // Three points all but on one line give a centre far off: beyond a length's bound it is no
+  // circle a job could hold, and the search that writes its trials into the job keeps none of it.
+  if (!SmPlochaKruh::kStredRange.Holds(xc) || !SmPlochaKruh::kStredRange.Holds(zc) || !SmPlochaKruh::kPolomerRange.Holds(r))
+    return false;
   Circle.Stred = TXYPt{xc, zc};
   Circle.R = r;
   Circle.Alfa1 = SafeArcSin((P3.X - xc) / r) / kDeg;

@@ -378,6 +378,7 @@ void TTLBase::Store(TStream& Stream, std::int32_t Context) const {
 
 void TTLBase::Loaded() {
   TQLBase1D::Loaded();
+  if (Nastaveni->TakeTheModesOwnFactors()) ForgetResults();
   if (velt::GetAppCountry() != TTLNastaveni::kCeskaZeme && Nastaveni->Metoda == TTLNastaveni::kMetodaCSN)
     Nastaveni->SetMethod(TTLNastaveni::kMetodaUzivatel);
 }

@@ -240,8 +240,12 @@ class TTLBase : public TQLBase1D {
   TTLFaze* GetAktFaze() const { return static_cast<TTLFaze*>(AktFaze); }
   TTLNastaveni& GetNastaveni() const { return *Nastaveni; }
 
-  // Outside the home country the Czech-standard mode 0 becomes mode 2.
+  // A job whose settings hold reduction factors their mode does not use gets the mode's own and
+  // forgets the results an analysis wrote with the others; outside the home country the
+  // Czech-standard mode 0 becomes mode 2.
   void Loaded() override;
+  // Forgets the stored results of an analysis (none here): they were computed with other factors.
+  virtual void ForgetResults() {}
   void Clear() override;
   void DataChanged() override;
   // The inherited transfer; with Geometry a profile whose terrain elevation and reference

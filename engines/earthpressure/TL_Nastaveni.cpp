@@ -7,6 +7,7 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <cmath>
 #include <exception>
 
 std::int32_t NastaveniTextBase = 0;
@@ -99,6 +100,17 @@ TTLNastaveni::TFactors TTLNastaveni::MethodFactors() const {
     case kMetodaKlasicka: return {1.0, 1.0, 1.0, 1.0, 1.0, false};
     default: return {GamaMFi, GamaMC, GamaMNy, GamaMGamaPred, GamaMGamaZa, GetOption5()};
   }
+}
+
+bool TTLNastaveni::TakeTheModesOwnFactors() {
+  if (Metoda == kMetodaUzivatel) return false;
+  const TFactors own = MethodFactors();
+  const auto differs = [](double A, double B) { return std::fabs(A - B) > 1e-9; };
+  if (!differs(GamaMFi, own.Fi) && !differs(GamaMC, own.C) && !differs(GamaMNy, own.Ny) &&
+      !differs(GamaMGamaPred, own.GamaPred) && !differs(GamaMGamaZa, own.GamaZa))
+    return false;
+  SetMethod(Metoda);
+  return true;
 }
 
 void TTLNastaveni::Load(TStream& Stream, std::int32_t Context) {

@@ -71,6 +71,13 @@ class TTLNastaveni : public TVeltObject, public TQLReportItem {
   // into the settings until the user changes them.
   TFactors MethodFactors() const;
 
+  // Under the standard's reduction and the classical theory the effective factors are the mode's
+  // own, as SetMethod sets them. A job holding others under those modes was analysed with them by
+  // an earlier generation, which took the effective factors whatever the mode: this sets them to
+  // the mode's own and answers true, so that the owner forgets the results computed with them. The
+  // user's factors stay as they are.
+  bool TakeTheModesOwnFactors();
+
   bool GetOption(int Bit) const { return Volby & (1u << Bit); }
   void SetOption(int Bit, bool On);
   // Bit 0: every layer's Poisson's ratio is 0.3.

@@ -476,11 +476,13 @@ void TSubForm_Voda::StoreControls() {
   if (usable(FE_Delta_Gama)) w->RedukceTihy = FE_Delta_Gama->IsEmpty() ? 0.0 : FE_Delta_Gama->Value();
 }
 
-void TSubForm_Voda::UpdateGradient() {
+void TSubForm_Voda::UpdateGradient(bool Store) {
   TTLVoda* w = Water();
   if (!w) return;
-  w->Gradient = Document->GetAktFaze()->SeepageGradient(0.0);
-  IL_HydrGrad->setText(QString::fromStdString("Hydraulický gradient = " + tl::QuantityText(ql_unit::kRatio2, w->Gradient) +
+  // The gradient follows the stage's water and structure; a look shows it and writes nothing.
+  const double gradient = Document->GetAktFaze()->SeepageGradient(0.0);
+  if (Store) w->Gradient = gradient;
+  IL_HydrGrad->setText(QString::fromStdString("Hydraulický gradient = " + tl::QuantityText(ql_unit::kRatio2, gradient) +
                                               " [" + UnitName(ql_unit::kRatio2) + "]"));
 }
 
@@ -566,7 +568,7 @@ void TSubForm_Voda::Changed() {
 
 void TSubForm_Voda::TypeClick() {
   if (Updating || !Water()) return;
-  if (RB_VodaPropust->isChecked()) UpdateGradient();
+  if (RB_VodaPropust->isChecked()) UpdateGradient(true);
   if (LayerVoda) LayerVoda->Invalidate();
   StoreControls();
   UpdateControls();
@@ -577,7 +579,7 @@ void TSubForm_Voda::ValueChanged() {
   if (Updating || !Water()) return;
   if (LayerVoda) LayerVoda->Invalidate();
   StoreControls();
-  UpdateGradient();
+  UpdateGradient(true);
   Changed();
 }
 

@@ -86,7 +86,8 @@ class TSubForm_Voda : public QWidget, public TQelFrame {
   void LoadValues();
   void ShowValues();
   void StoreControls();
-  void UpdateGradient();
+  // Shows the stage's seepage gradient; with Store (a change by the user) the water keeps it.
+  void UpdateGradient(bool Store = false);
   void UpdateControls();
   void SetRowCount();
   void RefreshRows();

@@ -222,11 +222,15 @@ std::int32_t TSubForm_Nastaveni::GetSelectedMode() const {
 
 void TSubForm_Nastaveni::ApplyModeFactors() {
   if (!Document) return;
-  // The user's mode analyses with the user's factors. The other two take their own
-  // (TTLNastaveni::MethodFactors): the effective factors and the tangent switch they do not use
-  // stay as the user left them.
+  // The user's mode analyses with the user's factors. The other two take their own, which become
+  // the effective factors: a job never holds factors its mode does not use (on opening such a job
+  // forgets its results, TTLNastaveni::TakeTheModesOwnFactors). The user's factors and the tangent
+  // switch stay as the user left them for the user's mode.
   TTLNastaveni& s = Document->GetNastaveni();
-  if (GetSelectedMode() != TTLNastaveni::kMetodaUzivatel) return;
+  if (GetSelectedMode() != TTLNastaveni::kMetodaUzivatel) {
+    s.SetMethod(GetSelectedMode());
+    return;
+  }
   s.GamaMFi = s.UzivGamaMFi, s.GamaMC = s.UzivGamaMC, s.GamaMNy = s.UzivGamaMNy;
   s.GamaMGamaZa = s.UzivGamaMGamaZa, s.GamaMGamaPred = s.UzivGamaMGamaPred;
 }

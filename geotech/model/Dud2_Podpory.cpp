@@ -57,7 +57,8 @@ void TDud2_Podpora::RequireEntriesInRange() const {
 void TDud2_Podpora::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
-  WriteSet(Stream, &Flags, 1);
+  const std::uint8_t flags = Flags & ~kViewMarks;
+  WriteSet(Stream, &flags, 1);
   for (double v : {Hloubka, Vzdalenost, Deformace, Sila}) WriteReal(Stream, v);
   WriteBoolean(Stream, VynucenaDeformace);
 }

@@ -17,6 +17,8 @@ class TDud2_Podpora : public TVeltObject {
   static constexpr std::uint8_t c_Dud2PodporaFocus = 1u << 0;
   static constexpr std::uint8_t c_Dud2PodporaSelect = 1u << 1;
   static constexpr std::uint8_t c_Dud2PodporaToDelete = 1u << 2;
+  // The marks the frame and its layer set while the user looks: not the job's, never stored.
+  static constexpr std::uint8_t kViewMarks = c_Dud2PodporaFocus | c_Dud2PodporaSelect | c_Dud2PodporaToDelete;
   // The ranges the support dialog takes and the reader holds a support to: a depth on the wall of
   // that length, a spacing from 0.1 m within what a drawing shows, a forced displacement within a
   // metre either way [mm].

@@ -402,6 +402,9 @@ void TQLBase::ReadLinks(TStream& Stream) {
     KeepMutualLinks<TQLKotva>(Faze->GetFaze(i)->GetKotvy());
     KeepMutualLinks<TQLPritizeni>(Faze->GetFaze(i)->GetPritizeni());
   }
+  // The links tell which anchors carry a force their stage's analysis wrote.
+  for (std::int32_t i = Faze->GetBaseIndex(); i <= Faze->GetLastIndex(); ++i)
+    if (Faze->GetFaze(i)->GetKotvy().Druhy == TQLKotvaList::kDruhyPosudek) Faze->GetFaze(i)->GetKotvy().RequireForcesInRange();
 }
 
 void TQLBase::WriteLinks(TStream& Stream) const {

@@ -86,7 +86,8 @@ void TQLKotva::RequireEntriesInRange(bool SilaVypoctena) const {
 void TQLKotva::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
-  WriteSet(Stream, &Flags, 1);
+  const std::uint8_t flags = Flags & ~kViewMarks;
+  WriteSet(Stream, &flags, 1);
   WriteString(Stream, Nazev);
   for (const TXYPt& p : {Pocatek, Konec1, Konec2}) {
     WriteDouble(Stream, p.X);
@@ -140,11 +141,14 @@ void TQLKotvaList::Load(TStream& Stream, std::int32_t Context) {
     ReadSet(Stream, druhy, 2);
     Druhy = static_cast<std::uint16_t>(druhy[0] | druhy[1] << 8);
   }
-  if (!SilaVypoctena())
-    for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
-      const TQLKotva& anchor = *GetKotva(i);
-      velt::RequireInRange({{anchor.Sila, anchor.SilaRange(false)}});
-    }
+  if (Druhy != kDruhyPosudek) RequireForcesInRange();
+}
+
+void TQLKotvaList::RequireForcesInRange() const {
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
+    const TQLKotva& anchor = *GetKotva(i);
+    velt::RequireInRange({{anchor.Sila, anchor.SilaRange(SilaVypoctena(anchor))}});
+  }
 }
 
 void TQLKotvaList::Store(TStream& Stream, std::int32_t Context) const {
@@ -182,7 +186,7 @@ namespace {
 
 constexpr std::uint16_t kDruhySvah = 246;
 constexpr std::uint16_t kDruhyNavrh = 116;
-constexpr std::uint16_t kDruhyPosudek = 1012;
+constexpr std::uint16_t kDruhyPosudek = TQLKotvaList::kDruhyPosudek;
 
 // Fixed notation, two decimals, at least three characters.
 std::string Num(double Value) { return velt::FloatToFixedStr(3, 2, Value); }

@@ -51,6 +51,9 @@ class TQLKotva : public TVeltObject {
 
   // The result bit of the slope-stability analysis in Flags.
   static constexpr std::uint8_t kFlagVysledek = 1u << 3;
+  // The focus, selection and deletion marks (bits 0 to 2) the anchor frames and their layers set
+  // while the user looks: not the job's, never stored.
+  static constexpr std::uint8_t kViewMarks = 0x07;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
@@ -117,6 +120,19 @@ class TQLKotvaList : public TWRCollection,
   // Whether the program's analysis writes the anchors' forces: its columns offer none for entry.
   // A list stored without its columns enters them.
   bool SilaVypoctena() const { return Druhy != 0 && !((Druhy >> kDruhSila) & 1u); }
+  // The sheeting check's columns. Its list offers the force for entry, but a copy of an anchor of
+  // the stage before that is not re-tensioned carries the force its stage's analysis wrote: the
+  // previous force plus the head's movement times the anchor's stiffness, negative where a later
+  // stage moved the wall back against it.
+  static constexpr std::uint16_t kDruhyPosudek = 1012;
+  // Whether Anchor's force was written by an analysis (else entered, or re-tensioned).
+  bool SilaVypoctena(const TQLKotva& Anchor) const {
+    return SilaVypoctena() || (Druhy == kDruhyPosudek && Anchor.Prev && !Anchor.Dopnuti);
+  }
+  // Every anchor's force within the range of its kind (TQLKotva::SilaRange). The sheeting check's
+  // list is held so only when the stages' links are read (TQLBase::ReadLinks), which tell its
+  // copies; the others when the list is read.
+  void RequireForcesInRange() const;
 
   std::int32_t Extra = 0;
   std::uint16_t Druhy = 0;  // the columns the program offers

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -153,7 +154,18 @@ void TQLRadaBodu::ConvertOldPoints() {
 }
 
 void TQLRadaBodu::Store(TStream& Stream, std::int32_t Context) const {
-  TCustomDataVector::Store(Stream, Context);
+  // The marks a point-row frame sets on its points while the user looks (bits 0 to 2: the current
+  // point, the selected ones and those marked for deletion) are not the job's: a row holding them
+  // stores the bytes of the row without them. The vector's points close what it writes.
+  constexpr std::uint8_t kViewMarks = 0x07;
+  TMemoryStream vector;
+  TCustomDataVector::Store(vector, Context);
+  auto* bytes = static_cast<std::uint8_t*>(vector.Memory());
+  const std::int64_t points = std::int64_t{GetCount()} * static_cast<std::int64_t>(sizeof(TBodRady));
+  std::uint8_t* data = bytes + (vector.GetSize() - points);
+  for (std::int32_t i = 0; i < GetCount(); ++i)
+    data[static_cast<std::size_t>(i) * sizeof(TBodRady) + offsetof(TBodRady, Marks)] &= static_cast<std::uint8_t>(~kViewMarks);
+  Stream.WriteBuffer(bytes, vector.GetSize());
   WriteVersion(Stream, 0);
   WriteInteger(Stream, Kind);
   WriteSet(Stream, &Flags, 1);

@@ -691,6 +691,13 @@ void TDud2Base::InvalidateFromAktFaze() {
   if (OnStagesInvalidated) OnStagesInvalidated();
 }
 
+void TDud2Base::ForgetResults() {
+  TDud2FazeList& stages = GetDud2FazeList();
+  for (std::int32_t s = stages.GetBaseIndex(); s <= stages.GetLastIndex(); ++s)
+    stages.GetDud2Faze(s)->GetVypocet().Stav = TDud2_Vypocet::kNespocteno;
+  if (OnStagesInvalidated) OnStagesInvalidated();
+}
+
 TDud2Faze* TDud2Base::AddFaze() {
   TDud2FazeList& stages = GetDud2FazeList();
   TDud2Faze* last = stages.GetDud2Faze(stages.GetLastIndex());

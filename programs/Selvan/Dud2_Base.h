@@ -172,6 +172,8 @@ class TDud2Base : public TTLBase, public TQLReportItem, public velt::report::IRe
   // follow the wall; then every stage from the active one is not computed.
   virtual void InvalidateResults();
   void InvalidateFromAktFaze();
+  // Every stage is not computed.
+  void ForgetResults() override;
   void SetSoilReportColumns();
 
   // Appends a copy of the last stage linked item by item to it; answers the new stage.

@@ -124,7 +124,8 @@ void TDud2_GeometrieUsek::RequireEntriesInRange() const {
 void TDud2_GeometrieUsek::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, kVersion);
-  WriteSet(Stream, &Flags, 1);
+  const std::uint8_t flags = Flags & ~kViewMarks;
+  WriteSet(Stream, &flags, 1);
   WriteInteger(Stream, TypSteny);
   WriteInteger(Stream, TypStetovnice);
   for (double v : {DelkaUseku, KoefRedukce, Jiny_A, Jiny_I, Jiny_b1, Rezerva, Jiny_E, Jiny_G, ProfilZivira, OsovaVzdal,

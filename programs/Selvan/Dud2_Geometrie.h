@@ -32,6 +32,8 @@ class TDud2_GeometrieUsek : public TVeltObject {
   static constexpr std::uint8_t c_GeometrieUsekFocus = 1u << 0;
   static constexpr std::uint8_t c_GeometrieUsekSelect = 1u << 1;
   static constexpr std::uint8_t c_GeometrieUsekToDelete = 1u << 2;
+  // The marks the frame and its layer set while the user looks: not the job's, never stored.
+  static constexpr std::uint8_t kViewMarks = c_GeometrieUsekFocus | c_GeometrieUsekSelect | c_GeometrieUsekToDelete;
   enum : std::int32_t { kPilotova = 0, kZelezobetonova = 1, kStetovnice = 2, kIProfil = 3, kVlastni = 4 };
 
   // The ranges the section dialog takes and the reader holds a section to, each for the kinds

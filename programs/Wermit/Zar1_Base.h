@@ -174,6 +174,7 @@ class TZar1Base : public TTLBase, public TQLReportItem, public velt::report::IRe
   // below the excavation bottom are dropped.
   virtual void InvalidateResults();
   void InvalidateVariants();
+  void ForgetResults() override { InvalidateVariants(); }
   // Every stage's structure: the line from 0 to h, its depth h + u.
   void UpdateStructureShapes();
   // The coefficients of the bottom soil and the depth u of the zero point of the net pressure

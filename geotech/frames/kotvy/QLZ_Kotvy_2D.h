@@ -16,6 +16,7 @@
 #include "QLZ_LayerUi.h"
 #include "QLZ_ListGrid.h"
 #include "QL_Base.h"
+#include "QL_Kotvy.h"
 
 #include <QWidget>
 
@@ -46,6 +47,7 @@ inline bool IsElevationSet(TKotvaProperties Set) { return Set == 246 || Set == 5
 inline constexpr std::uint8_t c_KotvaFocus = 1u << 0;
 inline constexpr std::uint8_t c_KotvaSelect = 1u << 1;
 inline constexpr std::uint8_t c_KotvaToDelete = 1u << 2;
+static_assert((c_KotvaFocus | c_KotvaSelect | c_KotvaToDelete) == TQLKotva::kViewMarks);
 
 // Two heads closer than this in x and in z are one head.
 inline constexpr double kSameHeadDistance = 0.05;

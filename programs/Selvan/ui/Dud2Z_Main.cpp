@@ -168,10 +168,11 @@ TForm_Main::TForm_Main(QWidget* Parent) : TProfile1DWindow(Parent) {
     return TViewPair{GDEClient, GDEClientVysledky, SchemaView, SchemaViewVysledky};
   };
 
-  // A new job analyses by the classical theory (the mode's value alone, without its coefficients).
+  // A new job analyses by the classical theory, with the mode's own factors: one that kept the
+  // standard's would forget its results every time it is opened.
   auto newDocument = []() -> std::unique_ptr<TQLBase> {
     auto document = std::make_unique<TDud2Base>();
-    document->GetNastaveni().Metoda = TTLNastaveni::kMetodaKlasicka;
+    document->GetNastaveni().SetMethod(TTLNastaveni::kMetodaKlasicka);
     document->SetModified(false);
     return document;
   };

@@ -252,6 +252,12 @@ TEST(StabCircle, ThroughThreePoints) {
 
   EXPECT_FALSE(velt::stab::CircleThrough3Points({0, 0}, {1, 1}, {2, 2}, c));     // collinear
   EXPECT_FALSE(velt::stab::CircleThrough3Points({-6, 2}, {0, 3.5}, {8, 4}, c));  // middle above the chord
+  // All but on one line (the chord passes 2 + 6 · 2 / 14 = 2.857 m at x 0, the middle 10^-6 m
+  // above it): the centre lies some 2.5 · 10^7 m off, past a length's bound, where no job's circle
+  // can stand; a small offset gives a circle far but within it (about 2.5 · 10^4 m).
+  EXPECT_FALSE(velt::stab::CircleThrough3Points({-6, 2}, {0, 2.0 + 12.0 / 14 - 1e-6}, {8, 4}, c));
+  ASSERT_TRUE(velt::stab::CircleThrough3Points({-6, 2}, {0, 2.0 + 12.0 / 14 - 1e-3}, {8, 4}, c));
+  EXPECT_NO_THROW(c.RequireInRange());
   EXPECT_EQ(velt::stab::CircleLowerZ(0, 10, 10, 12), 0.0);
   EXPECT_EQ(velt::stab::SafeArcSin(1), M_PI / 2);
   EXPECT_EQ(velt::stab::SafeArcSin(-1.0000000001), -M_PI / 2);

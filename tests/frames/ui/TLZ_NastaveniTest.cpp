@@ -104,12 +104,14 @@ TEST(AnalysisSettingsFrame, ModesShowTheirFactorsAndKeepTheUsersApart) {
   EXPECT_FALSE(f.frame.FE_Gama_Fi->isEnabled());
   EXPECT_FALSE(f.frame.CB_RedukovatTanFi->isChecked());
   EXPECT_TRUE(f.doc.GetModified());
-  // The standard's reduction analyses with its own factors; the user's effective ones and the
-  // tangent switch, which it does not use, stay as they were.
+  // The standard's reduction analyses with its own factors, which become the effective ones; the
+  // user's factors and the tangent switch, which it does not use, stay as they were.
   EXPECT_FALSE(f.S().MethodFactors().RedukovatTanFi);
   EXPECT_DOUBLE_EQ(f.S().MethodFactors().Fi, 1.1);
   EXPECT_TRUE(f.S().GetOption5());
-  EXPECT_DOUBLE_EQ(f.S().GamaMFi, 1.2);
+  EXPECT_DOUBLE_EQ(f.S().GamaMFi, 1.1);
+  EXPECT_DOUBLE_EQ(f.S().UzivGamaMFi, 1.2);
+  EXPECT_FALSE(f.S().TakeTheModesOwnFactors());
 
   f.frame.RB_Klasika->click();
   EXPECT_EQ(f.Shown(), (std::vector<double>{1, 1, 1, 1, 1}));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -156,23 +157,31 @@ TEST(QLKotva, AValueItsDialogWouldRefuseIsAReadError) {
 // check's 1012, the slopes' 246, a list stored without its columns) it lies within the dialog's
 // range, from 0 (a re-tensioned anchor's either way) within a force's bound (10^6 kN). The
 // sheeting design offers none: its analysis writes the support's reaction, negative where the
-// anchor is pressed, and a job it saved opens again.
+// anchor is pressed, and a job it saved opens again. So does the sheeting check's analysis for a
+// copy of the stage before's anchor that is not re-tensioned (F_prev + movement · k, -5.20 kN
+// where a backfill moved the wall back): its list holds the forces once the stages' links are read.
 TEST(QLKotvaList, AnEnteredForceIsHeldToItsEntryAComputedOneIsAnyNumber) {
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   const struct {
     std::uint16_t Druhy;
-    bool Dopnuti;
+    bool Dopnuti, Copy;
     std::vector<double> Taken, Refused;
   } cases[] = {
-      {116, false, {-0.23, -226.25, 0, 2e6, -1e15}, {nan, inf, -1.01e15}},
-      {1012, false, {0, 150, 1e6}, {-0.01, 1.0001e6, nan}},
-      {1012, true, {-1e6, -50, 0, 1e6}, {-1.0001e6, 1.0001e6, inf}},
-      {246, false, {0, 150}, {-0.01, -0.23}},
-      {0, false, {0, 150}, {-0.01, 2e6}},
+      {116, false, false, {-0.23, -226.25, 0, 2e6, -1e15}, {nan, inf, -1.01e15}},
+      {1012, false, false, {0, 150, 1e6}, {-0.01, 1.0001e6, nan}},
+      {1012, true, false, {-1e6, -50, 0, 1e6}, {-1.0001e6, 1.0001e6, inf}},
+      {1012, true, true, {-1e6, -50, 0, 1e6}, {-1.0001e6, 1.0001e6, inf}},
+      {1012, false, true, {-5.20, -21.93, 0, 61.37, 2e6, -1e15}, {nan, inf, -1.01e15}},
+      {246, false, false, {0, 150}, {-0.01, -0.23}},
+      {0, false, false, {0, 150}, {-0.01, 2e6}},
   };
+  TQLKotva before;
+  EnteredAnchor(before);
   for (const auto& c : cases)
     for (const bool taken : {true, false})
       for (double force : taken ? c.Taken : c.Refused) {
+        SCOPED_TRACE(std::to_string(c.Druhy) + (c.Dopnuti ? " dopnutí " : " ") + (c.Copy ? "kopie " : "") +
+                     std::to_string(force));
         TQLKotvaList list;
         list.Druhy = c.Druhy;
         auto* anchor = new TQLKotva;
@@ -180,9 +189,23 @@ TEST(QLKotvaList, AnEnteredForceIsHeldToItsEntryAComputedOneIsAnyNumber) {
         anchor->Dopnuti = c.Dopnuti;
         anchor->Sila = force;
         list.Add(anchor);
-        EXPECT_EQ(list.SilaVypoctena(), c.Druhy == 116) << c.Druhy;
-        EXPECT_EQ(velt::test::ReadsBack(velt::test::ObjectBytes(list)), taken)
-            << c.Druhy << (c.Dopnuti ? " dopnutí " : " ") << force;
+        EXPECT_EQ(list.SilaVypoctena(), c.Druhy == 116);
+        const bool sheetingCheck = c.Druhy == TQLKotvaList::kDruhyPosudek;
+        if (!sheetingCheck) {
+          EXPECT_EQ(velt::test::ReadsBack(velt::test::ObjectBytes(list)), taken);
+          continue;
+        }
+        // The list itself takes any finite force: which ones it computed only the links tell.
+        EXPECT_EQ(velt::test::ReadsBack(velt::test::ObjectBytes(list)), std::isfinite(force) && std::fabs(force) <= 1e15);
+        if (c.Copy) anchor->Prev = &before;
+        EXPECT_EQ(list.SilaVypoctena(*anchor), c.Copy && !c.Dopnuti);
+        bool held = true;
+        try {
+          list.RequireForcesInRange();
+        } catch (const EReadError&) {
+          held = false;
+        }
+        EXPECT_EQ(held, taken);
       }
 }
 

@@ -344,6 +344,39 @@ TEST(PointRowStream, ReadsAndSortsCurrentRows) {
   EXPECT_TRUE(TQLRadaBodu::RowsEqual(*row, *clone));
 }
 
+// The marks a point-row frame sets while the user looks (the current point 0x01, the selected
+// 0x02, those marked for deletion 0x04) are not stored: a row holding them writes the bytes of the
+// row without them, so that a look writes nothing into the job; the break and low marks are the
+// row's own and stay. The row in memory keeps what it holds.
+TEST(PointRowStream, TheMarksOfALookAreNotStored) {
+  const auto bytes = [](const TQLRadaBodu& Row) {
+    TMemoryStream out;
+    WriteRadaBodu(out, &Row);
+    return std::string(static_cast<const char*>(out.Memory()), static_cast<std::size_t>(out.GetSize()));
+  };
+  TQLRadaBodu row(0.0, 10.0);
+  TBodRady p = row.GetPoint(2);
+  p.Marks = kBodBreakMark | kBodLowMark;
+  row.PutPoint(2, p);
+  const std::string plain = bytes(row);
+  for (const std::uint8_t marks : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{4}, std::uint8_t{7}}) {
+    for (const std::int32_t i : {1, 2}) {
+      TBodRady q = row.GetPoint(i);
+      q.Marks = static_cast<std::uint8_t>((q.Marks & ~7u) | marks);
+      row.PutPoint(i, q);
+    }
+    EXPECT_EQ(bytes(row), plain) << static_cast<int>(marks);
+    EXPECT_EQ(row.GetPoint(1).Marks, marks);
+  }
+  TMemoryStream out;
+  WriteRadaBodu(out, &row);
+  out.SetPosition(0);
+  const auto read = ReadRadaBodu(out);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->GetPoint(1).Marks, 0);
+  EXPECT_EQ(read->GetPoint(2).Marks, kBodBreakMark | kBodLowMark);
+}
+
 TEST(PointRowStream, ConvertsOlderTwentyTwoBytePoints) {
   Bytes b = RowHeader(3, 5, 22);
   Ext(b, 0xA000000000000000ull, 0x4003);  // 20

@@ -531,7 +531,9 @@ TEST(ZirerBase, DocumentRoundTripKeepsShapeVariantsAndFlags) {
   std::int32_t index = -1, error = -1;
   d.doc.GetTvarKce().InsertPoint(TXYPt{2.5, -0.4}, 0, message, index, error);
   TBodRady marked = d.doc.GetTvarKce().GetPoint(2);
-  marked.Marks = 0x02;
+  // The point's break mark is the row's; its selection mark (0x02) the frame's while the user
+  // looks, which the job does not keep.
+  marked.Marks = 0x02 | kBodBreakMark;
   d.doc.GetTvarKce().PutPoint(2, marked);
   d.doc.InvalidateResults();
   d.AddVariant(2, 2).Kresleni = 0x0C;
@@ -545,7 +547,7 @@ TEST(ZirerBase, DocumentRoundTripKeepsShapeVariantsAndFlags) {
   ASSERT_EQ(shape.GetCount(), 3);
   EXPECT_EQ(shape.GetPoint(2).X, 2.5);
   EXPECT_EQ(shape.GetPoint(2).Y, -0.4);
-  EXPECT_EQ(shape.GetPoint(2).Marks, 0x02);
+  EXPECT_EQ(shape.GetPoint(2).Marks, kBodBreakMark);
   TZirerFaze& stage = *back->GetAktZirerFaze();
   EXPECT_FALSE(stage.Tisknout);
   ASSERT_EQ(stage.GetZirerPosouzeni().GetCount(), 1);

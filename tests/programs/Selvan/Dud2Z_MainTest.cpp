@@ -29,6 +29,7 @@
 #include "RCEdits.h"
 #include "Registry.h"
 #include "RichEdit98X.h"
+#include "TLZ_Nastaveni.h"
 #include "VGLViewD.h"
 #include "WRStream.h"
 #include "gg_geom.h"
@@ -48,7 +49,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include <filesystem>
 #include <fstream>
@@ -1093,6 +1096,194 @@ TEST(Dud2DataFile, TheRichJobHoldsAnItemInEveryListAndRunsWhole) {
   EXPECT_EQ(first.GetPodpory().GetCount(), 1);
   EXPECT_EQ(first.GetKotvy().GetCount(), 1);
   EXPECT_EQ(doc.GetGeometrie().GetCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A user's job of the classical theory whose settings keep the standard's factors 1.10, 1.40 and
+// 0.90 as the effective ones, analysed by a generation that took them whatever the mode: its stored
+// results are those of phi 30 / 1.1 (13.38 kPa active at 2 m, Max. M 22.14). Opened as the window
+// opens it, the job forgets them; "Výpočet" then computes by the classical
+// theory, with or without a click on the method first. By hand, Rankine for the sand (phi 30°,
+// gamma 18 kN/m³, a vertical wall, level terrain, no friction on the wall): Ka = tan²(45° - 15°) =
+// 1/3, the active pressure at 2 m 18 · 2 / 3 = 12.00 kPa; at the pit bottom, with nothing in
+// front above it, the shear is the active resultant 12 · 2 / 2 = 12.00 kN/m and the moment
+// 12 · 2 / 3 = 8.00 kNm/m. Max. M 18.25 kNm/m and Max. Q 15.13 kN/m are the values the job gave in
+// the round before the stored factors were carried in, and its own recomputation after a click.
+// Saved and opened again, the job keeps these results and stays unchanged.
+TEST(Dud2DataFile, AClassicalTheoryJobHoldingTheStandardsFactorsComputesWithoutThem) {
+  namespace fs = std::filesystem;
+  const fs::path job = fs::path(VELT_TEST_DATA_DIR) / "classical-theory-stored-user-factors.qp2";
+  for (const bool click : {false, true}) {
+    SCOPED_TRACE(click ? "with a click on the method" : "without a click");
+    QTemporaryDir dir;
+    Window w;
+    MessageLog log;
+    ASSERT_TRUE(w.Form->LoadFromFile(job.string())) << (log.Texts.empty() ? "" : log.Texts.front());
+    TTLNastaveni& s = w.Doc().GetNastaveni();
+    EXPECT_EQ(s.Metoda, TTLNastaveni::kMetodaKlasicka);
+    EXPECT_DOUBLE_EQ(s.GamaMFi, 1.0);
+    EXPECT_DOUBLE_EQ(s.UzivGamaMFi, 1.1);
+    EXPECT_DOUBLE_EQ(s.UzivGamaMC, 1.4);
+    EXPECT_DOUBLE_EQ(s.UzivGamaMNy, 0.9);
+    EXPECT_EQ(w.Stage().GetVypocet().Stav, TDud2_Vypocet::kNespocteno);
+    if (click) {
+      w.Form->ModeClick(kModeNastaveni);
+      QApplication::processEvents();
+      auto* frame = dynamic_cast<TSubForm_Nastaveni*>(w.Form->CurrentFrame());
+      ASSERT_NE(frame, nullptr);
+      EXPECT_TRUE(frame->RB_Klasika->isChecked());
+      frame->RB_Uzivatelsky->click();
+      frame->RB_Klasika->click();
+      EXPECT_DOUBLE_EQ(s.UzivGamaMFi, 1.1);
+    }
+    const auto check = [&] {
+      TDud2_Vypocet& v = w.Stage().GetVypocet();
+      ASSERT_EQ(v.Stav, TDud2_Vypocet::kSpocteno);
+      EXPECT_NEAR(v.AktivniZa->YAt(2.0), 12.00, 0.005);
+      EXPECT_NEAR(std::fabs(v.VysledkyMKP->Posouvajici->YAt(2.0)), 12.00, 0.005);
+      EXPECT_NEAR(v.VysledkyMKP->Moment->YAt(2.0), 8.00, 0.005);
+      EXPECT_NEAR(v.VysledkyMKP->MaxAbsMoment, 18.25, 0.005);
+      EXPECT_NEAR(v.VysledkyMKP->ExtPosouvajici, 15.13, 0.005);
+    };
+    w.Button(kModeVypocet)->click();
+    QApplication::processEvents();
+    check();
+    const fs::path saved = fs::path(dir.path().toStdString()) / "ulozena.qp2";
+    ASSERT_TRUE(w.Form->SaveToFile(saved.string()));
+    ASSERT_TRUE(w.Form->LoadFromFile(saved.string()));
+    EXPECT_FALSE(w.Doc().GetModified());
+    check();
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A backfill unloads an anchor: the sand behind the 10 m wall (Window::Sheeting), stage 1 a pit of
+// 4 m with an anchor at 1 m (length 8 m, a bar of 32 mm, 210 000 MPa) prestressed with 0 kN;
+// stage 2 fills the pit back to 2 m. The wall moves back towards the soil, and the anchor, a spring
+// from its second stage on, takes F = F_prev + (D_prev - D) · k with k = E · A / L = 210 000 · pi ·
+// 0.032² / 4 / 8 = 21.11 kN/mm and F_prev 0: negative, the tie pressed, as the beam model carries
+// it. The job saves and opens again holding that force (it was refused by the anchors' entry range,
+// from 0 kN), and its stages stay computed. VELT_WRITE_BACKFILL_JOB=1 writes the job into the data
+// folder for the results net.
+TEST(Dud2DataFile, ABackfillsAnchorForceSavesAndOpensAgain) {
+  namespace fs = std::filesystem;
+  QTemporaryDir dir;
+  Window w;
+  MessageLog log;
+  w.Sheeting(false);
+  auto* anchor = new TQLKotva;
+  anchor->Pocatek = {0, 1};
+  anchor->Sila = 0;
+  anchor->Delka = 8;
+  anchor->Prumer = 32;
+  anchor->Modul = 210000;
+  anchor->VzdalMeziKotvami = 1;
+  anchor->CalcKonec();
+  std::int32_t at = -1;
+  w.Stage().AddKotva(at, anchor);
+  w.Stage().GetHloubeni().HloubkaJamy = 4;
+  w.Doc().InvalidateResults();
+  w.Form->StageChanged();
+  w.Button(kModeVypocet)->click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Stage().GetVypocet().Stav, TDud2_Vypocet::kSpocteno) << (log.Texts.empty() ? "" : log.Texts.front());
+  const double D1 = w.Stage().GetVypocet().VysledkyMKP->Deformace->YAt(1.0);
+  w.Form->TB_Faze_AddClick();
+  ASSERT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+  w.Stage().GetHloubeni().HloubkaJamy = 2;
+  w.Doc().InvalidateResults();
+  w.Form->StageChanged();
+  w.Button(kModeVypocet)->click();
+  QApplication::processEvents();
+  ASSERT_EQ(w.Stage().GetVypocet().Stav, TDud2_Vypocet::kSpocteno) << (log.Texts.empty() ? "" : log.Texts.front());
+  const double D2 = w.Stage().GetVypocet().VysledkyMKP->Deformace->YAt(1.0);
+  const double k = 210000 * std::numbers::pi * 0.032 * 0.032 / 4 / 8;
+  const TQLKotva& copy = *w.Stage().GetKotvy().GetKotva(w.Stage().GetKotvy().GetBaseIndex());
+  EXPECT_NEAR(k, 21.11, 0.005);
+  EXPECT_GT(D2, D1);  // deflections towards the pit are negative
+  EXPECT_NEAR(copy.Sila, (D1 - D2) * k, 1e-6);
+  EXPECT_LT(copy.Sila, 0);
+  const double force = copy.Sila;
+  const fs::path saved = fs::path(dir.path().toStdString()) / "zasyp.qp2";
+  ASSERT_TRUE(w.Form->SaveToFile(saved.string()));
+  if (std::getenv("VELT_WRITE_BACKFILL_JOB")) fs::copy_file(saved, fs::path(VELT_TEST_DATA_DIR) / "backfill-unloads-anchor.qp2", fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(w.Form->LoadFromFile(saved.string())) << (log.Texts.empty() ? "" : log.Texts.back());
+  ASSERT_EQ(w.Doc().GetFazeList().GetCount(), 2);
+  const TDud2Faze& second = *w.Doc().GetDud2Faze(w.Doc().GetDud2FazeList().GetLastIndex());
+  EXPECT_EQ(second.GetVypocet().Stav, TDud2_Vypocet::kSpocteno);
+  EXPECT_DOUBLE_EQ(second.GetKotvy().GetKotva(second.GetKotvy().GetBaseIndex())->Sila, force);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+}  // namespace
+
+namespace {
+
+// A look writes nothing into the job: the rich job with both stages computed, and the backfill
+// job, saved, then every mode of every stage shown (each frame puts its focus on its first row and
+// the water frame shows the seepage gradient), the text output and a graphic print made, and saved
+// again: the same bytes, and no "*".
+TEST(Dud2DataFile, EveryModeOfEveryStageLookedAtAndPrintedWritesNothing) {
+  namespace fs = std::filesystem;
+  const auto bytes = [](const fs::path& P) {
+    std::ifstream in(P, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const char* job : {"rich.qp2", "backfill-unloads-anchor.qp2"}) {
+    SCOPED_TRACE(job);
+    QTemporaryDir dir;
+    velt::test::TPrintAdministration print;
+    Window w;
+    MessageLog log;
+    ASSERT_TRUE(w.Form->LoadFromFile((fs::path(VELT_TEST_DATA_DIR) / job).string()));
+    // What is not computed yet, the stages and their anchors' internal stability, is computed
+    // first: an analysis is no look.
+    for (std::size_t s = 0; s < w.Form->StageButtons().size(); ++s) {
+      w.Form->StageButtons()[s]->click();
+      for (const std::int32_t m : {kModeVypocet, kModeVnitrStab})
+        if (w.Button(m)->isEnabled()) {
+          w.Button(m)->click();
+          QApplication::processEvents();
+        }
+    }
+    const fs::path before = fs::path(dir.path().toStdString()) / "pred.qp2", after = fs::path(dir.path().toStdString()) / "po.qp2";
+    ASSERT_TRUE(w.Form->SaveToFile(before.string()));
+    for (std::size_t s = 0; s < w.Form->StageButtons().size(); ++s) {
+      w.Form->StageButtons()[s]->click();
+      QApplication::processEvents();
+      for (std::int32_t m = 0; m < w.Form->ModeCount(); ++m) {
+        if (!w.Button(m) || !w.Button(m)->isEnabled()) continue;
+        w.Button(m)->click();
+        QApplication::processEvents();
+        velt::test::AfterTheWindowsTicks(*w.Form);
+      }
+      (void)velt::test::TextsPrinted(*w.Form, dir.path().toStdString());
+    }
+    // The text output as the report dialog takes it when the user leaves its ticks as they are.
+    w.Form->OnShowOutput = [](velt::report::IReportItem* Root) {
+      velt::report::StoreReportTreeFlags(velt::report::ReadReportTree(Root));
+      auto report = velt::report::BuildReport(Root);
+      (void)velt::report::RenderText(*velt::report::BodyOf(report.Get()));
+    };
+    w.Form->ActTextovyTisk->trigger();
+    w.Form->OnShowOutput = nullptr;
+    EXPECT_FALSE(w.Form->windowTitle().contains(QLatin1Char('*'))) << w.Form->windowTitle().toStdString();
+    ASSERT_TRUE(w.Form->SaveToFile(after.string()));
+    const std::string a = bytes(before), b = bytes(after);
+    ASSERT_EQ(a.size(), b.size());
+    // Past the header's checksum.
+    std::size_t at = 44;
+    while (at < a.size() && a[at] == b[at]) ++at;
+    EXPECT_EQ(at, a.size()) << "the saves part at byte " << at;
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
 }
 
 }  // namespace

@@ -386,3 +386,40 @@ TEST(Dud2Base, AnAnalysedStagesCarriedRowShortOfTheWallIsAReadError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marks the frames and their layers set while the user looks, the focus, the selection and the
+// deletion mark of a wall section, a support and an anchor, are no part of the job: a job holding
+// them saves the bytes of the job without them. The anchor's analysis bit (the slopes' result) is
+// the job's and stays.
+TEST(Dud2Base, TheMarksOfALookAreNotStored) {
+  Document d;
+  EnterableSoil(d);
+  auto* support = new TDud2_Podpora;
+  support->Hloubka = 1;
+  d.stage().AddPodpora(support);
+  auto* anchor = new TQLKotva;
+  anchor->Pocatek = {0, 1};
+  anchor->Delka = 5;
+  anchor->CalcKonec();
+  std::int32_t at = -1;
+  d.stage().AddKotva(at, anchor);
+  anchor->SetFlag(true);
+  TDud2_GeometrieUsek& section = *d.doc.GetGeometrie().GetItem(d.doc.GetGeometrie().GetBaseIndex());
+  const std::vector<std::uint8_t> plain = Written(d.doc);
+  for (const std::uint8_t marks : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{4}, std::uint8_t{7}}) {
+    SCOPED_TRACE(static_cast<int>(marks));
+    section.Flags = marks;
+    support->Flags = marks;
+    anchor->Flags = static_cast<std::uint8_t>(TQLKotva::kFlagVysledek | marks);
+    EXPECT_EQ(Written(d.doc), plain);
+  }
+  const std::unique_ptr<TVeltObject> object = ReadBack(Written(d.doc));
+  auto* read = dynamic_cast<TDud2Base*>(object.get());
+  ASSERT_NE(read, nullptr);
+  const TQLKotvaList& anchors = read->GetAktDud2Faze()->GetKotvy();
+  EXPECT_EQ(anchors.GetKotva(anchors.GetBaseIndex())->Flags, TQLKotva::kFlagVysledek);
+}
+
+}  // namespace

@@ -109,7 +109,8 @@ TEST(Dud2Geometrie, SectionStreamMatchesHandBuiltBytes) {
   s.Material.Reset();
   s.Rohy[2] = TXYPt{1.5, 2.5};
   Bytes expected;
-  expected.str("TDud2_GeometrieUsek").i32(0).i32(0).i32(1).u8(2).i32(4).i32(3);
+  // The selection mark is the frame's, while the user looks: not stored.
+  expected.str("TDud2_GeometrieUsek").i32(0).i32(0).i32(1).u8(0).i32(4).i32(3);
   for (double v : {s.DelkaUseku, s.KoefRedukce, s.Jiny_A, s.Jiny_I, s.Jiny_b1, s.Rezerva, s.Jiny_E, s.Jiny_G,
                    s.ProfilZivira, s.OsovaVzdal, s.TloustkaSteny, s.OsovaVzdalProfilu})
     expected.f64(v);

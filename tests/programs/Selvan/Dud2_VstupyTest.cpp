@@ -29,7 +29,10 @@ TEST(Dud2Vstupy, SupportWrittenInTheLandedLayoutReadsUnderTheNewNames) {
   EXPECT_EQ(s->Sila, 340);
   EXPECT_TRUE(s->VynucenaDeformace);
   EXPECT_FALSE(s->Predchozi || s->Dalsi);
-  EXPECT_EQ(Written(*s), b.data);
+  // The focus mark it was saved with is the frame's, while the user looked: not stored again.
+  Bytes stored;
+  stored.str("TDud2_Podpora").i32(0).i32(0).i32(1).u8(0).f64(2.5).f64(1.5).f64(-12).f64(340).u8(1);
+  EXPECT_EQ(Written(*s), stored.data);
 }
 
 TEST(Dud2Vstupy, ExcavationStreamAndReport) {
