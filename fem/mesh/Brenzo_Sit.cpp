@@ -20,7 +20,7 @@ namespace {
 [[noreturn]] void Assertion(int Line) { RaiseInternalError(kMeshUnit, Line); }
 
 [[noreturn]] void ReadFault(const char* What) {
-  throw EReadError(std::string("Chyba čtení sítě: ") + What);
+  throw EReadError(std::string("Chyba čtení: síť: ") + What);
 }
 
 double Cross(const TXYPt& A, const TXYPt& B, const TXYPt& P) {

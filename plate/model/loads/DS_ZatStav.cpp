@@ -54,11 +54,11 @@ T* At(const TWRCollection& List, std::int32_t I) {
 // A stored load list: every item must be of the list's class.
 std::unique_ptr<TWRCollection> ReadLoadList(TStream& Stream, std::int32_t Context, TVeltClass ItemClass) {
   std::unique_ptr<TWRCollection> list = ReadObjectAs<TWRCollection>(Stream, Context);
-  if (!list) throw EReadError();
+  if (!list) throw EReadError(kDamagedStreamText);
   for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) {
     const TVeltObject* item = list->GetItem(i);
-    if (!item) throw EReadError();
-    if (!item->ClassType()->InheritsFrom(ItemClass)) throw EReadError();
+    if (!item) throw EReadError(kDamagedStreamText);
+    if (!item->ClassType()->InheritsFrom(ItemClass)) throw EReadError(kDamagedStreamText);
   }
   return list;
 }
@@ -92,7 +92,7 @@ void DeriveForceComponents(TUzlSily& F) {
 
 std::int32_t ReadResultCount(TStream& Stream, std::int64_t RecordBytes) {
   const std::int32_t n = ReadInteger(Stream);
-  if (n < 0 || std::int64_t{n} * RecordBytes > BytesLeft(Stream)) throw EReadError();
+  if (n < 0 || std::int64_t{n} * RecordBytes > BytesLeft(Stream)) throw EReadError(kDamagedStreamText);
   return n;
 }
 
