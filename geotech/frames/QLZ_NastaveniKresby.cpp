@@ -224,9 +224,9 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
   // A step or a level its entry could not have taken is a damaged job, refused as a whole: a read
   // error here would only put the earlier settings back and open the job without a word.
   DeleniMeritka = ReadInteger(Stream);
-  velt::RequireSettingsInRange({{KrokMeritka, kKrokMeritkaRange},
-                                {SrovRovina, kSrovRovinaRange},
-                                {static_cast<double>(DeleniMeritka), kDeleniMeritkaRange}});
+  velt::RequireSettingsInRange({{KrokMeritka, kKrokMeritkaRange, "Krok měřítka"},
+                                {SrovRovina, kSrovRovinaRange, "Srov. rovina"},
+                                velt::WholeValue(DeleniMeritka, kDeleniMeritkaRange, "Podrobné dělení měřítka")});
   KreslitMeritko = ReadDrawFlags(Stream);
   KreslitSrovRovina = ReadDrawFlags(Stream);
   BarvaMeritka = ReadInteger(Stream);

@@ -184,7 +184,7 @@ std::unique_ptr<TQLRadaBodu> ReadRadaBodu(TStream& Stream) {
 void RequireRowInRange(const TQLRadaBodu& Row, const velt::TEntryRange& X, const velt::TEntryRange& Y) {
   for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
     const TBodRady p = Row.GetPoint(i);
-    velt::RequireInRange({{p.X, X}, {p.Y, Y}});
+    velt::RequireInRange({{p.X, X, "souřadnice x bodu"}, {p.Y, Y, "souřadnice z bodu"}});
   }
 }
 

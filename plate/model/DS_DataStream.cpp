@@ -297,9 +297,9 @@ bool ModelReadsBack(const TDSData& Model) {
 }
 
 void TDSData::RequireValuesInRange() const {
-  RequireInRange({{static_cast<double>(DesignStandard), kDesignStandardRange},
-                  {static_cast<double>(MeshType), kMeshTypeRange},
-                  {BendAngle, kBendAngleRange}});
+  RequireInRange({WholeValue(DesignStandard, kDesignStandardRange, "norma dimenzace"),
+                  WholeValue(MeshType, kMeshTypeRange, "typ sítě"),
+                  {BendAngle, kBendAngleRange, "úhel zlomu"}});
   RequireItemsInRange();
   RequireMeshInRange();
 }
@@ -309,7 +309,7 @@ void TDSData::RequireItemsInRange() const {
   // dialog's working copy is made through the stream before the dialog numbers it.
   for (const TWRCollection* list : {Nodes.get(), Lines.get(), MacroElements.get(), Openings.get()})
     for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
-      RequireInRange({{static_cast<double>(static_cast<const TDSBase*>(list->GetItem(i))->Number), kItemNumberRange}});
+      RequireInRange({WholeValue(static_cast<const TDSBase*>(list->GetItem(i))->Number, kItemNumberRange, "číslo prvku modelu")});
   for (std::int32_t i = Nodes->GetBaseIndex(); i <= Nodes->GetLastIndex(); ++i)
     static_cast<const TDSStycnik*>(Nodes->GetItem(i))->RequireValuesInRange();
   for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i)
@@ -321,12 +321,12 @@ void TDSData::RequireItemsInRange() const {
   MacroElementTemplate->RequireValuesInRange(true);
   for (std::int32_t i = LoadCases->GetBaseIndex(); i <= LoadCases->GetLastIndex(); ++i) {
     const auto* z = static_cast<const TDSZatStav*>(LoadCases->GetZatStav(i));
-    RequireInRange({{static_cast<double>(z->Number), kItemNumberRange}});
+    RequireInRange({WholeValue(z->Number, kItemNumberRange, "číslo zatěžovacího stavu")});
     z->RequireValuesInRange();
   }
   for (std::int32_t i = Combinations->GetBaseIndex(); i <= Combinations->GetLastIndex(); ++i) {
     const auto* c = static_cast<const TDSKombinace*>(Combinations->GetKombinace(i));
-    RequireInRange({{static_cast<double>(c->Number), kItemNumberRange}});
+    RequireInRange({WholeValue(c->Number, kItemNumberRange, "číslo kombinace")});
     c->RequireValuesInRange();
   }
   for (const auto& envelope : Envelopes) {
@@ -340,25 +340,26 @@ void TDSData::RequireItemsInRange() const {
 }
 
 void TDSData::RequireMeshInRange() const {
-  for (const TXYPt& p : MeshPoints) RequireInRange({{p.X, kCoordinateRange}, {p.Y, kCoordinateRange}});
+  for (const TXYPt& p : MeshPoints)
+    RequireInRange({{p.X, kCoordinateRange, "souřadnice x uzlu sítě"}, {p.Y, kCoordinateRange, "souřadnice y uzlu sítě"}});
   for (const TPrvekSite& e : MeshElements)
-    RequireInRange({{e.Bounds.X1, kCoordinateRange}, {e.Bounds.Y1, kCoordinateRange}, {e.Bounds.X2, kCoordinateRange},
-                    {e.Bounds.Y2, kCoordinateRange}});
+    RequireInRange({{e.Bounds.X1, kCoordinateRange, "obrys prvku sítě x1"}, {e.Bounds.Y1, kCoordinateRange, "obrys prvku sítě y1"},
+                    {e.Bounds.X2, kCoordinateRange, "obrys prvku sítě x2"}, {e.Bounds.Y2, kCoordinateRange, "obrys prvku sítě y2"}});
   // A meshed model's items name points and elements of its mesh.
   if (State < 2) return;
   const auto points = static_cast<double>(MeshPoints.size()), elements = static_cast<double>(MeshElements.size());
   for (std::int32_t i = Nodes->GetBaseIndex(); i <= Nodes->GetLastIndex(); ++i)
-    RequireInRange({{static_cast<double>(static_cast<const TDSStycnik*>(Nodes->GetItem(i))->MeshPoint),
-                     TEntryRange{-1, points, true, false}}});
+    RequireInRange({WholeValue(static_cast<const TDSStycnik*>(Nodes->GetItem(i))->MeshPoint, TEntryRange{-1, points, true, false},
+                               "uzel sítě styčníku")});
   for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i) {
     const TLongintList& list = *static_cast<const TDSLinie*>(Lines->GetItem(i))->MeshPointIndices;
     for (std::int32_t k = list.GetBaseIndex(); k <= list.GetLastIndex(); ++k)
-      RequireInRange({{static_cast<double>(list.GetValue(k)), TEntryRange{0, points, true, false}}});
+      RequireInRange({WholeValue(static_cast<double>(list.GetValue(k)), TEntryRange{0, points, true, false}, "uzel sítě linie")});
   }
   for (std::int32_t i = MacroElements->GetBaseIndex(); i <= MacroElements->GetLastIndex(); ++i) {
     const TLongintList& list = *static_cast<const TDSMakroprvek*>(MacroElements->GetItem(i))->MeshElementIndices;
     for (std::int32_t k = list.GetBaseIndex(); k <= list.GetLastIndex(); ++k)
-      RequireInRange({{static_cast<double>(list.GetValue(k)), TEntryRange{0, elements, true, false}}});
+      RequireInRange({WholeValue(static_cast<double>(list.GetValue(k)), TEntryRange{0, elements, true, false}, "prvek sítě makroprvku")});
   }
 }
 

@@ -224,6 +224,133 @@ TEST(ReaderReasons, NoReaderRefusesWithoutAReason) {
   for (const auto& [file, count] : inPrograms) EXPECT_LE(count, LeftInPrograms().at(file)) << file;
 }
 
+// The range checks of the sources (tests and tools aside) that give the field no name, by file:
+// their refusal says "hodnota …" where it should say which field. A call is named where its
+// values carry a caption (a text, a caption or a name handed on).
+std::map<std::string, int> UnnamedRangeChecks() {
+  static const std::regex made(R"re(\b(RequireInRange|RequireSettingsInRange|RequireInRangeOrUnset)\s*\(\s*\{)re");
+  std::map<std::string, int> found;
+  const fs::path top(VELT_SOURCE_DIR);
+  for (const fs::directory_entry& folder : fs::directory_iterator(top)) {
+    const std::string name = folder.path().filename().string();
+    if (!folder.is_directory() || name.empty() || name[0] == '.' || name == "tests" || name == "tools" ||
+        name == "build" || name == "bench" || name == "cmake")
+      continue;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder.path())) {
+      const std::string ext = file.path().extension().string();
+      if (!file.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      const std::string where = fs::relative(file.path(), top).generic_string();
+      // The checks' own definitions hand their values on.
+      if (where == "framework/KVEntryRange.h") continue;
+      std::ifstream in(file.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string source = text.str();
+      for (auto it = std::sregex_iterator(source.begin(), source.end(), made); it != std::sregex_iterator(); ++it) {
+        const std::string argument = ArgumentOfCall(source, source.find('(', static_cast<std::size_t>(it->position())));
+        bool named = false;
+        for (const char* mark : {"\"", "Caption", "Name", "What", "c_str()"}) named = named || argument.find(mark) != std::string::npos;
+        if (!named) ++found[where];
+      }
+    }
+  }
+  return found;
+}
+
+// The range checks still unnamed, with the most each file may hold: the list only shrinks as their
+// fields are named (the programs' are being named elsewhere), and a file not listed holds none.
+const std::map<std::string, int>& UnnamedLeft() {
+  static const std::map<std::string, int> left = {
+      {"engines/earthpressure/Stab_DataVypocet.cpp", 4},
+      {"engines/earthpressure/TL_Posouzeni.cpp", 1},
+      {"engines/earthpressure/TL_WallProgram.h", 2},
+      {"engines/earthpressure/TL_ZadanaSila.cpp", 1},
+      {"fem/analysis/Brenzo_DataVypocet.cpp", 1},
+      {"fem/model/Brenzo_Kotvy.cpp", 1},
+      {"fem/model/Brenzo_Prurez.cpp", 1},
+      {"fem/tunnel/Vozev_Excavation.cpp", 2},
+      {"geotech/model/Dud2_Podpory.cpp", 2},
+      {"geotech/model/QL_Base_2D.cpp", 1},
+      {"geotech/model/QL_Import.cpp", 1},
+      {"geotech/model/Sed_Pritizeni.cpp", 2},
+      {"geotech/model/Sed_Voda.cpp", 1},
+      {"geotech/model/Sed_Zatizeni.cpp", 1},
+      {"geotech/model/Veriza_Material.cpp", 1},
+      {"plate/model/analysis/DS_Rastr.cpp", 2},
+      {"plate/model/items/DS_Items.cpp", 4},
+      {"plate/model/items/DS_Linie.cpp", 1},
+      {"plate/model/items/DS_Oblast.cpp", 1},
+      {"plate/model/results/DS_Kombinace.cpp", 1},
+      {"plate/ui/DS_Settings.cpp", 5},
+      {"programs/Belmor/RIvo_Import.cpp", 1},
+      {"programs/Corvel/DUvu_Dimenzace.cpp", 1},
+      {"programs/Corvel/DUvu_Import.cpp", 1},
+      {"programs/Corvel/DUvu_Proc.cpp", 1},
+      {"programs/Ekvor/VAda_Geometrie.cpp", 3},
+      {"programs/Hestrov/Veriza_DataVypocet.cpp", 2},
+      {"programs/Hestrov/Veriza_Nastaveni.cpp", 1},
+      {"programs/Hestrov/Veriza_Verizay.cpp", 1},
+      {"programs/Ilvar/Zirer_Base.cpp", 1},
+      {"programs/Jorvek/DiDodi_Bloky.cpp", 1},
+      {"programs/Jorvek/DiDodi_DataVypocet.cpp", 1},
+      {"programs/Jorvek/DiDodi_SkalniBlok.cpp", 3},
+      {"programs/Jorvek/SkBlok_DataVypocet.cpp", 1},
+      {"programs/Jorvek/ui/DiDodiZ_BlokyParam.cpp", 1},
+      {"programs/Kelmor/MP_Geometrie.cpp", 1},
+      {"programs/Kelmor/MP_VypKoren.cpp", 1},
+      {"programs/Kelmor/MP_VypPrurez.cpp", 1},
+      {"programs/Kelmor/MP_Zatizeni.cpp", 1},
+      {"programs/Kelmor/ui/MPZ_Geometrie.cpp", 1},
+      {"programs/Lorvin/ui/RodidZ_Geometrie.cpp", 1},
+      {"programs/Selvan/Dud2_Base.cpp", 2},
+      {"programs/Selvan/Dud2_Geometrie.cpp", 5},
+      {"programs/Selvan/Dud2_Import.cpp", 4},
+      {"programs/Selvan/Dud2_Vstupy.cpp", 2},
+      {"programs/Selvan/Dud2_Vypocet.cpp", 1},
+      {"programs/Tormel/Pilota_Base.cpp", 1},
+      {"programs/Tormel/Pilota_Geometrie.cpp", 3},
+      {"programs/Tormel/Pilota_Vypocty.cpp", 5},
+      {"programs/Ulvek/Vovi_Geometrie.cpp", 1},
+      {"programs/Ulvek/Vovi_Hrebiky.cpp", 2},
+      {"programs/Ulvek/Vovi_Import.cpp", 3},
+      {"programs/Ulvek/Vovi_Rez.cpp", 2},
+      {"programs/Vandor/Dedira_Base.cpp", 2},
+      {"programs/Vandor/Dedira_Geometrie.cpp", 1},
+      {"programs/Vandor/Dedira_NastaveniKresby.cpp", 1},
+      {"programs/Vandor/Dedira_Podpory.cpp", 1},
+      {"programs/Vandor/Dedira_ReakcePodl.cpp", 1},
+      {"programs/Vandor/Dedira_Vysledky.cpp", 2},
+      {"programs/Vandor/Dedira_ZatStavy.cpp", 2},
+      {"programs/Wermit/Zar1_Import.cpp", 2},
+      {"programs/Wermit/Zar1_Posouzeni.cpp", 6},
+      {"programs/Yselt/Viziv_Base.cpp", 1},
+      {"programs/Yselt/Viziv_Dimenzace.cpp", 1},
+      {"programs/Yselt/Viziv_Geometrie.cpp", 4},
+      {"programs/Yselt/Viziv_Import.cpp", 1},
+      {"programs/Yselt/Viziv_Material.cpp", 1},
+      {"programs/Yselt/Viziv_StupneZakl.cpp", 1},
+      {"programs/Yselt/Viziv_Zatizeni.cpp", 1},
+      {"programs/Zarvok/Vudid_1MS.cpp", 1},
+      {"programs/Zarvok/Vudid_Dimenzace.cpp", 1},
+      {"programs/Zarvok/Vudid_Geometrie.h", 1},
+      {"programs/Zarvok/Vudid_Import.cpp", 1},
+      {"programs/Zarvok/Vudid_SterkPolstar.cpp", 1},
+  };
+  return left;
+}
+
+// Every range check names its field: none is added without a name, and none listed holds more
+// than it did.
+TEST(ReaderReasons, EveryRangeCheckNamesItsField) {
+  std::vector<std::string> faults;
+  for (const auto& [file, count] : UnnamedRangeChecks()) {
+    const auto left = UnnamedLeft().find(file);
+    if (left == UnnamedLeft().end() || count > left->second)
+      faults.push_back(file + ": " + std::to_string(count) + " bez názvu pole");
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 // The scan itself: it finds a refusal with no reason or with the stream's old text, and passes one
 // that words what it refused.
 TEST(ReaderReasons, TheScanTellsABareRefusalFromAWordedOne) {
