@@ -288,7 +288,7 @@ template <class T>
 std::unique_ptr<T> ReadOwned(TStream& Stream, TVysledky* Owner, std::int32_t Context) {
   const std::string name = ReadString(Stream);
   if (name == "NIL") return nullptr;
-  if (name != T::StaticClass()->Name) throw EReadError("Chyba čtení: ve výsledcích je neočekávaný objekt " + name + ".");
+  if (name != T::StaticClass()->Name) throw EReadError("Chyba čtení: ve výsledcích je neočekávaný objekt.");
   auto object = std::make_unique<T>();
   object->Owner = Owner;
   object->Load(Stream, Context);

@@ -39,7 +39,7 @@ template <class T>
 std::unique_ptr<T> ReadTagged(TStream& S) {
   const std::string name = ReadString(S);
   if (name == "NIL") return nullptr;
-  if (name != T::StaticClass()->Name) throw EReadError("Chyba čtení: ve výsledcích je neočekávaný objekt " + name + ".");
+  if (name != T::StaticClass()->Name) throw EReadError("Chyba čtení: ve výsledcích je neočekávaný objekt.");
   return std::make_unique<T>();
 }
 

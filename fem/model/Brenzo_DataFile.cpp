@@ -62,9 +62,9 @@ void MigrateStageLogs(TBrenzoBase& Document) {
     if (old != fs::path(stage->SouborLog)) {
       fs::remove(stage->SouborLog, ec);
       fs::rename(old, stage->SouborLog, ec);
-      if (ec) throw EReadError("Chyba čtení: protokol fáze č. " + std::to_string(s) + " nelze přejmenovat: " + stage->SouborLog);
+      if (ec) throw EReadError("Chyba čtení: protokol fáze č. " + std::to_string(s) + " nelze přejmenovat.");
     }
     fs::copy_file(stage->SouborLog, stage->SouborLogStab, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw EReadError("Chyba čtení: protokol fáze č. " + std::to_string(s) + " nelze zkopírovat: " + stage->SouborLogStab);
+    if (ec) throw EReadError("Chyba čtení: protokol fáze č. " + std::to_string(s) + " nelze zkopírovat.");
   }
 }

@@ -84,7 +84,7 @@ std::vector<unsigned char> ReadWholeFile(const fs::path& Path) {
   while (done < data.size()) {
     const ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw EReadError("Chyba čtení: soubor " + Path.string() + " nelze dočíst.");
+    if (n <= 0) throw EReadError("Chyba čtení: pracovní soubor úlohy nelze dočíst.");
     done += static_cast<std::size_t>(n);
   }
   return data;
@@ -153,9 +153,9 @@ fs::path InflateToTemporary(TStream& Stream, const TRecord& Record, const fs::pa
       z.avail_out = static_cast<uInt>(out.size());
       rc = inflate(&z, Z_NO_FLUSH);
       if (rc != Z_OK && rc != Z_STREAM_END)
-        throw EReadError("Chyba čtení: pracovní soubor " + Record.Name + " úlohy má poškozená komprimovaná data.");
+        throw EReadError("Chyba čtení: pracovní soubor úlohy má poškozená komprimovaná data.");
       if (static_cast<std::int64_t>(z.total_out) > kMaxFileSize)
-        throw EReadError("Chyba čtení: pracovní soubor " + Record.Name + " úlohy je větší než 2 GiB.");
+        throw EReadError("Chyba čtení: pracovní soubor úlohy je větší než 2 GiB.");
       WriteAll(fd.get(), out.data(), out.size() - z.avail_out, temporary);
     }
     inflateEnd(&z);
@@ -227,12 +227,12 @@ void UnpackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* P
   // leaves the folder as it was.
   std::vector<TRecord> records;
   for (std::string name = ReadString(Stream); !name.empty(); name = ReadString(Stream)) {
-    if (!PlainFileName(name)) throw EReadError("Chyba čtení: pracovní soubor úlohy má neplatný název " + name + ".");
+    if (!PlainFileName(name)) throw EReadError("Chyba čtení: pracovní soubor úlohy má neplatný název.");
     TRecord r;
     r.Name = name;
     ReadInteger(Stream);  // reserved
     r.Size = ReadInteger(Stream);
-    if (r.Size < 0 || r.Size > velt::BytesLeft(Stream)) throw EReadError("Chyba čtení: velikost pracovního souboru " + r.Name + " úlohy přesahuje konec souboru.");
+    if (r.Size < 0 || r.Size > velt::BytesLeft(Stream)) throw EReadError("Chyba čtení: velikost pracovního souboru úlohy přesahuje konec souboru.");
     r.Offset = Stream.GetPosition();
     Stream.Seek(r.Size, soCurrent);
     records.push_back(std::move(r));

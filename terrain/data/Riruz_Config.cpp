@@ -8,7 +8,7 @@ namespace {
 template <class T>
 std::unique_ptr<T> ReadPart(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<T> part = velt::ReadObjectAs<T>(Stream, Context);
-  if (!part) throw EReadError(std::string("Chyba čtení: chybí ") + T::StaticClass()->Name + ".");
+  if (!part) throw EReadError("Chyba čtení: chybí část nastavení terénu.");
   return part;
 }
 
