@@ -273,8 +273,6 @@ const std::map<std::string, int>& UnnamedLeft() {
       {"geotech/model/QL_Base_2D.cpp", 1},
       {"geotech/model/QL_Import.cpp", 1},
       {"geotech/model/Sed_Pritizeni.cpp", 2},
-      {"geotech/model/Sed_Voda.cpp", 1},
-      {"geotech/model/Sed_Zatizeni.cpp", 1},
       {"geotech/model/Veriza_Material.cpp", 1},
       {"plate/model/analysis/DS_Rastr.cpp", 2},
       {"plate/model/items/DS_Items.cpp", 4},
