@@ -168,7 +168,7 @@ void WriteObject(TStream& Stream, const TVeltObject* Object, std::int32_t Contex
 std::int32_t ReadVersion(TStream& Stream, std::int32_t MaxVersion, std::string_view ClassName) {
   std::int32_t v = ReadInteger(Stream);
   // A negative version is no version of any program; it comes only from a damaged stream.
-  if (v < 0) throw EReadError();
+  if (v < 0) throw EReadError(kDamagedStreamText);
   if (v > MaxVersion)
     throw EVeltNovejsiVerzeDat("Čtená data (" + std::string(ClassName) +
                                ") byla vytvořena novější verzí programu - kontaktujte distributora pro upgrade!");
@@ -425,7 +425,7 @@ std::int32_t OpenDataFile(const std::string& FileName, const TDataFileKind& Kind
         const std::size_t signature = std::strlen(kDataFileSignature);
         if (size == 0 || std::memcmp(start, kDataFileSignature, std::min<std::size_t>(size, signature)) != 0)
           throw EDataFileError(Format1("Tento soubor nebyl vytvořen programem %s!", Kind.ProgramName));
-        throw EReadError();
+        throw EReadError(kDamagedStreamText);
       }
       stream.SetSize(kDataFileHeaderSize);
       file.ReadBuffer(stream.Memory(), kDataFileHeaderSize);
@@ -433,7 +433,7 @@ std::int32_t OpenDataFile(const std::string& FileName, const TDataFileKind& Kind
       std::memcpy(&kind, static_cast<const char*>(stream.Memory()) + 32, sizeof kind);
       if (kind != Kind.KindId)
         throw EDataFileError(Format1("Tento soubor nebyl vytvořen programem %s!", Kind.ProgramName));
-      if (size > std::int64_t{0x7FFFFFFF} + kDataFileHeaderSize) throw EReadError();
+      if (size > std::int64_t{0x7FFFFFFF} + kDataFileHeaderSize) throw EReadError("Chyba čtení: soubor je větší než 2 GiB.");
       stream.SetSize(size);
       if (size > kDataFileHeaderSize)
         file.ReadBuffer(static_cast<char*>(stream.Memory()) + kDataFileHeaderSize, size - kDataFileHeaderSize);
@@ -462,7 +462,7 @@ std::int32_t OpenDataFile(const std::string& FileName, const TDataFileKind& Kind
 }
 
 std::string ReadErrorText(const std::string& Reason) {
-  if (Reason.empty() || Reason == kReadErrorText || Reason == EReadError().what()) return kReadErrorText;
+  if (Reason.empty() || Reason == kReadErrorText) return kReadErrorText;
   return std::string(kReadErrorText) + "\r" + Reason;
 }
 

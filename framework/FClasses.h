@@ -182,8 +182,9 @@ class EDataFileError : public Exception {
 
 // The message of a file that could not be read: "Chyba při čtení souboru!", and on a line of its
 // own after it the reader's account of what it refused (which value, which range) where the reader
-// gave one (EValueOutOfRange, or a read error whose text starts "Chyba čtení: "). Any other failure
-// (a stream's bare text, a file that cannot be opened, an internal error) is the read error alone.
+// gave one (EValueOutOfRange, or a read error whose text starts "Chyba čtení: ", the stream's own
+// for a file that ends early or is damaged among them). Any other failure (a file that cannot be
+// opened, an internal error) is the read error alone.
 inline constexpr char kReadErrorText[] = "Chyba při čtení souboru!";
 // How a reader's account of what it refused begins.
 inline constexpr char kReaderAccountText[] = "Chyba čtení: ";

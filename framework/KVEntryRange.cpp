@@ -47,24 +47,37 @@ std::string EntryNumberText(double Value, int Decimals) {
   return FormattedNumber(Value, std::clamp(Decimals, 0, kMostDecimals));
 }
 
-std::string OutOfRangeReason(const TReadValue& Value) {
+std::string RangeRefusalText(const TReadValue& Value) {
   const TEntryRange& r = Value.Range;
   const int decimals = std::clamp(Value.Decimals, 0, kMostDecimals);
+  const std::string name = Value.Name ? std::string(Value.Name) + " = " : std::string("hodnota ");
+  // A value is written at the entry's decimals unless those would write another number: a fraction
+  // of a whole number, or a value past a bound that would read as inside the range.
+  const auto valueText = [&](int From) {
+    int shown = From;
+    if (std::isfinite(Value.Value))
+      while (shown < kMostDecimals) {
+        const double read = std::strtod(EntryNumberText(Value.Value, shown).c_str(), nullptr);
+        if (read != Value.Value && (r.Holds(read) || (Value.Whole && std::trunc(read) == read))) ++shown;
+        else break;
+      }
+    return EntryNumberText(Value.Value, shown);
+  };
   // A range of every finite number bounds nothing a user would read: the value is no number.
   constexpr double kWhole = std::numeric_limits<double>::max();
-  const std::string name = Value.Name ? std::string(Value.Name) + " = " : std::string("hodnota ");
-  if (r.Min <= -kWhole && r.Max >= kWhole) return kReaderAccountText + name + EntryNumberText(Value.Value, decimals) + " není číslo.";
+  if (std::isnan(Value.Value) || (r.Min <= -kWhole && r.Max >= kWhole)) return name + EntryNumberText(Value.Value, decimals) + " není číslo.";
+  if (Value.Whole && r.Holds(Value.Value)) return name + valueText(decimals) + " není celé číslo.";
   const int bounds = std::max(DecimalsOf(r.Min, decimals), DecimalsOf(r.Max, decimals));
   const std::string min = EntryNumberText(r.Min, bounds), max = EntryNumberText(r.Max, bounds);
-  // A value just beyond a bound is written with the decimals that tell it from the bound.
-  int shown = bounds;
-  const auto readsAsBound = [&](int Decimals) {
-    const std::string text = EntryNumberText(Value.Value, Decimals);
-    return (text == min && Value.Value != r.Min) || (text == max && Value.Value != r.Max);
-  };
-  while (shown < kMostDecimals && std::isfinite(Value.Value) && readsAsBound(shown)) ++shown;
-  return kReaderAccountText + name + EntryNumberText(Value.Value, shown) + " leží mimo rozsah " + (r.IncludeMin ? "<" : "(") +
-         min + ", " + max + (r.IncludeMax ? ">" : ")") + ".";
+  // A range of one value names the value; one that takes none says so.
+  if (r.Min == r.Max && r.IncludeMin && r.IncludeMax) return name + valueText(bounds) + " smí být jen " + min + ".";
+  if (!(r.Min < r.Max) && !(r.Min == r.Max && r.IncludeMin && r.IncludeMax))
+    return name + valueText(bounds) + ": přípustný rozsah " + (r.IncludeMin ? "<" : "(") + min + ", " + max +
+           (r.IncludeMax ? ">" : ")") + " je prázdný.";
+  return name + valueText(bounds) + " leží mimo rozsah " + (r.IncludeMin ? "<" : "(") + min + ", " + max +
+         (r.IncludeMax ? ">" : ")") + ".";
 }
+
+std::string OutOfRangeReason(const TReadValue& Value) { return kReaderAccountText + RangeRefusalText(Value); }
 
 }  // namespace velt

@@ -71,7 +71,7 @@ class ByteReader {
     return s;
   }
   void Need(std::size_t n) const {
-    if (n > Remaining()) throw EReadError();
+    if (n > Remaining()) throw EReadError(kDamagedStreamText);
   }
 
  private:
@@ -137,12 +137,12 @@ TResIndexTable ReadResIndexStream(const std::vector<std::uint8_t>& bytes) {
   in.Int();  // format, not interpreted
   const std::int32_t count = in.Int();
   // Every entry takes at least 8 bytes.
-  if (count < 0 || static_cast<std::size_t>(count) > in.Remaining() / 8) throw EReadError();
+  if (count < 0 || static_cast<std::size_t>(count) > in.Remaining() / 8) throw EReadError(kDamagedStreamText);
   TResIndexTable table;
   table.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t n = in.Int();
-    if (n < 0 || static_cast<std::size_t>(n) > in.Remaining() / 2) throw EReadError();
+    if (n < 0 || static_cast<std::size_t>(n) > in.Remaining() / 2) throw EReadError(kDamagedStreamText);
     std::string name;
     for (std::int32_t k = 0; k < n; ++k) {
       std::uint32_t cp = in.Unit();
@@ -193,12 +193,12 @@ TReportTexts ReadReportTextTable(const std::vector<std::uint8_t>& bytes,
   ByteReader in(bytes);
   if (in.Bytes(8) != "VELTSTR1") throw EReadError("Není knihovna textů výstupu: " + file_name);
   const std::int32_t count = in.Int();
-  if (count < 0 || static_cast<std::size_t>(count) > in.Remaining() / 8) throw EReadError();
+  if (count < 0 || static_cast<std::size_t>(count) > in.Remaining() / 8) throw EReadError(kDamagedStreamText);
   TReportTexts texts;
   for (std::int32_t i = 0; i < count; ++i) {
     const std::int32_t id = in.Int();
     const std::int32_t n = in.Int();
-    if (n < 0) throw EReadError();
+    if (n < 0) throw EReadError(kDamagedStreamText);
     texts[id] = in.Bytes(static_cast<std::size_t>(n));
   }
   return texts;

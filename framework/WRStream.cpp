@@ -54,7 +54,7 @@ T GetReals(TStream& stream) {
 
 // A stored length that the stream cannot hold is a damaged stream, whatever it claims.
 void CheckLength(TStream& stream, std::int64_t bytes) {
-  if (bytes > velt::BytesLeft(stream)) throw EReadError();
+  if (bytes > velt::BytesLeft(stream)) throw EReadError(kDamagedStreamText);
 }
 
 double ReadOldReal(TStream& stream) {
@@ -165,7 +165,7 @@ void WriteSet(TStream& Stream, const void* Buffer, std::int32_t Size) {
 std::int32_t ReadSet(TStream& Stream, void* Buffer, std::int32_t Size) {
   std::int32_t n = Get<std::int32_t>(Stream);
   if (n > Size) throw EReadError("Chyba čtení: množina je větší než její místo");
-  if (n < 0) throw EReadError();
+  if (n < 0) throw EReadError(kDamagedStreamText);
   Stream.ReadBuffer(Buffer, n);
   TellRead(Stream, n);
   return n;
@@ -183,7 +183,7 @@ void WriteStringList(TStream& Stream, const std::optional<std::vector<std::strin
 std::optional<std::vector<std::string>> ReadStringList(TStream& Stream) {
   std::int32_t count = Get<std::int32_t>(Stream);
   if (count == -1) return std::nullopt;
-  if (count < 0) throw EReadError();
+  if (count < 0) throw EReadError(kDamagedStreamText);
   CheckLength(Stream, std::int64_t{count} * 4);  // every string holds at least its length
   std::vector<std::string> list;
   list.reserve(static_cast<std::size_t>(count));

@@ -1,5 +1,6 @@
 #include "WRSystem.h"
 
+#include "KVEntryRange.h"
 #include "StreamReadObserver.h"
 #include "WRStream.h"
 
@@ -14,6 +15,7 @@ namespace {
 [[noreturn]] void Fail(int number, const char* text = nullptr) { RaiseInternalError("WRSystem", number, text); }
 
 constexpr std::int32_t kMaxCollectionCapacity = 0x7FFFFFF;
+static_assert(TWRCollection::kMaxStoredBaseIndex == INT32_MAX - kMaxCollectionCapacity);
 // The shortest stored item of a collection is "NIL": its int32 length and three letters.
 constexpr std::int64_t kShortestStoredObject = 7;
 
@@ -320,7 +322,7 @@ void TWRCollection::Load(TStream& Stream, std::int32_t Context) {
   std::int32_t capacity = ReadInteger(Stream);
   if (count < 0 || capacity < count || capacity > kMaxCollectionCapacity ||
       count > velt::BytesLeft(Stream) / kShortestStoredObject)
-    throw EReadError();
+    throw EReadError(kDamagedStreamText);
   Clear();
   SetCapacity(static_cast<std::int32_t>(std::min<std::int64_t>(capacity, ReadCapacityBound(count, 16))));
   FStoredCapacity = capacity;
@@ -329,7 +331,8 @@ void TWRCollection::Load(TStream& Stream, std::int32_t Context) {
     FCount = p + 1;  // what was read so far is freed with the collection when a later item fails
   }
   std::int32_t base = ReadInteger(Stream);
-  if (!BaseIndexFits(base, count)) throw EReadError();
+  if (!BaseIndexFits(base, count))
+    velt::RequireInRange({velt::WholeValue(base, {0, kMaxStoredBaseIndex}, BaseIndexCaption())});
   FBaseIndex = base;
 }
 
@@ -348,7 +351,7 @@ std::unique_ptr<TVeltObject> TWRCollection::Clone(std::int32_t Context) const {
   if (FDispMode != dmiDispItem) Fail(1);
   std::unique_ptr<TVeltObject> copy = TVeltObject::Clone(Context);
   auto* c = dynamic_cast<TWRCollection*>(copy.get());
-  if (!c) throw EReadError();
+  if (!c) throw EReadError(kDamagedStreamText);
   c->FSorted = FSorted;
   c->FCompare = FCompare;
   c->FDispMode = FDispMode;
@@ -502,7 +505,7 @@ void TBitArr::Load(TStream& Stream, std::int32_t Context) {
   TVeltObject::Load(Stream, Context);
   ReadVersion(Stream, 0);
   std::int32_t count = ReadInteger(Stream);
-  if (count < 0 || ByteSize(count) > velt::BytesLeft(Stream)) throw EReadError();
+  if (count < 0 || ByteSize(count) > velt::BytesLeft(Stream)) throw EReadError(kDamagedStreamText);
   SetCount(count);
   if (count > 0) Stream.ReadBuffer(FData.data(), ByteSize(count));
 }
@@ -756,7 +759,7 @@ void TCustomDataVector::Load(TStream& Stream, std::int32_t Context) {
   if (count < 0 || capacity < count || size_item <= 0 || !BaseIndexFits(base, count) ||
       size_item > std::max<std::int64_t>(left, 1 << 16) ||
       std::int64_t{capacity} * size_item > kMaxBlockBytes || std::int64_t{count} * size_item > left)
-    throw EReadError();
+    throw EReadError(kDamagedStreamText);
   SetCount(0);
   SetCapacity(0);
   FSizeItem = size_item;
@@ -789,7 +792,7 @@ void TCustomDataVector::Load(TStream& Stream, std::int32_t Context) {
 void TCustomDataVector::LoadItemsOfSize(TStream& Stream, std::int32_t Context, std::int32_t Size) {
   try {
     TCustomDataVector::Load(Stream, Context);
-    if (FSizeItem != Size) throw EReadError();
+    if (FSizeItem != Size) throw EReadError(kDamagedStreamText);
   } catch (...) {
     // The typed view would read the items as records of its own size, past the end of the block.
     if (FSizeItem != Size) {

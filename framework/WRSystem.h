@@ -100,6 +100,10 @@ class TWRCollection : public TVeltObject, public IWRCollectionAccess {
   void PutItem(std::int32_t I, TVeltObject* Item);
   void DisposeItem(TVeltObject* Item);
   virtual TVeltObject* ReadItem(TStream& Stream, std::int32_t Context);
+  // What the reader calls the stored number of the list's first item when it refuses it, and the
+  // numbers it takes: from 0, leaving room for the most items a list holds.
+  virtual const char* BaseIndexCaption() const { return "číslo první položky seznamu"; }
+  static constexpr double kMaxStoredBaseIndex = 2147483647.0 - 0x7FFFFFF;
   virtual void WriteItem(TStream& Stream, const TVeltObject* Item, std::int32_t Context) const;
   virtual void FreeItem(TVeltObject* Item);
   // Moves N references from position From to position To (positions count from 0).

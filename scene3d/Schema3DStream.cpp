@@ -273,7 +273,7 @@ TAdministratorRecord ReadAdministratorFields(TStream& Stream, std::int32_t Versi
     R.ClientCount = ReadInteger(Stream);
     // Each client record holds at least its two headers: a count beyond the bytes left is damage.
     if (R.ClientCount < 0 || R.ClientCount > BytesLeft(Stream) / 16)
-      throw EReadError("TCustomAdministrator3D: chybný počet klientů");
+      throw EReadError("Chyba čtení: chybný počet klientů 3D pohledu.");
   }
   return R;
 }

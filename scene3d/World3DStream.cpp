@@ -123,7 +123,7 @@ TWorld3DStreamData ReadWorld3DStream(TStream& Stream) {
   const std::int32_t Count = ReadInteger(Stream);
   // The history holds at most 16 views; a larger count is a damaged record, not more views.
   if (Count < 0 || Count > kViewHistorySize || std::int64_t{Count} * kWorldSettingsSize > velt::BytesLeft(Stream))
-    throw EReadError("TWorld3D: chybný počet pohledů v historii");
+    throw EReadError("Chyba čtení: chybný počet pohledů v historii 3D pohledu.");
   TWorld3DStreamData Data;
   for (std::int32_t I = 0; I < Count; ++I) {
     std::uint8_t Bytes[kWorldSettingsSize];

@@ -48,7 +48,7 @@ std::vector<TPolyElement> ReadPolyElements(TStream& Stream) {
   auto count = [&Stream] {
     const std::int32_t n = ReadInteger(Stream);
     // Every element and property takes at least four bytes: a larger count is damage.
-    if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError("Poškozený seznam položek.");
+    if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError("Chyba čtení: poškozený seznam položek.");
     return n;
   };
   std::vector<TPolyElement> out(static_cast<size_t>(count()));

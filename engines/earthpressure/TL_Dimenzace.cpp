@@ -31,7 +31,7 @@ void RequireKoeficienty(const TFloatList& List) {
   for (std::int32_t i = List.GetBaseIndex(); i <= List.GetLastIndex(); ++i) {
     double value = 0;
     List.GetItemTo(i, &value);
-    velt::RequireInRange({{value, kKoeficientRange}});
+    velt::RequireInRange({{value, kKoeficientRange, "součinitel dimenzace"}});
   }
 }
 

@@ -146,22 +146,22 @@ void TTLNastaveni::Load(TStream& Stream, std::int32_t Context) {
   Wp = version >= 2 ? ReadDouble(Stream) : 1.0;
   FSDrceni = version >= 3 ? ReadDouble(Stream) : 1.5;
   // The factors in use, the method's own or the user's, as the user's fields take them.
-  velt::RequireInRange({{GamaMFi, kRedukceRange},
-                        {GamaMC, kRedukceRange},
-                        {GamaMNy, kRedukceRange},
-                        {GamaMGamaPred, kRedukceRange},
-                        {GamaMGamaZa, kRedukceRange},
-                        {UzivGamaMFi, kRedukceRange},
-                        {UzivGamaMC, kRedukceRange},
-                        {UzivGamaMNy, kRedukceRange},
-                        {UzivGamaMGamaPred, kRedukceRange},
-                        {UzivGamaMGamaZa, kRedukceRange},
-                        {FSPosunuti, kStupenRange},
-                        {FSPreklopeni, kStupenRange},
-                        {FSSite, kStupenSiteRange},
-                        {Kt, kKtRange},
-                        {Wp, kWpRange},
-                        {static_cast<double>(PocetDeleni), kPocetDeleniRange}});
+  velt::RequireInRange({{GamaMFi, kRedukceRange, "S. redukce úhlu vnitřního tření γmφ"},
+                        {GamaMC, kRedukceRange, "S. redukce soudržnosti γmc"},
+                        {GamaMNy, kRedukceRange, "S. redukce Poissonova čísla γmν"},
+                        {GamaMGamaPred, kRedukceRange, "S. redukce obj. tíhy před konstr. γmγ"},
+                        {GamaMGamaZa, kRedukceRange, "S. redukce obj. tíhy za konstr. γmγ"},
+                        {UzivGamaMFi, kRedukceRange, "S. redukce úhlu vnitřního tření γmφ"},
+                        {UzivGamaMC, kRedukceRange, "S. redukce soudržnosti γmc"},
+                        {UzivGamaMNy, kRedukceRange, "S. redukce Poissonova čísla γmν"},
+                        {UzivGamaMGamaPred, kRedukceRange, "S. redukce obj. tíhy před konstr. γmγ"},
+                        {UzivGamaMGamaZa, kRedukceRange, "S. redukce obj. tíhy za konstr. γmγ"},
+                        {FSPosunuti, kStupenRange, "Stupeň bezp. na posunutí"},
+                        {FSPreklopeni, kStupenRange, "Stupeň bezp. na překlopení"},
+                        {FSSite, kStupenSiteRange, "Stupeň bezp. namáh. sítě"},
+                        {Kt, kKtRange, "S. redukce tření mezi bloky kt"},
+                        {Wp, kWpRange, "Koef. regulující místo aktivace zemního odporu wp"},
+                        velt::WholeValue(PocetDeleni, kPocetDeleniRange, "Počet dělení stěny na KP")});
 }
 
 void TTLNastaveni::Store(TStream& Stream, std::int32_t Context) const {

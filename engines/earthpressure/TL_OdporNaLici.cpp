@@ -52,7 +52,8 @@ void TTLOdporNaLici::Load(TStream& Stream, std::int32_t Context) {
   Vyska = ReadDouble(Stream);
   Sklon = ReadDouble(Stream);
   Tisknout = ReadBoolean(Stream);
-  velt::RequireInRange({{Vyska, kVyskaRange}, {Sklon, kSklonRange}, {DeltaP, kDeltaPRange}});
+  velt::RequireInRange({{Vyska, kVyskaRange, "Mocnost h"}, {Sklon, kSklonRange, "Sklon terénu β"},
+                        {DeltaP, kDeltaPRange, "Třecí úhel (kce-zemina) δ"}});
 }
 
 void TTLOdporNaLici::Store(TStream& Stream, std::int32_t Context) const {

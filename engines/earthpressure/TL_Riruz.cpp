@@ -80,12 +80,11 @@ void TTLRiruz::Load(TStream& Stream, std::int32_t Context) {
   D = ReadReal(Stream);
   Tisknout = ReadBoolean(Stream);
   // The drawing and the analysis take the four kinds, and sizes the terrain's fields could hold.
-  if (Typ < kRovny || Typ > kVykop) throw EReadError("Chyba čtení: terén druhu " + std::to_string(Typ));
-  for (double v : {H, D})
-    if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: rozměr terénu " + std::to_string(v));
+  velt::RequireInRange({velt::WholeValue(Typ, {kRovny, kVykop}, "tvar terénu")});
+  velt::RequireInRangeOrUnset({{H, velt::kLengthLimitRange, "v"}, {D, velt::kLengthLimitRange, "Délka náspu d"}});
   if (!IsUnsetDouble(S) && !SklonHolds(S))
     throw EReadError("Chyba čtení: sklon terénu " + velt::EntryNumberText(S, velt::kEntryDecimals) + " nelze zadat.");
-  if (!IsUnsetDouble(Beta) && !(std::fabs(Beta) <= 360)) throw EReadError("Chyba čtení: sklon terénu " + std::to_string(Beta));
+  velt::RequireInRangeOrUnset({{Beta, {-360, 360}, "β"}});
   if (version >= 1) {
     ZadanaVyska = ReadBoolean(Stream);
     ZadanySklon = ReadBoolean(Stream);

@@ -64,12 +64,15 @@ void TTLVoda::Load(TStream& Stream, std::int32_t Context) {
   PorTlakZa = ReadRow(Stream);
   Tisknout = ReadBoolean(Stream);
   // The drawing and the analysis take the five kinds, and depths the water's fields could hold.
-  if (Typ < kBezVody || Typ > kPorovyTlak) throw EReadError("Chyba čtení: voda druhu " + std::to_string(Typ));
-  for (double v : {HladinaZa, HladinaPred, NasyceniZa, NasyceniPred})
-    if (!IsUnsetDouble(v) && !velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: hloubka vody " + std::to_string(v));
-  velt::RequireInRangeOrUnset({{HladinaZa, kHladinaRange}, {HladinaPred, kHladinaRange}});
-  for (double v : {Gradient, RedukceTihy})
-    if (!ComputedValueWithinLimit(v)) throw EReadError("Chyba čtení: hodnota vody " + std::to_string(v));
+  velt::RequireInRange({velt::WholeValue(Typ, {kBezVody, kPorovyTlak}, "druh vody")});
+  velt::RequireInRangeOrUnset({{HladinaZa, velt::kLengthLimitRange, "Hl. vody za konstr. h1"},
+                               {HladinaPred, velt::kLengthLimitRange, "Hl. vody před konstr. h2"},
+                               {NasyceniZa, velt::kLengthLimitRange, "Hl. plného nasyc. za konstr. h1"},
+                               {NasyceniPred, velt::kLengthLimitRange, "Hl. plného nasyc. před konstr. h2"}});
+  velt::RequireInRangeOrUnset({{HladinaZa, kHladinaRange, "Hl. vody za konstr. h1"}, {HladinaPred, kHladinaRange, "Hl. vody před konstr. h2"}});
+  // What the analysis derived: a gradient and the reduction of the unit weight before the wall.
+  velt::RequireInRangeOrUnset({{Gradient, velt::kPressureLimitRange, "hydraulický gradient proudění vody"},
+                               {RedukceTihy, velt::kPressureLimitRange, "Zmenšení objem. tíhy před konstr. δγ"}});
 }
 
 bool TTLVoda::ComputedValueWithinLimit(double Value) {

@@ -42,7 +42,7 @@ void WritePointTables(TStream& Stream, const std::vector<PDelBody>& Tables, bool
 
 void ReadPointTables(TStream& Stream, std::vector<PDelBody>& Tables, bool& Made, std::int32_t Expected,
                      bool Checked) {
-  if (ReadVersion(Stream, 0, "TDelBody") != 0) throw EReadError("Chybná verze dat výsledků");
+  if (ReadVersion(Stream, 0, "TDelBody") != 0) throw EReadError("Chyba čtení: chybná verze dat výsledků");
   const std::int32_t n = ReadCount(Stream, 8, "body");
   if (Checked) CheckCount(n, Expected, true, "body");
   Tables.clear();
@@ -51,7 +51,7 @@ void ReadPointTables(TStream& Stream, std::vector<PDelBody>& Tables, bool& Made,
   for (PDelBody& t : Tables) {
     const std::int32_t capacity = ReadInteger(Stream);
     const std::int32_t count = ReadCount(Stream, 12, "body");
-    if (capacity < count || capacity > 0x7FFFFFFF / 12) throw EReadError("Chybná kapacita bodů");
+    if (capacity < count || capacity > 0x7FFFFFFF / 12) throw EReadError("Chyba čtení: chybná kapacita bodů");
     if (capacity == 0) continue;
     t = std::make_unique<TDelBodyBlok>();
     t->Capacity = capacity;
@@ -288,7 +288,7 @@ template <class T>
 std::unique_ptr<T> ReadOwned(TStream& Stream, TVysledky* Owner, std::int32_t Context) {
   const std::string name = ReadString(Stream);
   if (name == "NIL") return nullptr;
-  if (name != T::StaticClass()->Name) throw EReadError("Neočekávaný objekt ve výsledcích: " + name);
+  if (name != T::StaticClass()->Name) throw EReadError("Chyba čtení: ve výsledcích je neočekávaný objekt.");
   auto object = std::make_unique<T>();
   object->Owner = Owner;
   object->Load(Stream, Context);
@@ -392,7 +392,7 @@ void TVysledky::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t nodes = ReadCount(Stream, 0, "uzly");
   const std::int32_t nodeVersion = CheckVersion(ReadInteger(Stream), 2, "TVypUzel");
   const std::int64_t nodeBytes = nodeVersion == 0 ? 86 : 90;
-  if (std::int64_t{nodes} * nodeBytes > velt::BytesLeft(Stream)) throw EReadError("Chybný počet uzlů");
+  if (std::int64_t{nodes} * nodeBytes > velt::BytesLeft(Stream)) throw EReadError("Chyba čtení: chybný počet uzlů");
   std::vector<TVypUzel> uzly(static_cast<std::size_t>(nodes));
   if (nodeVersion == 2) {
     if (nodes > 0) Stream.ReadBuffer(uzly.data(), std::int64_t{nodes} * 90);
@@ -411,7 +411,7 @@ void TVysledky::Load(TStream& Stream, std::int32_t Context) {
 
   const std::int32_t members = ReadCount(Stream, 0, "pruty");
   const std::int32_t memberVersion = CheckVersion(ReadInteger(Stream), 1, "TVypPrut");
-  if (std::int64_t{members} * 425 > velt::BytesLeft(Stream)) throw EReadError("Chybný počet prutů");
+  if (std::int64_t{members} * 425 > velt::BytesLeft(Stream)) throw EReadError("Chyba čtení: chybný počet prutů");
   std::vector<TVypPrut> pruty(static_cast<std::size_t>(members));
   if (memberVersion == 1) {
     if (members > 0) Stream.ReadBuffer(pruty.data(), std::int64_t{members} * 425);
@@ -445,20 +445,20 @@ void TVysledky::Load(TStream& Stream, std::int32_t Context) {
   for (TVypPrut& p : pruty) p.Prurez = p.Material = 0;
 
   const std::int32_t systems = ReadCount(Stream, 0, "soustavy");
-  if (ReadVersion(Stream, 0) != 0) throw EReadError("Chybná verze soustav");
-  if (std::int64_t{systems} * 96 > velt::BytesLeft(Stream)) throw EReadError("Chybný počet soustav");
+  if (ReadVersion(Stream, 0) != 0) throw EReadError("Chyba čtení: chybná verze soustav");
+  if (std::int64_t{systems} * 96 > velt::BytesLeft(Stream)) throw EReadError("Chyba čtení: chybný počet soustav");
   std::vector<TVypSoustava> soustavy(static_cast<std::size_t>(systems));
   if (systems > 0) Stream.ReadBuffer(soustavy.data(), std::int64_t{systems} * 96);
 
   // Numbers that index the arrays are checked before anything uses them.
   for (const TVypUzel& u : uzly)
     if (u.Soustava < 0 || u.Soustava > systems || u.CisloPodpory < 0 || u.CisloPodpory > supports)
-      throw EReadError("Chybné číslo soustavy nebo podpory uzlu");
+      throw EReadError("Chyba čtení: chybné číslo soustavy nebo podpory uzlu");
   for (const TVypPrut& p : pruty)
     if (p.Zac < 1 || p.Zac > nodes || p.Kon < 1 || p.Kon > nodes || p.zacduz < 0 || p.zacduz > nodes ||
         p.konduz < 0 || p.konduz > nodes)
-      throw EReadError("Chybné číslo uzlu prutu");
-  if (supports < 0) throw EReadError("Chybný počet podpor");
+      throw EReadError("Chyba čtení: chybné číslo uzlu prutu");
+  if (supports < 0) throw EReadError("Chyba čtení: chybný počet podpor");
 
   Uzly = std::move(uzly);
   Pruty = std::move(pruty);
@@ -476,28 +476,28 @@ void TVysledky::Load(TStream& Stream, std::int32_t Context) {
 
   const std::int32_t cases = ReadInteger(Stream);
   if (cases >= 0) {
-    if (std::int64_t{cases} * 4 > velt::BytesLeft(Stream)) throw EReadError("Chybný počet zatěžovacích stavů");
+    if (std::int64_t{cases} * 4 > velt::BytesLeft(Stream)) throw EReadError("Chyba čtení: chybný počet zatěžovacích stavů");
     ZatStavy = std::make_unique<TVypZatStavList>();
     for (std::int32_t i = 0; i < cases; ++i) {
       std::unique_ptr<TVypZatStav> z = ReadOwned<TVypZatStav>(Stream, this, Context);
-      if (!z) throw EReadError("Chybějící zatěžovací stav");
+      if (!z) throw EReadError("Chyba čtení: chybějící zatěžovací stav");
       ZatStavy->AddCase(std::move(z));
     }
   } else if (cases != -1) {
-    throw EReadError("Chybný počet zatěžovacích stavů");
+    throw EReadError("Chyba čtení: chybný počet zatěžovacích stavů");
   }
   const std::int32_t combinations = ReadInteger(Stream);
   if (combinations >= 0) {
-    if (std::int64_t{combinations} * 4 > velt::BytesLeft(Stream)) throw EReadError("Chybný počet kombinací");
+    if (std::int64_t{combinations} * 4 > velt::BytesLeft(Stream)) throw EReadError("Chyba čtení: chybný počet kombinací");
     Kombinace = std::make_unique<TVypKombinaceList>();
     for (std::int32_t i = 0; i < combinations; ++i) {
       std::unique_ptr<TVypKombinace> k = ReadOwned<TVypKombinace>(Stream, this, Context);
-      if (!k) throw EReadError("Chybějící kombinace");
+      if (!k) throw EReadError("Chyba čtení: chybějící kombinace");
       for (TPolozkaKombinace& item : k->Polozky) item.ZS = FindLoadCase(item.CisloZS);
       Kombinace->AddCombination(std::move(k));
     }
   } else if (combinations != -1) {
-    throw EReadError("Chybný počet kombinací");
+    throw EReadError("Chyba čtení: chybný počet kombinací");
   }
   for (std::uint16_t* v : {&ChybaKod, &ChybaJadra, &ChybaUzel, &ChybaPrut, &ChybaZS}) Stream.ReadBuffer(v, 2);
   ChybaId = ReadInteger(Stream);

@@ -39,18 +39,18 @@ template <class T>
 std::unique_ptr<T> ReadTagged(TStream& S) {
   const std::string name = ReadString(S);
   if (name == "NIL") return nullptr;
-  if (name != T::StaticClass()->Name) throw EReadError("Neočekávaný objekt ve výsledcích: " + name);
+  if (name != T::StaticClass()->Name) throw EReadError("Chyba čtení: ve výsledcích je neočekávaný objekt.");
   return std::make_unique<T>();
 }
 
 std::unique_ptr<TVypKombinaceList> ReadCombinations(TStream& S, TVysledky* Owner, std::int32_t Context) {
   const std::int32_t n = ReadInteger(S);
   if (n == -1) return nullptr;
-  if (n < 0 || std::int64_t{n} * 4 > velt::BytesLeft(S)) throw EReadError("Chybný počet kombinací");
+  if (n < 0 || std::int64_t{n} * 4 > velt::BytesLeft(S)) throw EReadError("Chyba čtení: chybný počet kombinací");
   auto list = std::make_unique<TVypKombinaceList>();
   for (std::int32_t i = 0; i < n; ++i) {
     auto k = ReadTagged<TVypKombinace>(S);
-    if (!k) throw EReadError("Chybějící kombinace");
+    if (!k) throw EReadError("Chyba čtení: chybějící kombinace");
     k->Owner = Owner;
     k->Load(S, Context);
     for (TPolozkaKombinace& item : k->Polozky) item.ZS = Owner->FindLoadCase(item.CisloZS);
@@ -163,7 +163,7 @@ void TVyslDyn::Load(TStream& S, std::int32_t Context) {
   Tvary.clear();
   for (std::int32_t i = 0; i < shapes; ++i) {
     auto t = ReadTagged<TVypVlastniTvar>(S);
-    if (!t) throw EReadError("Chybějící vlastní tvar");
+    if (!t) throw EReadError("Chyba čtení: chybějící vlastní tvar");
     t->Owner = this;
     t->Load(S, Context);
     Tvary.push_back(std::move(t));

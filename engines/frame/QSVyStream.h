@@ -17,14 +17,14 @@ namespace velt::frame {
 inline std::int32_t ReadCount(TStream& Stream, std::int64_t ItemBytes, const char* What) {
   const std::int32_t n = ReadInteger(Stream);
   if (n < 0 || (ItemBytes > 0 && std::int64_t{n} * ItemBytes > velt::BytesLeft(Stream)))
-    throw EReadError(std::string("Chybný počet v datech výsledků: ") + What);
+    throw EReadError(std::string("Chyba čtení: chybný počet v datech výsledků: ") + What);
   return n;
 }
 
 // A count that must equal Expected (or be 0 when Missing is allowed).
 inline void CheckCount(std::int32_t Count, std::int32_t Expected, bool ZeroAllowed, const char* What) {
   if (Count != Expected && !(ZeroAllowed && Count == 0))
-    throw EReadError(std::string("Počet neodpovídá topologii: ") + What);
+    throw EReadError(std::string("Chyba čtení: počet neodpovídá topologii: ") + What);
 }
 
 // A block version read by hand: newer than Max is the framework's newer-data error.
@@ -32,7 +32,7 @@ inline std::int32_t CheckVersion(std::int32_t Version, std::int32_t Max, const c
   if (Version > Max)
     throw EVeltNovejsiVerzeDat(std::string("Čtená data (") + What +
                                ") byla vytvořena novější verzí programu - kontaktujte distributora pro upgrade!");
-  if (Version < 0) throw EReadError(std::string("Chybná verze dat: ") + What);
+  if (Version < 0) throw EReadError(std::string("Chyba čtení: chybná verze dat: ") + What);
   return Version;
 }
 
@@ -46,7 +46,7 @@ T& ItemAt(std::vector<T>& Items, std::int32_t I, const char* What) {
 }
 
 inline void ExpectZero(TStream& Stream) {
-  if (ReadInteger(Stream) != 0) throw EReadError("Chybná verze dat výsledků");
+  if (ReadInteger(Stream) != 0) throw EReadError("Chyba čtení: chybná verze dat výsledků");
 }
 
 template <class Rec>
@@ -63,7 +63,7 @@ template <class Rec>
 void ReadBlock(TStream& Stream, std::int32_t MaxVersion, std::vector<Rec>& Items, std::int32_t Expected,
                bool Checked, int OldDoubles, const char* What) {
   const std::int32_t version = ReadVersion(Stream, MaxVersion, What);
-  if (version < 0) throw EReadError("Chybná verze dat výsledků");
+  if (version < 0) throw EReadError("Chyba čtení: chybná verze dat výsledků");
   const bool old = version == 0 && OldDoubles > 0;
   const std::int64_t recordBytes = old ? std::int64_t{OldDoubles} * 8 : std::int64_t{sizeof(Rec)};
   const std::int32_t n = ReadCount(Stream, recordBytes, What);

@@ -163,7 +163,7 @@ void TVypZatStav::Load(TStream& Stream, std::int32_t Context) {
     while (ReadBoolean(Stream)) {
       TZatizeniPrutu z{};
       z.Prut = ReadInteger(Stream);
-      if (z.Prut < 1 || z.Prut > members) throw EReadError("Chybné číslo prutu zatížení");
+      if (z.Prut < 1 || z.Prut > members) throw EReadError("Chyba čtení: chybné číslo prutu zatížení");
       Stream.ReadBuffer(&z.Druh, 2);
       Stream.ReadBuffer(&z.Smer, 2);
       for (double* v : {&z.P1, &z.P2, &z.P3, &z.D1, &z.D2, &z.D3, &z.D4}) *v = ReadDouble(Stream);

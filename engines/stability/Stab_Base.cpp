@@ -81,7 +81,7 @@ std::unique_ptr<TVeltObject> TStabFaze::Clone(std::int32_t Context) const {
   WriteObject(stream, this, Context);
   stream.SetPosition(0);
   auto copy = velt::ReadObjectAs<TStabFaze>(stream, Context);
-  if (!copy) throw EReadError();
+  if (!copy) throw EReadError(kDamagedStreamText);
   copy->SetBase(TQLFaze::GetBase());
   copy->Loaded();
   return copy;

@@ -478,7 +478,7 @@ bool TQMKVysledky::ReadOutputFile(std::int32_t Kind, const std::string& FileName
       for (std::size_t t = 0; t < section.Quantities.size(); ++t)
         if (section.Quantities[t] >= 0) StoreNodeValue(section.Quantities[t], node, values[t]);
     }
-    if (in.bad()) throw EReadError("Chyba čtení dat");
+    if (in.bad()) throw EReadError("Chyba čtení: soubor výsledků fáze nelze dočíst.");
   }
 
   for (TQMKVelicina& v : Velicina) v.AbsMax = std::max(std::fabs(v.Min), std::fabs(v.Max));
@@ -494,7 +494,7 @@ bool TQMKVysledky::ReadOutputFile(std::int32_t Kind, const std::string& FileName
       if (!raw.empty() && raw.back() == '\r') raw.pop_back();
       lines.push_back(std::move(raw));
     }
-    if (in.bad()) throw EReadError("Chyba čtení dat");
+    if (in.bad()) throw EReadError("Chyba čtení: soubor výsledků fáze nelze dočíst.");
   }
   if (Progress) Progress->ClearProgress(static_cast<double>(lines.size()));
 

@@ -20,7 +20,7 @@ namespace {
 [[noreturn]] void Assertion(int Line) { RaiseInternalError(kMeshUnit, Line); }
 
 [[noreturn]] void ReadFault(const char* What) {
-  throw EReadError(std::string("Chyba čtení sítě: ") + What);
+  throw EReadError(std::string("Chyba čtení: síť: ") + What);
 }
 
 double Cross(const TXYPt& A, const TXYPt& B, const TXYPt& P) {
@@ -114,7 +114,7 @@ void TQMKUzel::Load(TStream& Stream, std::int32_t Context) {
   else if (V == 0) ReadInteger(Stream);
   Zahusteni_Delka = ReadDouble(Stream);
   Zahusteni_Dosah = ReadDouble(Stream);
-  RequireInRange({{Zahusteni_Delka, TQMKData::kZahusteniRange}, {Zahusteni_Dosah, TQMKData::kZahusteniRange}});
+  RequireInRange({{Zahusteni_Delka, TQMKData::kZahusteniRange, "délka zahuštění"}, {Zahusteni_Dosah, TQMKData::kZahusteniRange, "dosah zahuštění"}});
 }
 
 void TQMKUzel::Store(TStream& Stream, std::int32_t Context) const {
@@ -172,7 +172,7 @@ void TQMKLinie::Load(TStream& Stream, std::int32_t Context) {
   if (V < 2) ReadByte(Stream);
   Zahusteni_Delka = ReadDouble(Stream);
   Zahusteni_Dosah = ReadDouble(Stream);
-  RequireInRange({{Zahusteni_Delka, TQMKData::kZahusteniRange}, {Zahusteni_Dosah, TQMKData::kZahusteniRange}});
+  RequireInRange({{Zahusteni_Delka, TQMKData::kZahusteniRange, "délka zahuštění"}, {Zahusteni_Dosah, TQMKData::kZahusteniRange, "dosah zahuštění"}});
   if (V >= 2) {
     Polyline = ReadXYPtList(Stream, Context);
     if (!Polyline) Polyline = std::make_unique<TXYPtList>();
@@ -1411,7 +1411,7 @@ void TQMKData::Load(TStream& Stream, std::int32_t Context) {
   TypSite = ReadInteger(Stream);
   Smoothing = ReadByte(Stream) != 0;
   Sit_Delka = ReadDouble(Stream);
-  RequireInRange({{Sit_Delka, kSitDelkaRange}, {static_cast<double>(TypSite), kTypSiteRange}});
+  RequireInRange({{Sit_Delka, kSitDelkaRange, "Délka strany prvků"}, WholeValue(TypSite, kTypSiteRange, "typ sítě")});
   MeshNodes.assign(static_cast<std::size_t>(ReadCount(Stream, 16)), {});
   for (TXYPt& P : MeshNodes) P = ReadXYPoint(Stream);
   const auto NodeCount = static_cast<std::int32_t>(MeshNodes.size());

@@ -1,5 +1,7 @@
 #include "KVSegLin.h"
 
+#include "KVEntryRange.h"
+
 #include "RtlStreams.h"
 #include "WRStream.h"
 
@@ -55,15 +57,17 @@ velt::fem::TSegmentArray TSegmentList::ToArray() const {
 void TSegmentList::Load(TStream& Stream, std::int32_t Context) {
   // The vector checks its count against the bytes left; the records must be segments.
   TCustomDataVector::Load(Stream, Context);
-  bool valid = GetSizeItem() == static_cast<std::int32_t>(sizeof(TSegmentRecord));
-  for (std::int32_t i = GetBaseIndex(); valid && i <= GetLastIndex(); ++i) {
+  if (GetSizeItem() != static_cast<std::int32_t>(sizeof(TSegmentRecord))) {
+    Clear();
+    throw EReadError(kDamagedStreamText);
+  }
+  for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     std::int32_t kind = 0;
     std::memcpy(&kind, GetItem(i), sizeof kind);
-    valid = kind >= 0 && kind <= 3;
-  }
-  if (!valid) {
-    Clear();
-    throw EReadError();
+    if (kind < 0 || kind > 3) {
+      Clear();
+      velt::RequireInRange({velt::WholeValue(kind, {0, 3}, "druh úseku linie")});
+    }
   }
   ReadVersion(Stream, kVersion);
 }

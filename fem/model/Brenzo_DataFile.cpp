@@ -50,7 +50,8 @@ void MigrateStageLogs(TBrenzoBase& Document) {
   for (std::int32_t s = Document.GetStages().GetBaseIndex(); s <= Document.GetStages().GetLastIndex(); ++s) {
     TBrenzoFaze* stage = Document.GetFaze(s);
     const fs::path name = fs::path(stage->SouborLog).filename();
-    if (name.empty() || name == "." || name == "..") throw EReadError();
+    if (name.empty() || name == "." || name == "..")
+      throw EReadError("Chyba čtení: protokol fáze č. " + std::to_string(s) + " nemá název souboru.");
     const fs::path folder(Document.PracovniSlozka);
     const fs::path old = folder / name;
     const std::string stem = (folder / name.stem()).string();
@@ -61,9 +62,9 @@ void MigrateStageLogs(TBrenzoBase& Document) {
     if (old != fs::path(stage->SouborLog)) {
       fs::remove(stage->SouborLog, ec);
       fs::rename(old, stage->SouborLog, ec);
-      if (ec) throw EReadError();
+      if (ec) throw EReadError("Chyba čtení: protokol fáze č. " + std::to_string(s) + " nelze přejmenovat.");
     }
     fs::copy_file(stage->SouborLog, stage->SouborLogStab, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw EReadError();
+    if (ec) throw EReadError("Chyba čtení: protokol fáze č. " + std::to_string(s) + " nelze zkopírovat.");
   }
 }

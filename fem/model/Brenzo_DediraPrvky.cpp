@@ -190,25 +190,25 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
   }
   Natoceni = version >= 9 ? ReadDouble(Stream) : 0;
   SoucRoztaznosti = version >= 10 ? ReadDouble(Stream) : 0.00001;
-  velt::RequireInRange({{Sirka, kRozmerRange},
-                        {Vyska, kRozmerRange},
-                        {ProfilZivira, kPilotaRange},
-                        {OsovaVzdalPilot, kPilotaRange},
-                        {OsovaVzdalProfilu, kOsovaVzdalProfiluRange},
-                        {Natoceni, kNatoceniRange},
-                        {E, kModulRange},
-                        {G, kModulRange},
-                        {ObjemovaTiha, kObjemovaTihaRange},
-                        {SoucRoztaznosti, kRoztaznostRange},
-                        {T1Zac, kOtepleniRange},
-                        {T1Kon, kOtepleniRange},
-                        {T2Zac, kOtepleniRange},
-                        {T2Kon, kOtepleniRange}});
+  velt::RequireInRange({{Sirka, kRozmerRange, "Šířka průřezu b"},
+                        {Vyska, kRozmerRange, "Výška průřezu h"},
+                        {ProfilZivira, kPilotaRange, "Profil zivira"},
+                        {OsovaVzdalPilot, kPilotaRange, "Osová vzdálenost pilot"},
+                        {OsovaVzdalProfilu, kOsovaVzdalProfiluRange, "Osová vzdálenost profilů"},
+                        {Natoceni, kNatoceniRange, "Natočení průřezu"},
+                        {E, kModulRange, "Modul pružnosti"},
+                        {G, kModulRange, "Modul pružnosti ve smyku"},
+                        {ObjemovaTiha, kObjemovaTihaRange, "Objemová tíha"},
+                        {SoucRoztaznosti, kRoztaznostRange, "Součinitel teplotní roztažnosti", 6},
+                        {T1Zac, kOtepleniRange, "Vlevo, začátek"},
+                        {T1Kon, kOtepleniRange, "Vlevo, konec"},
+                        {T2Zac, kOtepleniRange, "Vpravo, začátek"},
+                        {T2Kon, kOtepleniRange, "Vpravo, konec"}});
   // A beam of another section keeps the own area and second moment of a new beam, 0, until the
   // user gives it a section of its own.
   const bool own = TypPrurezu == kVlastni;
-  if (own || A != 0) velt::RequireInRange({{A, kPlochaRange}});
-  if (own || I != 0) velt::RequireInRange({{I, kMomentSetrvacnostiRange}});
+  if (own || A != 0) velt::RequireInRange({{A, kPlochaRange, "Plocha průřezu", 4}});
+  if (own || I != 0) velt::RequireInRange({{I, kMomentSetrvacnostiRange, "Moment setrvačnosti", 6}});
 }
 
 void TBrenzo_DediraPrvek::Store(TStream& Stream, std::int32_t Context) const {

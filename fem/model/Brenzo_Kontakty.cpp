@@ -113,15 +113,15 @@ void TBrenzo_Kontakt::Load(TStream& Stream, std::int32_t Context) {
     RedukceTreni = ReadDouble(Stream);
   }
   Drsnost = version >= 3 ? ReadDouble(Stream) : 0;
-  velt::RequireInRange({{Soudrznost, kSoudrznostRange},
-                        {KoefTreni, kKoefTreniRange},
-                        {PevnostTah, kPevnostTahRange},
-                        {Ks, kTuhostRange},
-                        {Kn, kTuhostRange},
-                        {Dilatance, kDilatanceRange},
-                        {RedukceC, kRedukceRange},
-                        {RedukceTreni, kRedukceRange},
-                        {Drsnost, kDrsnostRange}});
+  velt::RequireInRange({{Soudrznost, kSoudrznostRange, "Soudržnost c"},
+                        {KoefTreni, kKoefTreniRange, "Koeficient tření μ"},
+                        {PevnostTah, kPevnostTahRange, "pevnost v tahu"},
+                        {Ks, kTuhostRange, "Smyková tuhost ks"},
+                        {Kn, kTuhostRange, "Normálová tuhost kn"},
+                        {Dilatance, kDilatanceRange, "Úhel dilatance ψ"},
+                        {RedukceC, kRedukceRange, "δc"},
+                        {RedukceTreni, kRedukceRange, "δμ"},
+                        {Drsnost, kDrsnostRange, "Úhel drsnosti α"}});
 }
 
 void TBrenzo_Kontakt::Store(TStream& Stream, std::int32_t Context) const {

@@ -79,13 +79,13 @@ void TBrenzoPritizeni::Load(TStream& Stream, std::int32_t Context) {
   Rozhrani = ReadInteger(Stream);
   ChytatNaRozhrani = ReadBoolean(Stream);
   ZmenaPritizeni = ReadBoolean(Stream);
-  velt::RequireInRange({{Vel1, kVelikostRange},
-                        {Vel2, kVelikostRange},
-                        {X1, kPolohaRange},
-                        {X2, kPolohaRange},
-                        {Z1, kPolohaRange},
-                        {Z2, kPolohaRange}});
-  velt::RequireInRangeOrUnset({{Sklon, kSklonRange}});
+  velt::RequireInRange({{Vel1, kVelikostRange, Typ == kPrimkove ? "F" : "q₁"},
+                        {Vel2, kVelikostRange, "q₂"},
+                        {X1, kPolohaRange, "x1"},
+                        {X2, kPolohaRange, "x2"},
+                        {Z1, kPolohaRange, "z1"},
+                        {Z2, kPolohaRange, "z2"}});
+  velt::RequireInRangeOrUnset({{Sklon, kSklonRange, "Sklon"}});
 }
 
 void TBrenzoPritizeni::Store(TStream& Stream, std::int32_t Context) const {

@@ -45,7 +45,7 @@ void TBrenzo_ZahusLinie::Load(TStream& Stream, std::int32_t Context) {
   Volba = ReadBoolean(Stream);
   Polomer = ReadDouble(Stream);
   Delka = ReadDouble(Stream);
-  velt::RequireInRange({{Polomer, kZahusteniPolomerRange}, {Delka, kZahusteniDelkaRange}});
+  velt::RequireInRange({{Polomer, kZahusteniPolomerRange, "Poloměr"}, {Delka, kZahusteniDelkaRange, "Délka", 3}});
 }
 
 void TBrenzo_ZahusLinie::Store(TStream& Stream, std::int32_t Context) const {

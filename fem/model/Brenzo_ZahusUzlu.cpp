@@ -43,7 +43,7 @@ void TBrenzo_ZahusUzlu::Load(TStream& Stream, std::int32_t Context) {
   Bod = ReadXYPoint(Stream);
   Polomer = ReadDouble(Stream);
   DelkaPrvku = ReadDouble(Stream);
-  velt::RequireInRange({{Polomer, kZahusteniPolomerRange}, {DelkaPrvku, kZahusteniDelkaRange}});
+  velt::RequireInRange({{Polomer, kZahusteniPolomerRange, "Poloměr"}, {DelkaPrvku, kZahusteniDelkaRange, "Délka", 3}});
 }
 
 void TBrenzo_ZahusUzlu::Store(TStream& Stream, std::int32_t Context) const {

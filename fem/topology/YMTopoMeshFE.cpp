@@ -18,7 +18,7 @@ constexpr std::int64_t kNodeSize = 41, kEdgeSize = 38, kFaceSize = 65, kElement1
                        kElement3DSize = 100, kGap1DSize = 16, kGap2DSize = 32;
 
 void Check(bool Ok) {
-  if (!Ok) throw EReadError();
+  if (!Ok) throw EReadError(kDamagedStreamText);
 }
 bool Link(std::int32_t I, std::size_t Count) { return I >= -1 && (I < 0 || static_cast<std::size_t>(I) < Count); }
 bool Ref(std::int32_t I, std::size_t Count) { return I >= 0 && static_cast<std::size_t>(I) < Count; }

@@ -1,5 +1,6 @@
 #include "YMTopologie.h"
 
+#include "KVEntryRange.h"
 #include "WRStream.h"
 #include "YMTopoMeshFE.h"
 #include "YMUtils.h"
@@ -17,8 +18,9 @@ VELT_DEFINE_CLASS(T3DData, TVeltObject)
 namespace {
 constexpr std::int32_t kTopoVersion = 1;
 
-void CheckIndex(std::int32_t I, std::int32_t Count) {
-  if (I < -1 || I >= Count) throw EReadError();
+// A stored reference of the topology: an item's position among Count items, -1 for none.
+void CheckIndex(std::int32_t I, std::int32_t Count, const char* What) {
+  if (I < -1 || I >= Count) velt::RequireInRange({velt::WholeValue(I, {-1, Count - 1.0}, What)});
 }
 
 // A collection that reads only items of one class (or derived), refusing any other before it is
@@ -28,7 +30,7 @@ class TTypedItems : public TWRCollection {
   explicit TTypedItems(TVeltClass Expected) : FExpected(Expected) {}
   TVeltObject* ReadItem(TStream& Stream, std::int32_t Context) override {
     std::unique_ptr<TVeltObject> Item = velt::ReadObjectExpecting(Stream, FExpected, Context);
-    if (!Item) throw EReadError();
+    if (!Item) throw EReadError(kDamagedStreamText);
     return Item.release();
   }
 
@@ -37,7 +39,7 @@ class TTypedItems : public TWRCollection {
 };
 
 std::unique_ptr<TWRCollection> ReadItems(TStream& Stream, std::int32_t Context, TVeltClass Expected) {
-  if (ReadString(Stream) != TWRCollection::StaticClass()->Name) throw EReadError();
+  if (ReadString(Stream) != TWRCollection::StaticClass()->Name) throw EReadError(kDamagedStreamText);
   auto C = std::make_unique<TTypedItems>(Expected);
   C->Load(Stream, Context);
   return C;
@@ -154,22 +156,22 @@ void T3DObjekt::ResolveLinks() {
   for (std::int32_t I = 0; I < NV; ++I) {
     T3DVrchol* V = Vertex(I);
     V->Objekt = this;
-    CheckIndex(V->Edge, NE);
+    CheckIndex(V->Edge, NE, "hrana vrcholu topologie");
   }
   for (std::int32_t I = 0; I < NE; ++I) {
     T3DHrana* E = Edge(I);
     E->Objekt = this;
-    CheckIndex(E->Vertices[0], NV);
-    CheckIndex(E->Vertices[1], NV);
-    CheckIndex(E->Wings[0], NE);
-    CheckIndex(E->Wings[1], NE);
+    CheckIndex(E->Vertices[0], NV, "vrchol hrany topologie");
+    CheckIndex(E->Vertices[1], NV, "vrchol hrany topologie");
+    CheckIndex(E->Wings[0], NE, "sousední hrana topologie");
+    CheckIndex(E->Wings[1], NE, "sousední hrana topologie");
     E->Face = -1;
     E->Wings[2] = -1;
   }
   for (std::int32_t I = 0; I < NF; ++I) {
     T3DPlocha* F = Face(I);
     F->Objekt = this;
-    CheckIndex(F->Edge, NE);
+    CheckIndex(F->Edge, NE, "hrana stěny topologie");
     if (F->Edge >= 0 && Edge(F->Edge)->Face < 0) Edge(F->Edge)->Face = I;
   }
   for (std::int32_t I = 0; I < NE; ++I) {

@@ -1,6 +1,7 @@
 #include "YMUtils.h"
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "Geom3D.h"
 #include "WRStream.h"
 
@@ -48,10 +49,10 @@ void ReadCoordinateSystem(TStream& Stream, scene3d::TSouradnySystem& Sys) {
     try {
       Read.SetByThreePoints(Origin, Axis, PlanePoint);
     } catch (const EVeltException&) {
-      throw EReadError();
+      throw EReadError("Chyba čtení: souřadný systém „" + Name + "“ nelze určit jeho třemi body.");
     }
   } else if (Mode != 0) {
-    throw EReadError();
+    velt::RequireInRange({velt::WholeValue(Mode, {0, 1}, "způsob zadání souřadného systému")});
   }
   Read.SetNumber(Number);
   Read.SetName(Name);
@@ -62,7 +63,7 @@ void ReadCoordinateSystem(TStream& Stream, scene3d::TSouradnySystem& Sys) {
 
 std::int32_t ReadCount(TStream& Stream, std::int64_t ItemSize) {
   const std::int32_t N = ReadInteger(Stream);
-  if (N < 0 || static_cast<std::int64_t>(N) * ItemSize > velt::BytesLeft(Stream)) throw EReadError();
+  if (N < 0 || static_cast<std::int64_t>(N) * ItemSize > velt::BytesLeft(Stream)) throw EReadError(kDamagedStreamText);
   return N;
 }
 

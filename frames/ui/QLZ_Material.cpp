@@ -179,7 +179,7 @@ void TSubForm_Material::SetDocument(TQLBase* ADocument) {
   GB_Ocel1->setVisible(longitudinal);
   GB_Ocel2->setVisible(transverse);
 
-  const bool structure = Kind == 4 || Kind == 5 || Kind == 20;
+  const bool structure = TQlMaterial::BodyIsStructure(Kind);
   IL_Gama_Zdi->SetCaption(QString::fromUtf8(structure ? "Objemová tíha kce \\Sg\\N :" : "Objemová tíha zdi \\Sg\\N :"));
   if (Kind == 10) {
     HideControls({IL_Gama_Zdi, FE_GamaZdi, IL_U_GamaZdi, BE_Material});

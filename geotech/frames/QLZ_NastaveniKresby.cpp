@@ -224,9 +224,9 @@ void TNastaveniCommon::ReadSettings(TStream& Stream) {
   // A step or a level its entry could not have taken is a damaged job, refused as a whole: a read
   // error here would only put the earlier settings back and open the job without a word.
   DeleniMeritka = ReadInteger(Stream);
-  velt::RequireSettingsInRange({{KrokMeritka, kKrokMeritkaRange},
-                                {SrovRovina, kSrovRovinaRange},
-                                {static_cast<double>(DeleniMeritka), kDeleniMeritkaRange}});
+  velt::RequireSettingsInRange({{KrokMeritka, kKrokMeritkaRange, "Krok měřítka"},
+                                {SrovRovina, kSrovRovinaRange, "Srov. rovina"},
+                                velt::WholeValue(DeleniMeritka, kDeleniMeritkaRange, "Podrobné dělení měřítka")});
   KreslitMeritko = ReadDrawFlags(Stream);
   KreslitSrovRovina = ReadDrawFlags(Stream);
   BarvaMeritka = ReadInteger(Stream);
@@ -269,7 +269,7 @@ void TNastaveniDesktop::LoadFromStream(TStream& Stream) {
     const std::string name = ReadString(Stream);
     const std::int64_t p = Stream.GetPosition();
     const std::int32_t size = ReadInteger(Stream);
-    if (size < 4 || size > Stream.GetSize() - p) throw EReadError();
+    if (size < 4 || size > Stream.GetSize() - p) throw EReadError(kDamagedStreamText);
     const std::int64_t end = p + size;
     // A chunk beyond the entries comes from a build with more settings objects: nobody takes it.
     // Nor does the entry at its position when that one is of another class: it would read
@@ -294,7 +294,7 @@ void TNastaveniDesktop::LoadFromStream(TStream& Stream) {
             before.SetPosition(0);
             item->LoadSettings(before);
           } catch (const std::exception&) {
-            throw EReadError();
+            throw EReadError(kDamagedStreamText);
           }
         }
       }

@@ -33,7 +33,7 @@ class PlainPrintSettings : public velt::TDocumentPrintSettings {
   }
   void Load(TStream& Stream, std::int32_t Block) override {
     const std::int32_t size = ReadInteger(Stream);
-    if (size < 0 || size > velt::BytesLeft(Stream)) throw EReadError();
+    if (size < 0 || size > velt::BytesLeft(Stream)) throw EReadError(kDamagedStreamText);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (size > 0) Stream.ReadBuffer(bytes.data(), size);
     blocks_.at(Block) = std::move(bytes);

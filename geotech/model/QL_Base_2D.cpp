@@ -636,8 +636,7 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
   }
   if (version >= 2) hloubka = ReadDouble(Stream);
   // The world's range and depth as their fields take them: what is drawn and computed over.
-  for (double v : {ymin, ymax})
-    if (!velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: rozsah světa " + std::to_string(v));
+  velt::RequireInRange({{ymin, velt::kLengthLimitRange, "Minimální hodnota Z"}, {ymax, velt::kLengthLimitRange, "Maximální hodnota Z"}});
   velt::RequireInRange({{hloubka, HloubkaPodRange(GroundBelowLastInterface())}});
   CheckWorldRange(xmin, xmax);
   XMin = xmin;
@@ -649,8 +648,7 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TQLBase2D::CheckWorldRange(double AXMin, double AXMax) {
-  for (double v : {AXMin, AXMax})
-    if (!velt::LengthWithinLimit(v)) throw EReadError("Chyba čtení: rozsah světa " + std::to_string(v));
+  velt::RequireInRange({{AXMin, velt::kLengthLimitRange, "Minimální hodnota X"}, {AXMax, velt::kLengthLimitRange, "Maximální hodnota X"}});
   // An unset world (both ends 0, as a document has it before its first interface) stays readable.
   if (AXMin > AXMax) throw EReadError("Chyba čtení: obrácený rozsah světa (minimum je větší než maximum)");
 }

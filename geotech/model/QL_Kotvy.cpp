@@ -71,16 +71,16 @@ void TQLKotva::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TQLKotva::RequireEntriesInRange(bool SilaVypoctena) const {
-  velt::RequireInRange({{Pocatek.X, kPocatekRange},
-                        {Pocatek.Y, kPocatekRange},
-                        {Delka, kDelkaRange},
-                        {Sklon, kSklonRange},
-                        {VzdalMeziKotvami, kVzdalRange},
-                        {Prumer, Prumer == 0 ? velt::TEntryRange{0, 0} : kPrumerRange},
-                        {Modul, kModulRange},
-                        {Sila, SilaRange(SilaVypoctena)},
+  velt::RequireInRange({{Pocatek.X, kPocatekRange, "Počátek X"},
+                        {Pocatek.Y, kPocatekRange, "Počátek Z"},
+                        {Delka, kDelkaRange, "Délka"},
+                        {Sklon, kSklonRange, "Sklon"},
+                        {VzdalMeziKotvami, kVzdalRange, "Vzdál. mezi kotv."},
+                        {Prumer, Prumer == 0 ? velt::TEntryRange{0, 0} : kPrumerRange, "Průměr"},
+                        {Modul, kModulRange, "Modul pružnosti"},
+                        {Sila, SilaRange(SilaVypoctena), "Síla"},
                         // Carried for the program, shown nowhere: any number.
-                        {HodnotaProgramu, velt::kAnyQuantityRange}});
+                        {HodnotaProgramu, velt::kAnyQuantityRange, "uložená hodnota kotvy"}});
 }
 
 void TQLKotva::Store(TStream& Stream, std::int32_t Context) const {
@@ -147,7 +147,7 @@ void TQLKotvaList::Load(TStream& Stream, std::int32_t Context) {
 void TQLKotvaList::RequireForcesInRange() const {
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     const TQLKotva& anchor = *GetKotva(i);
-    velt::RequireInRange({{anchor.Sila, anchor.SilaRange(SilaVypoctena(anchor))}});
+    velt::RequireInRange({{anchor.Sila, anchor.SilaRange(SilaVypoctena(anchor)), "Síla v kotvě"}});
   }
 }
 

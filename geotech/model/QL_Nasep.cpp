@@ -125,7 +125,7 @@ void TQLVrstvaNaspuList::Clear() {
 
 TVeltObject* TQLVrstvaNaspuList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLVrstvaNaspu> layer = velt::ReadObjectAs<TQLVrstvaNaspu>(Stream, Context);
-  if (!layer) throw EReadError();
+  if (!layer) throw EReadError(kDamagedStreamText);
   return layer.release();
 }
 
@@ -210,7 +210,7 @@ void TQLNasep::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLRadaBodu> obrys = ReadRadaBodu(Stream);
   auto vrstvy = velt::ReadObjectAs<TQLVrstvaNaspuList>(Stream, Context);
   // The embankment always owns its outline and its layer list.
-  if (!obrys || !vrstvy) throw EReadError();
+  if (!obrys || !vrstvy) throw EReadError(kDamagedStreamText);
   Obrys = std::move(obrys);
   Vrstvy = std::move(vrstvy);
 }

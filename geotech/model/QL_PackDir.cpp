@@ -84,7 +84,7 @@ std::vector<unsigned char> ReadWholeFile(const fs::path& Path) {
   while (done < data.size()) {
     const ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw EReadError("Chyba při čtení souboru " + Path.string());
+    if (n <= 0) throw EReadError("Chyba čtení: pracovní soubor úlohy nelze dočíst.");
     done += static_cast<std::size_t>(n);
   }
   return data;
@@ -143,7 +143,7 @@ fs::path InflateToTemporary(TStream& Stream, const TRecord& Record, const fs::pa
   TFd fd(CreateTemporary(Folder, Record.Name, temporary));
   z_stream z{};
   try {
-    if (inflateInit(&z) != Z_OK) throw EReadError("Chyba dekomprese dat");
+    if (inflateInit(&z) != Z_OK) throw EReadError("Chyba čtení: komprimovaná data nelze rozbalit.");
     z.next_in = in.data();
     z.avail_in = static_cast<uInt>(in.size());
     std::vector<unsigned char> out(256 * 1024);
@@ -153,9 +153,9 @@ fs::path InflateToTemporary(TStream& Stream, const TRecord& Record, const fs::pa
       z.avail_out = static_cast<uInt>(out.size());
       rc = inflate(&z, Z_NO_FLUSH);
       if (rc != Z_OK && rc != Z_STREAM_END)
-        throw EReadError("Poškozená komprimovaná data souboru " + Record.Name);
+        throw EReadError("Chyba čtení: pracovní soubor úlohy má poškozená komprimovaná data.");
       if (static_cast<std::int64_t>(z.total_out) > kMaxFileSize)
-        throw EReadError("Soubor " + Record.Name + " je větší než 2 GiB");
+        throw EReadError("Chyba čtení: pracovní soubor úlohy je větší než 2 GiB.");
       WriteAll(fd.get(), out.data(), out.size() - z.avail_out, temporary);
     }
     inflateEnd(&z);
@@ -215,31 +215,31 @@ void PackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* Pro
 void UnpackDirectory(const std::string& Folder, TStream& Stream, IGenProgress* Progress,
                      const std::string& DisplayPrefix) {
   const fs::path folder(Trimmed(Folder));
-  if (ReadString(Stream) != kPackedDirectorySignature) throw EReadError("UnpackDirectory: cizí data");
+  if (ReadString(Stream) != kPackedDirectorySignature) throw EReadError("Chyba čtení: pracovní soubory úlohy nejsou uloženy ve známém tvaru.");
   // A packed folder's version is told as every stored version is: one above this program's is the
   // newer-data error in the system's words, which the user reads; a negative one a damaged file.
   const std::int32_t version = ReadVersion(Stream, kVersion, "UnpackDirectory");
   if (Progress) OleCheck(Progress->SetMaximum(100.0));
   const std::int32_t count = version >= 1 ? ReadInteger(Stream) : 0;
-  if (count < 0) throw EReadError("UnpackDirectory: počet souborů");
+  if (count < 0) throw EReadError("Chyba čtení: počet pracovních souborů úlohy nesouhlasí s uloženými soubory.");
 
   // The whole stream is checked before the first file is written, so a damaged or hostile stream
   // leaves the folder as it was.
   std::vector<TRecord> records;
   for (std::string name = ReadString(Stream); !name.empty(); name = ReadString(Stream)) {
-    if (!PlainFileName(name)) throw EReadError("UnpackDirectory: neplatný název souboru " + name);
+    if (!PlainFileName(name)) throw EReadError("Chyba čtení: pracovní soubor úlohy má neplatný název.");
     TRecord r;
     r.Name = name;
     ReadInteger(Stream);  // reserved
     r.Size = ReadInteger(Stream);
-    if (r.Size < 0 || r.Size > velt::BytesLeft(Stream)) throw EReadError("UnpackDirectory: velikost dat");
+    if (r.Size < 0 || r.Size > velt::BytesLeft(Stream)) throw EReadError("Chyba čtení: velikost pracovního souboru úlohy přesahuje konec souboru.");
     r.Offset = Stream.GetPosition();
     Stream.Seek(r.Size, soCurrent);
     records.push_back(std::move(r));
   }
   // A count that was stored must match: a record whose name came out empty ended the list early.
   if (count > 0 && static_cast<std::size_t>(count) != records.size())
-    throw EReadError("UnpackDirectory: počet souborů");
+    throw EReadError("Chyba čtení: počet pracovních souborů úlohy nesouhlasí s uloženými soubory.");
   const std::int64_t end = Stream.GetPosition();
 
   // Every file is inflated under a temporary name first; only when all of them came out whole are
@@ -293,7 +293,7 @@ void UnpackFile(TStream& Stream, const std::string& FileName) {
   r.Name = target.filename().string();
   ReadInteger(Stream);  // reserved
   r.Size = ReadInteger(Stream);
-  if (r.Size < 0 || r.Size > velt::BytesLeft(Stream)) throw EReadError("UnpackFile: velikost dat");
+  if (r.Size < 0 || r.Size > velt::BytesLeft(Stream)) throw EReadError("Chyba čtení: velikost pracovního souboru úlohy přesahuje konec souboru.");
   r.Offset = Stream.GetPosition();
   const fs::path temporary = InflateToTemporary(Stream, r, target.parent_path().empty() ? "." : target.parent_path());
   if (::rename(temporary.c_str(), target.c_str()) != 0) {

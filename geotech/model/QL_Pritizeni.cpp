@@ -58,21 +58,19 @@ void TQLPritizeni::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TQLPritizeni::CheckSizes() const {
-  if (Typ < kCeloplosne || Typ > kBodove) throw EReadError("Chyba čtení: přitížení druhu " + std::to_string(Typ));
+  velt::RequireInRange({velt::WholeValue(Typ, {kCeloplosne, kBodove}, "druh přitížení")});
   // A field the surcharge's kind leaves empty holds the unset value; any other must be one the
   // surcharge dialog takes.
-  auto refuse = [](const char* What, double Value) {
-    throw EReadError(std::string("Chyba čtení: přitížení: ") + What + " " + std::to_string(Value));
-  };
-  for (double length : {PoradniceX, Delka, Sirka, Hloubka})
-    if (!IsUnsetDouble(length) && !velt::LengthWithinLimit(length)) refuse("délka", length);
-  for (double load : {Velikost, VelikostVpravo})
-    if (!IsUnsetDouble(load) && !velt::PressureWithinLimit(load)) refuse("velikost", load);
-  if (!IsUnsetDouble(Sklon) && !(std::fabs(Sklon) <= 360)) refuse("sklon", Sklon);
+  velt::RequireInRangeOrUnset({{PoradniceX, velt::kLengthLimitRange, "x"},
+                               {Delka, velt::kLengthLimitRange, "Délka"},
+                               {Sirka, velt::kLengthLimitRange, "Šířka"},
+                               {Hloubka, velt::kLengthLimitRange, "Hloubka"},
+                               {Velikost, velt::kPressureLimitRange, Typ == kBodove ? "F" : "q1"},
+                               {VelikostVpravo, velt::kPressureLimitRange, "q2"},
+                               {Sklon, {-360, 360}, "Sklon"}});
   if (Typ == kCeloplosne) return;
-  if (Delka < 0) throw EReadError("Chyba čtení: přitížení délky " + std::to_string(Delka));
-  if (Typ == kBodove && Sirka < 0)
-    throw EReadError("Chyba čtení: soustředěné přitížení šířky " + std::to_string(Sirka));
+  velt::RequireInRangeOrUnset({{Delka, velt::AtLeast(0), "Délka"}});
+  if (Typ == kBodove) velt::RequireInRangeOrUnset({{Sirka, velt::AtLeast(0), "Šířka"}});
 }
 
 void TQLPritizeni::Store(TStream& Stream, std::int32_t Context) const {

@@ -1,6 +1,7 @@
 #include "QL_RadaBodu.h"
 
 #include "HXGeom2D.h"
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -114,13 +115,14 @@ void TQLRadaBodu::Load(TStream& Stream, std::int32_t Context) {
   FSorted = false;
   ReadVersion(Stream, 0);
   const std::int32_t kind = ReadInteger(Stream);
-  if (kind < 0 || kind > 3) throw EReadError();
+  velt::RequireInRange({velt::WholeValue(kind, {0, 3}, "druh řady bodů")});
   Kind = kind;
   Flags = 0;
   ReadSet(Stream, &Flags, 1);
 
   const bool old_points = !RealsAreDoubles && GetSizeItem() == kOldPointSize;
-  if (!old_points && GetSizeItem() != static_cast<std::int32_t>(sizeof(TBodRady))) throw EReadError();
+  if (!old_points && GetSizeItem() != static_cast<std::int32_t>(sizeof(TBodRady)))
+    throw EReadError("Chyba čtení: velikost bodu řady bodů " + std::to_string(GetSizeItem()) + " B není žádná z uložitelných.");
   if (old_points) ConvertOldPoints();
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     const TBodRady p = GetPoint(i);
@@ -194,7 +196,7 @@ std::unique_ptr<TQLRadaBodu> ReadRadaBodu(TStream& Stream) {
 void RequireRowInRange(const TQLRadaBodu& Row, const velt::TEntryRange& X, const velt::TEntryRange& Y) {
   for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
     const TBodRady p = Row.GetPoint(i);
-    velt::RequireInRange({{p.X, X}, {p.Y, Y}});
+    velt::RequireInRange({{p.X, X, "souřadnice x bodu"}, {p.Y, Y, "souřadnice z bodu"}});
   }
 }
 
@@ -1132,13 +1134,13 @@ int TQLRadaBoduList::CompareRows(const TVeltObject* A, const TVeltObject* B) {
 
 TVeltObject* TQLRadaBoduList::ReadItem(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVeltObject> item = velt::ReadObjectExpecting(Stream, TQLRadaBodu::StaticClass(), Context);
-  if (!item) throw EReadError();
+  if (!item) throw EReadError(kDamagedStreamText);
   return item.release();
 }
 
 void TQLRadaBoduList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
-  if (GetBaseIndex() != 0) throw EReadError();
+  if (GetBaseIndex() != 0) throw EReadError(kDamagedStreamText);
   ReadVersion(Stream, 0);
   XMin = ReadReal(Stream);
   XMax = ReadReal(Stream);

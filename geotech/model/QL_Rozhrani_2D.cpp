@@ -53,8 +53,7 @@ void TQLRozhrani2D::Clear() {
 }
 
 void TQLRozhrani2D::CheckPoint(double X, double Y) {
-  if (!velt::LengthWithinLimit(X) || !velt::LengthWithinLimit(Y))
-    throw EReadError("Chyba čtení: bod rozhraní v " + std::to_string(X) + ", " + std::to_string(Y));
+  velt::RequireInRange({{X, velt::kLengthLimitRange, "souřadnice x bodu rozhraní"}, {Y, velt::kLengthLimitRange, "souřadnice z bodu rozhraní"}});
 }
 
 void TQLRozhrani2D::Load(TStream& Stream, std::int32_t Context) {

@@ -69,6 +69,9 @@ inline constexpr double kMomentLimit = 1e6;
 // refuse the others, so that what opens can be drawn and computed.
 inline bool LengthWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kLengthLimit; }
 inline bool PressureWithinLimit(double Value) { return std::isfinite(Value) && std::fabs(Value) <= kPressureLimit; }
+// The same bounds as ranges, for a reader's refusal to name.
+inline constexpr TEntryRange kLengthLimitRange{-kLengthLimit, kLengthLimit};
+inline constexpr TEntryRange kPressureLimitRange{-kPressureLimit, kPressureLimit};
 // A structure's unit weight [kN/m3] as its entries take it: above 0 (shown with two decimals, so
 // from 0.01) up to what a steel weighs, with room.
 inline constexpr TEntryRange kUnitWeightRange{0.01, 100};

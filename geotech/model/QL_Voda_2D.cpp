@@ -162,7 +162,7 @@ void TQLVoda2D::Load(TStream& Stream, std::int32_t Context) {
   auto ru = velt::ReadObjectAs<TQLRozhraniRuNapetiList>(Stream, Context);
   auto porova = velt::ReadObjectAs<TQLRozhraniRuNapetiList>(Stream, Context);
   // The water always owns its table and both lists: a file without them is not a water's.
-  if (!hpv || !ru || !porova) throw EReadError();
+  if (!hpv || !ru || !porova) throw EReadError(kDamagedStreamText);
   HPV = std::move(hpv);
   RuIzolinie = std::move(ru);
   PorovaIzolinie = std::move(porova);

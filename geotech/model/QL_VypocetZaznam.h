@@ -47,6 +47,7 @@ class TQLVypocetZaznamList : public TWRCollection, public TQLReportItem, public 
   VELT_CLASS(TQLVypocetZaznamList)
   // The collection numbered from 1 (NumberRecordsFromOne).
   void Load(TStream& Stream, std::int32_t Context) override;
+  const char* BaseIndexCaption() const override { return "číslo prvního záznamu výpočtu"; }
   TQLVypocetZaznam* GetZaznam(std::int32_t Index) const { return static_cast<TQLVypocetZaznam*>(GetItem(Index)); }
   // Every record's check marks go onto its memory report, and come back from it; taking them
   // back releases the reports.

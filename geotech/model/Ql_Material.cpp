@@ -90,13 +90,13 @@ void TQlMaterial::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t version = ReadVersion(Stream, kVersion);
   IntValue = ReadInteger(Stream);
   Gama = ReadReal(Stream);
-  velt::RequireInRange({{Gama, kGamaRange}});
   Tisknout = ReadBoolean(Stream);
   // The programs compute with the concrete's and the steels' moduli too (the pile's stiffness), and
   // with a shear modulus where one is given.
   for (auto* material : {&Beton, &OcelPodelna, &OcelPricna})
     velt::ReadMaterial(Stream, *material, velt::TMaterialUse::Modulus);
   ProgramKind = ReadInteger(Stream);
+  velt::RequireInRange({{Gama, kGamaRange, GamaCaption(ProgramKind)}});
   PodelnaVyztuz = version >= 1 ? ReadBoolean(Stream) : true;
 }
 

@@ -31,6 +31,12 @@ class TQlMaterial : public TVeltObject,
   static constexpr std::int32_t kVersion = 1;
   // The body's unit weight's range, which its entry takes; the reader refuses a job holding another.
   static constexpr velt::TEntryRange kGamaRange = velt::kUnitWeightRange;
+  // The caption of the body's unit weight's entry for the program of that kind: the body is a
+  // structure's where the program designs one, else a wall's.
+  static constexpr bool BodyIsStructure(std::int32_t Kind) { return Kind == 4 || Kind == 5 || Kind == 20; }
+  static constexpr const char* GamaCaption(std::int32_t Kind) {
+    return BodyIsStructure(Kind) ? "Objemová tíha kce γ" : "Objemová tíha zdi γ";
+  }
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;

@@ -39,7 +39,8 @@ void TSedVoda::Load(TStream& Stream, std::int32_t Context) {
   JeNP = ReadBoolean(Stream);
   HloubkaNP = ReadReal(Stream);
   HloubkaHPV = ReadReal(Stream);
-  velt::RequireInRange({{HloubkaNP, kHloubkaNPRange}, {HloubkaHPV, kHloubkaHPVRange}});
+  velt::RequireInRange({{HloubkaNP, kHloubkaNPRange, "nestlačitelné podloží: Hloubka od původního terénu"},
+                        {HloubkaHPV, kHloubkaHPVRange, "HPV: Hloubka od původního terénu"}});
 }
 
 void TSedVoda::Store(TStream& Stream, std::int32_t Context) const {

@@ -59,13 +59,13 @@ void TSedZatizeni::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TSedZatizeni::RequireEntryRanges(bool Pile) const {
-  velt::RequireInRange({{N, Pile ? kSilaPilotyRange : kSilaRange},
-                        {Hx, kSilaRange},
-                        {Hy, kSilaRange},
-                        {Mx, kMomentRange},
-                        {My, kMomentRange},
-                        {MxOld, kMomentRange},
-                        {MyOld, kMomentRange}});
+  velt::RequireInRange({{N, Pile ? kSilaPilotyRange : kSilaRange, "Síla N"},
+                        {Hx, kSilaRange, "Síla Hx"},
+                        {Hy, kSilaRange, "Hy"},
+                        {Mx, kMomentRange, "Ohyb. moment Mx"},
+                        {My, kMomentRange, "My"},
+                        {MxOld, kMomentRange, "Ohyb. moment Mx"},
+                        {MyOld, kMomentRange, "My"}});
 }
 
 void TSedZatizeni::Store(TStream& Stream, std::int32_t Context) const {

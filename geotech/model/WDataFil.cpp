@@ -12,7 +12,7 @@ namespace {
 constexpr char kUnit[] = "WDataFil";
 
 [[noreturn]] void Damaged(const char* What) {
-  throw EReadError(std::string("Poškozený zkonvertovaný soubor: ") + What);
+  throw EReadError(std::string("Chyba čtení: poškozený zkonvertovaný soubor: ") + What);
 }
 
 }  // namespace

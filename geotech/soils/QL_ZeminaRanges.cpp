@@ -3,10 +3,8 @@
 #include "FClasses.h"
 #include "KVBackstop.h"
 
-#include <charconv>
 #include <limits>
 #include <span>
-#include <system_error>
 
 namespace velt {
 
@@ -145,12 +143,6 @@ const ZeminaParamRange* ModelRowRange(const TQLZemina& Soil, double TQLZemina::*
   return nullptr;
 }
 
-std::string NumberText(double Value) {
-  char text[32];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, Value);
-  return error == std::errc() ? std::string(text, end) : std::string("?");
-}
-
 }  // namespace
 
 const ZeminaParamRange& ZeminaEntryRange(int Kind) {
@@ -196,16 +188,31 @@ const ZeminaParamRange* ZeminaValueOutOfRange(const TQLZemina& Soil, const Zemin
   return FirstRefused(Soil, Set, [](const ZeminaParamRange& r, double Value) { return r.Holds(Value); });
 }
 
+std::string ZeminaFieldCaption(double TQLZemina::*Field) {
+  for (std::span<const ZeminaParamRange> table :
+       {std::span<const ZeminaParamRange>(kEntryRanges), std::span<const ZeminaParamRange>(kModelRanges)})
+    for (const ZeminaParamRange& r : table)
+      if (r.Field == Field) return r.Name;
+  if (Field == &TQLZemina::gama_su) return "objemová tíha pod vodou γsu";
+  for (const ZeminaParamRange& r : kStoredNumbers)
+    if (r.Field == Field) return std::string("uložená hodnota zeminy ") + r.Name;
+  RaiseInternalError("QL_ZeminaRanges", 3);
+}
+
 void RequireZeminaNumbers(const TQLZemina& Soil) {
-  for (const ZeminaParamRange& r : kStoredNumbers) RequireInRange({{Soil.*r.Field, r.Entry()}});
+  for (const ZeminaParamRange& r : kStoredNumbers)
+    if (!r.Holds(Soil.*r.Field)) {
+      const std::string caption = ZeminaFieldCaption(r.Field);
+      RequireInRange({{Soil.*r.Field, r.Entry(), caption.c_str()}});
+    }
   // The integers the dialog chooses from its lists.
-  RequireInRange({{static_cast<double>(Soil.MaterModel), {0, 5}},
-                  {static_cast<double>(Soil.VelikostZrn_d50), {0, 6}},
-                  {static_cast<double>(Soil.ChemizmusProstredi), {0, 2}},
-                  {static_cast<double>(Soil.DeviatorovaRovina), {0, 2}},
-                  {static_cast<double>(Soil.TypZeminy), {0, 2}},
-                  {static_cast<double>(Soil.TypOCR), {0, 2}},
-                  {static_cast<double>(Soil.TypZrn), {0, 3}}});
+  RequireInRange({WholeValue(Soil.MaterModel, {0, 5}, "materiálový model"),
+                  WholeValue(Soil.VelikostZrn_d50, {0, 6}, "velikost zrn d50"),
+                  WholeValue(Soil.ChemizmusProstredi, {0, 2}, "chemizmus prostředí pH"),
+                  WholeValue(Soil.DeviatorovaRovina, {0, 2}, "deviátorová rovina"),
+                  WholeValue(Soil.TypZeminy, {0, 2}, "typ zeminy"),
+                  WholeValue(Soil.TypOCR, {0, 2}, "typ OCR"),
+                  WholeValue(Soil.TypZrn, {0, 3}, "typ zrn")});
 }
 
 bool ZeminaFrictionTaken(double Fi) {
@@ -222,9 +229,7 @@ void RequireZeminaInRange(const TQLZemina& Soil, const ZeminaParamSet& Set) {
 
 std::string ZeminaRangeMessage(const TQLZemina& Soil, std::int32_t Number, const ZeminaParamRange& Range) {
   const std::string soil = Number > 0 ? "Zemina č. " + std::to_string(Number) + " (" + Soil.Nazev + ")" : "Zemina " + Soil.Nazev;
-  return soil + ": " + Range.Name + " = " +
-         NumberText(Soil.*Range.Field) + " leží mimo povolený rozsah " + NumberText(Range.Min) + " až " +
-         NumberText(Range.Max) + (Range.IncludeMin ? "." : " (" + NumberText(Range.Min) + " vyloučeno).");
+  return soil + ": " + RangeRefusalText({Soil.*Range.Field, Range.Entry(), Range.Name});
 }
 
 }  // namespace velt

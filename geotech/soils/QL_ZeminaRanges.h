@@ -63,6 +63,9 @@ bool ZeminaFrictionTaken(double Fi);
 // parameter its list's set asks for lies within its entry range (the record in its list), the
 // friction angle taken by ZeminaFrictionTaken.
 void RequireZeminaNumbers(const TQLZemina& Soil);
+// The caption a refusal names a stored number of the record by: its entry's in the soil dialog, a
+// reserved number's by its place in the record.
+std::string ZeminaFieldCaption(double TQLZemina::*Field);
 void RequireZeminaInRange(const TQLZemina& Soil, const ZeminaParamSet& Set);
 // The message of that parameter: the soil's number (none when not above 0) and name, the parameter, its value and range.
 std::string ZeminaRangeMessage(const TQLZemina& Soil, std::int32_t Number, const ZeminaParamRange& Range);

@@ -271,7 +271,7 @@ void TQLZeminaList::Load(TStream& Stream, std::int32_t Context) {
   // Each soil holds what the soil dialog takes for the parameters the set it was entered under
   // asks for; the rest keep their defaults or what older data gave them.
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) velt::RequireZeminaInRange(*GetZemina(i), ParamSet);
-  for (std::size_t i = 0; i < LabHodnoty.size(); ++i) velt::RequireInRange({{LabHodnoty[i], velt::ZeminaLabRange(i)}});
+  for (std::size_t i = 0; i < LabHodnoty.size(); ++i) velt::RequireInRange({{LabHodnoty[i], velt::ZeminaLabRange(i), "laboratorní hodnota zatřídění"}});
 }
 
 void TQLZeminaList::Store(TStream& Stream, std::int32_t Context) const {

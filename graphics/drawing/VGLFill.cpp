@@ -73,11 +73,11 @@ void TFillPattern::Load(TStream& Stream, std::int32_t Context) {
   Spacing = ReadVarLength(Stream);
   Shift = ReadVarLength(Stream);
   const std::int32_t count = ReadInteger(Stream);
-  if (count < 0 || count > BytesLeft(Stream)) throw EReadError();
+  if (count < 0 || count > BytesLeft(Stream)) throw EReadError(kDamagedStreamText);
   std::vector<std::unique_ptr<TLine>> lines;
   for (std::int32_t i = 0; i < count; ++i) {
     auto line = ReadObjectAs<TLine>(Stream, Context);
-    if (!line) throw EReadError();
+    if (!line) throw EReadError(kDamagedStreamText);
     line->Parent = this;
     lines.push_back(std::move(line));
   }
@@ -114,11 +114,11 @@ void TFill::Load(TStream& Stream, std::int32_t Context) {
   TGraphicObject::Load(Stream, Context);
   ReadVersion(Stream, 0);
   const std::int32_t count = ReadInteger(Stream);
-  if (count < 0 || count > BytesLeft(Stream)) throw EReadError();
+  if (count < 0 || count > BytesLeft(Stream)) throw EReadError(kDamagedStreamText);
   std::vector<std::unique_ptr<TFillPattern>> patterns;
   for (std::int32_t i = 0; i < count; ++i) {
     auto p = ReadObjectAs<TFillPattern>(Stream, Context);
-    if (!p) throw EReadError();
+    if (!p) throw EReadError(kDamagedStreamText);
     p->Parent = this;
     patterns.push_back(std::move(p));
   }

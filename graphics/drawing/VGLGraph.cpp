@@ -87,14 +87,14 @@ void TGraphicGallery::SaveToStream(TStream& Stream) const {
 }
 
 void TGraphicGallery::LoadFromStream(TStream& Stream) {
-  if (ReadString(Stream) != kGallerySignature || ReadInteger(Stream) != 1) throw EReadError();
+  if (ReadString(Stream) != kGallerySignature || ReadInteger(Stream) != 1) throw EReadError(kDamagedStreamText);
   const std::int32_t count = ReadInteger(Stream);
-  if (count < 0 || count > BytesLeft(Stream) / 8) throw EReadError();
+  if (count < 0 || count > BytesLeft(Stream) / 8) throw EReadError(kDamagedStreamText);
   std::map<std::string, std::vector<std::uint8_t>> entries;
   for (std::int32_t i = 0; i < count; ++i) {
     std::string name = ReadString(Stream);
     const std::int32_t size = ReadInteger(Stream);
-    if (size < 0 || size > BytesLeft(Stream)) throw EReadError();
+    if (size < 0 || size > BytesLeft(Stream)) throw EReadError(kDamagedStreamText);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     Stream.ReadBuffer(bytes.data(), size);
     entries[std::move(name)] = std::move(bytes);

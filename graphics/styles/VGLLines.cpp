@@ -361,7 +361,7 @@ void TLine::Load(TStream& Stream, std::int32_t Context) {
   style.Kind = ReadByte(Stream);
   if (style.Kind == 7) {
     const std::int32_t count = ReadInteger(Stream);
-    if (count < 0 || count > BytesLeft(Stream)) throw EReadError();
+    if (count < 0 || count > BytesLeft(Stream)) throw EReadError(kDamagedStreamText);
     style.Segments.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) style.Segments.push_back(ReadLineSegment(Stream));
   }

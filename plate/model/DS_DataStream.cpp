@@ -27,9 +27,9 @@ namespace {
 template <class Item>
 std::unique_ptr<TWRCollection> ReadItemList(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TWRCollection> list = ReadObjectAs<TWRCollection>(Stream, Context);
-  if (!list || list->ClassType() != TWRCollection::StaticClass()) throw EReadError();
+  if (!list || list->ClassType() != TWRCollection::StaticClass()) throw EReadError(kDamagedStreamText);
   for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
-    if (!dynamic_cast<Item*>(list->ItemOrNil(i))) throw EReadError();
+    if (!dynamic_cast<Item*>(list->ItemOrNil(i))) throw EReadError(kDamagedStreamText);
   SortByNumber(*list);
   return list;
 }
@@ -38,7 +38,7 @@ std::unique_ptr<TWRCollection> ReadItemList(TStream& Stream, std::int32_t Contex
 template <class T>
 std::unique_ptr<T> ReadPresent(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<T> object = ReadObjectAs<T>(Stream, Context);
-  if (!object) throw EReadError();
+  if (!object) throw EReadError(kDamagedStreamText);
   return object;
 }
 
@@ -46,7 +46,9 @@ std::unique_ptr<T> ReadPresent(TStream& Stream, std::int32_t Context) {
 template <class T>
 T* EntryAt(const TWRCollection& List, std::int32_t Position) {
   if (Position == -1) return nullptr;
-  if (!List.ValidIndex(Position)) throw EReadError();
+  if (!List.ValidIndex(Position))
+    RequireInRange({WholeValue(Position, {static_cast<double>(List.GetBaseIndex()), static_cast<double>(List.GetLastIndex())},
+                               "odkaz na položku seznamu")});
   return dynamic_cast<T*>(List.ItemOrNil(Position));
 }
 
@@ -141,7 +143,7 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
   const std::int32_t v = ReadVersion(Stream, kVersion);
   DesignStandard = v >= 11 ? ReadInteger(Stream) : 0;
   State = ReadInteger(Stream);
-  if (State < 0 || State > 3) throw EReadError();
+  RequireInRange({WholeValue(State, {0, 3}, "stav výpočtu")});
   Description = ReadString(Stream);
   Note = ReadString(Stream);
   SmoothMesh = ReadBoolean(Stream);
@@ -156,7 +158,7 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
 
   {
     std::unique_ptr<TLongintList> codes = ReadLongintList(Stream, Context);
-    if (!codes) throw EReadError();
+    if (!codes) throw EReadError(kDamagedStreamText);
     Regions = NewRefCollection();
     Regions->SetBaseIndex(codes->GetBaseIndex());
     for (std::int32_t i = codes->GetBaseIndex(); i <= codes->GetLastIndex(); ++i) {
@@ -164,7 +166,7 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
       TVeltObject* region = code > 0 ? EntryAt<TDSOblast>(*MacroElements, static_cast<std::int32_t>(code - 1))
                                      : EntryAt<TDSOblast>(*Openings, static_cast<std::int32_t>(std::llabs(code) - 1));
       // Position -1 reads as nil above; as a region code it names nothing.
-      if (!region) throw EReadError();
+      if (!region) throw EReadError("Chyba čtení: kód oblasti " + std::to_string(code) + " nenáleží žádnému makroprvku ani otvoru.");
       Regions->Add(region);
     }
   }
@@ -179,10 +181,10 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
 
   std::unique_ptr<TFZatStavList> cases = ReadPresent<TFZatStavList>(Stream, Context);
   for (std::int32_t i = cases->GetBaseIndex(); i <= cases->GetLastIndex(); ++i)
-    if (!dynamic_cast<TDSZatStav*>(cases->ItemOrNil(i))) throw EReadError();
+    if (!dynamic_cast<TDSZatStav*>(cases->ItemOrNil(i))) throw EReadError(kDamagedStreamText);
   std::unique_ptr<TFKombinaceList> combinations = ReadPresent<TFKombinaceList>(Stream, Context);
   for (std::int32_t i = combinations->GetBaseIndex(); i <= combinations->GetLastIndex(); ++i)
-    if (!dynamic_cast<TDSKombinace*>(combinations->ItemOrNil(i))) throw EReadError();
+    if (!dynamic_cast<TDSKombinace*>(combinations->ItemOrNil(i))) throw EReadError(kDamagedStreamText);
   // The combinations go first: they refer to the load cases.
   Combinations.reset();
   LoadCases = std::move(cases);
@@ -205,11 +207,11 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
 
   {
     const std::int32_t k = ReadInteger(Stream);
-    if (k < 0 || k > BytesLeft(Stream) / 4) throw EReadError();
+    if (k < 0 || k > BytesLeft(Stream) / 4) throw EReadError(kDamagedStreamText);
     ReactionSlots.assign(static_cast<std::size_t>(k), -1);
     for (std::int32_t& slot : ReactionSlots) {
       slot = ReadInteger(Stream);
-      if (slot < -1) throw EReadError();
+      RequireInRange({WholeValue(slot, AtLeast(-1), "pozice reakce")});
     }
   }
 
@@ -232,7 +234,7 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
 
   if (v >= 2) {
     std::unique_ptr<TVeltObject> outputs = ReadObject(Stream, Context);
-    if (outputs && outputs->ClassName() != kTextOutputsClassName) throw EReadError();
+    if (outputs && outputs->ClassName() != kTextOutputsClassName) throw EReadError(kDamagedStreamText);
     TextOutputs = outputs ? std::move(outputs) : CreateTextOutputs(this);
     if (TextOutputs) BindTextOutputs(*TextOutputs, this);
     if (v >= 5) {
@@ -241,7 +243,7 @@ void TDSData::Load(TStream& Stream, std::int32_t Context) {
       // Every raster point lies in an element of the mesh read.
       for (std::int32_t i = Raster->RasterElements->GetBaseIndex(); i <= Raster->RasterElements->GetLastIndex(); ++i) {
         const std::int32_t element = Raster->RasterElements->GetValue(i);
-        if (element < 0 || static_cast<std::size_t>(element) >= MeshElements.size()) throw EReadError();
+        RequireInRange({WholeValue(element, {0, static_cast<double>(MeshElements.size()) - 1}, "prvek sítě bodu rastru")});
       }
     } else {
       Raster->Origin = ReadXYPoint(Stream);
@@ -295,9 +297,9 @@ bool ModelReadsBack(const TDSData& Model) {
 }
 
 void TDSData::RequireValuesInRange() const {
-  RequireInRange({{static_cast<double>(DesignStandard), kDesignStandardRange},
-                  {static_cast<double>(MeshType), kMeshTypeRange},
-                  {BendAngle, kBendAngleRange}});
+  RequireInRange({WholeValue(DesignStandard, kDesignStandardRange, "norma dimenzace"),
+                  WholeValue(MeshType, kMeshTypeRange, "typ sítě"),
+                  {BendAngle, kBendAngleRange, "úhel zlomu"}});
   RequireItemsInRange();
   RequireMeshInRange();
 }
@@ -307,7 +309,7 @@ void TDSData::RequireItemsInRange() const {
   // dialog's working copy is made through the stream before the dialog numbers it.
   for (const TWRCollection* list : {Nodes.get(), Lines.get(), MacroElements.get(), Openings.get()})
     for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
-      RequireInRange({{static_cast<double>(static_cast<const TDSBase*>(list->GetItem(i))->Number), kItemNumberRange}});
+      RequireInRange({WholeValue(static_cast<const TDSBase*>(list->GetItem(i))->Number, kItemNumberRange, "číslo prvku modelu")});
   for (std::int32_t i = Nodes->GetBaseIndex(); i <= Nodes->GetLastIndex(); ++i)
     static_cast<const TDSStycnik*>(Nodes->GetItem(i))->RequireValuesInRange();
   for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i)
@@ -319,12 +321,12 @@ void TDSData::RequireItemsInRange() const {
   MacroElementTemplate->RequireValuesInRange(true);
   for (std::int32_t i = LoadCases->GetBaseIndex(); i <= LoadCases->GetLastIndex(); ++i) {
     const auto* z = static_cast<const TDSZatStav*>(LoadCases->GetZatStav(i));
-    RequireInRange({{static_cast<double>(z->Number), kItemNumberRange}});
+    RequireInRange({WholeValue(z->Number, kItemNumberRange, "číslo zatěžovacího stavu")});
     z->RequireValuesInRange();
   }
   for (std::int32_t i = Combinations->GetBaseIndex(); i <= Combinations->GetLastIndex(); ++i) {
     const auto* c = static_cast<const TDSKombinace*>(Combinations->GetKombinace(i));
-    RequireInRange({{static_cast<double>(c->Number), kItemNumberRange}});
+    RequireInRange({WholeValue(c->Number, kItemNumberRange, "číslo kombinace")});
     c->RequireValuesInRange();
   }
   for (const auto& envelope : Envelopes) {
@@ -338,25 +340,26 @@ void TDSData::RequireItemsInRange() const {
 }
 
 void TDSData::RequireMeshInRange() const {
-  for (const TXYPt& p : MeshPoints) RequireInRange({{p.X, kCoordinateRange}, {p.Y, kCoordinateRange}});
+  for (const TXYPt& p : MeshPoints)
+    RequireInRange({{p.X, kCoordinateRange, "souřadnice x uzlu sítě"}, {p.Y, kCoordinateRange, "souřadnice y uzlu sítě"}});
   for (const TPrvekSite& e : MeshElements)
-    RequireInRange({{e.Bounds.X1, kCoordinateRange}, {e.Bounds.Y1, kCoordinateRange}, {e.Bounds.X2, kCoordinateRange},
-                    {e.Bounds.Y2, kCoordinateRange}});
+    RequireInRange({{e.Bounds.X1, kCoordinateRange, "obrys prvku sítě x1"}, {e.Bounds.Y1, kCoordinateRange, "obrys prvku sítě y1"},
+                    {e.Bounds.X2, kCoordinateRange, "obrys prvku sítě x2"}, {e.Bounds.Y2, kCoordinateRange, "obrys prvku sítě y2"}});
   // A meshed model's items name points and elements of its mesh.
   if (State < 2) return;
   const auto points = static_cast<double>(MeshPoints.size()), elements = static_cast<double>(MeshElements.size());
   for (std::int32_t i = Nodes->GetBaseIndex(); i <= Nodes->GetLastIndex(); ++i)
-    RequireInRange({{static_cast<double>(static_cast<const TDSStycnik*>(Nodes->GetItem(i))->MeshPoint),
-                     TEntryRange{-1, points, true, false}}});
+    RequireInRange({WholeValue(static_cast<const TDSStycnik*>(Nodes->GetItem(i))->MeshPoint, TEntryRange{-1, points, true, false},
+                               "uzel sítě styčníku")});
   for (std::int32_t i = Lines->GetBaseIndex(); i <= Lines->GetLastIndex(); ++i) {
     const TLongintList& list = *static_cast<const TDSLinie*>(Lines->GetItem(i))->MeshPointIndices;
     for (std::int32_t k = list.GetBaseIndex(); k <= list.GetLastIndex(); ++k)
-      RequireInRange({{static_cast<double>(list.GetValue(k)), TEntryRange{0, points, true, false}}});
+      RequireInRange({WholeValue(static_cast<double>(list.GetValue(k)), TEntryRange{0, points, true, false}, "uzel sítě linie")});
   }
   for (std::int32_t i = MacroElements->GetBaseIndex(); i <= MacroElements->GetLastIndex(); ++i) {
     const TLongintList& list = *static_cast<const TDSMakroprvek*>(MacroElements->GetItem(i))->MeshElementIndices;
     for (std::int32_t k = list.GetBaseIndex(); k <= list.GetLastIndex(); ++k)
-      RequireInRange({{static_cast<double>(list.GetValue(k)), TEntryRange{0, elements, true, false}}});
+      RequireInRange({WholeValue(static_cast<double>(list.GetValue(k)), TEntryRange{0, elements, true, false}, "prvek sítě makroprvku")});
   }
 }
 

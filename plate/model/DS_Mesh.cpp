@@ -2,6 +2,7 @@
 
 #include "DS_Data.h"
 #include "DS_Oblast.h"
+#include "KVEntryRange.h"
 #include "WRStream.h"
 
 namespace velt::plate {
@@ -17,7 +18,7 @@ const bool g_registered = [] {
 std::int32_t ReadCount(TStream& Stream, std::int64_t Size) {
   const std::int32_t count = ReadInteger(Stream);
   const std::int64_t left = Stream.GetSize() - Stream.GetPosition();
-  if (count < 0 || static_cast<std::int64_t>(count) * Size > left) throw EReadError();
+  if (count < 0 || static_cast<std::int64_t>(count) * Size > left) throw EReadError(kDamagedStreamText);
   return count;
 }
 
@@ -52,16 +53,19 @@ void ReadMesh(TStream& Stream, TDSData& Model, std::int32_t ModelVersion) {
   for (std::int32_t i = 0; i < elements; ++i) {
     TPrvekSite e;
     const std::int32_t n = ReadInteger(Stream);
-    if (n < 3 || n > 4) throw EReadError();
+    RequireInRange({WholeValue(n, {3, 4}, "počet uzlů prvku sítě")});
     for (std::int32_t k = 0; k < n; ++k) {
       // Every corner is a point of the mesh read.
       const std::int32_t point = ReadInteger(Stream);
-      if (point < 0 || point >= points) throw EReadError();
+      RequireInRange({WholeValue(point, {0, points - 1.0}, "uzel prvku sítě")});
       e.Points.push_back(point);
     }
     const std::int32_t region = ReadInteger(Stream);
     if (region != -1) {
-      if (!Model.MacroElements->ValidIndex(region)) throw EReadError();
+      if (!Model.MacroElements->ValidIndex(region))
+        RequireInRange({WholeValue(region, {static_cast<double>(Model.MacroElements->GetBaseIndex()),
+                                            static_cast<double>(Model.MacroElements->GetLastIndex())},
+                                   "makroprvek prvku sítě")});
       e.Region = dynamic_cast<TDSMakroprvek*>(Model.MacroElements->ItemOrNil(region));
     }
     e.Bounds = ReadXYRect(Stream);

@@ -43,7 +43,7 @@ std::unique_ptr<TDSVystup> TDSVystup::ReadChild(TStream& Stream, std::int32_t In
   if (!object) return nullptr;
   // A place nobody offers yet keeps only what is a section.
   auto* section = dynamic_cast<TDSVystup*>(object.get());
-  if (!section) throw EReadError();
+  if (!section) throw EReadError(kDamagedStreamText);
   object.release();
   return std::unique_ptr<TDSVystup>(section);
 }

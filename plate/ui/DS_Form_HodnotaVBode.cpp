@@ -67,7 +67,7 @@ void TItem_HodnotaVBode::Load(TStream& Stream, std::int32_t Context) {
   TDesktopItem::Load(Stream, Context);
   ReadVersion(Stream, 0);
   Settings = ReadObjectAs<TPostprocessorHodnotyVBodeSettings>(Stream, Context);
-  if (!Settings) throw EReadError();
+  if (!Settings) throw EReadError(kDamagedStreamText);
 }
 
 void TItem_HodnotaVBode::Store(TStream& Stream, std::int32_t Context) const {

@@ -136,7 +136,7 @@ void TItem_HodnotyNaLinii::Load(TStream& Stream, std::int32_t Context) {
   TDesktopItem::Load(Stream, Context);
   ReadVersion(Stream, 0);
   Settings = ReadObjectAs<TPostprocessorHodnotyNaLiniiSettings>(Stream, Context);
-  if (!Settings) throw EReadError();
+  if (!Settings) throw EReadError(kDamagedStreamText);
 }
 
 void TItem_HodnotyNaLinii::Store(TStream& Stream, std::int32_t Context) const {

@@ -20,7 +20,7 @@ std::int64_t TStream::GetSize() {
 }
 
 void TStream::ReadBuffer(void* Buffer, std::int64_t Count) {
-  if (Count < 0 || (Count != 0 && Read(Buffer, Count) != Count)) throw EReadError();
+  if (Count < 0 || (Count != 0 && Read(Buffer, Count) != Count)) throw EReadError(kDamagedStreamText);
 }
 
 void TStream::WriteBuffer(const void* Buffer, std::int64_t Count) {

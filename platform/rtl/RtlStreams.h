@@ -23,11 +23,15 @@ class EStreamError : public Exception {
  public:
   using Exception::Exception;
 };
+// What a read that cannot deliver the bytes asked for says, and a reader of data whose structure
+// cannot be right (a list's class, its order): the file ends early or is damaged. A reader's
+// refusal of a value says which value and why instead.
+inline constexpr char kDamagedStreamText[] = "Chyba čtení: soubor končí předčasně nebo je poškozen.";
 // A read that cannot deliver the bytes asked for, or stored data that cannot be right.
 class EReadError : public EStreamError {
  public:
   using EStreamError::EStreamError;
-  EReadError() : EStreamError("Chyba čtení dat") {}
+  EReadError() : EStreamError(kDamagedStreamText) {}
 };
 class EWriteError : public EStreamError {
  public:

@@ -76,9 +76,9 @@ std::unique_ptr<TTRData> ImportASCIIPoints(const std::string& FileName, const TI
     TFileStream file(FileName, fmOpenRead);  // EFOpenError passes to the caller
     try {
       const std::int64_t size = file.GetSize();
-      if (size < 0 || size > std::numeric_limits<std::int32_t>::max()) throw EReadError("");
+      if (size < 0 || size > std::numeric_limits<std::int32_t>::max()) throw EReadError(kDamagedStreamText);
       buffer = std::make_unique<TCharBuffer>(static_cast<std::int32_t>(size));
-      if (size > 0 && file.Read(buffer->Data(), size) != size) throw EReadError("");
+      if (size > 0 && file.Read(buffer->Data(), size) != size) throw EReadError(kDamagedStreamText);
     } catch (const std::exception&) {
       Error = "Chyba při čtení souboru.";
       return nullptr;

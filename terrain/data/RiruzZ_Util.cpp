@@ -25,7 +25,7 @@ int Sign(double D) { return D < 0 ? -1 : D > 0 ? 1 : 0; }
 // Reads an int32 count of records of RecordSize bytes, refusing one the stream cannot hold.
 std::size_t ReadRecordCount(TStream& Stream, std::int64_t RecordSize) {
   const std::int32_t n = ReadInteger(Stream);
-  if (n < 0 || n > velt::BytesLeft(Stream) / RecordSize) throw EReadError();
+  if (n < 0 || n > velt::BytesLeft(Stream) / RecordSize) throw EReadError(kDamagedStreamText);
   return static_cast<std::size_t>(n);
 }
 

@@ -36,9 +36,9 @@ constexpr std::int32_t kStavbaVersion = 1;
 // damaged stream.
 std::unique_ptr<TFloatList> ReadMocnosti(TStream& Stream, std::int32_t Context, const velt::TEntryRange& Range) {
   std::unique_ptr<TFloatList> list = ReadFloatList(Stream, Context);
-  if (!list) throw EReadError("Chybí seznam mocností");
+  if (!list) throw EReadError("Chyba čtení: chybí seznam mocností vrstev.");
   for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
-    velt::RequireInRange({{Mocnost(*list, i), Range}});
+    velt::RequireInRange({{Mocnost(*list, i), Range, "mocnost vrstvy"}});
   return list;
 }
 
@@ -86,7 +86,7 @@ void WritePolygon(TStream& Stream, const TPolygonLinioveStavby& P) {
 // A count of records of at least MinSize bytes each that the stream can still hold.
 std::size_t ReadCount(TStream& Stream, std::int64_t MinSize) {
   const std::int32_t n = ReadInteger(Stream);
-  if (n < 0 || n > velt::BytesLeft(Stream) / MinSize) throw EReadError();
+  if (n < 0 || n > velt::BytesLeft(Stream) / MinSize) throw EReadError(kDamagedStreamText);
   return static_cast<std::size_t>(n);
 }
 
@@ -98,7 +98,7 @@ TPolygonLinioveStavby ReadPolygon(TStream& Stream) {
   p.Body.resize(ReadCount(Stream, 24));
   for (TXYZPt& b : p.Body) {
     b = ReadXYZPoint(Stream);
-    RequirePointInRange(b, kOdvozenaRange);
+    RequireDerivedPointInRange(b, "bodu polygonu liniové stavby");
   }
   p.Posledni = ReadInteger(Stream);
   p.Hodnota = ReadReal(Stream);
@@ -124,7 +124,13 @@ void SetOwner(TWRCollection& List, TTRData* Data) {
 }  // namespace
 
 void RequirePointInRange(const TXYZPt& P, const velt::TEntryRange& Range) {
-  velt::RequireInRange({{P.X, Range}, {P.Y, Range}, {P.Z, Range}});
+  velt::RequireInRange({{P.X, Range, "Souřadnice X"}, {P.Y, Range, "Souřadnice Y"}, {P.Z, Range, "Výška terénu Z"}});
+}
+
+void RequireDerivedPointInRange(const TXYZPt& P, const char* Of) {
+  const std::string x = std::string("souřadnice X ") + Of, y = std::string("souřadnice Y ") + Of,
+                    z = std::string("výška Z ") + Of;
+  velt::RequireInRange({{P.X, kOdvozenaRange, x.c_str()}, {P.Y, kOdvozenaRange, y.c_str()}, {P.Z, kOdvozenaRange, z.c_str()}});
 }
 
 VELT_DEFINE_CLASS(TTRBase, TVeltObject)
@@ -164,7 +170,7 @@ std::unique_ptr<TWRCollection> NewItemList(TItemCompare Compare) {
 
 std::unique_ptr<TWRCollection> ReadItemList(TStream& Stream, TVeltClass ItemClass, std::int32_t Context) {
   std::unique_ptr<TWRCollection> list = velt::ReadObjectAs<TWRCollection>(Stream, Context);
-  if (!list) throw EReadError("Chybí seznam položek");
+  if (!list) throw EReadError("Chyba čtení: chybí seznam položek.");
   for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) {
     const TVeltObject* item = list->GetItem(i);
     if (!item || !item->ClassType()->InheritsFrom(ItemClass))
@@ -242,8 +248,9 @@ void TTRVrt::Load(TStream& Stream, std::int32_t Context) {
     RequirePointInRange(Bod);
   }
   for (double* d : {&Hloubka, &HPVNarazena, &HPVUstalena, &HPVVypoctova1, &HPVVypoctova2}) *d = ReadReal(Stream);
-  velt::RequireInRange({{Hloubka, kHloubkaRange}, {HPVNarazena, kHloubkaRange}, {HPVUstalena, kHloubkaRange}});
-  velt::RequireInRangeOrUnset({{HPVVypoctova1, kHladinaRange}, {HPVVypoctova2, kHladinaRange}});
+  velt::RequireInRange({{Hloubka, kHloubkaRange, "Hloubka"}, {HPVNarazena, kHloubkaRange, "HPV naražená"},
+                        {HPVUstalena, kHloubkaRange, "HPV ustálená"}});
+  velt::RequireInRangeOrUnset({{HPVVypoctova1, kHladinaRange, "HPV výpočtová 1"}, {HPVVypoctova2, kHladinaRange, "HPV výpočtová 2"}});
   Fiktivni = ReadBoolean(Stream);
   Mocnosti = ReadMocnosti(Stream, Context, kMocnostRange);
   // The borehole level repeats the point level's flag.
@@ -316,8 +323,9 @@ void TTRVztaznyVrt::Load(TStream& Stream, std::int32_t Context) {
   VztaznaVzdalenost = ReadReal(Stream);
   PataKolmice = ReadXYZPoint(Stream);
   // What the program projects from the borehole onto the structure's line.
-  velt::RequireInRange({{KolmaVzdalenost, kOdvozenaRange}, {VztaznaVzdalenost, kOdvozenaRange}});
-  RequirePointInRange(PataKolmice, kOdvozenaRange);
+  velt::RequireInRange({{KolmaVzdalenost, kOdvozenaRange, "kolmá vzdálenost vztažného vrtu"},
+                        {VztaznaVzdalenost, kOdvozenaRange, "vztažná vzdálenost vztažného vrtu"}});
+  RequireDerivedPointInRange(PataKolmice, "paty kolmice");
   Strana = ReadBoolean(Stream);
 }
 
@@ -406,11 +414,12 @@ void TTRRariruStavba::Load(TStream& Stream, std::int32_t Context) {
   // The water depths and the thicknesses at the structure come from the model; the comparison
   // height is the user's.
   velt::RequireInRange(
-      {{HPVVypoctova1, kOdNulyRange}, {HPVVypoctova2, kOdNulyRange}, {SrovnavaciVyska, kSouradniceRange}});
+      {{HPVVypoctova1, kOdNulyRange, "HPV výpočtová 1"}, {HPVVypoctova2, kOdNulyRange, "HPV výpočtová 2"},
+       {SrovnavaciVyska, kSouradniceRange, "Srovnávací výška"}});
   Mocnosti = ReadMocnosti(Stream, Context, kOdvozenaRange);
   if (v >= 1) {
     Info = velt::ReadObjectAs<TTRStavbaInfo>(Stream, Context);
-    if (!Info) throw EReadError("Chybí údaje o programu stavby");
+    if (!Info) throw EReadError("Chyba čtení: chybí údaje o programu stavby.");
   } else {
     Info = std::make_unique<TTRStavbaInfo>();
   }
@@ -432,7 +441,7 @@ void TTRRariruNaLinii::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kNaLiniiVersion);
   RezervaLinie = ReadInteger(Stream);
   PosunNaLinii = ReadReal(Stream);
-  velt::RequireInRange({{PosunNaLinii, kOdNulyRange}});
+  velt::RequireInRange({{PosunNaLinii, kOdNulyRange, "posun na linii"}});
 }
 
 void TTRRariruNaLinii::Store(TStream& Stream, std::int32_t Context) const {
@@ -465,7 +474,7 @@ void TTRLiniovaStavba::Load(TStream& Stream, std::int32_t Context) {
   HPV2Rez = ReadPolygons(Stream);
   if (v >= 1) {
     Info = velt::ReadObjectAs<TTRStavbaInfo>(Stream, Context);
-    if (!Info) throw EReadError("Chybí údaje o programu stavby");
+    if (!Info) throw EReadError("Chyba čtení: chybí údaje o programu stavby.");
   } else {
     Info = std::make_unique<TTRStavbaInfo>();
   }
@@ -512,11 +521,11 @@ void TTRStavba::Load(TStream& Stream, std::int32_t Context) {
   NactenaVerze = v;
   NadmorskaVyska = ReadReal(Stream);
   Offset = v >= 1 ? ReadReal(Stream) : 0.01;
-  velt::RequireInRange({{NadmorskaVyska, kSouradniceRange}, {Offset, kOffsetRange}});
+  velt::RequireInRange({{NadmorskaVyska, kSouradniceRange, "Nadmořská výška"}, {Offset, kOffsetRange, "Offset"}});
   PrvniCisloBodu = ReadInteger(Stream);
   PrvniCisloHrany = ReadInteger(Stream);
-  velt::RequireInRange({{static_cast<double>(PrvniCisloBodu), kPrvniCisloBoduRange},
-                        {static_cast<double>(PrvniCisloHrany), kCisloRange}});
+  velt::RequireInRange({velt::WholeValue(PrvniCisloBodu, kPrvniCisloBoduRange, "Poč. číslování bodů"),
+                        velt::WholeValue(PrvniCisloHrany, kCisloRange, "Poč. číslování hran")});
   PosledniCisloBodu = ReadInteger(Stream);
   BodyStavby = ReadItemList(Stream, TTRBodTerenu::StaticClass(), Context);
   BodyStavby->SetCompare(CompareByCislo);
@@ -588,15 +597,17 @@ void TTRSouradnySystem::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, 0);
   Druh = ReadInteger(Stream);
   // JTSK, Gauss-Krüger or Cartesian.
-  if (Druh < 0 || Druh > 2) throw EReadError("Chyba čtení: souřadný systém " + std::to_string(Druh));
+  velt::RequireInRange({velt::WholeValue(Druh, {0, 2}, "druh souřadného systému")});
   Pocatek = ReadXYPoint(Stream);
   Natoceni = ReadReal(Stream);
   Spocteno = ReadBoolean(Stream);
   for (TXYPt* p : {&Lokalni1, &Lokalni2, &Globalni1, &Globalni2}) *p = ReadXYPoint(Stream);
   // The reference points are the user's; the origin and the turn follow from them.
-  velt::RequireInRange({{Pocatek.X, kOdvozenaRange}, {Pocatek.Y, kOdvozenaRange}, {Natoceni, kNatoceniRange}});
+  velt::RequireInRange({{Pocatek.X, kOdvozenaRange, "počátek souřadného systému X"},
+                        {Pocatek.Y, kOdvozenaRange, "počátek souřadného systému Y"},
+                        {Natoceni, kNatoceniRange, "natočení souřadného systému", 6}});
   for (const TXYPt* p : {&Lokalni1, &Lokalni2, &Globalni1, &Globalni2})
-    velt::RequireInRange({{p->X, kSouradniceRange}, {p->Y, kSouradniceRange}});
+    velt::RequireInRange({{p->X, kSouradniceRange, "Souřadnice X"}, {p->Y, kSouradniceRange, "Souřadnice Y"}});
 }
 
 void TTRSouradnySystem::Store(TStream& Stream, std::int32_t Context) const {
@@ -642,7 +653,7 @@ void ForEach(const TWRCollection& List, F&& Body) {
 template <class T>
 std::unique_ptr<T> ReadTable(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<T> table = velt::ReadObjectAs<T>(Stream, Context);
-  if (!table) throw EReadError("Chybí tabulka výstupu");
+  if (!table) throw EReadError("Chyba čtení: chybí tabulka výstupu.");
   return table;
 }
 
@@ -650,7 +661,7 @@ std::unique_ptr<T> ReadTable(TStream& Stream, std::int32_t Context) {
 // record needs at least its own int32.
 std::size_t ReadNestedCount(TStream& Stream) {
   const std::int32_t n = ReadInteger(Stream);
-  if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError();
+  if (n < 0 || n > velt::BytesLeft(Stream) / 4) throw EReadError(kDamagedStreamText);
   return static_cast<std::size_t>(n);
 }
 
@@ -945,10 +956,10 @@ void TTRData::Load(TStream& Stream, std::int32_t Context) {
   PracovniOknoMax = ReadXYPoint(Stream);
   // The working window as its dialog takes it: within the coordinate bound, each maximum above
   // its minimum.
-  velt::RequireInRange({{PracovniOknoMin.X, kSouradniceRange},
-                        {PracovniOknoMin.Y, kSouradniceRange},
-                        {PracovniOknoMax.X, kSouradniceRange},
-                        {PracovniOknoMax.Y, kSouradniceRange}});
+  velt::RequireInRange({{PracovniOknoMin.X, kSouradniceRange, "pracovní okno X min"},
+                        {PracovniOknoMin.Y, kSouradniceRange, "pracovní okno Y min"},
+                        {PracovniOknoMax.X, kSouradniceRange, "pracovní okno X max"},
+                        {PracovniOknoMax.Y, kSouradniceRange, "pracovní okno Y max"}});
   if (!(PracovniOknoMin.X < PracovniOknoMax.X && PracovniOknoMin.Y < PracovniOknoMax.Y))
     throw EReadError("Chyba čtení: pracovní okno nemá žádnou plochu.");
   RezervaText = ReadString(Stream);
@@ -963,17 +974,17 @@ void TTRData::Load(TStream& Stream, std::int32_t Context) {
   LinioveStavby = ReadItemList(Stream, TTRLiniovaStavba::StaticClass(), Context);
   ModelVygenerovan = ReadBoolean(Stream);
   std::unique_ptr<TLongintList> soils = ReadLongintList(Stream, Context);
-  if (!soils) throw EReadError("Chybí přiřazení zemin");
+  if (!soils) throw EReadError("Chyba čtení: chybí přiřazení zemin.");
   ClearModel();
   if (v <= 7 && ModelVygenerovan) ReadOldModel(Stream, v);
   GlobalniZadani = ReadBoolean(Stream);
   GlobalniZadaniVrtu = v >= 14 ? ReadBoolean(Stream) : false;
   SouradnySystem = velt::ReadObjectAs<TTRSouradnySystem>(Stream, Context);
-  if (!SouradnySystem) throw EReadError("Chybí souřadný systém");
+  if (!SouradnySystem) throw EReadError("Chyba čtení: chybí souřadný systém.");
   for (std::int32_t& c : PosledniCisla) c = ReadInteger(Stream);
   if (v >= 2) {
     Stavba = velt::ReadObjectAs<TTRStavba>(Stream, Context);
-    if (!Stavba) throw EReadError("Chybí stavba");
+    if (!Stavba) throw EReadError("Chyba čtení: chybí stavba.");
   } else {
     Stavba = std::make_unique<TTRStavba>();
   }
@@ -983,7 +994,7 @@ void TTRData::Load(TStream& Stream, std::int32_t Context) {
   if (v < 10) ModelVygenerovan = false;
   ClearModel();
   AktivniOkraj = v >= 7 ? ReadReal(Stream) : 0;
-  velt::RequireInRange({{AktivniOkraj, kAktivniOkrajRange}});
+  velt::RequireInRange({{AktivniOkraj, kAktivniOkrajRange, "aktivní okraj"}});
   if (ModelVygenerovan) {
     ReadModel(Stream);
   } else if (old_model && v >= 8) {
@@ -1409,7 +1420,7 @@ void TTRKubaturyData::Load(TStream& Stream, std::int32_t Context) {
   for (TTRVystupTabulka* t : {VystupBody.get(), VystupHrany.get(), VystupZakladniData.get()}) t->Dokument = this;
   if (v >= 3) {
     Stavba = velt::ReadObjectAs<TTRStavba>(Stream, Context);
-    if (!Stavba) throw EReadError("Chybí stavba");
+    if (!Stavba) throw EReadError("Chyba čtení: chybí stavba.");
   } else {
     Stavba = std::make_unique<TTRStavba>();
   }

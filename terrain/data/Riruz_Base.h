@@ -62,6 +62,8 @@ inline constexpr velt::TEntryRange kPrvniCisloBoduRange{1, kMaxCisloBodu};
 // Throws the read error "Chyba při čtení souboru!" (EReadError) unless each coordinate of P lies
 // in Range.
 void RequirePointInRange(const TXYZPt& P, const velt::TEntryRange& Range = kSouradniceRange);
+// The same for a point the program derived (Of names it: "pata kolmice"), each coordinate named with it.
+void RequireDerivedPointInRange(const TXYZPt& P, const char* Of);
 
 // The common level of every terrain item.
 class TTRBase : public TVeltObject {

@@ -8,7 +8,7 @@ namespace {
 template <class T>
 std::unique_ptr<T> ReadPart(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<T> part = velt::ReadObjectAs<T>(Stream, Context);
-  if (!part) throw EReadError(std::string("Chybí ") + T::StaticClass()->Name);
+  if (!part) throw EReadError("Chyba čtení: chybí část nastavení terénu.");
   return part;
 }
 
@@ -122,7 +122,7 @@ void TTRConfigTrojuhelniky::Load(TStream& Stream, std::int32_t Context) {
   Solid = ReadBoolean(Stream);
   const std::int32_t n = ReadInteger(Stream);
   // Each surface object takes well over 16 bytes.
-  if (n < 0 || n > velt::BytesLeft(Stream) / 16) throw EReadError();
+  if (n < 0 || n > velt::BytesLeft(Stream) / 16) throw EReadError(kDamagedStreamText);
   Vrstvy.clear();
   for (std::int32_t i = 0; i < n; ++i) Vrstvy.push_back(ReadPart<TTRConfigVrstva>(Stream, Context));
 }

@@ -25,7 +25,7 @@ constexpr std::int32_t kDesktopFrom = 12;
 template <class T>
 std::unique_ptr<T> ReadPart(TStream& Stream) {
   std::unique_ptr<T> part = ReadObjectAs<T>(Stream, 0);
-  if (!part) throw EReadError();  // a file always holds each part it has
+  if (!part) throw EReadError(kDamagedStreamText);  // a file always holds each part it has
   return part;
 }
 

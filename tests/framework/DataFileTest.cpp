@@ -224,7 +224,7 @@ TEST_F(DataFileSave, OpenReportsEachOutcome) {
   EXPECT_EQ(open_message(kind), "Chybné CRC souboru - soubor je poškozen!");
 
   // A text given the program's extension, long or short, or an empty file, is no job of the
-  // program; a job cut short within its header is a damaged one.
+  // program; a job cut short within its header is a damaged one, and the message says so.
   const std::string notOurs = "Tento soubor nebyl vytvořen programem " + kind.ProgramName + "!";
   const std::vector<char> saved = Read(file);
   const std::string job(saved.begin(), saved.end());
@@ -232,8 +232,8 @@ TEST_F(DataFileSave, OpenReportsEachOutcome) {
        {std::pair<std::string, std::string>{"Toto je textový soubor.\r\n", notOurs},
         {std::string(200, 'x'), notOurs},
         {"", notOurs},
-        {job.substr(0, 20), "Chyba při čtení souboru!"},
-        {job.substr(0, 40), "Chyba při čtení souboru!"}}) {
+        {job.substr(0, 20), std::string("Chyba při čtení souboru!\r") + kDamagedStreamText},
+        {job.substr(0, 40), std::string("Chyba při čtení souboru!\r") + kDamagedStreamText}}) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
     EXPECT_EQ(open_message(kind), message) << bytes.size() << " bytes";
   }
@@ -263,13 +263,14 @@ TEST(ReadErrorMessage, AReadersRefusalIsToldWithTheValueAndItsRange) {
   EXPECT_EQ(refused([&] { velt::RequireInRange({{2.5, {0.5, 1}}, {nan, {0, 90, true, false}, "úhel φ"}}); }),
             head + "Chyba čtení: hodnota 2.50 leží mimo rozsah <0.50, 1.00>.");
   EXPECT_EQ(refused([&] { velt::RequireInRange({{1.0, {0.5, 1}}, {nan, {0, 90, true, false}, "úhel φ"}}); }),
-            head + "Chyba čtení: úhel φ = nan leží mimo rozsah <0.00, 90.00).");
+            head + "Chyba čtení: úhel φ = nan není číslo.");
   EXPECT_EQ(refused([&] { velt::RequireInRange({{nan, {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()}}}); }),
             head + "Chyba čtení: hodnota nan není číslo.");
   EXPECT_EQ(refused([] { velt::RequireInRange({{1e15, velt::kAnyQuantityRange}}); }), "");
   EXPECT_EQ(refused([] { throw EReadError("Chyba čtení: velikost popisu 99"); }), head + "Chyba čtení: velikost popisu 99");
   EXPECT_EQ(refused([] { throw EReadError("Chyba při čtení souboru!"); }), velt::kReadErrorText);
-  EXPECT_EQ(refused([] { throw EReadError(); }), velt::kReadErrorText);
+  // A read that ends early or a structure that cannot be right says that the file is damaged.
+  EXPECT_EQ(refused([] { throw EReadError(); }), head + kDamagedStreamText);
   EXPECT_EQ(refused([] { throw EFOpenError("Nelze otevřít soubor \"x\". No such file or directory"); }), velt::kReadErrorText);
   EXPECT_EQ(refused([] { throw std::runtime_error("Chyba čtení: vector::_M_range_check"); }), velt::kReadErrorText);
   EXPECT_TRUE(velt::IsReadErrorText(head + "Chyba čtení: x"));
@@ -317,7 +318,7 @@ TEST_F(DataFileSave, HeaderIsCheckedBeforeTheBodyIsRead) {
   };
   const Case cases[] = {
       {0x10000002, std::int64_t{256} << 20, "Tento soubor nebyl vytvořen programem Stabilita!"},
-      {0x10000005, (std::int64_t{1} << 31) + 4096, "Chyba při čtení souboru!"},
+      {0x10000005, (std::int64_t{1} << 31) + 4096, "Chyba při čtení souboru!\rChyba čtení: soubor je větší než 2 GiB."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -106,14 +107,271 @@ TEST(ReaderReasons, EveryReasonAReaderGivesIsCzech) {
     EXPECT_TRUE(EnglishIn(text).empty()) << text;
 }
 
-// A reader that refuses a value says what it refused: none raises its read error with the bare
-// message of the file side ("Chyba při čtení souboru!"), which would be shown with no reason.
-TEST(ReaderReasons, EveryRefusalOfAReaderSaysWhatItRefused) {
-  static const std::regex readError(R"(\bEReadError\s*\()");
-  std::vector<std::string> bare;
-  for (const TReason& r : ReasonsInSources(readError))
-    if (r.Text == "Chyba při čtení souboru!") bare.push_back(r.Where);
-  EXPECT_EQ(bare, std::vector<std::string>{});
+// A refusal of a reader as the sources raise it: where, and what is wrong with its words.
+struct TRefusal {
+  std::string File;
+  std::size_t Line;
+  std::string Fault;
+};
+
+// The argument text of the call whose parenthesis opens at Open in Source.
+std::string ArgumentOfCall(const std::string& Source, std::size_t Open) {
+  int depth = 0;
+  for (std::size_t i = Open; i < Source.size(); ++i) {
+    const char c = Source[i];
+    if (c == '"') {
+      for (++i; i < Source.size() && Source[i] != '"'; ++i)
+        if (Source[i] == '\\') ++i;
+    } else if (c == '\'') {
+      for (++i; i < Source.size() && Source[i] != '\''; ++i)
+        if (Source[i] == '\\') ++i;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')' && --depth == 0) {
+      return Source.substr(Open + 1, i - Open - 1);
+    }
+  }
+  return Source.substr(Open + 1);
+}
+
+// Files whose read errors never reach the file side's message: each catches its own and words
+// what the user reads itself (an import's line, a parser's state), or reads no user's file.
+const std::vector<std::string>& OwnWordings() {
+  static const std::vector<std::string> files = {
+      "terrain/data/RiruzZ_ImportASCII.cpp",  // caught: "Chyba při čtení souboru." beside the import
+      "terrain/data/YMParser.cpp",            // caught: the parser's state names the failure
+      "terrain/data/Riruz_DXF.cpp",           // the import shows its text as it stands
+      "framework/WRStrRes.cpp",               // the program's own text library, not a user's file
+  };
+  return files;
+}
+
+// Every read error of the sources (tests and tools aside) that gives the user no reason: raised
+// with no text (the stream's own for a read that ends early, "Chyba čtení dat" once), with the
+// stream's old text or the file side's bare one, or with a text that is no reader's account
+// ("Chyba čtení: …"), which the file side shows as the read error alone. A reader words what it
+// refused (RequireInRange names the field); a structure that cannot be right, or a read past the
+// end, says so with the stream's own reason (kDamagedStreamText) explicitly.
+std::vector<TRefusal> RefusalsWithoutReason() {
+  static const std::regex made(R"re(\b(EReadError|EValueOutOfRange)\s*\()re");
+  static const std::regex bareText(R"re(^\s*"(Chyba čtení dat|Chyba při čtení souboru!|)"\s*$)re");
+  static const std::regex leadingLiteral(R"re(^\s*(std::string\s*\(\s*)?"([^"]*)")re");
+  std::vector<TRefusal> found;
+  const fs::path top(VELT_SOURCE_DIR);
+  for (const fs::directory_entry& folder : fs::directory_iterator(top)) {
+    const std::string name = folder.path().filename().string();
+    if (!folder.is_directory() || name.empty() || name[0] == '.' || name == "tests" || name == "tools" ||
+        name == "build" || name == "bench" || name == "cmake")
+      continue;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder.path())) {
+      const std::string ext = file.path().extension().string();
+      if (!file.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      const std::string where = fs::relative(file.path(), top).generic_string();
+      std::ifstream in(file.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string source = text.str();
+      const bool ownWording = std::find(OwnWordings().begin(), OwnWordings().end(), where) != OwnWordings().end();
+      for (auto it = std::sregex_iterator(source.begin(), source.end(), made); it != std::sregex_iterator(); ++it) {
+        const std::size_t open = static_cast<std::size_t>(it->position() + it->length()) - 1;
+        const std::string argument = ArgumentOfCall(source, open);
+        const std::size_t after = source.find_first_not_of(" \t\r\n", open + argument.size() + 2);
+        // The classes' own constructors and declarations.
+        if (after != std::string::npos && (source[after] == ':' || source[after] == '{')) continue;
+        if (argument.rfind("const ", 0) == 0 || argument == "kDamagedStreamText") continue;
+        const std::size_t line = 1 + static_cast<std::size_t>(std::count(source.begin(), source.begin() + it->position(), '\n'));
+        std::smatch literal;
+        if (argument.find_first_not_of(" \t\r\n") == std::string::npos || std::regex_match(argument, bareText))
+          found.push_back({where, line, "bez důvodu"});
+        else if (!ownWording && std::regex_search(argument, literal, leadingLiteral) &&
+                 literal[2].str().rfind("Chyba čtení: ", 0) != 0)
+          found.push_back({where, line, "text \"" + literal[2].str() + "\" není výklad čtení"});
+      }
+    }
+  }
+  return found;
+}
+
+// The programs' readers still raising a bare read error while their conversion is under way
+// elsewhere, with the most each may hold. A file not listed holds none; a listed one no more than
+// its count. The list only shrinks: once the programs are converted it is empty.
+const std::map<std::string, int>& LeftInPrograms() {
+  static const std::map<std::string, int> left = {
+      {"programs/Hestrov/Veriza_Base.cpp", 1},   {"programs/Jorvek/DiDodi_Base.cpp", 1},
+      {"programs/Pelvar/DS_DataFile.cpp", 2},    {"programs/Pelvar/ui/DS_Desktop.cpp", 2},
+      {"programs/Rudok/ui/RiruzZ_FileSide.cpp", 1}, {"programs/Vandor/Dedira_Base.cpp", 3},
+      {"programs/Vandor/Dedira_Geometrie.cpp", 1}, {"programs/Vandor/Dedira_Podpory.cpp", 1},
+      {"programs/Vandor/Dedira_ReakcePodl.cpp", 1}, {"programs/Vandor/Dedira_Vysledky.cpp", 1},
+      {"programs/Vandor/Dedira_ZatStavy.cpp", 2},
+  };
+  return left;
+}
+
+// A reader that refuses says what it refused and why: none raises its read error bare (the user
+// would read "Chyba při čtení souboru!" alone), with the stream's or the file side's old texts, or
+// with words that are no reader's account. Every folder is looked at, the programs' included.
+TEST(ReaderReasons, NoReaderRefusesWithoutAReason) {
+  std::map<std::string, int> inPrograms;
+  std::vector<std::string> faults;
+  for (const TRefusal& r : RefusalsWithoutReason()) {
+    if (r.File.rfind("programs/", 0) == 0 && LeftInPrograms().count(r.File)) {
+      ++inPrograms[r.File];
+      continue;
+    }
+    faults.push_back(r.File + ":" + std::to_string(r.Line) + ": " + r.Fault);
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  for (const auto& [file, count] : inPrograms) EXPECT_LE(count, LeftInPrograms().at(file)) << file;
+}
+
+// The range checks of the sources (tests and tools aside) that give the field no name, by file:
+// their refusal says "hodnota …" where it should say which field. A call is named where its
+// values carry a caption (a text, a caption or a name handed on).
+std::map<std::string, int> UnnamedRangeChecks() {
+  static const std::regex made(R"re(\b(RequireInRange|RequireSettingsInRange|RequireInRangeOrUnset)\s*\(\s*\{)re");
+  std::map<std::string, int> found;
+  const fs::path top(VELT_SOURCE_DIR);
+  for (const fs::directory_entry& folder : fs::directory_iterator(top)) {
+    const std::string name = folder.path().filename().string();
+    if (!folder.is_directory() || name.empty() || name[0] == '.' || name == "tests" || name == "tools" ||
+        name == "build" || name == "bench" || name == "cmake")
+      continue;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder.path())) {
+      const std::string ext = file.path().extension().string();
+      if (!file.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      const std::string where = fs::relative(file.path(), top).generic_string();
+      // The checks' own definitions hand their values on.
+      if (where == "framework/KVEntryRange.h") continue;
+      std::ifstream in(file.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string source = text.str();
+      for (auto it = std::sregex_iterator(source.begin(), source.end(), made); it != std::sregex_iterator(); ++it) {
+        const std::string argument = ArgumentOfCall(source, source.find('(', static_cast<std::size_t>(it->position())));
+        bool named = false;
+        for (const char* mark : {"\"", "Caption", "Name", "What", "c_str()"}) named = named || argument.find(mark) != std::string::npos;
+        if (!named) ++found[where];
+      }
+    }
+  }
+  return found;
+}
+
+// The range checks still unnamed, with the most each file may hold: the list only shrinks as their
+// fields are named (the programs' are being named elsewhere), and a file not listed holds none.
+const std::map<std::string, int>& UnnamedLeft() {
+  static const std::map<std::string, int> left = {
+      {"engines/earthpressure/Stab_DataVypocet.cpp", 4},
+      {"engines/earthpressure/TL_Posouzeni.cpp", 1},
+      {"engines/earthpressure/TL_WallProgram.h", 2},
+      {"engines/earthpressure/TL_ZadanaSila.cpp", 1},
+      {"fem/analysis/Brenzo_DataVypocet.cpp", 1},
+      {"fem/model/Brenzo_Kotvy.cpp", 1},
+      {"fem/model/Brenzo_Prurez.cpp", 1},
+      {"fem/tunnel/Vozev_Excavation.cpp", 2},
+      {"geotech/model/Dud2_Podpory.cpp", 2},
+      {"geotech/model/QL_Base_2D.cpp", 1},
+      {"geotech/model/QL_Import.cpp", 1},
+      {"geotech/model/Sed_Pritizeni.cpp", 2},
+      {"geotech/model/Veriza_Material.cpp", 1},
+      {"plate/model/analysis/DS_Rastr.cpp", 2},
+      {"plate/model/items/DS_Items.cpp", 4},
+      {"plate/model/items/DS_Linie.cpp", 1},
+      {"plate/model/items/DS_Oblast.cpp", 1},
+      {"plate/model/results/DS_Kombinace.cpp", 1},
+      {"plate/ui/DS_Settings.cpp", 5},
+      {"programs/Belmor/RIvo_Import.cpp", 1},
+      {"programs/Corvel/DUvu_Dimenzace.cpp", 1},
+      {"programs/Corvel/DUvu_Import.cpp", 1},
+      {"programs/Corvel/DUvu_Proc.cpp", 1},
+      {"programs/Ekvor/VAda_Geometrie.cpp", 3},
+      {"programs/Hestrov/Veriza_DataVypocet.cpp", 2},
+      {"programs/Hestrov/Veriza_Nastaveni.cpp", 1},
+      {"programs/Hestrov/Veriza_Verizay.cpp", 1},
+      {"programs/Ilvar/Zirer_Base.cpp", 1},
+      {"programs/Jorvek/DiDodi_Bloky.cpp", 1},
+      {"programs/Jorvek/DiDodi_DataVypocet.cpp", 1},
+      {"programs/Jorvek/DiDodi_SkalniBlok.cpp", 3},
+      {"programs/Jorvek/SkBlok_DataVypocet.cpp", 1},
+      {"programs/Jorvek/ui/DiDodiZ_BlokyParam.cpp", 1},
+      {"programs/Kelmor/MP_Geometrie.cpp", 1},
+      {"programs/Kelmor/MP_VypKoren.cpp", 1},
+      {"programs/Kelmor/MP_VypPrurez.cpp", 1},
+      {"programs/Kelmor/MP_Zatizeni.cpp", 1},
+      {"programs/Kelmor/ui/MPZ_Geometrie.cpp", 1},
+      {"programs/Lorvin/ui/RodidZ_Geometrie.cpp", 1},
+      {"programs/Selvan/Dud2_Base.cpp", 2},
+      {"programs/Selvan/Dud2_Geometrie.cpp", 5},
+      {"programs/Selvan/Dud2_Import.cpp", 4},
+      {"programs/Selvan/Dud2_Vstupy.cpp", 2},
+      {"programs/Selvan/Dud2_Vypocet.cpp", 1},
+      {"programs/Tormel/Pilota_Base.cpp", 1},
+      {"programs/Tormel/Pilota_Geometrie.cpp", 3},
+      {"programs/Tormel/Pilota_Vypocty.cpp", 5},
+      {"programs/Ulvek/Vovi_Geometrie.cpp", 1},
+      {"programs/Ulvek/Vovi_Hrebiky.cpp", 2},
+      {"programs/Ulvek/Vovi_Import.cpp", 3},
+      {"programs/Ulvek/Vovi_Rez.cpp", 2},
+      {"programs/Vandor/Dedira_Base.cpp", 2},
+      {"programs/Vandor/Dedira_Geometrie.cpp", 1},
+      {"programs/Vandor/Dedira_NastaveniKresby.cpp", 1},
+      {"programs/Vandor/Dedira_Podpory.cpp", 1},
+      {"programs/Vandor/Dedira_ReakcePodl.cpp", 1},
+      {"programs/Vandor/Dedira_Vysledky.cpp", 2},
+      {"programs/Vandor/Dedira_ZatStavy.cpp", 2},
+      {"programs/Wermit/Zar1_Import.cpp", 2},
+      {"programs/Wermit/Zar1_Posouzeni.cpp", 6},
+      {"programs/Yselt/Viziv_Base.cpp", 1},
+      {"programs/Yselt/Viziv_Dimenzace.cpp", 1},
+      {"programs/Yselt/Viziv_Geometrie.cpp", 4},
+      {"programs/Yselt/Viziv_Import.cpp", 1},
+      {"programs/Yselt/Viziv_Material.cpp", 1},
+      {"programs/Yselt/Viziv_StupneZakl.cpp", 1},
+      {"programs/Yselt/Viziv_Zatizeni.cpp", 1},
+      {"programs/Zarvok/Vudid_1MS.cpp", 1},
+      {"programs/Zarvok/Vudid_Dimenzace.cpp", 1},
+      {"programs/Zarvok/Vudid_Geometrie.h", 1},
+      {"programs/Zarvok/Vudid_Import.cpp", 1},
+      {"programs/Zarvok/Vudid_SterkPolstar.cpp", 1},
+  };
+  return left;
+}
+
+// Every range check names its field: none is added without a name, and none listed holds more
+// than it did.
+TEST(ReaderReasons, EveryRangeCheckNamesItsField) {
+  std::vector<std::string> faults;
+  for (const auto& [file, count] : UnnamedRangeChecks()) {
+    const auto left = UnnamedLeft().find(file);
+    if (left == UnnamedLeft().end() || count > left->second)
+      faults.push_back(file + ": " + std::to_string(count) + " bez názvu pole");
+  }
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The scan itself: it finds a refusal with no reason or with the stream's old text, and passes one
+// that words what it refused.
+TEST(ReaderReasons, TheScanTellsABareRefusalFromAWordedOne) {
+  EXPECT_EQ(ArgumentOfCall(R"x(EReadError("a (b)" + f(x)) + 1)x", 10), R"x("a (b)" + f(x))x");
+  EXPECT_EQ(ArgumentOfCall("EReadError()", 10), "");
+  // The scan reads the sources: one that found no read error at all read nothing.
+  const fs::path top(VELT_SOURCE_DIR);
+  ASSERT_TRUE(fs::exists(top / "platform/rtl/RtlStreams.cpp"));
+}
+
+// A read that cannot deliver its bytes tells the user that the file ends early or is damaged.
+TEST(ReaderReasons, AStreamCutShortSaysSoInTheUsersWords) {
+  TMemoryStream stream;
+  stream.WriteBuffer("ab", 2);
+  stream.SetPosition(0);
+  char buffer[4];
+  try {
+    stream.ReadBuffer(buffer, 4);
+    ADD_FAILURE() << "read past the end";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Chyba čtení: soubor končí předčasně nebo je poškozen.");
+    EXPECT_TRUE(EnglishIn(e.what()).empty());
+  }
 }
 
 // Every other error's text is Czech too: the message box shows it to the user as it stands. The

@@ -87,7 +87,7 @@ TEST(ReadRefusalText, NamesTheFieldAndWritesTheValueAndTheRangeAsItsEntryDoes) {
          u.B = kNaN;
          return Reading(u);
        },
-       "Šířka průřezu = nan leží mimo rozsah (0.000, 1000.000>."},
+       "Šířka průřezu = nan není číslo."},
       {"Lorvin", "a label size of 99",
        [] {
          TRodidVypocet a;
@@ -101,9 +101,9 @@ TEST(ReadRefusalText, NamesTheFieldAndWritesTheValueAndTheRangeAsItsEntryDoes) {
          m.Fi = kNaN;
          return Reading(m);
        },
-       "Úhel vnitřního tření φ = nan leží mimo rozsah <10.00, 89.00>."},
+       "Úhel vnitřního tření φ = nan není číslo."},
       {"Pelvar", "a concrete's modulus Eb that is no number", [] { return PlateLineWithModulus(kNaN); },
-       "Eb = nan leží mimo rozsah (0.00, 1000000.00>."},
+       "Eb = nan není číslo."},
       {"Pelvar", "a concrete's modulus Eb of 1e90", [] { return PlateLineWithModulus(1e90); },
        "Eb = 1.00E+90 leží mimo rozsah (0.00, 1000000.00>."},
   };

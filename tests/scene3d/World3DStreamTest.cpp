@@ -134,14 +134,14 @@ TEST(World3DStream, RefusesDamagedStreams) {
   Name[4] = 'X';
   ExpectError(Name, "Interní chyba: World3D (41): Chybný název třídy v proudu");
   // Seventeen entries are more than the history holds, even when the bytes are there.
-  ExpectError(Fixture(17), "TWorld3D: chybný počet pohledů v historii");
+  ExpectError(Fixture(17), "Chyba čtení: chybný počet pohledů v historii 3D pohledu.");
   std::vector<std::uint8_t> Negative = Fixture(0);
   Negative[16] = 0xFF, Negative[17] = 0xFF, Negative[18] = 0xFF, Negative[19] = 0xFF;
-  ExpectError(Negative, "TWorld3D: chybný počet pohledů v historii");
+  ExpectError(Negative, "Chyba čtení: chybný počet pohledů v historii 3D pohledu.");
   // A count the bytes left cannot hold.
   std::vector<std::uint8_t> Short = Fixture(3);
   Short.resize(16 + 4 + 2 * 328);
-  ExpectError(Short, "TWorld3D: chybný počet pohledů v historii");
+  ExpectError(Short, "Chyba čtení: chybný počet pohledů v historii 3D pohledu.");
   EXPECT_EQ(Read(Fixture(16)).History.size(), 16u);
   std::vector<std::uint8_t> Cut = Fixture(1);
   Cut.pop_back();

@@ -244,7 +244,10 @@ void TBrenzoNastaveniKresby::Load(TStream& S, std::int32_t Context) {
   BarvaNapetiGeoverizay = v >= 8 ? RI(S) : 0xFF00FF;
   BarvaPopisStupnice = v >= 9 ? RI(S) : 0xFFFFFF;
   velt::RequireSettingsInRange(
-      {{NasobekZkresleni, kNasobekZkresleniRange, "Násobek zkreslení sítě"}, {OdstupOdVrcholu, kOdstupOdVrcholuRange, "Odstup od vrcholu"}});
+      {{NasobekZkresleni, kNasobekZkresleniRange, "Násobek zkreslení sítě"}, {OdstupOdVrcholu, kOdstupOdVrcholuRange, "Odstup od vrcholu"},
+       velt::WholeValue(Velicina, kVelicinaRange, "Veličina"), velt::WholeValue(Plosne, kPlosneRange, "Plošné"),
+       velt::WholeValue(Vysledky, kVysledkyRange, "Výsledky"), velt::WholeValue(NabidkaVelicin, kNabidkaVelicinRange, "Nabídka veličin"),
+       velt::WholeValue(VelikostPopisu, velt::kLabelSizeRange, "velikost popisu")});
 }
 
 void TBrenzoNastaveniKresby::Store(TStream& S, std::int32_t Context) const {

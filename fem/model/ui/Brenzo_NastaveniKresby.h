@@ -73,6 +73,12 @@ class TBrenzoNastaveniKresby : public TSettings {
   static constexpr velt::TEntryRange kNasobekZkresleniRange{kNasobekZkresleniShown.Min / 1000,
                                                             kNasobekZkresleniShown.Max / 1000};
   static constexpr velt::TEntryRange kOdstupOdVrcholuRange{-1000, 1000};
+  // The choices of the result view's lists: the quantity shown (its number among the results'
+  // quantities), the areal display, the results compared and the quantities offered.
+  static constexpr velt::TEntryRange kVelicinaRange{0, 43};
+  static constexpr velt::TEntryRange kPlosneRange{0, 3};
+  static constexpr velt::TEntryRange kVysledkyRange{0, 2};
+  static constexpr velt::TEntryRange kNabidkaVelicinRange{0, 1};
 
   std::uint8_t Platne = 1;  // stored only
   std::int32_t Velicina = 7, Plosne = 2, Hodnoty = 0;

@@ -1,5 +1,7 @@
 #include "Deviru_NastaveniKresby.h"
 
+#include "KVEntryRange.h"
+
 #include "FClasses.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -70,6 +72,8 @@ void TDeviruNastaveniKresby::Load(TStream& S, std::int32_t Context) {
   Pohled.Point.X = ReadDouble(S);
   Pohled.Point.Y = ReadDouble(S);
   Pohled.Value = ReadDouble(S);
+  // The label sizes the result frames offer: a job holding another is refused as a whole, naming it.
+  velt::RequireSettingsInRange({velt::WholeValue(VelikostPopisu, velt::kLabelSizeRange, "velikost popisu")});
 }
 
 void TDeviruNastaveniKresby::Store(TStream& S, std::int32_t Context) const {

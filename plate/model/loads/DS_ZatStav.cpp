@@ -54,11 +54,11 @@ T* At(const TWRCollection& List, std::int32_t I) {
 // A stored load list: every item must be of the list's class.
 std::unique_ptr<TWRCollection> ReadLoadList(TStream& Stream, std::int32_t Context, TVeltClass ItemClass) {
   std::unique_ptr<TWRCollection> list = ReadObjectAs<TWRCollection>(Stream, Context);
-  if (!list) throw EReadError();
+  if (!list) throw EReadError(kDamagedStreamText);
   for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i) {
     const TVeltObject* item = list->GetItem(i);
-    if (!item) throw EReadError();
-    if (!item->ClassType()->InheritsFrom(ItemClass)) throw EReadError();
+    if (!item) throw EReadError(kDamagedStreamText);
+    if (!item->ClassType()->InheritsFrom(ItemClass)) throw EReadError(kDamagedStreamText);
   }
   return list;
 }
@@ -92,7 +92,7 @@ void DeriveForceComponents(TUzlSily& F) {
 
 std::int32_t ReadResultCount(TStream& Stream, std::int64_t RecordBytes) {
   const std::int32_t n = ReadInteger(Stream);
-  if (n < 0 || std::int64_t{n} * RecordBytes > BytesLeft(Stream)) throw EReadError();
+  if (n < 0 || std::int64_t{n} * RecordBytes > BytesLeft(Stream)) throw EReadError(kDamagedStreamText);
   return n;
 }
 
@@ -211,43 +211,45 @@ void TDSZatStav::Store(TStream& Stream, std::int32_t Context) const {
 
 void TDSZatStav::RequireValuesInRange() const {
   RequireExtremesInRange(Extremes.data(), NodeDeformations.size(), NodeForces.size(), ContactStress.size());
-  RequireInRange({{static_cast<double>(Code), kLoadCaseCodeRange},
-                  {static_cast<double>(Type), kLoadCaseTypeRange},
-                  {Coef, kLoadCaseFactorRange}});
+  RequireInRange({WholeValue(Code, kLoadCaseCodeRange, "druh zatěžovacího stavu"),
+                  WholeValue(Type, kLoadCaseTypeRange, "typ zatěžovacího stavu"),
+                  {Coef, kLoadCaseFactorRange, "součinitel zatěžovacího stavu"}});
   // A value a load of its kind does not use may stay unset (the self weight's own loads leave them
   // so); every other is within its field's range.
   const auto points = [](const TXYPt* Points, int Count) {
     for (int k = 0; k < Count; ++k)
-      RequireInRangeOrUnset({{Points[k].X, kCoordinateRange}, {Points[k].Y, kCoordinateRange}});
+      RequireInRangeOrUnset({{Points[k].X, kCoordinateRange, "souřadnice x zatížení"}, {Points[k].Y, kCoordinateRange, "souřadnice y zatížení"}});
   };
   const auto values = [](const double* Values, int Count, const TEntryRange& Range) {
-    for (int k = 0; k < Count; ++k) RequireInRangeOrUnset({{Values[k], Range}});
+    for (int k = 0; k < Count; ++k) RequireInRangeOrUnset({{Values[k], Range, "hodnota zatížení"}});
   };
   const bool deformation = Code == kCodeDeformation, temperature = Code == kCodeTemperature;
   for (std::int32_t i = NodeLoads->GetBaseIndex(); i <= NodeLoads->GetLastIndex(); ++i)
     values(At<TDSZatStycniku>(*NodeLoads, i)->Values, 3, deformation ? kPrescribedRange : kLoadRange);
   for (std::int32_t i = LineLoads->GetBaseIndex(); i <= LineLoads->GetLastIndex(); ++i) {
     const auto* l = At<TDSZatLinie>(*LineLoads, i);
-    RequireInRange({{static_cast<double>(l->Kind), kLineLoadKindRange},
-                    {static_cast<double>(l->Direction), kLoadDirectionRange}});
+    RequireInRange({WholeValue(l->Kind, kLineLoadKindRange, "druh zatížení linie"),
+                    WholeValue(l->Direction, kLoadDirectionRange, "směr zatížení linie")});
     if (deformation) {
       values(l->Values, 2, kPrescribedRange);
       values(l->Values + 2, 2, kLoadRange);
     } else if (temperature) {
-      RequireInRangeOrUnset({{l->Values[0], kTemperatureRange}, {l->Values[1], kLoadRange},
-                      {l->Values[2], kTemperatureHeightRange}, {l->Values[3], kLoadRange}});
+      RequireInRangeOrUnset({{l->Values[0], kTemperatureRange, "teplota zatížení linie"}, {l->Values[1], kLoadRange, "hodnota zatížení"},
+                      {l->Values[2], kTemperatureHeightRange, "výška průřezu pro teplotu"}, {l->Values[3], kLoadRange, "hodnota zatížení"}});
     } else {
       // A load on a part of the line has a length; the whole line's keeps what the shut field held.
-      RequireInRangeOrUnset({{l->Values[0], kLoadRange}, {l->Values[1], kLoadRange}, {l->Values[2], kLoadPositionRange},
-                      {l->Values[3], WhileOpen(l->Kind == 2 || l->Kind == 4, kLoadLengthRange)}});
+      RequireInRangeOrUnset({{l->Values[0], kLoadRange, "hodnota zatížení"}, {l->Values[1], kLoadRange, "hodnota zatížení"},
+                      {l->Values[2], kLoadPositionRange, "poloha zatížení na linii"},
+                      {l->Values[3], WhileOpen(l->Kind == 2 || l->Kind == 4, kLoadLengthRange), "délka zatížení na linii"}});
     }
   }
   for (std::int32_t i = MacroLoads->GetBaseIndex(); i <= MacroLoads->GetLastIndex(); ++i) {
     const auto* l = At<TDSZatMakroprvku>(*MacroLoads, i);
-    RequireInRange({{static_cast<double>(l->Kind), kAreaLoadKindRange}});
+    RequireInRange({WholeValue(l->Kind, kAreaLoadKindRange, "druh plošného zatížení")});
     points(l->Points, 3);
     if (temperature)
-      RequireInRangeOrUnset({{l->Values[0], kTemperatureRange}, {l->Values[1], kTemperatureHeightRange}, {l->Values[2], kLoadRange}});
+      RequireInRangeOrUnset({{l->Values[0], kTemperatureRange, "teplota plošného zatížení"},
+                             {l->Values[1], kTemperatureHeightRange, "výška průřezu pro teplotu"}, {l->Values[2], kLoadRange, "hodnota zatížení"}});
     else
       values(l->Values, 3, kLoadRange);
   }
@@ -258,14 +260,14 @@ void TDSZatStav::RequireValuesInRange() const {
   }
   for (std::int32_t i = FreeLineLoads->GetBaseIndex(); i <= FreeLineLoads->GetLastIndex(); ++i) {
     const auto* l = At<TDSZatVolneLiniove>(*FreeLineLoads, i);
-    RequireInRange({{static_cast<double>(l->Kind), kAreaLoadKindRange}});
+    RequireInRange({WholeValue(l->Kind, kAreaLoadKindRange, "druh plošného zatížení")});
     points(&l->Start, 1);
     points(&l->End, 1);
     values(l->Values, 2, kLoadRange);
   }
   for (std::int32_t i = FreeAreaLoads->GetBaseIndex(); i <= FreeAreaLoads->GetLastIndex(); ++i) {
     const auto* l = At<TDSZatVolnePlosne>(*FreeAreaLoads, i);
-    RequireInRange({{static_cast<double>(l->Kind), kAreaLoadKindRange}});
+    RequireInRange({WholeValue(l->Kind, kAreaLoadKindRange, "druh plošného zatížení")});
     for (std::int32_t k = l->Outline->GetBaseIndex(); k <= l->Outline->GetLastIndex(); ++k) {
       const TXYPt p = l->Outline->GetPoint(k);
       points(&p, 1);

@@ -125,7 +125,7 @@ void TFZatStavList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
-    if (!GetItem(i)) throw EReadError();
+    if (!GetItem(i)) throw EReadError(kDamagedStreamText);
   SetOwners();
 }
 
@@ -252,7 +252,7 @@ void TFKombinaceBase::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
-    if (!GetItem(i)) throw EReadError();
+    if (!GetItem(i)) throw EReadError(kDamagedStreamText);
     GetTerm(i)->Owner = this;
   }
   Number = ReadInteger(Stream);
@@ -338,7 +338,7 @@ void TFKombinaceList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
   const std::int32_t version = ReadVersion(Stream, kVersion);
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
-    if (!GetItem(i)) throw EReadError();
+    if (!GetItem(i)) throw EReadError(kDamagedStreamText);
     GetKombinace(i)->Owner = this;
   }
   InReport = version >= 2 ? ReadBoolean(Stream) : true;

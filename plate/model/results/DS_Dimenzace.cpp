@@ -7,6 +7,7 @@
 #include "DS_Oblast.h"
 #include "DS_OtherUtils.h"
 #include "DS_Units.h"
+#include "KVEntryRange.h"
 #include "KVNumber.h"
 #include "MaterialCatalogue.h"
 #include "RtlStreams.h"
@@ -361,9 +362,12 @@ void TDSVysledkyDimenzace::ResolveMacros() {
     for (TDSDimenzaceRec& r : list) {
       r.Macro = nullptr;
       if (r.MacroIndex < 0) continue;
-      if (!Model || !Model->MacroElements) throw EReadError();
+      if (!Model || !Model->MacroElements) throw EReadError(kDamagedStreamText);
       auto* m = dynamic_cast<TDSMakroprvek*>(Model->MacroElements->ItemOrNil(r.MacroIndex));
-      if (!m) throw EReadError();
+      if (!m)
+        RequireInRange({WholeValue(r.MacroIndex, {static_cast<double>(Model->MacroElements->GetBaseIndex()),
+                                                  static_cast<double>(Model->MacroElements->GetLastIndex())},
+                                   "makroprvek dimenzace")});
       r.Macro = m;
     }
 }
@@ -381,9 +385,10 @@ void TDSVysledkyDimenzace::Load(TStream& Stream, std::int32_t Context) {
   // Heads cost nothing in the stream: with a model they must match its mesh; without one (a copy
   // through memory) they are held to five million, far beyond any mesh the solver takes, so that a
   // damaged count cannot ask for gigabytes of empty lists.
-  if (nodes < 0 || (Model && static_cast<std::size_t>(nodes) != Model->MeshPoints.size() && nodes != 0) ||
-      nodes > 5'000'000)
-    throw EReadError();
+  if (Model && nodes != 0 && static_cast<std::size_t>(nodes) != Model->MeshPoints.size())
+    RequireInRange({WholeValue(nodes, {static_cast<double>(Model->MeshPoints.size()), static_cast<double>(Model->MeshPoints.size())},
+                               "počet uzlů dimenzace")});
+  RequireInRange({WholeValue(nodes, {0, 5'000'000}, "počet uzlů dimenzace")});
   const std::int64_t recordBytes = 4 + 4 + 14 * 8 + 8 + 2 + (recordVersion >= 1 ? 8 : 0);
   const std::int32_t count = ReadResultCount(Stream, recordBytes);
   NodeRecords.assign(static_cast<std::size_t>(nodes), {});
@@ -395,7 +400,7 @@ void TDSVysledkyDimenzace::Load(TStream& Stream, std::int32_t Context) {
     r.Asw = ReadDesignValue(Stream);
     Stream.ReadBuffer(&r.Flags, 2);
     if (recordVersion >= 1) r.Vd = ReadDesignValue(Stream);
-    if (r.NodeIndex < 0 || r.NodeIndex >= nodes || r.MacroIndex < -1) throw EReadError();
+    RequireInRange({WholeValue(r.NodeIndex, {0, nodes - 1.0}, "uzel dimenzace"), WholeValue(r.MacroIndex, AtLeast(-1), "makroprvek dimenzace")});
     NodeRecords[static_cast<std::size_t>(r.NodeIndex)].push_back(r);
   }
   const int pairs = version >= 2 ? 14 : version == 1 ? 13 : 0;

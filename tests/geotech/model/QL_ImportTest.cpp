@@ -291,14 +291,14 @@ TEST(Import, SoilsOutsideTheJobsEntryRangesAreRefusedByName) {
   weightless.gama = 0;
   const Case cases[] = {
       {"an angle above 80 degrees", velt::zemina_sets::EarthPressure(), steep,
-       "Import dat: Zemina č. 2 (Sterk): úhel vnitřního tření φ = 85 leží mimo povolený rozsah 0.01 až 80. Data "
+       "Import dat: Zemina č. 2 (Sterk): úhel vnitřního tření φ = 85.00 leží mimo rozsah <0.01, 80.00>. Data "
        "nelze načíst."},
       {"Poisson's ratio in a job that asks for it", velt::zemina_sets::Pile(), soft,
-       "Import dat: Zemina č. 2 (Jil): Poissonovo číslo ν = 0.6 leží mimo povolený rozsah 0.05 až 0.49. Data nelze "
+       "Import dat: Zemina č. 2 (Jil): Poissonovo číslo ν = 0.60 leží mimo rozsah <0.05, 0.49>. Data nelze "
        "načíst."},
       // A soil that weighs nothing is no soil: 0 is the bound, not a value of the range.
       {"a unit weight of 0", velt::zemina_sets::EarthPressure(), weightless,
-       "Import dat: Zemina č. 2 (Raselina): objemová tíha γ = 0 leží mimo povolený rozsah 0 až 100 (0 vyloučeno). "
+       "Import dat: Zemina č. 2 (Raselina): objemová tíha γ = 0.00 leží mimo rozsah (0.00, 100.00>. "
        "Data nelze načíst."},
       {"Poisson's ratio in a job without it", velt::zemina_sets::SlopeStability(), soft, nullptr},
       // The earth-pressure job asks a cohesionless soil for no Poisson's ratio.

@@ -10,6 +10,7 @@
 #include "String_Common.h"
 
 #include "../../support/DamagedField.h"
+#include "../../support/ReaderBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,33 @@ TEST(QlMaterial, AUnitWeightItsEntryWouldRefuseIsAReadError) {
   };
   for (double v : {0.01, 23.0, 100.0}) EXPECT_TRUE(reads(v)) << v;
   for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL, 0.0, 0.004, -23.0, 100.5, 200.0}) EXPECT_FALSE(reads(v)) << v;
+}
+
+// The refusal names the unit weight as the program's entry captions it: a structure's where the
+// program designs one, else a wall's; no number and -5 alike.
+TEST(QlMaterial, AUnitWeightsRefusalNamesItsEntry) {
+  const auto answer = [](std::int32_t Kind) {
+    return [Kind](double Gama) {
+      Bytes stored;
+      stored.str("TQlMaterial").i32(0).i32(1).i32(7).f64(Gama).u8(0);
+      NullClassBytes(stored);
+      NullClassBytes(stored);
+      NullClassBytes(stored);
+      stored.i32(Kind).u8(0);
+      TMemoryStream s;
+      Fill(s, stored);
+      try {
+        velt::ReadObjectAs<TQlMaterial>(s, 0);
+      } catch (const EReadError& e) {
+        return std::string(e.what());
+      }
+      return std::string();
+    };
+  };
+  velt::test::ExpectReaderBounds({{"Objemová tíha zdi γ", TQlMaterial::kGamaRange, 0.01, answer(11)},
+                                  {"Objemová tíha kce γ", TQlMaterial::kGamaRange, 0.01, answer(4)}});
+  EXPECT_EQ(answer(2)(-5), "Chyba čtení: Objemová tíha zdi γ = -5.00 leží mimo rozsah <0.01, 100.00>.");
+  EXPECT_EQ(answer(20)(std::nan("")), "Chyba čtení: Objemová tíha kce γ = nan není číslo.");
 }
 
 TEST(QlMaterial, MaterialsTravelByClassIdAndCatalogueItem) {

@@ -1,4 +1,5 @@
 #include "QL_Zeminy.h"
+#include "QL_ZeminaRanges.h"
 
 #include "WRStream.h"
 
@@ -448,9 +449,9 @@ namespace sets = velt::zemina_sets;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// A list that Make fills, stored and read back: "" when the reader takes it, else what the reader
-// refused it with.
-std::string ReadBackList(const std::function<void(TQLZeminaList&)>& Make) {
+// A list that Make fills, stored and read back: "" when the reader takes it, else the reader's
+// account of what it refused.
+std::string ReadBackListAccount(const std::function<void(TQLZeminaList&)>& Make) {
   TQLZeminaList list;
   Make(list);
   TMemoryStream s;
@@ -460,19 +461,37 @@ std::string ReadBackList(const std::function<void(TQLZeminaList&)>& Make) {
     velt::ReadObjectAs<TQLZeminaList>(s, 0);
     return "";
   } catch (const EReadError& e) {
-    // The reader's account of what it refused is one refusal, whatever value it names.
-    return velt::test::AsReadError(e.what());
+    return e.what();
   }
 }
 
-// A list of parameter set Set holding one soil that Make gives its values, stored and read back.
-std::string ReadBack(const ZeminaParamSet& Set, const std::function<void(TQLZemina&)>& Make) {
-  return ReadBackList([&](TQLZeminaList& List) {
+// The same, with the account put as the one refusal it is, whatever value it names.
+std::string ReadBackList(const std::function<void(TQLZeminaList&)>& Make) {
+  return velt::test::AsReadError(ReadBackListAccount(Make));
+}
+
+// A list of parameter set Set holding one soil that Make gives its values, stored and read back:
+// the reader's account (Account), or the refusal as one (ReadBack).
+std::function<void(TQLZeminaList&)> OneSoil(const ZeminaParamSet& Set, const std::function<void(TQLZemina&)>& Make) {
+  return [Set, Make](TQLZeminaList& List) {
     List.ParamSet = Set;
     auto* soil = new TQLZemina;
     Make(*soil);
     List.Add(soil);
-  });
+  };
+}
+std::string ReadBack(const ZeminaParamSet& Set, const std::function<void(TQLZemina&)>& Make) {
+  return ReadBackList(OneSoil(Set, Make));
+}
+std::string Account(const ZeminaParamSet& Set, const std::function<void(TQLZemina&)>& Make) {
+  return ReadBackListAccount(OneSoil(Set, Make));
+}
+
+// Whether Account is a reader's account naming Caption.
+testing::AssertionResult Names(const std::string& Account, const std::string& Caption) {
+  if (Account.rfind("Chyba čtení: ", 0) == 0 && Account.find(Caption) != std::string::npos)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "\"" << Account << "\" does not name " << Caption;
 }
 
 using Choice = void (*)(TQLZemina&);
@@ -557,8 +576,16 @@ TEST(QLZeminaListReader, RefusesEveryValueTheSoilDialogWouldRefuse) {
         Z.*c.Field = Value;
       });
     };
-    for (double value : {kNaN, kInf, -kInf, std::nextafter(c.Min, -kInf), std::nextafter(c.Max, kInf)})
+    for (double value : {kNaN, kInf, -kInf, std::nextafter(c.Min, -kInf), std::nextafter(c.Max, kInf)}) {
       EXPECT_EQ(read(value), refused) << value;
+      // Named as the soil dialog captions the field.
+      EXPECT_TRUE(Names(Account(c.Set, [&](TQLZemina& Z) {
+                          c.Choose(Z);
+                          Z.*c.Field = value;
+                        }),
+                        velt::ZeminaFieldCaption(c.Field)))
+          << value;
+    }
     EXPECT_EQ(read(c.Min), c.MinTaken ? "" : refused) << "the least value";
     EXPECT_EQ(read(std::nextafter(c.Min, kInf)), "") << "just above the least value";
     EXPECT_EQ(read(c.Max), "") << "the greatest value";
@@ -654,17 +681,28 @@ TEST(QLZeminaReader, RefusesANumberThatIsNoneAndAChoiceOffItsList) {
     for (double value : {kNaN, kInf, -kInf}) {
       EXPECT_EQ(ReadBack(ZeminaParamSet{}, [&](TQLZemina& Z) { Z.*numbers[i] = value; }), refused)
           << "number " << i << " " << value;
+      // A soil value that is no number is refused naming the value, as every other refusal does.
+      EXPECT_TRUE(Names(Account(ZeminaParamSet{}, [&](TQLZemina& Z) { Z.*numbers[i] = value; }),
+                        velt::ZeminaFieldCaption(numbers[i])))
+          << "number " << i << " " << value;
     }
   }
   const struct {
     std::int32_t TQLZemina::*Field;
     std::int32_t Last;
-  } choices[] = {{&TQLZemina::MaterModel, 5},        {&TQLZemina::VelikostZrn_d50, 6}, {&TQLZemina::ChemizmusProstredi, 2},
-                 {&TQLZemina::DeviatorovaRovina, 2}, {&TQLZemina::TypZeminy, 2},       {&TQLZemina::TypOCR, 2},
-                 {&TQLZemina::TypZrn, 3}};
+    const char* Caption;
+  } choices[] = {{&TQLZemina::MaterModel, 5, "materiálový model"},
+                 {&TQLZemina::VelikostZrn_d50, 6, "velikost zrn d50"},
+                 {&TQLZemina::ChemizmusProstredi, 2, "chemizmus prostředí pH"},
+                 {&TQLZemina::DeviatorovaRovina, 2, "deviátorová rovina"},
+                 {&TQLZemina::TypZeminy, 2, "typ zeminy"},
+                 {&TQLZemina::TypOCR, 2, "typ OCR"},
+                 {&TQLZemina::TypZrn, 3, "typ zrn"}};
   for (const auto& c : choices) {
-    for (std::int32_t value : {-1, c.Last + 1})
+    for (std::int32_t value : {-1, c.Last + 1}) {
       EXPECT_EQ(ReadBack(ZeminaParamSet{}, [&](TQLZemina& Z) { Z.*c.Field = value; }), refused) << c.Last << " " << value;
+      EXPECT_TRUE(Names(Account(ZeminaParamSet{}, [&](TQLZemina& Z) { Z.*c.Field = value; }), c.Caption));
+    }
     for (std::int32_t value : {0, c.Last}) EXPECT_EQ(ReadBack(ZeminaParamSet{}, [&](TQLZemina& Z) { Z.*c.Field = value; }), "");
   }
 }

@@ -522,4 +522,32 @@ TEST_F(PlateReaderRanges, ModelRasterAndMesh) {
   });
 }
 
+// The mesh's elements as the mesher writes them: three or four corners, each a point of the mesh
+// read. Another is refused naming what it refused, as the entries write whole numbers.
+TEST_F(PlateReaderRanges, MeshElementsAreRefusedNamingWhatTheyHold) {
+  const auto account = [](std::int32_t Corners, std::int32_t LastCorner) {
+    MessageBoxes boxes;
+    TJob job;
+    job.m.MeshPoints = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    TPrvekSite e;
+    for (std::int32_t k = 0; k < Corners; ++k) e.Points.push_back(k + 1 < Corners ? k % 4 : LastCorner);
+    job.m.MeshElements.push_back(e);
+    TMemoryStream s;
+    WriteObject(s, &job.m, 0);
+    s.SetPosition(0);
+    try {
+      ReadObjectAs<TDSData>(s, 0);
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(account(3, 2), "");
+  EXPECT_EQ(account(4, 3), "");
+  EXPECT_EQ(account(2, 1), "Chyba čtení: počet uzlů prvku sítě = 2 leží mimo rozsah <3, 4>.");
+  EXPECT_EQ(account(5, 3), "Chyba čtení: počet uzlů prvku sítě = 5 leží mimo rozsah <3, 4>.");
+  EXPECT_EQ(account(4, 4), "Chyba čtení: uzel prvku sítě = 4 leží mimo rozsah <0, 3>.");
+  EXPECT_EQ(account(4, -1), "Chyba čtení: uzel prvku sítě = -1 leží mimo rozsah <0, 3>.");
+}
+
 }  // namespace

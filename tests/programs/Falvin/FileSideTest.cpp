@@ -271,7 +271,7 @@ TEST_F(FileSideUnderAnotherHost, AFileThatCannotBeTakenKeepsTheDocumentAndTellsW
       {"crc.qst", patched(bytes.size() - 1, static_cast<char>(bytes.back() ^ 0x5A)),
        "Chybné CRC souboru - soubor je poškozen!", true},
       {"novejsi.qst", patched(36, 0x02), "Data novější verze programu Hostitel!", true},
-      {"kratky.qst", bytes.substr(0, 30), "Chyba při čtení souboru!", false},
+      {"kratky.qst", bytes.substr(0, 30), "Chyba při čtení souboru!\rChyba čtení: soubor končí předčasně nebo je poškozen.", false},
       {"chybi.qst", FileBytes(), "Chyba při čtení souboru!", false},
   };
   Form->SetFileName(good.string());
@@ -337,7 +337,7 @@ TEST_F(FileSide, ANewerClassVersionResetsTheDesktopSettingsAndOtherFailuresKeepT
   common.KrokMeritka = 25;
   ClearLog();
   EXPECT_FALSE(Form->LoadFromFile(cut.string()));
-  EXPECT_EQ(Messages, std::vector<std::string>{"Chyba při čtení souboru!"});
+  EXPECT_EQ(Messages, std::vector<std::string>{"Chyba při čtení souboru!\rChyba čtení: soubor končí předčasně nebo je poškozen."});
   EXPECT_EQ(common.KrokMeritka, 25);
 }
 
@@ -365,7 +365,7 @@ TEST_F(FileSide, AVersionZeroFileIsReadWithOldRealsAndTheSwitchComesBack) {
     S.WriteBuffer(extended.data(), 6);
   });
   EXPECT_FALSE(Form->LoadFromFile(cut.string()));
-  EXPECT_EQ(Messages, std::vector<std::string>{"Chyba při čtení souboru!"});
+  EXPECT_EQ(Messages, std::vector<std::string>{"Chyba při čtení souboru!\rChyba čtení: soubor končí předčasně nebo je poškozen."});
   EXPECT_EQ(Form->GetDocument(), probe);
   EXPECT_TRUE(RealsAreDoubles);
 }

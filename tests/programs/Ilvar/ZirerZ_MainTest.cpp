@@ -508,7 +508,7 @@ TEST(ZirerMainWindow, AFailedOpenKeepsTheDocumentItsNameAndTheDesktopSettings) {
   TZirerBase* before = w.Form->GetDocument();
   const QString caption = w.Form->windowTitle();
   EXPECT_FALSE(w.Form->LoadFromFile(cut));
-  EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!"});
+  EXPECT_EQ(log.Texts, std::vector<std::string>{"Chyba při čtení souboru!\rChyba čtení: soubor končí předčasně nebo je poškozen."});
   EXPECT_EQ(common.KrokMeritka, 50);
   EXPECT_EQ(w.Form->GetDocument(), before);
   EXPECT_TRUE(w.Doc().GetModified());

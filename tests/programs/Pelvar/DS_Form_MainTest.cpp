@@ -983,7 +983,7 @@ TEST_F(PlateWindow, ACombinationListOfBareCombinationsIsRefusedByTheModel) {
   // shown stays.
   EXPECT_FALSE(w.OpenFile(Path("c.fds").string()));
   ASSERT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Messages[0], "Chyba při čtení souboru!");
+  EXPECT_EQ(Messages[0], "Chyba při čtení souboru!\rChyba čtení: soubor končí předčasně nebo je poškozen.");
   EXPECT_EQ(w.Model(), before);
 }
 

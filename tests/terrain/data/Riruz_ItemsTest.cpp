@@ -361,6 +361,7 @@ namespace {
 // values its reader must take and those it must refuse.
 struct TStoredNumber {
   const char* Name;
+  const char* Caption;  // the field as its entry captions it, which a refusal names first
   std::function<std::unique_ptr<TVeltObject>(double)> Make;
   std::vector<double> Taken, Refused;
 };
@@ -391,37 +392,37 @@ TEST_F(TerrainItems, EveryStoredNumberIsReadAsItsEntryTakesIt) {
   using L = TTRLiniovaStavba;
   using C = TTRSouradnySystem;
   const std::vector<TStoredNumber> rows = {
-      {"point X", With<P>([](P& p, double v) { p.Bod.X = v; }), coordinate, beyond},
-      {"point Y", With<P>([](P& p, double v) { p.Bod.Y = v; }), coordinate, beyond},
-      {"point Z", With<P>([](P& p, double v) { p.Bod.Z = v; }), coordinate, beyond},
-      {"borehole Z", With<V>([](V& b, double v) { b.Bod.Z = v; }), coordinate, beyond},
-      {"borehole thickness",
+      {"point X", "Souřadnice X", With<P>([](P& p, double v) { p.Bod.X = v; }), coordinate, beyond},
+      {"point Y", "Souřadnice Y", With<P>([](P& p, double v) { p.Bod.Y = v; }), coordinate, beyond},
+      {"point Z", "Výška terénu Z", With<P>([](P& p, double v) { p.Bod.Z = v; }), coordinate, beyond},
+      {"borehole Z", "Výška terénu Z", With<V>([](V& b, double v) { b.Bod.Z = v; }), coordinate, beyond},
+      {"borehole thickness", "mocnost vrstvy",
        With<V>([](V& b, double v) {
          b.Mocnosti = NewMocnosti(2);
          b.Mocnosti->SetValue(2, v);
        }),
        {0, 3, derived}, {nan, inf, -0.01, derived * 1.001}},
-      {"reference borehole's distance", With<TTRVztaznyVrt>([](TTRVztaznyVrt& r, double v) { r.KolmaVzdalenost = v; }),
+      {"reference borehole's distance", "kolmá vzdálenost vztažného vrtu", With<TTRVztaznyVrt>([](TTRVztaznyVrt& r, double v) { r.KolmaVzdalenost = v; }),
        far, beyondFar},
-      {"reference borehole's station", With<TTRVztaznyVrt>([](TTRVztaznyVrt& r, double v) { r.VztaznaVzdalenost = v; }),
+      {"reference borehole's station", "vztažná vzdálenost vztažného vrtu", With<TTRVztaznyVrt>([](TTRVztaznyVrt& r, double v) { r.VztaznaVzdalenost = v; }),
        far, beyondFar},
-      {"reference borehole's foot", With<TTRVztaznyVrt>([](TTRVztaznyVrt& r, double v) { r.PataKolmice.Y = v; }), far,
+      {"reference borehole's foot", "souřadnice Y paty kolmice", With<TTRVztaznyVrt>([](TTRVztaznyVrt& r, double v) { r.PataKolmice.Y = v; }), far,
        beyondFar},
-      {"structure X", With<S>([](S& s, double v) { s.Bod.X = v; }), coordinate, beyond},
-      {"structure Z", With<S>([](S& s, double v) { s.Bod.Z = v; }), coordinate, beyond},
-      {"structure's water 1", With<S>([](S& s, double v) { s.HPVVypoctova1 = v; }), fromZero, beyondZero},
-      {"structure's water 2", With<S>([](S& s, double v) { s.HPVVypoctova2 = v; }), fromZero, beyondZero},
-      {"structure's comparison height", With<S>([](S& s, double v) { s.SrovnavaciVyska = v; }), coordinate, beyond},
-      {"structure's thickness",
+      {"structure X", "Souřadnice X", With<S>([](S& s, double v) { s.Bod.X = v; }), coordinate, beyond},
+      {"structure Z", "Výška terénu Z", With<S>([](S& s, double v) { s.Bod.Z = v; }), coordinate, beyond},
+      {"structure's water 1", "HPV výpočtová 1", With<S>([](S& s, double v) { s.HPVVypoctova1 = v; }), fromZero, beyondZero},
+      {"structure's water 2", "HPV výpočtová 2", With<S>([](S& s, double v) { s.HPVVypoctova2 = v; }), fromZero, beyondZero},
+      {"structure's comparison height", "Srovnávací výška", With<S>([](S& s, double v) { s.SrovnavaciVyska = v; }), coordinate, beyond},
+      {"structure's thickness", "mocnost vrstvy",
        With<S>([](S& s, double v) {
          s.Mocnosti = NewMocnosti(1);
          s.Mocnosti->SetValue(1, v);
        }),
        far, beyondFar},
-      {"structure's place on its line", With<TTRRariruNaLinii>([](TTRRariruNaLinii& s, double v) { s.PosunNaLinii = v; }),
+      {"structure's place on its line", "posun na linii", With<TTRRariruNaLinii>([](TTRRariruNaLinii& s, double v) { s.PosunNaLinii = v; }),
        fromZero, beyondZero},
-      {"line's reference point", With<L>([](L& l, double v) { l.VztaznyBod.Z = v; }), coordinate, beyond},
-      {"line's section",
+      {"line's reference point", "Výška terénu Z", With<L>([](L& l, double v) { l.VztaznyBod.Z = v; }), coordinate, beyond},
+      {"line's section", "souřadnice X bodu polygonu liniové stavby",
        With<L>([](L& l, double v) {
          TPolygonLinioveStavby p;
          p.Body = {{0, 300, 0}, {v, 290, 0}};
@@ -429,31 +430,46 @@ TEST_F(TerrainItems, EveryStoredNumberIsReadAsItsEntryTakesIt) {
          l.Rezy = {{p}};
        }),
        far, beyondFar},
-      {"line's water section",
+      {"line's water section", "souřadnice Y bodu polygonu liniové stavby",
        With<L>([](L& l, double v) {
          TPolygonLinioveStavby p;
          p.Body = {{0, v, 0}};
          l.HPV2Rez = {p};
        }),
        far, beyondFar},
-      {"outline's elevation", With<TTRStavba>([](TTRStavba& s, double v) { s.NadmorskaVyska = v; }), coordinate, beyond},
-      {"outline's offset", With<TTRStavba>([](TTRStavba& s, double v) { s.Offset = v; }), {0.01, 0.5, bound},
+      {"outline's elevation", "Nadmořská výška", With<TTRStavba>([](TTRStavba& s, double v) { s.NadmorskaVyska = v; }), coordinate, beyond},
+      {"outline's offset", "Offset", With<TTRStavba>([](TTRStavba& s, double v) { s.Offset = v; }), {0.01, 0.5, bound},
        {nan, inf, 0, 0.009, -1, bound + 0.01}},
       // The first numbers of the outline's new points (the user's, 1 to 9999) and edges (1 to 99999).
-      {"outline's first point number",
+      {"outline's first point number", "Poč. číslování bodů",
        With<TTRStavba>([](TTRStavba& s, double v) { s.PrvniCisloBodu = static_cast<std::int32_t>(v); }), {1, 9999},
        {0, -1, 10000, 100000}},
-      {"outline's first edge number",
+      {"outline's first edge number", "Poč. číslování hran",
        With<TTRStavba>([](TTRStavba& s, double v) { s.PrvniCisloHrany = static_cast<std::int32_t>(v); }), {1, 99999},
        {0, -1, 100000}},
-      {"system's local point", With<C>([](C& c, double v) { c.Lokalni2.X = v; }), coordinate, beyond},
-      {"system's point", With<C>([](C& c, double v) { c.Globalni1.Y = v; }), coordinate, beyond},
-      {"system's origin", With<C>([](C& c, double v) { c.Pocatek.X = v; }), far, beyondFar},
-      {"system's turn", With<C>([](C& c, double v) { c.Natoceni = v; }), {-6.28, 0, 6.28}, {nan, inf, -6.3, 6.3, 100}},
+      {"system's local point", "Souřadnice X", With<C>([](C& c, double v) { c.Lokalni2.X = v; }), coordinate, beyond},
+      {"system's point", "Souřadnice Y", With<C>([](C& c, double v) { c.Globalni1.Y = v; }), coordinate, beyond},
+      {"system's origin", "počátek souřadného systému X", With<C>([](C& c, double v) { c.Pocatek.X = v; }), far, beyondFar},
+      {"system's turn", "natočení souřadného systému", With<C>([](C& c, double v) { c.Natoceni = v; }), {-6.28, 0, 6.28}, {nan, inf, -6.3, 6.3, 100}},
   };
   for (const TStoredNumber& row : rows) {
     for (double v : row.Taken) EXPECT_NE(ReadBytes(Stored(*row.Make(v))), nullptr) << row.Name << " " << v;
-    for (double v : row.Refused) EXPECT_THROW(ReadBytes(Stored(*row.Make(v))), EReadError) << row.Name << " " << v;
+    for (double v : row.Refused) {
+      // Refused naming the field as its entry captions it.
+      try {
+        ReadBytes(Stored(*row.Make(v)));
+        ADD_FAILURE() << row.Name << " " << v << " taken";
+      } catch (const EReadError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(std::string("Chyba čtení: ") + row.Caption, 0), 0u) << row.Name << ": " << e.what();
+      }
+    }
+  }
+  // A whole number is written whole, a value past a bound as the entry writes it.
+  try {
+    ReadBytes(Stored(*With<TTRStavba>([](TTRStavba& s, double v) { s.PrvniCisloBodu = static_cast<std::int32_t>(v); })(10000)));
+    ADD_FAILURE();
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Chyba čtení: Poč. číslování bodů = 10000 leží mimo rozsah <1, 9999>.");
   }
 }
 

@@ -3,6 +3,8 @@
 #include "RtlStreams.h"
 #include "WRStream.h"
 
+#include "../../../support/ReaderBounds.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -199,6 +201,23 @@ TEST(SettlementDrawingSettings, BranchCountsFromTheListsBase) {
   std::int32_t count = 0;
   list.GetCount(&count);
   EXPECT_EQ(count, 2);
+}
+
+// The stored label size as the frames offer it (3, 4 or 5): 0, -1 and a million are refused,
+// naming it, and the job does not open on them.
+TEST(SettlementDrawingSettings, ALabelSizeOffTheFramesChoicesIsRefusedByName) {
+  using S = TDeviruNastaveniKresby;
+  velt::test::ExpectReaderBounds({{"velikost popisu", velt::kLabelSizeRange, 1,
+                                   [](double Value) {
+                                     return velt::test::ReadBackAnswer<S>(
+                                         [](S& Set, double V) { Set.VelikostPopisu = static_cast<std::int32_t>(V); }, Value);
+                                   },
+                                   velt::test::TFieldStore::Integer}});
+  for (double v : {0.0, -1.0, 1e6})
+    EXPECT_NE(velt::test::ReadBackAnswer<S>([](S& Set, double V) { Set.VelikostPopisu = static_cast<std::int32_t>(V); }, v)
+                  .find("velikost popisu = "),
+              std::string::npos)
+        << v;
 }
 
 }  // namespace

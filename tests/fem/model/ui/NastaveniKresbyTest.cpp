@@ -1,6 +1,7 @@
 #include "Brenzo_NastaveniKresby.h"
 #include "FClasses.h"
 #include "RtlStreams.h"
+#include "../../../support/ReaderBounds.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,34 @@ TEST(ResultDrawingSettings, ReadsOnlyADistortionAndAnOffsetTheirEntriesTake) {
       EXPECT_THROW(velt::ReadObjectAs<TBrenzoNastaveniKresby>(s, 0), velt::EDataFileError);
     }
   }
+}
+
+// Every ranged field of a set, real or whole, at its bounds: the distortion and the offset, and
+// the result view's choices (a shown quantity past the results' 44 opened once and ended the view
+// in an internal error), each refused naming its field as its entry captions it.
+TEST(ResultDrawingSettings, EveryRangedFieldIsHeldToItsBounds) {
+  using velt::test::ReadBackAnswer;
+  using velt::test::TFieldStore;
+  using S = TBrenzoNastaveniKresby;
+  const auto whole = [](std::int32_t S::*Field) {
+    return [Field](double Value) {
+      return ReadBackAnswer<S>([Field](S& Set, double V) { Set.*Field = static_cast<std::int32_t>(V); }, Value);
+    };
+  };
+  const auto real = [](double S::*Field) {
+    return [Field](double Value) { return ReadBackAnswer<S>([Field](S& Set, double V) { Set.*Field = V; }, Value); };
+  };
+  velt::test::ExpectReaderBounds({
+      {"Násobek zkreslení sítě", S::kNasobekZkresleniRange, 0.0001 / 1000, real(&S::NasobekZkresleni)},
+      {"Odstup od vrcholu", S::kOdstupOdVrcholuRange, 0.01, real(&S::OdstupOdVrcholu)},
+      {"Veličina", S::kVelicinaRange, 1, whole(&S::Velicina), TFieldStore::Integer},
+      {"Plošné", S::kPlosneRange, 1, whole(&S::Plosne), TFieldStore::Integer},
+      {"Výsledky", S::kVysledkyRange, 1, whole(&S::Vysledky), TFieldStore::Integer},
+      {"Nabídka veličin", S::kNabidkaVelicinRange, 1, whole(&S::NabidkaVelicin), TFieldStore::Integer},
+      {"velikost popisu", velt::kLabelSizeRange, 1, whole(&S::VelikostPopisu), TFieldStore::Integer},
+  });
+  // The users' values: a million and minus one.
+  for (double v : {1e6, -1.0}) EXPECT_NE(whole(&S::Velicina)(v).find("Veličina = "), std::string::npos) << v;
 }
 
 TEST(ResultDrawingSettings, ComparisonAndCopyLeaveTheLaterFieldsAlone) {
