@@ -26,6 +26,10 @@ double QuadCornerQuality(Point p1, Point p2, Point p3, Point p4) {
   const double c1 = Turn(p1, p2, p3);
   const double c2 = Turn(p3, p4, p1);
   if (c1 <= 0 || c2 <= 0) return 0;
+  // The two triangles about the diagonal P1-P3 are positive in a dart too, whose reflex corner is
+  // at node 1 or node 3: its bilinear map folds there (the Jacobian changes sign inside it), and
+  // the element's derivatives at that corner have no bound. It is as unusable as an inverted one.
+  if (Turn(p4, p1, p2) <= 0 || Turn(p2, p3, p4) <= 0) return 0;
   return 2 * (c1 + c2) / (Len2(p1, p2) + Len2(p2, p3) + Len2(p3, p4) + Len2(p4, p1));
 }
 

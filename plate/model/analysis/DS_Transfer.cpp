@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -162,9 +163,15 @@ void TDSData::TransferElementLoads(TWRCollection& NodeList, TWRCollection& Point
     const auto* zs = dynamic_cast<const TDSZatStav*>(LoadCases->GetZatStav(i));
     if (!zs || zs->Code < 1 || zs->Code > 3) continue;
     const std::int32_t loadCase = i - LoadCases->GetBaseIndex();
+    // A prescribed deformation given to a node holds there over the one of a line through it: the
+    // user named that point and its value, and the line's value is meant for the line as a whole
+    // (the solver keeps the last value given to a direction, and the lines' records come last).
+    // It holds in the directions that the node's own supports hold, the only ones it can give.
+    std::map<std::int32_t, const TDSZatStycniku*> nodeOwn;
     ForEach<const TDSZatStycniku>(zs->NodeLoads, [&](const TDSZatStycniku& load) {
       TTmpZatUzluSite* record = nodeAction(load.Node->MeshPoint, loadCase);
       for (int k = 0; k < 3; ++k) record->Values[k] = load.Values[k];
+      if (zs->Code == 2) nodeOwn[load.Node->MeshPoint] = &load;
       counter.Step();
     });
     ForEach<const TDSZatLinie>(zs->LineLoads, [&](const TDSZatLinie& load) {
@@ -198,6 +205,9 @@ void TDSData::TransferElementLoads(TWRCollection& NodeList, TWRCollection& Point
           record->Values[0] = wz;
           record->Values[1] = rotation.X;
           record->Values[2] = rotation.Y;
+          if (const auto own = nodeOwn.find(record->MeshNode); own != nodeOwn.end())
+            for (int k = 0; k < 3; ++k)
+              if (own->second->Node->Supports[k].SupportKind == 1) record->Values[k] = own->second->Values[k];
         }
       } else {
         // Positions along the line are measured on its chord chain.

@@ -151,6 +151,13 @@ TEST(MeshQuality, IdealShapesScoreOneInvertedOrDegenerateZero) {
   // A reflex corner at node 2, and a flat one at node 4.
   EXPECT_EQ(QuadCornerQuality({0, 0}, {1, 1.5}, {2, 2}, {0, 2}), 0);
   EXPECT_EQ(QuadCornerQuality({0, 0}, {2, 0}, {2, 2}, {1, 1}), 0);
+  // A dart whose reflex corner is node 1 or node 3: both triangles about the diagonal P1-P3 are
+  // positive, yet the bilinear map folds at that corner (its Jacobian there has the sign of the
+  // corner's turn, -1.0 and -0.2 here), so it scores 0 like an inverted element.
+  EXPECT_EQ(QuadCornerQuality({1, 0.5}, {0, 0}, {2, 0}, {2, 2}), 0);
+  EXPECT_EQ(QuadCornerQuality({2, 0}, {2, 2}, {1.1, 1}, {0, 0}), 0);
+  // Flat at node 1: no fold yet, but no area at that corner either.
+  EXPECT_EQ(QuadCornerQuality({1, 0}, {2, 0}, {2, 2}, {0, 0}), 0);
   // A 2 x 1 rectangle: corner triangles with legs 2 and 1 give 2a / (a^2 + 1) = 0.8.
   EXPECT_NEAR(QuadTriangleQuality({0, 0}, {2, 0}, {2, 1}, {0, 1}), 0.8, 1e-15);
   EXPECT_NEAR(QuadCornerQuality({0, 0}, {2, 0}, {2, 1}, {0, 1}), 2 * 4.0 / 10, 1e-15);

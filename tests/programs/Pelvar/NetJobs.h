@@ -58,6 +58,37 @@ inline const bool kPelvarNetJobs = Register("Pelvar", [] {
         "                  1.500         1.500         0.000        16.654",
         "                  1.750         1.750         0.000        17.127",
         "                  2.000         2.000         0.000        17.281"}},
+      // The program's rich job: a plate 3 x 3 m with the middle square an opening, on subsoil, held in w
+      // along its left side and at node 1 (0, 0), on springs along its right side, a beam along its
+      // bottom. Case "Užitné" (factor 1.4): 20 kN at node 3, 5 kN/m on the 3 m of the top side (15),
+      // 3 kN/m² on the 8 m² of plate (24), a free 10 kN, a free 2 kN/m over 2 m (4) and a free
+      // 1.5 kN/m² over 0.5 x 0.5 m (0.375): 73.375 kN in all. No moment of the plate can reach what
+      // that whole load gives a simply supported strip of the plate's width and span under one force
+      // at its middle, m = P L / (4 b) = 73.4 · 3 / (4 · 3) = 18.3 kNm/m, nor any shear the whole load
+      // through one of its 3 m sides, 73.4 / 3 = 24.5 kN/m (a dart of its mesh beside the opening once
+      // gave a node 126 kNm/m and 22 508 kN/m). Case "Pokles": node 1 sinks by its own 2 mm, the rest
+      // of the left side (line 4 through it) by the line's 1 mm. The combination "Užitné a pokles",
+      // 1.0 · Užitné + 0.5 · Pokles, at the far corner (3, 3), where Užitné sinks most (−2.531) and
+      // Pokles lifts 0.406: in service −2.531 + 0.5 · 0.406 = −2.328, in the extreme set, Užitné at
+      // its factor 1.4, 1.4 · (−2.531) + 0.5 · 0.406 = −3.340.
+      {"rich.fds",
+       {},
+       {{"       Užitné       Max mx  [kNm/m]", 0, 18.3, 2},
+        {"Min mx  [kNm/m]", 0, 18.3, 2},
+        {"Max my  [kNm/m]", 0, 18.3, 2},
+        {"Min my  [kNm/m]", 0, 18.3, 2},
+        {"Min mxy [kNm/m]", 0, 18.3, 2},
+        {"Max qx  [kN/m]", 0, 24.5, 2},
+        {"Min qx  [kN/m]", 0, 24.5, 2},
+        {"Max qy  [kN/m]", 0, 24.5, 2},
+        {"Min qy  [kN/m]", 0, 24.5, 2}},
+       {"                     Min wz  [mm]        0.000      0.000     -2.000",
+        "       25             0.000        1.500      -1.000",
+        "       22             0.000        3.000      -1.000",
+        "                     Min wz  [mm]        3.000      3.000     -2.531",
+        "       Pokles        Max wz  [mm]        3.000      3.000      0.406",
+        "                     Min wz  [mm]        3.000      3.000     -2.328",
+        "                     Min wz  [mm]        3.000      3.000     -3.340"}},
   };
 });
 

@@ -192,6 +192,38 @@ TEST(PlateLoadTransfer, DeformationRotationIsNormalToTheLine) {
   }
 }
 
+// Where a node's prescribed deformation and a line's meet, the node's holds in the directions its
+// own supports hold: node 1 (mesh point 0) holds w and is given -2 mm (and 5 mrad about x, which it
+// does not hold); the line through it -1 mm and a rotation of 3 about its normal ((-3, 0) about x
+// and y, as above). Node 2 (mesh point 3) holds nothing of its own: the line's values stand there.
+TEST(PlateLoadTransfer, NodeDeformationHoldsOverTheLineThroughIt) {
+  Strip s;
+  TDSZatStav* deformation = s.Case(1, 2);
+  auto own = [&](std::int32_t Node, std::vector<double> Values) {
+    auto load = std::make_unique<TDSZatStycniku>();
+    load->Node = static_cast<TDSStycnik*>(s.m.Nodes->GetItem(s.m.Nodes->GetBaseIndex() + Node));
+    for (int k = 0; k < 3; ++k) load->Values[k] = Values[static_cast<std::size_t>(k)];
+    deformation->AddNodeLoad(std::move(load));
+  };
+  static_cast<TDSStycnik*>(s.m.Nodes->GetItem(s.m.Nodes->GetBaseIndex()))->Supports[0].SupportKind = 1;
+  own(0, {-2, 5, 0});
+  own(1, {-4, 0, 0});
+  s.LineLoad(deformation, 1, 0, {-1, 3, 0, 0});
+  Records r;
+  s.m.TransferElementLoads(r.nodes, r.points, nullptr);
+  std::vector<std::vector<double>> records;
+  for (std::int32_t i = r.nodes.GetBaseIndex(); i <= r.nodes.GetLastIndex(); ++i) {
+    const auto* n = static_cast<const TTmpZatUzluSite*>(r.nodes.GetItem(i));
+    records.push_back({double(n->MeshNode), n->Values[0], n->Values[1] + 0.0, n->Values[2] + 0.0});
+  }
+  // The solver keeps the last value of a direction: the line's records come last.
+  const std::vector<std::vector<double>> want{{0, -2, 5, 0},  {3, -4, 0, 0},  {0, -2, -3, 0},
+                                              {1, -1, -3, 0}, {2, -1, -3, 0}, {3, -1, -3, 0}};
+  ASSERT_EQ(records.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i)
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(records[i][k], want[i][k], 1e-12) << i << " " << k;
+}
+
 TEST(PlateLoadTransfer, FreeLoads) {
   Strip s;
   TDSZatStav* force = s.Case(3, 1);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -265,6 +266,131 @@ TEST(PlateAnalysis, IncompleteDesignInputSkipsTheDesignQuietly) {
   s.m.AnalysisErrors->get_Count(&count);
   EXPECT_EQ(count, 1);
   EXPECT_LT(worst, 3);
+}
+
+}  // namespace
+}  // namespace velt::plate
+
+namespace velt::plate {
+namespace {
+
+// A plate of 3 x 3 m whose middle square [1, 2] x [1, 2] is an opening, its outer sides held in w,
+// the opening's free, 0.2 m of concrete (E 30 000 MPa, nu 0.2), a uniform 10 kN/m² on the 8 m² of
+// plate, meshed in quadrilaterals of the given length.
+struct PlateWithOpening {
+  TDSData m;
+  explicit PlateWithOpening(double MeshSize) {
+    RegisterPlateModelClasses();
+    m.AfterConstruction();
+    auto* macro = new TDSMakroprvek(&m);
+    macro->Number = 1;
+    macro->Thickness = 0.2;
+    macro->MeshSize = MeshSize;
+    macro->Material = PlateElasticConcrete(12500);
+    auto loop = [&](const TXYPt (&corners)[4], std::int32_t First, bool Held, TWRCollection& Into) {
+      TDSStycnik* nodes[4];
+      for (int k = 0; k < 4; ++k) {
+        nodes[k] = new TDSStycnik(&m);
+        nodes[k]->Number = First + k;
+        nodes[k]->Point = corners[k];
+        m.Nodes->Add(nodes[k]);
+      }
+      for (int k = 0; k < 4; ++k) {
+        auto* line = new TDSLinie(&m);
+        line->Number = First + k;
+        line->StartNode = nodes[k];
+        line->EndNode = nodes[(k + 1) % 4];
+        if (Held) line->SupportW.SupportKind = 1;
+        m.Lines->Add(line);
+        Into.Add(line);
+      }
+    };
+    loop({{0, 0}, {3, 0}, {3, 3}, {0, 3}}, 1, true, *macro->BoundaryLines);
+    auto* opening = new TDSOtvor(&m);
+    opening->Number = 1;
+    loop({{1, 1}, {2, 1}, {2, 2}, {1, 2}}, 5, false, *opening->BoundaryLines);
+    m.MacroElements->Add(macro);
+    m.Openings->Add(opening);
+    m.MeshType = 1;
+    m.Update(1);
+    auto* z = new TDSZatStav(&m);
+    z->Number = 1;
+    z->Code = 1;
+    m.LoadCases->AddZatStav(z);
+    auto* load = new TDSZatMakroprvku();
+    load->Macro = macro;
+    load->Values[0] = -10;
+    z->MacroLoads->Add(load);
+  }
+};
+
+struct OpeningRun {
+  double reactions = 0;      // the sum of the supports' forces [kN]
+  double nearCorner = 0;     // the largest moment at a node within 0.5 m of an opening's corner
+  double elsewhere = 0;      // ... and at every other node [kNm/m]
+  double leastTurn = HUGE_VAL;  // the smallest corner turn of any element, relative to its sides
+  std::size_t nodes = 0;
+};
+
+OpeningRun RunOpening(double MeshSize) {
+  PlateWithOpening p(MeshSize);
+  OpeningRun out;
+  if (!p.m.GenerateMesh()) return out;
+  for (const TPrvekSite& e : p.m.MeshElements) {
+    const std::size_t k = e.Points.size();
+    for (std::size_t i = 0; i < k; ++i) {
+      const TXYPt a = p.m.MeshPoints[static_cast<std::size_t>(e.Points[(i + k - 1) % k])];
+      const TXYPt b = p.m.MeshPoints[static_cast<std::size_t>(e.Points[i])];
+      const TXYPt c = p.m.MeshPoints[static_cast<std::size_t>(e.Points[(i + 1) % k])];
+      const double turn = ((b.X - a.X) * (c.Y - b.Y) - (b.Y - a.Y) * (c.X - b.X)) /
+                          (std::hypot(b.X - a.X, b.Y - a.Y) * std::hypot(c.X - b.X, c.Y - b.Y));
+      out.leastTurn = std::min(out.leastTurn, turn);
+    }
+  }
+  const std::vector<unsigned char> bytes = FormatExchangeInput(p.m);
+  platesolver::PlateModel model;
+  platesolver::PlateResults results;
+  if (platesolver::ParseExchangeInput(bytes, model) != 0 || platesolver::AnalysePlate(model, nullptr, results) != 0)
+    return out;
+  const platesolver::LoadCaseResults& r = results.cases.at(0);
+  out.nodes = model.nodes.size();
+  for (const platesolver::NodeReaction& reaction : r.reactions) out.reactions += reaction.rz;
+  for (std::size_t i = 0; i < model.nodes.size(); ++i) {
+    const platesolver::PlateNode& n = model.nodes[i];
+    double corner = HUGE_VAL;
+    for (const TXYPt c : {TXYPt{1, 1}, TXYPt{2, 1}, TXYPt{2, 2}, TXYPt{1, 2}})
+      corner = std::min(corner, std::hypot(n.x - c.X, n.y - c.Y));
+    const platesolver::NodeForces& f = r.forces[i];
+    const double m = std::max({std::fabs(f.mx), std::fabs(f.my), std::fabs(f.mxy)});
+    double& into = corner <= 0.5 ? out.nearCorner : out.elsewhere;
+    into = std::max(into, m);
+  }
+  return out;
+}
+
+// The moments at an opening's re-entrant corner grow without bound as the mesh is refined, but
+// slowly: as r^-0.46 or so at a free corner of 270 degrees, some 1.4 times a halving of the
+// elements. So a node beside the corner carries no more than a few times the moments of the plate
+// round it, the mesh refined once (elements of 0.5 m, then 0.25 m: both regular squares) raises
+// the peak by less than twice, and the coarse mesh of the length 3 (the smoothed quadrilaterals of
+// the program's rich job) stays below it. A dart of that mesh, an element folded at its corner
+// beside the opening, gave its node 126 kNm/m where its neighbours had 1 to 5.
+TEST(PlateAnalysis, AnOpeningsCornerKeepsItsMomentsOfTheOrderOfTheirNeighbours) {
+  Boxes boxes;
+  const OpeningRun coarse = RunOpening(3), fine = RunOpening(0.5), finer = RunOpening(0.25);
+  for (const OpeningRun* run : {&coarse, &fine, &finer}) {
+    // The supports carry the load: 10 kN/m² on 9 - 1 = 8 m² is 80 kN.
+    EXPECT_NEAR(run->reactions, 80, 1e-6);
+    // No element turns back or runs straight at a corner (the sine of its turn there).
+    EXPECT_GT(run->leastTurn, 0.05);
+    EXPECT_GT(run->elsewhere, 0);
+    EXPECT_LT(run->nearCorner, 3 * run->elsewhere) << run->nearCorner << " " << run->elsewhere;
+  }
+  EXPECT_EQ(coarse.nodes, 32u);
+  EXPECT_EQ(fine.nodes, 7u * 7 - 1);  // 6 x 6 squares less the 2 x 2 of the opening
+  EXPECT_EQ(finer.nodes, 13u * 13 - 3 * 3);
+  EXPECT_LT(finer.nearCorner, 2 * fine.nearCorner) << finer.nearCorner << " " << fine.nearCorner;
+  EXPECT_LT(coarse.nearCorner, 1.5 * finer.nearCorner) << coarse.nearCorner << " " << finer.nearCorner;
 }
 
 }  // namespace
