@@ -405,7 +405,7 @@ void TWorld::Text(const TWorldPt& P, const std::string& S, bool Hit) {
   if (mode_ == 0 && textRegisterOpen_ && S.find_first_not_of(' ') != std::string::npos)
     RegisterTextRect(TextRectXY(ResolveWorldPt(P), S));
   if (mode_ == 1) AddBounds(TextRectXY(ResolveWorldPt(P), S), true, false);
-  if (mode_ == 2 && Hit) AddRectExtent(TextBounds(P, S));
+  if (mode_ == 2 && S.find_first_not_of(' ') != std::string::npos) AddRectExtent(TextBounds(P, S));
 }
 
 void TWorld::TextOutline(std::uint8_t Flags, const TWorldPt& P, const std::string& S, bool Hit) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ TEST_P(LabelSweep, EveryModeOfTheRichJobWritesItsTextsWholeAndApartAt1024x768) {
     QApplication::processEvents();
     AfterTheWindowsTicks(form);
     const std::vector<TDrawnText> shown = TextsDrawn(form, *form.SchemaView);
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      form.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/%1_mode%2.png").arg(program.Launcher).arg(mode));
     std::string all;
     for (const TDrawnText& t : shown) all += "\"" + t.Text + "\" ";
     EXPECT_EQ(TextsCutByTheEdges(shown, form.SchemaView->size()), "") << all;
