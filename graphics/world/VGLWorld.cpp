@@ -399,6 +399,19 @@ bool TWorld::RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Place
   return false;
 }
 
+TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) {
+  if (mode_ != 0 || !textRegisterOpen_ || S.find_first_not_of(' ') == std::string::npos) return P;
+  if (!RunsIntoText(TextRectXY(P, S), textRegister_)) return P;
+  const double line = std::fabs(TextHeight(S));
+  const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};
+  for (std::int32_t i = 1; i <= 2 * Lines; ++i) {
+    const double k = (i % 2 != 0 ? 1 : -1) * ((i + 1) / 2);
+    const TXYPt q{P.X + k * across.X, P.Y + k * across.Y};
+    if (!RunsIntoText(TextRectXY(q, S), textRegister_)) return q;
+  }
+  return P;
+}
+
 void TWorld::Text(const TWorldPt& P, const std::string& S, bool Hit) {
   if (S.empty()) return;
   // Blank texts (a symbol's empty caption) cover nothing a label must keep clear of.

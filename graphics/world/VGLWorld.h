@@ -315,6 +315,11 @@ class TWorld : public TWorldUnits {
   // Whether a text in Rect (world units, either corner order) would lie over one of Placed, or run
   // into it side by side closer than kTextClearanceMM of paper: two values that touch read as one.
   bool RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Placed) const;
+  // Where a text S anchored at P (in the current font, angle and alignment) stands clear of every
+  // text written so far in the open register: P itself where it is clear, else the nearest place a
+  // line (the text's height) or more off P across the text's direction, alternately to either side,
+  // up to Lines lines; P where none is clear, when drawing nothing or with the register closed.
+  TXYPt ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines = 3);
   TUnitsValue PixelsToUnitsValue(double N, TUnits Units) const;
   TGDIFont& GDIFont() { return gdiFont_; }
   // The text font as a device font: face, style, pixel height and width, direction.
