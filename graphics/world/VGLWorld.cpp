@@ -573,6 +573,7 @@ TXYRect TWorld::EndBounds() {
 }
 
 void TWorld::BeginExtent() {
+  if (extent_) outerExtents_.emplace_back(savedMode_, std::move(extent_));
   savedMode_ = mode_;
   mode_ = 2;
   extent_ = std::make_unique<TXYExtent>(this);
@@ -581,7 +582,13 @@ void TWorld::BeginExtent() {
 std::unique_ptr<TXYExtent> TWorld::EndExtent() {
   if (!extent_) return nullptr;
   mode_ = savedMode_;
-  return std::move(extent_);
+  std::unique_ptr<TXYExtent> ended = std::move(extent_);
+  if (!outerExtents_.empty()) {
+    savedMode_ = outerExtents_.back().first;
+    extent_ = std::move(outerExtents_.back().second);
+    outerExtents_.pop_back();
+  }
+  return ended;
 }
 
 void TWorld::BeginSimplified() {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -358,6 +359,9 @@ class TWorld : public TWorldUnits {
   TXYRect bounds_{};
   bool boundsEmpty_ = true;
   std::unique_ptr<TXYExtent> extent_;
+  // The extents begun before the one collected now, with the modes they were begun in: a layer
+  // measuring its own dimensions while its extent is taken ends its measure, not the caller's.
+  std::vector<std::pair<std::int32_t, std::unique_ptr<TXYExtent>>> outerExtents_;
   std::int32_t simplified_ = 0;
   void* palette_ = nullptr;
   const TColorConversions* conversions_ = nullptr;
