@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ TEST_P(LabelSweep, EveryModeOfTheRichJobWritesItsTextsWholeAndApartAt1024x768) {
   form.show();
   QApplication::processEvents();
   ASSERT_TRUE(form.LoadFromFile(file.string()));
+  // A drawing writes texts of its module's report-text library (a chart's captions), which the
+  // program reads from the module's companions: the test installs them as the program has them.
+  companiontest::InstallCompanionTexts(VELT_BIN_DIR, std::string(program.Launcher) + "mod");
+  const std::shared_ptr<void> texts(nullptr, [](void*) { companiontest::RemoveCompanionTexts(); });
   for (std::int32_t mode = 0; mode < form.ModeCount(); ++mode) {
     QToolButton* button = form.ModeButtons[static_cast<std::size_t>(mode)];
     if (!button || !button->isEnabled() || !form.SchemaView) continue;
