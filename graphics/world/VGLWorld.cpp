@@ -404,10 +404,22 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
   if (!RunsIntoText(TextRectXY(P, S), textRegister_)) return P;
   const double line = std::fabs(TextHeight(S));
   const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};
+  // A label moved stays inside the view where it stood inside it, a line off its edges (the
+  // text's cell on the canvas is taller than its box): cut by the canvas's edge it would read no
+  // better than run into another.
+  const TXYRect view = NormalizeXYRect(GetWorldRect());
+  const auto inside = [&](const TXYRect& R, double Margin) {
+    const TXYRect r = NormalizeXYRect(R);
+    return r.X1 >= view.X1 + Margin && r.X2 <= view.X2 - Margin && r.Y1 >= view.Y1 + Margin &&
+           r.Y2 <= view.Y2 - Margin;
+  };
+  // (The fit puts the outermost labels on the view's edge: half a line beyond it still counts.)
+  const bool wasInside = inside(TextRectXY(P, S), -line / 2);
   for (std::int32_t i = 1; i <= 2 * Lines; ++i) {
     const double k = (i % 2 != 0 ? 1 : -1) * ((i + 1) / 2);
     const TXYPt q{P.X + k * across.X, P.Y + k * across.Y};
-    if (!RunsIntoText(TextRectXY(q, S), textRegister_)) return q;
+    const TXYRect r = TextRectXY(q, S);
+    if (!RunsIntoText(r, textRegister_) && (!wasInside || inside(r, line))) return q;
   }
   return P;
 }

@@ -295,9 +295,10 @@ TEST(WorldText, BoxesFollowAngleAlignmentAndScale) {
 }
 
 // A label that would run into one written before stands a line (its height) off its place across
-// its direction, first to the one side, then to the other; with the register closed it stays.
+// its direction, first to the one side, then to the other, never out of the view it stood in;
+// with the register closed it stays.
 TEST(WorldText, AClearPlaceIsTheNearestLineOffTheTextsWrittenBefore) {
-  ImageWorld w(401, 401);
+  ImageWorld w(2001, 2001);  // 200 mm of 0.1 mm pixels: the view from -100 to 100
   TWorld& world = *w.world;
   world.SetMapping(TXYPt{0, 0}, 1, 0, 0);  // 1 mm a world unit, Y upward
   world.SetTextFont(MakeTextFont("Arial", 1, 0, UnitsValue(unMM, 5), UnitsValue(unWorld, 0), clBlack));
@@ -319,6 +320,11 @@ TEST(WorldText, AClearPlaceIsTheNearestLineOffTheTextsWrittenBefore) {
   EXPECT_EQ(world.ClearTextPlace(p, "  "), p);
   world.TextOutXY(below, "5.00", true);
   EXPECT_EQ(world.ClearTextPlace(p, "1.00", 1), p);
+  // Hanging from the view's top edge, a label is not moved over it: it goes a line down.
+  const TXYPt top{-50, 100};
+  world.TextOutXY(top, "0.40", true);
+  const TXYPt down = world.ClearTextPlace(top, "10.00");
+  EXPECT_NEAR(down.Y, top.Y - line, 1e-9);
   world.CloseTextRegister();
 }
 
