@@ -404,10 +404,9 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
   if (!RunsIntoText(TextRectXY(P, S), textRegister_)) return P;
   const double line = std::fabs(TextHeight(S));
   const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};
-  // A label moved stays inside the view where it stood inside it, a line off its edges (the
-  // text's cell on the canvas is taller than its box): cut by the canvas's edge it would read no
-  // better than run into another.
-  const TXYRect view = NormalizeXYRect(GetWorldRect());
+  // A label moved stays inside the view where it stood inside it: cut by the canvas's edge it
+  // would read no better than run into another.
+  const TXYRect view = NormalizeXYRect(GetDrawWorldRect());
   const auto inside = [&](const TXYRect& R, double Margin) {
     const TXYRect r = NormalizeXYRect(R);
     return r.X1 >= view.X1 + Margin && r.X2 <= view.X2 - Margin && r.Y1 >= view.Y1 + Margin &&
@@ -419,7 +418,7 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
     const double k = (i % 2 != 0 ? 1 : -1) * ((i + 1) / 2);
     const TXYPt q{P.X + k * across.X, P.Y + k * across.Y};
     const TXYRect r = TextRectXY(q, S);
-    if (!RunsIntoText(r, textRegister_) && (!wasInside || inside(r, line))) return q;
+    if (!RunsIntoText(r, textRegister_) && (!wasInside || inside(r, 0))) return q;
   }
   return P;
 }
