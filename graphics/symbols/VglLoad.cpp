@@ -62,8 +62,11 @@ std::string Fixed2(double V) {
   return std::string(buf, r.ptr);
 }
 
+// A load's value keeps clear of the values and dimensions written before it in the drawing.
 void Label(TWorld& W, const TWorldPt& P, const std::string& Text, bool Flag) {
-  if (!Text.empty()) W.Text(P, Text, Flag);
+  if (Text.empty()) return;
+  const TXYPt at = W.ResolveWorldPt(P), clear = W.ClearTextPlace(at, Text);
+  W.Text(clear.X == at.X && clear.Y == at.Y ? P : WorldPt(clear), Text, Flag);
 }
 
 // The label of a spring or a support at its foot: along the symbol (text mode 0) or across it.

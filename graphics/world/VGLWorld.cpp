@@ -445,13 +445,37 @@ bool TWorld::StrikesText(const TXYRect& Rect) const {
   return false;
 }
 
+TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) {
+  if (mode_ != 0 || !textRegisterOpen_ || S.find_first_not_of(' ') == std::string::npos) return P;
+  if (!RunsIntoText(TextRectXY(P, S), textRegister_)) return P;
+  const double line = std::fabs(TextHeight(S));
+  const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};
+  // A label moved stays inside the view where it stood inside it: cut by the canvas's edge it
+  // would read no better than run into another.
+  const TXYRect view = NormalizeXYRect(GetDrawWorldRect());
+  const auto inside = [&](const TXYRect& R, double Margin) {
+    const TXYRect r = NormalizeXYRect(R);
+    return r.X1 >= view.X1 + Margin && r.X2 <= view.X2 - Margin && r.Y1 >= view.Y1 + Margin &&
+           r.Y2 <= view.Y2 - Margin;
+  };
+  // (The fit puts the outermost labels on the view's edge: half a line beyond it still counts.)
+  const bool wasInside = inside(TextRectXY(P, S), -line / 2);
+  for (std::int32_t i = 1; i <= 2 * Lines; ++i) {
+    const double k = (i % 2 != 0 ? 1 : -1) * ((i + 1) / 2);
+    const TXYPt q{P.X + k * across.X, P.Y + k * across.Y};
+    const TXYRect r = TextRectXY(q, S);
+    if (!RunsIntoText(r, textRegister_) && (!wasInside || inside(r, 0))) return q;
+  }
+  return P;
+}
+
 void TWorld::Text(const TWorldPt& P, const std::string& S, bool Hit) {
   if (S.empty()) return;
   // Blank texts (a symbol's empty caption) cover nothing a label must keep clear of.
   if (mode_ == 0 && textRegisterOpen_ && S.find_first_not_of(' ') != std::string::npos)
     RegisterTextRect(TextRectXY(ResolveWorldPt(P), S));
   if (mode_ == 1) AddBounds(TextRectXY(ResolveWorldPt(P), S), true, false);
-  if (mode_ == 2 && Hit) AddRectExtent(TextBounds(P, S));
+  if (mode_ == 2 && S.find_first_not_of(' ') != std::string::npos) AddRectExtent(TextBounds(P, S));
 }
 
 void TWorld::TextOutline(std::uint8_t Flags, const TWorldPt& P, const std::string& S, bool Hit) {
@@ -606,6 +630,7 @@ TXYRect TWorld::EndBounds() {
 }
 
 void TWorld::BeginExtent() {
+  if (extent_) outerExtents_.emplace_back(savedMode_, std::move(extent_));
   savedMode_ = mode_;
   mode_ = 2;
   extent_ = std::make_unique<TXYExtent>(this);
@@ -614,7 +639,13 @@ void TWorld::BeginExtent() {
 std::unique_ptr<TXYExtent> TWorld::EndExtent() {
   if (!extent_) return nullptr;
   mode_ = savedMode_;
-  return std::move(extent_);
+  std::unique_ptr<TXYExtent> ended = std::move(extent_);
+  if (!outerExtents_.empty()) {
+    savedMode_ = outerExtents_.back().first;
+    extent_ = std::move(outerExtents_.back().second);
+    outerExtents_.pop_back();
+  }
+  return ended;
 }
 
 void TWorld::BeginSimplified() {

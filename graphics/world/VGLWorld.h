@@ -18,8 +18,8 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -324,6 +324,11 @@ class TWorld : public TWorldUnits {
   // Whether a line kept in the register runs through a text in Rect (world units, either corner
   // order); one that only touches its edge does not.
   bool StrikesText(const TXYRect& Rect) const;
+  // Where a text S anchored at P (in the current font, angle and alignment) stands clear of every
+  // text written so far in the open register: P itself where it is clear, else the nearest place a
+  // line (the text's height) or more off P across the text's direction, alternately to either side,
+  // up to Lines lines; P where none is clear, when drawing nothing or with the register closed.
+  TXYPt ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines = 3);
   TUnitsValue PixelsToUnitsValue(double N, TUnits Units) const;
   TGDIFont& GDIFont() { return gdiFont_; }
   // The text font as a device font: face, style, pixel height and width, direction.
@@ -363,6 +368,9 @@ class TWorld : public TWorldUnits {
   TXYRect bounds_{};
   bool boundsEmpty_ = true;
   std::unique_ptr<TXYExtent> extent_;
+  // The extents begun before the one collected now, with the modes they were begun in: a layer
+  // measuring its own dimensions while its extent is taken ends its measure, not the caller's.
+  std::vector<std::pair<std::int32_t, std::unique_ptr<TXYExtent>>> outerExtents_;
   std::int32_t simplified_ = 0;
   void* palette_ = nullptr;
   const TColorConversions* conversions_ = nullptr;

@@ -146,7 +146,10 @@ void TLayer_Prirazeni1D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
     // not depend on the scale it is measured at.
     World->Line(dfPen, WorldPt(TXYPt{x0, 0}), WorldPaperPt(TXYPt{x0, 0}, TXYPt{0, 20}, unMM), true);
     World->SetTextHeight(TUnitsValue{4, unMM});
-    World->Text(WorldPaperPt(TXYPt{x0, 0}, TXYPt{1, 20}, unMM), "+z", true);
+    // Beside the arrow's tip, or a line off it where a caption written before (the water's) stands.
+    const TWorldPt tip = WorldPaperPt(TXYPt{x0, 0}, TXYPt{1, 20}, unMM);
+    const TXYPt at = World->ResolveWorldPt(tip), clear = World->ClearTextPlace(at, "+z");
+    World->Text(clear.X == at.X && clear.Y == at.Y ? tip : WorldPt(clear), "+z", true);
   }
   const TQLRozhrani1D* interface_ = Stage(Document)->GetRozhrani().GetRozhrani(
       Stage(Document)->GetRozhrani().GetBaseIndex() + Item);

@@ -60,14 +60,18 @@ void TLayer_SED_Voda::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& 
     World->SetPenWidth(World->Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kBasePenWidth, unMM});
     World->SetPenStyle(psDash);
     World->LineXY(dfPen, TXYPt{left, water.HloubkaHPV}, TXYPt{right, water.HloubkaHPV}, true);
-    World->TextOutXY(TXYPt{right, water.HloubkaHPV}, ReportText(SedVodaTextBase + 1), true);
+    // Over the footing's and the axes' labels the caption would read as one with them: it stands
+    // clear of the texts written before it.
+    const std::string caption = ReportText(SedVodaTextBase + 1);
+    World->TextOutXY(World->ClearTextPlace(TXYPt{right, water.HloubkaHPV}, caption), caption, true);
   } else if (Item == 1 && water.JeNP && IsDrawn(Settings->KreslitNP)) {
     const TColor colour = own ? Settings->BarvaNP : ColorSleepZadavani;
     World->SetPenColor(colour);
     SetNoteFont(*World, colour);
     World->SetPenWidth(TUnitsValue{8 * kBasePenWidth, unMM});
     World->LineXY(dfPen, TXYPt{left, water.HloubkaNP}, TXYPt{right, water.HloubkaNP}, true);
-    World->TextOutXY(TXYPt{right, water.HloubkaNP}, ReportText(SedVodaTextBase + 2), true);
+    const std::string caption = ReportText(SedVodaTextBase + 2);
+    World->TextOutXY(World->ClearTextPlace(TXYPt{right, water.HloubkaNP}, caption), caption, true);
   }
   TQelLayer::ItemDraw(World, Item, UpdateRect);
 }

@@ -293,6 +293,28 @@ TXYRect TSectionWindow::SectionStart() const {
   return start;
 }
 
+double TSectionWindow::RoomAboveMM(TWorld& World, double& Top) {
+  // A surcharge stands on the section with arrows and values of paper: measured as its layer draws
+  // them, the paper of the one reaching highest over Top is kept above the section.
+  const double scale = World.GetScale();
+  if (!LayerPritizeni || !GDESchema || scale <= 0) return 0;
+  double above = 0;
+  for (std::int32_t item = 0; item < LayerPritizeni->GetItemCount(); ++item) {
+    World.BeginExtent();
+    try {
+      LayerPritizeni->ItemDraw(&World, item, World.GetWorldRect());
+    } catch (...) {
+    }
+    const std::unique_ptr<TXYExtent> extent = World.EndExtent();
+    for (std::int32_t i = 0; extent && i < extent->GetCount(); ++i) {
+      TXYExtentItem point;
+      extent->GetItem(i, point);
+      above = std::max(above, (point.World.Y - Top) * scale + point.Paper.Y);
+    }
+  }
+  return above;
+}
+
 TXYRect TSectionWindow::StartWithRoomAbove(TWorld& World, double& Above) {
   TXYRect start = SectionStart();
   double top = start.Y2;

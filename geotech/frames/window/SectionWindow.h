@@ -152,12 +152,9 @@ class TSectionWindow : public TProfileWindow {
   }
   // What the active mode draws above the section: Top raised to the highest height it reaches in
   // the world (the display's), and the paper (millimetres in World) its texts take above that.
-  // None unless a mode draws there.
-  virtual double RoomAboveMM(TWorld& World, double& Top) {
-    (void)World;
-    (void)Top;
-    return 0;
-  }
+  // The surcharges' arrows and values, where they reach over Top, unless a program measures what
+  // its modes draw there itself.
+  virtual double RoomAboveMM(TWorld& World, double& Top);
   // The start of the canvas's world: the square around the origin, or the whole section with a
   // margin once the active stage has interfaces, so that fitting the view never cuts the crest off.
   TXYRect SectionStart() const;

@@ -188,11 +188,16 @@ void TLayer_SkalniBlok::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     World->SetTextFontColor(text);
     World->SetTextHeight(TUnitsValue{2.5, unMM});
     World->SetTextAngle(0);
+    // Points close on the drawing (the wedge's corners on one surface line, the two views side by
+    // side) would write their labels over each other: each stands clear of those written before.
+    const auto write = [&](TXYPt At, const std::string& Text) {
+      World->TextOutXY(World->ClearTextPlace(At, Text, 4), Text, true);
+    };
     if (Dy == 0) {
-      World->TextOutXY(P, Name + Coords, true);
+      write(P, Name + Coords);
     } else {
-      World->TextOutXY(TXYPt{P.X, P.Y + Dy}, Name, true);
-      World->TextOutXY(P, Coords, true);
+      write(TXYPt{P.X, P.Y + Dy}, Name);
+      write(P, Coords);
     }
   };
 
@@ -219,7 +224,8 @@ void TLayer_SkalniBlok::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
   World->LineXY(dfPen, a2, d2, true);
   if (labels) {
     label(c2, OutText(6), "", 0);
-    World->TextOutXY(TXYPt{c2.X, c2.Y - shift}, Coordinates(C[X], C[Z]), true);
+    World->TextOutXY(World->ClearTextPlace(TXYPt{c2.X, c2.Y - shift}, Coordinates(C[X], C[Z]), 4),
+                     Coordinates(C[X], C[Z]), true);
     label(b2, OutText(7), Coordinates(B[X], B[Z]), shift);
     label(d2, OutText(8), Coordinates(D[X], D[Z]), shift);
     label(a2, OutText(9), Coordinates(A[X], A[Z]), shift);

@@ -95,10 +95,10 @@ void TLayer_ReakcePodl::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
   const double label = Settings->VelikostPopisu;
   World->SetPenColor(axis);
   World->LineXY(dfPen, TXYPt{r.X1, middle}, TXYPt{r.X2, middle}, true);
+  double largest = 0;
+  for (std::int32_t i = 1; row && i <= row->GetCount(); ++i) largest = std::max(largest, std::fabs(row->GetY(i)));
+  const double scale = largest > 0 ? half / largest : 0;
   if (row && row->GetCount() > 0) {
-    double largest = 0;
-    for (std::int32_t i = 1; i <= row->GetCount(); ++i) largest = std::max(largest, std::fabs(row->GetY(i)));
-    const double scale = largest > 0 ? half / largest : 0;
     // The diagram, centred on the band's middle line.
     std::vector<TXYPt> outline;
     for (std::int32_t i = 1; i <= row->GetCount(); ++i) {
@@ -114,21 +114,24 @@ void TLayer_ReakcePodl::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     World->SetBrushStyle(IsDrawn(Settings->Srafovat[k]) ? bsBDiagonal : bsClear);
     World->PolygonPts(dfPen | dfBrush, outline, true);
     World->SetBrushStyle(bsClear);
-    if (IsDrawn(Settings->Hodnoty[k])) {
-      SetLabelFont(*World, label, colour);
-      World->SetTextAngle(0);
-      World->SetTextAlign(TextAlign(1, 4));
-      for (std::int32_t i = 1; i <= row->GetCount(); ++i) {
-        const TBodRady p = row->GetPoint(i);
-        World->TextOutXY(TXYPt{x0 + p.X, middle + p.Y * scale}, Fixed(p.Y, kDecimals[k]), false);
-      }
-    }
   }
-  // The title's left top corner at the band's.
+  // The title's left top corner at the band's; written before the values, which keep clear of it.
   SetLabelFont(*World, label, colour);
   World->SetTextAngle(0);
   World->SetTextAlign(TextAlign(0, 0));
   World->TextOutXY(TXYPt{r.X1, top}, kTitles[k], false);
+  if (row && row->GetCount() > 0 && IsDrawn(Settings->Hodnoty[k])) {
+    World->SetTextAlign(TextAlign(1, 4));
+    for (std::int32_t i = 1; i <= row->GetCount(); ++i) {
+      const TBodRady p = row->GetPoint(i);
+      const std::string value = Fixed(p.Y, kDecimals[k]);
+      TXYPt at{x0 + p.X, middle + p.Y * scale};
+      // A value under the band's top that would run into the title (or another value) stands on
+      // the band's top instead, over the title, as the band's largest value does.
+      if (World->RunsIntoText(World->TextRectXY(at, value), World->WrittenTexts())) at.Y = top;
+      World->TextOutXY(at, value, false);
+    }
+  }
   TQelLayer::ItemDraw(World, Item, UpdateRect);
 }
 

@@ -196,6 +196,10 @@ void TLayer_Zar1Vypocet::DrawWall(TWorld& World, const TXYRect& Column, double G
 
   World.SetPenColor(Settings->Kotvy);
   World.SetTextFontColor(Settings->Kotvy);
+  // An anchor's force stands over the head of its line, clear of the line going down into the
+  // ground and of the depth the dimension chain writes beside the wall.
+  World.SetTextAlign(TextAlign(0, 4));
+
   const TQLKotvaList& anchors = stage->GetKotvy();
   const std::vector<double> forces = stage->AnchorForces(*variant);
   for (std::int32_t k = anchors.GetBaseIndex(); k <= anchors.GetLastIndex(); ++k) {

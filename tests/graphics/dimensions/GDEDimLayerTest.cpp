@@ -385,6 +385,9 @@ TEST(GDEDimensionLayer, PanelStaysInsideTheView) {
                         {{40, -40}, {140, -40}, false, false}, {{40, 160}, {140, 160}, false, true}};
   for (const Case& k : cases) {
     Canvas c({{k.a, k.b, 1}});
+    // The model's own mapping, one world unit a pixel: a fit would count the dimension's text,
+    // which must stand at the view's edge here.
+    c.model.schema.OnInitializeWorld(&c.model.schema, c.World());
     ASSERT_FALSE(c.layer->StartDimensionEdit(&c.view.view, 0, c.TextCentre(0), Qt::LeftButton));
     const QRect r = c.layer->EditPanel()->geometry();
     const int W = c.view.view.width(), H = c.view.view.height();

@@ -190,6 +190,47 @@ TEST(WorldExtent, PaperSizedCircleAddsCompositeCorners) {
   EXPECT_EQ(world.EndExtent(), nullptr);
 }
 
+// A layer measuring its own figures while the caller takes its extent: the inner extent holds the
+// inner figures only, and the caller's goes on collecting after it, the world still measuring.
+TEST(WorldExtent, AnExtentTakenInsideAnotherEndsOnlyItsOwn) {
+  ImageWorld w(101, 101);
+  TWorld& world = *w.world;
+  world.BeginExtent();
+  world.LineXY(dfPen, TXYPt{0, 0}, TXYPt{1, 0}, true);
+  world.BeginExtent();
+  world.LineXY(dfPen, TXYPt{7, 7}, TXYPt{8, 8}, true);
+  const std::unique_ptr<TXYExtent> inner = world.EndExtent();
+  EXPECT_EQ(world.Mode(), 2);
+  world.LineXY(dfPen, TXYPt{3, 3}, TXYPt{4, 4}, true);
+  const std::unique_ptr<TXYExtent> outer = world.EndExtent();
+  EXPECT_EQ(world.Mode(), 0);
+  ASSERT_TRUE(inner && outer);
+  const auto xs = [](const TXYExtent& E) {
+    std::vector<double> r;
+    for (std::int32_t i = 0; i < E.GetCount(); ++i) {
+      TXYExtentItem item;
+      E.GetItem(i, item);
+      r.push_back(item.World.X);
+    }
+    return r;
+  };
+  EXPECT_EQ(xs(*inner), (std::vector<double>{7, 8}));
+  EXPECT_EQ(xs(*outer), (std::vector<double>{0, 1, 3, 4}));
+  EXPECT_EQ(world.EndExtent(), nullptr);
+}
+
+// A label a click cannot hit still takes paper the fit must leave it.
+TEST(WorldExtent, EveryWrittenTextCountsHitOrNotBlanksDoNot) {
+  ImageWorld w(101, 101);
+  TWorld& world = *w.world;
+  world.BeginExtent();
+  world.TextOutXY(TXYPt{5, 5}, "0.40", false);
+  world.TextOutXY(TXYPt{9, 9}, "   ", false);
+  const std::unique_ptr<TXYExtent> e = world.EndExtent();
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->GetCount(), 2);  // the text's two corners; the blank adds nothing
+}
+
 TEST(WorldColors, ConversionsMapThenGrey) {
   ImageWorld w(8, 8);
   const TColorConversions conv = MakeColorConversions({ColorPair(clWhite, clBlack)}, false, true, 0);
@@ -296,6 +337,40 @@ TEST(WorldText, BoxesFollowAngleAlignmentAndScale) {
   world.SetMapping(TXYPt{0, 0}, 1, 2, 0);  // an axis setting with no text direction
   const std::array<TWorldPt, 4> d = world.TextCorners(WorldPt(TXYPt{1, 1}), "Zemina");
   for (const TWorldPt& p : d) EXPECT_EQ(world.ResolveWorldPt(p), world.ResolveWorldPt(d[0]));
+}
+
+// A label that would run into one written before stands a line (its height) off its place across
+// its direction, first to the one side, then to the other, never out of the view it stood in;
+// with the register closed it stays.
+TEST(WorldText, AClearPlaceIsTheNearestLineOffTheTextsWrittenBefore) {
+  ImageWorld w(2001, 2001);  // 200 mm of 0.1 mm pixels: the view from -100 to 100
+  TWorld& world = *w.world;
+  world.SetMapping(TXYPt{0, 0}, 1, 0, 0);  // 1 mm a world unit, Y upward
+  world.SetTextFont(MakeTextFont("Arial", 1, 0, UnitsValue(unMM, 5), UnitsValue(unWorld, 0), clBlack));
+  world.SetTextAngle(0);
+  const TXYPt p{10, 10};
+  const double line = world.TextHeight("10.00");
+  world.TextOutXY(p, "0.40", true);
+  EXPECT_EQ(world.ClearTextPlace(p, "10.00"), p);  // nothing kept: the register is closed
+  world.OpenTextRegister();
+  EXPECT_EQ(world.ClearTextPlace(p, "10.00"), p);  // nothing written yet
+  world.TextOutXY(p, "0.40", true);
+  const TXYPt above = world.ClearTextPlace(p, "10.00");
+  EXPECT_NEAR(above.X, p.X, 1e-9);
+  EXPECT_NEAR(above.Y, p.Y + line, 1e-9);
+  world.TextOutXY(above, "10.00", true);
+  const TXYPt below = world.ClearTextPlace(p, "5.00");
+  EXPECT_NEAR(below.Y, p.Y - line, 1e-9);
+  // Blank texts are never moved; nowhere clear within the lines asked: the place itself.
+  EXPECT_EQ(world.ClearTextPlace(p, "  "), p);
+  world.TextOutXY(below, "5.00", true);
+  EXPECT_EQ(world.ClearTextPlace(p, "1.00", 1), p);
+  // Hanging from the view's top edge, a label is not moved over it: it goes a line down.
+  const TXYPt top{-50, 100};
+  world.TextOutXY(top, "0.40", true);
+  const TXYPt down = world.ClearTextPlace(top, "10.00");
+  EXPECT_NEAR(down.Y, top.Y - line, 1e-9);
+  world.CloseTextRegister();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ScopedCountry.h"
 #include "TypedRange.h"
 #include "VGLViewD.h"
+#include "WindowOutputCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +35,10 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <map>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +367,32 @@ TEST(DediraSubsoil, TheKindFromTheProfileHidesTheTableAndTheBands) {
   EXPECT_EQ(frame->TC_Rady->count(), 3);
   EXPECT_EQ(w.Form->LayerReakcePodl->GetItemCount(), 3);
   EXPECT_FALSE(w.Form->ModeButtons[kModeRozhrani]->isEnabled());
+}
+
+// On the small screen the C1 and C2 bands write their values whole at both ends of the beam, the
+// end values centred on the beam's ends at the canvas's sides: C1 from 4 to 14 over the 10 m beam,
+// C2 of 0 throughout.
+TEST(DediraSubsoil, TheBandsEndValuesReadWholeOnTheSmallScreen) {
+  Window w;
+  w.Form->resize(1024, 768);
+  QApplication::processEvents();
+  ASSERT_EQ(w.Doc().GetReakcePodl().Mode, TDediraReakcePodl::kZadat);
+  TXYPtList c1, c2;
+  for (const TXYPt p : {TXYPt{0, 4}, TXYPt{10, 14}}) c1.Add(p);
+  for (const TXYPt p : {TXYPt{0, 0}, TXYPt{10, 0}}) c2.Add(p);
+  w.Doc().GetReakcePodl().Course(1)->AssignXYPtList(c1);
+  w.Doc().GetReakcePodl().Course(2)->AssignXYPtList(c2);
+  ASSERT_NE(w.Enter<TSubForm_ReakcePodl>(kModePodlozi), nullptr);
+  velt::test::AfterTheWindowsTicks(*w.Form);
+  const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+  std::string all;
+  std::map<std::string, int> count;
+  for (const velt::test::TDrawnText& t : shown) all += "\"" + t.Text + "\" ", ++count[t.Text];
+  EXPECT_EQ(count["4.00"], 1) << all;
+  EXPECT_EQ(count["14.00"], 1) << all;
+  EXPECT_EQ(count["0.00"], 2) << all;
+  EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, w.Form->SchemaView->size()), "") << all;
+  EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "") << all;
 }
 
 TEST(DediraSubsoil, ARowOfTwoPointsKeepsThemAndAPointAtAnExistingXAsksTheSide) {
