@@ -57,7 +57,7 @@ void TQLRozhrani1D::Load(TStream& Stream, std::int32_t Context) {
   // A bit outside the set is a damaged file: no frame of the suite sets or keeps one.
   if (Flags & ~kRozhraniFlags) throw EReadError("Chyba čtení: příznaky rozhraní " + std::to_string(Flags));
   Hloubka = ReadReal(Stream);
-  velt::RequireInRange({{Hloubka, kHloubkaRange}});
+  velt::RequireInRange({{Hloubka, kHloubkaRange, "Hloubka rozhraní"}});
 }
 
 void TQLRozhrani1D::Store(TStream& Stream, std::int32_t Context) const {
