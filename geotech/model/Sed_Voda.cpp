@@ -39,7 +39,7 @@ void TSedVoda::Load(TStream& Stream, std::int32_t Context) {
   JeNP = ReadBoolean(Stream);
   HloubkaNP = ReadReal(Stream);
   HloubkaHPV = ReadReal(Stream);
-  velt::RequireInRange({{HloubkaNP, kHloubkaNPRange}, {HloubkaHPV, kHloubkaHPVRange}});
+  velt::RequireInRange({{HloubkaNP, kHloubkaNPRange, "Nestlačitelné podloží"}, {HloubkaHPV, kHloubkaHPVRange, "Podzemní voda"}});
 }
 
 void TSedVoda::Store(TStream& Stream, std::int32_t Context) const {
