@@ -124,7 +124,7 @@ void SetOwner(TWRCollection& List, TTRData* Data) {
 }  // namespace
 
 void RequirePointInRange(const TXYZPt& P, const velt::TEntryRange& Range) {
-  velt::RequireInRange({{P.X, Range}, {P.Y, Range}, {P.Z, Range}});
+  velt::RequireInRange({{P.X, Range, "Souřadnice X"}, {P.Y, Range, "Souřadnice Y"}, {P.Z, Range, "Souřadnice Z"}});
 }
 
 VELT_DEFINE_CLASS(TTRBase, TVeltObject)
@@ -515,8 +515,8 @@ void TTRStavba::Load(TStream& Stream, std::int32_t Context) {
   velt::RequireInRange({{NadmorskaVyska, kSouradniceRange}, {Offset, kOffsetRange}});
   PrvniCisloBodu = ReadInteger(Stream);
   PrvniCisloHrany = ReadInteger(Stream);
-  velt::RequireInRange({{static_cast<double>(PrvniCisloBodu), kPrvniCisloBoduRange},
-                        {static_cast<double>(PrvniCisloHrany), kCisloRange}});
+  velt::RequireInRange({{static_cast<double>(PrvniCisloBodu), kPrvniCisloBoduRange, "Poč. číslování bodů", 0},
+                        {static_cast<double>(PrvniCisloHrany), kCisloRange, "Poč. číslování hran", 0}});
   PosledniCisloBodu = ReadInteger(Stream);
   BodyStavby = ReadItemList(Stream, TTRBodTerenu::StaticClass(), Context);
   BodyStavby->SetCompare(CompareByCislo);
