@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace velt::test {
 
@@ -46,6 +47,23 @@ TReaderField StoredField(std::string Caption, const TEntryRange& Range, double S
             Set(*object, Value);
             return ReadBackAnswer(*object);
           }};
+}
+
+// As ExpectReaderBounds for the coordinates of a row of points, whose own reader refuses a point
+// that is no number before the field's reader sees it: every case but that one.
+inline void ExpectRowPointBounds(const std::vector<TReaderField>& Fields) {
+  for (const TReaderField& field : Fields)
+    for (const TBoundCase& c : BoundCases(field.Range, field.Step)) {
+      if (std::isnan(c.Value)) continue;
+      SCOPED_TRACE(field.Caption + " = " + std::to_string(c.Value));
+      const std::string answer = field.Read(c.Value);
+      if (c.Taken) {
+        EXPECT_EQ(answer, "");
+      } else {
+        EXPECT_NE(answer, "") << "taken";
+        EXPECT_NE(answer.find(field.Caption), std::string::npos) << "refused without naming the field: " << answer;
+      }
+    }
 }
 
 }  // namespace velt::test
