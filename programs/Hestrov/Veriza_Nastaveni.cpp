@@ -56,10 +56,10 @@ void TVerizaNastaveni::Load(TStream& Stream, std::int32_t Context) {
   Rezerva5 = ReadBoolean(Stream);
   Rezerva6 = ReadBoolean(Stream);
   Rezerva7 = ReadBoolean(Stream);
-  velt::RequireInRange({{GamaFi, kRedukceRange},
-                        {GamaC, kRedukceRange},
-                        {UserGamaFi, kRedukceRange},
-                        {UserGamaC, kRedukceRange}});
+  velt::RequireInRange({{GamaFi, kRedukceRange, "S. redukce úhlu vnitřního tření"},
+                        {GamaC, kRedukceRange, "S. redukce soudržnosti"},
+                        {UserGamaFi, kRedukceRange, "S. redukce úhlu vnitřního tření"},
+                        {UserGamaC, kRedukceRange, "S. redukce soudržnosti"}});
 }
 
 void TVerizaNastaveni::Store(TStream& Stream, std::int32_t Context) const {
