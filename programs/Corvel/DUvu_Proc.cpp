@@ -187,7 +187,7 @@ void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar) {
 void DUvuRequireTvarFields(const TUZedTvarZdi& t) {
   velt::tl::RequireShapeFields({t.k, t.h, t.h1, t.h2, t.v1, t.v2, t.v3, t.x1, t.x2, t.Drik}, {t.s1, t.s2});
   // Every type has a base.
-  velt::RequireInRange({{t.xx, kDUvuBaseThicknessRange}});
+  velt::RequireInRange({{t.xx, kDUvuBaseThicknessRange, "xx"}});
 }
 
 void DUvuTvarStore(TStream& Stream, const TUZedTvarZdi& Tvar) {

@@ -48,7 +48,7 @@ void TVizivMaterial::Load(TStream& Stream, std::int32_t Context) {
   Vyska = ReadReal(Stream);
   Material2 = ReadBoolean(Stream);
   GamaZdi = ReadReal(Stream);
-  velt::RequireInRange({{GamaZdi, kGamaZdiRange}, {Vyska, kVyskaRange}});
+  velt::RequireInRange({{GamaZdi, kGamaZdiRange, "Objemová tíha opěry γ"}, {Vyska, kVyskaRange, "Do výšky"}});
   // Found now rather than when a report names the steel or the concrete dialog shows the row.
   if (TypOceli < 0 || TypOceli >= kSteelTypes) throw EReadError("Chyba čtení: neznámá betonářská výztuž");
   for (std::int32_t row : {TypBetonu, TypBetonu2})
