@@ -284,7 +284,7 @@ void TZirerBase::RequireTvarKceInRange(const TQLRadaBodu& Shape) {
     throw EReadError("Chyba čtení: tvar konstrukce nemá žádnou výšku.");
   for (std::int32_t i = Shape.GetBaseIndex(); i <= Shape.GetLastIndex(); ++i) {
     const TBodRady p = Shape.GetPoint(i);
-    velt::RequireInRange({{p.X, kHloubkaRange}, {p.Y, kPoradniceRange}});
+    velt::RequireInRange({{p.X, kHloubkaRange, "Hloubka bodu konstrukce"}, {p.Y, kPoradniceRange, "Pořadnice X bodu konstrukce"}});
   }
 }
 
