@@ -460,7 +460,7 @@ void TQL_MKP_Pilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
   // a deeper one back onto the pile once it knows the pile.
   velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange, "Koef. zvětšení mezního plášť. tření vlivem technol."},
                         {Zatizeni, velt::kAnyQuantityRange},
-                        {HloubkaProSmyk, velt::AtLeast(0)}});
+                        {HloubkaProSmyk, velt::AtLeast(0), "V hloubce"}});
   for (const TQLRadaBodu* row : {ZatezKrivka.get(), SmykDeformace.get()})
     if (row) RequireRowInRange(*row, velt::kAnyQuantityRange, velt::kAnyQuantityRange);
 }

@@ -86,7 +86,7 @@ void TZar1Geometrie::RequireEntryRanges() const {
   velt::RequireInRange({{HloubkaJamy, kZar1HloubkaJamyRange, "Hloubka jámy"}});
   // What the zero-point computation derived: finite numbers of any size.
   for (double v : {HloubkaNulovehoBodu, RozdilK, RozdilKRed, Ka, Kp, DeltaARad, DeltaPRad})
-    velt::RequireInRange({{v, kZar1PrubehRange}});
+    velt::RequireInRange({{v, kZar1PrubehRange, "výsledek výpočtu nulového bodu"}});
   if (Kotvena) {
     velt::RequireInRange({{Fi, kZar1FiRange, "Úhel vnitřního tření φ"},
                           {Gama, kZar1GamaRange, "Objemová tíha zeminy γ"},
