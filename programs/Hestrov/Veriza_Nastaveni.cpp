@@ -42,8 +42,7 @@ void TVerizaNastaveni::Load(TStream& Stream, std::int32_t Context) {
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
   Metoda = ReadInteger(Stream);
-  if (Metoda != kClassical && Metoda != kLimitStates)
-    throw EReadError("Chyba čtení: metoda výpočtu " + std::to_string(Metoda));
+  velt::RequireInRange({{static_cast<double>(Metoda), {kClassical, kLimitStates}, "Výpočet", 0}});
   GamaFi = ReadReal(Stream);
   GamaC = ReadReal(Stream);
   UserGamaFi = ReadReal(Stream);

@@ -40,8 +40,7 @@ void TDediraPritizeni::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   Name = ReadString(Stream);
   Druh = ReadInteger(Stream);
-  if (Druh < kSila || Druh > kLichobeznik)
-    throw EReadError("Chyba čtení: zatížení nosníku druhu " + std::to_string(Druh));
+  velt::RequireInRange({{static_cast<double>(Druh), {kSila, kLichobeznik}, "Typ zatížení", 0}});
   for (double* v : {&X, &Delka, &Hodnota1, &Hodnota2}) *v = ReadDouble(Stream);
   // Every number as its entry takes it. A value of 0 is taken too: the dialog asks for a load of
   // some size, but the self-weight the document derives from a weightless material is 0, and a
@@ -83,7 +82,8 @@ void TDediraZatStav::Load(TStream& Stream, std::int32_t Context) {
   Zatizeni = std::move(loads);
   Druh = ReadInteger(Stream);
   if (Druh != kSilovy && Druh != kVlastniTiha)
-    throw EReadError("Chyba čtení: zatěžovací stav druhu " + std::to_string(Druh));
+    throw EReadError("Chyba čtení: Typ ZS = " + std::to_string(Druh) + " není žádný z typů " +
+                     std::to_string(kSilovy) + " (silový) a " + std::to_string(kVlastniTiha) + " (vlastní tíha).");
   Soucinitel = ReadDouble(Stream);
   velt::RequireInRange({{Soucinitel, kSoucinitelRange, "Koef. ZS"}});
 }

@@ -76,8 +76,7 @@ void TVizivGeometrie::Load(TStream& Stream, std::int32_t Context) {
   RedukProDimenzaciL = ReadBoolean(Stream);
   RedukProDimenzaciP = ReadBoolean(Stream);
   DobetonovatKOpere = ReadBoolean(Stream);
-  // An unknown shape type would leave the stages without an outline.
-  if (Rez.TypOpery < 1 || Rez.TypOpery > 4) throw EReadError("Chyba čtení: neznámý typ opěry");
+  // An unknown shape type would leave the stages without an outline: the entry ranges refuse it first.
   RequireEntryRanges();
 }
 
