@@ -29,6 +29,7 @@ TEST(VerizaReaderBounds, TheInputsTakeWhatTheirEntriesTake) {
       factor("S. redukce soudržnosti", &N::GamaC),
       factor("S. redukce úhlu vnitřního tření", &N::UserGamaFi),
       factor("S. redukce soudržnosti", &N::UserGamaC),
+      StoredField<N>("Výpočet", {N::kClassical, N::kLimitStates}, 1, [](N& n, double v) { n.Metoda = StoredWhole(v); }),
   });
 }
 

@@ -42,6 +42,7 @@ TEST(DediraReaderBounds, TheInputsTakeWhatTheirEntriesTake) {
       load("Délka", kDediraPolohaRange, &L::Delka),
       load("Vel1", L::kHodnotaRange, &L::Hodnota1),
       load("Vel2", L::kHodnotaRange, &L::Hodnota2),
+      StoredField<L>("Typ zatížení", {L::kSila, L::kLichobeznik}, 1, [](L& l, double v) { l.Druh = StoredWhole(v); }),
       StoredField<TDediraZatStav>("Koef. ZS", TDediraZatStav::kSoucinitelRange, 0.01,
                                   [](TDediraZatStav& z, double v) { z.Soucinitel = v; }),
       StoredField<R>("typ podloží", {0, 2}, 1, [](R& r, double v) { r.Mode = StoredWhole(v); }),

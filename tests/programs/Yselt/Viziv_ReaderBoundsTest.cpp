@@ -3,6 +3,7 @@
 // captions it.
 #include "../ReaderRoundTrip.h"
 #include "Viziv_Dimenzace.h"
+#include "Viziv_Material.h"
 #include "Viziv_StupneZakl.h"
 #include "Viziv_Zatizeni.h"
 
@@ -14,6 +15,7 @@ using namespace velt::test;
 using Z = TVizivZatizeni;
 using S = TViziv_StupneZakl;
 using D = TVizivDimenzace;
+using M = TVizivMaterial;
 
 TEST(VizivReaderBounds, TheInputsTakeWhatTheirEntriesTake) {
   const auto load = [](const char* Caption, const velt::TEntryRange& Range, double Z::*Field) {
@@ -45,6 +47,9 @@ TEST(VizivReaderBounds, TheInputsTakeWhatTheirEntriesTake) {
       design("Krytí", kKrytiRange, 0.1, &D::Kryti),
       design("Profil vlož.", kProfilVyztuzeRange, 0.1, &D::ProfilVyztuze),
       design("Součinitel dovoleného namáhání (č. 47)", D::kSoucDovNamahRange, 0.01, &D::SoucDovNamah),
+      StoredField<M>("Objemová tíha opěry γ", M::kGamaZdiRange, 0.01, [](M& m, double v) { m.GamaZdi = v; }),
+      StoredField<M>("Betonářská ocel", {0, M::kSteelTypes - 1}, 1, [](M& m, double v) { m.TypOceli = StoredWhole(v); }),
+      StoredField<M>("Materiál opěry", {0, M::kConcreteRows - 1}, 1, [](M& m, double v) { m.TypBetonu = StoredWhole(v); }),
   });
 }
 
