@@ -14,6 +14,10 @@ using G = TPilotaGeometrie;
 using piletest::Pile;
 
 TEST(PilotaReaderBounds, TheGeometryTakesWhatItsEntriesTake) {
+  using H = TPilota_VodorUnos;
+  const auto horizontal = [](const char* Caption, const velt::TEntryRange& Range, double Step, double H::*Field) {
+    return StoredField<H>(Caption, Range, Step, [Field](H& r, double v) { r.*Field = v; });
+  };
   const auto geometry = [](const char* Caption, const velt::TEntryRange& Range, double G::*Field) {
     return StoredField<G>(Caption, Range, 0.01, [Field](G& g, double v) { g.*Field = v; });
   };
@@ -28,6 +32,15 @@ TEST(PilotaReaderBounds, TheGeometryTakesWhatItsEntriesTake) {
       geometry("Průměr v patě", G::kPrumerRange, &G::PrumerVPate),
       geometry("Vysazení zivira", {0, 8, true, false}, &G::Vysazeni),
       geometry("Hloubka upr. terénu", G::kHzRange, &G::hz),
+      horizontal("Deformace", H::kDeformaceRange, 0.01, &H::Deformace),
+      horizontal("Pootočení", H::kPootoceniRange, 0.01, &H::Pootoceni),
+      horizontal("Profil", H::kProfilRange, 0.01, &H::Profil),
+      horizontal("Počet", H::kPocetRange, 1, &H::Pocet),
+      StoredField<TPilota_SvislaUnos>("Jiný součinitel vlivu technologie k", TPilota_SvislaUnos::kKoefKRange, 0.01,
+                                      [](TPilota_SvislaUnos& r, double v) { r.Koef_k = v; }),
+      StoredField<TQL_MKP_Pilota_SvislaUnos>("Koef. zvětšení mezního plášť. tření vlivem technol.",
+                                             TQL_MKP_Pilota_SvislaUnos::kKoefPlastTreniRange, 0.01,
+                                             [](TQL_MKP_Pilota_SvislaUnos& r, double v) { r.KoefPlastTreni = v; }),
   });
 }
 
