@@ -57,7 +57,7 @@ void TQLRozhrani1D::Load(TStream& Stream, std::int32_t Context) {
   // A bit outside the set is a damaged file: no frame of the suite sets or keeps one.
   if (Flags & ~kRozhraniFlags) throw EReadError("Chyba čtení: příznaky rozhraní " + std::to_string(Flags));
   Hloubka = ReadReal(Stream);
-  velt::RequireInRange({{Hloubka, kHloubkaRange, "hloubka rozhraní"}});
+  velt::RequireInRange({{Hloubka, kHloubkaRange, "Hloubka rozhraní"}});
 }
 
 void TQLRozhrani1D::Store(TStream& Stream, std::int32_t Context) const {
@@ -105,6 +105,18 @@ void TQLRozhrani1DList::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   SetCompare(CompareDepth);
   SetSorted(true);
+  RequireDepthsInOrder();
+}
+
+void TQLRozhrani1DList::RequireDepthsInOrder() const {
+  // Each interface lies below the one above it and above the one below it, as the dialog editing
+  // it offers; the deepest above the depth no entry goes past.
+  for (std::int32_t i = GetBaseIndex() + 1; i <= GetLastIndex(); ++i) {
+    const double above = GetRozhrani(i - 1)->Hloubka;
+    const double below = i < GetLastIndex() ? GetRozhrani(i + 1)->Hloubka : TQLRozhrani1D::kNejvetsiHloubka;
+    const std::string name = "Hloubka rozhraní " + std::to_string(i - GetBaseIndex() + 1);
+    velt::RequireInRange({{GetRozhrani(i)->Hloubka, {above, below, false, false}, name.c_str()}});
+  }
 }
 
 void TQLRozhrani1DList::Store(TStream& Stream, std::int32_t Context) const {

@@ -31,6 +31,9 @@ class TQLRozhrani1D : public TVeltObject {
   // The range of the depth, which its cell of the profile's table takes (a length's bound); the
   // reader refuses a job holding another, no number among them.
   static constexpr velt::TEntryRange kHloubkaRange{-velt::kLengthLimit, velt::kLengthLimit};
+  // The depth every interface below the surface stays above: the dialogs adding and editing an
+  // interface and the deepest layer's thickness on the drawing take no deeper one.
+  static constexpr double kNejvetsiHloubka = 200;
 
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
@@ -54,6 +57,10 @@ class TQLRozhrani1DList : public TWRCollection,
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
   void Clear() override;
+  // Throws the read error, naming the interface's depth and the range between its neighbours,
+  // unless every interface lies below the one before it and above the one after it (the deepest
+  // above kNejvetsiHloubka).
+  void RequireDepthsInOrder() const;
 
   TQLRozhrani1D* GetRozhrani(std::int32_t Index) const { return static_cast<TQLRozhrani1D*>(GetItem(Index)); }
 

@@ -44,7 +44,7 @@ void TTZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   ReadFlags(Stream);
   Misto = ReadInteger(Stream);
-  velt::RequireInRange({{static_cast<double>(Misto), kWallDesignPlaceRange, "místo dimenzace"}});
+  velt::RequireInRange({{static_cast<double>(Misto), kWallDesignPlaceRange, "místo dimenzace", 0}});
   Hloubka = ReadReal(Stream);
   ReadKoeficienty(Stream, Context);
   for (double* v : {&M, &N, &Q, &MRd, &NRd, &QRd}) *v = ReadReal(Stream);

@@ -28,7 +28,7 @@ void ImportMaterial(TReaderDataFile& File, TTZedBase& Document) {
   TDataStream& s = *entry;
   ImportVzorekZeminy(s.ReadInt16(), Document.GetMaterial());
   const double gama = s.ReadReal();
-  velt::RequireInRange({{gama, TQlMaterial::kGamaRange}});
+  velt::RequireInRange({{gama, TQlMaterial::kGamaRange, "Objemová tíha zdi γ"}});
   Document.GetMaterial().Gama = gama;
   Document.DataChanged();
 }

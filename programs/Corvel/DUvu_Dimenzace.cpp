@@ -49,13 +49,15 @@ void TUZedDimenzace::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   ReadFlags(Stream);
   Misto = ReadInteger(Stream);
-  velt::RequireInRange({{static_cast<double>(Misto), kWallDesignPlaceRange, "místo dimenzace"}});
+  velt::RequireInRange({{static_cast<double>(Misto), kWallDesignPlaceRange, "místo dimenzace", 0}});
   Hloubka = ReadReal(Stream);
   ReadKoeficienty(Stream, Context);
   for (double* v : {&M, &N, &Q, &MRd, &Rezerva1, &Rezerva2, &Kryti, &ProfVyzt, &SirkaPrur, &NutnaPlocha, &ZadanaPlocha})
     *v = ReadReal(Stream);
   PocetVlozek = ReadInteger(Stream);
-  velt::RequireInRange({{Kryti, kKrytiRange}, {ProfVyzt, kProfilVyztuzeRange}, {SirkaPrur, kSirkaPrurRange}});
+  velt::RequireInRange({{Kryti, kKrytiRange, "Krytí", 1},
+                        {ProfVyzt, kProfilVyztuzeRange, "Profil vlož.", 1},
+                        {SirkaPrur, kSirkaPrurRange, "Šířka průř.", 2}});
   ReadChecks(Stream);
 }
 

@@ -25,7 +25,7 @@ void ImportMaterial(TReaderDataFile& File, TUZedBase& Document) {
   ImportVzorekZeminy(s.ReadInt16(), Document.GetMaterial());
   ImportVzorekHorniny(s.ReadInt16(), Document.GetMaterial());
   const double gama = s.ReadReal();
-  velt::RequireInRange({{gama, TQlMaterial::kGamaRange}});
+  velt::RequireInRange({{gama, TQlMaterial::kGamaRange, "Objemová tíha zdi γ"}});
   Document.GetMaterial().Gama = gama;
   Document.DataChanged();
 }

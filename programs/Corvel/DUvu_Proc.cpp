@@ -178,7 +178,7 @@ void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar) {
   for (double* v : {&t.k, &t.s1, &t.s2, &t.h, &t.h1, &t.h2, &t.v1, &t.v2, &t.v3, &t.x1, &t.x2, &t.xx, &t.Drik})
     *v = ReadReal(Stream);
   t.Typ = ReadInteger(Stream);
-  if (!ValidType(t.Typ)) throw EReadError("Chyba čtení: typ úhlové zdi mimo 1..10");
+  velt::RequireInRange({{static_cast<double>(t.Typ), {1, kDUvuTypeCount}, "typ zdi", 0}});
   // What the shape's fields could not have taken is a damaged file.
   DUvuRequireTvarFields(t);
   Tvar = t;
@@ -187,7 +187,7 @@ void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar) {
 void DUvuRequireTvarFields(const TUZedTvarZdi& t) {
   velt::tl::RequireShapeFields({t.k, t.h, t.h1, t.h2, t.v1, t.v2, t.v3, t.x1, t.x2, t.Drik}, {t.s1, t.s2});
   // Every type has a base.
-  velt::RequireInRange({{t.xx, kDUvuBaseThicknessRange}});
+  velt::RequireInRange({{t.xx, kDUvuBaseThicknessRange, "xx"}});
 }
 
 void DUvuTvarStore(TStream& Stream, const TUZedTvarZdi& Tvar) {

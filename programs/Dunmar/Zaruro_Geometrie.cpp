@@ -105,8 +105,8 @@ void TZaruroBlokList::Load(TStream& Stream, std::int32_t Context) {
   // length can lie.
   velt::RequireInRange({{Sklon, velt::kBlockWallInclinationRange, "Sklon zdi"}, {Vyska, velt::kAnyQuantityRange, "Výška zdi"}});
   Bod = velt::tl::ReadPointDoubles(Stream);
-  if (!velt::LengthWithinLimit(Bod.X) || !velt::LengthWithinLimit(Bod.Y))
-    throw EReadError("Chyba čtení: bod zdi leží mimo rozsah délky.");
+  velt::RequireInRange({{Bod.X, {-velt::kLengthLimit, velt::kLengthLimit}, "bod zdi x"},
+                        {Bod.Y, {-velt::kLengthLimit, velt::kLengthLimit}, "bod zdi z"}});
   RezimBloky = version >= 1 ? ReadBoolean(Stream) : false;
 }
 

@@ -54,8 +54,13 @@ void TPZedBlok::Load(TStream& Stream, std::int32_t Context) {
   ReadSet(Stream, &Flags, 1);
   for (double* v : {&b, &h, &k, &Gama, &Treni, &Koheze, &o1, &o2}) *v = ReadReal(Stream);
   for (TXYPt* p : {&P0, &P1, &P2, &P3, &P4, &P5}) *p = ReadXYPoint(Stream);
-  velt::RequireInRange({{b, kSideRange}, {h, kSideRange}, {o1, kStepRange}, {o2, kStepRange}, {Gama, kGamaRange}});
-  velt::RequireInRangeOrUnset({{k, kStepRange}, {Treni, kTreniRange}, {Koheze, kKohezeRange}});
+  velt::RequireInRange({{b, kSideRange, "Šířka b"},
+                        {h, kSideRange, "Výška h"},
+                        {o1, kStepRange, "Odskok vlevo"},
+                        {o2, kStepRange, "Odskok vpravo"},
+                        {Gama, kGamaRange, "Vlastní tíha"}});
+  velt::RequireInRangeOrUnset(
+      {{k, kStepRange, "Odskok k"}, {Treni, kTreniRange, "Tření mezi bloky", 3}, {Koheze, kKohezeRange, "Koheze"}});
   // The corners, computed from the numbers, lie where a length can: one beyond (no number among
   // them) is a damaged file.
   for (const TXYPt& p : {P0, P1, P2, P3, P4, P5})
@@ -80,7 +85,7 @@ void TPZedBlokList::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   Sklon = ReadReal(Stream);
-  velt::RequireInRange({{Sklon, velt::kBlockWallInclinationRange}});
+  velt::RequireInRange({{Sklon, velt::kBlockWallInclinationRange, "Sklon zdi"}});
   Vyska = ReadReal(Stream);
   Bod = ReadXYPoint(Stream);
   RezimBloky = ReadBoolean(Stream);

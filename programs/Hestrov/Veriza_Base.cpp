@@ -122,7 +122,7 @@ std::unique_ptr<TVeltObject> TVerizaFaze::Clone(std::int32_t Context) const {
   WriteObject(stream, this, Context);
   stream.SetPosition(0);
   auto copy = velt::ReadObjectAs<TVerizaFaze>(stream, Context);
-  if (!copy) throw EReadError();
+  if (!copy) throw EReadError("Chyba čtení: kopie fáze neobsahuje fázi");
   copy->SetBase(TQLFaze::GetBase());
   copy->Loaded();
   return copy;

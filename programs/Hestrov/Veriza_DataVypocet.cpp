@@ -113,7 +113,7 @@ void TVerizaDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   TypSmPlochy = ReadInteger(Stream);
   KreslitPriOptimalizaci = ReadBoolean(Stream);
   // Only the two surface types exist; anything else is no case of this program.
-  if (TypSmPlochy != 0 && TypSmPlochy != 1) throw EReadError("Chyba čtení: výpočtový případ s neznámým typem plochy");
+  velt::RequireInRange({{static_cast<double>(TypSmPlochy), {0, 1}, "Smyk.plocha", 0}});
 
   auto results1 = velt::ReadObjectAs<TDoubleList>(Stream, Context);
   auto results2 = velt::ReadObjectAs<TDoubleList>(Stream, Context);

@@ -42,8 +42,7 @@ void TVerizaNastaveni::Load(TStream& Stream, std::int32_t Context) {
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
   Metoda = ReadInteger(Stream);
-  if (Metoda != kClassical && Metoda != kLimitStates)
-    throw EReadError("Chyba čtení: metoda výpočtu " + std::to_string(Metoda));
+  velt::RequireInRange({{static_cast<double>(Metoda), {kClassical, kLimitStates}, "Výpočet", 0}});
   GamaFi = ReadReal(Stream);
   GamaC = ReadReal(Stream);
   UserGamaFi = ReadReal(Stream);
@@ -56,10 +55,10 @@ void TVerizaNastaveni::Load(TStream& Stream, std::int32_t Context) {
   Rezerva5 = ReadBoolean(Stream);
   Rezerva6 = ReadBoolean(Stream);
   Rezerva7 = ReadBoolean(Stream);
-  velt::RequireInRange({{GamaFi, kRedukceRange},
-                        {GamaC, kRedukceRange},
-                        {UserGamaFi, kRedukceRange},
-                        {UserGamaC, kRedukceRange}});
+  velt::RequireInRange({{GamaFi, kRedukceRange, "S. redukce úhlu vnitřního tření"},
+                        {GamaC, kRedukceRange, "S. redukce soudržnosti"},
+                        {UserGamaFi, kRedukceRange, "S. redukce úhlu vnitřního tření"},
+                        {UserGamaC, kRedukceRange, "S. redukce soudržnosti"}});
 }
 
 void TVerizaNastaveni::Store(TStream& Stream, std::int32_t Context) const {

@@ -114,12 +114,12 @@ void TQLVerizaa::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TQLVerizaa::RequireEntriesInRange() const {
-  velt::RequireInRange({{Start.X, kBodRange},
-                        {Start.Y, kBodRange},
-                        {End.X, kBodRange},
-                        {EffectiveWidth, kSirkaRange},
-                        {PullOut, kKoeficientRange},
-                        {DirectShear, kKoeficientRange}});
+  velt::RequireInRange({{Start.X, kBodRange, "Počátek X"},
+                        {Start.Y, kBodRange, "Výška Z"},
+                        {End.X, kBodRange, "konec výztuhy X"},
+                        {EffectiveWidth, kSirkaRange, "Efektivní šířka"},
+                        {PullOut, kKoeficientRange, "Koef. redukce únosnosti na vytržení"},
+                        {DirectShear, kKoeficientRange, "Únos. na usmyknutí tanφa / tanφ"}});
   if (End.Y != Start.Y) throw EReadError("Chyba čtení: výztuž není vodorovná.");
 }
 

@@ -280,11 +280,13 @@ void TZirerBase::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TZirerBase::RequireTvarKceInRange(const TQLRadaBodu& Shape) {
+  if (Shape.GetCount() == 0) throw EReadError("Chyba čtení: tvar konstrukce nemá žádnou výšku.");
   if (Shape.GetCount() < 2 || Shape.FirstX() == Shape.LastX())
-    throw EReadError("Chyba čtení: tvar konstrukce nemá žádnou výšku.");
+    throw EReadError("Chyba čtení: tvar konstrukce nemá žádnou výšku (Hloubka bodu konstrukce = " +
+                     velt::EntryNumberText(Shape.LastX(), velt::kEntryDecimals) + ").");
   for (std::int32_t i = Shape.GetBaseIndex(); i <= Shape.GetLastIndex(); ++i) {
     const TBodRady p = Shape.GetPoint(i);
-    velt::RequireInRange({{p.X, kHloubkaRange}, {p.Y, kPoradniceRange}});
+    velt::RequireInRange({{p.X, kHloubkaRange, "Hloubka bodu konstrukce"}, {p.Y, kPoradniceRange, "Pořadnice X bodu konstrukce"}});
   }
 }
 

@@ -143,8 +143,10 @@ void TDiDodiBlokList::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TDoubleList> angles = velt::ReadObjectAs<TDoubleList>(Stream, Context);
   UhlySpar = angles ? std::move(angles) : EmptyAngles();
   // A joint's angle its grid column could not have taken is a damaged file.
-  for (std::int32_t i = UhlySpar->GetBaseIndex(); i <= UhlySpar->GetLastIndex(); ++i)
-    velt::RequireInRange({{UhlySpar->GetValue(i), kUhelSparyRange}});
+  for (std::int32_t i = UhlySpar->GetBaseIndex(); i <= UhlySpar->GetLastIndex(); ++i) {
+    const std::string name = "Úhel spáry bloku " + std::to_string(i - UhlySpar->GetBaseIndex() + 1);
+    velt::RequireInRange({{UhlySpar->GetValue(i), kUhelSparyRange, name.c_str()}});
+  }
   Rezerva = 0;
 }
 

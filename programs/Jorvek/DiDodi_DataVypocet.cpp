@@ -215,10 +215,10 @@ void TDiDodiDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     KotevniSila = 0.0;
   }
   // The warning is a flag the report reads as one of its two values.
-  velt::RequireInRange({{static_cast<double>(Varovani), kVarovaniRange},
-                        {PozadovanyStupen, kStupenRange},
-                        {KotevniSila, kKotevniSilaRange},
-                        {SklonKotevniSily, kSklonKotevniSilyRange}});
+  velt::RequireInRange({{static_cast<double>(Varovani), kVarovaniRange, "varování výpočtu", 0},
+                        {PozadovanyStupen, kStupenRange, "Stupeň stability"},
+                        {KotevniSila, kKotevniSilaRange, "Nová kotevní síla F"},
+                        {SklonKotevniSily, kSklonKotevniSilyRange, "Sklon kotevní síly α"}});
 }
 
 void TDiDodiDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

@@ -54,9 +54,15 @@ void TDiDodiSkalniBlok::Load(TStream& Stream, std::int32_t Context) {
   for (double* value : {&Gama, &Fi1, &Fi2, &C1, &C2, &F, &AlfaF, &FH, &DalsiUhel}) *value = ReadReal(Stream);
   // What the entries could not have taken is a damaged file, not a block to draw and compute.
   for (const TBod* p : {&A, &B, &C, &D})
-    for (double v : *p) velt::RequireInRangeOrUnset({{v, kBodRange}});
-  velt::RequireInRange({{Gama, kGamaRange}, {Fi1, kFiRange}, {Fi2, kFiRange}, {C1, kCRange}, {C2, kCRange},
-                        {F, kFRange}, {AlfaF, kAlfaFRange}, {FH, kFHRange}});
+    for (double v : *p) velt::RequireInRangeOrUnset({{v, kBodRange, "souřadnice bodu bloku"}});
+  velt::RequireInRange({{Gama, kGamaRange, "Měrná tíha horniny"},
+                        {Fi1, kFiRange, "Úhel vnitř. tření na smyk. ploše φ1"},
+                        {Fi2, kFiRange, "Úhel vnitř. tření na smyk. ploše φ2"},
+                        {C1, kCRange, "Soudržnost smyk. plochy c1"},
+                        {C2, kCRange, "Soudržnost smyk. plochy c2"},
+                        {F, kFRange, "Přitížení bloku v ose spádnice F"},
+                        {AlfaF, kAlfaFRange, "Úhel přitížení bloku od vodorovné α"},
+                        {FH, kFHRange, "Vovorovné přitížení bloku FH"}});
   // The further angle no entry sets is printed as it stands: a value of any quantity.
   velt::RequireInRange({{DalsiUhel, velt::kAnyQuantityRange}});
 }

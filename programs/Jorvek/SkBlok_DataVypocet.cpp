@@ -53,9 +53,9 @@ void TSkBlokDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     PozadovanyStupen = 1.0;
     KotevniSila = 0.0;
   }
-  velt::RequireInRange({{PozadovanyStupen, kStupenRange},
-                        {KotevniSila, kKotevniSilaRange},
-                        {SklonKotevniSily, kSklonKotevniSilyRange}});
+  velt::RequireInRange({{PozadovanyStupen, kStupenRange, "Stupeň stability"},
+                        {KotevniSila, kKotevniSilaRange, "Nová kotevní síla F"},
+                        {SklonKotevniSily, kSklonKotevniSilyRange, "Sklon kotevní síly α"}});
 }
 
 void TSkBlokDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

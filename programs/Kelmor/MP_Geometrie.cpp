@@ -57,7 +57,11 @@ void TMPGeometrie::Load(TStream& Stream, std::int32_t Context) {
   LoadZaznam(Stream, Context);
   for (double* v : {&Lp, &Lk, &Dk, &Alfa, &X}) *v = ReadDouble(Stream);
   // A dimension its entry could not have taken is a damaged file, not a micropile to draw.
-  velt::RequireInRange({{Lp, kLpRange}, {Lk, kLkRange}, {Dk, kDkRange}, {Alfa, kAlfaRange}, {X, kXRange}});
+  velt::RequireInRange({{Lp, kLpRange, "Délka mikrozivira lp"},
+                        {Lk, kLkRange, "Délka kořene lk"},
+                        {Dk, kDkRange, "Průměr kořene dk"},
+                        {Alfa, kAlfaRange, "Sklon mikrozivira α"},
+                        {X, kXRange, "Vysazení x"}});
   for (TXYPt& p : Body) p = ReadXYPoint(Stream);
   velt::TStreamAdapter adapter(Stream);
   Trubka = nullptr;

@@ -83,13 +83,14 @@ void TMPVypKoren::Load(TStream& Stream, std::int32_t Context) {
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
   Metoda = ReadInteger(Stream);
-  if (Metoda < mkBazant || Metoda > mkLizzi)
-    throw EReadError("Chyba čtení: únosnost kořene metodou " + std::to_string(Metoda));
+  velt::RequireInRange({{static_cast<double>(Metoda), {mkBazant, mkLizzi}, "Metoda výpočtu", 0}});
   Parametr1 = ReadDouble(Stream);
   Parametr2 = ReadDouble(Stream);
   Parametr3 = ReadDouble(Stream);
   // A parameter its entry could not have taken is a damaged file, whether the method shows it or not.
-  velt::RequireInRange({{Parametr1, kTlakRange}, {Parametr2, kTlakRange}, {Parametr3, kDelkaRange}});
+  velt::RequireInRange({{Parametr1, kTlakRange, "Prům. mezní plášť. tření"},
+                        {Parametr2, kTlakRange, "Velikost injekčního tlaku"},
+                        {Parametr3, kDelkaRange, "pomDouble3"}});
   ReadChecks(Stream);
 }
 

@@ -74,7 +74,7 @@ void TMPVypPrurez::Load(TStream& Stream, std::int32_t Context) {
   for (double* v : {&Real1, &Lcr, &Real3, &m, &Real5, &A, &E, &I, &k, &Ncr1, &Ncr2, &Ncr, &m1, &m2})
     *v = ReadDouble(Stream);
   // A modulus its entry could not have taken is a damaged file.
-  velt::RequireInRange({{k, kKRange}});
+  velt::RequireInRange({{k, kKRange, "Modul reakce prostředí"}});
   ReadChecks(Stream);
 }
 

@@ -35,7 +35,7 @@ void TMPZatizeni::Load(TStream& Stream, std::int32_t Context) {
   LoadZaznam(Stream, Context);
   N = ReadDouble(Stream);
   M = ReadDouble(Stream);
-  velt::RequireInRange({{N, kNRange}, {M, kMRange}});
+  velt::RequireInRange({{N, kNRange, "N"}, {M, kMRange, "M"}});
 }
 
 void TMPZatizeni::Store(TStream& Stream, std::int32_t Context) const {

@@ -197,10 +197,8 @@ void TRodidVypocet::Load(TStream& Stream, std::int32_t Context) {
   MetodaVypoctu = ReadInteger(Stream);
   TypKotliny = ReadInteger(Stream);
   // The analysis knows three methods and two trough shapes.
-  if (MetodaVypoctu < velt::rodid::kLimanov || MetodaVypoctu > velt::rodid::kPeck)
-    throw EReadError("Chyba čtení: poklesová kotlina metodou " + std::to_string(MetodaVypoctu));
-  if (TypKotliny != velt::rodid::kAversin && TypKotliny != velt::rodid::kGauss)
-    throw EReadError("Chyba čtení: poklesová kotlina tvaru " + std::to_string(TypKotliny));
+  velt::RequireInRange({{static_cast<double>(MetodaVypoctu), kMetodaRange, "Metoda výpočtu", 0},
+                        {static_cast<double>(TypKotliny), kTypKotlinyRange, "Typ kotliny", 0}});
   PritizeniPovrchu = ReadReal(Stream);
   std::unique_ptr<TQLRadaBodu> whole = ReadRadaBodu(Stream);
   std::unique_ptr<TQLRadaBodu> half = ReadRadaBodu(Stream);

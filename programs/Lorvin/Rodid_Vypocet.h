@@ -108,6 +108,9 @@ class TRodidVypocet : public TTLDimenzace {
   static constexpr velt::TEntryRange kPritizeniRange{0, velt::kPressureLimit};
   static constexpr velt::TEntryRange kKoefInflBoduRange{2.10, 3.50};
   static constexpr velt::TEntryRange kPosunRange{0, 1000};
+  // The three methods and the two trough shapes the frame's lists offer.
+  static constexpr velt::TEntryRange kMetodaRange{velt::rodid::kLimanov, velt::rodid::kPeck};
+  static constexpr velt::TEntryRange kTypKotlinyRange{velt::rodid::kAversin, velt::rodid::kGauss};
   // Kresba bits.
   static constexpr std::uint8_t kHodnoty = 1u << 0;
   static constexpr std::uint8_t kPrubehySilne = 1u << 1;

@@ -48,13 +48,14 @@ TSettingsBlockRead ReadSettingsBlock(TStream& Stream, const std::function<void(T
     }
     // The length decides where reading goes on: it must lie inside what the stream holds.
     if (length < kFieldsSize || length > Stream.GetSize() - start) {
+      const std::string reason = "Chyba čtení: blok nastavení s délkou " + std::to_string(length) + " mimo soubor.";
       length = 0;
-      throw EReadError();
+      throw EReadError(reason);
     }
     ReadInteger(Stream);  // reserved
     result.ProcessorMode = ReadInteger(Stream);
     if (Parts) Parts(Stream);
-    if (Stream.GetPosition() > start + length) throw EReadError();
+    if (Stream.GetPosition() > start + length) throw EReadError("Chyba čtení: nastavení přesahují svůj blok.");
     Stream.SetPosition(start + length);
     result.Read = true;
   } catch (const std::exception& e) {

@@ -529,11 +529,11 @@ void TDud2Base::Load(TStream& Stream, std::int32_t Context) {
     // only after the stages.
     const double L = Geometrie->DelkaSteny;
     const TDud2_Hloubeni& pit = stage.GetHloubeni();
-    velt::RequireInRange({{pit.HloubkaJamy, TDud2_Hloubeni::HloubkaJamyRange(L)},
-                          {pit.MocnostVrstvy, TDud2_Hloubeni::MocnostVrstvyRange(pit.HloubkaJamy)}});
+    velt::RequireInRange({{pit.HloubkaJamy, TDud2_Hloubeni::HloubkaJamyRange(L), "Hloubka stavební jámy"},
+                          {pit.MocnostVrstvy, TDud2_Hloubeni::MocnostVrstvyRange(pit.HloubkaJamy), "Mocnost vrstvy"}});
     for (std::int32_t i = stage.Podpory->GetBaseIndex(); i <= stage.Podpory->GetLastIndex(); ++i) {
       TDud2_Podpora* support = stage.Podpory->GetItem(i);
-      velt::RequireInRange({{support->Hloubka, TDud2_Podpora::HloubkaRange(L)}});
+      velt::RequireInRange({{support->Hloubka, TDud2_Podpora::HloubkaRange(L), "Hloubka podpory"}});
       support->Predchozi = nullptr;
       support->Dalsi = nullptr;
     }

@@ -103,19 +103,23 @@ void TDud2_GeometrieUsek::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TDud2_GeometrieUsek::RequireEntriesInRange() const {
-  velt::RequireInRange({{DelkaUseku, kDelkaUsekuRange}, {KoefRedukce, kKoefRedukceRange}});
+  velt::RequireInRange({{DelkaUseku, kDelkaUsekuRange, "Délka úseku"},
+                        {KoefRedukce, kKoefRedukceRange, "Koef. redukce tlaků pod dnem jámy"}});
   switch (TypSteny) {
     case kPilotova:
-      velt::RequireInRange({{ProfilZivira, kProfilZiviraRange}, {OsovaVzdal, kOsovaVzdalRange}});
+      velt::RequireInRange({{ProfilZivira, kProfilZiviraRange, "Profil zivira"},
+                            {OsovaVzdal, kOsovaVzdalRange, "Osová vzdálenost pilot"}});
       break;
-    case kZelezobetonova: velt::RequireInRange({{TloustkaSteny, kTloustkaStenyRange}}); break;
-    case kIProfil: velt::RequireInRange({{OsovaVzdalProfilu, kOsovaVzdalProfiluRange}}); break;
+    case kZelezobetonova: velt::RequireInRange({{TloustkaSteny, kTloustkaStenyRange, "Tloušťka stěny"}}); break;
+    case kIProfil:
+      velt::RequireInRange({{OsovaVzdalProfilu, kOsovaVzdalProfiluRange, "Osová vzdálenost profilů"}});
+      break;
     case kVlastni:
-      velt::RequireInRange({{Jiny_A, kJinyARange},
-                            {Jiny_I, kJinyIRange},
-                            {Jiny_b1, kJinyB1Range},
-                            {Jiny_E, kJinyModulRange},
-                            {Jiny_G, kJinyModulRange}});
+      velt::RequireInRange({{Jiny_A, kJinyARange, "Plocha průřezu", 4},
+                            {Jiny_I, kJinyIRange, "Moment setrvačnosti", 4},
+                            {Jiny_b1, kJinyB1Range, "Šířka průřezu"},
+                            {Jiny_E, kJinyModulRange, "Modul pružnosti"},
+                            {Jiny_G, kJinyModulRange, "Modul pružnosti ve smyku"}});
       break;
     default: break;
   }

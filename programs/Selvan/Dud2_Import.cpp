@@ -32,11 +32,11 @@ constexpr std::int32_t kStageBytes = kReal + 5 * 4 + (4 + 3 * kReal) + 1 + 2 * 4
 // A real of the old data that the document can keep: a length within the model's bounds, any
 // other value within those of a pressure; another is a damaged file.
 double Length(double Value) {
-  if (!velt::LengthWithinLimit(Value)) throw EReadError("Chyba čtení: délka " + std::to_string(Value));
+  velt::RequireInRange({{Value, {-velt::kLengthLimit, velt::kLengthLimit}, "délka"}});
   return Value;
 }
 double Value(double V) {
-  if (!velt::PressureWithinLimit(V)) throw EReadError("Chyba čtení: hodnota " + std::to_string(V));
+  velt::RequireInRange({{V, {-velt::kPressureLimit, velt::kPressureLimit}, "hodnota"}});
   return V;
 }
 
@@ -80,7 +80,8 @@ void ReadKhRow(TDataStream& Stream, TQLRadaBodu& Row) {
   ReadRow(Stream, read, true);
   if (read.GetCount() == 0) return;
   for (std::int32_t i = read.GetBaseIndex(); i <= read.GetLastIndex(); ++i)
-    velt::RequireInRange({{read.GetPoint(i).X, {0, velt::kLengthLimit}}, {read.GetPoint(i).Y, TDud2_ModulKh::kKhRange}});
+    velt::RequireInRange({{read.GetPoint(i).X, {0, velt::kLengthLimit}, "Hloubka"},
+                          {read.GetPoint(i).Y, TDud2_ModulKh::kKhRange, "Modul Kh"}});
   Row.Clear();
   for (std::int32_t i = read.GetBaseIndex(); i <= read.GetLastIndex(); ++i) {
     const TBodRady p = read.GetPoint(i);
@@ -133,7 +134,7 @@ void ReadDud2SettingsBlock(TReaderDataFile& File, TDud2Base& Document) {
   settings.Wp = 0;
   settings.PocetDeleni = s.ReadInt32();
   // Taken only as the settings' reader takes it: another would be saved into a job that no longer opens.
-  velt::RequireInRange({{static_cast<double>(settings.PocetDeleni), TTLNastaveni::kPocetDeleniRange}});
+  velt::RequireInRange({{static_cast<double>(settings.PocetDeleni), TTLNastaveni::kPocetDeleniRange, "Počet dělení stěny na KP", 0}});
   settings.SetMethod(s.ReadByte() != 0 ? TTLNastaveni::kMetodaCSN : TTLNastaveni::kMetodaKlasicka);
   Document.DataChanged();
 }
@@ -156,7 +157,7 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
     if (std::fabs(depth) <= 1e-6) depth = 0.1;
     // The pit as its entry and the job's reader take it, within the wall; the fill thickness the
     // old data do not give is brought within the pit.
-    velt::RequireInRange({{depth, TDud2_Hloubeni::HloubkaJamyRange(Document.GetGeometrie().DelkaSteny)}});
+    velt::RequireInRange({{depth, TDud2_Hloubeni::HloubkaJamyRange(Document.GetGeometrie().DelkaSteny), "Hloubka stavební jámy"}});
     stage->GetHloubeni().HloubkaJamy = depth;
     stage->GetHloubeni().FitToWall(Document.GetGeometrie().DelkaSteny);
     stage->NotifyChanged();
@@ -222,7 +223,7 @@ void ReadDud2StagesBlock(TReaderDataFile& File, TDud2Base& Document) {
       p->Vzdalenost = s.ReadReal();
       s.ReadReal();
       // As the support dialog and the job's reader take a support.
-      velt::RequireInRange({{p->Hloubka, TDud2_Podpora::HloubkaRange(Document.GetGeometrie().DelkaSteny)}});
+      velt::RequireInRange({{p->Hloubka, TDud2_Podpora::HloubkaRange(Document.GetGeometrie().DelkaSteny), "Hloubka podpory"}});
       p->RequireEntriesInRange();
       supports.push_back(std::move(p));
     }

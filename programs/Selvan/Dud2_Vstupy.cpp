@@ -89,7 +89,8 @@ void TDud2_Hloubeni::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   HloubkaJamy = ReadReal(Stream);
   MocnostVrstvy = ReadReal(Stream);
-  velt::RequireInRange({{HloubkaJamy, kHloubkaJamyRange}, {MocnostVrstvy, kMocnostVrstvyRange}});
+  velt::RequireInRange({{HloubkaJamy, kHloubkaJamyRange, "Hloubka stavební jámy"},
+                        {MocnostVrstvy, kMocnostVrstvyRange, "Mocnost vrstvy"}});
   Navazka = ReadBoolean(Stream);
   Zemina = nullptr;
 }
@@ -155,7 +156,7 @@ void TDud2_ModulKh::RequireCourseInRange(const TQLRadaBodu& Row, double DelkaSte
   const velt::TEntryRange depth{0, DelkaSteny};
   for (std::int32_t i = Row.GetBaseIndex(); i <= Row.GetLastIndex(); ++i) {
     const TBodRady p = Row.GetPoint(i);
-    velt::RequireInRange({{p.X, depth}, {p.Y, kKhRange}});
+    velt::RequireInRange({{p.X, depth, "Hloubka"}, {p.Y, kKhRange, "Modul Kh"}});
   }
 }
 

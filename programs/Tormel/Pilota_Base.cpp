@@ -347,8 +347,14 @@ void TPilotaBase::Load(TStream& Stream, std::int32_t Context) {
   TPilotaFazeList& stages = GetPilotaFazeList();
   for (std::int32_t s = stages.GetBaseIndex(); s <= stages.GetLastIndex(); ++s)
     ForEach(stages.GetPilotaFaze(s)->GetVodorUnos(), [&](TPilotaVypocet& r) {
-      velt::RequireInRange({{static_cast<TPilota_VodorUnos&>(r).Kryti, cover}});
+      velt::RequireInRange({{static_cast<TPilota_VodorUnos&>(r).Kryti, cover, "Krytí"}});
     });
+  // The incompressible subsoil lies no higher than the finished ground its entry starts from.
+  const double ground = GetFinishedGroundDepth();
+  const velt::TEntryRange subsoil =
+      ground > 0 ? velt::TEntryRange{ground, TSedVoda::kHloubkaNPRange.Max} : TSedVoda::kHloubkaNPRange;
+  for (std::int32_t s = stages.GetBaseIndex(); s <= stages.GetLastIndex(); ++s)
+    velt::RequireInRange({{stages.GetPilotaFaze(s)->GetVoda().HloubkaNP, subsoil, "Nestlačitelné podloží"}});
 }
 
 void TPilotaBase::Store(TStream& Stream, std::int32_t Context) const {

@@ -48,14 +48,13 @@ void TPilotaGeometrie::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TPilotaGeometrie::RequireEntryRanges() const {
-  velt::RequireInRange({{DelkaZivira, kDelkaRange},
-                        {PrumerZivira, kPrumerRange},
-                        {PrumerVPate, kPrumerRange},
-                        {Vysazeni, kVysazeniRange},
-                        {hz, kHzRange}});
-  if (!(Vysazeni < DelkaZivira))
-    throw EReadError("Chyba čtení: vysazení zivira " + velt::EntryNumberText(Vysazeni, velt::kEntryDecimals) +
-                     " není menší než jeho délka " + velt::EntryNumberText(DelkaZivira, velt::kEntryDecimals) + ".");
+  velt::RequireInRange({{DelkaZivira, kDelkaRange, "Délka zivira"},
+                        {PrumerZivira, kPrumerRange, "Průměr zivira"},
+                        {PrumerVPate, kPrumerRange, "Průměr v patě"},
+                        {Vysazeni, kVysazeniRange, "Vysazení zivira"},
+                        {hz, kHzRange, "Hloubka upr. terénu"}});
+  // The pile stands out of the ground by less than its length.
+  velt::RequireInRange({{Vysazeni, {kVysazeniRange.Min, DelkaZivira, true, false}, "Vysazení zivira"}});
 }
 
 void TPilotaGeometrie::Store(TStream& Stream, std::int32_t Context) const {
@@ -104,15 +103,15 @@ void TVrstvaZivira::Load(TStream& Stream, std::int32_t Context) {
   for (double* v : {&Od, &Do, &Mocnost, &Es, &KoefA, &KoefB, &Beta, &K, &Nh}) *v = ReadReal(Stream);
   Soudrzna = ReadBoolean(Stream);
   // The place the profile gave it, and the values as its fields take them.
-  velt::RequireInRange({{Od, velt::kAnyQuantityRange},
-                        {Do, velt::kAnyQuantityRange},
-                        {Mocnost, velt::kAnyQuantityRange},
-                        {Es, kEsRange},
-                        {KoefA, kKoefRange},
-                        {KoefB, kKoefRange},
-                        {Beta, kBetaRange},
-                        {K, kModulRange}});
-  velt::RequireInRangeOrUnset({{Nh, kModulRange}});
+  velt::RequireInRange({{Od, velt::kAnyQuantityRange, "vrstva zivira od"},
+                        {Do, velt::kAnyQuantityRange, "vrstva zivira do"},
+                        {Mocnost, velt::kAnyQuantityRange, "mocnost vrstvy zivira"},
+                        {Es, kEsRange, "Es"},
+                        {KoefA, kKoefRange, "a"},
+                        {KoefB, kKoefRange, "b"},
+                        {Beta, kBetaRange, "β"},
+                        {K, kModulRange, "k"}});
+  velt::RequireInRangeOrUnset({{Nh, kModulRange, "nh"}});
 }
 
 void TVrstvaZivira::Store(TStream& Stream, std::int32_t Context) const {

@@ -135,7 +135,7 @@ void TPilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
   velt::RequireInRange({{static_cast<double>(TypVypoctu), {kTeorieMS, kOprena}, "typ výpočtu", 0},
                         {static_cast<double>(TypBet), {0, 6}, "technologie", 0},
                         {static_cast<double>(BetonazZivira), {0, 2}, "betonáž zivira", 0}});
-  velt::RequireInRange({{Koef_k, kKoefKRange}, {e, velt::kAnyQuantityRange}, {f, velt::kAnyQuantityRange}});
+  velt::RequireInRange({{Koef_k, kKoefKRange, "Jiný součinitel vlivu technologie k"}, {e, velt::kAnyQuantityRange, "e"}, {f, velt::kAnyQuantityRange, "f"}});
   ReadChecksAndLayers(Stream, Context);
 }
 
@@ -230,11 +230,11 @@ bool SoundList(const TDoubleList* List) {
 }  // namespace
 
 void TPilota_VodorUnos::RequireEntryRanges(double Prumer) const {
-  velt::RequireInRange({{Deformace, kDeformaceRange},
-                        {Pootoceni, kPootoceniRange},
-                        {Profil, kProfilRange},
-                        {Pocet, kPocetRange},
-                        {Kryti, KrytiRange(Prumer)}});
+  velt::RequireInRange({{Deformace, kDeformaceRange, "Deformace"},
+                        {Pootoceni, kPootoceniRange, "Pootočení"},
+                        {Profil, kProfilRange, "Profil"},
+                        {Pocet, kPocetRange, "Počet", 0},
+                        {Kryti, KrytiRange(Prumer), "Krytí"}});
 }
 
 bool TPilota_VodorUnos::ResultsSound() const {
@@ -458,9 +458,9 @@ void TQL_MKP_Pilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
   }
   // The depth of the shear curve: its frame takes 0 to the pile's length, and the document brings
   // a deeper one back onto the pile once it knows the pile.
-  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange},
+  velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange, "Koef. zvětšení mezního plášť. tření vlivem technol."},
                         {Zatizeni, velt::kAnyQuantityRange},
-                        {HloubkaProSmyk, velt::AtLeast(0)}});
+                        {HloubkaProSmyk, velt::AtLeast(0), "V hloubce"}});
   for (const TQLRadaBodu* row : {ZatezKrivka.get(), SmykDeformace.get()})
     if (row) RequireRowInRange(*row, velt::kAnyQuantityRange, velt::kAnyQuantityRange);
 }

@@ -47,15 +47,20 @@ void TVoviGeometrie::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TQLRadaBodu> row = ReadRadaBodu(Stream);
   Body = row ? std::move(row) : TQLRadaBodu::CreateEmpty();
   TloustkaKrytu = ReadReal(Stream);
-  velt::RequireInRange({{TloustkaKrytu, kTloustkaKrytuRange}});
+  velt::RequireInRange({{TloustkaKrytu, kTloustkaKrytuRange, "Tloušťka bet. krytu"}});
   RequireOutline(*Body);
 }
 
 void TVoviGeometrie::RequireOutline(const TQLRadaBodu& Body) {
-  RequireRowInRange(Body, kHloubkaRange, kPoradniceRange);
+  // Each point of the facing as the dialog entering it takes it.
+  for (std::int32_t i = Body.GetBaseIndex(); i <= Body.GetLastIndex(); ++i)
+    velt::RequireInRange({{Body.GetPoint(i).X, kHloubkaRange, "Hloubka bodu líce"},
+                          {Body.GetPoint(i).Y, kPoradniceRange, "Pořadnice X bodu líce"}});
   if (Body.GetCount() == 0) return;
   const double top = Body.GetCount() > 1 ? Body.FirstX() : 0.0;
-  if (!(Body.LastX() - top > 1e-6)) throw EReadError("Chyba čtení: líc konstrukce nemá žádnou výšku.");
+  if (!(Body.LastX() - top > 1e-6))
+    throw EReadError("Chyba čtení: líc konstrukce nemá žádnou výšku (Hloubka bodu líce = " +
+                     velt::EntryNumberText(Body.LastX(), velt::kEntryDecimals) + ").");
 }
 
 void TVoviGeometrie::Store(TStream& Stream, std::int32_t Context) const {

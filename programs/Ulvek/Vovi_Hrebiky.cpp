@@ -60,7 +60,7 @@ void TVovi::Load(TStream& Stream, std::int32_t Context) {
   // The points are the face's at the row's depths and the nail's end: one beyond what any
   // structure has would be written into the rows of points the analyses read.
   constexpr velt::TEntryRange place{-velt::kLengthLimit, velt::kLengthLimit};
-  for (const velt::TXYPt& p : {BodEtaze, Hlava, Konec}) velt::RequireInRange({{p.X, place}, {p.Y, place}});
+  for (const velt::TXYPt& p : {BodEtaze, Hlava, Konec}) velt::RequireInRange({{p.X, place, "bod hřebíku x"}, {p.Y, place, "bod hřebíku z"}});
 }
 
 void TVovi::RequireEntryRanges() const {
@@ -116,7 +116,7 @@ void TVoviList::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Tisknout = ReadBoolean(Stream);
   Sklon = ReadReal(Stream);
-  velt::RequireInRange({{Sklon, kSklonRange}});
+  velt::RequireInRange({{Sklon, kSklonRange, "Sklon hřebíků"}});
   KotvenaHlava = ReadBoolean(Stream);
   // A stored list need not be in order: it is sorted again.
   InstallOrder();

@@ -45,7 +45,7 @@ void ReadVoviFace(TReaderDataFile& File, TVoviBase& Document) {
     // Taken as the job's reader takes a row's points: a point that is not a number would be saved
     // into a job that no longer opens.
     TQLRadaBodu::CheckPointIsNumber(z, x);
-    velt::RequireInRange({{z, TVoviGeometrie::kHloubkaRange}, {x, TVoviGeometrie::kPoradniceRange}});
+    velt::RequireInRange({{z, TVoviGeometrie::kHloubkaRange, "Hloubka bodu líce"}, {x, TVoviGeometrie::kPoradniceRange, "Pořadnice X bodu líce"}});
     std::string message;
     std::int32_t index = -1, error = 0;
     face.InsertPoint(velt::TXYPt{z, x}, 0, message, index, error);
@@ -87,7 +87,7 @@ void ReadVoviNails(TReaderDataFile& File, TVoviBase& Document) {
   }
   rows.Sklon = s.ReadReal();
   // Taken only as its entry takes it: another would be saved into a job that no longer opens.
-  velt::RequireInRange({{rows.Sklon, TVoviList::kSklonRange}});
+  velt::RequireInRange({{rows.Sklon, TVoviList::kSklonRange, "Sklon hřebíků"}});
   Document.NailsChanged();
 }
 
@@ -125,7 +125,7 @@ void ReadVoviFacing(TReaderDataFile& File, TVoviBase& Document) {
   record->SvislaVyztuz = s.ReadByte() != 0;
   record->HrebikCislo = s.ReadInt32();
   Document.GetGeometrie().TloustkaKrytu = s.ReadReal();
-  velt::RequireInRange({{Document.GetGeometrie().TloustkaKrytu, TVoviGeometrie::kTloustkaKrytuRange}});
+  velt::RequireInRange({{Document.GetGeometrie().TloustkaKrytu, TVoviGeometrie::kTloustkaKrytuRange, "Tloušťka bet. krytu"}});
   Document.GetAktVoviFaze()->GetDimenzace().Add(record.release());
   Document.ReportDataChanged();
   Document.GeometryChanged();

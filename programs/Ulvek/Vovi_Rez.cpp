@@ -55,11 +55,11 @@ void TVoviRez::Load(TStream& Stream, std::int32_t Context) {
   Vyhovuje2 = ReadBoolean(Stream);
   Vyuziti2 = ReadReal(Stream);
   velt::RequireInRange(
-      {{Hloubka, kHloubkaRange}, {Profil, kProfilRange}, {Pocet, kPocetRange}, {Kryti, kKrytiRange}});
+      {{Hloubka, kHloubkaRange, "Hloubka"}, {Profil, kProfilRange, "Profil"}, {Pocet, kPocetRange, "Počet"}, {Kryti, kKrytiRange, "Krytí"}});
   // The check's results: finite numbers of any size.
   constexpr velt::TEntryRange any = velt::kAnyQuantityRange;
   for (double v : {Md, MomentUnosnosti, PlochaVyztuze, PotrebnaPlocha, Vyuziti, Vyuziti1, Vyuziti2})
-    velt::RequireInRange({{v, any}});
+    velt::RequireInRange({{v, any, "výsledek posouzení průřezu"}});
 }
 
 void TVoviRez::Store(TStream& Stream, std::int32_t Context) const {

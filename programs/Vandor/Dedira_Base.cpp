@@ -327,24 +327,24 @@ void TDediraBase::Load(TStream& Stream, std::int32_t Context) {
   // The load cases' factors as their copies in the entries hold them, and the combinations'
   // coefficients, the computed ones' too, as their entries take them.
   for (std::int32_t i = entries->GetBaseIndex(); i <= entries->GetLastIndex(); ++i)
-    velt::RequireInRange({{entries->GetZatStav(i)->Coef, TDediraZatStav::kSoucinitelRange}});
+    velt::RequireInRange({{entries->GetZatStav(i)->Coef, TDediraZatStav::kSoucinitelRange, "Koef. ZS"}});
   for (const TFKombinaceList* list : {kombinace.get(), spoctene.get()})
     for (std::int32_t k = list->GetBaseIndex(); k <= list->GetLastIndex(); ++k) {
       const TFKombinaceBase& combination = *list->GetKombinace(k);
       for (std::int32_t t = combination.GetBaseIndex(); t <= combination.GetLastIndex(); ++t)
-        velt::RequireInRange({{combination.GetTerm(t)->Coef, kKoefKombinaceRange}});
+        velt::RequireInRange({{combination.GetTerm(t)->Coef, kKoefKombinaceRange, "Koef. kombinace"}});
     }
   // The calculation-settings administrator of the window.
   const std::int32_t fixed = ReadInteger(Stream);
-  if (fixed < 0 || fixed > velt::BytesLeft(Stream) / 4) throw EReadError();
+  if (fixed < 0 || fixed > velt::BytesLeft(Stream) / 4) throw EReadError("Chyba čtení: poškozený seznam nastavení výstupů");
   std::vector<std::string> names;
   for (std::int32_t i = 0; i < fixed; ++i) names.push_back(ReadString(Stream));
   const std::int32_t users = ReadInteger(Stream);
-  if (users < 0 || users > velt::BytesLeft(Stream) / 4) throw EReadError();
+  if (users < 0 || users > velt::BytesLeft(Stream) / 4) throw EReadError("Chyba čtení: poškozený seznam nastavení výstupů");
   std::vector<std::unique_ptr<TVeltObject>> sets;
   for (std::int32_t i = 0; i < users; ++i) {
     auto set = velt::ReadObjectAs<TDediraNastaveniKresby>(Stream, Context);
-    if (!set) throw EReadError();
+    if (!set) throw EReadError("Chyba čtení: chybí nastavení výstupů");
     sets.push_back(std::move(set));
   }
   const std::int32_t decisive = ReadInteger(Stream);

@@ -115,7 +115,7 @@ void TDediraUsekList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
-    if (!GetItem(i)) throw EReadError();
+    if (!GetItem(i)) throw EReadError("Chyba čtení: seznam úseků obsahuje prázdnou položku");
   Tisknout = ReadBoolean(Stream);
   Pocatek.X = ReadReal(Stream);
   Pocatek.Y = ReadReal(Stream);
@@ -124,8 +124,8 @@ void TDediraUsekList::Load(TStream& Stream, std::int32_t Context) {
   Rezerva = ReadDouble(Stream);
   // The placement as its entries take it, within the length quantity's bound; what follows from
   // it and from the segments is derived again rather than taken as stored.
-  velt::RequireInRange({{Pocatek.X, {-velt::kLengthLimit, velt::kLengthLimit}},
-                        {Pocatek.Y, {-velt::kLengthLimit, velt::kLengthLimit}}});
+  velt::RequireInRange({{Pocatek.X, {-velt::kLengthLimit, velt::kLengthLimit}, "Levý dolní roh nosníku X"},
+                        {Pocatek.Y, {-velt::kLengthLimit, velt::kLengthLimit}, "Levý dolní roh nosníku Z"}});
   UpdatePositions();
 }
 

@@ -114,7 +114,7 @@ void TDediraNastaveniKresby::Load(TStream& Stream, std::int32_t Context) {
   for (std::int32_t& c : Barvy) c = ReadInteger(Stream);
   VelikostPopisu = ReadInteger(Stream);
   Zkresleni = ReadDouble(Stream);
-  velt::RequireInRange({{Zkresleni, kZkresleniRange}});
+  velt::RequireInRange({{Zkresleni, kZkresleniRange, "Zkreslení průběhu"}});
   Pohled.A = ReadInteger(Stream);
   Pohled.B = ReadInteger(Stream);
   // The rectangle stands five times; the last copy is the one kept.

@@ -30,7 +30,9 @@ void TDediraPodpora::Load(TStream& Stream, std::int32_t Context) {
   Pootoceni = ReadDouble(Stream);
   for (bool* b : {&BranenPosun, &BranenoPootoceni, &VynucenyPosun, &VynucenePootoceni}) *b = ReadBoolean(Stream);
   // As the entries take them; the values prescribed are kept while their options are off.
-  velt::RequireInRange({{X, kDediraPolohaRange}, {Posun, kPosunRange}, {Pootoceni, kPootoceniRange}});
+  velt::RequireInRange({{X, kDediraPolohaRange, "Umístění"},
+                        {Posun, kPosunRange, "Vynucená deformace"},
+                        {Pootoceni, kPootoceniRange, "Vynucené pootočení"}});
 }
 
 void TDediraPodpora::Store(TStream& Stream, std::int32_t Context) const {
@@ -56,7 +58,7 @@ void TDediraPodporyList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
-    if (!GetItem(i)) throw EReadError();
+    if (!GetItem(i)) throw EReadError("Chyba čtení: seznam podpor obsahuje prázdnou položku");
   Tisknout = ReadBoolean(Stream);
 }
 

@@ -78,9 +78,18 @@ void TDediraReakcePodl::Load(TStream& Stream, std::int32_t Context) {
   Hz = ReadCourse(Stream, 5);
   Deleni = ReadInteger(Stream);
   VylouceniTahu = ReadBoolean(Stream);
-  if (Mode < 0 || Mode > 2) throw EReadError();
-  velt::RequireInRange({{static_cast<double>(Iterace), kIteraceRange}, {static_cast<double>(Deleni), kDeleniRange}});
-  for (std::int32_t band = 1; band <= 5; ++band) RequireRowInRange(*Course(band), kCourseXRange, CourseRange(band));
+  velt::RequireInRange({{static_cast<double>(Mode), {0, 2}, "typ podloží", 0},
+                        {static_cast<double>(Iterace), kIteraceRange, "Počet iterací C1, C2", 0},
+                        {static_cast<double>(Deleni), kDeleniRange, "Počet dělení KP", 0}});
+  // Each course's points as the dialog entering them writes them, at three decimals.
+  static constexpr const char* kCourseNames[] = {"C1", "C2", "Edef", "ny", "hz"};
+  for (std::int32_t band = 1; band <= 5; ++band) {
+    const TQLRadaBodu& row = *Course(band);
+    const std::string x = std::string(kCourseNames[band - 1]) + ": X", value = kCourseNames[band - 1];
+    for (std::int32_t i = row.GetBaseIndex(); i <= row.GetLastIndex(); ++i)
+      velt::RequireInRange({{row.GetPoint(i).X, kCourseXRange, x.c_str(), 3},
+                            {row.GetPoint(i).Y, CourseRange(band), value.c_str(), 3}});
+  }
 }
 
 void TDediraReakcePodl::Store(TStream& Stream, std::int32_t Context) const {

@@ -142,7 +142,7 @@ void TDediraVysledkyList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
-    if (!GetItem(i)) throw EReadError();
+    if (!GetItem(i)) throw EReadError("Chyba čtení: seznam výsledků obsahuje prázdnou položku");
     GetVysledky(i)->Owner = this;
   }
   Rezerva = ReadInteger(Stream);

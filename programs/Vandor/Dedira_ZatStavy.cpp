@@ -40,16 +40,15 @@ void TDediraPritizeni::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   Name = ReadString(Stream);
   Druh = ReadInteger(Stream);
-  if (Druh < kSila || Druh > kLichobeznik)
-    throw EReadError("Chyba čtení: zatížení nosníku druhu " + std::to_string(Druh));
+  velt::RequireInRange({{static_cast<double>(Druh), {kSila, kLichobeznik}, "Typ zatížení", 0}});
   for (double* v : {&X, &Delka, &Hodnota1, &Hodnota2}) *v = ReadDouble(Stream);
   // Every number as its entry takes it. A value of 0 is taken too: the dialog asks for a load of
   // some size, but the self-weight the document derives from a weightless material is 0, and a
   // load of 0 gives no results of its own anywhere.
-  velt::RequireInRange({{X, kDediraPolohaRange},
-                        {Delka, kDediraPolohaRange},
-                        {Hodnota1, kHodnotaRange},
-                        {Hodnota2, kHodnotaRange}});
+  velt::RequireInRange({{X, kDediraPolohaRange, "x"},
+                        {Delka, kDediraPolohaRange, "Délka"},
+                        {Hodnota1, kHodnotaRange, "Vel1"},
+                        {Hodnota2, kHodnotaRange, "Vel2"}});
 }
 
 void TDediraPritizeni::Store(TStream& Stream, std::int32_t Context) const {
@@ -78,14 +77,15 @@ void TDediraZatStav::Load(TStream& Stream, std::int32_t Context) {
   // The loads are read as the plain collection they were stored as, item by item as loads.
   auto loads = std::make_unique<TDediraPritizeniList>();
   const std::string name = ReadString(Stream);
-  if (name != TWRCollection::StaticClass()->Name) throw EReadError();
+  if (name != TWRCollection::StaticClass()->Name) throw EReadError("Chyba čtení: zatěžovací stav bez seznamu zatížení");
   loads->Load(Stream, Context);
   Zatizeni = std::move(loads);
   Druh = ReadInteger(Stream);
   if (Druh != kSilovy && Druh != kVlastniTiha)
-    throw EReadError("Chyba čtení: zatěžovací stav druhu " + std::to_string(Druh));
+    throw EReadError("Chyba čtení: Typ ZS = " + std::to_string(Druh) + " není žádný z typů " +
+                     std::to_string(kSilovy) + " (silový) a " + std::to_string(kVlastniTiha) + " (vlastní tíha).");
   Soucinitel = ReadDouble(Stream);
-  velt::RequireInRange({{Soucinitel, kSoucinitelRange}});
+  velt::RequireInRange({{Soucinitel, kSoucinitelRange, "Koef. ZS"}});
 }
 
 void TDediraZatStav::Store(TStream& Stream, std::int32_t Context) const {
@@ -108,7 +108,7 @@ void TDediraZatStavList::Load(TStream& Stream, std::int32_t Context) {
   TWRCollection::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
-    if (!GetItem(i)) throw EReadError();
+    if (!GetItem(i)) throw EReadError("Chyba čtení: seznam zatěžovacích stavů obsahuje prázdnou položku");
   Rezerva = ReadInteger(Stream);
   Tisknout = ReadBoolean(Stream);
   const std::int32_t current = ReadInteger(Stream);

@@ -60,7 +60,7 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
   g.Fi = stream->ReadReal();
   g.DeltaA = stream->ReadReal();
   g.DeltaP = stream->ReadReal();
-  velt::RequireInRange({{given.Ta, kZar1TaRange}});
+  velt::RequireInRange({{given.Ta, kZar1TaRange, "Ta"}});
   // The soil below the bottom is entered for an anchored wall only; an unanchored one keeps what
   // it brings, as long as it is a number.
   g.RequireEntryRanges();
@@ -74,7 +74,7 @@ void ImportZar1Data(TReaderDataFile& File, TZar1Base& Document) {
     // Taken as the job's reader takes a row's points: a point that is not a number would be saved
     // into a job that no longer opens.
     TQLRadaBodu::CheckPointIsNumber(depth, pressure);
-    velt::RequireInRange({{depth, kZar1HloubkaRange}, {pressure, kZar1TlakRange}});
+    velt::RequireInRange({{depth, kZar1HloubkaRange, "Hloubka"}, {pressure, kZar1TlakRange, "Hodnota tlaku"}});
     std::string message;
     std::int32_t index = -1, error = 0;
     body.InsertPoint(velt::TXYPt{depth, pressure}, 0, message, index, error);

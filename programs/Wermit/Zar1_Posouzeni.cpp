@@ -8,6 +8,7 @@
 #include "gg_geom.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -82,15 +83,21 @@ void TZar1Geometrie::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TZar1Geometrie::RequireEntryRanges() const {
-  velt::RequireInRange({{HloubkaJamy, kZar1HloubkaJamyRange}});
+  velt::RequireInRange({{HloubkaJamy, kZar1HloubkaJamyRange, "Hloubka jámy"}});
   // What the zero-point computation derived: finite numbers of any size.
   for (double v : {HloubkaNulovehoBodu, RozdilK, RozdilKRed, Ka, Kp, DeltaARad, DeltaPRad})
-    velt::RequireInRange({{v, kZar1PrubehRange}});
+    velt::RequireInRange({{v, kZar1PrubehRange, "výsledek výpočtu nulového bodu"}});
   if (Kotvena) {
-    velt::RequireInRange({{Fi, kZar1FiRange}, {Gama, kZar1GamaRange}, {DeltaA, kZar1DeltaRange}, {DeltaP, kZar1DeltaRange}});
+    velt::RequireInRange({{Fi, kZar1FiRange, "Úhel vnitřního tření φ"},
+                          {Gama, kZar1GamaRange, "Objemová tíha zeminy γ"},
+                          {DeltaA, kZar1DeltaRange, "Třecí úhel aktivní δa"},
+                          {DeltaP, kZar1DeltaRange, "Třecí úhel pasivní δp"}});
   } else {
-    for (double v : {Fi, Gama, DeltaA, DeltaP})
-      if (!std::isfinite(v)) throw EReadError("Chyba čtení: parametr zeminy " + velt::EntryNumberText(v, 0) + " není číslo.");
+    constexpr velt::TEntryRange number{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    velt::RequireInRange({{Fi, number, "Úhel vnitřního tření φ"},
+                          {Gama, number, "Objemová tíha zeminy γ"},
+                          {DeltaA, number, "Třecí úhel aktivní δa"},
+                          {DeltaP, number, "Třecí úhel pasivní δp"}});
   }
 }
 
@@ -163,10 +170,12 @@ void TZar1ZadanyTlak::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   Zadany = ReadBoolean(Stream);
   Ta = ReadReal(Stream);
-  velt::RequireInRange({{Ta, kZar1TaRange}});
+  velt::RequireInRange({{Ta, kZar1TaRange, "Ta"}});
   Body = ReadRow(Stream);
   Body->SetBaseIndex(1);
-  RequireRowInRange(*Body, kZar1HloubkaRange, kZar1TlakRange);
+  for (std::int32_t i = Body->GetBaseIndex(); i <= Body->GetLastIndex(); ++i)
+    velt::RequireInRange({{Body->GetPoint(i).X, kZar1HloubkaRange, "Hloubka"},
+                          {Body->GetPoint(i).Y, kZar1TlakRange, "Hodnota tlaku"}});
 }
 
 void TZar1ZadanyTlak::Store(TStream& Stream, std::int32_t Context) const {
@@ -294,8 +303,8 @@ void TZar1Posouzeni::Load(TStream& Stream, std::int32_t Context) {
   VelikostPopisu = ReadInteger(Stream);
   SoucinitelRedukce = ReadReal(Stream);
   // The drawing's frame offers three label sizes and sets its margins by them.
-  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange},
-                        {SoucinitelRedukce, kZar1RedukceRange}});
+  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange, "velikost popisu", 0},
+                        {SoucinitelRedukce, kZar1RedukceRange, "Součinitel redukce pasivního tlaku"}});
   VetknutaPata = ReadBoolean(Stream);
   for (double* value : {&PridavnaHloubka, &HloubkaVetknuti, &DelkaVetknuti, &Rezerva, &Mmax, &Qmax})
     *value = ReadReal(Stream);

@@ -745,7 +745,7 @@ void TVizivBase::Load(TStream& Stream, std::int32_t Context) {
   if (version >= 1) steps = velt::ReadObjectAs<TViziv_StupneZaklList>(Stream, Context);
   StupneZakl = steps ? std::move(steps) : std::make_unique<TViziv_StupneZaklList>();
   // A second material in use follows every change of the section, so its height never leaves the stem.
-  if (UsesMaterial2()) velt::RequireInRange({{Material->Vyska, TVizivMaterial::VyskaRange(Geometrie->Rez)}});
+  if (UsesMaterial2()) velt::RequireInRange({{Material->Vyska, TVizivMaterial::VyskaRange(Geometrie->Rez), "Do výšky"}});
 }
 
 void TVizivBase::Store(TStream& Stream, std::int32_t Context) const {

@@ -55,8 +55,8 @@ void TVizivDimenzace::Load(TStream& Stream, std::int32_t Context) {
   Flags = ReadByte(Stream);
   Misto = ReadInteger(Stream);
   StavebniStav = ReadInteger(Stream);
-  velt::RequireInRange({{static_cast<double>(Misto), kMistoRange, "místo dimenzace"},
-                        {static_cast<double>(StavebniStav), kStavebniStavRange, "stavební stav"}});
+  velt::RequireInRange({{static_cast<double>(Misto), kMistoRange, "místo dimenzace", 0},
+                        {static_cast<double>(StavebniStav), kStavebniStavRange, "stavební stav", 0}});
   Hloubka = ReadReal(Stream);
   Pritizeni = ReadReal(Stream);
   std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);
@@ -68,8 +68,9 @@ void TVizivDimenzace::Load(TStream& Stream, std::int32_t Context) {
   Vyztuzeni = ReadBoolean(Stream);
   VznikTrhlin = ReadBoolean(Stream);
   SoucDovNamah = ReadReal(Stream);
-  velt::RequireInRange(
-      {{Kryti, kKrytiRange}, {ProfilVyztuze, kProfilVyztuzeRange}, {SoucDovNamah, kSoucDovNamahRange}});
+  velt::RequireInRange({{Kryti, kKrytiRange, "Krytí", 1},
+                        {ProfilVyztuze, kProfilVyztuzeRange, "Profil vlož.", 1},
+                        {SoucDovNamah, kSoucDovNamahRange, "Součinitel dovoleného namáhání (č. 47)"}});
   ReadChecks(Stream);
 }
 

@@ -7,6 +7,7 @@
 #include "gg_geom.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -75,8 +76,7 @@ void TVizivGeometrie::Load(TStream& Stream, std::int32_t Context) {
   RedukProDimenzaciL = ReadBoolean(Stream);
   RedukProDimenzaciP = ReadBoolean(Stream);
   DobetonovatKOpere = ReadBoolean(Stream);
-  // An unknown shape type would leave the stages without an outline.
-  if (Rez.TypOpery < 1 || Rez.TypOpery > 4) throw EReadError("Chyba čtení: neznámý typ opěry");
+  // An unknown shape type would leave the stages without an outline: the entry ranges refuse it first.
   RequireEntryRanges();
 }
 
@@ -87,19 +87,30 @@ void TVizivGeometrie::RequireEntryRanges() const {
   // The back-face dimensions a type does not use are 0 or what an earlier type left.
   const double* const section[] = {&Rez.k1, &Rez.k2, &Rez.k3, &Rez.k4, &Rez.k5,  &Rez.k6,
                                    &Rez.k7, &Rez.k8, &Rez.k9, &Rez.k10, &Rez.k11, &Rez.s1};
+  static constexpr const char* kSectionNames[] = {"k1", "k2", "k3", "k4", "k5",  "k6",
+                                                  "k7", "k8", "k9", "k10", "k11", "s1"};
   const std::int32_t type = Rez.TypOpery;
   for (std::int32_t i = 0; i < 12; ++i) {
     const bool used = i < 8 || i == 11 || (type >= 2 && (i == 8 || i == 10)) || (type == 3 && i == 9);
-    velt::RequireInRange({{*section[i], used ? RezRange(i) : kRozmerOdNulyRange}});
+    velt::RequireInRange({{*section[i], used ? RezRange(i) : kRozmerOdNulyRange, kSectionNames[i]}});
   }
-  velt::RequireInRange({{SirkaOpery, kSirkaOperyRange}, {SirkaZakladu, kRozmerRange}});
-  velt::RequireInRange({{SirkaOpery, {kSirkaOperyRange.Min, SirkaZakladu}, "šířka opěry"}});
+  velt::RequireInRange({{SirkaOpery, kSirkaOperyRange, "Délka opěry"}, {SirkaZakladu, kRozmerRange, "Délka základu"}});
+  velt::RequireInRange({{SirkaOpery, {kSirkaOperyRange.Min, SirkaZakladu}, "Délka opěry"}});
   // The wings leave the earth pressure a length of its own.
-  velt::RequireInRange({{SirkaOpery, {NejmensiSirkaOpery(TypKridla), SirkaZakladu}, "šířka opěry"}});
+  velt::RequireInRange({{SirkaOpery, {NejmensiSirkaOpery(TypKridla), SirkaZakladu}, "Délka opěry"}});
   // Both wings' fields, whichever type shows them: each came from its entry or its default.
-  for (double v : {a1L, a1P, a2L, a2P, v1L, v1P, v2L, v2P}) velt::RequireInRange({{v, kRozmerOdNulyRange}});
-  for (double v : {sL, sP, d1L, d1P, d2L, d2P, tL, tP, SirkaZeminy, RedukVyskaProDimenzaciL, RedukVyskaProDimenzaciP})
-    velt::RequireInRange({{v, kRozmerRange}});
+  const std::pair<double, const char*> fromZero[] = {{a1L, "a1 (levé křídlo)"}, {a1P, "a1 (pravé křídlo)"},
+                                                     {a2L, "a2 (levé křídlo)"}, {a2P, "a2 (pravé křídlo)"},
+                                                     {v1L, "v1 (levé křídlo)"}, {v1P, "v1 (pravé křídlo)"},
+                                                     {v2L, "v2 (levé křídlo)"}, {v2P, "v2 (pravé křídlo)"}};
+  for (const auto& [v, name] : fromZero) velt::RequireInRange({{v, kRozmerOdNulyRange, name}});
+  const std::pair<double, const char*> dimensions[] = {
+      {sL, "s (levé křídlo)"},   {sP, "s (pravé křídlo)"},   {d1L, "d1 (levé křídlo)"},
+      {d1P, "d1 (pravé křídlo)"}, {d2L, "d2 (levé křídlo)"}, {d2P, "d2 (pravé křídlo)"},
+      {tL, "t (levé křídlo)"},   {tP, "t (pravé křídlo)"},   {SirkaZeminy, "b"},
+      {RedukVyskaProDimenzaciL, "Reduk. délka spáry pro dimenzaci (levé křídlo)"},
+      {RedukVyskaProDimenzaciP, "Reduk. délka spáry pro dimenzaci (pravé křídlo)"}};
+  for (const auto& [v, name] : dimensions) velt::RequireInRange({{v, kRozmerRange, name}});
 }
 
 void TVizivGeometrie::Store(TStream& Stream, std::int32_t Context) const {

@@ -51,7 +51,7 @@ void VizivImportLengthsAndLoads(TReaderDataFile& File, TVizivBase& Document) {
   g.RequireEntryRanges();
   Document.StructureChanged();
   const double gama = s.ReadReal();
-  velt::RequireInRange({{gama, TVizivMaterial::kGamaZdiRange}});
+  velt::RequireInRange({{gama, TVizivMaterial::kGamaZdiRange, "Objemová tíha opěry γ"}});
   Document.GetVizivMaterial().GamaZdi = gama;
   Document.DataChanged();
   TVizivZatizeni& z = Document.GetZatizeni();

@@ -48,11 +48,11 @@ void TVizivMaterial::Load(TStream& Stream, std::int32_t Context) {
   Vyska = ReadReal(Stream);
   Material2 = ReadBoolean(Stream);
   GamaZdi = ReadReal(Stream);
-  velt::RequireInRange({{GamaZdi, kGamaZdiRange}, {Vyska, kVyskaRange}});
+  velt::RequireInRange({{GamaZdi, kGamaZdiRange, "Objemová tíha opěry γ"}, {Vyska, kVyskaRange, "Do výšky"}});
   // Found now rather than when a report names the steel or the concrete dialog shows the row.
-  if (TypOceli < 0 || TypOceli >= kSteelTypes) throw EReadError("Chyba čtení: neznámá betonářská výztuž");
-  for (std::int32_t row : {TypBetonu, TypBetonu2})
-    if (row < 0 || row >= kConcreteRows) throw EReadError("Chyba čtení: neznámá třída betonu");
+  velt::RequireInRange({{static_cast<double>(TypOceli), {0, kSteelTypes - 1}, "Betonářská ocel", 0},
+                        {static_cast<double>(TypBetonu), {0, kConcreteRows - 1}, "Materiál opěry", 0},
+                        {static_cast<double>(TypBetonu2), {0, kConcreteRows - 1}, "Materiál opěry (druhý)", 0}});
 }
 
 void TVizivMaterial::Store(TStream& Stream, std::int32_t Context) const {

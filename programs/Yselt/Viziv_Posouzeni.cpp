@@ -28,7 +28,7 @@ void TVizivPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   TTLPosouzeni::Load(Stream, Context);
   ReadVersion(Stream, kVersion);
   StavebniStav = ReadInteger(Stream);
-  velt::RequireInRange({{static_cast<double>(StavebniStav), kStavebniStavRange, "stavební stav"}});
+  velt::RequireInRange({{static_cast<double>(StavebniStav), kStavebniStavRange, "stavební stav", 0}});
   NaPosun = ReadBoolean(Stream);
 }
 

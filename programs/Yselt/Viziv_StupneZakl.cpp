@@ -49,7 +49,9 @@ void TViziv_StupneZakl::Load(TStream& Stream, std::int32_t Context) {
   Tloustka = ReadReal(Stream);
   PredniVystupek = ReadReal(Stream);
   ZadniVystupek = ReadReal(Stream);
-  velt::RequireInRange({{Tloustka, kTloustkaRange}, {PredniVystupek, kVystupekRange}, {ZadniVystupek, kVystupekRange}});
+  velt::RequireInRange({{Tloustka, kTloustkaRange, "Tloušťka"},
+                        {PredniVystupek, kVystupekRange, "Přední výstupek"},
+                        {ZadniVystupek, kVystupekRange, "Zadní výstupek"}});
   for (double* v : {&Obdelnik1.X, &Obdelnik1.Y, &Obdelnik2.X, &Obdelnik2.Y}) *v = ReadDouble(Stream);
   // The drawing's corners, computed from the steps, lie where a length can.
   for (double v : {Obdelnik1.X, Obdelnik1.Y, Obdelnik2.X, Obdelnik2.Y})

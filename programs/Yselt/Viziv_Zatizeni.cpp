@@ -50,19 +50,19 @@ void TVizivZatizeni::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TVizivZatizeni::RequireEntryRanges() const {
-  velt::RequireInRange({{a1, kDelkaRange},
-                        {Vyska, kDelkaRange},
-                        {a2, kDelkaRange},
-                        {Stale_Svis, kSvislaRange},
-                        {NahodDlouhod_Svis, kSvislaRange},
-                        {NahodKratkod_Svis, kSvislaRange},
-                        {PrechVavov_Svis, kSvislaRange},
-                        {KoefStale, kKoefRange},
-                        {KoefNahodDlouhod, kKoefRange},
-                        {KoefNahodKratkod, kKoefRange},
-                        {KoefPrechVavov, kKoefRange},
-                        {NahodKratkod_Vodor, kVodorovnaRange},
-                        {PrechVavov_Vodor, kVodorovnaRange}});
+  velt::RequireInRange({{a1, kDelkaRange, "Umístění a1"},
+                        {Vyska, kDelkaRange, "Výška"},
+                        {a2, kDelkaRange, "Umístění a2"},
+                        {Stale_Svis, kSvislaRange, "Stálé - svislé"},
+                        {NahodDlouhod_Svis, kSvislaRange, "Nahodilé dlouhodobé - svislé"},
+                        {NahodKratkod_Svis, kSvislaRange, "Nahodilé krátkodobé - svislé"},
+                        {PrechVavov_Svis, kSvislaRange, "Přechodová vavov - svislé"},
+                        {KoefStale, kKoefRange, "Stálé - koef."},
+                        {KoefNahodDlouhod, kKoefRange, "Nahodilé dlouhodobé - koef."},
+                        {KoefNahodKratkod, kKoefRange, "Nahodilé krátkodobé - koef."},
+                        {KoefPrechVavov, kKoefRange, "Přechodová vavov - koef."},
+                        {NahodKratkod_Vodor, kVodorovnaRange, "Nahodilé krátkodobé - vodorovné"},
+                        {PrechVavov_Vodor, kVodorovnaRange, "Přechodová vavov - vodorovné"}});
 }
 
 void TVizivZatizeni::Store(TStream& Stream, std::int32_t Context) const {

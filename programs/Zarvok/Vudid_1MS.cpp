@@ -62,9 +62,9 @@ void TVudid_1MS::Load(TStream& Stream, std::int32_t Context) {
   ReadChecks(Stream);
   Vysledek = version >= 1 ? ReadInteger(Stream) : kZemina;
   Smer = version >= 2 ? ReadDouble(Stream) : 0.0;
-  velt::RequireInRange({{static_cast<double>(SmykovaPlocha), kSmykovaPlochaRange, "tvar smykové plochy"},
-                        {static_cast<double>(ZemniOdpor), kZemniOdporRange, "zemní odpor"},
-                        {static_cast<double>(Vysledek), kVysledekRange, "výsledek výpočtu"}});
+  velt::RequireInRange({{static_cast<double>(SmykovaPlocha), kSmykovaPlochaRange, "tvar smykové plochy", 0},
+                        {static_cast<double>(ZemniOdpor), kZemniOdporRange, "zemní odpor", 0},
+                        {static_cast<double>(Vysledek), kVysledekRange, "výsledek výpočtu", 0}});
   RequireEntryRanges();
 }
 
@@ -73,14 +73,14 @@ velt::TEntryRange TVudid_1MS::FiRange() { return velt::ZeminaEntryRange(velt::kZ
 void TVudid_1MS::RequireEntryRanges() const {
   const velt::TEntryRange soilFi{0, FiRange().Max},
       soilA = velt::ZeminaEntryRange(velt::kZeminaCohesionKind).Entry();
-  velt::RequireInRange({{fi_s, VlastniParametry ? FiRange() : soilFi},
-                        {a, VlastniParametry ? kARange : soilA},
-                        {gama1Zadane, kGamaZadaneRange},
-                        {gama2Zadane, kGamaZadaneRange},
-                        {fi2Zadane, kFiZadaneRange},
-                        {c2Zadane, kCZadaneRange},
-                        {gama_mfi, kGamaMfiRange},
-                        {gama_mc, kGamaMcRange}});
+  velt::RequireInRange({{fi_s, VlastniParametry ? FiRange() : soilFi, "Úhel tření konstrukce-zemina φ"},
+                        {a, VlastniParametry ? kARange : soilA, "Soudržnost konstrukce-zemina a"},
+                        {gama1Zadane, kGamaZadaneRange, "γ nad základovou spárou"},
+                        {gama2Zadane, kGamaZadaneRange, "γ pod základovou spárou"},
+                        {fi2Zadane, kFiZadaneRange, "φ pod základovou spárou"},
+                        {c2Zadane, kCZadaneRange, "c pod základovou spárou"},
+                        {gama_mfi, kGamaMfiRange, "γmφ", 3},
+                        {gama_mc, kGamaMcRange, "γmc", 3}});
 }
 
 void TVudid_1MS::Store(TStream& Stream, std::int32_t Context) const {

@@ -87,7 +87,7 @@ void TVudid_2MS::Load(TStream& Stream, std::int32_t Context) {
   Rezerva = ReadInteger(Stream);
   Zatizeni = ReadInteger(Stream);
   Geostatika = ReadInteger(Stream);
-  velt::RequireInRange({{static_cast<double>(Geostatika), kGeostatikaRange, "geostatické napětí"}});
+  velt::RequireInRange({{static_cast<double>(Geostatika), kGeostatikaRange, "Geostatické napětí v základové spáře", 0}});
   for (bool* v : {&RezervaB, &Tuhy, &OdlehnutiX, &OdlehnutiY}) *v = ReadBoolean(Stream);
   for (double* v : {&HloubkaZony, &Es, &kx, &ky, &x_, &y_, &s, &sMaxY, &sMinY, &sMaxX, &sMinX, &sChar, &sStred,
                     &PomerExc, &NatoceniY, &NatoceniX, &sMax, &NatoceniYMax, &NatoceniXMax})

@@ -5,6 +5,8 @@
 #include "WRStream.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -67,19 +69,27 @@ void TVudid_Dimenzace::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TVudid_Dimenzace::RequireEntryRanges() const {
-  velt::RequireInRange({{n_x, kPocetRange},
-                        {fi_x, kProfilRange},
-                        {kryti_x, kKrytiRange},
-                        {n_y, kPocetRange},
-                        {fi_y, kProfilRange},
-                        {kryti_y, kKrytiRange},
-                        {n_b, kPocetOhybuRange},
-                        {fi_b, kProfilOhybuRange},
-                        {alfa_b, kUhelOhybuRange}});
-  // The counts of bars are entered as whole numbers.
-  for (double n : {n_x, n_y})
-    if (n != std::trunc(n))
-      throw EReadError("Chyba čtení: počet prutů " + velt::EntryNumberText(n, velt::kEntryDecimals) + " není celé číslo.");
+  constexpr const char* kPocetX = "Počet vložek (podélná výztuž ve směru X)";
+  constexpr const char* kPocetY = "Počet vložek (podélná výztuž ve směru Y)";
+  velt::RequireInRange({{n_x, kPocetRange, kPocetX, 0},
+                        {fi_x, kProfilRange, "Profil vložky (podélná výztuž ve směru X)"},
+                        {kryti_x, kKrytiRange, "Krytí (podélná výztuž ve směru X)"},
+                        {n_y, kPocetRange, kPocetY, 0},
+                        {fi_y, kProfilRange, "Profil vložky (podélná výztuž ve směru Y)"},
+                        {kryti_y, kKrytiRange, "Krytí (podélná výztuž ve směru Y)"},
+                        {n_b, kPocetOhybuRange, "Počet ohybů"},
+                        {fi_b, kProfilOhybuRange, "Profil ohybu"},
+                        {alfa_b, kUhelOhybuRange, "Úhel sklonu ohybu"}});
+  // The counts of bars are entered as whole numbers; a fraction is written with the decimals that
+  // show it.
+  for (const auto& [n, name] : {std::pair{n_x, kPocetX}, std::pair{n_y, kPocetY}})
+    if (n != std::trunc(n)) {
+      int decimals = 1;
+      while (decimals < 15 && velt::EntryNumberText(n, decimals) == velt::EntryNumberText(std::round(n), decimals))
+        ++decimals;
+      throw EReadError(std::string(velt::kReaderAccountText) + name + " = " + velt::EntryNumberText(n, decimals) +
+                       " není celé číslo.");
+    }
 }
 
 void TVudid_Dimenzace::Store(TStream& Stream, std::int32_t Context) const {

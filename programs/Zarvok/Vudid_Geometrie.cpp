@@ -104,16 +104,16 @@ void TVudidGeometrie::RequireEntryRanges() const {
                         {gama_m_Vudid, kSoucinitelRange, "Výp souč. vl. tíhy vudid"},
                         {gama_m_Nadlozi, kSoucinitelRange, "Výp souč. vl. tíhy nadl."},
                         {DelkaPasu, kDelkaPasuRange, "Délka pasu"},
-                        {ax, kPresahRange, "ax"},
-                        {bx, kPresahRange, "bx"},
-                        {ay, kPresahRange, "ay"},
-                        {by, kPresahRange, "by"},
+                        {ax, kPresahRange, "ax", kPresahDecimals},
+                        {bx, kPresahRange, "bx", kPresahDecimals},
+                        {ay, kPresahRange, "ay", kPresahDecimals},
+                        {by, kPresahRange, "by", kPresahDecimals},
                         {avx, kPresahRange, "avx"},
                         {bvx, kPresahRange, "bvx"},
                         {avy, kPresahRange, "avy"},
-                        {bvy, kPresahRange, "bvy"},
-                        {x, kCelkovyRange, "Celk. rozměr x"},
-                        {y, kCelkovyRange, "Celk. rozměr y"}});
+                        {bvy, kPresahRange, "bvy"}});
+  // A total holds its column and at most both overhangs at their bound, as its entry takes it.
+  velt::RequireInRange({{x, TotalRange(cx), "Celk. rozměr x"}, {y, TotalRange(cy), "Celk. rozměr y"}});
   // One of the seven types the frame offers.
   velt::RequireInRange({{static_cast<double>(TypVudid), {0, static_cast<double>(kStupnovitaKruhova)}, "typ vudid", 0}});
 }
@@ -121,7 +121,7 @@ void TVudidGeometrie::RequireEntryRanges() const {
 bool TVudidGeometrie::PlanInRange() const {
   for (double v : {ax, bx, ay, by, avx, bvx, avy, bvy})
     if (!kPresahRange.Holds(v)) return false;
-  return kCelkovyRange.Holds(x) && kCelkovyRange.Holds(y);
+  return TotalRange(cx).Holds(x) && TotalRange(cy).Holds(y);
 }
 
 void TVudidGeometrie::KeepPlanInRange() {

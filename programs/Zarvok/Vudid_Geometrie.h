@@ -47,6 +47,14 @@ class TVudidGeometrie : public TVeltObject, public TQLReportItem {
   // overhangs and its column, up to three times that bound.
   static constexpr velt::TEntryRange kPresahRange{0, 1000};
   static constexpr velt::TEntryRange kCelkovyRange{0.05, 3 * 1000};
+  // The total a column of Column leaves its entry: the column with no overhang up to the column
+  // with both overhangs at their bound, the totals a typed value's overhangs can keep.
+  static constexpr velt::TEntryRange TotalRange(double Column) {
+    return {Column > kCelkovyRange.Min ? Column : kCelkovyRange.Min, Column + 2 * kPresahRange.Max};
+  }
+  // The decimals of the entries: the slab's overhangs take the second length format, the rest the
+  // main one.
+  static constexpr int kPresahDecimals = 3;
   // The plan points the document derives from the sizes (and the cushion's, from its overhang,
   // which may be left empty): any real coordinate; one that is no number no plan gives.
   static constexpr velt::TEntryRange kBodRange{-std::numeric_limits<double>::max(),

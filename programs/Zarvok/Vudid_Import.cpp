@@ -84,7 +84,7 @@ void ReadOldVudidGeometrie(TReaderDataFile& File, TVudidBase& Document) {
     Document.SetDefaultTyp();
     // Taken only as the entries take it: another would be saved into a job that no longer opens.
     g.RequireEntryRanges();
-    velt::RequireInRange({{Document.GetMaterial().Gama, TQlMaterial::kGamaRange}});
+    velt::RequireInRange({{Document.GetMaterial().Gama, TQlMaterial::kGamaRange, "Objemová tíha kce γ"}});
     std::int32_t index = -1;
     stage->SetZatizeni(index, NewLoad(r, true, g.Pas));
     stage->ZatizeniChanged(index);

@@ -46,7 +46,7 @@ void TVudidSterkPolstar::Load(TStream& Stream, std::int32_t Context) {
   d_sp = ReadReal(Stream);
   h_sp = ReadReal(Stream);
   // An entry left empty stores the unset double; any other value that is no number is damage.
-  velt::RequireInRangeOrUnset({{d_sp, kRozmerRange}, {h_sp, kRozmerRange}});
+  velt::RequireInRangeOrUnset({{d_sp, kRozmerRange, "Přesah okraje vudid dšp"}, {h_sp, kRozmerRange, "Tloušťka polštáře hšp"}});
   for (double& v : Hodnoty) v = ReadReal(Stream);
   for (TXYPt& p : Body) p = ReadXYPoint(Stream);
   TVudidGeometrie::RequirePointsInRange(Body);

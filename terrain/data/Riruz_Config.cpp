@@ -140,6 +140,7 @@ void TTRConfigVrstevnice::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, 0);
   Zobrazovat = ReadBoolean(Stream);
   Krok = ReadReal(Stream);
+  velt::RequireInRange({{Krok, kKrokRange, "Krok vrstevnic"}});
   Hustota = ReadInteger(Stream);
 }
 
@@ -248,6 +249,7 @@ void TTRConfigCtvercovaSit::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, 0);
   Zobrazovat = ReadBoolean(Stream);
   Krok = ReadDouble(Stream);
+  velt::RequireInRange({{Krok, kKrokRange, "Krok sítě"}});
 }
 
 void TTRConfigCtvercovaSit::Store(TStream& Stream, std::int32_t Context) const {

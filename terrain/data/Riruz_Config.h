@@ -5,6 +5,7 @@
 // what they lack, newer ones are refused.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 
 #include <array>
 #include <cstdint>
@@ -68,6 +69,8 @@ class TTRConfigTrojuhelniky : public TVeltObject {
 
 class TTRConfigVrstevnice : public TVeltObject {
   VELT_CLASS(TTRConfigVrstevnice)
+  // The step its entry "Krok vrstevnic" takes: from a centimetre within the coordinates' bound.
+  static constexpr velt::TEntryRange kKrokRange{0.01, 1e7};
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   bool Zobrazovat = false;
@@ -135,6 +138,8 @@ class TTRConfigHranyKubatur : public TVeltObject {
 
 class TTRConfigCtvercovaSit : public TVeltObject {
   VELT_CLASS(TTRConfigCtvercovaSit)
+  // The step its entry "Krok sítě" takes: from a decimetre within the coordinates' bound.
+  static constexpr velt::TEntryRange kKrokRange{0.1, 1e7};
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   bool Zobrazovat = true;

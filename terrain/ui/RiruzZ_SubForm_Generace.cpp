@@ -18,10 +18,10 @@
 
 namespace {
 
-TFloatEdit* StepEdit(QWidget* Parent, const char* Name, double Min) {
+TFloatEdit* StepEdit(QWidget* Parent, const char* Name, const velt::TEntryRange& Range) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QString::fromLatin1(Name));
-  velt::riruz::SetupCoordinateEdit(e, velt::TFieldRange{Min, kMezSouradnic});
+  velt::riruz::SetupCoordinateEdit(e, velt::FieldRange(Range));
   e->AttrRange()->SetAllowEmpty(false);
   e->AttrRange()->SetIncludeZero(false);
   e->SetExitChecks(ecFormat | ecRange);
@@ -72,8 +72,8 @@ TSubForm_Generace::TSubForm_Generace(QWidget* Parent) : QWidget(Parent) {
   RB_Ne->setChecked(true);
   for (QRadioButton* b : {RB_Ne, RB_Stred, RB_Max}) radios->addWidget(b);
   params->addWidget(smoothing);
-  FE_Rozestup = StepEdit(this, "FE_Rozestup", 0.1);
-  FE_KrokVrstevnic = StepEdit(this, "FE_KrokVrstevnic", 0.01);
+  FE_Rozestup = StepEdit(this, "FE_Rozestup", TTRConfigCtvercovaSit::kKrokRange);
+  FE_KrokVrstevnic = StepEdit(this, "FE_KrokVrstevnic", TTRConfigVrstevnice::kKrokRange);
   auto* steps = new QVBoxLayout;
   steps->addWidget(StepBox(GB_Parametry, "GroupBox2", "Síť", "Krok sítě:", FE_Rozestup));
   steps->addWidget(StepBox(GB_Parametry, "GroupBox3", "Vrstevnice", "Krok vrstevnic:", FE_KrokVrstevnic));

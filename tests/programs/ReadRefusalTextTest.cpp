@@ -73,14 +73,14 @@ TEST(ReadRefusalText, NamesTheFieldAndWritesTheValueAndTheRangeAsItsEntryDoes) {
          g.ax = 1000.01;
          return Reading(g);
        },
-       "ax = 1000.01 leží mimo rozsah <0.00, 1000.00>."},
-      {"Zarvok", "a plan's total of 3000.5 m",
+       "ax = 1000.010 leží mimo rozsah <0.000, 1000.000>."},
+      {"Zarvok", "a plan's total of 3000.5 m, past its column of 0.40 m and two overhangs of 1000 m",
        [] {
          TVudidGeometrie g;
          g.y = 3000.5;
          return Reading(g);
        },
-       "Celk. rozměr y = 3000.50 leží mimo rozsah <0.05, 3000.00>."},
+       "Celk. rozměr y = 3000.50 leží mimo rozsah <0.40, 2000.40>."},
       {"Vandor", "a section's width that is no number",
        [] {
          TDediraUsek u;

@@ -3,6 +3,7 @@
 #include "KVEntryRange.h"
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
@@ -64,6 +65,8 @@ void TDeviruNastaveniKresby::Load(TStream& S, std::int32_t Context) {
   for (std::uint8_t& b : Prepinace) b = ReadByte(S);
   for (std::int32_t& c : Barvy) c = ReadInteger(S);
   VelikostPopisu = ReadInteger(S);
+  // One of the three sizes the settings offer: the drawing scales its texts by it.
+  velt::RequireInRange({{static_cast<double>(VelikostPopisu), velt::kLabelSizeRange, "velikost popisu", 0}});
   Meritko1 = ReadDouble(S);
   Meritko2 = ReadDouble(S);
   Pohled.Int1 = ReadInteger(S);

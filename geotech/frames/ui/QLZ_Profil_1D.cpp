@@ -141,9 +141,12 @@ TFloatRangeAttr* TLayer_Profil1D::GetDimensionRange(std::int32_t Item, std::int3
     range_->SetIncludeMin(false);
     range_->SetIncludeZero(false);
     range_->SetIncludeMax(false);
-    // A thickness may not reach the interface after next.
+    // A thickness may not reach the interface after next, nor the deepest layer's the depth no
+    // interface goes past.
     if (stage && Index + 2 < stage->GetRozhrani().GetCount())
       range_->SetMax(std::fabs(Depth(*stage, Index + 2) - Depth(*stage, Index)));
+    else if (stage && Index + 1 < stage->GetRozhrani().GetCount())
+      range_->SetMax(TQLRozhrani1D::kNejvetsiHloubka - Depth(*stage, Index));
     else
       range_->SetMax(kMaxFieldLength);
     return range_.get();
@@ -457,7 +460,7 @@ void TSubForm_Profil1D::BB_EditovatClick() {
   TFloatRangeAttr* range = dialog.FE_Y->AttrRange();
   range->SetMin(Depth(*stage, k - 1));
   range->SetIncludeMin(false);
-  range->SetMax(k + 1 < stage->GetRozhrani().GetCount() ? Depth(*stage, k + 1) : 200.0);
+  range->SetMax(k + 1 < stage->GetRozhrani().GetCount() ? Depth(*stage, k + 1) : TQLRozhrani1D::kNejvetsiHloubka);
   range->SetIncludeMax(false);
   if (dialog.exec() == QDialog::Accepted) SetInterfaceDepth(k, dialog.FE_Y->Value());
 }
@@ -558,7 +561,7 @@ TQL_Dlg_1D_Bod::TQL_Dlg_1D_Bod(TSubForm_Profil1D* AFrame, std::int32_t AMode, do
   // interface keeps, so that each interface added can be edited again.
   LA_U_Y = new QLabel(QStringLiteral("[%1]").arg(LengthUnitName()), group);
   QuantityEntry(FE_Y, ql_unit::kMainLength,
-                {.UnitLabel = LA_U_Y, .DecPlaces = 2, .Range = TFieldRange{0, 200, true, false}, .AllowEmpty = true});
+                {.UnitLabel = LA_U_Y, .DecPlaces = 2, .Range = TFieldRange{0, TQLRozhrani1D::kNejvetsiHloubka, true, false}, .AllowEmpty = true});
   FE_Y->SetValue(AValue);
   row->addWidget(FE_Y);
   row->addWidget(LA_U_Y);

@@ -86,7 +86,7 @@ void TNastaveniBlokyParam::LoadSettings(TStream& Stream) {
   BarvaVody = ReadInteger(Stream);
   TloustkaCary = ReadDouble(Stream);
   // A width its entry could not have taken is a damaged job, refused as a whole.
-  velt::RequireSettingsInRange({{TloustkaCary, velt::kLineWidthRange}});
+  velt::RequireSettingsInRange({{TloustkaCary, velt::kLineWidthRange, "Tl. čáry", 1}});
 }
 
 // --- TLayer_BlokyParam ------------------------------------------------------------------------------

@@ -103,7 +103,7 @@ void TNastaveniMP_Geometrie::LoadSettings(TStream& Stream) {
     *c = ReadInteger(Stream);
   TloustkaCary = ReadDouble(Stream);
   // A width its entry could not have taken is a damaged job, refused as a whole.
-  velt::RequireSettingsInRange({{TloustkaCary, velt::kLineWidthRange}});
+  velt::RequireSettingsInRange({{TloustkaCary, velt::kLineWidthRange, "Tl. čáry", 1}});
 }
 
 // --- TLayer_MP_Geometrie --------------------------------------------------------------------------

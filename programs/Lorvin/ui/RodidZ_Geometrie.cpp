@@ -75,7 +75,7 @@ void TNastaveniRodidGeometrie::LoadSettings(TStream& Stream) {
     *c = ReadInteger(Stream);
   TlCaryOtvory = ReadReal(Stream);
   // A width its entry could not have taken is a damaged job, refused as a whole.
-  velt::RequireSettingsInRange({{TlCaryOtvory, velt::kLineWidthRange}});
+  velt::RequireSettingsInRange({{TlCaryOtvory, velt::kLineWidthRange, "Tl. čáry", 1}});
 }
 
 // --- TLayer_RodidGeometrie ------------------------------------------------------------------------

@@ -164,7 +164,7 @@ void TItem_Pre::Load(TStream& Stream, std::int32_t Context) {
   TItem_Child::Load(Stream, Context);
   ReadVersion(Stream, 0);
   Settings = ReadObjectAs<TPreprocessorSettings>(Stream, Context);
-  if (!Settings) throw EReadError();
+  if (!Settings) throw EReadError("Chyba čtení: okno zadávání bez nastavení");
 }
 
 void TItem_Pre::Store(TStream& Stream, std::int32_t Context) const {
@@ -186,7 +186,7 @@ void TItem_Post::Load(TStream& Stream, std::int32_t Context) {
   TItem_Child::Load(Stream, Context);
   ReadVersion(Stream, 0);
   Settings = ReadObjectAs<TPostprocessorSettings>(Stream, Context);
-  if (!Settings) throw EReadError();
+  if (!Settings) throw EReadError("Chyba čtení: okno výsledků bez nastavení");
   NeedsDefaultResult = ReadBoolean(Stream);
 }
 

@@ -64,7 +64,7 @@ std::unique_ptr<TTRData> TTRFileSide::NewDocument() {
 bool TTRFileSide::LoadBeforeDesktop(TStream& Stream, TQLBase& Document) {
   FPending.reset();
   auto* data = dynamic_cast<TTRData*>(&Document);
-  if (!data) throw EReadError();
+  if (!data) throw EReadError("Chyba čtení: dokument není dokumentem terénu");
   auto pending = std::make_unique<TPending>();
   pending->Folder = std::make_unique<TUnpackFolder>();
   pending->Parts = ReadTerrainFileParts(Stream, *data, pending->Folder->Path());

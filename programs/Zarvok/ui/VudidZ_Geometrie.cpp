@@ -174,6 +174,10 @@ TFloatFormatAttr* TLayer_Vudid_Geometrie_Pudorys::GetDimensionFormat(std::int32_
 TFloatRangeAttr* TLayer_Vudid_Geometrie_Pudorys::GetDimensionRange(std::int32_t, std::int32_t Index) {
   using G = TVudidGeometrie;
   const bool total = Index <= 1, column = Index == 3 || Index == 6 || Index >= 12;
+  if (total && Document) {
+    const TVudidGeometrie& g = Document->GetGeometrie();
+    return Range(G::TotalRange(Index == 0 ? g.cx : g.cy));
+  }
   return Range(total ? G::kCelkovyRange : column ? G::kRozmerRange : G::kPresahRange);
 }
 
@@ -553,6 +557,9 @@ void TSubForm_Vudid_Geometrie::LoadControls() {
       {FE_avx, g.avx},   {FE_avy, g.avy},   {FE_bvx, g.bvx},   {FE_bvy, g.bvy},   {FE_Prumer_d, g.Prumer_d},
       {FE_Prumer_dv, g.Prumer_dv},          {FE_hz, g.hz},     {FE_d, g.d},       {FE_gama_Nadlozi, g.gama_Nadlozi},
       {FE_gama_m_Vudid, g.gama_m_Vudid},    {FE_gama_m_Nadlozi, g.gama_m_Nadlozi}};
+  // A total takes what its column and the overhangs' bound leave it.
+  for (const auto& [edit, column] : {std::pair{FE_x, g.cx}, std::pair{FE_y, g.cy}})
+    SetFieldRange(edit->AttrRange(), TVudidGeometrie::TotalRange(column), edit->AttrRange()->AllowEmpty());
   for (const auto& [edit, value] : values) edit->SetValue(value);
   CX_TypVudid->setCurrentIndex(g.TypVudid - 1);
 }

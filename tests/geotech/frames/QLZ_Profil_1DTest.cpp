@@ -224,8 +224,10 @@ TEST(Profil1D, ThicknessTypedOnTheDrawingMovesOnlyTheLowerInterface) {
   EXPECT_FALSE(range->IncludeMax());
   EXPECT_DOUBLE_EQ(range->Min(), 0);
   EXPECT_FALSE(range->IncludeMin());
-  // The deepest layer's thickness within what any profile has.
-  EXPECT_DOUBLE_EQ(f.layer->GetDimensionRange(0, 2)->Max(), 1000);
+  // The deepest layer's thickness leaves its lower interface above 200 m, as the interface's
+  // dialog does: from 5 m, below 195 m.
+  EXPECT_DOUBLE_EQ(f.layer->GetDimensionRange(0, 2)->Max(), 195);
+  EXPECT_FALSE(f.layer->GetDimensionRange(0, 2)->IncludeMax());
   f.layer->SetDimensionValue(0, 1, 2);
   EXPECT_EQ(f.doc.Depths(), (Depths{0, 2, 4, 9}));
 

@@ -278,8 +278,10 @@ TEST(VudidGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
   using G = TVudidGeometrie;
   const std::vector<velt::test::TFieldValues<G>> rows = {
       {"t", &G::t, {0.05, 1000}, {nan, inf, 0.04, 2000}},
-      {"cx", &G::cx, {0.05, 1000}, {nan, 0, 2000}},
-      {"cy", &G::cy, {0.05, 1000}, {nan, -inf, 2000}},
+      // A column within the default total of 2.00 x 1.60 m (its bound of 1000 m with its total in
+      // VudidReaderBounds).
+      {"cx", &G::cx, {0.05, 2}, {nan, 0, 2000}},
+      {"cy", &G::cy, {0.05, 1.6}, {nan, -inf, 2000}},
       {"α", &G::Alfa, {0, 90}, {nan, -0.01, 90.01, 180}},
       {"hz", &G::hz, {0, 1000}, {nan, -0.01, 2000}},
       {"d", &G::d, {0, 1000}, {nan, inf, 2000}},
@@ -287,9 +289,10 @@ TEST(VudidGeometrieReader, RefusesAValueItsEntryWouldRefuse) {
       {"γm vudid", &G::gama_m_Vudid, {1, 2}, {nan, 0.99, 4}},
       {"γm nadloží", &G::gama_m_Nadlozi, {1, 2}, {nan, 2.01, 4}},
       {"délka pasu", &G::DelkaPasu, {1, 100}, {nan, 0.99, 100.5}},
-      // An overhang from 0 within 1000 m; a total, its two overhangs and its column, up to 3000 m.
-      {"x", &G::x, {0.05, 3000}, {nan, inf, 0.04, -1, 3000.01}},
-      {"y", &G::y, {0.05, 3000}, {nan, -inf, 0, 3001}},
+      // An overhang from 0 within 1000 m; a total its column of 0.40 m and its two overhangs, up to
+      // 2000.40 m.
+      {"x", &G::x, {0.4, 2000.4}, {nan, inf, 0.39, -1, 2000.41, 3000}},
+      {"y", &G::y, {0.4, 2000.4}, {nan, -inf, 0, 2001}},
       {"ax", &G::ax, {0, 1000}, {nan, inf, -0.15, 1000.01}},
       {"bx", &G::bx, {0, 1000}, {nan, -inf, -0.01, 1000.01}},
       {"ay", &G::ay, {0, 1000}, {nan, inf, -1, 2000}},

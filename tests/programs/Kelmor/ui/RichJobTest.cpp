@@ -67,4 +67,17 @@ TEST(MicropileRichJob, EveryListHoldsAnItemAndTheAnalysesHaveRun) {
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
 }
 
+// A user's job holding interface 2 at -0.01 m, above interface 1 at the surface: its dialog offers
+// only depths between its neighbours, 0 and 200 m, so the job is refused on opening with the
+// interface's depth and that range, and the job in use stays.
+TEST(MicropileInterfaces, AJobWithAnInterfaceAboveTheOneBeforeItIsRefusedOnOpening) {
+  Window w;
+  MessageLog log;
+  EXPECT_FALSE(w.Form->LoadFromFile(VELT_SOURCE_DIR "/tests/programs/Kelmor/data/Kelmor-interface-2-above-interface-1.qmp"));
+  ASSERT_EQ(log.Texts.size(), 1u);
+  EXPECT_EQ(log.Texts.front(),
+            "Chyba při čtení souboru!\rChyba čtení: Hloubka rozhraní 2 = -0.01 leží mimo rozsah (0.00, 200.00).");
+  EXPECT_EQ(w.Stage().GetRozhrani().GetCount(), 1);
+}
+
 }  // namespace

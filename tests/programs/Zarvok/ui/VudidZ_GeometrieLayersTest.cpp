@@ -72,12 +72,14 @@ TEST(VudidGeometrieLayers, EachTypeOffersItsDimensionsInPlanAndSection) {
   w.Button(kModeProfil)->click();
   w.Geo().TypVudid = 1;
   EXPECT_EQ(Offered(*f.LayerGeometriePudorys, false), (std::vector<std::int32_t>{2, 3, 4, 5, 6, 7}));
-  // Overhangs take three decimals and 0; the rest two and 0.05.
+  // Overhangs take three decimals and 0; the rest two and 0.05; a total its column of 0.40 m with
+  // up to two overhangs of 1000 m.
   TLayer_Vudid_Geometrie_Pudorys& plan = *f.LayerGeometriePudorys;
   EXPECT_EQ(plan.GetDimensionFormat(0, 2)->DecPlaces(), 3);
   EXPECT_EQ(plan.GetDimensionFormat(0, 3)->DecPlaces(), 2);
   EXPECT_EQ(plan.GetDimensionRange(0, 7)->Min(), 0.0);
-  EXPECT_EQ(plan.GetDimensionRange(0, 0)->Min(), 0.05);
+  EXPECT_EQ(plan.GetDimensionRange(0, 0)->Min(), 0.4);
+  EXPECT_EQ(plan.GetDimensionRange(0, 0)->Max(), 2000.4);
   EXPECT_EQ(f.LayerGeometrieRez->GetDimensionRange(0, 1)->Min(), 0.05);
   EXPECT_EQ(f.LayerGeometrieRez->GetDimensionRange(0, 0)->Min(), 0.0);
   EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();

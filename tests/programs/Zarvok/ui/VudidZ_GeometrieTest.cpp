@@ -41,6 +41,27 @@ struct GeometryMode : Window {
   TSubForm_Vudid_Geometrie* frame = nullptr;
 };
 
+// A total takes what its column and two overhangs at their bound of 1000 m leave it, so that the
+// total typed is the total kept: 3000 m beside a column of 0.40 m would keep only 2000.40 m.
+TEST(VudidGeometrieFrame, ATotalTakesWhatItsColumnAndTheOverhangsLeaveIt) {
+  GeometryMode w;
+  MessageLog log;
+  ASSERT_NE(w.frame, nullptr);
+  w.Load(TVudidGeometrie::kCentricka);
+  EXPECT_DOUBLE_EQ(w.frame->FE_x->AttrRange()->Min(), 0.4);
+  EXPECT_DOUBLE_EQ(w.frame->FE_x->AttrRange()->Max(), 2000.4);
+  EXPECT_DOUBLE_EQ(w.frame->FE_y->AttrRange()->Max(), 2000.4);
+  w.Enter(w.frame->FE_x, 2000.4);
+  EXPECT_DOUBLE_EQ(w.Geo().x, 2000.4);
+  EXPECT_DOUBLE_EQ(w.Geo().ax, 1000);
+  EXPECT_DOUBLE_EQ(w.Geo().bx, 1000);
+  // A wider column widens what its total takes.
+  w.Enter(w.frame->FE_cx, 1000);
+  EXPECT_DOUBLE_EQ(w.frame->FE_x->AttrRange()->Min(), 1000);
+  EXPECT_DOUBLE_EQ(w.frame->FE_x->AttrRange()->Max(), 3000);
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
 TEST(VudidGeometrieFrame, ACentricTypeSharesTheOverhangsAndKeepsTheTotal) {
   GeometryMode w;
   MessageLog log;
