@@ -12,6 +12,7 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
+#include "Brenzo_ItemMarks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,7 +215,7 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzo_DediraPrvek::Store(TStream& Stream, std::int32_t Context) const {
   TBrenzo_LinieBase::Store(Stream, Context);
   WriteVersion(Stream, 10);
-  WriteSet(Stream, &PriznakyNosniku, 1);
+  WriteItemFlags(Stream, PriznakyNosniku);
   WriteInteger(Stream, TypPrurezu);
   WriteInteger(Stream, TypStetovnice);
   for (double v : {A, Rezerva1, I, Rezerva2, Rezerva3, Sirka, Vyska, E, G}) WriteDouble(Stream, v);

@@ -10,6 +10,7 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
+#include "Brenzo_ItemMarks.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ void TBrenzo_Kontakt::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzo_Kontakt::Store(TStream& Stream, std::int32_t Context) const {
   TBrenzo_LinieBase::Store(Stream, Context);
   WriteVersion(Stream, 3);
-  WriteSet(Stream, &PriznakyKontaktu, 1);
+  WriteItemFlags(Stream, PriznakyKontaktu);
   WriteDouble(Stream, Soudrznost);
   WriteDouble(Stream, KoefTreni);
   WriteDouble(Stream, PevnostTah);

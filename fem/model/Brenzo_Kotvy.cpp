@@ -7,6 +7,7 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 #include "gg_geom.h"
+#include "Brenzo_ItemMarks.h"
 
 #include <cmath>
 #include <numbers>
@@ -169,7 +170,7 @@ void TBrenzoKotva::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzoKotva::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, 6);
-  WriteSet(Stream, &Priznaky, 1);
+  WriteItemFlags(Stream, Priznaky);
   WriteString(Stream, Nazev);
   WriteXYPoint(Stream, Hlava);
   WriteXYPoint(Stream, Konec);

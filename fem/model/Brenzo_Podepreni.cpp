@@ -5,6 +5,7 @@
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
+#include "Brenzo_ItemMarks.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void TBrenzoPodepreni::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzoPodepreni::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, 2);
-  WriteSet(Stream, &Priznaky, 1);
+  WriteItemFlags(Stream, Priznaky);
   WriteInteger(Stream, Typ);
   WriteBoolean(Stream, NaVolnemBode);
   WriteInteger(Stream, IndexRozhrani);

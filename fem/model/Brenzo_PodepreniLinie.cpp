@@ -6,6 +6,7 @@
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
+#include "Brenzo_ItemMarks.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void TBrenzoPodepreniLinie::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzoPodepreniLinie::Store(TStream& Stream, std::int32_t Context) const {
   TBrenzo_LinieBase::Store(Stream, Context);
   WriteVersion(Stream, 1);
-  WriteSet(Stream, &Stav, 1);
+  WriteItemFlags(Stream, Stav);
   WriteObject(Stream, Parametry.get(), Context);
   WriteInteger(Stream, static_cast<std::int32_t>(Reakce.size()));
   for (const TInfoReakceLinie& r : Reakce) {

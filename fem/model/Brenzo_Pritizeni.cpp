@@ -6,6 +6,7 @@
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
+#include "Brenzo_ItemMarks.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void TBrenzoPritizeni::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzoPritizeni::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, 0);
-  WriteSet(Stream, &Stav, 1);
+  WriteItemFlags(Stream, Stav);
   WriteString(Stream, Nazev);
   WriteInteger(Stream, Typ);
   for (double v : {Vel1, Vel2, X1, X2, Z1, Z2, Sklon}) WriteDouble(Stream, v);

@@ -4,6 +4,7 @@
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
+#include "Brenzo_ItemMarks.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ void TBrenzo_VolnaLinie::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzo_VolnaLinie::Store(TStream& Stream, std::int32_t Context) const {
   TBrenzo_LinieBase::Store(Stream, Context);
   WriteVersion(Stream, 0);
-  WriteSet(Stream, &Stav, 1);
+  WriteItemFlags(Stream, Stav);
 }
 
 VELT_DEFINE_CLASS(TBrenzo_VolnaLinieList, TBrenzo_LinieBaseList)

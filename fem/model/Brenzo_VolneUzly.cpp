@@ -7,6 +7,7 @@
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
+#include "Brenzo_ItemMarks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void TBrenzo_VolnyUzel::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzo_VolnyUzel::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, 0);
-  WriteSet(Stream, &Stav, 1);
+  WriteItemFlags(Stream, Stav);
   WriteXYPoint(Stream, Bod);
 }
 

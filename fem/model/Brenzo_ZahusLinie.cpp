@@ -7,6 +7,7 @@
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
+#include "Brenzo_ItemMarks.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void TBrenzo_ZahusLinie::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzo_ZahusLinie::Store(TStream& Stream, std::int32_t Context) const {
   TBrenzo_LinieBase::Store(Stream, Context);
   WriteVersion(Stream, 0);
-  WriteSet(Stream, &Stav, 1);
+  WriteItemFlags(Stream, Stav);
   WriteBoolean(Stream, Volba);
   WriteDouble(Stream, Polomer);
   WriteDouble(Stream, Delka);

@@ -5,6 +5,7 @@
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
+#include "Brenzo_ItemMarks.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void TBrenzo_ZahusUzlu::Load(TStream& Stream, std::int32_t Context) {
 void TBrenzo_ZahusUzlu::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, 0);
-  WriteSet(Stream, &Priznaky, 1);
+  WriteItemFlags(Stream, Priznaky);
   WriteBoolean(Stream, NaVolnemBode);
   WriteInteger(Stream, IndexRozhrani);
   WriteInteger(Stream, IndexBodu);

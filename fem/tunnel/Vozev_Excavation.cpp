@@ -5,6 +5,7 @@
 #include "String_Common.h"
 #include "Vozev_Base.h"
 #include "WRStrRes.h"
+#include "Brenzo_ItemMarks.h"
 
 #include <cmath>
 #include <cstdio>
@@ -86,7 +87,7 @@ void TVozev_Excavation::Load(TStream& Stream, std::int32_t Context) {
 void TVozev_Excavation::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, 0);
-  WriteSet(Stream, &Flags, 1);
+  WriteItemFlags(Stream, Flags);
   WriteString(Stream, Name);
   WriteInteger(Stream, Number);
   WriteDouble(Stream, Fraction);

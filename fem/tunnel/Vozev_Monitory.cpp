@@ -7,6 +7,7 @@
 #include "String_Common.h"
 #include "Vozev_Excavation.h"
 #include "WRStrRes.h"
+#include "Brenzo_ItemMarks.h"
 
 #include <cmath>
 #include <cstdio>
@@ -76,7 +77,7 @@ void TVozev_Monitor::Load(TStream& Stream, std::int32_t Context) {
 void TVozev_Monitor::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, 0);
-  WriteSet(Stream, &Flags, 1);
+  WriteItemFlags(Stream, Flags);
   WriteInteger(Stream, Typ);
   WriteString(Stream, Popis);
   for (const TXYPt& p : {StartPoint, EndPoint, StartShift, EndShift}) WriteXYPoint(Stream, p);

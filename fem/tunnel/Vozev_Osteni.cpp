@@ -6,6 +6,7 @@
 #include "QL_Units.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
+#include "Brenzo_ItemMarks.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void TVozevOsteni::Load(TStream& Stream, std::int32_t Context) {
 void TVozevOsteni::Store(TStream& Stream, std::int32_t Context) const {
   TVeltObject::Store(Stream, Context);
   WriteVersion(Stream, 0);
-  WriteSet(Stream, &Flags, 1);
+  WriteItemFlags(Stream, Flags);
   WriteString(Stream, Name);
   WriteXYPoint(Stream, ReferencePoint);
   WriteXYRect(Stream, Range);

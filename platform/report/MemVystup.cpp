@@ -842,6 +842,30 @@ ReportTreeNode ReadReportTree(IUnknown* root) {
   return node;
 }
 
+namespace {
+
+HRESULT WriteShownNode(const ReportTreeNode& node, IVeltVystup* target, int depth) {
+  if (!node.object) return S_OK;
+  if (depth > 64) return E_FAIL;
+  if (node.has_flag && !node.printed) return S_OK;
+  if (auto writer = node.object.As<IProvideVypis>()) {
+    HRESULT hr = writer->WriteVypis(target, 0);
+    if (FAILED(hr)) return hr;
+  }
+  for (const auto& child : node.children) {
+    HRESULT hr = WriteShownNode(child, target, depth + 1);
+    if (FAILED(hr)) return hr;
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT WriteReportTree(const ReportTreeNode& shown, IVeltVystup* target) {
+  if (!target) return S_OK;
+  return WriteShownNode(shown, target, 0);
+}
+
 void StoreReportTreeFlags(const ReportTreeNode& node) {
   if (node.has_flag)
     if (auto item = node.object.As<IReportItem>()) item->SetPrinted(node.printed ? -1 : 0);

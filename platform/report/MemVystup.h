@@ -64,6 +64,9 @@ struct ReportTreeNode {
 ReportTreeNode ReadReportTree(IUnknown* root);
 // Hands the (changed) print flags of the snapshot back to the tree's nodes.
 void StoreReportTreeFlags(const ReportTreeNode& node);
+// Writes the tree as the snapshot's ticks say, the objects' own print flags left as they are: what
+// the report dialog shows is what prints, whether or not the ticks were handed back.
+HRESULT WriteReportTree(const ReportTreeNode& shown, IVeltVystup* target);
 
 // The class object of one of the component's classes: makes a new T for each request.
 using com::ClassFactory;

@@ -11,6 +11,7 @@
 // creates a mode's panel while the mode is current (its layer's Panel points to it meanwhile).
 // The frames change the model only through the document's operations. Main thread only.
 
+#include "Brenzo_ItemMarks.h"
 #include "Brenzo_StageItems.h"
 #include "QLZ_LayerUi.h"
 #include "QLZ_ListGrid.h"
@@ -51,6 +52,7 @@ class TSubForm_BrenzoItems;
 inline constexpr std::uint8_t kItemFocus = 1;
 inline constexpr std::uint8_t kItemSelect = 2;
 inline constexpr std::uint8_t kItemToDelete = 4;
+static_assert((kItemFocus | kItemSelect | kItemToDelete) == kBrenzoViewMarks);
 
 // The overview flag: set while the main window shows its drawing-settings mode, when every layer
 // draws in its own colours whatever its state.

@@ -1238,6 +1238,9 @@ void TProgramWindow::TB_FazeClick(std::int32_t Position) {
     TQLFazeList& list = document->GetFazeList();
     document->AktFaze = list.GetFaze(list.GetBaseIndex() + Position - 1);
     StageChanged();
+    // The job keeps the stage it stands in: the caption follows what a save would write, marked
+    // away from the stage it was saved in and clear again back in it.
+    NoteUnmarkedChanges();
   } else {
     for (std::size_t i = 0; i < FStageButtons.size(); ++i)
       FStageButtons[i]->setChecked(static_cast<std::int32_t>(i) + 1 == StagePosition());

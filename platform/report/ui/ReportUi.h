@@ -18,6 +18,7 @@
 
 #include <map>
 #include <functional>
+#include <vector>
 #include <memory>
 
 class QPaintDevice;
@@ -161,16 +162,24 @@ class ReportTreeDialog : public QDialog {
  public:
   explicit ReportTreeDialog(IUnknown* root, QWidget* parent = nullptr);
   QTreeWidget* Tree() const { return tree_; }
-  // Hands the ticks back to the report tree's objects.
+  // Hands the ticks back to the report tree's objects, once the user has changed one: a tree
+  // confirmed as it opened stores nothing, so that a print writes nothing into the job (a parent's
+  // box, which follows its children, may show other than the flag its object holds).
   void StoreTicks();
+  // Whether a box stands otherwise than when the dialog opened.
+  bool Touched() const;
+  // The tree with the ticks as the boxes stand, to print from.
+  const ReportTreeNode& Ticks();
 
  private:
   void Fill(QTreeWidgetItem* parent, ReportTreeNode& node);
   void Store(QTreeWidgetItem* item, ReportTreeNode& node);
+  std::vector<Qt::CheckState> States() const;
 
   ReportTreeNode root_;
   QTreeWidget* tree_;
   bool following_ = false;  // the boxes are being set to follow a change
+  std::vector<Qt::CheckState> opened_;  // the boxes as the dialog opened, item by item down the tree
 };
 
 // The folder the report's save dialogs open in: what the source gives (the program's file dialogs
@@ -181,5 +190,7 @@ QString SaveFolder();
 
 // Builds the report of a tree (what is ticked) into a new memory output.
 com::ComPtr<IVeltMemVystup> BuildReport(IUnknown* root);
+// The report of the tree as the snapshot's ticks say.
+com::ComPtr<IVeltMemVystup> BuildReport(const ReportTreeNode& shown);
 
 }  // namespace velt::report

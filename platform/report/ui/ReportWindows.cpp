@@ -348,6 +348,7 @@ ReportTreeDialog::ReportTreeDialog(IUnknown* root, QWidget* parent)
   tree_->setColumnCount(1);
   for (auto& child : root_.children) Fill(nullptr, child);
   for (int i = 0; i < tree_->topLevelItemCount(); ++i) FollowChildren(tree_->topLevelItem(i));
+  opened_ = States();
   connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
     if (following_ || column != 0 || !HasTick(item)) return;
     following_ = true;
@@ -382,15 +383,37 @@ void ReportTreeDialog::Store(QTreeWidgetItem* item, ReportTreeNode& node) {
     Store(item->child(i), node.children[static_cast<std::size_t>(i)]);
 }
 
-void ReportTreeDialog::StoreTicks() {
+std::vector<Qt::CheckState> ReportTreeDialog::States() const {
+  std::vector<Qt::CheckState> states;
+  std::function<void(const QTreeWidgetItem*)> down = [&](const QTreeWidgetItem* item) {
+    states.push_back(HasTick(item) ? item->checkState(0) : Qt::Unchecked);
+    for (int i = 0; i < item->childCount(); ++i) down(item->child(i));
+  };
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) down(tree_->topLevelItem(i));
+  return states;
+}
+
+bool ReportTreeDialog::Touched() const { return States() != opened_; }
+
+const ReportTreeNode& ReportTreeDialog::Ticks() {
   for (int i = 0; i < tree_->topLevelItemCount() && static_cast<std::size_t>(i) < root_.children.size(); ++i)
     Store(tree_->topLevelItem(i), root_.children[static_cast<std::size_t>(i)]);
-  StoreReportTreeFlags(root_);
+  return root_;
+}
+
+void ReportTreeDialog::StoreTicks() {
+  if (Touched()) StoreReportTreeFlags(Ticks());
 }
 
 ComPtr<IVeltMemVystup> BuildReport(IUnknown* root) {
   ComPtr<IVeltMemVystup> report = CoVeltMemVystup::Create();
   WriteReportTree(root, report.Get());
+  return report;
+}
+
+ComPtr<IVeltMemVystup> BuildReport(const ReportTreeNode& shown) {
+  ComPtr<IVeltMemVystup> report = CoVeltMemVystup::Create();
+  WriteReportTree(shown, report.Get());
   return report;
 }
 
@@ -440,7 +463,7 @@ class VystupDokument final : public com::ComObject<VystupDokument, IVystupDokume
     ReportTreeDialog dialog(root, parent);
     if (RunWindow(dialog) != QDialog::Accepted) return false;
     dialog.StoreTicks();
-    ComPtr<IVeltMemVystup> report = BuildReport(root);
+    ComPtr<IVeltMemVystup> report = BuildReport(dialog.Ticks());
     std::string title;
     WindowPrintAdmin()->GetJobTitle(1, &title);
     VystupPreviewWindow preview(ComPtr<IVeltVystup>(report.Get()),

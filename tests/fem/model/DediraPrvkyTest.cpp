@@ -25,7 +25,7 @@ Bytes EmptyPoints() { return Bytes().Object("TXYPtList").I32(0).I32(0).I32(0).I3
 // as that version numbers it), no material and no section.
 Bytes BeamHead(std::int32_t Version, std::int32_t Kind) {
   Bytes b;
-  b.DefaultLine("TBrenzo_DediraPrvek").I32(Version).Set1(0x02).I32(Kind).I32(3);
+  b.DefaultLine("TBrenzo_DediraPrvek").I32(Version).Set1(0x00).I32(Kind).I32(3);
   b.F64(0.2).F64(1).F64(0.004).F64(2).F64(3).F64(0.8).F64(0.6).F64(30000).F64(12000);
   b.Append(EmptyPoints()).Append(EmptyPoints()).Append(EmptyPoints());
   for (int k = 0; k < 16; ++k) b.U8(0);  // no material: the null class id
@@ -302,7 +302,7 @@ TEST(DediraPrvekStream, Version10RoundTripsByteForByte) {
   auto b = modeltest::ReadBack<TBrenzo_DediraPrvek>(BeamV10(), &written);
   ASSERT_TRUE(b);
   EXPECT_EQ(written, BeamV10().Data());
-  EXPECT_EQ(b->PriznakyNosniku, TBrenzo_DediraPrvek::kVybran);
+  EXPECT_EQ(b->PriznakyNosniku, 0);
   EXPECT_EQ(b->TypPrurezu, TBrenzo_DediraPrvek::kStetovnice);
   EXPECT_EQ(b->I, 0.004);
   EXPECT_EQ(b->G, 12000);

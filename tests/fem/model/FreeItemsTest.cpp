@@ -20,7 +20,7 @@ namespace {
 TEST(FreeItemsStream, ListsOfPointsAndLinesRoundTripByteForByte) {
   Bytes points;
   points.Object("TBrenzo_VolnyUzelList").I32(0).I32(1).I32(4);
-  points.Object("TBrenzo_VolnyUzel").I32(0).Set1(0x02).Pt(1.5, -2);
+  points.Object("TBrenzo_VolnyUzel").I32(0).Set1(0x00).Pt(1.5, -2);
   points.I32(0).I32(0).I32(7).U8(0);
   std::vector<std::uint8_t> written;
   auto list = modeltest::ReadBack<TBrenzo_VolnyUzelList>(points, &written);
@@ -28,7 +28,7 @@ TEST(FreeItemsStream, ListsOfPointsAndLinesRoundTripByteForByte) {
   EXPECT_EQ(written, points.Data());
   EXPECT_EQ(list->Rezerva, 7);
   EXPECT_FALSE(list->Tisknout);
-  EXPECT_EQ(list->GetItem(0)->Stav, 0x02);
+  EXPECT_EQ(list->GetItem(0)->Stav, 0);
   EXPECT_DOUBLE_EQ(list->GetItem(0)->Bod.Y, -2);
 
   // A free line: the line level, then its own (version 0, the flag set); the list: the
@@ -39,14 +39,14 @@ TEST(FreeItemsStream, ListsOfPointsAndLinesRoundTripByteForByte) {
   line.U8(0).U8(0).U8(1).U8(1).Pt(0, 0).Pt(0, 0).I32(0).I32(0).I32(0).I32(1).I32(0);
   line.Pt(0, 0).F64(velt::fem::UndefinedFloat()).U8(1).U8(0).I32(-1).EmptyResults().EmptyResults();
   line.I32(2).Pt(0, 0).F64(0).F64(0).I32(0);
-  line.I32(0).Set1(0x01);
+  line.I32(0).Set1(0x00);
   Bytes lines;
   lines.Object("TBrenzo_VolnaLinieList").I32(0).I32(1).I32(4).Append(line).I32(0);
   lines.I32(0).I32(0).U8(1).I32(0).I32(5).U8(0);
   auto read = modeltest::ReadBack<TBrenzo_VolnaLinieList>(lines, &written);
   ASSERT_TRUE(read);
   EXPECT_EQ(written, lines.Data());
-  EXPECT_EQ(read->GetItem(0)->Stav, 0x01);
+  EXPECT_EQ(read->GetItem(0)->Stav, 0);
   EXPECT_TRUE(read->GetItem(0)->Bod2Volny);
   EXPECT_TRUE(read->Tisknout);
   EXPECT_FALSE(read->Tisk);
@@ -71,7 +71,7 @@ TEST(FreeItemsStream, AFreePointThatIsNoNumberIsRefused) {
   for (const auto& [x, y] : {std::pair{nan, -2.0}, std::pair{1.5, nan}, std::pair{inf, 0.0}, std::pair{0.0, -inf}}) {
     Bytes points;
     points.Object("TBrenzo_VolnyUzelList").I32(0).I32(1).I32(4);
-    points.Object("TBrenzo_VolnyUzel").I32(0).Set1(0x02).Pt(x, y);
+    points.Object("TBrenzo_VolnyUzel").I32(0).Set1(0x00).Pt(x, y);
     points.I32(0).I32(0).I32(7).U8(0);
     TMemoryStream s;
     modeltest::Fill(s, points);

@@ -16,7 +16,7 @@ namespace {
 // The contact level of version 3 with every field set apart from its default.
 Bytes ContactV3() {
   Bytes b;
-  b.DefaultLine("TBrenzo_Kontakt").I32(3).Set1(0x02).F64(5).F64(0.4).F64(12).F64(2000).F64(3000).U8(1);
+  b.DefaultLine("TBrenzo_Kontakt").I32(3).Set1(0x00).F64(5).F64(0.4).F64(12).F64(2000).F64(3000).U8(1);
   return b.I32(2).U8(0).F64(8).F64(0.7).F64(0.6).F64(15);
 }
 
@@ -27,7 +27,7 @@ TEST(KontaktStream, Version3RoundTripsAndOlderVersionsTakeReadingDefaults) {
   auto k = modeltest::ReadBack<TBrenzo_Kontakt>(ContactV3(), &written);
   ASSERT_TRUE(k);
   EXPECT_EQ(written, ContactV3().Data());
-  EXPECT_EQ(k->PriznakyKontaktu, 0x02);
+  EXPECT_EQ(k->PriznakyKontaktu, 0);
   EXPECT_EQ(k->Soudrznost, 5);
   EXPECT_EQ(k->Kn, 3000);
   EXPECT_TRUE(k->Zmena);

@@ -79,7 +79,7 @@ namespace {
 // The anchor level up to the fields of version 0, with the given version number.
 Bytes AnchorHead(std::int32_t Version) {
   Bytes b;
-  b.Object("TBrenzoKotva").I32(Version).Set1(0x01).Str("K1").Pt(1, 2).Pt(9, -4).F64(10).F64(36.87);
+  b.Object("TBrenzoKotva").I32(Version).Set1(0x00).Str("K1").Pt(1, 2).Pt(9, -4).F64(10).F64(36.87);
   return b.F64(2.5).F64(150).F64(200000).F64(1000).F64(32).U8(1).U8(0).I32(3).U8(7).I32(4).I32(7).I32(8);
 }
 

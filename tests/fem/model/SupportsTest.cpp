@@ -13,7 +13,7 @@ namespace {
 
 Bytes SupportV2() {
   Bytes b;
-  b.Object("TBrenzoPodepreni").I32(2).Set1(0x04).I32(1).U8(1).I32(3).I32(2).Pt(7, 8).I32(41);
+  b.Object("TBrenzoPodepreni").I32(2).Set1(0x00).I32(1).U8(1).I32(3).I32(2).Pt(7, 8).I32(41);
   b.U8(1).U8(0).U8(1).U8(1).U8(1).U8(0).U8(1).F64(1.25).F64(2.5).F64(0.01);
   b.U8(1).U8(0).U8(1).F64(1000).F64(2000).F64(300).U8(1).F64(12.5).F64(-3.5).F64(0.5);
   return b;
@@ -286,7 +286,7 @@ TEST_F(SupportReports, RefinementPointsAndLines) {
 
 TEST(DensificationLineStream, RoundTripAndCopy) {
   Bytes line;
-  line.DefaultLine("TBrenzo_ZahusLinie").I32(0).Set1(0x02).U8(1).F64(1.5).F64(0.25);
+  line.DefaultLine("TBrenzo_ZahusLinie").I32(0).Set1(0x00).U8(1).F64(1.5).F64(0.25);
   Bytes list;
   list.Object("TBrenzo_ZahusLinieList").I32(0).I32(1).I32(4).Append(line).I32(0);
   list.I32(0).I32(0).U8(1).I32(0).I32(0).U8(1);
@@ -295,7 +295,7 @@ TEST(DensificationLineStream, RoundTripAndCopy) {
   ASSERT_TRUE(l);
   EXPECT_EQ(written, list.Data());
   const TBrenzo_ZahusLinie* z = l->GetItem(0);
-  EXPECT_EQ(z->Stav, 0x02);
+  EXPECT_EQ(z->Stav, 0);
   EXPECT_TRUE(z->Volba);
   EXPECT_DOUBLE_EQ(z->Polomer, 1.5);
   EXPECT_DOUBLE_EQ(z->Delka, 0.25);
@@ -312,7 +312,7 @@ TEST(DensificationLineStream, RoundTripAndCopy) {
 
 Bytes LineSupport(std::int32_t Version) {
   Bytes b;
-  b.DefaultLine("TBrenzoPodepreniLinie").I32(Version).Set1(0x01).Append(SupportV2());
+  b.DefaultLine("TBrenzoPodepreniLinie").I32(Version).Set1(0x00).Append(SupportV2());
   if (Version >= 1) b.I32(1).I32(12).F64(1.5).F64(-2.5).F64(0).F64(0).F64(7).I32(0).I32(3);
   return b;
 }
@@ -322,7 +322,7 @@ TEST(LineSupportStream, Version1RoundTripsAndVersion0HasNoReactions) {
   auto s = modeltest::ReadBack<TBrenzoPodepreniLinie>(LineSupport(1), &written);
   ASSERT_TRUE(s);
   EXPECT_EQ(written, LineSupport(1).Data());
-  EXPECT_EQ(s->Stav, 0x01);
+  EXPECT_EQ(s->Stav, 0);
   ASSERT_TRUE(s->Parametry);
   EXPECT_EQ(s->Parametry->Typ, 1);
   ASSERT_EQ(s->Reakce.size(), 1u);

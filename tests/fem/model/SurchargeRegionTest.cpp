@@ -14,7 +14,7 @@ namespace {
 
 Bytes SurchargeV0(const std::string& Name, std::int32_t Typ) {
   Bytes b;
-  b.Object("TBrenzoPritizeni").I32(0).Set1(0x42).Str(Name).I32(Typ);
+  b.Object("TBrenzoPritizeni").I32(0).Set1(0x40).Str(Name).I32(Typ);
   b.F64(10).F64(15).F64(1).F64(3).F64(-1).F64(-2).F64(5).I32(2).U8(0).U8(1);
   return b;
 }
@@ -25,7 +25,7 @@ TEST(SurchargeStream, RoundTripsAndRefusesWhatItCannotRead) {
   auto p = modeltest::ReadBack<TBrenzoPritizeni>(SurchargeV0("P\xE1s", 1), &written);
   ASSERT_TRUE(p);
   EXPECT_EQ(written, SurchargeV0("P\xE1s", 1).Data());
-  EXPECT_EQ(p->Stav, 0x42);
+  EXPECT_EQ(p->Stav, 0x40);
   EXPECT_EQ(p->Nazev, "Pás");
   EXPECT_EQ(p->Typ, 1);
   EXPECT_EQ(p->Vel2, 15);

@@ -49,11 +49,11 @@ TEST(VozevStreams, ExcavationReadsAndWritesItsLayout) {
   edges.Add(7);
   velt::THXPolygon outline{{0, 0}, {2, 0}, {2, -2}};
   Bytes b;
-  b.Object("TVozev_Excavation").I32(0).Set1(0x02).Str("Kalota").I32(4).F64(40.0);
+  b.Object("TVozev_Excavation").I32(0).Set1(0x00).Str("Kalota").I32(4).F64(40.0);
   b.Append(Framework(regions)).Append(Framework(edges)).Append(Framework(outline));
   auto e = RoundTrip<TVozev_Excavation>(b);
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->Flags, 0x02);
+  EXPECT_EQ(e->Flags, 0);
   EXPECT_EQ(e->Name, "Kalota");
   EXPECT_EQ(e->Number, 4);
   EXPECT_EQ(e->Fraction, 40.0);
@@ -123,7 +123,7 @@ TEST(VozevStreams, LiningReadsAndWritesItsLayout) {
   TVozevOsteni source;
   source.FreePoints->Add(new TBrenzo_VolnyUzel(TXYPt{1, 2}));
   Bytes b;
-  b.Object("TVozevOsteni").I32(0).Set1(0x01).Str("Osteni 1").Pt(3, -4);
+  b.Object("TVozevOsteni").I32(0).Set1(0x00).Str("Osteni 1").Pt(3, -4);
   // The world rectangle is stored as X1, Y2, X2, Y1.
   b.F64(-1).F64(4).F64(6).F64(-2);
   b.Append(Framework(*source.FreePoints)).Append(Framework(*source.FreeLines));
@@ -344,6 +344,25 @@ TEST(VozevFile, TypeFollowsTheExtension) {
   EXPECT_EQ(VozevFileTypeOf("TUNEL.QTU"), kVozevFileTunnel);
   EXPECT_EQ(VozevFileTypeOf("model.qmk"), kVozevFileFE);
   EXPECT_EQ(VozevFileTypeOf("qtu"), kVozevFileFE);
+}
+
+// The focus, selection and deletion marks the tunnel frames set on an excavation, a lining and a
+// monitor while the user looks (bits 0 to 2) are not stored; the monitor's evaluated bit is.
+TEST(VozevStreams, TheMarksOfALookAreNotStored) {
+  const auto written = [](auto Item, std::uint8_t Flags) {
+    Item.Flags = Flags;
+    TMemoryStream s;
+    WriteObject(s, &Item, 0);
+    return modeltest::StreamBytes(s);
+  };
+  for (const std::uint8_t marks : {0x01, 0x02, 0x04, 0x07}) {
+    SCOPED_TRACE(int{marks});
+    EXPECT_EQ(written(TVozev_Excavation(), marks), written(TVozev_Excavation(), 0));
+    EXPECT_EQ(written(TVozevOsteni(), marks), written(TVozevOsteni(), 0));
+    constexpr std::uint8_t evaluated = 1u << c_MonitorActive;
+    EXPECT_EQ(written(TVozev_Monitor(), evaluated | marks), written(TVozev_Monitor(), evaluated));
+    EXPECT_NE(written(TVozev_Monitor(), evaluated), written(TVozev_Monitor(), 0));
+  }
 }
 
 }  // namespace

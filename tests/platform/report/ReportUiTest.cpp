@@ -300,7 +300,7 @@ TEST(VystupDokument, TheTicksOfTheTreeDialogChooseTheSections) {
 
 // A folder's box follows its children: ticked, unticked or partly, whatever its own flag was;
 // ticking it ticks what is under it, and a partly ticked folder writes itself and its ticked
-// children.
+// children. A tree confirmed untouched prints as shown and hands no flag back.
 TEST(VystupDokument, AFoldersTickFollowsItsChildren) {
   App();
   ComPtr<Node> root(new Node("Dokument"));
@@ -321,8 +321,14 @@ TEST(VystupDokument, AFoldersTickFollowsItsChildren) {
     ReportTreeDialog dialog(static_cast<IReportItem*>(root.Get()));
     QTreeWidgetItem* folder = dialog.Tree()->topLevelItem(0);
     EXPECT_EQ(folder->checkState(0), Qt::Checked);
+    // Confirmed as it opened: the report prints what the dialog shows, and no flag changes, so
+    // that a print writes nothing into the job.
+    EXPECT_FALSE(dialog.Touched());
     dialog.StoreTicks();
-    EXPECT_EQ(report(), "Dokument\nFáze budování\nFáze 1\nFáze 2\nVýsledky\n");
+    EXPECT_FALSE(stages->printed);
+    std::string text;
+    BuildReport(dialog.Ticks())->GetText(&text);
+    EXPECT_EQ(text, "Dokument\nFáze budování\nFáze 1\nFáze 2\nVýsledky\n");
   }
   {
     ReportTreeDialog dialog(static_cast<IReportItem*>(root.Get()));

@@ -41,6 +41,8 @@
 #include "Vozev_Osteni.h"
 #include "RCEdits.h"
 #include "../DialogTestUtil.h"
+#include "../WindowOutputCheck.h"
+#include "ReportUi.h"
 #include "../../support/HangWatchdog.h"
 #include "../../fem/tunnel/ExcavationTestSupport.h"
 
@@ -486,5 +488,101 @@ TEST(BrenzoRichJob, AnItemDialogClosedWithNothingChangedKeepsEveryStagesResults)
 TEST(BrenzoRichJob, AnItemDialogOfTheTunnelEditionClosedWithNothingChangedKeepsEveryStagesResults) {
   AnOkThatChangesNothing<2, TVozevBase>();
 }
+
+// A look writes nothing into the job. The job is opened as the user opens it and, where it is not
+// yet, computed stage by stage; saved; then every mode of the topology and of every stage shown
+// (each frame puts its focus on its first row), a graphic print made of each, the text output
+// printed as the report dialog takes it when the user leaves its ticks as they are, the window
+// brought back to the regime, stage and mode the job was saved in (the job keeps them, and the
+// caption marks it while it stands elsewhere), and saved again: the same bytes, and no "*".
+template <std::int32_t Edition, class Document>
+void EveryModeLookedAtAndPrinted(const std::string& Job, bool Compute) {
+  SCOPED_TRACE(Job);
+  velt::test::HangWatchdog watchdog(Job, std::chrono::seconds(600));
+  const bool tunnel = Edition == 2;
+  if (tunnel) velt::fem::SetTunnelStageClass(TVozevFaze::StaticClass());
+  {
+    velt::test::TPrintAdministration print;
+    ProgramRunOf<Edition, Document> run;
+    TForm_Main& form = run.Form();
+    velt::fem::InstallBrenzoReport();
+    const fs::path data = fs::path(VELT_TEST_DATA_DIR) / (tunnel ? "../../Kavrin/data" : ".") / Job;
+    const fs::path file = fs::path(run.Dir.path().toStdString()) / fs::path(Job).filename();
+    fs::copy_file(data, file);
+    ASSERT_TRUE(form.LoadFromFile(file.string())) << (run.Answers.Texts.empty() ? "" : run.Answers.Texts.front());
+    TBrenzoBase& doc = *form.GetDocument();
+    const auto eachStage = [&](const std::function<void()>& Do) {
+      form.TB_FazeBud->click();
+      QApplication::processEvents();
+      for (int n = 1; n <= doc.GetStages().GetCount(); ++n) {
+        PressStage(form, n);
+        Do();
+      }
+    };
+    if (Compute) {
+      ASSERT_TRUE(run.Registered);
+      ASSERT_TRUE(doc.SitData->MeshValid);
+      eachStage([&] {
+        form.ModeClick(kModeVypocet);
+        if (auto* frame = dynamic_cast<TSubForm_Vypocet*>(form.CurrentFrame())) frame->BB_PocitejClick();
+        QApplication::processEvents();
+      });
+      ASSERT_TRUE(doc.GetFaze(doc.GetStages().GetLastIndex())->Vysledky->IsComputed());
+    }
+    ASSERT_TRUE(form.SaveToFile(file.string()));
+    const std::string before = velt::test::ReadAll(file);
+    // The job keeps the regime, stage and mode it was saved in: the look ends where it began.
+    const bool topology = form.TopologyRegime();
+    const std::int32_t stage = form.StagePosition(), mode = form.CurrentMode();
+    const auto everyMode = [&] {
+      for (std::int32_t m = 0; m < form.ModeCount(); ++m) {
+        QToolButton* b = form.ModeButtons[static_cast<std::size_t>(m)];
+        if (!b || !b->isEnabled() || !b->isVisibleTo(&form)) continue;
+        b->click();
+        QApplication::processEvents();
+        velt::test::AfterTheWindowsTicks(form);
+        (void)velt::test::TextsPrinted(form, run.Dir.path().toStdString());
+      }
+    };
+    form.TB_Topologie->click();
+    QApplication::processEvents();
+    everyMode();
+    eachStage(everyMode);
+    form.OnShowOutput = [](velt::report::IReportItem* Root) {
+      velt::report::ReportTreeDialog dialog(Root);
+      dialog.StoreTicks();
+      auto report = velt::report::BuildReport(dialog.Ticks());
+      (void)velt::report::RenderText(*velt::report::BodyOf(report.Get()));
+    };
+    form.ActTextovyTisk->trigger();
+    form.OnShowOutput = nullptr;
+    (topology ? form.TB_Topologie : form.TB_FazeBud)->click();
+    if (!topology && stage >= 1) PressStage(form, stage);
+    form.ModeClick(mode);
+    QApplication::processEvents();
+    // The caption follows the bytes a save would write, at the window's ticks.
+    velt::test::AfterTheWindowsTicks(form);
+    EXPECT_FALSE(doc.GetModified());
+    EXPECT_FALSE(form.windowTitle().contains(QLatin1Char('*'))) << form.windowTitle().toStdString();
+    ASSERT_TRUE(form.SaveToFile(file.string()));
+    const std::string after = velt::test::ReadAll(file);
+    ASSERT_EQ(before.size(), after.size());
+    std::size_t at = 0;
+    while (at < before.size() && before[at] == after[at]) ++at;
+    EXPECT_EQ(at, before.size()) << "the saves part at byte " << at;
+  }
+  if (tunnel) velt::fem::SetTunnelStageClass(nullptr);
+}
+
+TEST(BrenzoRichJob, EveryModeOfEveryStageLookedAtAndPrintedWritesNothing) {
+  EveryModeLookedAtAndPrinted<1, TBrenzoBase>("rich.qmk", false);
+  EveryModeLookedAtAndPrinted<1, TBrenzoBase>("sloupec_pritizeni.qmk", true);
+}
+
+TEST(BrenzoRichJob, EveryModeOfEveryStageOfTheTunnelEditionLookedAtAndPrintedWritesNothing) {
+  EveryModeLookedAtAndPrinted<2, TVozevBase>("rich.qtu", false);
+  EveryModeLookedAtAndPrinted<2, TVozevBase>("sloupec_pritizeni.qtu", true);
+}
+
 
 }  // namespace

@@ -385,6 +385,7 @@ TEST_F(Files, TheReportTreesStageFolderIsTickedAsItsStages) {
     ASSERT_EQ(w.Doc()->GetStages().GetPrinted(&printed), velt::com::S_OK);
     ASSERT_EQ(printed, 0);
     Qt::CheckState folder = Qt::Unchecked, stage = Qt::Unchecked;
+    std::string text;
     // The report document's tree dialog over the tree the command hands on, accepted as it opens.
     w.Form->OnShowOutput = [&](report::IReportItem* Root) {
       report::ReportTreeDialog dialog(Root);
@@ -393,16 +394,17 @@ TEST_F(Files, TheReportTreesStageFolderIsTickedAsItsStages) {
       folder = stages->checkState(0);
       if (stages->childCount() > 0) stage = stages->child(0)->checkState(0);
       dialog.StoreTicks();
+      report::BuildReport(dialog.Ticks())->GetText(&text);
     };
     w.Form->TextovyTiskExecute();
     // Ticked but for the stability results, which the stage does not have.
     EXPECT_EQ(stage, Qt::PartiallyChecked);
     EXPECT_EQ(folder, Qt::PartiallyChecked);
+    // The tree confirmed as it opened hands no flag back (a print writes nothing into the job),
+    // and the report prints the stages as the folder's tick shows them.
     ASSERT_EQ(w.Doc()->GetStages().GetPrinted(&printed), velt::com::S_OK);
-    EXPECT_NE(printed, 0) << "the folder's tick as shown is handed back";
+    EXPECT_EQ(printed, 0);
     if (edition == 1) {
-      std::string text;
-      report::BuildReport(static_cast<report::IReportItem*>(w.Doc()))->GetText(&text);
       EXPECT_NE(text.find("Fáze budování číslo 1"), std::string::npos) << text;
       // A job without a name has no empty brackets in its headings.
       ASSERT_TRUE(w.Doc()->JobName.empty());
