@@ -39,8 +39,7 @@ void TSedVoda::Load(TStream& Stream, std::int32_t Context) {
   JeNP = ReadBoolean(Stream);
   HloubkaNP = ReadReal(Stream);
   HloubkaHPV = ReadReal(Stream);
-  velt::RequireInRange({{HloubkaNP, kHloubkaNPRange, "nestlačitelné podloží: Hloubka od původního terénu"},
-                        {HloubkaHPV, kHloubkaHPVRange, "HPV: Hloubka od původního terénu"}});
+  velt::RequireInRange({{HloubkaNP, kHloubkaNPRange, "Nestlačitelné podloží"}, {HloubkaHPV, kHloubkaHPVRange, "Podzemní voda"}});
 }
 
 void TSedVoda::Store(TStream& Stream, std::int32_t Context) const {

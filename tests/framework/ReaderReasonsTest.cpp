@@ -192,36 +192,13 @@ std::vector<TRefusal> RefusalsWithoutReason() {
   return found;
 }
 
-// The programs' readers still raising a bare read error while their conversion is under way
-// elsewhere, with the most each may hold. A file not listed holds none; a listed one no more than
-// its count. The list only shrinks: once the programs are converted it is empty.
-const std::map<std::string, int>& LeftInPrograms() {
-  static const std::map<std::string, int> left = {
-      {"programs/Hestrov/Veriza_Base.cpp", 1},   {"programs/Jorvek/DiDodi_Base.cpp", 1},
-      {"programs/Pelvar/DS_DataFile.cpp", 2},    {"programs/Pelvar/ui/DS_Desktop.cpp", 2},
-      {"programs/Rudok/ui/RiruzZ_FileSide.cpp", 1}, {"programs/Vandor/Dedira_Base.cpp", 3},
-      {"programs/Vandor/Dedira_Geometrie.cpp", 1}, {"programs/Vandor/Dedira_Podpory.cpp", 1},
-      {"programs/Vandor/Dedira_ReakcePodl.cpp", 1}, {"programs/Vandor/Dedira_Vysledky.cpp", 1},
-      {"programs/Vandor/Dedira_ZatStavy.cpp", 2},
-  };
-  return left;
-}
-
 // A reader that refuses says what it refused and why: none raises its read error bare (the user
 // would read "Chyba při čtení souboru!" alone), with the stream's or the file side's old texts, or
 // with words that are no reader's account. Every folder is looked at, the programs' included.
 TEST(ReaderReasons, NoReaderRefusesWithoutAReason) {
-  std::map<std::string, int> inPrograms;
   std::vector<std::string> faults;
-  for (const TRefusal& r : RefusalsWithoutReason()) {
-    if (r.File.rfind("programs/", 0) == 0 && LeftInPrograms().count(r.File)) {
-      ++inPrograms[r.File];
-      continue;
-    }
-    faults.push_back(r.File + ":" + std::to_string(r.Line) + ": " + r.Fault);
-  }
+  for (const TRefusal& r : RefusalsWithoutReason()) faults.push_back(r.File + ":" + std::to_string(r.Line) + ": " + r.Fault);
   EXPECT_EQ(faults, std::vector<std::string>{});
-  for (const auto& [file, count] : inPrograms) EXPECT_LE(count, LeftInPrograms().at(file)) << file;
 }
 
 // The range checks of the sources (tests and tools aside) that give the field no name, by file:
@@ -258,7 +235,7 @@ std::map<std::string, int> UnnamedRangeChecks() {
 }
 
 // The range checks still unnamed, with the most each file may hold: the list only shrinks as their
-// fields are named (the programs' are being named elsewhere), and a file not listed holds none.
+// fields are named, and a file not listed holds none.
 const std::map<std::string, int>& UnnamedLeft() {
   static const std::map<std::string, int> left = {
       {"engines/earthpressure/Stab_DataVypocet.cpp", 4},
@@ -280,59 +257,14 @@ const std::map<std::string, int>& UnnamedLeft() {
       {"plate/model/items/DS_Oblast.cpp", 1},
       {"plate/model/results/DS_Kombinace.cpp", 1},
       {"plate/ui/DS_Settings.cpp", 5},
-      {"programs/Belmor/RIvo_Import.cpp", 1},
-      {"programs/Corvel/DUvu_Dimenzace.cpp", 1},
-      {"programs/Corvel/DUvu_Import.cpp", 1},
-      {"programs/Corvel/DUvu_Proc.cpp", 1},
-      {"programs/Ekvor/VAda_Geometrie.cpp", 3},
       {"programs/Hestrov/Veriza_DataVypocet.cpp", 2},
-      {"programs/Hestrov/Veriza_Nastaveni.cpp", 1},
-      {"programs/Hestrov/Veriza_Verizay.cpp", 1},
-      {"programs/Ilvar/Zirer_Base.cpp", 1},
-      {"programs/Jorvek/DiDodi_Bloky.cpp", 1},
-      {"programs/Jorvek/DiDodi_DataVypocet.cpp", 1},
-      {"programs/Jorvek/DiDodi_SkalniBlok.cpp", 3},
-      {"programs/Jorvek/SkBlok_DataVypocet.cpp", 1},
-      {"programs/Jorvek/ui/DiDodiZ_BlokyParam.cpp", 1},
-      {"programs/Kelmor/MP_Geometrie.cpp", 1},
-      {"programs/Kelmor/MP_VypKoren.cpp", 1},
-      {"programs/Kelmor/MP_VypPrurez.cpp", 1},
-      {"programs/Kelmor/MP_Zatizeni.cpp", 1},
-      {"programs/Kelmor/ui/MPZ_Geometrie.cpp", 1},
-      {"programs/Lorvin/ui/RodidZ_Geometrie.cpp", 1},
-      {"programs/Selvan/Dud2_Base.cpp", 2},
-      {"programs/Selvan/Dud2_Geometrie.cpp", 5},
-      {"programs/Selvan/Dud2_Import.cpp", 4},
-      {"programs/Selvan/Dud2_Vstupy.cpp", 2},
+      {"programs/Jorvek/DiDodi_SkalniBlok.cpp", 1},
       {"programs/Selvan/Dud2_Vypocet.cpp", 1},
-      {"programs/Tormel/Pilota_Base.cpp", 1},
-      {"programs/Tormel/Pilota_Geometrie.cpp", 3},
-      {"programs/Tormel/Pilota_Vypocty.cpp", 5},
-      {"programs/Ulvek/Vovi_Geometrie.cpp", 1},
-      {"programs/Ulvek/Vovi_Hrebiky.cpp", 2},
-      {"programs/Ulvek/Vovi_Import.cpp", 3},
-      {"programs/Ulvek/Vovi_Rez.cpp", 2},
-      {"programs/Vandor/Dedira_Base.cpp", 2},
-      {"programs/Vandor/Dedira_Geometrie.cpp", 1},
-      {"programs/Vandor/Dedira_NastaveniKresby.cpp", 1},
-      {"programs/Vandor/Dedira_Podpory.cpp", 1},
-      {"programs/Vandor/Dedira_ReakcePodl.cpp", 1},
+      {"programs/Tormel/Pilota_Vypocty.cpp", 2},
       {"programs/Vandor/Dedira_Vysledky.cpp", 2},
-      {"programs/Vandor/Dedira_ZatStavy.cpp", 2},
-      {"programs/Wermit/Zar1_Import.cpp", 2},
-      {"programs/Wermit/Zar1_Posouzeni.cpp", 6},
-      {"programs/Yselt/Viziv_Base.cpp", 1},
-      {"programs/Yselt/Viziv_Dimenzace.cpp", 1},
-      {"programs/Yselt/Viziv_Geometrie.cpp", 4},
-      {"programs/Yselt/Viziv_Import.cpp", 1},
-      {"programs/Yselt/Viziv_Material.cpp", 1},
-      {"programs/Yselt/Viziv_StupneZakl.cpp", 1},
-      {"programs/Yselt/Viziv_Zatizeni.cpp", 1},
-      {"programs/Zarvok/Vudid_1MS.cpp", 1},
-      {"programs/Zarvok/Vudid_Dimenzace.cpp", 1},
+      {"programs/Wermit/Zar1_Posouzeni.cpp", 1},
+      {"programs/Yselt/Viziv_Geometrie.cpp", 2},
       {"programs/Zarvok/Vudid_Geometrie.h", 1},
-      {"programs/Zarvok/Vudid_Import.cpp", 1},
-      {"programs/Zarvok/Vudid_SterkPolstar.cpp", 1},
   };
   return left;
 }

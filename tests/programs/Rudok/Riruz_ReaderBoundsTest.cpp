@@ -12,6 +12,9 @@ namespace {
 using namespace velt::test;
 
 TEST(RiruzReaderBounds, TheStepsTakeWhatTheirEntriesTake) {
+  // Read back by class name, as a job reads them.
+  RegisterTerrainClasses();
+  RegisterTerrainConfigClasses();
   ExpectReaderBounds({
       StoredField<TTRConfigCtvercovaSit>("Krok sítě", TTRConfigCtvercovaSit::kKrokRange, 0.01,
                                          [](TTRConfigCtvercovaSit& c, double v) { c.Krok = v; }),
