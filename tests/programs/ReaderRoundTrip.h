@@ -51,19 +51,6 @@ TReaderField StoredField(std::string Caption, const TEntryRange& Range, double S
 
 // As ExpectReaderBounds for the coordinates of a row of points, whose own reader refuses a point
 // that is no number before the field's reader sees it: every case but that one.
-inline void ExpectRowPointBounds(const std::vector<TReaderField>& Fields) {
-  for (const TReaderField& field : Fields)
-    for (const TBoundCase& c : BoundCases(field.Range, field.Step)) {
-      if (std::isnan(c.Value)) continue;
-      SCOPED_TRACE(field.Caption + " = " + std::to_string(c.Value));
-      const std::string answer = field.Read(c.Value);
-      if (c.Taken) {
-        EXPECT_EQ(answer, "");
-      } else {
-        EXPECT_NE(answer, "") << "taken";
-        EXPECT_NE(answer.find(field.Caption), std::string::npos) << "refused without naming the field: " << answer;
-      }
-    }
-}
+inline void ExpectRowPointBounds(const std::vector<TReaderField>& Fields) { ExpectReaderBounds(Fields, false); }
 
 }  // namespace velt::test

@@ -64,10 +64,12 @@ struct TReaderField {
 
 // Every case of every field: taken where the range takes it, refused naming the field elsewhere,
 // with a reason the file side shows (a reader's account, "Chyba čtení: …"), never the stream's
-// bare text.
-inline void ExpectReaderBounds(const std::vector<TReaderField>& Fields) {
+// bare text. Without NoNumber the case of a value that is no number is left out (a row of points,
+// whose own reader refuses such a point before the field's reader sees it).
+inline void ExpectReaderBounds(const std::vector<TReaderField>& Fields, bool NoNumber = true) {
   for (const TReaderField& field : Fields)
     for (const TBoundCase& c : BoundCases(field.Range, field.Step, field.Store)) {
+      if (!NoNumber && std::isnan(c.Value)) continue;
       SCOPED_TRACE(field.Caption + " = " + std::to_string(c.Value));
       const std::string answer = field.Read(c.Value);
       if (c.Taken) {
