@@ -67,9 +67,10 @@ const std::regex& EveryError() {
   return made;
 }
 
-// Every text the errors Made are made with in the system's sources (tests and tools aside).
-std::vector<TReason> ReasonsInSources(const std::regex& made = ReadingErrors()) {
-  std::vector<TReason> reasons;
+// Calls Visit(Where, Source) for every source file of the system (tests and tools aside), Where
+// its path from the top in forward slashes.
+template <class TVisit>
+void ForEachSource(TVisit&& Visit) {
   const fs::path top(VELT_SOURCE_DIR);
   for (const fs::directory_entry& folder : fs::directory_iterator(top)) {
     const std::string name = folder.path().filename().string();
@@ -82,15 +83,21 @@ std::vector<TReason> ReasonsInSources(const std::regex& made = ReadingErrors()) 
       std::ifstream in(file.path(), std::ios::binary);
       std::stringstream text;
       text << in.rdbuf();
-      const std::string source = text.str();
-      for (auto it = std::sregex_iterator(source.begin(), source.end(), made); it != std::sregex_iterator(); ++it) {
-        const std::size_t open = static_cast<std::size_t>(it->position() + it->length()) - 1;
-        const std::size_t line = 1 + static_cast<std::size_t>(std::count(source.begin(), source.begin() + it->position(), '\n'));
-        for (const std::string& literal : LiteralsOfCall(source, open))
-          reasons.push_back({fs::relative(file.path(), top).string() + ":" + std::to_string(line), literal});
-      }
+      Visit(fs::relative(file.path(), top).generic_string(), text.str());
     }
   }
+}
+
+// Every text the errors Made are made with in the system's sources (tests and tools aside).
+std::vector<TReason> ReasonsInSources(const std::regex& made = ReadingErrors()) {
+  std::vector<TReason> reasons;
+  ForEachSource([&](const std::string& Where, const std::string& source) {
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), made); it != std::sregex_iterator(); ++it) {
+      const std::size_t open = static_cast<std::size_t>(it->position() + it->length()) - 1;
+      const std::size_t line = 1 + static_cast<std::size_t>(std::count(source.begin(), source.begin() + it->position(), '\n'));
+      for (const std::string& literal : LiteralsOfCall(source, open)) reasons.push_back({Where + ":" + std::to_string(line), literal});
+    }
+  });
   return reasons;
 }
 
@@ -157,38 +164,24 @@ std::vector<TRefusal> RefusalsWithoutReason() {
   static const std::regex bareText(R"re(^\s*"(Chyba čtení dat|Chyba při čtení souboru!|)"\s*$)re");
   static const std::regex leadingLiteral(R"re(^\s*(std::string\s*\(\s*)?"([^"]*)")re");
   std::vector<TRefusal> found;
-  const fs::path top(VELT_SOURCE_DIR);
-  for (const fs::directory_entry& folder : fs::directory_iterator(top)) {
-    const std::string name = folder.path().filename().string();
-    if (!folder.is_directory() || name.empty() || name[0] == '.' || name == "tests" || name == "tools" ||
-        name == "build" || name == "bench" || name == "cmake")
-      continue;
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder.path())) {
-      const std::string ext = file.path().extension().string();
-      if (!file.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      const std::string where = fs::relative(file.path(), top).generic_string();
-      std::ifstream in(file.path(), std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      const std::string source = text.str();
-      const bool ownWording = std::find(OwnWordings().begin(), OwnWordings().end(), where) != OwnWordings().end();
-      for (auto it = std::sregex_iterator(source.begin(), source.end(), made); it != std::sregex_iterator(); ++it) {
-        const std::size_t open = static_cast<std::size_t>(it->position() + it->length()) - 1;
-        const std::string argument = ArgumentOfCall(source, open);
-        const std::size_t after = source.find_first_not_of(" \t\r\n", open + argument.size() + 2);
-        // The classes' own constructors and declarations.
-        if (after != std::string::npos && (source[after] == ':' || source[after] == '{')) continue;
-        if (argument.rfind("const ", 0) == 0 || argument == "kDamagedStreamText") continue;
-        const std::size_t line = 1 + static_cast<std::size_t>(std::count(source.begin(), source.begin() + it->position(), '\n'));
-        std::smatch literal;
-        if (argument.find_first_not_of(" \t\r\n") == std::string::npos || std::regex_match(argument, bareText))
-          found.push_back({where, line, "bez důvodu"});
-        else if (!ownWording && std::regex_search(argument, literal, leadingLiteral) &&
-                 literal[2].str().rfind("Chyba čtení: ", 0) != 0)
-          found.push_back({where, line, "text \"" + literal[2].str() + "\" není výklad čtení"});
-      }
+  ForEachSource([&](const std::string& where, const std::string& source) {
+    const bool ownWording = std::find(OwnWordings().begin(), OwnWordings().end(), where) != OwnWordings().end();
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), made); it != std::sregex_iterator(); ++it) {
+      const std::size_t open = static_cast<std::size_t>(it->position() + it->length()) - 1;
+      const std::string argument = ArgumentOfCall(source, open);
+      const std::size_t after = source.find_first_not_of(" \t\r\n", open + argument.size() + 2);
+      // The classes' own constructors and declarations.
+      if (after != std::string::npos && (source[after] == ':' || source[after] == '{')) continue;
+      if (argument.rfind("const ", 0) == 0 || argument == "kDamagedStreamText") continue;
+      const std::size_t line = 1 + static_cast<std::size_t>(std::count(source.begin(), source.begin() + it->position(), '\n'));
+      std::smatch literal;
+      if (argument.find_first_not_of(" \t\r\n") == std::string::npos || std::regex_match(argument, bareText))
+        found.push_back({where, line, "bez důvodu"});
+      else if (!ownWording && std::regex_search(argument, literal, leadingLiteral) &&
+               literal[2].str().rfind("Chyba čtení: ", 0) != 0)
+        found.push_back({where, line, "text \"" + literal[2].str() + "\" není výklad čtení"});
     }
-  }
+  });
   return found;
 }
 
@@ -207,30 +200,16 @@ TEST(ReaderReasons, NoReaderRefusesWithoutAReason) {
 std::map<std::string, int> UnnamedRangeChecks() {
   static const std::regex made(R"re(\b(RequireInRange|RequireSettingsInRange|RequireInRangeOrUnset)\s*\(\s*\{)re");
   std::map<std::string, int> found;
-  const fs::path top(VELT_SOURCE_DIR);
-  for (const fs::directory_entry& folder : fs::directory_iterator(top)) {
-    const std::string name = folder.path().filename().string();
-    if (!folder.is_directory() || name.empty() || name[0] == '.' || name == "tests" || name == "tools" ||
-        name == "build" || name == "bench" || name == "cmake")
-      continue;
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder.path())) {
-      const std::string ext = file.path().extension().string();
-      if (!file.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      const std::string where = fs::relative(file.path(), top).generic_string();
-      // The checks' own definitions hand their values on.
-      if (where == "framework/KVEntryRange.h") continue;
-      std::ifstream in(file.path(), std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      const std::string source = text.str();
-      for (auto it = std::sregex_iterator(source.begin(), source.end(), made); it != std::sregex_iterator(); ++it) {
-        const std::string argument = ArgumentOfCall(source, source.find('(', static_cast<std::size_t>(it->position())));
-        bool named = false;
-        for (const char* mark : {"\"", "Caption", "Name", "What", "c_str()"}) named = named || argument.find(mark) != std::string::npos;
-        if (!named) ++found[where];
-      }
+  ForEachSource([&](const std::string& where, const std::string& source) {
+    // The checks' own definitions hand their values on.
+    if (where == "framework/KVEntryRange.h") return;
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), made); it != std::sregex_iterator(); ++it) {
+      const std::string argument = ArgumentOfCall(source, source.find('(', static_cast<std::size_t>(it->position())));
+      bool named = false;
+      for (const char* mark : {"\"", "Caption", "Name", "What", "c_str()"}) named = named || argument.find(mark) != std::string::npos;
+      if (!named) ++found[where];
     }
-  }
+  });
   return found;
 }
 
