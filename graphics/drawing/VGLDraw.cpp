@@ -31,6 +31,11 @@ TTextDrawnObserver& TextDrawnObserver() {
   return observer;
 }
 
+bool& TextsInked() {
+  static bool inked = true;
+  return inked;
+}
+
 // Lines held back at most before they are drawn.
 constexpr std::size_t kMaxHeldLines = 4096;
 
@@ -763,6 +768,7 @@ void TDrawWorld::FillRegionWithHoles(std::uint8_t Flags, TFill& Fill, const TReg
 // --- Text ----------------------------------------------------------------------------------------
 
 void SetTextDrawnObserver(TTextDrawnObserver Observer) { TextDrawnObserver() = std::move(Observer); }
+void SetTextsInked(bool Inked) { TextsInked() = Inked; }
 
 // The text is written cell-top at the origin, character by character at the same advances that
 // measure it, turned by the font's direction about the origin.
@@ -785,9 +791,9 @@ void TDrawWorld::DrawTextAt(const TWorldPt& P, const std::string& S, bool Outlin
   if (!Outline) p.setPen(ColorToQColor(c.TextColor));
   for (const QChar ch : QString::fromStdString(S)) {
     if (ch.unicode() < 32) continue;
-    if (Outline)
+    if (Outline && TextsInked())
       path.addText(QPointF(x, m.Ascent), font.Handle(), QString(ch));
-    else
+    else if (TextsInked())
       p.drawText(QPointF(x, m.Ascent), QString(ch));
     x += fm.horizontalAdvance(ch);
   }

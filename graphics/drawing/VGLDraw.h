@@ -36,6 +36,10 @@ class TDrawWorld;
 // time, for reading back what a view or a page shows; an empty one ends the watch.
 using TTextDrawnObserver = std::function<void(const TDrawWorld& World, const std::string& Text, const QRectF& Cell)>;
 void SetTextDrawnObserver(TTextDrawnObserver Observer);
+// Whether the drawing worlds ink their texts' glyphs (they do unless told otherwise): a view drawn
+// with its texts uninked shows what lies under them, the lines that would run through a value.
+// The text observer is told of every text either way.
+void SetTextsInked(bool Inked);
 
 class TDrawWorld : public TWorld {
  public:

@@ -1,6 +1,7 @@
 // Every label of every program's drawing reads whole on a screen of 1024 x 768: each program's
 // rich job is opened in its window of that size, every mode is entered and, after the window's
-// ticks have fitted the view, no text the canvas shows is cut by its edges, nor runs into another.
+// ticks have fitted the view, no text the canvas shows is cut by its edges, runs into another or
+// has a line run through it.
 //
 // VELT_SWEEP_PROGRAM runs one program only.
 
@@ -63,6 +64,7 @@ TEST_P(LabelSweep, EveryModeOfTheRichJobWritesItsTextsWholeAndApartAt1024x768) {
     for (const TDrawnText& t : shown) all += "\"" + t.Text + "\" ";
     EXPECT_EQ(TextsCutByTheEdges(shown, form.SchemaView->size()), "") << all;
     EXPECT_EQ(TextsRunTogether(shown, 1), "") << all;
+    EXPECT_EQ(TextsStruckByLines(form, *form.SchemaView, shown), "");
   }
   for (const std::string& text : messages.Texts) EXPECT_FALSE(IsProgramFault(text)) << text;
 }

@@ -89,6 +89,73 @@ inline std::vector<TDrawnText> TextsDrawn(TProgramWindow& Form, TCustomStaticSch
   return texts;
 }
 
+// The texts of Texts that a line runs through, one a line. The view is drawn again with its texts
+// uninked, so that what lies under each text shows; in the text's ink (its cell less a fifth of its
+// height above and below, and a pixel at each end) the pixels of another colour than the most of
+// them that join up from one side to the opposite one are a line through the value. A line that
+// only reaches into a text, a frame or a line under it, or a value on a patch of colour, is none;
+// a hatch is. A blank text shows no ink.
+inline std::string TextsStruckByLines(TProgramWindow& Form, TCustomStaticSchemaView& View,
+                                      const std::vector<TDrawnText>& Texts) {
+  SetTextsInked(false);
+  const QImage under = RepaintedCanvas(Form, &View);
+  SetTextsInked(true);
+  RepaintedCanvas(Form, &View);
+  std::string struck;
+  for (const TDrawnText& t : Texts) {
+    const std::size_t first = t.Text.find_first_not_of(" \t");
+    if (first == std::string::npos) continue;
+    // Spaces before and after the value show no ink: their share of the cell, as a share of the
+    // text's characters, is left out.
+    const std::size_t last = t.Text.find_last_not_of(" \t");
+    const double each = t.Cell.width() / static_cast<double>(t.Text.size());
+    const double v = t.Cell.height() / 5;
+    const QRect ink = t.Cell.adjusted(1 + each * static_cast<double>(first), v,
+                                      -1 - each * static_cast<double>(t.Text.size() - 1 - last), -v)
+                          .toAlignedRect()
+                          .intersected(under.rect());
+    if (ink.width() < 3 || ink.height() < 3) continue;
+    std::map<QRgb, int> counts;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+      for (int x = ink.left(); x <= ink.right(); ++x) ++counts[under.pixel(x, y)];
+    const QRgb most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                        return a.second < b.second;
+                      })->first;
+    // The pixels of other colours, joined up eight ways: a joined set that touches two opposite
+    // sides of the ink crosses it.
+    const int w = ink.width(), h = ink.height();
+    std::vector<int> seen(static_cast<std::size_t>(w * h), 0);
+    bool crossed = false;
+    for (int start = 0; start < w * h && !crossed; ++start) {
+      const int sx = start % w, sy = start / w;
+      if (seen[static_cast<std::size_t>(start)] || under.pixel(ink.left() + sx, ink.top() + sy) == most) continue;
+      bool left = false, right = false, top = false, bottom = false;
+      std::vector<int> stack{start};
+      seen[static_cast<std::size_t>(start)] = 1;
+      while (!stack.empty()) {
+        const int at = stack.back();
+        stack.pop_back();
+        const int x = at % w, y = at / w;
+        left = left || x == 0, right = right || x == w - 1, top = top || y == 0, bottom = bottom || y == h - 1;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            const int next = ny * w + nx;
+            if (seen[static_cast<std::size_t>(next)] || under.pixel(ink.left() + nx, ink.top() + ny) == most) continue;
+            seen[static_cast<std::size_t>(next)] = 1;
+            stack.push_back(next);
+          }
+      }
+      crossed = (left && right) || (top && bottom);
+    }
+    if (crossed)
+      struck += "\"" + t.Text + "\" at " + std::to_string(t.Cell.left()) + ".." + std::to_string(t.Cell.right()) + ", " +
+                std::to_string(t.Cell.top()) + ".." + std::to_string(t.Cell.bottom()) + "\n";
+  }
+  return struck;
+}
+
 // The texts of Texts not wholly inside a canvas of Size, one a line with their cells.
 inline std::string TextsCutByTheEdges(const std::vector<TDrawnText>& Texts, const QSize& Size) {
   std::string cut;
