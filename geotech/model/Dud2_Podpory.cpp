@@ -46,10 +46,10 @@ void TDud2_Podpora::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TDud2_Podpora::RequireEntriesInRange() const {
-  velt::RequireInRange({{Vzdalenost, kVzdalenostRange}});
+  velt::RequireInRange({{Vzdalenost, kVzdalenostRange, "Vzdálenost podpor"}});
   // A forced displacement is the user's; one carried over from the previous stage and the force
   // are the last analysis' results, numbers of any size.
-  if (VynucenaDeformace) velt::RequireInRange({{Deformace, kDeformaceRange}});
+  if (VynucenaDeformace) velt::RequireInRange({{Deformace, kDeformaceRange, "Velikost deformace"}});
   constexpr double kMost = std::numeric_limits<double>::max();
   velt::RequireInRange({{Deformace, {-kMost, kMost}, "deformace podpory"}, {Sila, {-kMost, kMost}, "síla v podpoře"}});
 }

@@ -195,7 +195,7 @@ void TQLBase1D::Load(TStream& Stream, std::int32_t Context) {
   const double kota = ReadReal(Stream);
   // An elevation its field would refuse is a damaged file: the job would open and then refuse
   // its own value while it is used.
-  velt::RequireInRange({{kota, kKotaTerenuRange, "kóta terénu"}});
+  velt::RequireInRange({{kota, kKotaTerenuRange, kKotaTerenuCaption}});
   KotaTerenu = kota;
   auto material = velt::ReadObjectAs<TQlMaterial>(Stream, Context);
   if (!material) throw EReadError("Chyba čtení: dokument bez materiálu");

@@ -142,6 +142,8 @@ class TQLBase1D : public TQLBase {
   // The terrain elevation's range [m], as the profile frame enters it; the reader and the import
   // of older data refuse a file that holds another.
   static constexpr velt::TEntryRange kKotaTerenuRange{-1000, 10000};
+  // The field's caption, which a refusal of the elevation names.
+  static constexpr char kKotaTerenuCaption[] = "Kóta povrchu";
 
  private:
   std::unique_ptr<TQlMaterial> Material;

@@ -637,7 +637,7 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
   if (version >= 2) hloubka = ReadDouble(Stream);
   // The world's range and depth as their fields take them: what is drawn and computed over.
   velt::RequireInRange({{ymin, velt::kLengthLimitRange, "Minimální hodnota Z"}, {ymax, velt::kLengthLimitRange, "Maximální hodnota Z"}});
-  velt::RequireInRange({{hloubka, HloubkaPodRange(GroundBelowLastInterface())}});
+  velt::RequireInRange({{hloubka, HloubkaPodRange(GroundBelowLastInterface()), kHloubkaPodCaption}});
   CheckWorldRange(xmin, xmax);
   XMin = xmin;
   XMax = xmax;
@@ -649,8 +649,9 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
 
 void TQLBase2D::CheckWorldRange(double AXMin, double AXMax) {
   velt::RequireInRange({{AXMin, velt::kLengthLimitRange, "Minimální hodnota X"}, {AXMax, velt::kLengthLimitRange, "Maximální hodnota X"}});
-  // An unset world (both ends 0, as a document has it before its first interface) stays readable.
-  if (AXMin > AXMax) throw EReadError("Chyba čtení: obrácený rozsah světa (minimum je větší než maximum)");
+  // The least x at most the greatest: an unset world (both ends 0, as a document has it before its
+  // first interface) stays readable.
+  velt::RequireInRange({{AXMin, {velt::kLengthLimitRange.Min, AXMax}, "Minimální hodnota X"}});
 }
 
 void TQLBase2D::Store(TStream& Stream, std::int32_t Context) const {

@@ -237,6 +237,8 @@ class TQLBase2D : public TQLBase {
   // reader take it: down to 100 m, and, where the ground goes on below the last interface, above 0
   // (from the least the field shows, 1 cm).
   static velt::TEntryRange HloubkaPodRange(bool GroundBelow) { return {GroundBelow ? 0.01 : 0.0, 100}; }
+  // The depth's field caption, which a refusal of the depth names.
+  static constexpr char kHloubkaPodCaption[] = "Hloubka terénu od nejnižšího bodu posledního rozhraní";
   virtual void RebuildFazes(std::int32_t From);
   void RecomputeYRange();
   void KeepCommonY();

@@ -177,7 +177,7 @@ void ReadProfile1D(TReaderDataFile& File, TQLBase1D& Document) {
   const double kota = s.ReadReal();
   // Taken only within what the job's reader takes: a value outside would be saved into a job
   // that no longer opens.
-  velt::RequireInRange({{kota, TQLBase1D::kKotaTerenuRange}});
+  velt::RequireInRange({{kota, TQLBase1D::kKotaTerenuRange, TQLBase1D::kKotaTerenuCaption}});
   Document.KotaTerenu = kota;
 }
 

@@ -47,14 +47,18 @@ void TSedPritizeni::Load(TStream& Stream, std::int32_t Context) {
     p.X = ReadReal(Stream);
     p.Y = ReadReal(Stream);
   }
-  velt::RequireInRange({{Stred.X, kStredRange},
-                        {Stred.Y, kStredRange},
-                        {RozmerX, kRozmerRange},
-                        {RozmerY, kRozmerRange},
-                        {Natoceni, kNatoceniRange},
-                        {Velikost, kVelikostRange},
-                        {Hloubka, kHloubkaRange}});
-  for (const velt::TXYPt& p : Rohy) velt::RequireInRange({{p.X, velt::kAnyQuantityRange}, {p.Y, velt::kAnyQuantityRange}});
+  // Each named as the surcharge's dialog captions it; the corners, which no entry shows, as what
+  // they are.
+  velt::RequireInRange({{Stred.X, kStredRange, "Střed xs"},
+                        {Stred.Y, kStredRange, "Střed ys"},
+                        {RozmerX, kRozmerRange, "Rozměr x"},
+                        {RozmerY, kRozmerRange, "Rozměr y"},
+                        {Natoceni, kNatoceniRange, "Natočení α"},
+                        {Velikost, kVelikostRange, "Vel. přitížení q"},
+                        {Hloubka, kHloubkaRange, "Hloubka h"}});
+  for (const velt::TXYPt& p : Rohy)
+    velt::RequireInRange({{p.X, velt::kAnyQuantityRange, "souřadnice x rohu přitížení"},
+                          {p.Y, velt::kAnyQuantityRange, "souřadnice y rohu přitížení"}});
 }
 
 void TSedPritizeni::Store(TStream& Stream, std::int32_t Context) const {

@@ -64,9 +64,11 @@ void TVerizaMaterial::Load(TStream& Stream, std::int32_t Context) {
   Pevnost = ReadReal(Stream);
   Zivotnost = ReadInteger(Stream);
   TypVyrobku = ReadInteger(Stream);
-  velt::RequireInRange({{Pevnost, kPevnostRange}});
-  velt::RequireInRange({{static_cast<double>(Zivotnost), {0, 2}, "životnost", 0},
-                        {static_cast<double>(TypVyrobku), {0, kProductTypes - 1.0}, "typ výrobku", 0}});
+  // Named as the material dialog captions them; the service life and the type are the indexes
+  // of its two lists' items.
+  velt::RequireInRange({{Pevnost, kPevnostRange, "Okamžitá pevnost"},
+                        velt::WholeValue(Zivotnost, {0, kServiceLives - 1.0}, "Životnost"),
+                        velt::WholeValue(TypVyrobku, {0, kProductTypes - 1.0}, "Typ")});
 }
 
 void TVerizaMaterial::Store(TStream& Stream, std::int32_t Context) const {

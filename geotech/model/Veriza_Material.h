@@ -15,6 +15,8 @@ class TVerizaMaterial : public TVeltObject {
   TVerizaMaterial() { SetDefaults(); }
   static constexpr std::int32_t kVersion = 0;
   static constexpr std::int32_t kProductTypes = 8;
+  // The service-life classes: "7", "60 (70)" and "120" years.
+  static constexpr std::int32_t kServiceLives = 3;
   // The short-term strength the material dialog takes [kN/m]: above 0 up to 1000; the reader holds
   // a material to it and to the dialog's lists of service lives and product types.
   static constexpr velt::TEntryRange kPevnostRange{0, 1000, false, true};

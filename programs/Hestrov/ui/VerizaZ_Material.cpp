@@ -31,13 +31,13 @@ constexpr char kUnit[] = "VerizaZ_Material";
 constexpr char kDialogUnit[] = "VerizaZ_Dlg_1Material";
 // The unit system's force per length (kN/m), in which the strength is entered.
 constexpr int kForcePerLength = 32;
-const char* const kLifeTexts[] = {"7", "60 (70)", "120"};
+const char* const kLifeTexts[TVerizaMaterial::kServiceLives] = {"7", "60 (70)", "120"};
 
 QString Q(const char* Text) { return QString::fromUtf8(Text); }
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
 QString LifeText(std::int32_t Class, const char* Unit) {
-  if (Class < 0 || Class > 2) RaiseInternalError(Unit, 1);
+  if (Class < 0 || Class >= TVerizaMaterial::kServiceLives) RaiseInternalError(Unit, 1);
   return Q(kLifeTexts[Class]);
 }
 
@@ -263,7 +263,7 @@ TVYZ_Dlg_1_Material::TVYZ_Dlg_1_Material(QWidget* Parent, TSubForm_VerizaMateria
 
 void TVYZ_Dlg_1_Material::Load(const IO_Material_Rec& R) {
   if (R.TypVyrobku < 0 || R.TypVyrobku >= TVerizaMaterial::kProductTypes) RaiseInternalError(kDialogUnit, 2);
-  if (R.Zivotnost < 0 || R.Zivotnost > 2) RaiseInternalError(kDialogUnit, 3);
+  if (R.Zivotnost < 0 || R.Zivotnost >= TVerizaMaterial::kServiceLives) RaiseInternalError(kDialogUnit, 3);
   ED_Nazev->setText(Q(R.Nazev));
   CB_Typ->setCurrentIndex(R.TypVyrobku);
   FE_Pevnost->SetValue(R.Pevnost);

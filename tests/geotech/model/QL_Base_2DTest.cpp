@@ -11,6 +11,8 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include "../../programs/ReaderRoundTrip.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 #include <tuple>
@@ -45,8 +47,16 @@ class TTestBase2D : public TQLBase2D {
 };
 VELT_DEFINE_CLASS(TTestBase2D, TQLBase2D)
 
+// A document whose ground goes on below its last interface (the settlement program's).
+class TGroundBelowBase2D : public TTestBase2D {
+  VELT_CLASS(TGroundBelowBase2D)
+  TGroundBelowBase2D() = default;
+  bool GroundBelowLastInterface() const override { return true; }
+};
+VELT_DEFINE_CLASS(TGroundBelowBase2D, TTestBase2D)
+
 const bool registered = [] {
-  RegisterPersistentClasses({TTestFaze2D::StaticClass(), TTestBase2D::StaticClass()});
+  RegisterPersistentClasses({TTestFaze2D::StaticClass(), TTestBase2D::StaticClass(), TGroundBelowBase2D::StaticClass()});
   return true;
 }();
 
@@ -883,6 +893,31 @@ TEST(Document2DStream, AWorldRangeTheFieldsCannotTakeIsRefused) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->XMin, 0.0);
   EXPECT_EQ(back->XMax, 0.0);
+}
+
+// The world's range and depth at their bounds, each refused a step past them naming the field as
+// the dialog of the world's dimensions captions it: the x-ends within a length's bound, the least
+// at most the greatest (both 0 for a world not set yet), the depth below the last interface to
+// 100 m, above 0 where the ground goes on below it; the stored z-range within a length's bound.
+TEST(Document2DStream, TheWorldsRangeIsHeldToItsBoundsByName) {
+  using B = TTestBase2D;
+  // A right world from -10 to 20 with Set applied.
+  const auto world = [](const char* Caption, const velt::TEntryRange& Range, std::function<void(B&, double)> Set) {
+    return velt::test::StoredField<B>(Caption, Range, 0.01, [Set](B& b, double v) {
+      b.XMin = -10, b.XMax = 20;
+      Set(b, v);
+    });
+  };
+  const velt::TEntryRange length = velt::kLengthLimitRange;
+  velt::test::ExpectReaderBounds({
+      world("Minimální hodnota X", {length.Min, 20}, [](B& b, double v) { b.XMin = v; }),
+      world("Maximální hodnota X", length, [](B& b, double v) { b.XMin = -velt::kLengthLimit, b.XMax = v; }),
+      world("Minimální hodnota Z", length, [](B& b, double v) { b.YMin = v; }),
+      world("Maximální hodnota Z", length, [](B& b, double v) { b.YMax = v; }),
+      world(TQLBase2D::kHloubkaPodCaption, TQLBase2D::HloubkaPodRange(false), [](B& b, double v) { b.HloubkaPod = v; }),
+      velt::test::StoredField<TGroundBelowBase2D>(TQLBase2D::kHloubkaPodCaption, TQLBase2D::HloubkaPodRange(true), 0.01,
+                                                  [](TGroundBelowBase2D& b, double v) { b.HloubkaPod = v; }),
+  });
 }
 
 TEST(Document2D, NewDocumentAndTheYRange) {

@@ -12,6 +12,8 @@
 #include "Registry.h"
 #include "WDataFil.h"
 
+#include "../../programs/ReaderRoundTrip.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -422,6 +424,53 @@ TEST(Import, ATerrainElevationOrAWorldTheReaderRefusesIsRefused) {
     auto doc = Document2D();
     EXPECT_THROW(ReadInterfaces2D(*f.reader, 10, *doc), EReadError);
   }
+}
+
+// What an import takes at the bounds its job's readers take, refused a step past them naming the
+// field as they name it: the terrain's elevation, the world's ends and an interface point.
+TEST(Import, ItTakesWhatTheJobsReadersTakeAndNamesWhatItRefuses) {
+  (void)registered;
+  // What the import answered: "" when it took the entry, else the refusal's text.
+  const auto answer = [](const std::function<void()>& Import) {
+    try {
+      Import();
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  const auto terrain = [&](double Kota) {
+    auto doc = std::make_unique<TImpBase1D>();
+    doc->GetFazeList().Add(new TImpFaze1D(doc.get()));
+    doc->AktFaze = doc->GetFazeList().GetFaze(1);
+    doc->Clear();
+    Bytes soils;
+    soils.i32(0);
+    Converted f(ConvertedFile().entry(3, soils).entry(4, convtest::Profile1DEntry({{0, 0}}, Kota)));
+    return answer([&] { ReadProfile1D(*f.reader, *doc); });
+  };
+  // A world from XMin to XMax with one interface through the points.
+  const auto world = [&](double XMin, double XMax, const std::vector<velt::TXYPt>& Points) {
+    Bytes interfaces;
+    convtest::ext(interfaces, XMin);
+    convtest::ext(interfaces, XMax);
+    interfaces.i32(Points.empty() ? 0 : 1);
+    if (!Points.empty()) interfaces.i32(static_cast<std::int32_t>(Points.size()));
+    for (const velt::TXYPt& p : Points) convtest::ext(convtest::ext(interfaces, p.X), p.Y);
+    Converted f(ConvertedFile().entry(10, interfaces));
+    auto doc = Document2D();
+    return answer([&] { ReadInterfaces2D(*f.reader, 10, *doc); });
+  };
+  const double limit = velt::kLengthLimit;
+  velt::test::ExpectReaderBounds({
+      {TQLBase1D::kKotaTerenuCaption, TQLBase1D::kKotaTerenuRange, 0.01, terrain},
+      {"Minimální hodnota X", {-limit, 20}, 0.01, [&](double v) { return world(v, 20, {}); }},
+      {"Maximální hodnota X", velt::kLengthLimitRange, 0.01, [&](double v) { return world(-limit, v, {}); }},
+      {"souřadnice x bodu rozhraní", velt::kLengthLimitRange, 0.01,
+       [&](double v) { return world(-limit, limit, {{0, 0}, {v, 1}}); }},
+      {"souřadnice z bodu rozhraní", velt::kLengthLimitRange, 0.01,
+       [&](double v) { return world(-limit, limit, {{0, 0}, {20, v}}); }},
+  });
 }
 
 TEST(Import, AbsentEntriesChangeNothing) {

@@ -8,9 +8,12 @@
 #include "Vozev_Material2D.h"
 #include "Zaruro_Material.h"
 
+#include "../../programs/ReaderRoundTrip.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -194,6 +197,44 @@ TEST_F(ItemLists, ReinforcementTextsAndTheirInternalErrors) {
   ASSERT_EQ(list.QueryInterface(velt::report::IProvideVypis::iid(), &p), velt::com::S_OK);
   auto doc = velt::report::CoVeltMemVystup::Create();
   EXPECT_NE(static_cast<velt::report::IProvideVypis*>(p)->Write(doc.Get()), velt::com::S_OK);
+}
+
+// A support and a reinforcement material hold what their dialogs take: each bound taken, the step
+// past it refused naming the field as the dialog captions it. A support's displacement is the
+// user's only where it is forced; carried over from the previous stage it is, like the force, the
+// last analysis' result, any number.
+TEST(ItemListsReaderBounds, ASupportAndAMaterialTakeWhatTheirDialogsTake) {
+  using velt::test::StoredField;
+  using P = TDud2_Podpora;
+  using M = TVerizaMaterial;
+  const auto whole = [](velt::test::TReaderField Field) {
+    Field.Store = velt::test::TFieldStore::Integer;
+    return Field;
+  };
+  velt::test::ExpectReaderBounds({
+      StoredField<P>("Vzdálenost podpor", P::kVzdalenostRange, 0.01, [](P& p, double v) { p.Vzdalenost = v; }),
+      StoredField<P>("Velikost deformace", P::kDeformaceRange, 0.01, [](P& p, double v) {
+        p.VynucenaDeformace = true;
+        p.Deformace = v;
+      }),
+      StoredField<M>("Okamžitá pevnost", M::kPevnostRange, 0.01, [](M& m, double v) { m.Pevnost = v; }),
+      whole(StoredField<M>("Životnost", {0, M::kServiceLives - 1.0}, 1,
+                           [](M& m, double v) { m.Zivotnost = velt::test::StoredWhole(v); })),
+      whole(StoredField<M>("Typ", {0, M::kProductTypes - 1.0}, 1,
+                           [](M& m, double v) { m.TypVyrobku = velt::test::StoredWhole(v); })),
+  });
+  constexpr double most = std::numeric_limits<double>::max(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (const double v : {-most, 1e6, most}) {
+    P carried;
+    carried.Deformace = v;
+    carried.Sila = -v;
+    EXPECT_EQ(velt::test::ReadBackAnswer(carried), "") << v;
+  }
+  P carried, loaded;
+  carried.Deformace = nan;
+  loaded.Sila = nan;
+  EXPECT_NE(velt::test::ReadBackAnswer(carried).find("Chyba čtení: deformace podpory"), std::string::npos);
+  EXPECT_NE(velt::test::ReadBackAnswer(loaded).find("Chyba čtení: síla v podpoře"), std::string::npos);
 }
 
 }  // namespace

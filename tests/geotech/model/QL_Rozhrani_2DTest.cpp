@@ -3,10 +3,13 @@
 
 #include "ByteFixture.h"
 #include "MemVystup.h"
+#include "QL_Units.h"
 #include "QL_Zeminy.h"
 #include "ReportDocument.h"
 #include "String_Common.h"
 #include "WRStream.h"
+
+#include "../../programs/ReaderRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,26 @@ TEST(Interface2DStream, APointBeyondWhatTheTableTakesIsRefused) {
     else
       EXPECT_THROW(velt::ReadObjectAs<TQLRozhrani2D>(s, 0), EReadError) << c.x << " " << c.y;
   }
+}
+
+// A slope job's interface point at the bounds its table takes, a length's either way: taken there,
+// refused a step past them naming the coordinate; a point far past them is written in the exponent
+// form, not digit by digit.
+TEST(Interface2DStream, AnInterfacePointIsHeldToItsBoundsByName) {
+  // An interface from (-5, 1) to the point (X, Y).
+  const auto row = [](double X, double Y) {
+    auto r = std::make_unique<TQLRozhrani2D>(-5, 20);
+    r->SetPointY(1, 1);
+    r->PutPoint(2, MakeBodRady(false, X, Y));
+    return velt::test::ReadBackAnswer(*r);
+  };
+  velt::test::ExpectRowPointBounds({
+      {"souřadnice x bodu rozhraní", velt::kLengthLimitRange, 0.01, [&](double v) { return row(v, 0); }},
+      {"souřadnice z bodu rozhraní", velt::kLengthLimitRange, 0.01, [&](double v) { return row(20, v); }},
+  });
+  const std::string far = row(20, 1e300);
+  EXPECT_NE(far.find("souřadnice z bodu rozhraní = 1"), std::string::npos) << far;
+  EXPECT_EQ(far.find("0000000000"), std::string::npos) << far;
 }
 
 // ---- The list's stream and soil references ------------------------------------------------------

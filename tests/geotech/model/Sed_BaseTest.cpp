@@ -11,6 +11,7 @@
 #include "RtlStreams.h"
 #include "String_Common.h"
 #include "WRStream.h"
+#include "../../programs/ReaderRoundTrip.h"
 #include "../../support/DamagedField.h"
 
 #include <gtest/gtest.h>
@@ -438,6 +439,37 @@ TEST(SedPritizeniReader, RefusesAValueItsDialogWouldRefuse) {
     EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(centre))) << v;
     EXPECT_FALSE(velt::test::ReadsBack(velt::test::ObjectBytes(corner))) << v;
   }
+}
+
+// Every number a surcharge stores, at its bounds: each taken there and refused a step past it,
+// naming the field as the surcharge's dialog captions it (the corners, which no entry shows, by
+// what they are).
+TEST(SedPritizeniReader, EveryStoredNumberIsHeldToItsBoundsByName) {
+  using P = TSedPritizeni;
+  const auto field = [](const char* Caption, const velt::TEntryRange& Range, double Step, double& (*At)(P&)) {
+    return velt::test::StoredField<P>(Caption, Range, Step, [At](P& s, double v) {
+      // A surcharge right in every other value: a square metre.
+      s.RozmerX = s.RozmerY = 1;
+      At(s) = v;
+    });
+  };
+  std::vector<velt::test::TReaderField> fields = {
+      field("Střed xs", P::kStredRange, 0.01, [](P& s) -> double& { return s.Stred.X; }),
+      field("Střed ys", P::kStredRange, 0.01, [](P& s) -> double& { return s.Stred.Y; }),
+      field("Rozměr x", P::kRozmerRange, 0.01, [](P& s) -> double& { return s.RozmerX; }),
+      field("Rozměr y", P::kRozmerRange, 0.01, [](P& s) -> double& { return s.RozmerY; }),
+      field("Natočení α", P::kNatoceniRange, 0.01, [](P& s) -> double& { return s.Natoceni; }),
+      field("Vel. přitížení q", P::kVelikostRange, 0.01, [](P& s) -> double& { return s.Velikost; }),
+      field("Hloubka h", P::kHloubkaRange, 0.01, [](P& s) -> double& { return s.Hloubka; }),
+  };
+  // The corners any number; a whole step past the bound, the least a number of that size can tell.
+  for (int i = 0; i < 4; ++i) {
+    fields.push_back(velt::test::StoredField<P>("souřadnice x rohu přitížení", velt::kAnyQuantityRange, 1,
+                                                [i](P& s, double v) { s.RozmerX = s.RozmerY = 1, s.Rohy[i].X = v; }));
+    fields.push_back(velt::test::StoredField<P>("souřadnice y rohu přitížení", velt::kAnyQuantityRange, 1,
+                                                [i](P& s, double v) { s.RozmerX = s.RozmerY = 1, s.Rohy[i].Y = v; }));
+  }
+  velt::test::ExpectReaderBounds(fields);
 }
 
 }  // namespace
