@@ -638,20 +638,13 @@ void TQLBase2D::Load(TStream& Stream, std::int32_t Context) {
   // The world's range and depth as their fields take them: what is drawn and computed over.
   velt::RequireInRange({{ymin, velt::kLengthLimitRange, "Minimální hodnota Z"}, {ymax, velt::kLengthLimitRange, "Maximální hodnota Z"}});
   velt::RequireInRange({{hloubka, HloubkaPodRange(GroundBelowLastInterface()), kHloubkaPodCaption}});
-  CheckWorldRange(xmin, xmax);
+  RequireWorldRange(xmin, xmax);
   XMin = xmin;
   XMax = xmax;
   Rozhrani = std::move(rozhrani);
   YMin = ymin;
   YMax = ymax;
   HloubkaPod = hloubka;
-}
-
-void TQLBase2D::CheckWorldRange(double AXMin, double AXMax) {
-  velt::RequireInRange({{AXMin, velt::kLengthLimitRange, "Minimální hodnota X"}, {AXMax, velt::kLengthLimitRange, "Maximální hodnota X"}});
-  // The least x at most the greatest: an unset world (both ends 0, as a document has it before its
-  // first interface) stays readable.
-  velt::RequireInRange({{AXMin, {velt::kLengthLimitRange.Min, AXMax}, "Minimální hodnota X"}});
 }
 
 void TQLBase2D::Store(TStream& Stream, std::int32_t Context) const {

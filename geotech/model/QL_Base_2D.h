@@ -209,10 +209,6 @@ class TQLBase2D : public TQLBase {
     Min = XMin;
     Max = XMax;
   }
-  // Refuses a world's ends that the document's reader would refuse (EReadError): an end beyond a
-  // length's limit or not a number, or ends the wrong way round. The reader and the imports of
-  // older data check the ends they take with it, so that no import saves a world that does not open.
-  static void CheckWorldRange(double AXMin, double AXMax);
 
   // After the base interfaces were edited: every stage is derived again.
   virtual void ProfilChanged();

@@ -107,7 +107,7 @@ void ReadInterfaces2D(TReaderDataFile& File, std::int16_t Entry, TQLBase2D& Docu
   const double xmax = s.ReadReal();
   // Taken only as the document's reader would take them: a world it refuses would be saved into
   // a job that no longer opens.
-  TQLBase2D::CheckWorldRange(xmin, xmax);
+  RequireWorldRange(xmin, xmax);
   Document.XMin = xmin;
   Document.XMax = xmax;
   TQLRozhrani2DList& base = Document.GetRozhrani();

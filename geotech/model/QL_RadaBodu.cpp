@@ -3,6 +3,7 @@
 #include "HXGeom2D.h"
 #include "KVEntryRange.h"
 #include "OutputStyles.h"
+#include "QL_Units.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
 #include "WRStream.h"
@@ -191,6 +192,13 @@ std::unique_ptr<TQLRadaBodu> ReadRadaBodu(TStream& Stream) {
   std::unique_ptr<TQLRadaBodu> row = velt::ReadObjectAs<TQLRadaBodu>(Stream, 0);
   if (row) row->SetSorted(true);
   return row;
+}
+
+void RequireWorldRange(double XMin, double XMax) {
+  velt::RequireInRange({{XMin, velt::kLengthLimitRange, "Minimální hodnota X"}, {XMax, velt::kLengthLimitRange, "Maximální hodnota X"}});
+  // The least x at most the greatest: an unset world (both ends 0, as a document has it before its
+  // first interface) stays readable.
+  velt::RequireInRange({{XMin, {velt::kLengthLimitRange.Min, XMax}, "Minimální hodnota X"}});
 }
 
 void RequireRowInRange(const TQLRadaBodu& Row, const velt::TEntryRange& X, const velt::TEntryRange& Y) {
@@ -1144,6 +1152,7 @@ void TQLRadaBoduList::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, 0);
   XMin = ReadReal(Stream);
   XMax = ReadReal(Stream);
+  RequireWorldRange(XMin, XMax);
   for (std::int32_t p = 0; p < FCount; ++p) {
     std::unique_ptr<TQLRadaBodu> row(static_cast<TQLRadaBodu*>(FItems[p]));
     FItems[p] = nullptr;

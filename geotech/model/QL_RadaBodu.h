@@ -197,6 +197,12 @@ std::unique_ptr<TQLRadaBodu> ReadRadaBodu(TStream& Stream);
 // the read error "Chyba při čtení souboru!" where a point's x or y lies outside its range.
 void RequireRowInRange(const TQLRadaBodu& Row, const velt::TEntryRange& X, const velt::TEntryRange& Y);
 
+// Refuses a world's ends that the document's reader would refuse (EReadError naming the field): an
+// end beyond a length's limit or not a number, or ends the wrong way round. The document, its
+// lists of rows, and the imports of older data check the ends they take with it, so that no
+// import saves a world that does not open.
+void RequireWorldRange(double XMin, double XMax);
+
 // The interfaces of a cross-section, sorted from the top down; it owns its rows. Every editing
 // operation ends with ReconnectEnds, so that free ends lie on the row above after an edit. The
 // two-dimensional interface list and the pore-pressure line list derive from it and supply the

@@ -2,10 +2,13 @@
 #include "ModelTestUtil.h"
 
 #include "ByteFixture.h"
+#include "QL_Units.h"
 #include "WRStream.h"
+#include "../../programs/ReaderRoundTrip.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -249,4 +252,20 @@ TEST(PointRowListStream, ReadsOlderRealsAndRefusesBadStreams) {
     Fill(bad, c.bytes);
     EXPECT_THROW(velt::ReadObjectAs<TQLRadaBoduList>(bad, 0), Exception) << c.what;
   }
+}
+
+// A list of rows keeps the world's ends it was made for, and holds them to what the world's
+// fields take: each end within a length's limit, the least at most the greatest.
+TEST(PointRowListStream, TheWorldsEndsAreHeldToTheirBoundsByName) {
+  const auto end = [](const char* Caption, const velt::TEntryRange& Range, std::function<void(TQLRadaBoduList&, double)> Set) {
+    return velt::test::StoredField<TQLRadaBoduList>(Caption, Range, 0.01, [Set](TQLRadaBoduList& l, double v) {
+      l.XMin = -10, l.XMax = 20;
+      Set(l, v);
+    });
+  };
+  const velt::TEntryRange length = velt::kLengthLimitRange;
+  velt::test::ExpectReaderBounds({
+      end("Minimální hodnota X", {length.Min, 20}, [](TQLRadaBoduList& l, double v) { l.XMin = v; }),
+      end("Maximální hodnota X", length, [](TQLRadaBoduList& l, double v) { l.XMin = -velt::kLengthLimit, l.XMax = v; }),
+  });
 }
