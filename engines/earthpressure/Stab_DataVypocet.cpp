@@ -146,7 +146,7 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   nastaveni.KreslitPriOptimalizaci = settings >= 1 ? ReadBoolean(Stream) : true;
   nastaveni.kv = settings >= 2 ? ReadDouble(Stream) : 0.0;
   kruh.RequireInRange();
-  velt::RequireInRange({{nastaveni.kh, StabNastaveni::kKhRange, "Faktor vodorovné akcelerace kn", 3},
+  velt::RequireInRange({{nastaveni.kh, StabNastaveni::kKhRange, StabNastaveni::kKhCaption, 3},
                         {nastaveni.kv, StabNastaveni::kKvRange, "Koeficient svislého zemětřesení kv", 3}});
 
   VystupSarma sarma;

@@ -56,6 +56,8 @@ struct StabNastaveni {
   // them to.
   static constexpr velt::TEntryRange kKhRange{0, 1};
   static constexpr velt::TEntryRange kKvRange{-1, 1};
+  // The horizontal factor as the frame captions it, for the task's reader and the import alike.
+  static constexpr const char* kKhCaption = "Faktor vodorovné akcelerace kn";
   // The surface's types the frame offers: circular and polygonal.
   static constexpr velt::TEntryRange kTypSmPlochyRange{0, 1};
 

@@ -36,8 +36,8 @@ class TDud2_Vypocet : public TVeltObject, public TQLReportItem {
     kPrubehySilne = 1u << 5
   };
 
-  // The analysis frame's three pages of results (internal forces and deformations among them),
-  // and the iterations of the subgrade modulus done, none below 0.
+  // The analysis frame's three pages of results, and the count of the subgrade modulus's
+  // iterations done, none below 0.
   static constexpr velt::TEntryRange kStrankaRange{0, 2};
   static constexpr velt::TEntryRange kPocetIteraciRange = velt::AtLeast(0);
 
