@@ -3,6 +3,7 @@
 // the analysis writes as the print or the frame shows it), and a choice held to those offered.
 #include "../../programs/ReaderRoundTrip.h"
 #include "Stab_DataVypocet.h"
+#include "TL_Dimenzace.h"
 #include "TL_Nastaveni.h"
 #include "TL_Posouzeni.h"
 #include "TL_WallProgram.h"
@@ -66,6 +67,12 @@ TEST(TLReaderBounds, AVerificationTakesWhatItsFieldsTake) {
       field("Únosnost základové půdy Rd", P::kRdRange, &P::Rd),
       field("Součinitel soudržnosti γa", P::kGamaMaRange, &P::GamaMa),
       field("Součinitel úhlu vnitřního tření γmψ", P::kGamaMpsiRange, &P::GamaMpsi),
+      // A computed force's coefficient as its grid column takes it.
+      StoredField<P>("součinitel dimenzace", kKoeficientRange, 0.01, [](P& p, double v) {
+        const double one = 1.0;
+        p.Koeficienty->Add(&one);
+        p.Koeficienty->Add(&v);
+      }),
   });
 }
 
