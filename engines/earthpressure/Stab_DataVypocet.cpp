@@ -174,7 +174,8 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   bishop.MAlfa = ReadBoolean(Stream);
   // The results are values of any quantity, a factor not given until computed: one that is no
   // number would stand as "nan" in the results and the text output.
-  // Each is named as the frame or the print shows it, a slice's values by the slice's number.
+  // Each is named as the frame or the print shows it (the slices' largest values as the analysis
+  // calls them), a slice's values by the slice's number.
   velt::RequireInRangeOrUnset({{sarma.StupenSarma, velt::kAnyQuantityRange, "Fs (Sarma)"},
                                {bishop.StupenBishop, velt::kAnyQuantityRange, "Fs (Bishop)"},
                                {bishop.StupenPetterson, velt::kAnyQuantityRange, "Fs (Petterson)"}});
