@@ -141,12 +141,12 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   nastaveni.DopocitatKotvy = ReadBoolean(Stream);
   nastaveni.Optimalizovat = ReadBoolean(Stream);
   nastaveni.TypSmPlochy = ReadInteger(Stream);
-  if (nastaveni.TypSmPlochy != 0 && nastaveni.TypSmPlochy != 1)
-    throw EReadError("Chyba čtení: smyková plocha druhu " + std::to_string(nastaveni.TypSmPlochy));
+  // The frame offers a circular and a polygonal surface only.
+  velt::RequireInRange({velt::WholeValue(nastaveni.TypSmPlochy, StabNastaveni::kTypSmPlochyRange, "Typ smykové plochy")});
   nastaveni.KreslitPriOptimalizaci = settings >= 1 ? ReadBoolean(Stream) : true;
   nastaveni.kv = settings >= 2 ? ReadDouble(Stream) : 0.0;
   kruh.RequireInRange();
-  velt::RequireInRange({{nastaveni.kh, StabNastaveni::kKhRange, "Faktor vodorovné akcelerace kn", 3},
+  velt::RequireInRange({{nastaveni.kh, StabNastaveni::kKhRange, StabNastaveni::kKhCaption, 3},
                         {nastaveni.kv, StabNastaveni::kKvRange, "Koeficient svislého zemětřesení kv", 3}});
 
   VystupSarma sarma;
@@ -155,8 +155,7 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   sarma.StavSarma = 0;
   if (sarma_version >= 1) ReadSet(Stream, &sarma.StavSarma, 4);
   // The polygonal analysis answers one of its four result codes only.
-  if (sarma.StavSarma < 0 || sarma.StavSarma > 3)
-    throw EReadError("Chyba čtení: kód výsledku polygonální plochy mimo rozsah");
+  velt::RequireInRange({velt::WholeValue(sarma.StavSarma, VystupSarma::kStavSarmaRange, "kód výsledku polygonální plochy")});
 
   VystupBishop bishop;
   ReadBlockVersion(Stream, 0, 27);
@@ -175,15 +174,20 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   bishop.MAlfa = ReadBoolean(Stream);
   // The results are values of any quantity, a factor not given until computed: one that is no
   // number would stand as "nan" in the results and the text output.
-  velt::RequireInRangeOrUnset({{sarma.StupenSarma, velt::kAnyQuantityRange},
-                               {bishop.StupenBishop, velt::kAnyQuantityRange},
-                               {bishop.StupenPetterson, velt::kAnyQuantityRange}});
-  velt::RequireInRange({{bishop.MaxEfNapeti, velt::kAnyQuantityRange},
-                        {bishop.MaxPorTlak, velt::kAnyQuantityRange},
-                        {bishop.SumaAktivnich, velt::kAnyQuantityRange},
-                        {bishop.SumaPasivnich, velt::kAnyQuantityRange}});
-  for (std::int32_t i = 0; i < slices; ++i)
-    velt::RequireInRange({{bishop.EfNapeti[i], velt::kAnyQuantityRange}, {bishop.PorTlak[i], velt::kAnyQuantityRange}});
+  // Each is named as the frame or the print shows it (the slices' largest values as the analysis
+  // calls them), a slice's values by the slice's number.
+  velt::RequireInRangeOrUnset({{sarma.StupenSarma, velt::kAnyQuantityRange, "Fs (Sarma)"},
+                               {bishop.StupenBishop, velt::kAnyQuantityRange, "Fs (Bishop)"},
+                               {bishop.StupenPetterson, velt::kAnyQuantityRange, "Fs (Petterson)"}});
+  velt::RequireInRange({{bishop.MaxEfNapeti, velt::kAnyQuantityRange, "největší efektivní napětí proužků"},
+                        {bishop.MaxPorTlak, velt::kAnyQuantityRange, "největší pórový tlak proužků"},
+                        {bishop.SumaAktivnich, velt::kAnyQuantityRange, "Sumace aktivních sil"},
+                        {bishop.SumaPasivnich, velt::kAnyQuantityRange, "Sumace pasivních sil"}});
+  for (std::int32_t i = 0; i < slices; ++i) {
+    const std::string slice = " proužku " + std::to_string(i + 1);
+    velt::RequireInRange({{bishop.EfNapeti[i], velt::kAnyQuantityRange, ("efektivní napětí" + slice).c_str()},
+                          {bishop.PorTlak[i], velt::kAnyQuantityRange, ("pórový tlak" + slice).c_str()}});
+  }
 
   std::unique_ptr<TFloatList> delky;
   if (version >= 1) {
@@ -192,7 +196,8 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
     for (std::int32_t i = delky->GetBaseIndex(); i <= delky->GetLastIndex(); ++i) {
       double length = 0;
       delky->GetItemTo(i, &length);
-      velt::RequireInRange({{length, velt::kAnyQuantityRange}});
+      const std::string name = "délka kotvy č. " + std::to_string(i - delky->GetBaseIndex() + 1);
+      velt::RequireInRange({{length, velt::kAnyQuantityRange, name.c_str()}});
     }
   } else {
     delky = std::make_unique<TFloatList>();

@@ -56,6 +56,10 @@ struct StabNastaveni {
   // them to.
   static constexpr velt::TEntryRange kKhRange{0, 1};
   static constexpr velt::TEntryRange kKvRange{-1, 1};
+  // The horizontal factor as the frame captions it, for the task's reader and the import alike.
+  static constexpr const char* kKhCaption = "Faktor vodorovné akcelerace kn";
+  // The surface's types the frame offers: circular and polygonal.
+  static constexpr velt::TEntryRange kTypSmPlochyRange{0, 1};
 
   double kh = 0;  // horizontal acceleration factor
   bool DeliciRoviny = false;
@@ -70,6 +74,7 @@ struct VystupSarma {
   double StupenSarma;  // unset: no result
   // 0 no remark, 1 unrealistically high factor, 2 a break of the surface lies under a rigid body,
   // 3 the surface rises above the terrain.
+  static constexpr velt::TEntryRange kStavSarmaRange{0, 3};
   std::int32_t StavSarma = 0;
 };
 

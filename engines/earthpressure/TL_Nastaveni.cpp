@@ -122,8 +122,8 @@ void TTLNastaveni::Load(TStream& Stream, std::int32_t Context) {
   Metoda = ReadInteger(Stream);
   // Only the pressure kinds and methods the computation knows come from a sound file; any other
   // value would open and fail only when the stage is computed.
-  if (DruhTlaku < 0 || DruhTlaku > 2 || Metoda < kMetodaCSN || Metoda > kMetodaUzivatel)
-    throw EReadError("Chyba čtení: neznámý druh nebo metoda tlaku");
+  velt::RequireInRange({velt::WholeValue(DruhTlaku, kDruhTlakuRange, "Tlak působící na zeď"),
+                        velt::WholeValue(Metoda, kMetodaRange, "Výpočet")});
   for (double* f : {&GamaMFi, &GamaMC, &GamaMNy, &GamaMGamaPred, &GamaMGamaZa, &UzivGamaMFi, &UzivGamaMC,
                     &UzivGamaMNy, &UzivGamaMGamaPred, &UzivGamaMGamaZa, &FSPosunuti, &FSPreklopeni,
                     &DalsiSoucinitel})

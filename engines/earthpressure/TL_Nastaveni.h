@@ -33,6 +33,10 @@ class TTLNastaveni : public TVeltObject, public TQLReportItem {
   static constexpr velt::TEntryRange kKtRange{0.5, 0.8};
   static constexpr velt::TEntryRange kWpRange{0, 1};
   static constexpr velt::TEntryRange kPocetDeleniRange{20, 100};
+  // The pressure kinds (active, passive, at rest) and the methods (the standard's reduction,
+  // the classical theory, the user's factors) the computation knows.
+  static constexpr velt::TEntryRange kDruhTlakuRange{0, 2};
+  static constexpr velt::TEntryRange kMetodaRange{0, 2};
 
   // Pressure kinds.
   static constexpr std::int32_t kAktivni = 0;

@@ -89,11 +89,11 @@ void TTLPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   const velt::ZeminaParamRange& cohesion = velt::ZeminaEntryRange(velt::kZeminaCohesionKind);
   if (!UzivHodnoty && !velt::ZeminaFrictionTaken(Psi))
     throw EReadError("Chyba čtení: úhel tření základové zeminy " + velt::EntryNumberText(Psi, velt::kEntryDecimals) + " nelze zadat.");
-  velt::RequireInRange({{A, UzivHodnoty ? kARange : velt::TEntryRange{cohesion.Min, cohesion.Max}},
-                        {Psi, PsiRange()},
-                        {Rd, kRdRange},
-                        {GamaMa, kGamaMaRange},
-                        {GamaMpsi, kGamaMpsiRange}});
+  velt::RequireInRange({{A, UzivHodnoty ? kARange : velt::TEntryRange{cohesion.Min, cohesion.Max}, "Soudržnost zeminy a"},
+                        {Psi, PsiRange(), "Úhel vnitřního tření ψ"},
+                        {Rd, kRdRange, "Únosnost základové půdy Rd"},
+                        {GamaMa, kGamaMaRange, "Součinitel soudržnosti γa"},
+                        {GamaMpsi, kGamaMpsiRange, "Součinitel úhlu vnitřního tření γmψ"}});
   Bod = velt::tl::ReadPointDoubles(Stream);
   for (double& v : Vysledky) v = ReadDouble(Stream);
   velt::report::RegisterReportClasses();

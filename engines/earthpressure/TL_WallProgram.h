@@ -227,12 +227,18 @@ class TJointCheckGuard {
 // offset) from 0, a vertical face, both within what a drawing can show.
 inline constexpr TEntryRange kShapeDimensionRange{0.05, 1000};
 inline constexpr TEntryRange kShapeBatterRange{0, 1000};
+// One stored value of a shape record and its name as the shape's frame and drawing label it ("h1").
+struct TShapeValue {
+  const char* Name;
+  double Value;
+};
 // The readers' check of a shape record's stored dimensions and batters: a dimension its type does
-// not use is 0, any other is in the range its field takes; the read error refuses the rest.
-inline void RequireShapeFields(std::initializer_list<double> Dimensions, std::initializer_list<double> Batters) {
-  for (double v : Dimensions)
-    if (v != 0) RequireInRange({{v, kShapeDimensionRange}});
-  for (double v : Batters) RequireInRange({{v, kShapeBatterRange}});
+// not use is 0, any other is in the range its field takes; the read error refuses the rest, naming
+// the dimension.
+inline void RequireShapeFields(std::initializer_list<TShapeValue> Dimensions, std::initializer_list<TShapeValue> Batters) {
+  for (const TShapeValue& v : Dimensions)
+    if (v.Value != 0) RequireInRange({{v.Value, kShapeDimensionRange, v.Name}});
+  for (const TShapeValue& v : Batters) RequireInRange({{v.Value, kShapeBatterRange, v.Name}});
 }
 
 // One dimension of a shape record: its name as the shape's drawing labels it and where the record

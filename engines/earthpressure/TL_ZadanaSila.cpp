@@ -55,7 +55,10 @@ void TTLZadanaSila::Load(TStream& Stream, std::int32_t Context) {
   Fx = ReadDouble(Stream);
   Fz = ReadDouble(Stream);
   Bod = velt::tl::ReadPointDoubles(Stream);
-  velt::RequireInRange({{Fx, kSilaRange}, {Fz, kSilaRange}, {Bod.X, kBodRange}, {Bod.Y, kBodRange}});
+  velt::RequireInRange({{Fx, kSilaRange, "Velikost Fx"},
+                        {Fz, kSilaRange, "Velikost Fz"},
+                        {Bod.X, kBodRange, "Působiště x"},
+                        {Bod.Y, kBodRange, "Působiště z"}});
 }
 
 void TTLZadanaSila::Store(TStream& Stream, std::int32_t Context) const {

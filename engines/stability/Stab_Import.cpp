@@ -219,7 +219,7 @@ void ReadStabNastaveni(TReaderDataFile& File, TStabBase& Document) {
   }
   n.DeliciRoviny = s.ReadByte() != 0;
   n.kh = s.ReadReal();
-  velt::RequireInRange({{n.kh, StabNastaveni::kKhRange, "Faktor vodorovné akcelerace kn", 3}});
+  velt::RequireInRange({{n.kh, StabNastaveni::kKhRange, StabNastaveni::kKhCaption, 3}});
   switch (s.ReadInt32()) {
     case 0: n.DopocitatKotvy = true; break;
     case 1: n.DopocitatKotvy = false; break;

@@ -17,7 +17,7 @@ void ImportTvarZdi(TReaderDataFile& File, TTZedBase& Document) {
   // A type the program does not know would leave the stages without an outline.
   if (t.Typ < 1 || t.Typ > kRIvoTypeCount) return;
   // Taken only as the shape's fields take it: another would be saved into a job that no longer opens.
-  velt::tl::RequireShapeFields({t.k1, t.k2, t.k3, t.k5, t.k6, t.k7, t.k8, t.k9}, {t.s1, t.s2, t.s3});
+  RIvoRequireTvarFields(t);
   Document.TvarZdi = t;
   Document.StructureChanged();
 }

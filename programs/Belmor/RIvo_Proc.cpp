@@ -169,8 +169,20 @@ void RIvoTvarLoad(TStream& Stream, TTZedTvarZdi& Tvar) {
   t.Typ = ReadInteger(Stream);
   if (!ValidType(t.Typ)) throw EReadError("Chyba čtení: typ tížné zdi mimo 1..9");
   // What the shape's fields could not have taken is a damaged file (k4 follows from the others).
-  velt::tl::RequireShapeFields({t.k1, t.k2, t.k3, t.k5, t.k6, t.k7, t.k8, t.k9}, {t.s1, t.s2, t.s3});
+  RIvoRequireTvarFields(t);
   Tvar = t;
+}
+
+void RIvoRequireTvarFields(const TTZedTvarZdi& t) {
+  velt::tl::RequireShapeFields({{"k1", t.k1},
+                                {"k2", t.k2},
+                                {"k3", t.k3},
+                                {"k5", t.k5},
+                                {"k6", t.k6},
+                                {"k7", t.k7},
+                                {"k8", t.k8},
+                                {"k9", t.k9}},
+                               {{"s1", t.s1}, {"s2", t.s2}, {"s3", t.s3}});
 }
 
 void RIvoTvarStore(TStream& Stream, const TTZedTvarZdi& Tvar) {

@@ -54,4 +54,7 @@ std::string RIvoTvarCheck(const TTZedTvarZdi& Tvar, const std::string& Changed =
 // The record's stream form: int16 version, the twelve reals, int32 type. Reading zeroes the
 // record first and accepts any version; a type outside 1..9 is a read error.
 void RIvoTvarLoad(TStream& Stream, TTZedTvarZdi& Tvar);
+// A stored record's dimensions and batters as the shape's fields take them (k4 follows from the
+// others); a read error naming the dimension refuses the rest.
+void RIvoRequireTvarFields(const TTZedTvarZdi& Tvar);
 void RIvoTvarStore(TStream& Stream, const TTZedTvarZdi& Tvar);

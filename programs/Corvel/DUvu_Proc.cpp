@@ -185,7 +185,17 @@ void DUvuTvarLoad(TStream& Stream, TUZedTvarZdi& Tvar) {
 }
 
 void DUvuRequireTvarFields(const TUZedTvarZdi& t) {
-  velt::tl::RequireShapeFields({t.k, t.h, t.h1, t.h2, t.v1, t.v2, t.v3, t.x1, t.x2, t.Drik}, {t.s1, t.s2});
+  velt::tl::RequireShapeFields({{"k", t.k},
+                                {"h", t.h},
+                                {"h1", t.h1},
+                                {"h2", t.h2},
+                                {"v1", t.v1},
+                                {"v2", t.v2},
+                                {"v3", t.v3},
+                                {"x1", t.x1},
+                                {"x2", t.x2},
+                                {"Dřík", t.Drik}},
+                               {{"s1", t.s1}, {"s2", t.s2}});
   // Every type has a base.
   velt::RequireInRange({{t.xx, kDUvuBaseThicknessRange, "xx"}});
 }

@@ -77,6 +77,8 @@ void TDud2_Vypocet::Load(TStream& Stream, std::int32_t Context) {
   // A file cannot leave the stage in the middle of an iteration or in an unknown state.
   if (Stav != kSpocteno && Stav != kNestabilni && Stav != kNespocteno) Stav = kNespocteno;
   Stranka = ReadInteger(Stream);
+  // The frame shows one of its three pages of results.
+  velt::RequireInRange({velt::WholeValue(Stranka, kStrankaRange, "stránka výsledků")});
   Kresba = ReadByte(Stream);
   VelikostPopisu = ReadInteger(Stream);
   // The analysis frame shows one of the three ways of drawing the values and one of the three
@@ -93,13 +95,19 @@ void TDud2_Vypocet::Load(TStream& Stream, std::int32_t Context) {
   std::unique_ptr<TVystupy_MKP> results = velt::ReadObjectAs<TVystupy_MKP>(Stream, Context);
   VysledkyMKP = results ? std::move(results) : std::make_unique<TVystupy_MKP>();
   // The extremes the analysis derived from its courses are values of any quantity: one that is no
-  // number would stand as "nan" in the text output.
+  // number would stand as "nan" in the text output. Each is named as the print calls it.
   const TVystupy_MKP& r = *VysledkyMKP;
-  for (double v : {r.ExtDeformace, r.ExtPootoceni, r.ExtPosouvajici, r.ExtNapeti, r.MaxMoment, r.MinMoment,
-                   r.MaxAbsMoment})
-    velt::RequireInRange({{v, velt::kAnyQuantityRange}});
+  velt::RequireInRange({{r.ExtDeformace, velt::kAnyQuantityRange, "největší deformace"},
+                        {r.ExtPootoceni, velt::kAnyQuantityRange, "největší pootočení"},
+                        {r.ExtPosouvajici, velt::kAnyQuantityRange, "Maximální posouvající síla"},
+                        {r.ExtNapeti, velt::kAnyQuantityRange, "největší napětí"},
+                        {r.MaxMoment, velt::kAnyQuantityRange, "největší moment"},
+                        {r.MinMoment, velt::kAnyQuantityRange, "nejmenší moment"},
+                        {r.MaxAbsMoment, velt::kAnyQuantityRange, "Maximální moment"}});
   ReadChecks(Stream, Podrobne, "výpočtu fáze");
+  // The count the print reports of the iterations done: none below 0.
   PocetIteraci = version >= 1 ? ReadInteger(Stream) : 0;
+  velt::RequireInRange({velt::WholeValue(PocetIteraci, kPocetIteraciRange, "počet iterací modulu reakce podloží")});
   if (version >= 2) {
     PosunZa = ReadRow(Stream);
   } else {

@@ -36,6 +36,11 @@ class TDud2_Vypocet : public TVeltObject, public TQLReportItem {
     kPrubehySilne = 1u << 5
   };
 
+  // The analysis frame's three pages of results, and the count of the subgrade modulus's
+  // iterations done, none below 0.
+  static constexpr velt::TEntryRange kStrankaRange{0, 2};
+  static constexpr velt::TEntryRange kPocetIteraciRange = velt::AtLeast(0);
+
   void Load(TStream& Stream, std::int32_t Context) override;
   void Store(TStream& Stream, std::int32_t Context) const override;
   // The defaults: state 3 (not computed), every row empty, the solver results and check marks

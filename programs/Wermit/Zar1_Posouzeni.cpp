@@ -313,7 +313,9 @@ void TZar1Posouzeni::Load(TStream& Stream, std::int32_t Context) {
   Spocteno = version >= 1 && ReadBoolean(Stream);
   Chyba = version >= 1 && ReadBoolean(Stream);
   Gradient = version >= 2 ? ReadReal(Stream) : 0.0;
-  if (const std::optional<velt::TReadValue> outside = ResultOutOfRange()) velt::RequireInRange({*outside});
+  // The first result outside its range, named as the print names it, refuses the file.
+  if (const std::optional<velt::TReadValue> outside = ResultOutOfRange())
+    throw velt::EValueOutOfRange(velt::OutOfRangeReason(*outside));
 }
 
 void TZar1Posouzeni::Store(TStream& Stream, std::int32_t Context) const {

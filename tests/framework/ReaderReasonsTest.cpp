@@ -217,10 +217,6 @@ std::map<std::string, int> UnnamedRangeChecks() {
 // fields are named, and a file not listed holds none.
 const std::map<std::string, int>& UnnamedLeft() {
   static const std::map<std::string, int> left = {
-      {"engines/earthpressure/Stab_DataVypocet.cpp", 4},
-      {"engines/earthpressure/TL_Posouzeni.cpp", 1},
-      {"engines/earthpressure/TL_WallProgram.h", 2},
-      {"engines/earthpressure/TL_ZadanaSila.cpp", 1},
       {"fem/analysis/Brenzo_DataVypocet.cpp", 1},
       {"fem/model/Brenzo_Kotvy.cpp", 1},
       {"fem/model/Brenzo_Prurez.cpp", 1},
@@ -233,10 +229,8 @@ const std::map<std::string, int>& UnnamedLeft() {
       {"plate/ui/DS_Settings.cpp", 5},
       {"programs/Hestrov/Veriza_DataVypocet.cpp", 2},
       {"programs/Jorvek/DiDodi_SkalniBlok.cpp", 1},
-      {"programs/Selvan/Dud2_Vypocet.cpp", 1},
       {"programs/Tormel/Pilota_Vypocty.cpp", 2},
       {"programs/Vandor/Dedira_Vysledky.cpp", 2},
-      {"programs/Wermit/Zar1_Posouzeni.cpp", 1},
       {"programs/Yselt/Viziv_Geometrie.cpp", 2},
       {"programs/Zarvok/Vudid_Geometrie.h", 1},
   };

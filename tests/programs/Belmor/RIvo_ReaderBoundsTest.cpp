@@ -2,6 +2,9 @@
 // next whole number past them refused naming the field.
 #include "../ReaderRoundTrip.h"
 #include "RIvo_Dimenzace.h"
+#include "RIvo_Proc.h"
+
+#include "TL_WallProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,37 @@ TEST(RIvoReaderBounds, TheDesignPlaceIsOneOfThoseOffered) {
   TTZedDimenzace d;
   d.Misto = -1;
   EXPECT_EQ(ReadBackAnswer(d), "Chyba čtení: místo dimenzace = -1 leží mimo rozsah <0, 2>.");
+}
+
+// The wall's shape record as its reader takes it: each dimension and batter within its field's
+// range, named as the shape's frame labels it (k4 follows from the others).
+TEST(RIvoReaderBounds, TheShapeTakesWhatItsFieldsTake) {
+  const auto field = [](const char* Caption, const velt::TEntryRange& Range, double TTZedTvarZdi::*Field) {
+    return TReaderField{Caption, Range, 0.01, [Field](double v) {
+                          TTZedTvarZdi t{};
+                          RIvoTvarReset(t);
+                          t.*Field = v;
+                          TMemoryStream stream;
+                          RIvoTvarStore(stream, t);
+                          stream.SetPosition(0);
+                          TTZedTvarZdi read{};
+                          try {
+                            RIvoTvarLoad(stream, read);
+                          } catch (const std::exception& e) {
+                            return std::string(e.what());
+                          }
+                          return std::string();
+                        }};
+  };
+  const velt::TEntryRange& dimension = velt::tl::kShapeDimensionRange;
+  const velt::TEntryRange& batter = velt::tl::kShapeBatterRange;
+  using T = TTZedTvarZdi;
+  ExpectReaderBounds({
+      field("k1", dimension, &T::k1), field("k2", dimension, &T::k2), field("k3", dimension, &T::k3),
+      field("k5", dimension, &T::k5), field("k6", dimension, &T::k6), field("k7", dimension, &T::k7),
+      field("k8", dimension, &T::k8), field("k9", dimension, &T::k9),
+      field("s1", batter, &T::s1),    field("s2", batter, &T::s2),    field("s3", batter, &T::s3),
+  });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // each bound taken, the step past it refused naming the field as the dialog captions it.
 #include "../ReaderRoundTrip.h"
 #include "Dud2_Geometrie.h"
+#include "Dud2_Vypocet.h"
 #include "Dud2_Vstupy.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,33 @@ TEST(Dud2ReaderBounds, TheInputsTakeWhatTheirEntriesTake) {
       section("Modul pružnosti ve smyku", U::kVlastni, U::kJinyModulRange, 0.01, &U::Jiny_G),
       StoredField<H>("Hloubka stavební jámy", H::kHloubkaJamyRange, 0.01, [](H& h, double v) { h.HloubkaJamy = v; }),
       StoredField<H>("Mocnost vrstvy", H::kMocnostVrstvyRange, 0.01, [](H& h, double v) { h.MocnostVrstvy = v; }),
+  });
+}
+
+// The stage's analysis record: the page and the label size its frame offers, the iterations done,
+// none below 0, and the extremes the analysis derived, values of any quantity named as the print
+// names them.
+TEST(Dud2ReaderBounds, TheAnalysisRecordTakesWhatItsFrameTakes) {
+  using V = TDud2_Vypocet;
+  const auto whole = [](const char* Caption, const velt::TEntryRange& Range, std::int32_t V::*Field) {
+    TReaderField field = StoredField<V>(Caption, Range, 1, [Field](V& v, double x) { v.*Field = StoredWhole(x); });
+    field.Store = TFieldStore::Integer;
+    return field;
+  };
+  const auto extreme = [](const char* Caption, double TVystupy_MKP::*Field) {
+    return StoredField<V>(Caption, velt::kAnyQuantityRange, 1, [Field](V& v, double x) { (*v.VysledkyMKP).*Field = x; });
+  };
+  ExpectReaderBounds({
+      whole("stránka výsledků", V::kStrankaRange, &V::Stranka),
+      whole("velikost popisu", velt::kLabelSizeRange, &V::VelikostPopisu),
+      whole("počet iterací modulu reakce podloží", V::kPocetIteraciRange, &V::PocetIteraci),
+      extreme("největší deformace", &TVystupy_MKP::ExtDeformace),
+      extreme("největší pootočení", &TVystupy_MKP::ExtPootoceni),
+      extreme("Maximální posouvající síla", &TVystupy_MKP::ExtPosouvajici),
+      extreme("největší napětí", &TVystupy_MKP::ExtNapeti),
+      extreme("největší moment", &TVystupy_MKP::MaxMoment),
+      extreme("nejmenší moment", &TVystupy_MKP::MinMoment),
+      extreme("Maximální moment", &TVystupy_MKP::MaxAbsMoment),
   });
 }
 

@@ -32,6 +32,18 @@ TEST(Zar1ReaderBounds, TheInputsTakeWhatTheirEntriesTake) {
       StoredField<P>("Součinitel redukce pasivního tlaku", kZar1RedukceRange, 0.01,
                      [](P& p, double v) { p.SoucinitelRedukce = v; }),
   });
+  // What the analysis wrote, values of any quantity named as the print names them.
+  const auto result = [](const char* Caption, double P::*Field) {
+    return StoredField<P>(Caption, kZar1PrubehRange, 1, [Field](P& p, double v) { p.*Field = v; });
+  };
+  ExpectReaderBounds({
+      result("přídavná hloubka vetknutí", &P::PridavnaHloubka),
+      result("hloubka vetknutí", &P::HloubkaVetknuti),
+      result("délka vetknutí", &P::DelkaVetknuti),
+      result("největší ohybový moment", &P::Mmax),
+      result("největší posouvající síla", &P::Qmax),
+      result("hydraulický gradient", &P::Gradient),
+  });
   // An unanchored wall keeps the soil it brings, as long as it is a number.
   G g;
   g.Kotvena = false;
