@@ -167,7 +167,7 @@ void RIvoTvarLoad(TStream& Stream, TTZedTvarZdi& Tvar) {
   for (double* v : {&t.k1, &t.k2, &t.k3, &t.k4, &t.k5, &t.k6, &t.k7, &t.k8, &t.k9, &t.s1, &t.s2, &t.s3})
     *v = ReadReal(Stream);
   t.Typ = ReadInteger(Stream);
-  if (!ValidType(t.Typ)) throw EReadError("Chyba čtení: typ tížné zdi mimo 1..9");
+  velt::RequireInRange({velt::WholeValue(t.Typ, {1, kRIvoTypeCount}, "typ tížné zdi")});
   // What the shape's fields could not have taken is a damaged file (k4 follows from the others).
   RIvoRequireTvarFields(t);
   Tvar = t;

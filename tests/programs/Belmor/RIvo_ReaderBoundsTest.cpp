@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace velt::test;
@@ -24,11 +26,13 @@ TEST(RIvoReaderBounds, TheDesignPlaceIsOneOfThoseOffered) {
 // The wall's shape record as its reader takes it: each dimension and batter within its field's
 // range, named as the shape's frame labels it (k4 follows from the others).
 TEST(RIvoReaderBounds, TheShapeTakesWhatItsFieldsTake) {
-  const auto field = [](const char* Caption, const velt::TEntryRange& Range, double TTZedTvarZdi::*Field) {
-    return TReaderField{Caption, Range, 0.01, [Field](double v) {
+  // Set stores the value in the shape's record, Store how the record keeps it.
+  const auto stored = [](const char* Caption, const velt::TEntryRange& Range, double Step,
+                         std::function<void(TTZedTvarZdi&, double)> Set, TFieldStore Store) {
+    return TReaderField{Caption, Range, Step, [Set](double v) {
                           TTZedTvarZdi t{};
                           RIvoTvarReset(t);
-                          t.*Field = v;
+                          Set(t, v);
                           TMemoryStream stream;
                           RIvoTvarStore(stream, t);
                           stream.SetPosition(0);
@@ -39,7 +43,11 @@ TEST(RIvoReaderBounds, TheShapeTakesWhatItsFieldsTake) {
                             return std::string(e.what());
                           }
                           return std::string();
-                        }};
+                        },
+                        Store};
+  };
+  const auto field = [&](const char* Caption, const velt::TEntryRange& Range, double TTZedTvarZdi::*Field) {
+    return stored(Caption, Range, 0.01, [Field](TTZedTvarZdi& t, double v) { t.*Field = v; }, TFieldStore::Real);
   };
   const velt::TEntryRange& dimension = velt::tl::kShapeDimensionRange;
   const velt::TEntryRange& batter = velt::tl::kShapeBatterRange;
@@ -49,6 +57,8 @@ TEST(RIvoReaderBounds, TheShapeTakesWhatItsFieldsTake) {
       field("k5", dimension, &T::k5), field("k6", dimension, &T::k6), field("k7", dimension, &T::k7),
       field("k8", dimension, &T::k8), field("k9", dimension, &T::k9),
       field("s1", batter, &T::s1),    field("s2", batter, &T::s2),    field("s3", batter, &T::s3),
+      // One of the wall types the frame's buttons offer.
+      stored("typ tížné zdi", {1, kRIvoTypeCount}, 1, [](T& t, double v) { t.Typ = StoredWhole(v); }, TFieldStore::Integer),
   });
 }
 
