@@ -166,7 +166,7 @@ void TStabDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   bishop.SumaAktivnich = ReadReal(Stream);
   bishop.SumaPasivnich = ReadReal(Stream);
   const std::int32_t slices = ReadInteger(Stream);
-  if (slices < 0 || slices > 20) throw EReadError("Chyba čtení: úloha stability s chybným počtem proužků");
+  velt::RequireInRange({velt::WholeValue(slices, {0, 20}, "počet proužků")});
   for (std::int32_t i = 0; i < slices; ++i) {
     bishop.EfNapeti[i] = ReadReal(Stream);
     bishop.PorTlak[i] = ReadReal(Stream);

@@ -1,5 +1,6 @@
 #include "TL_Konstrukce.h"
 
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "TL_ReportValues.h"
@@ -78,7 +79,7 @@ void TTLKonstrukce::Load(TStream& Stream, std::int32_t Context) {
   const double h = ReadReal(Stream);
   if (!obrys || !rub) throw EReadError("Chyba čtení: stavba bez obrysu");
   // The computation takes the kinds 0 to 3 only: another kind would open and then fail there.
-  if (typ < 0 || typ > 3) throw EReadError("Chyba čtení: neznámý druh stavby");
+  velt::RequireInRange({velt::WholeValue(typ, {0, 3}, "druh stavby")});
   // A point of the outline or the back beyond a length's bound (no number among them) would open
   // and then fail in the water and pressure computations that take them, or print infinities.
   for (const TXYPtList* list : {obrys.get(), rub.get()})

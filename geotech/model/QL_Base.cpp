@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "JobTitle.h"
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "QL_Norma.h"
 #include "QL_ProfilConnect.h"
@@ -369,8 +370,7 @@ void TQLBase::Load(TStream& Stream, std::int32_t Context) {
   if (version >= 3) {
     Norma = ReadInteger(Stream);
     // Every check of a structure is made under one of the known standards.
-    if (Norma < 0 || Norma >= kNormaCount)
-      throw EReadError("Chyba čtení: norma " + std::to_string(Norma));
+    velt::RequireInRange({velt::WholeValue(Norma, {0, kNormaCount - 1.0}, "norma")});
   } else {
     SetDefaultNorma();
   }

@@ -1,5 +1,6 @@
 #include "QL_Voda_2D.h"
 
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -156,7 +157,7 @@ void TQLVoda2D::Load(TStream& Stream, std::int32_t Context) {
   Tisknout = ReadBoolean(Stream);
   const std::int32_t kind = ReadInteger(Stream);
   // The analyses know the four kinds only.
-  if (kind < 0 || kind > 3) throw EReadError("Chyba čtení: voda druhu " + std::to_string(kind));
+  velt::RequireInRange({velt::WholeValue(kind, {0, 3}, "Typ vody")});
   TypVody = kind;
   std::unique_ptr<TQLRadaBodu> hpv = ReadRadaBodu(Stream);
   auto ru = velt::ReadObjectAs<TQLRozhraniRuNapetiList>(Stream, Context);

@@ -1,6 +1,7 @@
 #include "Zirer_Posouzeni.h"
 
 #include "ComUtils.h"
+#include "KVEntryRange.h"
 #include "MemVystup.h"
 #include "QL_VypocetZaznam.h"
 #include "StreamAdapter.h"
@@ -64,7 +65,7 @@ void TZirerPosouzeni::Load(TStream& Stream, std::int32_t Context) {
   DruhTlaku = ReadInteger(Stream);
   // The variant's frame and the analysis take only a pressure kind of the three, and the drawing
   // options the frame offers.
-  if (DruhTlaku < 0 || DruhTlaku > 2) throw EReadError("Chyba čtení: varianta výpočtu neznámého druhu");
+  velt::RequireInRange({velt::WholeValue(DruhTlaku, {0, 2}, "druh tlaku varianty")});
   RequireKresbaVysledku(*this);
   // Older files keep the coefficients as 10-byte reals; the list reader converts them.
   std::unique_ptr<TFloatList> coefficients = ReadFloatList(Stream, Context);

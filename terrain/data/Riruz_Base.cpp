@@ -3,6 +3,7 @@
 #include "Com.h"
 #include "ComUtils.h"
 #include "JobTitle.h"
+#include "KVEntryRange.h"
 #include "MemVystup.h"
 #include "StreamAdapter.h"
 #include "RtlConvert.h"
@@ -366,7 +367,7 @@ void TTRStavbaInfo::Load(TStream& Stream, std::int32_t Context) {
   SouborVystupu = ReadPackedFile(Stream, "~TV");
   Stav = ReadInteger(Stream);
   // A structure is not computed, computed, or computed for other data.
-  if (Stav < 0 || Stav > 2) throw EReadError("Chyba čtení: stav výpočtu stavby " + std::to_string(Stav));
+  velt::RequireInRange({velt::WholeValue(Stav, {0, 2}, "stav výpočtu stavby")});
   Tisknout = v >= 1 ? ReadBoolean(Stream) : true;
 }
 

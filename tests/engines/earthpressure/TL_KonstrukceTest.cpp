@@ -1,4 +1,5 @@
 #include "TL_Konstrukce.h"
+#include "../../programs/ReaderRoundTrip.h"
 
 #include "ByteFixture.h"
 #include "../../support/CzechReportTexts.h"
@@ -269,3 +270,14 @@ TEST(TLKonstrukce, StreamLayoutWithTheLeadingValueAndTheReportFlag) {
 }
 
 }  // namespace
+
+// A structure is of one of the four kinds the computation takes.
+TEST(TLKonstrukce, TheKindIsOneOfThoseTheComputationTakes) {
+  velt::test::TReaderField kind = velt::test::StoredField<TTLKonstrukce>("druh stavby", {0, 3}, 1, [](TTLKonstrukce& k, double v) {
+    k.SetObrys(List(CantileverOutline()));
+    k.SetRub(*velt::tl::BackFaceFromOutline(k.GetObrys()));
+    k.SetKind(velt::test::StoredWhole(v));
+  });
+  kind.Store = velt::test::TFieldStore::Integer;
+  velt::test::ExpectReaderBounds({kind});
+}

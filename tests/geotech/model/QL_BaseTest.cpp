@@ -1,4 +1,5 @@
 #include "QL_Base.h"
+#include "../../programs/ReaderRoundTrip.h"
 
 #include "MemVystup.h"
 #include "String_Common.h"
@@ -494,4 +495,13 @@ TEST(QLBase, ProjectBlockWritesTheDescriptionAndNotes) {
 
   doc.WriteProjectInfo(nullptr);  // no document: nothing, no failure
   velt::SetReportTextLookup(nullptr);
+}
+
+// Every check of a structure is made under one of the known standards.
+TEST(QLBase, TheStandardIsOneOfTheKnown) {
+  velt::test::TReaderField standard = velt::test::StoredField<TTestBase>(
+      "norma", {0, kNormaCount - 1.0}, 1, [](TTestBase& b, double v) { b.Norma = velt::test::StoredWhole(v); },
+      [] { return Document(1); });
+  standard.Store = velt::test::TFieldStore::Integer;
+  velt::test::ExpectReaderBounds({standard});
 }

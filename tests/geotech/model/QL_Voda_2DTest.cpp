@@ -1,4 +1,5 @@
 #include "QL_Voda_2D.h"
+#include "../../programs/ReaderRoundTrip.h"
 #include "ModelTestUtil.h"
 
 #include "ByteFixture.h"
@@ -254,4 +255,13 @@ TEST(Water2D, FitCountsIsolinesOutsideTheTerrain) {
   EXPECT_EQ(dropped, 1);
   EXPECT_EQ(water.RuIzolinie->GetCount(), before - 1);
   ExpectXY(*water.RuIzolinie->GetItem(0), {{10, 0}, {20, 0}});
+}
+
+// The water is one of the four kinds its frame offers.
+TEST(Water2DStream, TheKindIsOneOfThoseOffered) {
+  velt::test::TReaderField kind = velt::test::StoredField<TQLVoda2D>(
+      "Typ vody", {0, 3}, 1, [](TQLVoda2D& w, double v) { w.TypVody = velt::test::StoredWhole(v); },
+      [] { return std::make_unique<TQLVoda2D>(0, 20); });
+  kind.Store = velt::test::TFieldStore::Integer;
+  velt::test::ExpectReaderBounds({kind});
 }

@@ -3,6 +3,7 @@
 #include "../ReaderRoundTrip.h"
 #include "QL_RadaBodu.h"
 #include "Zirer_Base.h"
+#include "Zirer_Posouzeni.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,14 @@ TEST(ZirerReaderBounds, TheShapeTakesWhatItsDialogTakes) {
       TReaderField{"Pořadnice X bodu konstrukce", TZirerBase::kPoradniceRange, 0.01,
                    [](double v) { return ShapeAnswer(5, v); }},
   });
+}
+
+// A variant's pressure kind is one of the three its frame offers.
+TEST(ZirerReaderBounds, AVariantsPressureKindIsOneOfThoseOffered) {
+  TReaderField kind = StoredField<TZirerPosouzeni>("druh tlaku varianty", {0, 2}, 1,
+                                                   [](TZirerPosouzeni& p, double v) { p.DruhTlaku = StoredWhole(v); });
+  kind.Store = TFieldStore::Integer;
+  ExpectReaderBounds({kind});
 }
 
 }  // namespace

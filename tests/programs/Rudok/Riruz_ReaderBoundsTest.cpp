@@ -24,6 +24,13 @@ TEST(RiruzReaderBounds, TheStepsTakeWhatTheirEntriesTake) {
                              [](TTRStavba& s, double v) { s.PrvniCisloBodu = StoredWhole(v); }),
       StoredField<TTRStavba>("Poč. číslování hran", kCisloRange, 1,
                              [](TTRStavba& s, double v) { s.PrvniCisloHrany = StoredWhole(v); }),
+      // A structure is not computed, computed, or computed for other data.
+      [] {
+        TReaderField f = StoredField<TTRStavbaInfo>("stav výpočtu stavby", {0, 2}, 1,
+                                                    [](TTRStavbaInfo& s, double v) { s.Stav = StoredWhole(v); });
+        f.Store = TFieldStore::Integer;
+        return f;
+      }(),
   });
   // A whole number is written whole.
   TTRStavba structure;
