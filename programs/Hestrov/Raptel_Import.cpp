@@ -2,6 +2,7 @@
 
 #include "ComUtils.h"
 #include "HXGeom2D.h"
+#include "KVEntryRange.h"
 #include "KVInitExit.h"
 #include "ModuleStatic.h"
 #include "KVModuleInfo.h"
@@ -167,7 +168,8 @@ std::int32_t StateOfResult(std::int32_t Code, double F, bool& Accepted) {
     case 0:
     case 5:
     case 6:
-      if (F <= 7999.0) {
+      // A factor that is no number (or none a quantity takes) is no usable result.
+      if (F <= 7999.0 && velt::kAnyQuantityRange.Holds(F)) {
         Accepted = true;
         return Code == 0 ? veriza_state::kComputed : (Code == 5 ? veriza_state::kIrregular1 : veriza_state::kIrregular2);
       }
@@ -308,9 +310,12 @@ void RunSolver(const TAnalysis& A, double& Factor, bool& Done) {
     lengths.Clear();
     ratios.Clear();
     const std::size_t nR = static_cast<std::size_t>(s.nR);
+    // A value the solver gives that is no number is stored as not given ("-------" in the print),
+    // so that the case saves to a job that opens again.
+    const auto stored = [](double V) { return velt::kAnyQuantityRange.Holds(V) ? V : UnsetDouble(); };
     for (std::size_t r = 0; r < nR; ++r) {
-      lengths.Add(s.Results[r]);
-      ratios.Add(s.Results[r + nR]);
+      lengths.Add(stored(s.Results[r]));
+      ratios.Add(stored(s.Results[r + nR]));
     }
   } catch (...) {
     Factor = 6000.0;

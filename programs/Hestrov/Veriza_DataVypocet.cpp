@@ -8,6 +8,7 @@
 #include "gg_geom.h"
 
 #include <cstring>
+#include <utility>
 
 std::int32_t VerizaDataVypocetTextBase = 0;
 
@@ -128,10 +129,20 @@ void TVerizaDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   // The results are values of any quantity, each also not given (a factor until computed, a
   // reinforcement's length and ratio the analysis left open, printed as "-------"): one that is no
   // number would stand as "nan" in the results and the text output.
-  velt::RequireInRangeOrUnset({{StupenKruh, velt::kAnyQuantityRange}, {StupenPolygon, velt::kAnyQuantityRange}});
-  for (const TDoubleList* list : {Vysledky1.get(), Vysledky2.get()})
+  velt::RequireInRangeOrUnset({{StupenKruh, velt::kAnyQuantityRange, "Stupeň stability kruhové smykové plochy"},
+                               {StupenPolygon, velt::kAnyQuantityRange, "Stupeň stability polygonální smykové plochy"}});
+  // Each list by the column the print shows it in.
+  const std::pair<const TDoubleList*, const char*> results[] = {{Vysledky1.get(), "Průsečík výztuhy"},
+                                                                {Vysledky2.get(), "Využití výztuhy"}};
+  for (const auto& [list, Name] : results)
     for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
-      velt::RequireInRangeOrUnset({{list->GetValue(i), velt::kAnyQuantityRange}});
+      velt::RequireInRangeOrUnset({{list->GetValue(i), velt::kAnyQuantityRange, Name}});
+  // The ellipse as its dialog takes it: the division count sizes the polygon generated from it.
+  velt::RequireInRangeOrUnset({{ElipsaStred.X, kElipsaStredRange, "Střed X"},
+                               {ElipsaStred.Y, kElipsaStredRange, "Střed Z"},
+                               {ElipsaA, kElipsaARange, "Vodorovná poloosa a"},
+                               {ElipsaB, kElipsaBRange, "Svislá poloosa b"}});
+  velt::RequireInRange({velt::WholeValue(ElipsaDeleni, kElipsaDeleniRange, "Dělení elipsy")});
 }
 
 void TVerizaDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

@@ -44,6 +44,13 @@ class TVerizaDataVypocet : public TVeltObject, public TQLReportItem {
 
   static constexpr std::int32_t kVersion = 0;
   static constexpr std::int16_t kRecordVersion = 0;
+  // The ranges the ellipse dialog takes, and the reader holds a case to: a centre within the
+  // length bound, a horizontal semi-axis above 0.1 m, a vertical one from 0 (both may be left
+  // empty), 3 to 100 divisions.
+  static constexpr velt::TEntryRange kElipsaStredRange{-velt::kLengthLimit, velt::kLengthLimit};
+  static constexpr velt::TEntryRange kElipsaARange{0.1, velt::kAnyQuantityLimit, false};
+  static constexpr velt::TEntryRange kElipsaBRange{0, velt::kAnyQuantityLimit};
+  static constexpr velt::TEntryRange kElipsaDeleniRange{3, 100};
 
   // Flags, print flag, state and the ellipse; the surfaces, options, factors and results stay.
   void Reset() override;

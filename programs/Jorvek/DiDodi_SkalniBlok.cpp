@@ -7,6 +7,9 @@
 #include "WRStrRes.h"
 #include "WRStream.h"
 
+#include <cstddef>
+#include <string>
+
 
 std::int32_t DiDodiSkalniBlokTextBase = 0;
 
@@ -53,8 +56,13 @@ void TDiDodiSkalniBlok::Load(TStream& Stream, std::int32_t Context) {
     for (double& v : *p) v = ReadReal(Stream);
   for (double* value : {&Gama, &Fi1, &Fi2, &C1, &C2, &F, &AlfaF, &FH, &DalsiUhel}) *value = ReadReal(Stream);
   // What the entries could not have taken is a damaged file, not a block to draw and compute.
-  for (const TBod* p : {&A, &B, &C, &D})
-    for (double v : *p) velt::RequireInRangeOrUnset({{v, kBodRange, "souřadnice bodu bloku"}});
+  // Each coordinate by its entry's name: "Bod A, souřadnice X".
+  const TBod* const points[] = {&A, &B, &C, &D};
+  for (std::size_t p = 0; p < 4; ++p)
+    for (std::size_t c = 0; c < 3; ++c) {
+      const std::string name = std::string("Bod ") + "ABCD"[p] + ", souřadnice " + "XYZ"[c];
+      velt::RequireInRangeOrUnset({{(*points[p])[c], kBodRange, name.c_str()}});
+    }
   velt::RequireInRange({{Gama, kGamaRange, "Měrná tíha horniny"},
                         {Fi1, kFiRange, "Úhel vnitř. tření na smyk. ploše φ1"},
                         {Fi2, kFiRange, "Úhel vnitř. tření na smyk. ploše φ2"},
@@ -63,8 +71,9 @@ void TDiDodiSkalniBlok::Load(TStream& Stream, std::int32_t Context) {
                         {F, kFRange, "Přitížení bloku v ose spádnice F"},
                         {AlfaF, kAlfaFRange, "Úhel přitížení bloku od vodorovné α"},
                         {FH, kFHRange, "Vovorovné přitížení bloku FH"}});
-  // The further angle no entry sets is printed as it stands: a value of any quantity.
-  velt::RequireInRange({{DalsiUhel, velt::kAnyQuantityRange}});
+  // The further angle no entry sets is printed as it stands, under the print's name: a value of
+  // any quantity.
+  velt::RequireInRange({{DalsiUhel, velt::kAnyQuantityRange, "Úhel"}});
 }
 
 void TDiDodiSkalniBlok::Store(TStream& Stream, std::int32_t Context) const {

@@ -369,14 +369,15 @@ void ReadPrubehy(TStream& Stream, TPrubehyPoPiloteDorvik& Table) {
   Table.Hodnoty.assign(static_cast<std::size_t>(n), std::vector<double>(static_cast<std::size_t>(m)));
   for (auto& row : Table.Hodnoty)
     for (double& v : row) v = ReadDouble(Stream);
-  // What the analysis derived: numbers the table and the drawing can show.
-  const auto sound = [](const std::vector<double>& Values) {
-    for (double v : Values) velt::RequireInRange({{v, velt::kAnyQuantityRange}});
+  // What the analysis derived: numbers the table and the drawing can show, each refused by what
+  // the courses' display ("Průběhy namáhání po pilotě") draws it as.
+  const auto sound = [](const std::vector<double>& Values, const char* Name) {
+    for (double v : Values) velt::RequireInRange({{v, velt::kAnyQuantityRange, Name}});
   };
-  velt::RequireInRange({{Table.MaxOsa, velt::kAnyQuantityRange}});
-  sound(Table.Zatizeni);
-  sound(Table.Uzly);
-  for (const auto& row : Table.Hodnoty) sound(row);
+  velt::RequireInRange({{Table.MaxOsa, velt::kAnyQuantityRange, "maximum osy (průběhy po pilotě)"}});
+  sound(Table.Zatizeni, "zatížení F (průběhy po pilotě)");
+  sound(Table.Uzly, "uzel (průběhy po pilotě)");
+  for (const auto& row : Table.Hodnoty) sound(row, "hodnota (průběhy po pilotě)");
 }
 
 // ---- Finite-element curve ----------------------------------------------------------------------
@@ -459,7 +460,7 @@ void TQL_MKP_Pilota_SvislaUnos::Load(TStream& Stream, std::int32_t Context) {
   // The depth of the shear curve: its frame takes 0 to the pile's length, and the document brings
   // a deeper one back onto the pile once it knows the pile.
   velt::RequireInRange({{KoefPlastTreni, kKoefPlastTreniRange, "Koef. zvětšení mezního plášť. tření vlivem technol."},
-                        {Zatizeni, velt::kAnyQuantityRange},
+                        {Zatizeni, velt::kAnyQuantityRange, "zatížení Q"},
                         {HloubkaProSmyk, velt::AtLeast(0), "V hloubce"}});
   for (const TQLRadaBodu* row : {ZatezKrivka.get(), SmykDeformace.get()})
     if (row) RequireRowInRange(*row, velt::kAnyQuantityRange, velt::kAnyQuantityRange);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 std::int32_t DediraVysledkyTextBase = 0;
 
@@ -44,13 +45,22 @@ void RequireResults(const TVystupy_MKP& Record) {
   for (const TQLRadaBodu* row :
        {Record.Deformace.get(), Record.Pootoceni.get(), Record.Posouvajici.get(), Record.Moment.get(), Record.Napeti.get()})
     if (row) RequireRowInRange(*row, kAlongRange, kResultRange);
-  for (double v : {Record.ExtDeformace, Record.ExtPootoceni, Record.ExtPosouvajici, Record.ExtNapeti, Record.MaxMoment,
-                   Record.MinMoment, Record.MaxAbsMoment})
-    velt::RequireInRange({{v, kResultRange}});
-  for (const TDoubleList* list : {Record.Seznam1.get(), Record.Seznam2.get(), Record.Seznam3.get()})
+  // Each by what the print calls it: the extremes by their course, the supports' lists by the
+  // columns of "Reakce v podporách".
+  velt::RequireInRange({{Record.ExtDeformace, kResultRange, "extrém průběhu Deformace"},
+                        {Record.ExtPootoceni, kResultRange, "extrém průběhu Pootočení"},
+                        {Record.ExtPosouvajici, kResultRange, "extrém průběhu Posouv. síla"},
+                        {Record.ExtNapeti, kResultRange, "extrém průběhu Napětí"},
+                        {Record.MaxMoment, kResultRange, "Moment max."},
+                        {Record.MinMoment, kResultRange, "Moment min."},
+                        {Record.MaxAbsMoment, kResultRange, "extrém průběhu Moment"}});
+  const std::pair<const TDoubleList*, const char*> supports[] = {{Record.Seznam1.get(), "Umístění podpory"},
+                                                                 {Record.Seznam2.get(), "Reakce v podpoře Síla"},
+                                                                 {Record.Seznam3.get(), "Reakce v podpoře Moment"}};
+  for (const auto& [list, Name] : supports)
     if (list)
       for (std::int32_t i = list->GetBaseIndex(); i <= list->GetLastIndex(); ++i)
-        velt::RequireInRange({{list->GetValue(i), kResultRange}});
+        velt::RequireInRange({{list->GetValue(i), kResultRange, Name}});
 }
 
 std::unique_ptr<TVystupy_MKP> CopyOf(const TVystupy_MKP& Record) {

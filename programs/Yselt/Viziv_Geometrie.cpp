@@ -103,14 +103,14 @@ void TVizivGeometrie::RequireEntryRanges() const {
                                                      {a2L, "a2 (levé křídlo)"}, {a2P, "a2 (pravé křídlo)"},
                                                      {v1L, "v1 (levé křídlo)"}, {v1P, "v1 (pravé křídlo)"},
                                                      {v2L, "v2 (levé křídlo)"}, {v2P, "v2 (pravé křídlo)"}};
-  for (const auto& [v, name] : fromZero) velt::RequireInRange({{v, kRozmerOdNulyRange, name}});
+  for (const auto& [v, Caption] : fromZero) velt::RequireInRange({{v, kRozmerOdNulyRange, Caption}});
   const std::pair<double, const char*> dimensions[] = {
       {sL, "s (levé křídlo)"},   {sP, "s (pravé křídlo)"},   {d1L, "d1 (levé křídlo)"},
       {d1P, "d1 (pravé křídlo)"}, {d2L, "d2 (levé křídlo)"}, {d2P, "d2 (pravé křídlo)"},
       {tL, "t (levé křídlo)"},   {tP, "t (pravé křídlo)"},   {SirkaZeminy, "b"},
       {RedukVyskaProDimenzaciL, "Reduk. délka spáry pro dimenzaci (levé křídlo)"},
       {RedukVyskaProDimenzaciP, "Reduk. délka spáry pro dimenzaci (pravé křídlo)"}};
-  for (const auto& [v, name] : dimensions) velt::RequireInRange({{v, kRozmerRange, name}});
+  for (const auto& [v, Caption] : dimensions) velt::RequireInRange({{v, kRozmerRange, Caption}});
 }
 
 void TVizivGeometrie::Store(TStream& Stream, std::int32_t Context) const {

@@ -88,8 +88,8 @@ void TVudidGeometrie::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TVudidGeometrie::RequireEntryRanges() const {
-  RequirePointsInRange(BodyPudorys);
-  RequirePointsInRange(BodyStupen);
+  RequirePointsInRange(BodyPudorys, "bod půdorysu");
+  RequirePointsInRange(BodyStupen, "bod půdorysu stupně");
   velt::RequireInRange({{t, kRozmerRange, "Tloušťka základu t"},
                         {tv, kRozmerRange, "Tloušťka základu tv"},
                         {cx, kRozmerRange, "Rozměr sloupu cx"},

@@ -59,10 +59,12 @@ class TVudidGeometrie : public TVeltObject, public TQLReportItem {
   // which may be left empty): any real coordinate; one that is no number no plan gives.
   static constexpr velt::TEntryRange kBodRange{-std::numeric_limits<double>::max(),
                                                std::numeric_limits<double>::max()};
-  // Throws the read error unless both coordinates of each point lie in kBodRange.
+  // Throws the read error unless both coordinates of each point lie in kBodRange; the refusal
+  // names the points by Name ("bod půdorysu") and the coordinate.
   template <std::size_t N>
-  static void RequirePointsInRange(const std::array<TXYPt, N>& Points) {
-    for (const TXYPt& p : Points) velt::RequireInRange({{p.X, kBodRange}, {p.Y, kBodRange}});
+  static void RequirePointsInRange(const std::array<TXYPt, N>& Points, const char* Name) {
+    const std::string x = std::string(Name) + " x", y = std::string(Name) + " y";
+    for (const TXYPt& p : Points) velt::RequireInRange({{p.X, kBodRange, x.c_str()}, {p.Y, kBodRange, y.c_str()}});
   }
 
   // Footing types (TypVudid); 0 is "not stored" in older data.

@@ -49,7 +49,7 @@ void TVudidSterkPolstar::Load(TStream& Stream, std::int32_t Context) {
   velt::RequireInRangeOrUnset({{d_sp, kRozmerRange, "Přesah okraje vudid dšp"}, {h_sp, kRozmerRange, "Tloušťka polštáře hšp"}});
   for (double& v : Hodnoty) v = ReadReal(Stream);
   for (TXYPt& p : Body) p = ReadXYPoint(Stream);
-  TVudidGeometrie::RequirePointsInRange(Body);
+  TVudidGeometrie::RequirePointsInRange(Body, "bod půdorysu polštáře");
   Tisknout = ReadBoolean(Stream);
 }
 

@@ -227,12 +227,6 @@ const std::map<std::string, int>& UnnamedLeft() {
       {"plate/model/items/DS_Oblast.cpp", 1},
       {"plate/model/results/DS_Kombinace.cpp", 1},
       {"plate/ui/DS_Settings.cpp", 5},
-      {"programs/Hestrov/Veriza_DataVypocet.cpp", 2},
-      {"programs/Jorvek/DiDodi_SkalniBlok.cpp", 1},
-      {"programs/Tormel/Pilota_Vypocty.cpp", 2},
-      {"programs/Vandor/Dedira_Vysledky.cpp", 2},
-      {"programs/Yselt/Viziv_Geometrie.cpp", 2},
-      {"programs/Zarvok/Vudid_Geometrie.h", 1},
   };
   return left;
 }

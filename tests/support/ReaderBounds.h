@@ -42,7 +42,8 @@ inline std::vector<TBoundCase> BoundCases(const TEntryRange& Range, double Step,
   cases.push_back({Range.Max, Range.IncludeMax});
   if (!Range.IncludeMin) cases.push_back({Range.Min + Step, true});
   if (!Range.IncludeMax) cases.push_back({Range.Max - Step, true});
-  cases.push_back({Range.Min - Step, false});
+  // Past a bound of any quantity a step is lost in the number's precision: twice the bound is past.
+  cases.push_back({Range.Min - (Range.Min <= -kAnyQuantityLimit ? -Range.Min : Step), false});
   cases.push_back({Range.Max + (Range.Max >= kAnyQuantityLimit ? Range.Max : Step), false});
   if (Store != TFieldStore::Integer) cases.push_back({std::numeric_limits<double>::quiet_NaN(), false});
   if (Store == TFieldStore::WholeReal && Range.Max - Range.Min >= 1) cases.push_back({Range.Min + 0.5, false});

@@ -134,13 +134,13 @@ TVYZ_Dlg_1_Elipsa::TVYZ_Dlg_1_Elipsa(QWidget* Parent, TCustomGDESchema* Schema, 
   auto* group = new QGroupBox(Q("Parametry elipsy"), this);
   auto* g = new QGridLayout(group);
   const QString length = Q(BracketedUnit(ql_unit::kMainLength));
-  FE_StredX = LengthEdit(group, "FE_StredX");
-  FE_StredZ = LengthEdit(group, "FE_StredZ");
-  FE_A = LengthEdit(group, "FE_A", TFieldRange{0.1, kAnyQuantityLimit, false});
-  FE_B = LengthEdit(group, "FE_B", TFieldRange{0, kAnyQuantityLimit});
+  FE_StredX = LengthEdit(group, "FE_StredX", TVerizaDataVypocet::kElipsaStredRange);
+  FE_StredZ = LengthEdit(group, "FE_StredZ", TVerizaDataVypocet::kElipsaStredRange);
+  FE_A = LengthEdit(group, "FE_A", TVerizaDataVypocet::kElipsaARange);
+  FE_B = LengthEdit(group, "FE_B", TVerizaDataVypocet::kElipsaBRange);
   IE_Deleni = new TIntEdit(group);
   IE_Deleni->setObjectName(QStringLiteral("IE_Deleni"));
-  IntegerEntry(IE_Deleni, {3, 100});
+  IntegerEntry(IE_Deleni, TVerizaDataVypocet::kElipsaDeleniRange);
   IE_Deleni->SetExitChecks(ecFormat | ecRange);
   int row = 0;
   auto line = [&](const char* Caption, QWidget* Edit, const QString& Unit) {

@@ -4,6 +4,7 @@
 
 #include "Raptel_Import.h"
 
+#include "../ReaderRoundTrip.h"
 #include "ByteFixture.h"
 #include "HestrovTestSupport.h"
 #include "KVSysUtils.h"
@@ -65,7 +66,8 @@ TEST(SolverBinding, ResultCodesBecomeStates) {
   const Row rows[] = {{0, 1.25, 0, true},    {5, 7999, 10, true},     {6, 2.5, 11, true},  {0, 8000, 4, false},
                       {0, 9000, 5, false},   {0, 8500, 3, false},     {5, 8001, 3, false}, {6, 9000, 3, false},
                       {1, 1.2, 6, false},    {2, 1.2, 7, false},      {3, 1.2, 8, false},  {4, 1.2, 12, false},
-                      {7, 1.2, 3, false},    {-1, 1.2, 3, false}};
+                      {7, 1.2, 3, false},    {-1, 1.2, 3, false},     {0, -INFINITY, 3, false},
+                      {5, NAN, 3, false}};
   for (const Row& r : rows) {
     auto doc = SlopeWithCircle();
     TVerizaFaze& stage = Stage(*doc);
@@ -85,6 +87,24 @@ TEST(SolverBinding, ResultCodesBecomeStates) {
       EXPECT_EQ(c.GetVysledky2().GetValue(c.GetVysledky2().GetBaseIndex()), 0.75);
     }
   }
+}
+
+// A reinforcement's value the solver gives as no number is stored as not given: the case keeps
+// what its reader takes, and the job saves to one that opens again.
+TEST(SolverBinding, AResultThatIsNoNumberIsStoredAsNotGiven) {
+  BoundSolver solver(StubFolder());
+  auto doc = SlopeWithCircle();
+  TVerizaFaze& stage = Stage(*doc);
+  doc->AddMaterial(Material(55));
+  std::int32_t index = 0;
+  stage.AddVerizaa(Layer(15, 30, 5, doc->GetMaterialy().GetItem(0)), index);
+  TVerizaDataVypocet& c = Case(stage);
+  solver.Script({0}, {1.25}, {NAN, INFINITY});
+  stage.AnalyseCase(1);
+  EXPECT_EQ(c.Stav, 0);
+  EXPECT_TRUE(IsUnsetDouble(c.GetVysledky1().GetValue(c.GetVysledky1().GetBaseIndex())));
+  EXPECT_TRUE(IsUnsetDouble(c.GetVysledky2().GetValue(c.GetVysledky2().GetBaseIndex())));
+  EXPECT_EQ(velt::test::ReadBackAnswer(c), "");
 }
 
 TEST(SolverBinding, UnboundLibraryEndsInStateNine) {

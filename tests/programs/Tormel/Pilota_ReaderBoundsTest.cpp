@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace velt::test;
@@ -41,6 +43,42 @@ TEST(PilotaReaderBounds, TheGeometryTakesWhatItsEntriesTake) {
       StoredField<TQL_MKP_Pilota_SvislaUnos>("Koef. zvětšení mezního plášť. tření vlivem technol.",
                                              TQL_MKP_Pilota_SvislaUnos::kKoefPlastTreniRange, 0.01,
                                              [](TQL_MKP_Pilota_SvislaUnos& r, double v) { r.KoefPlastTreni = v; }),
+  });
+}
+
+// The records' choices, each one of those its frame offers, and what the analyses store: any number
+// an analysis gives, refused by what the print or the display calls it.
+TEST(PilotaReaderBounds, TheRecordsTakeTheirChoicesAndWhatTheAnalysesWrite) {
+  using V = TPilota_SvislaUnos;
+  using H = TPilota_VodorUnos;
+  using K = TQL_MKP_Pilota_SvislaUnos;
+  // One course table of the curve: a load increment over one node, a value there, the axis.
+  const auto courses = [](const char* Caption, std::function<void(TPrubehyPoPiloteDorvik&, double)> Set) {
+    return StoredField<K>(Caption, velt::kAnyQuantityRange, 0.01, [Set](K& r, double v) {
+      TPrubehyPoPiloteDorvik& t = r.Prubehy[1];
+      t.Zatizeni = {100};
+      t.Uzly = {0};
+      t.Hodnoty = {{1}};
+      t.MaxOsa = 1;
+      Set(t, v);
+    });
+  };
+  ExpectReaderBounds({
+      StoredField<V>("typ výpočtu", {V::kTeorieMS, V::kOprena}, 1, [](V& r, double v) { r.TypVypoctu = StoredWhole(v); }),
+      StoredField<V>("technologie", {0, 6}, 1, [](V& r, double v) { r.TypBet = StoredWhole(v); }),
+      StoredField<V>("betonáž zivira", {0, 2}, 1, [](V& r, double v) { r.BetonazZivira = StoredWhole(v); }),
+      StoredField<V>("e", velt::kAnyQuantityRange, 0.01, [](V& r, double v) { r.e = v; }),
+      StoredField<V>("f", velt::kAnyQuantityRange, 0.01, [](V& r, double v) { r.f = v; }),
+      StoredField<H>("způsob zadání Kh", {H::kKhUzivatelske, H::kKhCSN}, 1,
+                     [](H& r, double v) { r.TypVypoctu = StoredWhole(v); }),
+      StoredField<H>("velikost popisu", velt::kLabelSizeRange, 1, [](H& r, double v) { r.VelikostPopisu = StoredWhole(v); }),
+      StoredField<K>("zobrazení", {0, 2}, 1, [](K& r, double v) { r.Zobrazeni = StoredWhole(v); }),
+      StoredField<K>("zatížení Q", velt::kAnyQuantityRange, 0.01, [](K& r, double v) { r.Zatizeni = v; }),
+      StoredField<K>("V hloubce", velt::AtLeast(0), 0.01, [](K& r, double v) { r.HloubkaProSmyk = v; }),
+      courses("zatížení F (průběhy po pilotě)", [](TPrubehyPoPiloteDorvik& t, double v) { t.Zatizeni = {v}; }),
+      courses("uzel (průběhy po pilotě)", [](TPrubehyPoPiloteDorvik& t, double v) { t.Uzly = {v}; }),
+      courses("hodnota (průběhy po pilotě)", [](TPrubehyPoPiloteDorvik& t, double v) { t.Hodnoty = {{v}}; }),
+      courses("maximum osy (průběhy po pilotě)", [](TPrubehyPoPiloteDorvik& t, double v) { t.MaxOsa = v; }),
   });
 }
 

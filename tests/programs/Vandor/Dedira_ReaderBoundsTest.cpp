@@ -5,6 +5,7 @@
 #include "Dedira_NastaveniKresby.h"
 #include "Dedira_Podpory.h"
 #include "Dedira_ReakcePodl.h"
+#include "Dedira_Vysledky.h"
 #include "Dedira_ZatStavy.h"
 #include "QL_RadaBodu.h"
 
@@ -53,6 +54,44 @@ TEST(DediraReaderBounds, TheInputsTakeWhatTheirEntriesTake) {
       section("Výška průřezu", U::kRozmerRange, &U::H),
       StoredField<TDediraNastaveniKresby>("Zkreslení průběhu", TDediraNastaveniKresby::kZkresleniRange, 0.01,
                                           [](TDediraNastaveniKresby& n, double v) { n.Zkresleni = v; }),
+  });
+}
+
+// The results the analysis stores: any number an analysis gives, each refused by what the print
+// calls it; a course's place from the beam's start, C1 and C2 never below 0.
+TEST(DediraReaderBounds, TheResultsTakeWhatTheAnalysisWrites) {
+  using V = TDediraVysledky;
+  const auto value = [](const char* Caption, double TVystupy_MKP::*Field) {
+    return StoredField<V>(Caption, velt::kAnyQuantityRange, 0.01, [Field](V& r, double v) { (*r.Vystupy).*Field = v; });
+  };
+  const auto support = [](const char* Caption, std::unique_ptr<TDoubleList> TVystupy_MKP::*List) {
+    return StoredField<V>(Caption, velt::kAnyQuantityRange, 0.01, [List](V& r, double v) {
+      ((*r.Vystupy).*List)->Add(1);
+      ((*r.Vystupy).*List)->Add(v);
+    });
+  };
+  ExpectReaderBounds({
+      value("extrém průběhu Deformace", &TVystupy_MKP::ExtDeformace),
+      value("extrém průběhu Pootočení", &TVystupy_MKP::ExtPootoceni),
+      value("extrém průběhu Posouv. síla", &TVystupy_MKP::ExtPosouvajici),
+      value("extrém průběhu Napětí", &TVystupy_MKP::ExtNapeti),
+      value("Moment max.", &TVystupy_MKP::MaxMoment),
+      value("Moment min.", &TVystupy_MKP::MinMoment),
+      value("extrém průběhu Moment", &TVystupy_MKP::MaxAbsMoment),
+      support("Umístění podpory", &TVystupy_MKP::Seznam1),
+      support("Reakce v podpoře Síla", &TVystupy_MKP::Seznam2),
+      support("Reakce v podpoře Moment", &TVystupy_MKP::Seznam3),
+  });
+  using L = TDediraVysledkyList;
+  const auto course = [](const char* Caption, const velt::TEntryRange& Range, bool Place) {
+    return StoredField<L>(Caption, Range, 0.01, [Place](L& l, double v) {
+      const TBodRady p = MakeBodRady(true, Place ? v : 1, Place ? 1 : v);
+      l.C1->Add(&p);
+    });
+  };
+  ExpectRowPointBounds({
+      course("souřadnice x bodu", {0, velt::kLengthLimit}, true),
+      course("souřadnice z bodu", {0, velt::kAnyQuantityLimit}, false),
   });
 }
 

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <string>
+
 namespace {
 
 using namespace velt::test;
@@ -66,6 +70,39 @@ TEST(VudidReaderBounds, ATotalPastItsOverhangsIsRefusedAtTheBoundItsEntryShows) 
   h.ax = 1000.0004;
   EXPECT_NE(ReadBackAnswer(h).find("ax = 1000.0004 leží mimo rozsah <0.000, 1000.000>."), std::string::npos)
       << ReadBackAnswer(h);
+}
+
+// The plan points the document derives: any real coordinate taken, one that is no number or an
+// infinity refused naming the points and the coordinate.
+TEST(VudidReaderBounds, ThePlanPointsTakeAnyRealCoordinate) {
+  const double inf = std::numeric_limits<double>::infinity(), largest = std::numeric_limits<double>::max();
+  const auto answer = [](auto Set) {
+    return [Set](double v) {
+      G g;
+      Set(g, v);
+      return ReadBackAnswer(g);
+    };
+  };
+  const auto cushion = [](double v) {
+    TVudidSterkPolstar c;
+    c.Body[4].X = v;
+    return ReadBackAnswer(c);
+  };
+  const struct {
+    const char* Caption;
+    std::function<std::string(double)> Read;
+  } points[] = {{"bod půdorysu x", answer([](G& g, double v) { g.BodyPudorys[0].X = v; })},
+                {"bod půdorysu y", answer([](G& g, double v) { g.BodyPudorys[11].Y = v; })},
+                {"bod půdorysu stupně x", answer([](G& g, double v) { g.BodyStupen[3].X = v; })},
+                {"bod půdorysu polštáře x", cushion}};
+  for (const auto& p : points) {
+    SCOPED_TRACE(p.Caption);
+    for (double v : {-largest, largest}) EXPECT_EQ(p.Read(v), "");
+    for (double v : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+      const std::string refused = p.Read(v);
+      EXPECT_EQ(refused.rfind(std::string("Chyba čtení: ") + p.Caption + " = ", 0), 0u) << refused;
+    }
+  }
 }
 
 TEST(VudidReaderBounds, TheRecordsTakeWhatTheirEntriesTake) {
