@@ -1,5 +1,6 @@
 #include "TL_OdporNaLici.h"
 
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "QL_Zeminy.h"
 #include "String_Common.h"
@@ -46,8 +47,7 @@ void TTLOdporNaLici::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, kVersion);
   Tag = ReadInteger(Stream);
   Typ = ReadInteger(Stream);
-  if (Typ != kPasivni && Typ != kVKlidu && Typ != kNeuvazovan)
-    throw EReadError("Chyba čtení: odpor před lícem druhu " + std::to_string(Typ));
+  velt::RequireInRange({velt::WholeValue(Typ, {kPasivni, kNeuvazovan}, "druh odporu na líci")});
   DeltaP = ReadDouble(Stream);
   Vyska = ReadDouble(Stream);
   Sklon = ReadDouble(Stream);

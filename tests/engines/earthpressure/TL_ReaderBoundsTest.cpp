@@ -5,6 +5,7 @@
 #include "Stab_DataVypocet.h"
 #include "TL_Dimenzace.h"
 #include "TL_Nastaveni.h"
+#include "TL_OdporNaLici.h"
 #include "TL_Posouzeni.h"
 #include "TL_WallProgram.h"
 #include "TL_ZadanaSila.h"
@@ -160,6 +161,14 @@ TEST(TLReaderBounds, ASlopeTaskTakesWhatItsFrameTakes) {
     EXPECT_NE(radius.Read(v).find("poloměr R"), std::string::npos) << v;
   // A factor not computed yet stands unset.
   EXPECT_EQ(field("Fs (Bishop)", velt::kAnyQuantityRange, 1, [](T& t, double) { t.Bishop.StupenBishop = UnsetDouble(); }).Read(0), "");
+}
+
+// The resistance in front of the wall is passive, at rest or not considered, as its frame offers.
+TEST(TLReaderBounds, TheFrontResistanceIsOfAKindItsFrameOffers) {
+  TReaderField kind = StoredField<TTLOdporNaLici>("druh odporu na líci", {TTLOdporNaLici::kPasivni, TTLOdporNaLici::kNeuvazovan}, 1,
+                                                  [](TTLOdporNaLici& o, double v) { o.Typ = StoredWhole(v); });
+  kind.Store = TFieldStore::Integer;
+  ExpectReaderBounds({kind});
 }
 
 }  // namespace
