@@ -50,8 +50,9 @@ struct TSupportComponent {
   double Stiffness = 0;
 };
 // The reader's check of a support read: its kind one of the three, its stiffness that of a spring
-// (above 0) where it is one, else what the shut field held.
-void RequireSupportInRange(const TSupportComponent& Support);
+// (above 0) where it is one, else what the shut field held. Caption: the support's as its dialog
+// writes it ("Podpora ve směru osy Z"); its stiffness is named as the entry beside it (", K").
+void RequireSupportInRange(const TSupportComponent& Support, const char* Caption);
 
 // The item-label interface for outside components.
 struct IVeltPopis : com::IUnknown {
