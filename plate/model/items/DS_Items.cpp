@@ -127,6 +127,7 @@ std::unique_ptr<TVeltObject> TDSBase::Clone(std::int32_t Context) const {
 void TDSBase::ResolveRegion(TDSData& AModel) {
   Model = &AModel;
   const TWRCollection* list = nullptr;
+  RequireInRange({WholeValue(StoredRegion.Kind, kRegionRefKindRange, "druh oblasti prvku")});
   switch (StoredRegion.Kind) {
     case 0: OwnerRegion = nullptr; break;
     case 1: OwnerRegion = this; break;
@@ -135,7 +136,9 @@ void TDSBase::ResolveRegion(TDSData& AModel) {
     default: RaiseInternalError(kDataUnit, 13);
   }
   if (list) {
-    if (!list->ValidIndex(StoredRegion.Position)) RaiseInternalError(kDataUnit, 13);
+    RequireInRange({WholeValue(StoredRegion.Position,
+                               {static_cast<double>(list->GetBaseIndex()), static_cast<double>(list->GetLastIndex())},
+                               "oblast prvku")});
     OwnerRegion = dynamic_cast<TDSBase*>(list->ItemOrNil(StoredRegion.Position));
   }
   StoredRegion = {};

@@ -417,11 +417,11 @@ void TDSLinie::ResolveReferences(TDSData& AModel) {
   if (LineKind == kLineCircle) {
     StartNode = EndNode = nullptr;
   } else {
-    StartNode = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, StoredStart);
-    EndNode = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, StoredEnd);
+    StartNode = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, StoredStart, "styčník na začátku linie");
+    EndNode = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, StoredEnd, "styčník na konci linie");
   }
-  Region1 = ResolveStoredItem<TDSBase>(*AModel.Regions, StoredRegion1);
-  Region2 = ResolveStoredItem<TDSBase>(*AModel.Regions, StoredRegion2);
+  Region1 = ResolveStoredItem<TDSBase>(*AModel.Regions, StoredRegion1, "oblast linie");
+  Region2 = ResolveStoredItem<TDSBase>(*AModel.Regions, StoredRegion2, "oblast linie");
   StoredStart = StoredEnd = StoredRegion1 = StoredRegion2 = -1;
   Polyline.reset();
 }

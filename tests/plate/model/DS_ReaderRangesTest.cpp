@@ -749,6 +749,16 @@ TEST_F(PlateReaderRanges, EveryRangedFieldIsRefusedByItsName) {
       Whole("uzel maxima výsledku", {0, 0}, [](TJob& J, std::int32_t V) { J.force->Extremes[4].MaxIndex = V; }),
       Whole("uzel maxima výsledku", {0, 0}, [](TJob& J, std::int32_t V) { J.m.Envelopes[1]->Values.Extremes[7].MaxIndex = V; }),
   };
+  // The region an item belongs to, as the file names it: by kind (none, itself, a macro-element,
+  // an opening) and by position in the list of its kind (one macro-element).
+  fields.push_back(Whole("druh oblasti prvku", kRegionRefKindRange, [](TJob& J, std::int32_t V) {
+    J.node->OwnerRegion = nullptr;
+    J.node->StoredRegion = {V, 0};
+  }));
+  fields.push_back(Whole("oblast prvku", {0, 0}, [](TJob& J, std::int32_t V) {
+    J.node->OwnerRegion = nullptr;
+    J.node->StoredRegion = {2, V};
+  }));
   for (int k = 0; k < 3; ++k) {
     fields.push_back(Whole(kNodeSupports[k], kSupportKindRange, [k](TJob& J, std::int32_t V) {
       J.node->Supports[k].SupportKind = V;
@@ -781,6 +791,87 @@ TEST_F(PlateReaderRanges, AnExtremeOfASetNotComputedMayOnlyBeZero) {
               J.force->Extremes[0].MaxIndex = 2;
             }),
             "Chyba čtení: uzel maxima výsledku = 2 leží mimo rozsah <0, 1>.");
+}
+
+// A line's nodes and regions and an element load's item, as the file names them by position in
+// the model's list: -1 for none, else a position of the list; another is a damaged file, refused
+// naming the reference (it once ended in an internal error).
+TEST_F(PlateReaderRanges, AStoredReferenceOutsideItsListIsRefusedByName) {
+  struct TReference {
+    const char* Name;
+    std::function<void(TDSData&, std::int32_t)> Resolve;
+    std::int32_t Last;  // the list's last position in the job
+  };
+  const std::vector<TReference> references = {
+      {"styčník na začátku linie",
+       [](TDSData& M, std::int32_t V) {
+         TDSLinie l;
+         l.StoredStart = V;
+         l.ResolveReferences(M);
+       },
+       3},
+      {"styčník na konci linie",
+       [](TDSData& M, std::int32_t V) {
+         TDSLinie l;
+         l.StoredEnd = V;
+         l.ResolveReferences(M);
+       },
+       3},
+      {"oblast linie",
+       [](TDSData& M, std::int32_t V) {
+         // The regions as a read job lists them: the macro-element, then the opening.
+         M.Regions->Add(M.MacroElements->GetItem(M.MacroElements->GetBaseIndex()));
+         M.Regions->Add(M.Openings->GetItem(M.Openings->GetBaseIndex()));
+         TDSLinie l;
+         l.StoredRegion2 = V;
+         l.ResolveReferences(M);
+       },
+       1},
+      {"styčník zatížení",
+       [](TDSData& M, std::int32_t V) {
+         TDSZatStav z(&M);
+         auto load = std::make_unique<TDSZatStycniku>();
+         load->StoredIndex = V;
+         z.AddNodeLoad(std::move(load));
+         z.ResolveReferences(M);
+       },
+       3},
+      {"linie zatížení",
+       [](TDSData& M, std::int32_t V) {
+         TDSZatStav z(&M);
+         auto load = std::make_unique<TDSZatLinie>();
+         load->StoredIndex = V;
+         z.AddLineLoad(std::move(load));
+         z.ResolveReferences(M);
+       },
+       4},
+      {"makroprvek zatížení",
+       [](TDSData& M, std::int32_t V) {
+         TDSZatStav z(&M);
+         auto load = std::make_unique<TDSZatMakroprvku>();
+         load->StoredIndex = V;
+         z.AddMacroLoad(std::move(load));
+         z.ResolveReferences(M);
+       },
+       0},
+  };
+  for (const TReference& r : references) {
+    SCOPED_TRACE(r.Name);
+    const auto account = [&](std::int32_t V) {
+      TJob job;
+      try {
+        r.Resolve(job.m, V);
+      } catch (const EReadError& e) {
+        return std::string(e.what());
+      }
+      return std::string();
+    };
+    for (std::int32_t taken : {-1, 0, r.Last}) EXPECT_EQ(account(taken), "") << taken;
+    // A list of one item takes its one position only.
+    const std::string range = r.Last == 0 ? std::string(" smí být jen 0.") : " leží mimo rozsah <0, " + std::to_string(r.Last) + ">.";
+    EXPECT_EQ(account(r.Last + 1), "Chyba čtení: " + std::string(r.Name) + " = " + std::to_string(r.Last + 1) + range);
+    EXPECT_EQ(account(-2), "Chyba čtení: " + std::string(r.Name) + " = -2" + range);
+  }
 }
 
 // The mesh's elements as the mesher writes them: three or four corners, each a point of the mesh
