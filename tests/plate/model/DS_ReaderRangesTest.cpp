@@ -7,6 +7,7 @@
 // hand from the fields.
 
 #include "DS_Data.h"
+#include "DS_Dimenzace.h"
 #include "DS_Kombinace.h"
 #include "DS_Linie.h"
 #include "DS_Obalka.h"
@@ -566,6 +567,18 @@ void OneTriangle(TJob& J) {
   J.m.MeshElements = {e};
 }
 
+// The design's results at two nodes of the mesh, one record at the first: at Node, in the
+// macro-element at Macro (-1 none), its reinforcement's area Asw.
+void OneDesignRecord(TJob& J, std::int32_t Node, std::int32_t Macro, double Asw = 0) {
+  J.m.MeshPoints = {{0, 0}, {1, 0}};
+  TDSDimenzaceRec r;
+  r.NodeIndex = Node;
+  r.MacroIndex = Macro;
+  r.Asw = Asw;
+  J.m.DesignResults->NodeRecords.assign(2, {});
+  J.m.DesignResults->NodeRecords[0].push_back(r);
+}
+
 // A load case and a combination with results at two nodes.
 void TwoNodeResults(TJob& J) {
   J.force->NodeDeformations.resize(2);
@@ -759,6 +772,29 @@ TEST_F(PlateReaderRanges, EveryRangedFieldIsRefusedByItsName) {
     J.node->OwnerRegion = nullptr;
     J.node->StoredRegion = {2, V};
   }));
+  // The analysis's state, and what a meshed job's items name in its mesh of one triangle.
+  fields.push_back(Whole("stav výpočtu", {0, 3}, [](TJob& J, std::int32_t V) {
+    OneTriangle(J);
+    J.m.State = V;
+  }));
+  fields.push_back(Whole("uzel sítě styčníku", {-1, 3, true, false}, [](TJob& J, std::int32_t V) {
+    OneTriangle(J);
+    J.m.State = 2;
+    J.node->MeshPoint = V;
+  }));
+  fields.push_back(Whole("uzel sítě linie", {0, 3, true, false}, [](TJob& J, std::int32_t V) {
+    OneTriangle(J);
+    J.m.State = 2;
+    J.beam->MeshPointIndices->Add(V);
+  }));
+  fields.push_back(Whole("prvek sítě makroprvku", {0, 1, true, false}, [](TJob& J, std::int32_t V) {
+    OneTriangle(J);
+    J.m.State = 2;
+    J.macro->MeshElementIndices->Add(V);
+  }));
+  // The design's records: each at a node of its results, in the job's one macro-element or none.
+  fields.push_back(Whole("uzel dimenzace", {0, 1}, [](TJob& J, std::int32_t V) { OneDesignRecord(J, V, -1); }));
+  fields.push_back(Whole("makroprvek dimenzace", {-1, 0}, [](TJob& J, std::int32_t V) { OneDesignRecord(J, 0, V); }));
   for (int k = 0; k < 3; ++k) {
     fields.push_back(Whole(kNodeSupports[k], kSupportKindRange, [k](TJob& J, std::int32_t V) {
       J.node->Supports[k].SupportKind = V;
@@ -791,6 +827,14 @@ TEST_F(PlateReaderRanges, AnExtremeOfASetNotComputedMayOnlyBeZero) {
               J.force->Extremes[0].MaxIndex = 2;
             }),
             "Chyba čtení: uzel maxima výsledku = 2 leží mimo rozsah <0, 1>.");
+}
+
+// A value of the design, whose markers reach further than any result, is any finite number.
+TEST_F(PlateReaderRanges, ADesignValueIsAnyFiniteNumber) {
+  EXPECT_EQ(Account([](TJob& J) { OneDesignRecord(J, 1, 0, -1e300); }), "");
+  EXPECT_EQ(Account([](TJob& J) { OneDesignRecord(J, 1, 0, UnsetDouble()); }), "");
+  for (double v : {kNaN, kInf, -kInf})
+    EXPECT_NE(Account([v](TJob& J) { OneDesignRecord(J, 1, 0, v); }).find("Chyba čtení: výsledek dimenzace = "), std::string::npos) << v;
 }
 
 // A line's nodes and regions and an element load's item, as the file names them by position in
