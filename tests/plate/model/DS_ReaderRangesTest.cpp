@@ -4,7 +4,9 @@
 // the user entered himself, the stored results). A value the field refuses (no number, an infinity, one step beyond an
 // included bound, an excluded bound) makes the job refused on opening with the one read error; the
 // bounds it takes, and the next number inside an excluded one, open. The ranges are stated here by
-// hand from the fields.
+// hand from the fields. A table of every ranged field beside them takes the ranges the reader and
+// the dialogs share, and reads what the reader refused with: the field named as its entry captions
+// it, and a stored reference outside its list named too.
 
 #include "DS_Data.h"
 #include "DS_Dimenzace.h"
