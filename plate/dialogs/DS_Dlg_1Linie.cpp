@@ -213,7 +213,7 @@ TDlg_DS_1Linie::TDlg_DS_1Linie(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg1Lin
   CX_Wz->setObjectName(QStringLiteral("CX_Wz"));
   CX_FiT = new QComboBox(sup);
   CX_FiT->setObjectName(QStringLiteral("CX_FiT"));
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k <= static_cast<int>(kSupportKindRange.Max); ++k) {
     CX_Wz->addItem(QString::fromStdString(TextPodepreni(k)));
     CX_FiT->addItem(QString::fromStdString(TextPodepreni(k)));
   }

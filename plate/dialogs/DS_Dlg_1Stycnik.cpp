@@ -62,7 +62,7 @@ TDlg_DS_1Stycnik::TDlg_DS_1Stycnik(QWidget* Parent) : TDlg_DS_1Item(Parent, kDlg
     units::IFU_Base* unit = k == 0 ? NodeSpringUnit() : NodeRotSpringUnit();
     CX_Podpora[k] = new QComboBox(sup);
     CX_Podpora[k]->setObjectName(QString::fromLatin1(names[k]));
-    for (int s = 0; s < 3; ++s) CX_Podpora[k]->addItem(QString::fromStdString(TextPodepreni(s)));
+    for (int s = 0; s <= static_cast<int>(kSupportKindRange.Max); ++s) CX_Podpora[k]->addItem(QString::fromStdString(TextPodepreni(s)));
     FE_K[k] = new TFloatEdit(sup);
     QuantityEdit(FE_K[k], unit, kSpringRange);
     LA_K[k] = new QLabel(QStringLiteral("K :"), sup);

@@ -39,7 +39,7 @@ TColorSettings::TColorSettings() : TColorSettings(0) {}
 
 TColorSettings::TColorSettings(std::int32_t Scheme_) {
   (void)g_registered;
-  if (Scheme_ < 0 || Scheme_ > 2) RaiseInternalError(kDSColorUnit, 1);
+  if (!kColorSchemeRange.Holds(Scheme_)) RaiseInternalError(kDSColorUnit, 1);
   Scheme = Scheme_;
   const int column = Scheme_ == 1 ? 1 : 0;
   for (int i = 0; i < kColorCount; ++i) Colors[static_cast<std::size_t>(i)] = kSchemes[i][column];
@@ -51,7 +51,7 @@ void TColorSettings::Load(TStream& Stream, std::int32_t Context) {
   Scheme = ReadInteger(Stream);
   for (std::int32_t& c : Colors) c = ReadInteger(Stream);
   // Black, white or the user's own background: another scheme has no name.
-  RequireInRange({{static_cast<double>(Scheme), {0, 2}, "barevné schéma", 0}});
+  RequireInRange({WholeValue(Scheme, kColorSchemeRange, "barevné schéma")});
 }
 
 void TColorSettings::Store(TStream& Stream, std::int32_t Context) const {

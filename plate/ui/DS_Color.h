@@ -7,6 +7,7 @@
 // stream. No Qt.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +16,9 @@
 namespace velt::plate {
 
 inline constexpr char kDSColorUnit[] = "DS_Color";
+
+// The colour schemes the options offer: black, white, the user's own background.
+inline constexpr TEntryRange kColorSchemeRange{0, 2};
 
 class TColorSettings : public TVeltObject {
   VELT_CLASS(TColorSettings)

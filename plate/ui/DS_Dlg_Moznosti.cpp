@@ -174,7 +174,7 @@ TDlg_Moznosti::TDlg_Moznosti(QWidget* Parent) : QDialog(Parent) {
   top->addWidget(new QLabel(Q("Barevné schéma: "), barvy));
   CX_BarevneSchema = new QComboBox(barvy);
   CX_BarevneSchema->setObjectName("CX_BarevneSchema");
-  for (int s = 0; s < 3; ++s) CX_BarevneSchema->addItem(QString::fromStdString(GetColorSchemeName(s)));
+  for (int s = 0; s <= static_cast<int>(kColorSchemeRange.Max); ++s) CX_BarevneSchema->addItem(QString::fromStdString(GetColorSchemeName(s)));
   top->addWidget(CX_BarevneSchema);
   top->addStretch();
   lb->addLayout(top);

@@ -19,28 +19,17 @@ const bool g_registered = [] {
 
 constexpr TXYPt kNoPoint{UnsetDouble(), UnsetDouble()};
 
-// What the views' selectors offer, as read back: a result source by its kind (none, load case,
-// the two kinds of combination, envelope, design) with its number; a quantity of the plate's 33;
-// the fill (none, transition, iso-areas, iso-lines), the labels (none, at mesh nodes, at raster
-// points) and the directions drawn (none, principal moments or qmax at raster points or mesh
-// nodes); a model item by its number, 0 for none. A settings value outside them is a failed
-// settings block: the job opens with the window's defaults and the user is told.
-constexpr TEntryRange kResultKindRange{0, 5};
-constexpr TEntryRange kResultNumberRange{0, kItemNumberRange.Max};
-constexpr TEntryRange kQuantityRange{0, 32};
-constexpr TEntryRange kFillModeRange{0, 3};
-constexpr TEntryRange kLabelModeRange{0, 2};
-constexpr TEntryRange kDirectionsModeRange{0, 4};
-constexpr TEntryRange kItemOrNoneRange{0, kItemNumberRange.Max};
-
-double AsValue(std::int32_t Value) { return static_cast<double>(Value); }
-
+// The result source is chosen in one drop-down ("Výsledky", "Zat."): its kind and its number are
+// named apart, so that the user reads which of the two the job held wrong.
 void RequireSourceInRange(std::int32_t Kind, std::int32_t Number, std::int32_t Quantity) {
-  RequireInRange({{AsValue(Kind), kResultKindRange}, {AsValue(Number), kResultNumberRange},
-                  {AsValue(Quantity), kQuantityRange}});
+  RequireInRange({WholeValue(Kind, kResultKindRange, "druh výsledků"), WholeValue(Number, kResultNumberRange, "číslo výsledků"),
+                  WholeValue(Quantity, kQuantityRange, "Veličina")});
 }
 
-void RequirePointInRange(const TXYPt& P) { RequireInRangeOrUnset({{P.X, kCoordinateRange}, {P.Y, kCoordinateRange}}); }
+// A point a window follows, its coordinates named as the window's entries caption them.
+void RequirePointInRange(const TXYPt& P, const char* NameX, const char* NameY) {
+  RequireInRangeOrUnset({{P.X, kCoordinateRange, NameX}, {P.Y, kCoordinateRange, NameY}});
+}
 
 IPlateSettingsWindow* Window(const TSettings& Settings) {
   return dynamic_cast<IPlateSettingsWindow*>(Settings.MainForm());
@@ -114,8 +103,8 @@ void TPostprocessorSettings::Load(TStream& Stream, std::int32_t Context) {
   Smery = ReadInteger(Stream);
   SmeryPopis = ReadBoolean(Stream);
   RequireSourceInRange(ResultKind, ResultNumber, Velicina);
-  RequireInRange({{AsValue(Plosne), kFillModeRange}, {AsValue(Hodnoty), kLabelModeRange},
-                  {AsValue(Smery), kDirectionsModeRange}});
+  RequireInRange({WholeValue(Plosne, kFillModeRange, "Plošné"), WholeValue(Hodnoty, kLabelModeRange, "Hodnoty"),
+                  WholeValue(Smery, kDirectionsModeRange, "Směr")});
 }
 
 void TPostprocessorSettings::Store(TStream& Stream, std::int32_t Context) const {
@@ -177,9 +166,9 @@ void TPostprocessorHodnotyNaLiniiSettings::Load(TStream& Stream, std::int32_t Co
   P1 = ReadXYPoint(Stream);
   P2 = ReadXYPoint(Stream);
   RequireSourceInRange(ResultKind, ResultNumber, Velicina);
-  RequireInRange({{AsValue(LineNumber), kItemOrNoneRange}});
-  RequirePointInRange(P1);
-  RequirePointInRange(P2);
+  RequireInRange({WholeValue(LineNumber, kItemOrNoneRange, "Číslo linie")});
+  RequirePointInRange(P1, "X1", "Y1");
+  RequirePointInRange(P2, "X2", "Y2");
 }
 
 void TPostprocessorHodnotyNaLiniiSettings::Store(TStream& Stream, std::int32_t Context) const {
@@ -234,8 +223,8 @@ void TPostprocessorHodnotyVBodeSettings::Load(TStream& Stream, std::int32_t Cont
   Point = ReadXYPoint(Stream);
   NodeNumber = ReadInteger(Stream);
   RequireSourceInRange(ResultKind, ResultNumber, 0);
-  RequireInRange({{AsValue(NodeNumber), kItemOrNoneRange}});
-  RequirePointInRange(Point);
+  RequireInRange({WholeValue(NodeNumber, kItemOrNoneRange, "Číslo styčníku")});
+  RequirePointInRange(Point, "X", "Y");
 }
 
 void TPostprocessorHodnotyVBodeSettings::Store(TStream& Stream, std::int32_t Context) const {

@@ -9,6 +9,7 @@
 // is told of changes through IPlateSettingsWindow.
 
 #include "DS_Const.h"
+#include "DS_Ranges.h"
 #include "FConst.h"
 #include "RCSettings.h"
 
@@ -23,6 +24,20 @@ enum TDrawingFlag : int {
   dfMakroprvky_Podlozi, dfMakroprvky_Cisla, dfMakroprvky_SmerVyztuze, dfOtvory_Cisla, dfZatStycniku, dfZatLinii,
   dfZatMakroprvku, dfZatVolnaRariru, dfZatVolnaLiniova, dfZatVolnaPlosna, dfCislaUzlu, dfCislaPrvku,
 };
+
+// What the views' selectors offer, as read back: a result source by its kind (none, load case,
+// the two kinds of combination, envelope, design) with its number; a quantity of the plate's 33;
+// the fill (none, transition, iso-areas, iso-lines), the labels (none, at mesh nodes, at raster
+// points) and the directions drawn (none, principal moments or qmax at raster points or mesh
+// nodes); a model item by its number, 0 for none. A settings value outside them is a failed
+// settings block: the job opens with the window's defaults and the user is told.
+inline constexpr TEntryRange kResultKindRange{0, 5};
+inline constexpr TEntryRange kResultNumberRange{0, kItemNumberRange.Max};
+inline constexpr TEntryRange kQuantityRange{0, 32};
+inline constexpr TEntryRange kFillModeRange{0, 3};
+inline constexpr TEntryRange kLabelModeRange{0, 2};
+inline constexpr TEntryRange kDirectionsModeRange{0, 4};
+inline constexpr TEntryRange kItemOrNoneRange{0, kItemNumberRange.Max};
 
 // The change flags a settings change signals: the result source (or the followed line) changed,
 // and the iso-line levels must be rebuilt. All bits ask for a full refresh.

@@ -54,6 +54,7 @@ TSettingsBlockRead ReadSettingsBlock(TStream& Stream, const std::function<void(T
     }
     ReadInteger(Stream);  // reserved
     result.ProcessorMode = ReadInteger(Stream);
+    RequireInRange({WholeValue(result.ProcessorMode, kProcessorModeRange, "režim programu")});
     if (Parts) Parts(Stream);
     if (Stream.GetPosition() > start + length) throw EReadError("Chyba čtení: nastavení přesahují svůj blok.");
     Stream.SetPosition(start + length);

@@ -12,6 +12,7 @@
 // is sought with it. Plain code without a user interface: the window hands its parts as functions.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,10 @@ inline constexpr char kFdsSettingsWriteWarning[] =
     "Při zápisu nastavení došlo k chybě, ale data byla zapsána v pořádku.";
 inline constexpr char kFdsSettingsReadWarning[] =
     "Při čtení nastavení došlo k chybě, ale data byla načtena v pořádku.";
+
+// The modes a file is saved in: none (a window between models), input, results. Another is a
+// damaged settings block.
+inline constexpr TEntryRange kProcessorModeRange{0, 2};
 
 // Writes the settings block at the stream's position: length, reserved, ProcessorMode, then
 // Parts. When Parts raises, the stream goes back to the block's start, holds a length of 0 and

@@ -221,12 +221,6 @@ const std::map<std::string, int>& UnnamedLeft() {
       {"fem/model/Brenzo_Kotvy.cpp", 1},
       {"fem/model/Brenzo_Prurez.cpp", 1},
       {"fem/tunnel/Vozev_Excavation.cpp", 2},
-      {"plate/model/analysis/DS_Rastr.cpp", 2},
-      {"plate/model/items/DS_Items.cpp", 4},
-      {"plate/model/items/DS_Linie.cpp", 1},
-      {"plate/model/items/DS_Oblast.cpp", 1},
-      {"plate/model/results/DS_Kombinace.cpp", 1},
-      {"plate/ui/DS_Settings.cpp", 5},
   };
   return left;
 }

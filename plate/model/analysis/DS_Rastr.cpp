@@ -56,13 +56,14 @@ void TDSRastr::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TDSRastr::RequireValuesInRange() const {
-  RequireInRange({{Origin.X, kCoordinateRange},
-                  {Origin.Y, kCoordinateRange},
-                  {Spacing.X, kRasterStepRange},
-                  {Spacing.Y, kRasterStepRange},
-                  {Angle, kAngleRange}});
+  RequireInRange({{Origin.X, kCoordinateRange, "Počátek X"},
+                  {Origin.Y, kCoordinateRange, "Počátek Y"},
+                  {Spacing.X, kRasterStepRange, "Krok dX"},
+                  {Spacing.Y, kRasterStepRange, "Krok dY"},
+                  {Angle, kAngleRange, "Úhel"}});
   for (std::int32_t i = RasterPoints->GetBaseIndex(); i <= RasterPoints->GetLastIndex(); ++i)
-    RequireInRange({{RasterPoints->GetPoint(i).X, kCoordinateRange}, {RasterPoints->GetPoint(i).Y, kCoordinateRange}});
+    RequireInRange({{RasterPoints->GetPoint(i).X, kCoordinateRange, "souřadnice x bodu rastru"},
+                    {RasterPoints->GetPoint(i).Y, kCoordinateRange, "souřadnice y bodu rastru"}});
 }
 
 void TDSRastr::Store(TStream& Stream, std::int32_t Context) const {

@@ -14,13 +14,18 @@
 #include "WRStream.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
 
 namespace velt::plate {
 
 namespace {
 
 constexpr double kHitEpsilon = 1e-10;
+
+// A node's three supports as its dialog captions them.
+constexpr const char* kNodeSupportCaptions[3] = {"Podpora ve směru osy Z", "Podpora okolo osy X", "Podpora okolo osy Y"};
 
 // The model's classes are registered together, in their order, by the model unit.
 const bool g_registered = [] {
@@ -41,9 +46,10 @@ const com::IID& IVeltPopis::iid() {
   return id;
 }
 
-void RequireSupportInRange(const TSupportComponent& Support) {
-  RequireInRange({{static_cast<double>(Support.SupportKind), kSupportKindRange},
-                  {Support.Stiffness, WhileOpen(Support.SupportKind == 2, kSpringRange)}});
+void RequireSupportInRange(const TSupportComponent& Support, const char* Caption) {
+  const std::string stiffness = std::string(Caption) + ", K";
+  RequireInRange({WholeValue(Support.SupportKind, kSupportKindRange, Caption),
+                  {Support.Stiffness, WhileOpen(Support.SupportKind == 2, kSpringRange), stiffness.c_str()}});
 }
 
 // ---- TDSBase -----------------------------------------------------------------------------------
@@ -121,6 +127,7 @@ std::unique_ptr<TVeltObject> TDSBase::Clone(std::int32_t Context) const {
 void TDSBase::ResolveRegion(TDSData& AModel) {
   Model = &AModel;
   const TWRCollection* list = nullptr;
+  RequireInRange({WholeValue(StoredRegion.Kind, kRegionRefKindRange, "druh oblasti prvku")});
   switch (StoredRegion.Kind) {
     case 0: OwnerRegion = nullptr; break;
     case 1: OwnerRegion = this; break;
@@ -129,7 +136,9 @@ void TDSBase::ResolveRegion(TDSData& AModel) {
     default: RaiseInternalError(kDataUnit, 13);
   }
   if (list) {
-    if (!list->ValidIndex(StoredRegion.Position)) RaiseInternalError(kDataUnit, 13);
+    RequireInRange({WholeValue(StoredRegion.Position,
+                               {static_cast<double>(list->GetBaseIndex()), static_cast<double>(list->GetLastIndex())},
+                               "oblast prvku")});
     OwnerRegion = dynamic_cast<TDSBase*>(list->ItemOrNil(StoredRegion.Position));
   }
   StoredRegion = {};
@@ -234,9 +243,9 @@ void TDSStycnik::Load(TStream& Stream, std::int32_t Context) {
 void TDSStycnik::RequireValuesInRange() const {
   RequireInRange({{Point.X, kCoordinateRange, "Souřadnice X"},
                   {Point.Y, kCoordinateRange, "Souřadnice Y"},
-                  {DensifyReach, WhileOpen(Densify, kNodeDensifyReachRange)},
-                  {DensifyLength, WhileOpen(Densify, kDensifyLengthRange)}});
-  for (const TSupportComponent& s : Supports) RequireSupportInRange(s);
+                  {DensifyReach, WhileOpen(Densify, kNodeDensifyReachRange), "Dosah singularity R"},
+                  {DensifyLength, WhileOpen(Densify, kDensifyLengthRange), "Délka strany prvků ve styčníku"}});
+  for (std::size_t k = 0; k < std::size(Supports); ++k) RequireSupportInRange(Supports[k], kNodeSupportCaptions[k]);
 }
 
 void TDSStycnik::Store(TStream& Stream, std::int32_t Context) const {
@@ -429,7 +438,7 @@ TMinMaxRec ReadMinMax(TStream& Stream) {
 
 double ReadResultValue(TStream& Stream) {
   const double v = ReadDouble(Stream);
-  RequireInRangeOrUnset({{v, kResultRange}});
+  RequireInRangeOrUnset({{v, kResultRange, "výsledek výpočtu"}});
   return v;
 }
 
@@ -437,15 +446,17 @@ void RequireExtremesInRange(const TMinMaxRec* Extremes, std::size_t Deformations
                             std::size_t Contact) {
   for (int k = 0; k < 14; ++k) {
     const std::size_t size = k < 3 ? Deformations : k < 13 ? Forces : Contact;
+    // A set not computed holds no node: its extremes stand at 0, the one index it takes.
     const TEntryRange node{0, static_cast<double>(size == 0 ? 0 : size - 1)};
-    RequireInRange({{static_cast<double>(Extremes[k].MinIndex), node}, {static_cast<double>(Extremes[k].MaxIndex), node}});
+    RequireInRange({WholeValue(Extremes[k].MinIndex, node, "uzel minima výsledku"),
+                    WholeValue(Extremes[k].MaxIndex, node, "uzel maxima výsledku")});
   }
 }
 
 double ReadDesignValue(TStream& Stream) {
   const double v = ReadDouble(Stream);
   constexpr double kMost = std::numeric_limits<double>::max();
-  if (!IsUnsetDouble(v)) RequireInRange({{v, {-kMost, kMost}}});
+  if (!IsUnsetDouble(v)) RequireInRange({{v, {-kMost, kMost}, "výsledek dimenzace"}});
   return v;
 }
 

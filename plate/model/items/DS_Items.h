@@ -11,6 +11,7 @@
 
 #include "ComPtr.h"
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "KVTypes.h"
 #include "Meshvo.h"
 #include "PhysUnits.h"
@@ -50,8 +51,9 @@ struct TSupportComponent {
   double Stiffness = 0;
 };
 // The reader's check of a support read: its kind one of the three, its stiffness that of a spring
-// (above 0) where it is one, else what the shut field held.
-void RequireSupportInRange(const TSupportComponent& Support);
+// (above 0) where it is one, else what the shut field held. Caption: the support's as its dialog
+// writes it ("Podpora ve směru osy Z"); its stiffness is named as the entry beside it (", K").
+void RequireSupportInRange(const TSupportComponent& Support, const char* Caption);
 
 // The item-label interface for outside components.
 struct IVeltPopis : com::IUnknown {
@@ -64,6 +66,7 @@ struct IVeltPopis : com::IUnknown {
 
 // A region reference as a stream holds it: kind 0 none, 1 the item itself, 2 the macro-element
 // and 3 the opening at Position of the model's list.
+inline constexpr TEntryRange kRegionRefKindRange{0, 3};
 struct TRegionRef {
   std::int32_t Kind = 0;
   std::int32_t Position = 0;
@@ -105,8 +108,8 @@ class TDSBase : public TVeltObject, public IVeltPopis {
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
 
   // Turns the stored region reference into the item of the model's list (the model calls it once
-  // all lists are read); an unknown kind or a position outside its list is internal error
-  // "DS_Data" 13. Sets Model.
+  // all lists are read); an unknown kind or a position outside its list is a damaged file,
+  // refused naming the reference. Sets Model.
   void ResolveRegion(TDSData& AModel);
 
  protected:
@@ -196,12 +199,12 @@ void WriteStoredComponent(TStream& Stream, com::IUnknown* Object);
 // unit object's format; another kind is internal error "DS_Data" 24.
 std::string SupportText(const TSupportComponent& Component, units::IFU_Base* Unit);
 
-// The item at a position stored in a stream: -1 none, else it must lie in the list (internal
-// error "DS_Data" 13).
+// The item at a position stored in a stream: -1 none, else it must lie in the list; a file that
+// names another is damaged and refused naming the reference (Name, "styčník zatížení").
 template <class T>
-T* ResolveStoredItem(const TWRCollection& List, std::int32_t Position) {
+T* ResolveStoredItem(const TWRCollection& List, std::int32_t Position, const char* Name) {
   if (Position == -1) return nullptr;
-  if (!List.ValidIndex(Position)) RaiseInternalError(kDataUnit, 13);
+  RequireInRange({WholeValue(Position, {static_cast<double>(List.GetBaseIndex()), static_cast<double>(List.GetLastIndex())}, Name)});
   return dynamic_cast<T*>(List.ItemOrNil(Position));
 }
 

@@ -106,8 +106,16 @@ void TDSDediraPrurez::RequireValuesInRange() const {
   // value that is no number or below 0 is refused there.
   const TEntryRange value = InlineValues ? TEntryRange{0, kAnyQuantityLimit} : WhileOpen(false, kSectionValueRange);
   const TEntryRange dimension = WhileOpen(false, kBeamDimensionRange);
-  RequireInRange({{It, value}, {I2, value}, {A, value}, {As, value}, {static_cast<double>(BeamKind), kBeamKindRange},
-                  {Dim1, dimension}, {Dim2, dimension}, {Dim3, dimension}, {Dim4, dimension}, {Dim5, dimension}});
+  RequireInRange({{It, value, "Tuhost v prostém kroucení It"},
+                  {I2, value, "Moment setrvačnosti I2"},
+                  {A, value, "Plocha průřezu A"},
+                  {As, value, "Smyková plocha As"},
+                  WholeValue(BeamKind, kBeamKindRange, "typ nosníku"),
+                  {Dim1, dimension, "rozměr nosníku 1"},
+                  {Dim2, dimension, "rozměr nosníku 2"},
+                  {Dim3, dimension, "rozměr nosníku 3"},
+                  {Dim4, dimension, "rozměr nosníku 4"},
+                  {Dim5, dimension, "rozměr nosníku 5"}});
 }
 
 void TDSDediraPrurez::Store(TStream& Stream, std::int32_t Context) const {
@@ -354,15 +362,15 @@ void TDSLinie::Load(TStream& Stream, std::int32_t Context) {
 }
 
 void TDSLinie::RequireValuesInRange() const {
-  RequireInRange({{static_cast<double>(LineKind), kLineKindRange, "typ linie", 0},
+  RequireInRange({WholeValue(LineKind, kLineKindRange, "Typ linie"),
                   {Centre.X, kCoordinateRange, "Souřadnice středu X"},
                   {Centre.Y, kCoordinateRange, "Souřadnice středu Y"},
                   {Radius, WhileOpen(LineKind != kLineStraight, kRadiusRange), "Délka poloměru R"},
                   {FictitiousStart, kCircleStartRange, "Fiktivní začátek"},
-                  {DensifyReach, WhileOpen(Densify, kLineDensifyReachRange)},
-                  {DensifyLength, WhileOpen(Densify, kDensifyLengthRange)}});
-  RequireSupportInRange(SupportW);
-  RequireSupportInRange(SupportFiT);
+                  {DensifyReach, WhileOpen(Densify, kLineDensifyReachRange), "Dosah singularity R"},
+                  {DensifyLength, WhileOpen(Densify, kDensifyLengthRange), "Délka strany prvků na linii"}});
+  RequireSupportInRange(SupportW, "Podpora ve směru osy Z");
+  RequireSupportInRange(SupportFiT, "Podpora okolo tečny T");
   RequireMaterialInRange(Material.Get(), TMaterialUse::Elastic);
   if (CrossSection) CrossSection->RequireValuesInRange();
 }
@@ -409,11 +417,11 @@ void TDSLinie::ResolveReferences(TDSData& AModel) {
   if (LineKind == kLineCircle) {
     StartNode = EndNode = nullptr;
   } else {
-    StartNode = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, StoredStart);
-    EndNode = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, StoredEnd);
+    StartNode = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, StoredStart, "styčník na začátku linie");
+    EndNode = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, StoredEnd, "styčník na konci linie");
   }
-  Region1 = ResolveStoredItem<TDSBase>(*AModel.Regions, StoredRegion1);
-  Region2 = ResolveStoredItem<TDSBase>(*AModel.Regions, StoredRegion2);
+  Region1 = ResolveStoredItem<TDSBase>(*AModel.Regions, StoredRegion1, "oblast linie");
+  Region2 = ResolveStoredItem<TDSBase>(*AModel.Regions, StoredRegion2, "oblast linie");
   StoredStart = StoredEnd = StoredRegion1 = StoredRegion2 = -1;
   Polyline.reset();
 }

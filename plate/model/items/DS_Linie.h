@@ -112,7 +112,7 @@ class TDSLinie : public TDSBase, public meshgen::I2DGenLinie {
   void Store(TStream& Stream, std::int32_t Context) const override;
   std::unique_ptr<TVeltObject> Clone(std::int32_t Context) const override;
   // Resolves the stored references against the model's lists (a circle keeps no nodes); a position
-  // outside its list is internal error "DS_Data" 13.
+  // outside its list is a damaged file, refused naming the reference.
   void ResolveReferences(TDSData& AModel);
 
   // The sorter's and the generator's face.

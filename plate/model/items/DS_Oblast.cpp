@@ -274,18 +274,18 @@ void TDSMakroprvek::Load(TStream& Stream, std::int32_t Context) {
 void TDSMakroprvek::RequireValuesInRange(bool Prototype) const {
   // An older prototype may lack the thickness and the element size that every element has; the
   // model gives it the defaults.
-  RequireInRange({{MeshSize, WhileOpen(!Prototype, kMeshSizeRange)},
-                  {Thickness, WhileOpen(!Prototype, kThicknessRange)},
-                  {C1, WhileOpen(OnSubsoil, kSubsoilC1Range)},
-                  {C2, kSubsoilC2Range},
-                  {Edef, kSubsoilModulusRange},
-                  {Nu, kSubsoilPoissonRange},
-                  {DepthH, kSubsoilDepthRange},
-                  {ReinfAngle, kReinforcementAngleRange},
-                  {CoverTop1, kCoverRange},
-                  {CoverTop2, kCoverRange},
-                  {CoverBottom1, kCoverRange},
-                  {CoverBottom2, kCoverRange}});
+  RequireInRange({{MeshSize, WhileOpen(!Prototype, kMeshSizeRange), "Délka strany prvků"},
+                  {Thickness, WhileOpen(!Prototype, kThicknessRange), "Tloušťka"},
+                  {C1, WhileOpen(OnSubsoil, kSubsoilC1Range), "C1"},
+                  {C2, kSubsoilC2Range, "C2"},
+                  {Edef, kSubsoilModulusRange, "Modul přetvárnosti Edef"},
+                  {Nu, kSubsoilPoissonRange, "Poissonovo číslo ν"},
+                  {DepthH, kSubsoilDepthRange, "Hloubka deformační zóny H"},
+                  {ReinfAngle, kReinforcementAngleRange, "Úhel výztuže, směr 1"},
+                  {CoverTop1, kCoverRange, "Horní výztuž, směr 1"},
+                  {CoverTop2, kCoverRange, "Horní výztuž, směr 2"},
+                  {CoverBottom1, kCoverRange, "Dolní výztuž, směr 1"},
+                  {CoverBottom2, kCoverRange, "Dolní výztuž, směr 2"}});
   RequireMaterialInRange(Material.Get(), TMaterialUse::Elastic);
 }
 

@@ -306,15 +306,15 @@ void TDSZatStav::ResolveReferences(TDSData& AModel) {
   SetOwners();
   for (std::int32_t i = NodeLoads->GetBaseIndex(); i <= NodeLoads->GetLastIndex(); ++i) {
     auto* l = At<TDSZatStycniku>(*NodeLoads, i);
-    l->Node = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, l->StoredIndex);
+    l->Node = ResolveStoredItem<TDSStycnik>(*AModel.Nodes, l->StoredIndex, "styčník zatížení");
   }
   for (std::int32_t i = LineLoads->GetBaseIndex(); i <= LineLoads->GetLastIndex(); ++i) {
     auto* l = At<TDSZatLinie>(*LineLoads, i);
-    l->Line = ResolveStoredItem<TDSLinie>(*AModel.Lines, l->StoredIndex);
+    l->Line = ResolveStoredItem<TDSLinie>(*AModel.Lines, l->StoredIndex, "linie zatížení");
   }
   for (std::int32_t i = MacroLoads->GetBaseIndex(); i <= MacroLoads->GetLastIndex(); ++i) {
     auto* l = At<TDSZatMakroprvku>(*MacroLoads, i);
-    l->Macro = ResolveStoredItem<TDSMakroprvek>(*AModel.MacroElements, l->StoredIndex);
+    l->Macro = ResolveStoredItem<TDSMakroprvek>(*AModel.MacroElements, l->StoredIndex, "makroprvek zatížení");
   }
 }
 

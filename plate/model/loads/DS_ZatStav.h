@@ -82,7 +82,7 @@ class TDSZatStav : public TFZatStavBase {
   void ObnovVlastniTihu() override;
 
   // Sets Model and every load's owner, and turns the stored positions of the element loads into
-  // the model's items (a position outside its list is internal error "DS_Data" 13).
+  // the model's items (a position outside its list is a damaged file, refused naming the reference).
   void ResolveReferences(TDSData& AModel);
   // The 14 extremes from the result arrays and (with a model) the largest line reactions.
   void ComputeExtremes();

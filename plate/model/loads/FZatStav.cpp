@@ -1,6 +1,7 @@
 #include "FZatStav.h"
 
 #include "FZatStavCommon.h"
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "String_Common.h"
 #include "WRStrRes.h"
@@ -232,6 +233,9 @@ void TFZatKombBase::Relink(TFKombinaceBase* Combination) {
   if (!Combination->Owner) RaiseInternalError("FZatStav", 11);
   TFZatStavList* list = Combination->Owner->ZatStavList;
   if (!list) RaiseInternalError("FZatStav", 8);
+  // The load case is stored by its position: a file naming none of the list is damaged.
+  velt::RequireInRange({velt::WholeValue(Index, {static_cast<double>(list->GetBaseIndex()), static_cast<double>(list->GetLastIndex())},
+                             "zatěžovací stav kombinace")});
   ZatStav = list->GetZatStav(Index);
 }
 

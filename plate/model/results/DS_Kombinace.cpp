@@ -135,7 +135,7 @@ void TDSKombinace::RequireValuesInRange() const {
     RequireExtremesInRange(set->Extremes.data(), set->NodeDeformations.size(), set->NodeForces.size(),
                            set->ContactStress.size());
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i)
-    RequireInRange({{GetTerm(i)->Coef, kCombinationFactorRange}});
+    RequireInRange({{GetTerm(i)->Coef, kCombinationFactorRange, "Součinitel"}});
 }
 
 void TDSKombinace::Store(TStream& Stream, std::int32_t Context) const {

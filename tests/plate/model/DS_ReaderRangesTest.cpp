@@ -4,12 +4,17 @@
 // the user entered himself, the stored results). A value the field refuses (no number, an infinity, one step beyond an
 // included bound, an excluded bound) makes the job refused on opening with the one read error; the
 // bounds it takes, and the next number inside an excluded one, open. The ranges are stated here by
-// hand from the fields.
+// hand from the fields. A table of every ranged field beside them takes the ranges the reader and
+// the dialogs share, and reads what the reader refused with: the field named as its entry captions
+// it, and a stored reference outside its list named too.
 
 #include "DS_Data.h"
+#include "DS_Dimenzace.h"
 #include "DS_Kombinace.h"
 #include "DS_Linie.h"
+#include "DS_Obalka.h"
 #include "DS_Oblast.h"
+#include "DS_Ranges.h"
 #include "DS_Rastr.h"
 #include "DS_Texts.h"
 #include "DS_ZatStav.h"
@@ -22,10 +27,12 @@
 #include "WRStream.h"
 
 #include "../../support/DamagedField.h"
+#include "../../support/ReaderBounds.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -520,6 +527,397 @@ TEST_F(PlateReaderRanges, ModelRasterAndMesh) {
       {"design standard", [](TJob& J, std::int32_t V) { J.m.DesignStandard = V; }, 0, 5},
       {"mesh type", [](TJob& J, std::int32_t V) { J.m.MeshType = V; }, 0, 2},
   });
+}
+
+// The reader's own account of the job with Change made ("" when it opens): what the user reads
+// under "Chyba při čtení souboru!".
+std::string Account(const std::function<void(TJob&)>& Change) {
+  MessageBoxes boxes;
+  TJob job;
+  Change(job);
+  TMemoryStream s;
+  WriteObject(s, &job.m, 0);
+  s.SetPosition(0);
+  try {
+    ReadObjectAs<TDSData>(s, 0);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+using velt::test::TFieldStore;
+using velt::test::TReaderField;
+
+// A real field of the job, its entry of two decimals unless Step says otherwise.
+TReaderField Real(std::string Caption, const TEntryRange& Range, std::function<void(TJob&, double)> Set, double Step = 0.01) {
+  return {std::move(Caption), Range, Step, [Set = std::move(Set)](double V) { return Account([&](TJob& J) { Set(J, V); }); }};
+}
+
+// A whole number of the job stored as an integer: a choice, a number, an index.
+TReaderField Whole(std::string Caption, const TEntryRange& Range, std::function<void(TJob&, std::int32_t)> Set) {
+  return {std::move(Caption), Range, 1,
+          [Set = std::move(Set)](double V) { return Account([&](TJob& J) { Set(J, static_cast<std::int32_t>(V)); }); },
+          TFieldStore::Integer};
+}
+
+// A mesh of one triangle, not yet analysed: what the raster's points lie in.
+void OneTriangle(TJob& J) {
+  J.m.MeshPoints = {{0, 0}, {1, 0}, {1, 1}};
+  TPrvekSite e;
+  e.Points = {0, 1, 2};
+  J.m.MeshElements = {e};
+}
+
+// The design's results at two nodes of the mesh, one record at the first: at Node, in the
+// macro-element at Macro (-1 none), its reinforcement's area Asw.
+void OneDesignRecord(TJob& J, std::int32_t Node, std::int32_t Macro, double Asw = 0) {
+  J.m.MeshPoints = {{0, 0}, {1, 0}};
+  TDSDimenzaceRec r;
+  r.NodeIndex = Node;
+  r.MacroIndex = Macro;
+  r.Asw = Asw;
+  J.m.DesignResults->NodeRecords.assign(2, {});
+  J.m.DesignResults->NodeRecords[0].push_back(r);
+}
+
+// A load case and a combination with results at two nodes.
+void TwoNodeResults(TJob& J) {
+  J.force->NodeDeformations.resize(2);
+  J.force->NodeForces.resize(2);
+  J.force->ContactStress.assign(2, 0.0);
+  J.combination->Extreme.NodeForces.resize(2);
+}
+
+// Every ranged field of the job, real or whole, at its bounds, each refused naming its field as its
+// dialog captions it (a value only the analysis writes as the print calls it).
+TEST_F(PlateReaderRanges, EveryRangedFieldIsRefusedByItsName) {
+  constexpr const char* kNodeSupports[3] = {"Podpora ve směru osy Z", "Podpora okolo osy X", "Podpora okolo osy Y"};
+  std::vector<TReaderField> fields = {
+      Real("Souřadnice X", kCoordinateRange, [](TJob& J, double V) { J.node->Point.X = V; }),
+      Real("Souřadnice Y", kCoordinateRange, [](TJob& J, double V) { J.node->Point.Y = V; }),
+      Real("Dosah singularity R", kNodeDensifyReachRange,
+           [](TJob& J, double V) {
+             J.node->Densify = true;
+             J.node->DensifyLength = 0.2;
+             J.node->DensifyReach = V;
+           }),
+      Real("Délka strany prvků ve styčníku", kDensifyLengthRange,
+           [](TJob& J, double V) {
+             J.node->Densify = true;
+             J.node->DensifyReach = 1;
+             J.node->DensifyLength = V;
+           }),
+      Real("Délka strany prvků ve styčníku", WhileOpen(false, kDensifyLengthRange),
+           [](TJob& J, double V) { J.node->DensifyLength = V; }),
+      Whole("číslo prvku modelu", kItemNumberRange, [](TJob& J, std::int32_t V) { J.node->Number = V; }),
+      Whole("Typ linie", kLineKindRange, [](TJob& J, std::int32_t V) { J.circle->LineKind = V; }),
+      Real("Souřadnice středu X", kCoordinateRange, [](TJob& J, double V) { J.circle->Centre.X = V; }),
+      Real("Souřadnice středu Y", kCoordinateRange, [](TJob& J, double V) { J.circle->Centre.Y = V; }),
+      Real("Délka poloměru R", kRadiusRange, [](TJob& J, double V) { J.circle->Radius = V; }),
+      Real("Délka poloměru R", WhileOpen(false, kRadiusRange), [](TJob& J, double V) { J.beam->Radius = V; }),
+      Real("Fiktivní začátek", kCircleStartRange, [](TJob& J, double V) { J.circle->FictitiousStart = V; }),
+      Real("Dosah singularity R", kLineDensifyReachRange,
+           [](TJob& J, double V) {
+             J.beam->Densify = true;
+             J.beam->DensifyLength = 0.2;
+             J.beam->DensifyReach = V;
+           }),
+      Real("Délka strany prvků na linii", kDensifyLengthRange,
+           [](TJob& J, double V) {
+             J.beam->Densify = true;
+             J.beam->DensifyLength = V;
+           }),
+      Whole("Podpora ve směru osy Z", kSupportKindRange,
+            [](TJob& J, std::int32_t V) {
+              J.beam->SupportW.SupportKind = V;
+              J.beam->SupportW.Stiffness = 5;
+            }),
+      Real("Podpora ve směru osy Z, K", kSpringRange,
+           [](TJob& J, double V) {
+             J.beam->SupportW.SupportKind = 2;
+             J.beam->SupportW.Stiffness = V;
+           }),
+      Whole("Podpora okolo tečny T", kSupportKindRange,
+            [](TJob& J, std::int32_t V) {
+              J.beam->SupportFiT.SupportKind = V;
+              J.beam->SupportFiT.Stiffness = 5;
+            }),
+      Real("Podpora okolo tečny T, K", kSpringRange,
+           [](TJob& J, double V) {
+             J.beam->SupportFiT.SupportKind = 2;
+             J.beam->SupportFiT.Stiffness = V;
+           }),
+      Real("Tuhost v prostém kroucení It", WhileOpen(false, kSectionValueRange),
+           [](TJob& J, double V) { J.beam->CrossSection->It = V; }),
+      Real("Moment setrvačnosti I2", WhileOpen(false, kSectionValueRange),
+           [](TJob& J, double V) { J.beam->CrossSection->I2 = V; }),
+      Real("Plocha průřezu A", WhileOpen(false, kSectionValueRange), [](TJob& J, double V) { J.beam->CrossSection->A = V; }),
+      Real("Smyková plocha As", WhileOpen(false, kSectionValueRange),
+           [](TJob& J, double V) { J.beam->CrossSection->As = V; }),
+      Whole("typ nosníku", kBeamKindRange, [](TJob& J, std::int32_t V) { J.beam->CrossSection->BeamKind = V; }),
+      Real("Tloušťka", kThicknessRange, [](TJob& J, double V) { J.macro->Thickness = V; }),
+      Real("Délka strany prvků", kMeshSizeRange, [](TJob& J, double V) { J.macro->MeshSize = V; }),
+      Real("C1", kSubsoilC1Range, [](TJob& J, double V) { J.macro->C1 = V; }),
+      Real("C1", WhileOpen(false, kSubsoilC1Range),
+           [](TJob& J, double V) {
+             J.macro->OnSubsoil = false;
+             J.macro->C1 = V;
+           }),
+      Real("C2", kSubsoilC2Range, [](TJob& J, double V) { J.macro->C2 = V; }),
+      Real("Modul přetvárnosti Edef", kSubsoilModulusRange, [](TJob& J, double V) { J.macro->Edef = V; }),
+      Real("Poissonovo číslo ν", kSubsoilPoissonRange, [](TJob& J, double V) { J.macro->Nu = V; }),
+      Real("Hloubka deformační zóny H", kSubsoilDepthRange, [](TJob& J, double V) { J.macro->DepthH = V; }),
+      Real("Úhel výztuže, směr 1", kReinforcementAngleRange, [](TJob& J, double V) { J.macro->ReinfAngle = V; }),
+      Real("Horní výztuž, směr 1", kCoverRange, [](TJob& J, double V) { J.macro->CoverTop1 = V; }),
+      Real("Horní výztuž, směr 2", kCoverRange, [](TJob& J, double V) { J.macro->CoverTop2 = V; }),
+      Real("Dolní výztuž, směr 1", kCoverRange, [](TJob& J, double V) { J.macro->CoverBottom1 = V; }),
+      Real("Dolní výztuž, směr 2", kCoverRange, [](TJob& J, double V) { J.m.MacroElementTemplate->CoverBottom2 = V; }),
+      Real("Počátek X", kCoordinateRange, [](TJob& J, double V) { J.m.Raster->Origin.X = V; }),
+      Real("Počátek Y", kCoordinateRange, [](TJob& J, double V) { J.m.Raster->Origin.Y = V; }),
+      Real("Krok dX", kRasterStepRange, [](TJob& J, double V) { J.m.Raster->Spacing.X = V; }),
+      Real("Krok dY", kRasterStepRange, [](TJob& J, double V) { J.m.Raster->Spacing.Y = V; }),
+      Real("Úhel", kAngleRange, [](TJob& J, double V) { J.m.Raster->Angle = V; }),
+      Real("souřadnice y bodu rastru", kCoordinateRange,
+           [](TJob& J, double V) {
+             OneTriangle(J);
+             J.m.Raster->RasterPoints->Add({0.5, V});
+             J.m.Raster->RasterElements->Add(0);
+           }),
+      // One element: the only one a raster point can lie in is the first.
+      Whole("prvek sítě bodu rastru", {0, 0},
+            [](TJob& J, std::int32_t V) {
+              OneTriangle(J);
+              J.m.Raster->RasterPoints->Add({0.5, 0.25});
+              J.m.Raster->RasterElements->Add(V);
+            }),
+      Real("souřadnice x uzlu sítě", kCoordinateRange, [](TJob& J, double V) { J.m.MeshPoints.push_back({V, 0}); }),
+      Real("obrys prvku sítě y2", kCoordinateRange,
+           [](TJob& J, double V) {
+             OneTriangle(J);
+             J.m.MeshElements[0].Bounds.Y2 = V;
+           }),
+      Whole("norma dimenzace", kDesignStandardRange, [](TJob& J, std::int32_t V) { J.m.DesignStandard = V; }),
+      Whole("typ sítě", kMeshTypeRange, [](TJob& J, std::int32_t V) { J.m.MeshType = V; }),
+      Real("úhel zlomu", kBendAngleRange, [](TJob& J, double V) { J.m.BendAngle = V; }),
+      Whole("pozice reakce", AtLeast(-1), [](TJob& J, std::int32_t V) { J.m.ReactionSlots = {0, V}; }),
+      Whole("druh zatěžovacího stavu", kLoadCaseCodeRange, [](TJob& J, std::int32_t V) { J.spare->Code = V; }),
+      Whole("typ zatěžovacího stavu", kLoadCaseTypeRange, [](TJob& J, std::int32_t V) { J.force->Type = V; }),
+      Real("součinitel zatěžovacího stavu", kLoadCaseFactorRange, [](TJob& J, double V) { J.force->Coef = V; }),
+      Whole("číslo zatěžovacího stavu", kItemNumberRange, [](TJob& J, std::int32_t V) { J.force->Number = V; }),
+      Real("hodnota zatížení", kLoadRange, [](TJob& J, double V) { J.nodeLoad->Values[2] = V; }),
+      Real("hodnota zatížení", kPrescribedRange, [](TJob& J, double V) { J.nodeDeformation->Values[0] = V; }),
+      Real("hodnota zatížení", kLoadRange, [](TJob& J, double V) { J.lineLoad->Values[1] = V; }),
+      Real("poloha zatížení na linii", kLoadPositionRange, [](TJob& J, double V) { J.lineLoad->Values[2] = V; }),
+      Real("délka zatížení na linii", kLoadLengthRange, [](TJob& J, double V) { J.lineLoad->Values[3] = V; }),
+      Real("hodnota zatížení", kPrescribedRange, [](TJob& J, double V) { J.lineDeformation->Values[1] = V; }),
+      Real("teplota zatížení linie", kTemperatureRange, [](TJob& J, double V) { J.lineTemperature->Values[0] = V; }),
+      Real("výška průřezu pro teplotu", kTemperatureHeightRange, [](TJob& J, double V) { J.lineTemperature->Values[2] = V; }),
+      Whole("druh zatížení linie", kLineLoadKindRange, [](TJob& J, std::int32_t V) { J.lineLoad->Kind = V; }),
+      Whole("směr zatížení linie", kLoadDirectionRange, [](TJob& J, std::int32_t V) { J.lineLoad->Direction = V; }),
+      Whole("druh plošného zatížení", kAreaLoadKindRange, [](TJob& J, std::int32_t V) { J.macroLoad->Kind = V; }),
+      Real("souřadnice y zatížení", kCoordinateRange, [](TJob& J, double V) { J.macroLoad->Points[2].Y = V; }),
+      Real("hodnota zatížení", kLoadRange, [](TJob& J, double V) { J.macroLoad->Values[1] = V; }),
+      Real("teplota plošného zatížení", kTemperatureRange, [](TJob& J, double V) { J.macroTemperature->Values[0] = V; }),
+      Real("výška průřezu pro teplotu", kTemperatureHeightRange,
+           [](TJob& J, double V) { J.macroTemperature->Values[1] = V; }),
+      Real("souřadnice x zatížení", kCoordinateRange, [](TJob& J, double V) { J.freePoint->Position.X = V; }),
+      Real("hodnota zatížení", kLoadRange, [](TJob& J, double V) { J.freePoint->Values[0] = V; }),
+      Whole("druh plošného zatížení", kAreaLoadKindRange, [](TJob& J, std::int32_t V) { J.freeLine->Kind = V; }),
+      Real("souřadnice y zatížení", kCoordinateRange, [](TJob& J, double V) { J.freeLine->End.Y = V; }),
+      Real("hodnota zatížení", kLoadRange, [](TJob& J, double V) { J.freeLine->Values[1] = V; }),
+      Real("souřadnice x zatížení", kCoordinateRange,
+           [](TJob& J, double V) { J.freeArea->Outline->SetPoint(J.freeArea->Outline->GetBaseIndex(), {V, 1}); }),
+      Real("hodnota zatížení", kLoadRange, [](TJob& J, double V) { J.freeArea->Values[0] = V; }),
+      Real("Součinitel", kCombinationFactorRange, [](TJob& J, double V) { J.combination->GetTerm(0)->Coef = V; }),
+      Whole("číslo kombinace", kItemNumberRange, [](TJob& J, std::int32_t V) { J.combination->Number = V; }),
+      // The results: any value a quantity takes (an entry of whole units at that size), an extreme
+      // at a node of its set, and at 0 in a set not computed.
+      Real("výsledek výpočtu", kResultRange,
+           [](TJob& J, double V) {
+             TwoNodeResults(J);
+             J.force->NodeDeformations[1].V[0] = V;
+           },
+           1),
+      Real("výsledek výpočtu", kResultRange, [](TJob& J, double V) { J.force->MaxLineReactionForce = V; }, 1),
+      Real("výsledek výpočtu", kResultRange,
+           [](TJob& J, double V) {
+             TwoNodeResults(J);
+             J.combination->Extreme.NodeForces[1].V[4] = V;
+           },
+           1),
+      Whole("uzel maxima výsledku", {0, 1},
+            [](TJob& J, std::int32_t V) {
+              TwoNodeResults(J);
+              J.force->Extremes[0].MaxIndex = V;
+            }),
+      Whole("uzel minima výsledku", {0, 1},
+            [](TJob& J, std::int32_t V) {
+              TwoNodeResults(J);
+              J.force->Extremes[13].MinIndex = V;
+            }),
+      Whole("uzel minima výsledku", {0, 1},
+            [](TJob& J, std::int32_t V) {
+              TwoNodeResults(J);
+              J.combination->Extreme.Extremes[5].MinIndex = V;
+            }),
+      Whole("uzel maxima výsledku", {0, 0}, [](TJob& J, std::int32_t V) { J.force->Extremes[4].MaxIndex = V; }),
+      Whole("uzel maxima výsledku", {0, 0}, [](TJob& J, std::int32_t V) { J.m.Envelopes[1]->Values.Extremes[7].MaxIndex = V; }),
+  };
+  // The region an item belongs to, as the file names it: by kind (none, itself, a macro-element,
+  // an opening) and by position in the list of its kind (one macro-element).
+  fields.push_back(Whole("druh oblasti prvku", kRegionRefKindRange, [](TJob& J, std::int32_t V) {
+    J.node->OwnerRegion = nullptr;
+    J.node->StoredRegion = {V, 0};
+  }));
+  fields.push_back(Whole("oblast prvku", {0, 0}, [](TJob& J, std::int32_t V) {
+    J.node->OwnerRegion = nullptr;
+    J.node->StoredRegion = {2, V};
+  }));
+  // The analysis's state, and what a meshed job's items name in its mesh of one triangle.
+  fields.push_back(Whole("stav výpočtu", {0, 3}, [](TJob& J, std::int32_t V) {
+    OneTriangle(J);
+    J.m.State = V;
+  }));
+  fields.push_back(Whole("uzel sítě styčníku", {-1, 3, true, false}, [](TJob& J, std::int32_t V) {
+    OneTriangle(J);
+    J.m.State = 2;
+    J.node->MeshPoint = V;
+  }));
+  fields.push_back(Whole("uzel sítě linie", {0, 3, true, false}, [](TJob& J, std::int32_t V) {
+    OneTriangle(J);
+    J.m.State = 2;
+    J.beam->MeshPointIndices->Add(V);
+  }));
+  fields.push_back(Whole("prvek sítě makroprvku", {0, 1, true, false}, [](TJob& J, std::int32_t V) {
+    OneTriangle(J);
+    J.m.State = 2;
+    J.macro->MeshElementIndices->Add(V);
+  }));
+  // The design's records: each at a node of its results, in the job's one macro-element or none.
+  fields.push_back(Whole("uzel dimenzace", {0, 1}, [](TJob& J, std::int32_t V) { OneDesignRecord(J, V, -1); }));
+  fields.push_back(Whole("makroprvek dimenzace", {-1, 0}, [](TJob& J, std::int32_t V) { OneDesignRecord(J, 0, V); }));
+  for (int k = 0; k < 3; ++k) {
+    fields.push_back(Whole(kNodeSupports[k], kSupportKindRange, [k](TJob& J, std::int32_t V) {
+      J.node->Supports[k].SupportKind = V;
+      J.node->Supports[k].Stiffness = 5;
+    }));
+    fields.push_back(Real(std::string(kNodeSupports[k]) + ", K", kSpringRange, [k](TJob& J, double V) {
+      J.node->Supports[k].SupportKind = 2;
+      J.node->Supports[k].Stiffness = V;
+    }));
+  }
+  const std::array<double TDSDediraPrurez::*, 5> dimensions{&TDSDediraPrurez::Dim1, &TDSDediraPrurez::Dim2, &TDSDediraPrurez::Dim3,
+                                                            &TDSDediraPrurez::Dim4, &TDSDediraPrurez::Dim5};
+  for (std::size_t k = 0; k < dimensions.size(); ++k)
+    fields.push_back(Real("rozměr nosníku " + std::to_string(k + 1), WhileOpen(false, kBeamDimensionRange),
+                          [d = dimensions[k]](TJob& J, double V) { (*J.beam->CrossSection).*d = V; }));
+  velt::test::ExpectReaderBounds(fields);
+}
+
+// A set the analysis has not computed holds no node: its extremes stand at 0, the one index such a
+// set takes, and a job that holds another is refused saying what the index may only be (once
+// worded as a range from 0.00 to 0.00).
+TEST_F(PlateReaderRanges, AnExtremeOfASetNotComputedMayOnlyBeZero) {
+  EXPECT_EQ(Account([](TJob& J) { J.force->Extremes[4].MaxIndex = 1; }),
+            "Chyba čtení: uzel maxima výsledku = 1 smí být jen 0.");
+  EXPECT_EQ(Account([](TJob& J) { J.combination->Service.Extremes[2].MinIndex = -1; }),
+            "Chyba čtení: uzel minima výsledku = -1 smí být jen 0.");
+  // With results at two nodes the index lies between them.
+  EXPECT_EQ(Account([](TJob& J) {
+              TwoNodeResults(J);
+              J.force->Extremes[0].MaxIndex = 2;
+            }),
+            "Chyba čtení: uzel maxima výsledku = 2 leží mimo rozsah <0, 1>.");
+}
+
+// A value of the design, whose markers reach further than any result, is any finite number.
+TEST_F(PlateReaderRanges, ADesignValueIsAnyFiniteNumber) {
+  EXPECT_EQ(Account([](TJob& J) { OneDesignRecord(J, 1, 0, -1e300); }), "");
+  EXPECT_EQ(Account([](TJob& J) { OneDesignRecord(J, 1, 0, UnsetDouble()); }), "");
+  for (double v : {kNaN, kInf, -kInf})
+    EXPECT_NE(Account([v](TJob& J) { OneDesignRecord(J, 1, 0, v); }).find("Chyba čtení: výsledek dimenzace = "), std::string::npos) << v;
+}
+
+// A line's nodes and regions and an element load's item, as the file names them by position in
+// the model's list: -1 for none, else a position of the list; another is a damaged file, refused
+// naming the reference (it once ended in an internal error).
+TEST_F(PlateReaderRanges, AStoredReferenceOutsideItsListIsRefusedByName) {
+  struct TReference {
+    const char* Name;
+    std::function<void(TDSData&, std::int32_t)> Resolve;
+    std::int32_t Last;  // the list's last position in the job
+  };
+  const std::vector<TReference> references = {
+      {"styčník na začátku linie",
+       [](TDSData& M, std::int32_t V) {
+         TDSLinie l;
+         l.StoredStart = V;
+         l.ResolveReferences(M);
+       },
+       3},
+      {"styčník na konci linie",
+       [](TDSData& M, std::int32_t V) {
+         TDSLinie l;
+         l.StoredEnd = V;
+         l.ResolveReferences(M);
+       },
+       3},
+      {"oblast linie",
+       [](TDSData& M, std::int32_t V) {
+         // The regions as a read job lists them: the macro-element, then the opening.
+         M.Regions->Add(M.MacroElements->GetItem(M.MacroElements->GetBaseIndex()));
+         M.Regions->Add(M.Openings->GetItem(M.Openings->GetBaseIndex()));
+         TDSLinie l;
+         l.StoredRegion2 = V;
+         l.ResolveReferences(M);
+       },
+       1},
+      {"styčník zatížení",
+       [](TDSData& M, std::int32_t V) {
+         TDSZatStav z(&M);
+         auto load = std::make_unique<TDSZatStycniku>();
+         load->StoredIndex = V;
+         z.AddNodeLoad(std::move(load));
+         z.ResolveReferences(M);
+       },
+       3},
+      {"linie zatížení",
+       [](TDSData& M, std::int32_t V) {
+         TDSZatStav z(&M);
+         auto load = std::make_unique<TDSZatLinie>();
+         load->StoredIndex = V;
+         z.AddLineLoad(std::move(load));
+         z.ResolveReferences(M);
+       },
+       4},
+      {"makroprvek zatížení",
+       [](TDSData& M, std::int32_t V) {
+         TDSZatStav z(&M);
+         auto load = std::make_unique<TDSZatMakroprvku>();
+         load->StoredIndex = V;
+         z.AddMacroLoad(std::move(load));
+         z.ResolveReferences(M);
+       },
+       0},
+  };
+  for (const TReference& r : references) {
+    SCOPED_TRACE(r.Name);
+    const auto account = [&](std::int32_t V) {
+      TJob job;
+      try {
+        r.Resolve(job.m, V);
+      } catch (const EReadError& e) {
+        return std::string(e.what());
+      }
+      return std::string();
+    };
+    for (std::int32_t taken : {-1, 0, r.Last}) EXPECT_EQ(account(taken), "") << taken;
+    // A list of one item takes its one position only.
+    const std::string range = r.Last == 0 ? std::string(" smí být jen 0.") : " leží mimo rozsah <0, " + std::to_string(r.Last) + ">.";
+    EXPECT_EQ(account(r.Last + 1), "Chyba čtení: " + std::string(r.Name) + " = " + std::to_string(r.Last + 1) + range);
+    EXPECT_EQ(account(-2), "Chyba čtení: " + std::string(r.Name) + " = -2" + range);
+  }
 }
 
 // The mesh's elements as the mesher writes them: three or four corners, each a point of the mesh

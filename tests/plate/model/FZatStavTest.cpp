@@ -168,7 +168,12 @@ TEST(FZatStav, RoundTripRelinksTermsDropsOneWithoutItsCaseAndAStaleIndexFailsRel
   auto fewer = velt::ReadObjectAs<TFZatStavList>(s, 0);
   fewer->AtClear(1);
   auto again = velt::ReadObjectAs<TFKombinaceList>(s, 0);
-  EXPECT_ANY_THROW(again->Relink(fewer.get()));
+  try {
+    again->Relink(fewer.get());
+    ADD_FAILURE() << "linked";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Chyba čtení: zatěžovací stav kombinace = 1 smí být jen 0.");
+  }
 }
 
 TEST(FZatStav, ACopiedModelsCombinationsPointAtTheCopiedCases) {

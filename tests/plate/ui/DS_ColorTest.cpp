@@ -1,6 +1,7 @@
 #include "DS_Color.h"
 
 #include "PlateTestBytes.h"
+#include "../../support/ReaderBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,20 @@ TEST(PlateColors, SchemeNames) {
   EXPECT_EQ(GetColorSchemeName(1), "bílé pozadí");
   EXPECT_EQ(GetColorSchemeName(2), "uživatelské");
   EXPECT_THROW(GetColorSchemeName(3), EVeltException);
+}
+
+}  // namespace
+
+namespace {
+
+// The stored scheme at its bounds: another is refused naming it, the colours it holds aside.
+TEST(PlateColors, TheStoredSchemeIsHeldToTheSchemesOffered) {
+  velt::test::ExpectReaderBounds({{"barevné schéma", velt::plate::kColorSchemeRange, 1,
+                                   [](double Value) {
+                                     return velt::test::ReadBackAnswer<C>(
+                                         [](C& Set, double V) { Set.Scheme = static_cast<std::int32_t>(V); }, Value);
+                                   },
+                                   velt::test::TFieldStore::Integer}});
 }
 
 }  // namespace

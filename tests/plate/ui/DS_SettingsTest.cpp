@@ -3,6 +3,7 @@
 #include "ComUtils.h"
 #include "FClasses.h"
 #include "PlateTestBytes.h"
+#include "ReaderBounds.h"
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -340,6 +342,62 @@ TEST(PlateSettings, AValueOffWhatItsSelectorOffersFailsTheSettings) {
     point.NodeNumber = number;
     EXPECT_EQ(fails(point), refused) << number;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using velt::TEntryRange;
+using velt::test::ReadBackAnswer;
+using velt::test::TFieldStore;
+using velt::test::TReaderField;
+
+// A whole setting of a window's set T, stored as an integer.
+template <class T>
+TReaderField WholeSetting(std::string Caption, const TEntryRange& Range, std::int32_t T::*Field) {
+  return {std::move(Caption), Range, 1,
+          [Field](double Value) {
+            return ReadBackAnswer<T>([Field](T& Set, double V) { Set.*Field = static_cast<std::int32_t>(V); }, Value);
+          },
+          TFieldStore::Integer};
+}
+
+// A coordinate of a point a window follows, its entry of two decimals.
+template <class T>
+TReaderField PointSetting(std::string Caption, TXYPt T::*Point, double TXYPt::*Coordinate) {
+  return {std::move(Caption), kCoordinateRange, 0.01, [Point, Coordinate](double Value) {
+            return ReadBackAnswer<T>([Point, Coordinate](T& Set, double V) { (Set.*Point).*Coordinate = V; }, Value);
+          }};
+}
+
+// Every ranged setting of the result views and the value windows at its bounds, refused naming
+// the choice or the entry the window shows it in.
+TEST(PlateSettings, EveryRangedSettingIsRefusedByItsName) {
+  using Post = TPostprocessorSettings;
+  using Line = TPostprocessorHodnotyNaLiniiSettings;
+  using Point = TPostprocessorHodnotyVBodeSettings;
+  velt::test::ExpectReaderBounds({
+      WholeSetting<Post>("druh výsledků", kResultKindRange, &Post::ResultKind),
+      WholeSetting<Post>("číslo výsledků", kResultNumberRange, &Post::ResultNumber),
+      WholeSetting<Post>("Veličina", kQuantityRange, &Post::Velicina),
+      WholeSetting<Post>("Plošné", kFillModeRange, &Post::Plosne),
+      WholeSetting<Post>("Hodnoty", kLabelModeRange, &Post::Hodnoty),
+      WholeSetting<Post>("Směr", kDirectionsModeRange, &Post::Smery),
+      WholeSetting<Line>("druh výsledků", kResultKindRange, &Line::ResultKind),
+      WholeSetting<Line>("číslo výsledků", kResultNumberRange, &Line::ResultNumber),
+      WholeSetting<Line>("Veličina", kQuantityRange, &Line::Velicina),
+      WholeSetting<Line>("Číslo linie", kItemOrNoneRange, &Line::LineNumber),
+      PointSetting<Line>("X1", &Line::P1, &TXYPt::X),
+      PointSetting<Line>("Y1", &Line::P1, &TXYPt::Y),
+      PointSetting<Line>("X2", &Line::P2, &TXYPt::X),
+      PointSetting<Line>("Y2", &Line::P2, &TXYPt::Y),
+      WholeSetting<Point>("druh výsledků", kResultKindRange, &Point::ResultKind),
+      WholeSetting<Point>("číslo výsledků", kResultNumberRange, &Point::ResultNumber),
+      WholeSetting<Point>("Číslo styčníku", kItemOrNoneRange, &Point::NodeNumber),
+      PointSetting<Point>("X", &Point::Point, &TXYPt::X),
+      PointSetting<Point>("Y", &Point::Point, &TXYPt::Y),
+  });
 }
 
 }  // namespace

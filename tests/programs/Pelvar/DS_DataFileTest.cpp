@@ -5,6 +5,7 @@
 #include "DS_DataFile.h"
 #include "FClasses.h"
 #include "PlateFileFuzz.h"
+#include "../../support/ReaderBounds.h"
 #include "WRStream.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,22 @@ TEST(SettingsBlock, LengthCountsTheWholeBlockAndReadsBack) {
   EXPECT_EQ(read.Error, "");
   EXPECT_EQ(parts, (std::vector<std::int32_t>{5, 6}));
   EXPECT_EQ(s.GetPosition(), s.GetSize());
+}
+
+// The mode a file was saved in is one of the three the window has: another fails the block, which
+// the window answers with its warning, the data read and the input shown.
+TEST(SettingsBlock, TheStoredModeIsHeldToTheWindowsModes) {
+  velt::test::ExpectReaderBounds({{"režim programu", kProcessorModeRange, 1,
+                                   [](double Value) {
+                                     TMemoryStream s;
+                                     EXPECT_EQ(WriteSettingsBlock(s, static_cast<std::int32_t>(Value), nullptr), "");
+                                     s.SetPosition(0);
+                                     const TSettingsBlockRead read = ReadSettingsBlock(s, nullptr);
+                                     EXPECT_EQ(read.Read, read.Error.empty());
+                                     EXPECT_EQ(s.GetPosition(), s.GetSize());
+                                     return read.Error;
+                                   },
+                                   velt::test::TFieldStore::Integer}});
 }
 
 TEST(SettingsBlock, FailingPartsLeaveAnEmptyBlockBehindTheModel) {

@@ -97,15 +97,26 @@ TEST(PlateNode, NewerVersionAndBadReferencesAreRefused) {
   Fill(s, newer);
   EXPECT_THROW(ReadObjectAs<TDSStycnik>(s, 0), EVeltNovejsiVerzeDat);
 
+  // A reference the file cannot hold is a damaged file, refused naming it (it once ended in an
+  // internal error).
   TDSData model;
-  for (TRegionRef bad : {TRegionRef{4, 0}, TRegionRef{2, 0}, TRegionRef{3, -1}}) {
+  const struct {
+    TRegionRef Bad;
+    const char* Account;
+  } bad[] = {
+      {{4, 0}, "Chyba čtení: druh oblasti prvku = 4 leží mimo rozsah <0, 3>."},
+      {{-1, 0}, "Chyba čtení: druh oblasti prvku = -1 leží mimo rozsah <0, 3>."},
+      {{2, 0}, "Chyba čtení: oblast prvku = 0: přípustný rozsah <0, -1> je prázdný."},
+      {{3, -1}, "Chyba čtení: oblast prvku = -1: přípustný rozsah <0, -1> je prázdný."},
+  };
+  for (const auto& b : bad) {
     TDSStycnik node;
-    node.StoredRegion = bad;
+    node.StoredRegion = b.Bad;
     try {
       node.ResolveRegion(model);
-      ADD_FAILURE() << bad.Kind;
-    } catch (const EVeltException& e) {
-      EXPECT_NE(std::string(e.what()).find("DS_Data (13)"), std::string::npos);
+      ADD_FAILURE() << b.Bad.Kind;
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), b.Account);
     }
   }
   // A region that is not in the model cannot be written.

@@ -224,11 +224,16 @@ TEST(PlateLine, StreamLayoutAndResolution) {
   EXPECT_EQ(circle->EndNode, nullptr);
   circle->Model = nullptr;
 
-  // A node position outside the list is refused.
+  // A node position outside the list is a damaged file, refused naming the reference.
   TMemoryStream bad;
   Fill(bad, LineFixture(kLineStraight, 0, 9));
   auto broken = ReadObjectAs<TDSLinie>(bad, 0);
-  EXPECT_THROW(broken->ResolveReferences(f.model), EVeltException);
+  try {
+    broken->ResolveReferences(f.model);
+    ADD_FAILURE() << "taken";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Chyba čtení: styčník na konci linie = 9 leží mimo rozsah <0, 1>.");
+  }
   broken->Model = nullptr;
 }
 
