@@ -1,10 +1,11 @@
 // The finite-element model's readers hold every ranged field of its items to what their entries
 // take: each bound taken, the step past it (and a value that is no number) refused naming the field
 // as its dialog or frame captions it. Contacts, beams and their cross-sections, surcharges, anchors
-// and the mesh densities of nodes and lines.
+// supports and the mesh densities of nodes and lines.
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Kontakty.h"
 #include "Brenzo_Kotvy.h"
+#include "Brenzo_Podepreni.h"
 #include "Brenzo_Pritizeni.h"
 #include "Brenzo_Prurez.h"
 #include "Brenzo_ZahusLinie.h"
@@ -141,6 +142,20 @@ TEST(BrenzoReaderBounds, AnAnchorTakesWhatItsDialogTakes) {
                          return ReadBackAnswer(list);
                        }}});
   EXPECT_EQ(ReadBackAnswer<K>([](K& k, double) { k.Delka = 0, k.RezervaDouble = UnsetDouble(); }, 0), "");
+}
+
+TEST(BrenzoReaderBounds, ASupportTakesWhatItsDialogTakes) {
+  using P = TBrenzoPodepreni;
+  ExpectReaderBounds({
+      Whole<P>("Typ podepření", {P::kPevne, P::kPruzne}, [](P& p, std::int32_t v) { p.Typ = v; }),
+      Real<P>("Def. X", P::kVynucenyPosunRange, 0.01, [](P& p, double v) { p.HodnotaX = v; }),
+      Real<P>("Def. Z", P::kVynucenyPosunRange, 0.01, [](P& p, double v) { p.HodnotaZ = v; }),
+      // A rotation or a spring never ticked keeps 0, below its field's open range.
+      Real<P>("Pootočení", P::OrNone(P::kVynuceneOtoceniRange), 0.01, [](P& p, double v) { p.HodnotaOy = v; }),
+      Real<P>("K X", P::OrNone(P::kTuhostPruzinyRange), 0.01, [](P& p, double v) { p.TuhostX = v; }),
+      Real<P>("K Z", P::OrNone(P::kTuhostPruzinyRange), 0.01, [](P& p, double v) { p.TuhostZ = v; }),
+      Real<P>("K Y", P::OrNone(P::kTuhostPruzinyRange), 0.01, [](P& p, double v) { p.TuhostOy = v; }),
+  });
 }
 
 TEST(BrenzoReaderBounds, TheMeshDensitiesTakeWhatTheirDialogsTake) {
