@@ -5,6 +5,7 @@
 #include "Brenzo_DediraPrvky.h"
 #include "Brenzo_Kontakty.h"
 #include "Brenzo_Kotvy.h"
+#include "Brenzo_Oblasti.h"
 #include "Brenzo_Podepreni.h"
 #include "Brenzo_Pritizeni.h"
 #include "Brenzo_Prurez.h"
@@ -156,6 +157,11 @@ TEST(BrenzoReaderBounds, ASupportTakesWhatItsDialogTakes) {
       Real<P>("K Z", P::OrNone(P::kTuhostPruzinyRange), 0.01, [](P& p, double v) { p.TuhostZ = v; }),
       Real<P>("K Y", P::OrNone(P::kTuhostPruzinyRange), 0.01, [](P& p, double v) { p.TuhostOy = v; }),
   });
+}
+
+TEST(BrenzoReaderBounds, ARegionsActivationIsOneTheStageShows) {
+  using R = TBrenzo_Oblast;
+  ExpectReaderBounds({Whole<R>("Aktivace", {R::kNezadano, R::kAktivni}, [](R& r, std::int32_t v) { r.Aktivni = v; })});
 }
 
 TEST(BrenzoReaderBounds, TheMeshDensitiesTakeWhatTheirDialogsTake) {
