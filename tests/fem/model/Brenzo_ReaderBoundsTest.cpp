@@ -8,6 +8,7 @@
 #include "Brenzo_Oblasti.h"
 #include "Brenzo_Podepreni.h"
 #include "Brenzo_Pritizeni.h"
+#include "Brenzo_VolneUzly.h"
 #include "Brenzo_Prurez.h"
 #include "Brenzo_ZahusLinie.h"
 #include "Brenzo_ZahusUzlu.h"
@@ -162,6 +163,14 @@ TEST(BrenzoReaderBounds, ASupportTakesWhatItsDialogTakes) {
 TEST(BrenzoReaderBounds, ARegionsActivationIsOneTheStageShows) {
   using R = TBrenzo_Oblast;
   ExpectReaderBounds({Whole<R>("Aktivace", {R::kNezadano, R::kAktivni}, [](R& r, std::int32_t v) { r.Aktivni = v; })});
+}
+
+TEST(BrenzoReaderBounds, AFreePointLiesWithinAModelsExtent) {
+  using U = TBrenzo_VolnyUzel;
+  ExpectReaderBounds({
+      Real<U>("Volný uzel X", U::kBodRange, 0.01, [](U& u, double v) { u.Bod.X = v; }),
+      Real<U>("Volný uzel Z", U::kBodRange, 0.01, [](U& u, double v) { u.Bod.Y = v; }),
+  });
 }
 
 TEST(BrenzoReaderBounds, TheMeshDensitiesTakeWhatTheirDialogsTake) {
