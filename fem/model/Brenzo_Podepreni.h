@@ -41,7 +41,9 @@ class TBrenzoPodepreni : public TVeltObject {
   static constexpr velt::TEntryRange kTuhostPruzinyRange{0, 1e9, false, false};
   // What the reader takes of a value whose field opens from 0: the field's range and the 0 that
   // a field never ticked keeps.
-  static constexpr velt::TEntryRange OrNone(const velt::TEntryRange& Range) { return {0, Range.Max, true, Range.IncludeMax}; }
+  static constexpr velt::TEntryRange OrNone(const velt::TEntryRange& Range) {
+    return {0, Range.Max, true, Range.IncludeMax};
+  }
 
   IBrenzoDocument* Owner = nullptr;
   TXYPt Bod{0, 0};  // stored and copied only

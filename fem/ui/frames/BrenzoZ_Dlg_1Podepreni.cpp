@@ -181,8 +181,10 @@ TBrenzo_Dlg_1_Podepreni::TBrenzo_Dlg_1_Podepreni(TSubForm_PodepreniPage* APage)
   CB_VynucDefX = Check(GB_ParamPevnePodepreni, "CB_VynucDefX", "Def. X");
   CB_VynucDefZ = Check(GB_ParamPevnePodepreni, "CB_VynucDefZ", "Def. Z");
   CB_VynucDefOtoc = Check(GB_ParamPevnePodepreni, "CB_VynucDefOtoc", "Pootočení");
-  FE_VynucDefX = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefX", kDisplacementMm, TBrenzoPodepreni::kVynucenyPosunRange);
-  FE_VynucDefZ = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefZ", kDisplacementMm, TBrenzoPodepreni::kVynucenyPosunRange);
+  FE_VynucDefX =
+      ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefX", kDisplacementMm, TBrenzoPodepreni::kVynucenyPosunRange);
+  FE_VynucDefZ =
+      ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefZ", kDisplacementMm, TBrenzoPodepreni::kVynucenyPosunRange);
   FE_VynucDefOtoc =
       ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefOtoc", kNoQuantityObject, TBrenzoPodepreni::kVynuceneOtoceniRange);
   fixed->addWidget(CB_PosunPevnaX, 1, 1);
@@ -207,8 +209,10 @@ TBrenzo_Dlg_1_Podepreni::TBrenzo_Dlg_1_Podepreni(TSubForm_PodepreniPage* APage)
   CB_PruzinaX = Check(GB_ParamPruznePodepreni, "CB_PruzinaX", "X");
   CB_PruzinaZ = Check(GB_ParamPruznePodepreni, "CB_PruzinaZ", "Z");
   CB_PruzinaOtoc = Check(GB_ParamPruznePodepreni, "CB_PruzinaOtoc", "Y");
-  FE_PruzinaX = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaX", kNoQuantityObject, TBrenzoPodepreni::kTuhostPruzinyRange);
-  FE_PruzinaZ = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaZ", kNoQuantityObject, TBrenzoPodepreni::kTuhostPruzinyRange);
+  FE_PruzinaX =
+      ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaX", kNoQuantityObject, TBrenzoPodepreni::kTuhostPruzinyRange);
+  FE_PruzinaZ =
+      ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaZ", kNoQuantityObject, TBrenzoPodepreni::kTuhostPruzinyRange);
   FE_PruzinaOtoc =
       ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaOtoc", kNoQuantityObject, TBrenzoPodepreni::kTuhostPruzinyRange);
   const QString spring = Bracketed(fem::TBrenzoQuantity::SpringStiffness);
