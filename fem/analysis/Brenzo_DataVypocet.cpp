@@ -210,38 +210,45 @@ void TBrenzoDataVypocet::Load(TStream& Stream, std::int32_t Context) {
   PocetKrokuArcLength = version >= 8 ? ReadInteger(Stream) : 0;
   GeostatickaStandardni = version >= 9 ? ReadBoolean(Stream) : true;
   Rezerva6 = version >= 10 ? ReadBoolean(Stream) : false;
-  const auto d = [](std::int32_t V) { return static_cast<double>(V); };
-  velt::RequireInRange({{d(MetodaVypoctu), kTwoChoices},
-                        {ToleranceChybyPosunu, kToleranceRange},
-                        {d(RelaxacniFaktor), kRelaxacniFaktorRange},
-                        {d(MaxIterLocal), kMaxIteraciRange},
-                        {d(MaxIterTimeStep), kMaxIteraciRange},
-                        {d(MinIterTimeStep), kPocetKrokuRange},
-                        {d(MaxPocetRelaxaci), kPocetRelaxaciRange},
-                        {PocatCasKrok, kPocatCasKrokRange},
-                        {DosazeneZatizeni, kRunSummaryRange},
-                        {RedukcniFaktor, kFactorRange},
-                        {MinRedukcniFaktor, kFactorRange},
-                        {d(UpdateStiffness), kThreeChoices},
-                        {ToleranceChybyNevyrovSil, kToleranceRange},
-                        {ToleranceChybyEnergie, kToleranceRange},
-                        {ToleranceChybyNavratuNaPlochuPlast, kToleranceRange},
-                        {d(MetodaLineSearch), kTwoChoices},
-                        {ToleranceChybyLineSearch, kFactorRange},
-                        {LineSearchLimitMin, kFactorRange},
-                        {LineSearchLimitMax, kFactorRange},
-                        {d(MaxPocetIterLineSearch), kMaxIteraciRange},
-                        {d(RedukceParametruZeminy), kThreeChoices},
-                        {d(ArcLengthMethod), kTwoChoices},
-                        {d(ArcLengthDelkaOblouku), kThreeChoices},
-                        {DelkaOblouku, kDelkaObloukuRange},
-                        {d(ArcLengthOptimPocetIteraci), kPocetKrokuRange},
-                        {ArcLengthPomerZatizPosun, kPomerZatizPosunRange},
-                        {d(ArcLengthRelaxacniFaktor), kRelaxacniFaktorRange},
-                        {d(ArcLengthMaxPocetRelaxaci), kPocetRelaxaciRange},
-                        {d(ArcLengthMaxPocetVypoctKroku), kPocetKrokuRange},
-                        {RedukovanaSoudrznost, kRunSummaryRange},
-                        {RedukovanyUhelTreni, kRunSummaryRange}});
+  // Each setting is named as the settings dialog captions it (with its page where two pages share
+  // a caption); the summary of the last run as the run's account calls it. Counts and choices are
+  // whole numbers, written as such.
+  const auto whole = [](std::int32_t V, const velt::TEntryRange& Range, const char* Name) {
+    return velt::WholeValue(static_cast<double>(V), Range, Name);
+  };
+  velt::RequireInRange({whole(MetodaVypoctu, kTwoChoices, "Metoda"),
+                        {ToleranceChybyPosunu, kToleranceRange, "Tolerance chyby posunutí", kTolerancePlaces},
+                        whole(RelaxacniFaktor, kRelaxacniFaktorRange, "Relaxační faktor"),
+                        whole(MaxIterLocal, kMaxIteraciRange, "Maximální počet iterací pro jeden plastický krok"),
+                        whole(MaxIterTimeStep, kMaxIteraciRange, "Maximální počet iterací pro jeden výp. krok"),
+                        whole(MinIterTimeStep, kPocetKrokuRange, "Minimální počet iterací pro jeden výp. krok"),
+                        whole(MaxPocetRelaxaci, kPocetRelaxaciRange, "Maximální počet relaxací"),
+                        {PocatCasKrok, kPocatCasKrokRange, "Počáteční výpočtový krok", kStepPlaces},
+                        {DosazeneZatizeni, kRunSummaryRange, "dosažené zatížení", 6},
+                        {RedukcniFaktor, kFactorRange, "Redukční faktor", kFactorPlaces},
+                        {MinRedukcniFaktor, kFactorRange, "Min. redukční faktor", kFactorPlaces},
+                        whole(UpdateStiffness, kThreeChoices, "Změna matice tuhosti"),
+                        {ToleranceChybyNevyrovSil, kToleranceRange, "Tolerance chyby nevyrovnaných sil", kTolerancePlaces},
+                        {ToleranceChybyEnergie, kToleranceRange, "Tolerance chyby energie", kTolerancePlaces},
+                        {ToleranceChybyNavratuNaPlochuPlast, kToleranceRange, "Tolerance chyby návratu na plochu plasticity",
+                         kTolerancePlaces},
+                        whole(MetodaLineSearch, kTwoChoices, "Způsob řešení"),
+                        {ToleranceChybyLineSearch, kFactorRange, "Tolerance chyby nevyrovnaných sil (Line search)",
+                         kTolerancePlaces},
+                        {LineSearchLimitMin, kFactorRange, "Line search limit - minimum", kFactorPlaces},
+                        {LineSearchLimitMax, kFactorRange, "Line search limit - maximum", kFactorPlaces},
+                        whole(MaxPocetIterLineSearch, kMaxIteraciRange, "Maximální počet iterací pro line search"),
+                        whole(RedukceParametruZeminy, kThreeChoices, "Redukce parametrů zeminy"),
+                        whole(ArcLengthMethod, kTwoChoices, "Metoda (Arc-length)"),
+                        whole(ArcLengthDelkaOblouku, kThreeChoices, "Délka oblouku"),
+                        {DelkaOblouku, kDelkaObloukuRange, "zadaná délka oblouku", kArcPlaces},
+                        whole(ArcLengthOptimPocetIteraci, kPocetKrokuRange, "Optimální počet iterací v 1. výp. kroku"),
+                        {ArcLengthPomerZatizPosun, kPomerZatizPosunRange, "Poměr zatížení/posun", kFactorPlaces},
+                        whole(ArcLengthRelaxacniFaktor, kRelaxacniFaktorRange, "Relaxační faktor (Arc-length)"),
+                        whole(ArcLengthMaxPocetRelaxaci, kPocetRelaxaciRange, "Maximální počet relaxací (Arc-length)"),
+                        whole(ArcLengthMaxPocetVypoctKroku, kPocetKrokuRange, "Maximální počet výpočtových kroků"),
+                        {RedukovanaSoudrznost, kRunSummaryRange, "redukovaná soudržnost c"},
+                        {RedukovanyUhelTreni, kRunSummaryRange, "redukovaný úhel vnitřního tření φ"}});
 }
 
 void TBrenzoDataVypocet::Store(TStream& Stream, std::int32_t Context) const {

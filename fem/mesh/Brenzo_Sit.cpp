@@ -157,6 +157,7 @@ void TQMKLinie::Load(TStream& Stream, std::int32_t Context) {
   StartNode = EndNode = nullptr;
   if (V >= 4) {
     LineKind = ReadInteger(Stream);
+    RequireInRange({WholeValue(LineKind, kLineKindRange, "tvar linie")});
     Centre = ReadXYPoint(Stream);
     Radius = ReadDouble(Stream);
     PositiveSense = ReadByte(Stream) != 0;

@@ -129,6 +129,8 @@ class TQMKLinie : public TQMKBase, public meshgen::I2DGenLinie {
   TQMKUzel* StartNode = nullptr;  // nil for a full circle
   TQMKUzel* EndNode = nullptr;
   std::int32_t LineKind = 0;  // 0 straight, 1 arc, 2 full circle
+  // The kinds a line's length, polyline and comparison go by; the reader refuses another.
+  static constexpr TEntryRange kLineKindRange{0, 2};
   TXYPt Centre{0, 0};
   double Radius = 0;
   bool PositiveSense = false;  // the arc runs counter-clockwise from start to end

@@ -64,9 +64,9 @@ void TSegmentList::Load(TStream& Stream, std::int32_t Context) {
   for (std::int32_t i = GetBaseIndex(); i <= GetLastIndex(); ++i) {
     std::int32_t kind = 0;
     std::memcpy(&kind, GetItem(i), sizeof kind);
-    if (kind < 0 || kind > 3) {
+    if (!kSegmentKindRange.Holds(kind)) {
       Clear();
-      velt::RequireInRange({velt::WholeValue(kind, {0, 3}, "druh úseku linie")});
+      velt::RequireInRange({velt::WholeValue(kind, kSegmentKindRange, "druh úseku linie")});
     }
   }
   ReadVersion(Stream, kVersion);

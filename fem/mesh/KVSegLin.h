@@ -28,6 +28,8 @@ struct TSegmentRecord {
   std::uint8_t Padding[7] = {};
 };
 static_assert(sizeof(TSegmentRecord) == 56);
+// The kinds a record may hold; the reader refuses another.
+inline constexpr velt::TEntryRange kSegmentKindRange{0, 3};
 
 TSegmentRecord ToRecord(const velt::fem::TSegment& Segment);
 velt::fem::TSegment FromRecord(const TSegmentRecord& Record);

@@ -171,6 +171,8 @@ void TBrenzo_DediraPrvek::Load(TStream& Stream, std::int32_t Context) {
   }
   // The beam's stiffness, its text and its table go by one of the five kinds of section.
   velt::RequireInRange({{static_cast<double>(TypPrurezu), {kObdelnik, kVlastni}, "typ průřezu", 0}});
+  if (TypPrurezu == kStetovnice)
+    velt::RequireInRange({velt::WholeValue(TypStetovnice, kStetovniceRange, "typ štětovnice")});
   ProfilZivira = 1.0;
   OsovaVzdalPilot = 3.0;
   OsovaVzdalProfilu = 2.0;

@@ -59,6 +59,9 @@ class TBrenzo_DediraPrvek : public TBrenzo_LinieBase {
   static constexpr velt::TEntryRange kObjemovaTihaRange{0, velt::kMaxFieldUnitWeight};
   static constexpr velt::TEntryRange kRoztaznostRange{0, 1e-3, false};
   static constexpr velt::TEntryRange kOtepleniRange{-1000, 1000};
+  // The sheet piles of the suite's table, which the dialog offers and the stiffness and the texts
+  // look up: a sheet-pile wall holds one of them.
+  static constexpr velt::TEntryRange kStetovniceRange{0, 15};
   static constexpr std::uint8_t kVybran = 2;  // mark of a selected beam in `PriznakyNosniku`
 
   std::uint8_t PriznakyNosniku = 0;

@@ -101,8 +101,7 @@ void TBrenzo_Kontakt::Load(TStream& Stream, std::int32_t Context) {
   Model = version >= 1 ? ReadInteger(Stream) : kMohrCoulomb;
   // Every use of the model (its name, the dialog, the report, the solver input) takes it for one
   // of the three: a damaged file is refused here rather than failing later.
-  if (Model < kElasticky || Model > kSawTooth)
-    throw EReadError("Chyba čtení: materiálový model kontaktu mimo rozsah");
+  velt::RequireInRange({velt::WholeValue(Model, {kElasticky, kSawTooth}, "Materiálový model")});
   // Files from before the reductions gave c and mu themselves: they keep doing so.
   Redukce = false;
   Dilatance = 0;

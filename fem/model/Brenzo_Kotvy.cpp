@@ -164,7 +164,7 @@ void TBrenzoKotva::Load(TStream& Stream, std::int32_t Context) {
                         {PevnostTah, kPevnostRange, "Síla na mezi přetržení"},
                         {TuhostTah, kTuhostRange, "Tuhost průř. v tahu (Eh)"},
                         {SoucRoztaznosti, kSoucRoztaznostiRange, "Souč. teplotní roztaž. αt", 6}});
-  velt::RequireInRangeOrUnset({{RezervaDouble, kMaxTlakRange}});
+  velt::RequireInRangeOrUnset({{RezervaDouble, kMaxTlakRange, "největší síla v tlaku"}});
 }
 
 void TBrenzoKotva::Store(TStream& Stream, std::int32_t Context) const {

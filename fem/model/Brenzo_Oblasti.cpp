@@ -1,5 +1,6 @@
 #include "Brenzo_Oblasti.h"
 
+#include "KVEntryRange.h"
 #include "OutputStyles.h"
 #include "QL_Nasep.h"
 #include "QL_Zeminy.h"
@@ -36,8 +37,8 @@ void TBrenzo_Oblast::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, 0);
   ReadSet(Stream, &Stav, 1);
   Aktivni = ReadInteger(Stream);
-  if (Aktivni != kNezadano && Aktivni != kNeaktivni && Aktivni != kAktivni)
-    throw EReadError("Chyba čtení: aktivita oblasti " + std::to_string(Aktivni));
+  // Not given, inactive or active, as the stage's activation mode shows a region.
+  velt::RequireInRange({velt::WholeValue(Aktivni, {kNezadano, kAktivni}, "Aktivace")});
 }
 
 void TBrenzo_Oblast::Store(TStream& Stream, std::int32_t Context) const {

@@ -71,6 +71,15 @@ void TBrenzoPodepreni::Load(TStream& Stream, std::int32_t Context) {
   ReakceX = ReakceZ = Vysledek3 = 0;
   if (version >= 2)
     for (double* d : {&ReakceX, &ReakceZ, &Vysledek3}) *d = ReadDouble(Stream);
+  // The drawing, the dialog and the text know a fixed and an elastic support only; the values
+  // are named as the dialog captions their fields. The reactions are the analysis's own.
+  velt::RequireInRange({velt::WholeValue(Typ, {kPevne, kPruzne}, "Typ podepření"),
+                        {HodnotaX, kVynucenyPosunRange, "Def. X"},
+                        {HodnotaZ, kVynucenyPosunRange, "Def. Z"},
+                        {HodnotaOy, OrNone(kVynuceneOtoceniRange), "Pootočení"},
+                        {TuhostX, OrNone(kTuhostPruzinyRange), "K X"},
+                        {TuhostZ, OrNone(kTuhostPruzinyRange), "K Z"},
+                        {TuhostOy, OrNone(kTuhostPruzinyRange), "K Y"}});
 }
 
 void TBrenzoPodepreni::Store(TStream& Stream, std::int32_t Context) const {

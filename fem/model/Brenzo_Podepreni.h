@@ -7,11 +7,13 @@
 
 #include "Brenzo_Document.h"
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "QL_ReportItem.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
 
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 #include "Brenzo_Texts.h"
@@ -29,6 +31,19 @@ class TBrenzoPodepreni : public TVeltObject {
   explicit TBrenzoPodepreni(IBrenzoDocument* AOwner) : Owner(AOwner) { SetDefaults(); }
 
   enum : std::int32_t { kPevne = 0, kPruzne = 1 };
+
+  // The ranges the support dialog's fields take, both ends excluded: a prescribed displacement
+  // [mm] within a metre either way, a prescribed rotation [rad] above 0 within a full turn, a
+  // spring's stiffness above 0 up to 10^9 (a stiffer spring is the fixed support): beyond them a
+  // plane-strain model of small strains describes nothing.
+  static constexpr velt::TEntryRange kVynucenyPosunRange{-1000, 1000, false, false};
+  static constexpr velt::TEntryRange kVynuceneOtoceniRange{0, 2 * std::numbers::pi, false, false};
+  static constexpr velt::TEntryRange kTuhostPruzinyRange{0, 1e9, false, false};
+  // What the reader takes of a value whose field opens from 0: the field's range and the 0 that
+  // a field never ticked keeps.
+  static constexpr velt::TEntryRange OrNone(const velt::TEntryRange& Range) {
+    return {0, Range.Max, true, Range.IncludeMax};
+  }
 
   IBrenzoDocument* Owner = nullptr;
   TXYPt Bod{0, 0};  // stored and copied only

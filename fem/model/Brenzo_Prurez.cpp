@@ -35,12 +35,13 @@ void TBrenzoPrurez::Load(TStream& Stream, std::int32_t Context) {
   Iyz = ReadDouble(Stream);
   Vyska = ReadDouble(Stream);
   Sirka = ReadDouble(Stream);
-  velt::RequireInRange({{A, kPlochaRange},
-                        {Iy, kMomentRange},
-                        {Iz, kMomentRange},
-                        {Iyz, kDeviacniMomentRange},
-                        {Vyska, kRozmerRange},
-                        {Sirka, kRozmerRange}});
+  // No entry edits a section (the beam dialog makes it whole): its values go by their quantities.
+  velt::RequireInRange({{A, kPlochaRange, "Plocha průřezu A", 4},
+                        {Iy, kMomentRange, "Moment setrvačnosti Iy", 6},
+                        {Iz, kMomentRange, "Moment setrvačnosti Iz", 6},
+                        {Iyz, kDeviacniMomentRange, "Deviační moment Iyz", 6},
+                        {Vyska, kRozmerRange, "Výška průřezu h"},
+                        {Sirka, kRozmerRange, "Šířka průřezu b"}});
 }
 
 void TBrenzoPrurez::Store(TStream& Stream, std::int32_t Context) const {

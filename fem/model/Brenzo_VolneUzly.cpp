@@ -39,10 +39,9 @@ void TBrenzo_VolnyUzel::Load(TStream& Stream, std::int32_t Context) {
   ReadVersion(Stream, 0);
   ReadSet(Stream, &Stav, 1);
   Bod = ReadXYPoint(Stream);
-  // A free point that is no number would open and then fail in the lines and the mesh made on it.
-  if (!std::isfinite(Bod.X) || !std::isfinite(Bod.Y))
-    throw EReadError("Chyba čtení: volný bod [" + velt::EntryNumberText(Bod.X, velt::kEntryDecimals) + "; " +
-                     velt::EntryNumberText(Bod.Y, velt::kEntryDecimals) + "] není číslo.");
+  // A free point beyond a model's extent, or no number, would open and then fail in the lines and
+  // the mesh made on it.
+  velt::RequireInRange({{Bod.X, kBodRange, "Volný uzel X"}, {Bod.Y, kBodRange, "Volný uzel Z"}});
 }
 
 void TBrenzo_VolnyUzel::Store(TStream& Stream, std::int32_t Context) const {

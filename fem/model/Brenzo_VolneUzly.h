@@ -4,6 +4,8 @@
 // document owns the list; the list owns its points. Main thread only.
 
 #include "FClasses.h"
+#include "KVEntryRange.h"
+#include "QL_Units.h"
 #include "QL_ReportItem.h"
 #include "WRSystem.h"
 #include "XYPoints.h"
@@ -25,6 +27,10 @@ class TBrenzo_VolnyUzel : public TVeltObject {
   VELT_CLASS(TBrenzo_VolnyUzel)
   TBrenzo_VolnyUzel() { SetDefaults(); }
   explicit TBrenzo_VolnyUzel(const TXYPt& P) : Bod(P) {}
+
+  // Where a point of the model may lie, as the point's dialog takes it: within a model's extent,
+  // the origin and below it included (the dialog narrows it to the world, which may change).
+  static constexpr velt::TEntryRange kBodRange{-velt::kLengthLimit, velt::kLengthLimit};
 
   std::uint8_t Stav = 0;
   TXYPt Bod{0, 0};

@@ -52,7 +52,7 @@ void ReadCoordinateSystem(TStream& Stream, scene3d::TSouradnySystem& Sys) {
       throw EReadError("Chyba čtení: souřadný systém „" + Name + "“ nelze určit jeho třemi body.");
     }
   } else if (Mode != 0) {
-    velt::RequireInRange({velt::WholeValue(Mode, {0, 1}, "způsob zadání souřadného systému")});
+    velt::RequireInRange({velt::WholeValue(Mode, kCoordinateSystemModeRange, "způsob zadání souřadného systému")});
   }
   Read.SetNumber(Number);
   Read.SetName(Name);

@@ -4,6 +4,7 @@
 // against what the stream still holds, so a damaged stream raises EReadError and never allocates
 // wildly.
 
+#include "KVEntryRange.h"
 #include "RtlStreams.h"
 #include "SourSys3D.h"
 #include "XYPoints.h"
@@ -23,6 +24,8 @@ bool AnyPointCloserThan(const TXYZPt& Origin, std::span<const TXYZPt> Points, do
 
 // Number, name, activity byte, working plane and offset, definition mode and the three points.
 void WriteCoordinateSystem(TStream& Stream, const scene3d::TSouradnySystem& Sys);
+// The definition modes a stored system has: 0 by its own axes, 1 by three points.
+inline constexpr TEntryRange kCoordinateSystemModeRange{0, 1};
 // Rebuilds the system; points that do not span a plane, or an unknown mode, raise EReadError.
 void ReadCoordinateSystem(TStream& Stream, scene3d::TSouradnySystem& Sys);
 

@@ -65,9 +65,9 @@ void TDataSaveOsteni::Load(TStream& Stream, std::int32_t Context) {
   BackgroundColor = ReadInteger(Stream);
   InactiveColor = ReadInteger(Stream);
   HeightMultiplier = ReadDouble(Stream);
-  // Every vertical coordinate taken from the canvas is divided by it, and the drawing settings
-  // hold it within the same bounds.
-  velt::RequireInRange({{HeightMultiplier, {0.01, 100}, "převýšení"}});
+  // Every vertical coordinate taken from the canvas is divided by it: it is the drawing settings'
+  // height multiplier, held to what their field takes.
+  velt::RequireInRange({{HeightMultiplier, velt::kHeightExaggerationRange, "Násobitel výšky"}});
 }
 
 void TDataSaveOsteni::Store(TStream& Stream, std::int32_t Context) const {

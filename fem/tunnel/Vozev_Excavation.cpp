@@ -78,7 +78,7 @@ void TVozev_Excavation::Load(TStream& Stream, std::int32_t Context) {
   Name = ReadString(Stream);
   Number = ReadInteger(Stream);
   Fraction = ReadDouble(Stream);
-  velt::RequireInRange({{Fraction, kFractionRange}});
+  velt::RequireInRange({{Fraction, kFractionRange, "Deaktivace"}});
   Regions = ReadPart<TLongintList>(Stream, Context);
   BoundaryEdges = ReadPart<TLongintList>(Stream, Context);
   Outline = ReadPart<velt::THXPolygon>(Stream, Context);
@@ -209,7 +209,9 @@ void TVozevOblast::Load(TStream& Stream, std::int32_t Context) {
   Heating = ReadBoolean(Stream);
   Rezerva5 = ReadBoolean(Stream);
   Rezerva6 = ReadInteger(Stream);
-  velt::RequireInRange({{SwellingChange, kZmenaBobtnaniRange}, {TemperatureChange, kZmenaTeplotyRange}});
+  // Named as the region dialog's groups "Bobtnání" and "Teplota" caption their changes.
+  velt::RequireInRange({{SwellingChange, kZmenaBobtnaniRange, "Změna tlaku"},
+                        {TemperatureChange, kZmenaTeplotyRange, "Změna teploty"}});
 }
 
 void TVozevOblast::Store(TStream& Stream, std::int32_t Context) const {

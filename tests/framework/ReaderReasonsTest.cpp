@@ -213,27 +213,11 @@ std::map<std::string, int> UnnamedRangeChecks() {
   return found;
 }
 
-// The range checks still unnamed, with the most each file may hold: the list only shrinks as their
-// fields are named, and a file not listed holds none.
-const std::map<std::string, int>& UnnamedLeft() {
-  static const std::map<std::string, int> left = {
-      {"fem/analysis/Brenzo_DataVypocet.cpp", 1},
-      {"fem/model/Brenzo_Kotvy.cpp", 1},
-      {"fem/model/Brenzo_Prurez.cpp", 1},
-      {"fem/tunnel/Vozev_Excavation.cpp", 2},
-  };
-  return left;
-}
-
-// Every range check names its field: none is added without a name, and none listed holds more
-// than it did.
+// Every range check names its field: a refusal says which field it refused, never "hodnota …"
+// alone.
 TEST(ReaderReasons, EveryRangeCheckNamesItsField) {
   std::vector<std::string> faults;
-  for (const auto& [file, count] : UnnamedRangeChecks()) {
-    const auto left = UnnamedLeft().find(file);
-    if (left == UnnamedLeft().end() || count > left->second)
-      faults.push_back(file + ": " + std::to_string(count) + " bez názvu pole");
-  }
+  for (const auto& [file, count] : UnnamedRangeChecks()) faults.push_back(file + ": " + std::to_string(count) + " bez názvu pole");
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

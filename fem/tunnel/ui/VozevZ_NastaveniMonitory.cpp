@@ -1,7 +1,9 @@
 #include "VozevZ_NastaveniMonitory.h"
 
+#include "Brenzo_NastaveniKresby.h"
 #include "Brenzo_Supp2.h"
 #include "FClasses.h"
+#include "KVEntryRange.h"
 #include "WRStream.h"
 
 namespace {
@@ -114,6 +116,8 @@ void TNastaveniMonitory::LoadSettings(TStream& Stream) {
   for (TKresbaVelicinyMonitoru& r : list) {
     (void)ReadInteger(Stream);
     r.Velicina = ReadInteger(Stream);
+    // A monitor's label names and formats each quantity it shows by its number among the results'.
+    velt::RequireSettingsInRange({velt::WholeValue(r.Velicina, TBrenzoNastaveniKresby::kVelicinaRange, "Veličina")});
     r.Kreslit = ReadByte(Stream) != 0;
     r.Barva = ReadInteger(Stream);
   }

@@ -387,7 +387,8 @@ TBrenzo_Dlg_1_DediraPrvek::TBrenzo_Dlg_1_DediraPrvek(TSubForm_BrenzoItems* APane
   GB_Stetovnice->setObjectName(QStringLiteral("GB_Stetovnice"));
   CX_Stetovnice = new QComboBox(GB_Stetovnice);
   CX_Stetovnice->setObjectName(QStringLiteral("CX_Stetovnice"));
-  for (std::int32_t k = 0; k < 16; ++k) CX_Stetovnice->addItem(QString::fromStdString(GetSheetPileTypeName(k, false)));
+  for (std::int32_t k = 0; k <= TBrenzo_DediraPrvek::kStetovniceRange.Max; ++k)
+    CX_Stetovnice->addItem(QString::fromStdString(GetSheetPileTypeName(k, false)));
   (new QHBoxLayout(GB_Stetovnice))->addWidget(CX_Stetovnice);
   params->addWidget(GB_Stetovnice);
 

@@ -37,12 +37,12 @@ namespace {
 constexpr int kDisplacementMm = 5;
 constexpr int kNoQuantityObject = -1;
 
-// A value strictly between Min and Max in two decimals, never empty.
-TFloatEdit* ValueEdit(QWidget* Parent, const char* Name, int Quantity, double Min, double Max) {
+// A value within Range in two decimals, never empty.
+TFloatEdit* ValueEdit(QWidget* Parent, const char* Name, int Quantity, const TEntryRange& Range) {
   auto* e = new TFloatEdit(Parent);
   e->setObjectName(QLatin1String(Name));
   e->AttrFormat()->SetDecPlaces(2);
-  QuantityEntry(e, Quantity, {.KeepFormat = true, .Range = TFieldRange{Min, Max, false, false}});
+  QuantityEntry(e, Quantity, {.KeepFormat = true, .Range = FieldRange(Range)});
   e->SetCapturedEnter(true);
   e->setFixedWidth(90);
   return e;
@@ -181,14 +181,12 @@ TBrenzo_Dlg_1_Podepreni::TBrenzo_Dlg_1_Podepreni(TSubForm_PodepreniPage* APage)
   CB_VynucDefX = Check(GB_ParamPevnePodepreni, "CB_VynucDefX", "Def. X");
   CB_VynucDefZ = Check(GB_ParamPevnePodepreni, "CB_VynucDefZ", "Def. Z");
   CB_VynucDefOtoc = Check(GB_ParamPevnePodepreni, "CB_VynucDefOtoc", "Pootočení");
-  // A support is pushed by at most a metre [mm] and turned by at most a full turn [rad]: beyond
-  // that a plane-strain model of small strains describes nothing.
-  constexpr double kMaxPrescribedDisplacement = 1000, kMaxPrescribedRotation = 2 * 3.14159265358979323846;
-  FE_VynucDefX = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefX", kDisplacementMm, -kMaxPrescribedDisplacement,
-                           kMaxPrescribedDisplacement);
-  FE_VynucDefZ = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefZ", kDisplacementMm, -kMaxPrescribedDisplacement,
-                           kMaxPrescribedDisplacement);
-  FE_VynucDefOtoc = ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefOtoc", kNoQuantityObject, 0, kMaxPrescribedRotation);
+  FE_VynucDefX =
+      ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefX", kDisplacementMm, TBrenzoPodepreni::kVynucenyPosunRange);
+  FE_VynucDefZ =
+      ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefZ", kDisplacementMm, TBrenzoPodepreni::kVynucenyPosunRange);
+  FE_VynucDefOtoc =
+      ValueEdit(GB_ParamPevnePodepreni, "FE_VynucDefOtoc", kNoQuantityObject, TBrenzoPodepreni::kVynuceneOtoceniRange);
   fixed->addWidget(CB_PosunPevnaX, 1, 1);
   fixed->addWidget(CB_VynucDefX, 1, 2);
   fixed->addWidget(FE_VynucDefX, 1, 3);
@@ -211,11 +209,12 @@ TBrenzo_Dlg_1_Podepreni::TBrenzo_Dlg_1_Podepreni(TSubForm_PodepreniPage* APage)
   CB_PruzinaX = Check(GB_ParamPruznePodepreni, "CB_PruzinaX", "X");
   CB_PruzinaZ = Check(GB_ParamPruznePodepreni, "CB_PruzinaZ", "Z");
   CB_PruzinaOtoc = Check(GB_ParamPruznePodepreni, "CB_PruzinaOtoc", "Y");
-  // A stiffer spring than this is the fixed support the other group gives.
-  constexpr double kMaxSpring = 1e9;
-  FE_PruzinaX = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaX", kNoQuantityObject, 0, kMaxSpring);
-  FE_PruzinaZ = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaZ", kNoQuantityObject, 0, kMaxSpring);
-  FE_PruzinaOtoc = ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaOtoc", kNoQuantityObject, 0, kMaxSpring);
+  FE_PruzinaX =
+      ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaX", kNoQuantityObject, TBrenzoPodepreni::kTuhostPruzinyRange);
+  FE_PruzinaZ =
+      ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaZ", kNoQuantityObject, TBrenzoPodepreni::kTuhostPruzinyRange);
+  FE_PruzinaOtoc =
+      ValueEdit(GB_ParamPruznePodepreni, "FE_PruzinaOtoc", kNoQuantityObject, TBrenzoPodepreni::kTuhostPruzinyRange);
   const QString spring = Bracketed(fem::TBrenzoQuantity::SpringStiffness);
   int r = 1;
   for (auto [box, edit, unit] : {std::tuple{CB_PruzinaX, FE_PruzinaX, spring}, std::tuple{CB_PruzinaZ, FE_PruzinaZ, spring},

@@ -4,6 +4,7 @@
 #include "FConst.h"
 #include "WRStream.h"
 #include "../../support/DamagedField.h"
+#include "../../support/ReaderBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -317,4 +318,44 @@ TEST_F(MeshData, AMeshSettingItsEntryWouldRefuseIsAReadError) {
     for (double v : {nan, inf, -inf, -0.5, 1.0001e5})
       EXPECT_FALSE(readsWith([&](TQMKData& D) { *f.Field(D) = v; })) << f.Name << " " << v;
   }
+}
+
+namespace {
+
+// A field of the small mesh: Field finds it in the mesh, which is written and read back with the
+// field set to the case's value.
+template <class T>
+velt::test::TReaderField MeshField(std::string Caption, const velt::TEntryRange& Range, double Step, T* (*Field)(TQMKData&),
+                                   velt::test::TFieldStore Store = velt::test::TFieldStore::Real) {
+  return {std::move(Caption), Range, Step,
+          [Field](double Value) {
+            std::unique_ptr<TQMKData> d = SmallMesh();
+            *Field(*d) = static_cast<T>(Value);
+            return velt::test::ReadBackAnswer<TQMKData>([&d] { return std::move(d); }, [](TQMKData&, double) {}, 0);
+          },
+          Store};
+}
+
+}  // namespace
+
+// The mesh's reader names what it refuses as the mesh settings' entries caption it; the
+// densifications' values, which a node or a line carries over from its refinement item, and the
+// kinds of a line and of the mesh, which no entry offers, by what they are.
+TEST_F(MeshData, EveryRangedFieldIsHeldToItsBoundsByName) {
+  using velt::test::TFieldStore;
+  velt::test::ExpectReaderBounds({
+      MeshField<double>("Délka strany prvků", TQMKData::kSitDelkaRange, 0.01, [](TQMKData& D) { return &D.Sit_Delka; }),
+      MeshField<double>("délka zahuštění", TQMKData::kZahusteniRange, 0.01,
+                        [](TQMKData& D) { return &D.Node(0)->Zahusteni_Delka; }),
+      MeshField<double>("dosah zahuštění", TQMKData::kZahusteniRange, 0.01,
+                        [](TQMKData& D) { return &D.Node(0)->Zahusteni_Dosah; }),
+      MeshField<double>("délka zahuštění", TQMKData::kZahusteniRange, 0.01,
+                        [](TQMKData& D) { return &D.Line(0)->Zahusteni_Delka; }),
+      MeshField<double>("dosah zahuštění", TQMKData::kZahusteniRange, 0.01,
+                        [](TQMKData& D) { return &D.Line(0)->Zahusteni_Dosah; }),
+      MeshField<std::int32_t>("typ sítě", TQMKData::kTypSiteRange, 1, [](TQMKData& D) { return &D.TypSite; },
+                              TFieldStore::Integer),
+      MeshField<std::int32_t>("tvar linie", TQMKLinie::kLineKindRange, 1, [](TQMKData& D) { return &D.Line(0)->LineKind; },
+                              TFieldStore::Integer),
+  });
 }

@@ -5,6 +5,7 @@
 #include "KVSegLin.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
+#include "../../support/ReaderBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,27 @@ TEST(SegmentBoundary, TheSegmentListStoresItsRecordsAndRefusesBrokenOnes) {
   // One record's bytes read as seven records of 8 bytes.
   EXPECT_THROW(Read(Fixture(7, {records[0]}, 8)), EReadError);
   EXPECT_THROW(list.Error("x"), ESegmentList);
+}
+
+}  // namespace
+
+namespace {
+
+// A segment's kind (a line, an arc of either sense, a circle) is what the boundary's walk and its
+// inside test go by: a stored list holding another is refused naming it.
+TEST(SegmentBoundary, ASegmentsKindIsOneTheBoundaryKnows) {
+  velt::test::ExpectReaderBounds({{"druh úseku linie", kSegmentKindRange, 1,
+                                   [](double Value) {
+                                     TSegmentRecord r;
+                                     r.Kind = static_cast<std::int32_t>(Value);
+                                     try {
+                                       Read(Fixture(1, {r}));
+                                     } catch (const std::exception& e) {
+                                       return std::string(e.what());
+                                     }
+                                     return std::string();
+                                   },
+                                   velt::test::TFieldStore::Integer}});
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ TEST(PointSupport, SymbolsAndTexts) {
   EXPECT_THROW(TBrenzoPodepreni::TypeName(2, false), EVeltException);
   EXPECT_EQ(TBrenzoPodepreni::TypeName(1, false), "pružné");
 
+  // A copy goes through the reader, which takes a known type only.
+  s.Typ = TBrenzoPodepreni::kPruzne;
   auto copy = s.Clone(0);
   EXPECT_EQ(static_cast<TBrenzoPodepreni*>(copy.get())->Owner, &doc);
 }
@@ -406,6 +408,8 @@ TEST_F(SupportReports, LineSupportsInBothModes) {
   list.GetTitle(&title);
   EXPECT_EQ(title, "Podepření liniové");
 
+  // A copy goes through the reader, which takes a known type only.
+  spring->Parametry->Typ = TBrenzoPodepreni::kPruzne;
   auto copy = spring->Clone(0);
   auto* c = static_cast<TBrenzoPodepreniLinie*>(copy.get());
   EXPECT_EQ(c->Owner, &doc);

@@ -5,6 +5,7 @@
 
 #include "TopologyFuzz.h"
 #include "WRStream.h"
+#include "../../support/ReaderBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,31 @@ TEST(TopologyUtils, CoordinateSystemStreamRebuildsTheSystem) {
     Bad.SetPosition(0);
     EXPECT_THROW(ReadCoordinateSystem(Bad, R), EReadError);
   }
+}
+
+// How a stored system is given (by its matrix, or by three points) is one of the two ways: another
+// is refused naming it.
+TEST(TopologyUtils, ACoordinateSystemIsGivenOneOfTheTwoWays) {
+  velt::test::ExpectReaderBounds({{"způsob zadání souřadného systému", kCoordinateSystemModeRange, 1,
+                                   [](double Value) {
+                                     TMemoryStream M;
+                                     WriteInteger(M, 0);
+                                     WriteString(M, "");
+                                     WriteByte(M, 0);
+                                     WriteInteger(M, 0);
+                                     WriteDouble(M, 0);
+                                     WriteInteger(M, static_cast<std::int32_t>(Value));
+                                     for (const TXYZPt& P : {TXYZPt{1, 0, 0}, TXYZPt{1, 2, 0}, TXYZPt{1, 0, 3}}) WriteXYZPoint(M, P);
+                                     M.SetPosition(0);
+                                     velt::scene3d::TSouradnySystem R;
+                                     try {
+                                       ReadCoordinateSystem(M, R);
+                                     } catch (const std::exception& e) {
+                                       return std::string(e.what());
+                                     }
+                                     return std::string();
+                                   },
+                                   velt::test::TFieldStore::Integer}});
 }
 
 // ---- Streams ------------------------------------------------------------------------------------

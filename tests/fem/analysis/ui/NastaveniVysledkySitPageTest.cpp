@@ -2,15 +2,19 @@
 // colours through the colour dialog.
 #include "BrenzoN_VysledkySit.h"
 #include "BrenzoZ_Vypocet.h"
+#include "Brenzo_NastaveniKresby.h"
 
 #include "Dlg_Barvy.h"
 #include "RCPshRad.h"
 #include "RCEdits.h"
+#include "../../../support/ReaderBounds.h"
 #include "../../../support/TypedRange.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -92,6 +96,25 @@ TEST(NastaveniVysledkySitPage, TheOffsetIsRefusedBeyondASheetsSizeNamingItsField
       ASSERT_EQ(p.settings.OdstupOdVrcholu, 2);
     }
   }
+}
+
+// A job's stored offset is held to the same bounds where the settings are read, by the field's name.
+TEST(NastaveniVysledkySitPage, TheReaderTakesWhatTheOffsetsFieldTakes) {
+  velt::test::ExpectReaderBounds({{"Odstup od vrcholu", TBrenzoNastaveniKresby::kOdstupOdVrcholuRange, 0.01,
+                                   [](double Value) {
+                                     TNastaveniVysledkySit written;
+                                     written.OdstupOdVrcholu = Value;
+                                     TMemoryStream stream;
+                                     written.SaveSettings(stream);
+                                     stream.SetPosition(0);
+                                     TNastaveniVysledkySit read;
+                                     try {
+                                       read.LoadSettings(stream);
+                                     } catch (const std::exception& e) {
+                                       return std::string(e.what());
+                                     }
+                                     return std::string();
+                                   }}});
 }
 
 TEST(NastaveniVysledkySitPage, ColourButtonsGoThroughTheColourDialog) {

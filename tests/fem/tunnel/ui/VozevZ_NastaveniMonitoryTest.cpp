@@ -2,14 +2,18 @@
 // back, a version-1 stream with the label fields of the dark standard, and damaged streams.
 
 #include "VozevZ_NastaveniMonitory.h"
+#include "Brenzo_NastaveniKresby.h"
 
 #include "FClasses.h"
 #include "RtlStreams.h"
 #include "WRStream.h"
+#include "../../../support/ReaderBounds.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <exception>
+#include <string>
 #include <vector>
 
 namespace {
@@ -121,6 +125,25 @@ TEST(MonitorSettings, DamagedStreamsAreRefusedWithoutTakingTheirCounts) {
   newer[0] = 3;
   EXPECT_THROW(ReadInto(s, newer), Exception);
   EXPECT_THROW(ReadInto(s, Bytes(bytes.begin(), bytes.end() - 1)), Exception);
+}
+
+// A quantity a monitor's label shows is one of the results' quantities, whose name and format the
+// label looks up: the settings holding another are refused naming it.
+TEST(MonitorSettings, AShownQuantityIsOneOfTheResults) {
+  using velt::test::TFieldStore;
+  velt::test::ExpectReaderBounds({{"Veličina", TBrenzoNastaveniKresby::kVelicinaRange, 1,
+                                   [](double Value) {
+                                     TNastaveniMonitory a;
+                                     a.KresbaVelicin = {{7, true, 0x111111}, {static_cast<std::int32_t>(Value), true, 0}};
+                                     TNastaveniMonitory b;
+                                     try {
+                                       ReadInto(b, Written(a));
+                                     } catch (const std::exception& e) {
+                                       return std::string(e.what());
+                                     }
+                                     return std::string();
+                                   },
+                                   TFieldStore::Integer}});
 }
 
 }  // namespace
