@@ -51,6 +51,12 @@ TWorldUnitsSettings ReadWorldUnitsSettings(TStream& Stream) {
   return s;
 }
 
+bool IsDrawableMapping(TXYPt Centre, double Scale, std::int32_t AxisModeA, std::int32_t AxisModeB) {
+  const auto known = [](std::int32_t Mode) { return Mode == 0 || Mode == 1; };
+  return std::isfinite(Centre.X) && std::isfinite(Centre.Y) && Scale >= kMinWorldScale && Scale <= kMaxWorldScale &&
+         known(AxisModeA) && known(AxisModeB);
+}
+
 // --- TWorldUnits ---------------------------------------------------------------------------------
 
 TWorldUnits::TWorldUnits(TCanvas* Canvas, const TDeviceParams& Params, TWorldUnitsEvents Events)
@@ -191,7 +197,7 @@ void TWorldUnits::FitWorldRectMargin(const TXYRect& WorldRect, const TXYRect& Ma
   h -= Margins.Y2 - Margins.Y1;
   const double sx = std::max(std::abs(WorldRect.X2 - WorldRect.X1), 0.001);
   const double sy = std::max(std::abs(WorldRect.Y2 - WorldRect.Y1), 0.001);
-  const double scale = std::clamp(std::min(w / sx, h / sy), 1e-6, 1e6);
+  const double scale = std::clamp(std::min(w / sx, h / sy), kMinWorldScale, kMaxWorldScale);
   const TXYPt centre{(WorldRect.X1 + Margins.X1 / scale + WorldRect.X2 + Margins.X2 / scale) / 2,
                      (WorldRect.Y1 + Margins.Y1 / scale + WorldRect.Y2 + Margins.Y2 / scale) / 2};
   if (OutCentre && OutScale) {

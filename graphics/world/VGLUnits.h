@@ -82,6 +82,16 @@ struct TWorldUnitsSettings {
   }
 };
 
+// The scales (paper millimetres to a world unit) a world is fitted within.
+inline constexpr double kMinWorldScale = 1e-6;
+inline constexpr double kMaxWorldScale = 1e6;
+
+// Whether a world mapped so shows its picture again: a finite centre, a scale within the fitted
+// range and the two axis modes the world names (0 or 1; another value only falls to a mirror).
+// A view read from a file is restored only when it passes: one that does not (a damaged file)
+// would draw nothing, a speck or the drawing mirrored, and is fitted anew.
+bool IsDrawableMapping(TXYPt Centre, double Scale, std::int32_t AxisModeA, std::int32_t AxisModeB);
+
 class TWorldUnits;
 using TWorldUnitsEvent = std::function<void(TWorldUnits& Sender, const TWorldUnitsSettings& Old)>;
 struct TWorldUnitsEvents {

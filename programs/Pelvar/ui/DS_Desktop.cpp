@@ -707,9 +707,11 @@ void TForm_Child::InitializeWorld(TWorld* World, bool& AdminProcessing) {
     TItem_Child* item = ChildItem();
     TDSData* model = main->Model();
     ViewRestored = false;
-    if (item && item->ViewSaved && item->SavedView.Scale > 0) {
-      World->SetMapping(item->SavedView.Centre, item->SavedView.Scale, item->SavedView.AxisModeA,
-                        item->SavedView.AxisModeB);
+    // A saved view the world cannot draw again (a damaged job) is not restored: the model is
+    // fitted as in a job without one, and the next save records the fitted view.
+    const TSavedView* saved = item && item->ViewSaved ? &item->SavedView : nullptr;
+    if (saved && IsDrawableMapping(saved->Centre, saved->Scale, saved->AxisModeA, saved->AxisModeB)) {
+      World->SetMapping(saved->Centre, saved->Scale, saved->AxisModeA, saved->AxisModeB);
       ViewRestored = true;
     } else if (model && (model->Nodes->GetCount() > 0 || model->Lines->GetCount() > 0)) {
       World->FitWorldRect(RozsahModelu(*model, 0), 1, 0, nullptr, nullptr);

@@ -70,6 +70,37 @@ TEST(WorldUnits, FitUsesAtLeastAThousandthAndSwapsPaperForAxisB1) {
   EXPECT_NEAR(w.world->GetScale(), 10.0, 1e-12);
 }
 
+// A mapping read from a file is drawn again only with a finite centre, a scale a fit may give and
+// the two named axis modes; whatever a fit gives, from a speck to a huge rectangle, passes.
+TEST(WorldUnits, DrawableMappingIsWhatAFitMayGive) {
+  constexpr double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    TXYPt centre;
+    double scale;
+    int a, b;
+    bool drawable;
+  };
+  const Case cases[] = {
+      {{1.5, -2}, 33, 1, 0, true},          {{0, 0}, 1e-6, 0, 1, true},
+      {{0, 0}, 1e6, 1, 1, true},            {{0, 0}, 0.99e-6, 1, 0, false},
+      {{0, 0}, 1.01e6, 1, 0, false},        {{0, 0}, 0, 1, 0, false},
+      {{0, 0}, -33, 1, 0, false},           {{0, 0}, inf, 1, 0, false},
+      {{0, 0}, nan, 1, 0, false},           {{nan, 0}, 33, 1, 0, false},
+      {{0, -inf}, 33, 1, 0, false},         {{0, 0}, 33, 7, 0, false},
+      {{0, 0}, 33, 1, 2, false},            {{0, 0}, 33, -1, 0, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IsDrawableMapping(c.centre, c.scale, c.a, c.b), c.drawable)
+        << c.centre.X << " " << c.centre.Y << " " << c.scale << " " << c.a << " " << c.b;
+  ImageWorld w(2001, 1001);
+  for (const TXYRect& r : {TXYRect{0, 0, 0, 0}, TXYRect{0, 0, 1e12, 1e12}}) {
+    double scale = 0;
+    TXYPt centre{};
+    w.world->FitWorldRect(r, 1, 0, &centre, &scale);
+    EXPECT_TRUE(IsDrawableMapping(centre, scale, 1, 0)) << scale;
+  }
+}
+
 // Each change reaches its event with the settings as they were before it.
 TEST(WorldUnits, EventsReceiveTheSettingsBeforeTheChange) {
   QImage image(101, 101, QImage::Format_RGB32);
