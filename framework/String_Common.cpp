@@ -61,7 +61,7 @@ struct SheetPile {
 };
 
 // The sixteen sections; the texts are aligned with blanks as the lists show them.
-constexpr std::array<SheetPile, 16> kSheetPiles = {{
+constexpr std::array<SheetPile, static_cast<std::size_t>(kSheetPileKindRange.Max) + 1> kSheetPiles = {{
     {"Štětovnice Ian          436 x 130 x   7.5 mm", 1, 0.01135, 6.64e-05},
     {"Štětovnice IIn           436 x 157 x   9.5 mm", 2, 0.015525, 0.0001485},
     {"Štětovnice IIIn          436 x 168 x 13.0 mm", 3, 0.019725, 0.000232},

@@ -9,6 +9,8 @@
 // user interface. A kind outside the list raises the internal error of unit "String_Common".
 // Used on the main thread.
 
+#include "KVEntryRange.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 inline constexpr char kStringCommonTextUnit[] = "OBI_STRING_COMMON_PAS";
 extern std::int32_t StringCommonTextBase;
 
+// The sheet piles of the suite's table, by kind: a sheet-pile wall or beam holds one of them.
+inline constexpr velt::TEntryRange kSheetPileKindRange{0, 15};
 std::string GetSheetPileTypeName(std::int32_t Kind, bool Report);
 // Area in m² and second moment of area in m⁴ per metre of wall; a kind outside 0..15 leaves
 // both unchanged.

@@ -12,6 +12,7 @@
 #include "ComPtr.h"
 #include "KVEntryRange.h"
 #include "QL_Units.h"
+#include "String_Common.h"
 #include "MaterialCatalogue.h"
 
 #include <cstdint>
@@ -61,7 +62,7 @@ class TBrenzo_DediraPrvek : public TBrenzo_LinieBase {
   static constexpr velt::TEntryRange kOtepleniRange{-1000, 1000};
   // The sheet piles of the suite's table, which the dialog offers and the stiffness and the texts
   // look up: a sheet-pile wall holds one of them.
-  static constexpr velt::TEntryRange kStetovniceRange{0, 15};
+  static constexpr velt::TEntryRange kStetovniceRange = kSheetPileKindRange;
   static constexpr std::uint8_t kVybran = 2;  // mark of a selected beam in `PriznakyNosniku`
 
   std::uint8_t PriznakyNosniku = 0;

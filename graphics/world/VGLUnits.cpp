@@ -51,10 +51,19 @@ TWorldUnitsSettings ReadWorldUnitsSettings(TStream& Stream) {
   return s;
 }
 
+namespace {
+bool KnownAxisMode(std::int32_t Mode) { return Mode == 0 || Mode == 1; }
+}  // namespace
+
 bool IsDrawableMapping(TXYPt Centre, double Scale, std::int32_t AxisModeA, std::int32_t AxisModeB) {
-  const auto known = [](std::int32_t Mode) { return Mode == 0 || Mode == 1; };
   return std::isfinite(Centre.X) && std::isfinite(Centre.Y) && Scale >= kMinWorldScale && Scale <= kMaxWorldScale &&
-         known(AxisModeA) && known(AxisModeB);
+         KnownAxisMode(AxisModeA) && KnownAxisMode(AxisModeB);
+}
+
+bool IsFittableView(const TXYRect& Rect, std::int32_t AxisModeA, std::int32_t AxisModeB) {
+  for (const double v : {Rect.X1, Rect.Y1, Rect.X2, Rect.Y2})
+    if (!std::isfinite(v)) return false;
+  return Rect.X1 != Rect.X2 && Rect.Y1 != Rect.Y2 && KnownAxisMode(AxisModeA) && KnownAxisMode(AxisModeB);
 }
 
 // --- TWorldUnits ---------------------------------------------------------------------------------

@@ -91,6 +91,9 @@ inline constexpr double kMaxWorldScale = 1e6;
 // A view read from a file is restored only when it passes: one that does not (a damaged file)
 // would draw nothing, a speck or the drawing mirrored, and is fitted anew.
 bool IsDrawableMapping(TXYPt Centre, double Scale, std::int32_t AxisModeA, std::int32_t AxisModeB);
+// Whether a stored view rectangle can be fitted again by the same rule: finite corners that span
+// a width and a height, and the two axis modes the world names.
+bool IsFittableView(const TXYRect& Rect, std::int32_t AxisModeA, std::int32_t AxisModeB);
 
 class TWorldUnits;
 using TWorldUnitsEvent = std::function<void(TWorldUnits& Sender, const TWorldUnitsSettings& Old)>;

@@ -98,7 +98,7 @@ void TDud2_GeometrieUsek::Load(TStream& Stream, std::int32_t Context) {
   ReadPersistIntf(&adapter, velt::editors::IVeltSteelSection::iid(), &section);
   if (section) section->QueryInterface(velt::editors::IVeltSteelSection::iid(), Prurez.PutVoid());
   velt::RequireInRange({{static_cast<double>(TypSteny), {kPilotova, kVlastni}, "typ stěny", 0}});
-  if (TypSteny == kStetovnice) velt::RequireInRange({{static_cast<double>(TypStetovnice), {0, 15}, "typ štětovnice", 0}});
+  if (TypSteny == kStetovnice) velt::RequireInRange({{static_cast<double>(TypStetovnice), kSheetPileKindRange, "typ štětovnice", 0}});
   RequireEntriesInRange();
 }
 

@@ -412,9 +412,7 @@ void TForm_Main::SetDrawingView(const TBrenzoPohled& View) {
   if (FStoringView) return;
   const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
   // No view stored (zeros) or none that can be shown: the window's fit stays.
-  if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2 ||
-      !std::all_of(std::begin(View.Rect), std::end(View.Rect), [](double V) { return std::isfinite(V); }))
-    return;
+  if (!velt::IsFittableView(rect, View.Int1, View.Int2)) return;
   velt::ScopedFlag applyingGuard(FApplyingView);
   SchemaView->GetWorld()->FitWorldRect(rect, View.Int1, View.Int2, nullptr, nullptr);
   applyingGuard.Release();

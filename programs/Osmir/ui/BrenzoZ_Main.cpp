@@ -133,7 +133,7 @@ bool SameMapping(const TWorldUnitsSettings& A, const TWorldUnitsSettings& B, con
 // Whether a stored result view is one the user set: it holds the canvas's centre and scale,
 // which only a zoom or scroll of the results drawing stores.
 bool HoldsUserView(const TBrenzoPohled& View) {
-  return View.Value > 0 && std::isfinite(View.Value) && std::isfinite(View.Point.X) && std::isfinite(View.Point.Y);
+  return velt::IsDrawableMapping(View.Point, View.Value, View.Int1, View.Int2);
 }
 
 // Whether two view records hold the same numbers, as a file would store them.

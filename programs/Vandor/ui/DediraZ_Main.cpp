@@ -584,7 +584,8 @@ void TForm_Main::StoreDrawingView(const TWorldUnitsSettings& Settings) {
 
 void TForm_Main::SetDrawingView(const TDediraPohled& View) {
   const TXYRect rect{View.Rect[0], View.Rect[1], View.Rect[2], View.Rect[3]};
-  if (rect.X1 == rect.X2 || rect.Y1 == rect.Y2) return;
+  // No view stored (zeros) or none that can be shown: the window's fit stays.
+  if (!velt::IsFittableView(rect, View.A, View.B)) return;
   velt::ScopedFlag applyingGuard(FApplyingView);
   SchemaView->GetWorld()->FitWorldRect(rect, View.A, View.B, nullptr, nullptr);
   applyingGuard.Release();

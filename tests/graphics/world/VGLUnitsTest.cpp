@@ -101,6 +101,25 @@ TEST(WorldUnits, DrawableMappingIsWhatAFitMayGive) {
   }
 }
 
+// A stored view rectangle is fitted again only when it spans a width and a height of finite
+// corners and names the world's axis modes.
+TEST(WorldUnits, AFittableViewSpansFiniteCornersWithKnownAxes) {
+  constexpr double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    TXYRect rect;
+    int a, b;
+    bool fittable;
+  };
+  const Case cases[] = {
+      {{-1, -2, 10, 5}, 1, 0, true}, {{10, 5, -1, -2}, 0, 1, true}, {{0, 0, 0, 0}, 1, 0, false},
+      {{0, 0, 10, 0}, 1, 0, false},  {{nan, 0, 10, 5}, 1, 0, false}, {{0, 0, inf, 5}, 1, 0, false},
+      {{0, 0, 10, 5}, 7, 0, false},  {{0, 0, 10, 5}, 1, -1, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(IsFittableView(c.rect, c.a, c.b), c.fittable)
+        << c.rect.X1 << " " << c.rect.Y1 << " " << c.rect.X2 << " " << c.rect.Y2 << " " << c.a << " " << c.b;
+}
+
 // Each change reaches its event with the settings as they were before it.
 TEST(WorldUnits, EventsReceiveTheSettingsBeforeTheChange) {
   QImage image(101, 101, QImage::Format_RGB32);
