@@ -62,10 +62,11 @@ std::string Fixed2(double V) {
   return std::string(buf, r.ptr);
 }
 
-// A load's value keeps clear of the values and dimensions written before it in the drawing.
+// A load's value keeps clear of the values and dimensions written before it in the drawing, and
+// of the lines drawn before it (the terrain it stands on, another load's symbol).
 void Label(TWorld& W, const TWorldPt& P, const std::string& Text, bool Flag) {
   if (Text.empty()) return;
-  const TXYPt at = W.ResolveWorldPt(P), clear = W.ClearTextPlace(at, Text);
+  const TXYPt at = W.ResolveWorldPt(P), clear = W.ClearTextPlace(at, Text, 3, true);
   W.Text(clear.X == at.X && clear.Y == at.Y ? P : WorldPt(clear), Text, Flag);
 }
 
