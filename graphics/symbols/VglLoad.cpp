@@ -62,10 +62,11 @@ std::string Fixed2(double V) {
   return std::string(buf, r.ptr);
 }
 
-// A load's value keeps clear of the values and dimensions written before it in the drawing.
+// A load's value keeps clear of the values and dimensions written before it in the drawing, and
+// of the lines drawn before it (the terrain it stands on, another load's symbol).
 void Label(TWorld& W, const TWorldPt& P, const std::string& Text, bool Flag) {
   if (Text.empty()) return;
-  const TXYPt at = W.ResolveWorldPt(P), clear = W.ClearTextPlace(at, Text);
+  const TXYPt at = W.ResolveWorldPt(P), clear = W.ClearTextPlace(at, Text, 3, true);
   W.Text(clear.X == at.X && clear.Y == at.Y ? P : WorldPt(clear), Text, Flag);
 }
 
@@ -580,11 +581,29 @@ void DrawPointSymbolCore(TWorld& W, const TWorldPt& Position, std::int32_t Numbe
   if (Parts & 4) {
     // The second line starts past the '#' and the line break written after it.
     const size_t hash = Text.find('#');
-    W.Text(P, Text.empty() ? "[" + x + ";" : Text.substr(0, hash), Flag);
+    const std::string first = Text.empty() ? "[" + x + ";" : Text.substr(0, hash);
     const TUnitsValue h = W.TextHeightValue("0");
-    P = P + PaperPt(TXYPt{0, -sigma * h.Value}, h.Units);
     const std::string second =
         Text.empty() ? y + "]" : hash == std::string::npos ? std::string() : Text.substr(std::min(hash + 3, Text.size()));
+    // Where a line drawn before (the structure's own outline, the terrain, another layer's) or a
+    // text runs through the two lines at the point, they stand a line or two lower, else higher,
+    // still inside the view: coordinates a line strikes cannot be read.
+    const auto down = [&](const TWorldPt& Q, double Lines) { return Q + PaperPt(TXYPt{0, -sigma * Lines * h.Value}, h.Units); };
+    const TXYRect view = NormalizeXYRect(W.GetDrawWorldRect());
+    const auto clear = [&](const TWorldPt& Q, const std::string& S) {
+      if (S.find_first_not_of(' ') == std::string::npos) return true;
+      const TXYRect r = NormalizeXYRect(W.TextRectXY(W.ResolveWorldPt(Q), S));
+      return !W.RunsIntoText(r, W.WrittenTexts()) && !W.StrikesText(r) && r.X1 >= view.X1 && r.X2 <= view.X2 &&
+             r.Y1 >= view.Y1 && r.Y2 <= view.Y2;
+    };
+    if (W.TextRegisterOpen() && !(clear(P, first) && clear(down(P, 1), second)))
+      for (const double k : {1.0, -1.0, 2.0, -2.0})
+        if (clear(down(P, k), first) && clear(down(P, k + 1), second)) {
+          P = down(P, k);
+          break;
+        }
+    W.Text(P, first, Flag);
+    P = down(P, 1);
     W.Text(P, second, Flag);
   }
   if (Parts & 8) W.Text(P, Text.empty() ? "[" + x + "]" : Text, Flag);

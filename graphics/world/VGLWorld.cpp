@@ -445,9 +445,10 @@ bool TWorld::StrikesText(const TXYRect& Rect) const {
   return false;
 }
 
-TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) {
+TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines, bool OfLines) {
   if (mode_ != 0 || !textRegisterOpen_ || S.find_first_not_of(' ') == std::string::npos) return P;
-  if (!RunsIntoText(TextRectXY(P, S), textRegister_)) return P;
+  const auto clear = [&](const TXYRect& R) { return !RunsIntoText(R, textRegister_) && (!OfLines || !StrikesText(R)); };
+  if (clear(TextRectXY(P, S))) return P;
   const double line = std::fabs(TextHeight(S));
   const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};
   // A label moved stays inside the view where it stood inside it: cut by the canvas's edge it
@@ -464,8 +465,10 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
     const double k = (i % 2 != 0 ? 1 : -1) * ((i + 1) / 2);
     const TXYPt q{P.X + k * across.X, P.Y + k * across.Y};
     const TXYRect r = TextRectXY(q, S);
-    if (!RunsIntoText(r, textRegister_) && (!wasInside || inside(r, 0))) return q;
+    if (clear(r) && (!wasInside || inside(r, 0))) return q;
   }
+  // Struck by lines wherever it is clear of the texts, the nearest place clear of the texts.
+  if (OfLines) return ClearTextPlace(P, S, Lines, false);
   return P;
 }
 

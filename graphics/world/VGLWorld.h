@@ -328,7 +328,9 @@ class TWorld : public TWorldUnits {
   // text written so far in the open register: P itself where it is clear, else the nearest place a
   // line (the text's height) or more off P across the text's direction, alternately to either side,
   // up to Lines lines; P where none is clear, when drawing nothing or with the register closed.
-  TXYPt ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines = 3);
+  // OfLines: clear of the lines kept as well, where such a place is within reach; else the
+  // nearest place clear of the texts alone.
+  TXYPt ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines = 3, bool OfLines = false);
   TUnitsValue PixelsToUnitsValue(double N, TUnits Units) const;
   TGDIFont& GDIFont() { return gdiFont_; }
   // The text font as a device font: face, style, pixel height and width, direction.

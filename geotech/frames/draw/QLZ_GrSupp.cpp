@@ -161,67 +161,6 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
     }
   }
 
-  // Markers and labels. A label that would lie over one written before it, or run into it side by
-  // side, is left out: on a short diagram of many points, or under a second course, the values
-  // would stand on each other, unreadable.
-  const bool every = (Flags & pfEveryPoint) != 0;
-  const bool breaks = (Flags & pfBreakPoints) != 0;
-  std::vector<TXYRect> own;
-  std::vector<TXYRect>& written = Placed ? *Placed : own;
-  auto overWritten = [&](const TXYRect& R) { return LabelRunsInto(World, R, written); };
-  auto chosen = [&](std::size_t I) { return every || (breaks && (points[I].Marks & kBodBreakMark)); };
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (!chosen(i)) continue;
-    const TBodRady& p = points[i];
-    const TXYPt q = map(p.X, p.Y);
-    if (Flags & pfMarkers) {
-      World.SetPenColor(Colors[csMarkers]);
-      World.Line(dfPen, Offset(q, -1, 0), Offset(q, 1, 0), true);
-      World.Line(dfPen, Offset(q, 0, -1), Offset(q, 0, 1), true);
-    }
-    double value = p.Y, depth = p.X;
-    if (Flags & pfAbsolute) {
-      value = std::fabs(value);
-      depth = std::fabs(depth);
-    }
-    std::string text;
-    if (Flags & pfValueOnly)
-      text = Decimals2(value);
-    else if (Flags & pfDepthOnly)
-      text = Decimals2(depth);
-    else
-      text = "(" + Decimals2(value) + ";" + Decimals2(depth) + ")";
-    SetLabelColor(World, Colors[csLabels]);
-    bool right = mirrored;
-    if (p.Marks & kBodLowMark) right = !right;
-    // A step of the curve (the point before or after at the same depth, also labelled): the two
-    // labels could start at nearly one place and run into each other; each is written away from
-    // the other, the left one ending at its point, the right one beginning at its point, and points
-    // nearer than two gaps keep a gap each from their labels.
-    double gap = 0;
-    for (const std::size_t j : {i - 1, i + 1}) {
-      if (j >= points.size() || points[j].X != p.X || !chosen(j)) continue;
-      const double other = map(points[j].X, points[j].Y).X;
-      if (other == q.X) continue;
-      right = q.X < other;
-      if (std::fabs(other - q.X) < World.ToWorld(TUnitsValue{2 * kStepLabelGapMM, unMM})) gap = kStepLabelGapMM;
-    }
-    // A label that would run out of the view or the page, which would cut it, is written on the
-    // point's other side, where it fits.
-    const double width = World.TextWidth(text);
-    const TXYRect shown = World.GetWorldRect();
-    const double shownLeft = std::min(shown.X1, shown.X2), shownRight = std::max(shown.X1, shown.X2);
-    if (!right && q.X + width > shownRight && q.X - width >= shownLeft) right = true, gap = 0;
-    if (right && q.X - width < shownLeft && q.X + width <= shownRight) right = false, gap = 0;
-    World.SetTextAlign(TextAlign(right ? 2 : 0, 4));
-    const double shift = World.ToWorld(TUnitsValue{gap, unMM});
-    const TXYRect r = World.TextRectXY(TXYPt{q.X + (right ? -shift : shift), q.Y}, text);
-    const TXYRect cell{std::min(r.X1, r.X2), std::min(r.Y1, r.Y2), std::max(r.X1, r.X2), std::max(r.Y1, r.Y2)};
-    if (overWritten(cell)) continue;
-    written.push_back(cell);
-    World.Text(Offset(q, right ? -gap : gap, 0), text, true);
-  }
-
   // Zero line.
   if (Flags & pfZeroLine) {
     World.SetPenColor(Colors[csZeroLine]);
@@ -274,6 +213,90 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
       World.Text(onBar(x0, 0), "0", true);
     }
   }
+
+  // Markers and labels, after the lines they keep clear of. A label that would lie over one
+  // written before it, or run into it side by side, is left out: on a short diagram of many
+  // points, or under a second course, the values would stand on each other, unreadable.
+  const bool every = (Flags & pfEveryPoint) != 0;
+  const bool breaks = (Flags & pfBreakPoints) != 0;
+  std::vector<TXYRect> own;
+  std::vector<TXYRect>& written = Placed ? *Placed : own;
+  auto overWritten = [&](const TXYRect& R) { return LabelRunsInto(World, R, written); };
+  auto chosen = [&](std::size_t I) { return every || (breaks && (points[I].Marks & kBodBreakMark)); };
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!chosen(i)) continue;
+    const TBodRady& p = points[i];
+    const TXYPt q = map(p.X, p.Y);
+    if (Flags & pfMarkers) {
+      World.SetPenColor(Colors[csMarkers]);
+      World.Line(dfPen, Offset(q, -1, 0), Offset(q, 1, 0), true);
+      World.Line(dfPen, Offset(q, 0, -1), Offset(q, 0, 1), true);
+    }
+    double value = p.Y, depth = p.X;
+    if (Flags & pfAbsolute) {
+      value = std::fabs(value);
+      depth = std::fabs(depth);
+    }
+    std::string text;
+    if (Flags & pfValueOnly)
+      text = Decimals2(value);
+    else if (Flags & pfDepthOnly)
+      text = Decimals2(depth);
+    else
+      text = "(" + Decimals2(value) + ";" + Decimals2(depth) + ")";
+    SetLabelColor(World, Colors[csLabels]);
+    bool right = mirrored;
+    if (p.Marks & kBodLowMark) right = !right;
+    // A step of the curve (the point before or after at the same depth, also labelled): the two
+    // labels could start at nearly one place and run into each other; each is written away from
+    // the other, the left one ending at its point, the right one beginning at its point, and points
+    // nearer than two gaps keep a gap each from their labels.
+    double gap = 0;
+    for (const std::size_t j : {i - 1, i + 1}) {
+      if (j >= points.size() || points[j].X != p.X || !chosen(j)) continue;
+      const double other = map(points[j].X, points[j].Y).X;
+      if (other == q.X) continue;
+      right = q.X < other;
+      if (std::fabs(other - q.X) < World.ToWorld(TUnitsValue{2 * kStepLabelGapMM, unMM})) gap = kStepLabelGapMM;
+    }
+    // A label that would run out of the view or the page, which would cut it, is written on the
+    // point's other side, where it fits.
+    const double width = World.TextWidth(text);
+    const TXYRect shown = World.GetWorldRect();
+    const double shownLeft = std::min(shown.X1, shown.X2), shownRight = std::max(shown.X1, shown.X2);
+    if (!right && q.X + width > shownRight && q.X - width >= shownLeft) right = true, gap = 0;
+    if (right && q.X - width < shownLeft && q.X + width <= shownRight) right = false, gap = 0;
+    const double shift = World.ToWorld(TUnitsValue{gap, unMM});
+    // Horizontal 0 begins the value at its point, 2 ends it there, 1 centres it on the point.
+    const auto cellAt = [&](std::int32_t Horizontal, std::int32_t Vertical) {
+      World.SetTextAlign(TextAlign(Horizontal, Vertical));
+      const double by = Horizontal == 1 ? 0 : Horizontal == 2 ? -shift : shift;
+      const TXYRect r = World.TextRectXY(TXYPt{q.X + by, q.Y}, text);
+      return TXYRect{std::min(r.X1, r.X2), std::min(r.Y1, r.Y2), std::max(r.X1, r.X2), std::max(r.Y1, r.Y2)};
+    };
+    const auto fits = [&](const TXYRect& R) { return R.X1 >= shownLeft && R.X2 <= shownRight; };
+    // Where the curve, the zero line or the scale bar (or a line another layer drew before) runs
+    // through the value at its place, it stands on the point's other side, else on the point's
+    // other level on either side, else centred over or under the point: a value a line strikes
+    // cannot be read. Struck everywhere, it keeps its place.
+    const std::int32_t side = right ? 2 : 0, other = right ? 0 : 2;
+    std::int32_t horizontal = side, vertical = 4;
+    if (World.StrikesText(cellAt(horizontal, vertical)))
+      for (const auto& [h2, v2] : {std::pair{other, 4}, std::pair{side, 0}, std::pair{other, 0}, std::pair{1, 4},
+                                   std::pair{1, 0}}) {
+        const TXYRect c2 = cellAt(h2, v2);
+        if (fits(c2) && !overWritten(c2) && !World.StrikesText(c2)) {
+          horizontal = h2, vertical = v2;
+          break;
+        }
+      }
+    const TXYRect cell = cellAt(horizontal, vertical);
+    if (overWritten(cell)) continue;
+    written.push_back(cell);
+    const double by = horizontal == 1 ? 0 : horizontal == 2 ? -gap : gap;
+    World.Text(Offset(q, by, 0), text, true);
+  }
+
 }
 
 double ScaleBarEndHalfWidth(TWorld& World, double EndValue, const std::string& Unit) {

@@ -26,6 +26,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace velt;
 
@@ -44,6 +47,33 @@ const bool unitStarted = [] {
 std::array<TXYPt, 4> Polygon(const TDud2_GeometrieUsek& U) { return {U.Rohy[0], U.Rohy[1], U.Rohy[3], U.Rohy[2]}; }
 
 using dud2z::ThinPen;
+
+// Where a section's number stands: at the section's lower corner on the wall's far side, reading
+// into the wall. A wall drawn thinner than its number would have its own outline (or a line drawn
+// before, an anchor's or a dimension's) run through the number there: it then stands beside the
+// wall at the same depth, outside it on the near side, else past it on the far side, else a line
+// higher up the section; where every place is struck it keeps the corner.
+TXYPt SectionNumberPlace(TWorld& World, const TDud2_GeometrieUsek& U, const std::string& Number) {
+  const TXYPt corner = U.Rohy[0], inner = U.Rohy[2];
+  const TXYRect atCorner = World.TextRectXY(corner, Number);
+  const double width = std::fabs(atCorner.X2 - atCorner.X1), line = std::fabs(atCorner.Y2 - atCorner.Y1);
+  const double blank = width / static_cast<double>(Number.size());
+  // The section's far side is the one its corner stands on.
+  const double outward = corner.X <= inner.X ? -1.0 : 1.0;
+  const double up = U.Rohy[1].Y <= U.Rohy[0].Y ? -1.0 : 1.0;
+  const TXYPt left{std::min(corner.X, inner.X), corner.Y}, right{std::max(corner.X, inner.X), corner.Y};
+  const TXYPt outside = outward < 0 ? TXYPt{left.X - width - blank, left.Y} : TXYPt{right.X + blank, right.Y};
+  const TXYPt past = outward < 0 ? TXYPt{right.X, right.Y} : TXYPt{left.X - width - blank, left.Y};
+  const double height = std::fabs(U.Rohy[1].Y - U.Rohy[0].Y);
+  std::vector<TXYPt> places{corner, outside, past};
+  if (height > 2 * line)
+    for (const TXYPt p : {corner, outside, past}) places.push_back(TXYPt{p.X, p.Y + up * line});
+  for (const TXYPt p : places) {
+    const TXYRect r = World.TextRectXY(p, Number);
+    if (!World.RunsIntoText(r, World.WrittenTexts()) && !World.StrikesText(r)) return p;
+  }
+  return corner;
+}
 
 }  // namespace
 
@@ -105,11 +135,14 @@ void TLayer_Dud2_Geometrie::ItemDraw(TWorld* World, std::int32_t Item, const TXY
   }
   World->SetPenColor(outline);
   World->PolygonPts(dfPen, polygon, true);
+  // The outline counts among the lines a label placed later keeps clear of.
+  for (std::size_t i = 0; i < polygon.size(); ++i) World->RegisterLine(polygon[i], polygon[(i + 1) % polygon.size()]);
   if (IsDrawn(Settings->PopisUseku) && wall.GetCount() > 1) {
-    World->SetTextColor(label);
+    World->SetTextFontColor(label);
     World->SetTextAngle(0);
     World->SetTextAlign(TextAlign(0, 4));
-    World->TextOutXY(u->Rohy[0], " " + std::to_string(Item + wall.GetBaseIndex()), true);
+    const std::string number = " " + std::to_string(Item + wall.GetBaseIndex());
+    World->TextOutXY(SectionNumberPlace(*World, *u, number), number, true);
   }
   // The total length, drawn with every section at the same place.
   if (IsDrawn(Settings->CelkoveKoty) && (!Active() || wall.GetCount() > 1)) {

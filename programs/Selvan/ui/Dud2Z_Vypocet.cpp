@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <cstdio>
 
@@ -230,12 +231,25 @@ void DrawScheme(TWorld& World, const TXYRect& Column, const TDud2Base& Document,
   // Anchors and supports close in depth would write their values over each other ("78.19" over
   // "79.34"), a value right of the wall against the one left of it: a value that would run into
   // one written before stands a line further off its point, first below, then above, until clear.
+  // Nor does a value stand where a line drawn before runs through it (on the Kh page the modulus's
+  // curve crosses the scheme): it moves off the wall along its anchor's or support's level, a line
+  // at a time up to half the column's half; where no such place is clear it keeps the nearest
+  // place clear of the texts.
   const double line = std::fabs(World.TextHeight("0"));
   std::vector<TXYRect> placed;
+  const auto clear = [&](TXYPt P, const std::string& Text, bool OfLines) {
+    const TXYRect r = World.TextRectXY(P, Text);
+    return !LabelRunsInto(World, r, placed) && (!OfLines || !World.StrikesText(r));
+  };
   const auto writeClear = [&](TXYPt At, const std::string& Text) {
+    const double away = World.GetTextAlign().Horizontal == 2 ? -1.0 : 1.0;
+    std::optional<TXYPt> at;
+    for (int j = 0; !at && j * line <= w / 2; ++j)
+      if (const TXYPt q{At.X + away * j * line, At.Y}; clear(q, Text, true)) at = q;
     TXYPt p = At;
-    for (int i = 1; i <= 12 && LabelRunsInto(World, World.TextRectXY(p, Text), placed); ++i)
+    for (int i = 1; i <= 12 && !at && !clear(p, Text, false); ++i)
       p.Y = At.Y + (i % 2 ? 1 : -1) * ((i + 1) / 2) * line;
+    if (at) p = *at;
     placed.push_back(World.TextRectXY(p, Text));
     World.TextOutXY(p, Text, true);
   };
@@ -270,6 +284,9 @@ void DrawScheme(TWorld& World, const TXYRect& Column, const TDud2Base& Document,
     const TDud2_Podpora& p = *supports.GetItem(k);
     const TXYPt at{xm, y(p.Hloubka)};
     DrawSupportSymbolCore(World, 0, 1, at, size, size, gap, 90, 0, std::string(), true);
+    // The symbol (its point on the wall, its base 4 mm off it) is no place for a value.
+    const double side = World.MMToWorld(size.Value);
+    World.RegisterTextRect(TXYRect{at.X, at.Y - side / 2, at.X + side, at.Y + side / 2});
     if (computed) {
       // The deformation stands where the symbol writes its label, kept clear of the values like them.
       const TWorldPt labelAt = SupportSymbolLabelAt(World, 0, 1, at, size, size, gap, 90, 0);

@@ -212,7 +212,29 @@ void TLayer_Zar1Vypocet::DrawWall(TWorld& World, const TXYRect& Column, double G
     TXYPt l, r;
     PerpendicularOffsetPoints(from, to, 0, half / 20, half / 20, l, r);
     World.LineXY(dfPen, l, r, true);
-    World.TextOutXY(from, Text(wermit::kForce, forces[static_cast<std::size_t>(k - anchors.GetBaseIndex())]) + " " + UnitText(wermit::kForce) + " ", true);
+    const std::string force =
+        Text(wermit::kForce, forces[static_cast<std::size_t>(k - anchors.GetBaseIndex())]) + " " + UnitText(wermit::kForce) + " ";
+    // Where the wall's pressure curve, the wall or another line drawn before runs through the
+    // force over the head, it stands further along its anchor, still over the anchor's line (raised
+    // by the line's rise over its width where the anchor rises under it).
+    const double width = std::fabs(World.TextWidth(force));
+    const auto onLine = [&](double X) {
+      return std::fabs(to.X - from.X) < 1e-12 ? from.Y : from.Y + (to.Y - from.Y) * (X - from.X) / (to.X - from.X);
+    };
+    TXYPt at = from;
+    bool found = false;
+    for (int step = 0; step <= 10 && !found; ++step) {
+      const double x = from.X + (to.X - from.X) * step / 20;
+      for (const TXYPt p : {TXYPt{x, onLine(x)}, TXYPt{x, onLine(x + width)}}) {
+        const TXYRect cell = World.TextRectXY(p, force);
+        if (!World.RunsIntoText(cell, World.WrittenTexts()) && !World.StrikesText(cell)) {
+          at = p;
+          found = true;
+          break;
+        }
+      }
+    }
+    World.TextOutXY(at, force, true);
   }
 
   // The dimension chain along the wall: h, u, d and the additional depth.

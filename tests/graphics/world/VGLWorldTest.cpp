@@ -373,5 +373,35 @@ TEST(WorldText, AClearPlaceIsTheNearestLineOffTheTextsWrittenBefore) {
   world.CloseTextRegister();
 }
 
+// Asked to, a clear place keeps off the lines drawn before as well: a value on the terrain line
+// it stands on goes a line up; with a line through that place too, a line down; struck at every
+// place within reach, it takes the nearest place clear of the texts alone. Not asked, the lines
+// count for nothing.
+TEST(WorldText, AClearPlaceOfLinesKeepsOffTheLinesDrawnBeforeWhereItCan) {
+  ImageWorld w(2001, 2001);
+  TWorld& world = *w.world;
+  world.SetMapping(TXYPt{0, 0}, 1, 0, 0);
+  world.SetTextFont(MakeTextFont("Arial", 1, 0, UnitsValue(unMM, 5), UnitsValue(unWorld, 0), clBlack));
+  world.SetTextAngle(0);
+  const TXYPt p{10, 10};
+  const double line = world.TextHeight("10.00");
+  world.OpenTextRegister();
+  // Through the value's place (the text hangs from its point), one mm under its top.
+  world.LineXY(dfPen, TXYPt{0, p.Y - 1}, TXYPt{60, p.Y - 1}, false);
+  EXPECT_EQ(world.ClearTextPlace(p, "10.00"), p);
+  const TXYPt up = world.ClearTextPlace(p, "10.00", 3, true);
+  EXPECT_NEAR(up.X, p.X, 1e-9);
+  EXPECT_NEAR(up.Y, p.Y + line, 1e-9);
+  world.LineXY(dfPen, TXYPt{0, p.Y + line - 1}, TXYPt{60, p.Y + line - 1}, false);
+  EXPECT_NEAR(world.ClearTextPlace(p, "10.00", 3, true).Y, p.Y - line, 1e-9);
+  // A vertical line through every place a line or three off: the texts' rule alone, here the place.
+  world.LineXY(dfPen, TXYPt{12, -90}, TXYPt{12, 90}, false);
+  EXPECT_EQ(world.ClearTextPlace(p, "10.00", 3, true), p);
+  // ... and with a text on the place, the nearest place clear of it.
+  world.TextOutXY(p, "0.40", true);
+  EXPECT_NEAR(world.ClearTextPlace(p, "10.00", 3, true).Y, p.Y + line, 1e-9);
+  world.CloseTextRegister();
+}
+
 }  // namespace
 }  // namespace velt

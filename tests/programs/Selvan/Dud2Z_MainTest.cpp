@@ -1287,3 +1287,61 @@ TEST(Dud2DataFile, EveryModeOfEveryStageLookedAtAndPrintedWritesNothing) {
 }
 
 }  // namespace
+
+// The texts of a report of TextsStruckByLines, one a line as "text" at its cell.
+std::vector<std::string> StruckTexts(const std::string& Report) {
+  std::vector<std::string> texts;
+  for (std::size_t at = 0; (at = Report.find('"', at)) != std::string::npos;) {
+    const std::size_t end = Report.find("\" at ", at + 1);
+    if (end == std::string::npos) break;
+    texts.push_back(Report.substr(at + 1, end - at - 1));
+    at = Report.find('\n', end);
+  }
+  return texts;
+}
+
+// The computed jobs at 1024 x 768, in every page and label size of the analysis: the scheme's
+// anchor force, which the modulus's curve crossed on the Kh page (" 100.00 kN" between "5.00" and
+// "15.00"), stands clear of it on its level, and the support's force keeps off its symbol; in the
+// profile's modes of the first stage the wall's section numbers stand beside the wall, clear of
+// its outline.
+TEST(Dud2AnalysisFrame, TheSchemesValuesAndTheSectionNumbersHaveNoLineRunThroughThemAt1024x768) {
+  const std::vector<std::string> held{" 100.00 kN", " -40.31 kN", " 1", " 2"};
+  const auto expectClear = [&](TForm_Main& Form, TCustomStaticSchemaView& View) {
+    const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(Form, View);
+    const std::string report = velt::test::TextsStruckByLines(Form, View, shown);
+    for (const std::string& text : StruckTexts(report))
+      EXPECT_TRUE(std::find(held.begin(), held.end(), text) == held.end()) << report;
+  };
+  for (const char* job : {"rich.qp2", "backfill-unloads-anchor.qp2", "classical-theory-stored-user-factors.qp2"}) {
+    SCOPED_TRACE(job);
+    Window w;
+    MessageLog log;
+    w.Form->resize(1024, 768);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Form->LoadFromFile((std::filesystem::path(VELT_TEST_DATA_DIR) / job).string()));
+    const std::int32_t opened = w.Position();
+    w.Form->SelectStage(1);
+    for (const std::int32_t mode : {kModeProfil, kModeHloubeni, kModeModulKh}) {
+      if (!w.Button(mode)->isEnabled()) continue;
+      SCOPED_TRACE("mode " + std::to_string(mode));
+      w.Button(mode)->click();
+      velt::test::AfterTheWindowsTicks(*w.Form);
+      expectClear(*w.Form, *w.Form->SchemaView);
+    }
+    w.Form->SelectStage(opened);
+    w.Button(kModeVypocet)->click();
+    QApplication::processEvents();
+    auto* frame = dynamic_cast<TSubForm_Vypocet*>(w.Form->CurrentFrame());
+    ASSERT_NE(frame, nullptr) << (log.Texts.empty() ? "" : log.Texts.front());
+    ASSERT_EQ(w.Stage().GetVypocet().Stav, 0);
+    for (QRadioButton* size : {frame->RB_PopisStredni, frame->RB_PopisMaly, frame->RB_PopisVelky})
+      for (QRadioButton* page : {frame->RB_KhZirer, frame->RB_VnitrniSily, frame->RB_Deformace}) {
+        SCOPED_TRACE(size->text().toStdString() + " " + page->text().toStdString());
+        size->click();
+        page->click();
+        velt::test::AfterTheWindowsTicks(*w.Form);
+        expectClear(*w.Form, *w.Form->SchemaView);
+      }
+  }
+}

@@ -289,6 +289,35 @@ TEST(ProfilColumn, LabelsAlignAwayFromTheCurveAndTheLowMarkSwapsSides) {
   }
 }
 
+// A value a line drawn before would run through (another layer's, the diagram's own zero line)
+// moves to the nearest place no line strikes. The curve runs (0, 40), (64, 20), (-30, 0); "3.20"
+// (31 x 17 units) begins at its point (64, 20) and stands above it. The point's other side is
+// crossed by the curve above and below, so a line through the value's place puts it under its
+// point on its own side; a line that stops above it leaves it, and so does one that would cross
+// every place.
+TEST(ProfilColumn, AValueALineWouldRunThroughMovesWhereNoLineStrikesIt) {
+  struct Case {
+    double from, to;
+    std::int32_t vertical;
+  };
+  const Case cases[] = {{22, 60, 0}, {38, 60, 4}, {0, 60, 4}};
+  for (const Case& c : cases) {
+    Sheet s;
+    s.W().OpenTextRegister();
+    s.W().RegisterLine(TXYPt{70, c.from}, TXYPt{70, c.to});
+    auto row = ExampleRow();
+    MarkPoint(*row, -2, kBodBreakMark);
+    double sx = 0, sy = 0;
+    DrawProfilColumn(s.W(), kRect, *row, sx, sy, "", kColors, pfDraw | pfBreakPoints | pfValueOnly, -1);
+    ASSERT_EQ(s.W().texts.size(), 1u);
+    EXPECT_EQ(s.W().texts[0].S, "3.20");
+    EXPECT_EQ(s.W().texts[0].Align.Horizontal, 0) << c.from;
+    EXPECT_EQ(s.W().texts[0].Align.Vertical, c.vertical) << c.from;
+    ExpectPt(s.W().texts[0].P, 64, 20);
+    s.W().CloseTextRegister();
+  }
+}
+
 // The two labels of a step (two points at one depth) are written away from each other: the left
 // one ending at its point, the right one beginning at its point, and points nearer than 2 mm keep
 // 1 mm (10 units) each from their labels. A label the shown world would cut goes to its point's
