@@ -49,6 +49,31 @@ TReaderField StoredField(std::string Caption, const TEntryRange& Range, double S
           }};
 }
 
+// A field of a record of type T that is no stored object of its own (a wall's shape), written and
+// read back by the record's own Store and Load: Reset makes a right record, Set puts the value in.
+template <class T>
+TReaderField RecordField(std::string Caption, const TEntryRange& Range, double Step, void (*Reset)(T&),
+                         std::function<void(T&, double)> Set, void (*Store)(TStream&, const T&),
+                         void (*Load)(TStream&, T&), TFieldStore Kept = TFieldStore::Real) {
+  return {std::move(Caption), Range, Step,
+          [=](double Value) {
+            T record{};
+            Reset(record);
+            Set(record, Value);
+            TMemoryStream stream;
+            Store(stream, record);
+            stream.SetPosition(0);
+            T read{};
+            try {
+              Load(stream, read);
+            } catch (const std::exception& e) {
+              return std::string(e.what());
+            }
+            return std::string();
+          },
+          Kept};
+}
+
 // As ExpectReaderBounds for the coordinates of a row of points, whose own reader refuses a point
 // that is no number before the field's reader sees it: every case but that one.
 inline void ExpectRowPointBounds(const std::vector<TReaderField>& Fields) { ExpectReaderBounds(Fields, false); }

@@ -26,25 +26,9 @@ TEST(RIvoReaderBounds, TheDesignPlaceIsOneOfThoseOffered) {
 // The wall's shape record as its reader takes it: each dimension and batter within its field's
 // range, named as the shape's frame labels it (k4 follows from the others).
 TEST(RIvoReaderBounds, TheShapeTakesWhatItsFieldsTake) {
-  // Set stores the value in the shape's record, Store how the record keeps it.
   const auto stored = [](const char* Caption, const velt::TEntryRange& Range, double Step,
-                         std::function<void(TTZedTvarZdi&, double)> Set, TFieldStore Store) {
-    return TReaderField{Caption, Range, Step, [Set](double v) {
-                          TTZedTvarZdi t{};
-                          RIvoTvarReset(t);
-                          Set(t, v);
-                          TMemoryStream stream;
-                          RIvoTvarStore(stream, t);
-                          stream.SetPosition(0);
-                          TTZedTvarZdi read{};
-                          try {
-                            RIvoTvarLoad(stream, read);
-                          } catch (const std::exception& e) {
-                            return std::string(e.what());
-                          }
-                          return std::string();
-                        },
-                        Store};
+                         std::function<void(TTZedTvarZdi&, double)> Set, TFieldStore Kept) {
+    return RecordField<TTZedTvarZdi>(Caption, Range, Step, RIvoTvarReset, std::move(Set), RIvoTvarStore, RIvoTvarLoad, Kept);
   };
   const auto field = [&](const char* Caption, const velt::TEntryRange& Range, double TTZedTvarZdi::*Field) {
     return stored(Caption, Range, 0.01, [Field](TTZedTvarZdi& t, double v) { t.*Field = v; }, TFieldStore::Real);

@@ -29,21 +29,8 @@ TEST(DUvuReaderBounds, TheDesignRecordTakesWhatItsEntriesTake) {
 // range, named as the shape's frame labels it.
 TEST(DUvuReaderBounds, TheShapeTakesWhatItsFieldsTake) {
   const auto field = [](const char* Caption, const velt::TEntryRange& Range, double TUZedTvarZdi::*Field) {
-    return TReaderField{Caption, Range, 0.01, [Field](double v) {
-                          TUZedTvarZdi t{};
-                          DUvuTvarReset(t);
-                          t.*Field = v;
-                          TMemoryStream stream;
-                          DUvuTvarStore(stream, t);
-                          stream.SetPosition(0);
-                          TUZedTvarZdi read{};
-                          try {
-                            DUvuTvarLoad(stream, read);
-                          } catch (const std::exception& e) {
-                            return std::string(e.what());
-                          }
-                          return std::string();
-                        }};
+    return RecordField<TUZedTvarZdi>(
+        Caption, Range, 0.01, DUvuTvarReset, [Field](TUZedTvarZdi& t, double v) { t.*Field = v; }, DUvuTvarStore, DUvuTvarLoad);
   };
   const velt::TEntryRange& dimension = velt::tl::kShapeDimensionRange;
   using T = TUZedTvarZdi;
