@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace velt {
 
@@ -184,7 +185,14 @@ void TWorld::ArcWork(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoo
   }
 }
 
+void TWorld::RegisterOutline(std::uint8_t Flags, std::span<const TWorldPt> Points) {
+  if (mode_ != 0 || !textRegisterOpen_ || !(Flags & dfPen) || Points.size() < 2) return;
+  const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points);
+  for (std::size_t i = 0; i < pts.size(); ++i) RegisterLine(pts[i], pts[(i + 1) % pts.size()]);
+}
+
 void TWorld::ClosedShapeWork(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit) {
+  RegisterOutline(Flags, Points);
   if (mode_ == 1) {
     const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points);
     AddPointsBounds(pts, (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
@@ -362,6 +370,7 @@ void TWorld::StyledLine(std::uint8_t, TLine& Line, const TWorldPt& A, const TWor
 }
 
 void TWorld::FillPolygon(std::uint8_t Flags, TFill&, const TXYPtRelList& Points, bool Hit) {
+  RegisterOutline(Flags, Points.Items());
   if (mode_ == 1) {
     const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
     AddPointsBounds(pts, true, (Flags & dfPen) != 0);
@@ -445,9 +454,18 @@ bool TWorld::StrikesText(const TXYRect& Rect) const {
   return false;
 }
 
+bool TWorld::TextPlaceClear(TXYPt P, const std::string& S) {
+  if (!textRegisterOpen_) return true;
+  const TXYRect r = TextRectXY(P, S);
+  return !RunsIntoText(r, textRegister_) && !StrikesText(r);
+}
+
 TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) {
   if (mode_ != 0 || !textRegisterOpen_ || S.find_first_not_of(' ') == std::string::npos) return P;
-  if (!RunsIntoText(TextRectXY(P, S), textRegister_)) return P;
+  // A value a line runs through reads no better than one run into another: the place sought
+  // keeps clear of both; where none within the lines asked is, the nearest clear of the texts.
+  const auto clear = [&](const TXYRect& R) { return !RunsIntoText(R, textRegister_) && !StrikesText(R); };
+  if (clear(TextRectXY(P, S))) return P;
   const double line = std::fabs(TextHeight(S));
   const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};
   // A label moved stays inside the view where it stood inside it: cut by the canvas's edge it
@@ -460,13 +478,17 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
   };
   // (The fit puts the outermost labels on the view's edge: half a line beyond it still counts.)
   const bool wasInside = inside(TextRectXY(P, S), -line / 2);
+  const bool apart = !RunsIntoText(TextRectXY(P, S), textRegister_);
+  std::optional<TXYPt> apartOnly;
   for (std::int32_t i = 1; i <= 2 * Lines; ++i) {
     const double k = (i % 2 != 0 ? 1 : -1) * ((i + 1) / 2);
     const TXYPt q{P.X + k * across.X, P.Y + k * across.Y};
     const TXYRect r = TextRectXY(q, S);
-    if (!RunsIntoText(r, textRegister_) && (!wasInside || inside(r, 0))) return q;
+    if (wasInside && !inside(r, 0)) continue;
+    if (clear(r)) return q;
+    if (!apartOnly && !apart && !RunsIntoText(r, textRegister_)) apartOnly = q;
   }
-  return P;
+  return apartOnly.value_or(P);
 }
 
 void TWorld::Text(const TWorldPt& P, const std::string& S, bool Hit) {

@@ -72,6 +72,14 @@ TEST(WorldTextRegister, ALineKeptStrikesTheTextsItRunsThrough) {
   world.Circle(dfPen, centre, radius, false);
   EXPECT_TRUE(world.StrikesText(TXYRect{74, 19, 76, 21}));
   EXPECT_FALSE(world.StrikesText(TXYRect{69, 19, 71, 21}));
+  // A polygon's outline drawn with the pen, its closing side included; a brush alone strokes none.
+  const TXYPt pile[] = {{80, 30}, {90, 30}, {90, 60}, {80, 60}};
+  world.PolygonPts(dfBrush, pile, false);
+  EXPECT_FALSE(world.StrikesText(TXYRect{89, 40, 91, 42}));
+  world.PolygonPts(dfPen, pile, false);
+  EXPECT_TRUE(world.StrikesText(TXYRect{89, 40, 91, 42}));
+  EXPECT_TRUE(world.StrikesText(TXYRect{79, 40, 81, 42}));
+  EXPECT_FALSE(world.StrikesText(TXYRect{84, 40, 86, 42}));
   world.OpenTextRegister();
   EXPECT_FALSE(world.StrikesText(TXYRect{4, 4, 6, 6}));
   world.RegisterLine(TXYPt{0, 0}, TXYPt{10, 10});
@@ -371,6 +379,42 @@ TEST(WorldText, AClearPlaceIsTheNearestLineOffTheTextsWrittenBefore) {
   const TXYPt down = world.ClearTextPlace(top, "10.00");
   EXPECT_NEAR(down.Y, top.Y - line, 1e-9);
   world.CloseTextRegister();
+}
+
+// A label a line runs through moves off it as off a text: to the nearest place clear of both.
+// Where every place within the lines asked is struck, it takes the nearest clear of the texts,
+// as a label does that nothing but lines cross.
+TEST(WorldText, AClearPlaceKeepsClearOfTheLinesDrawnBefore) {
+  ImageWorld w(2001, 2001);
+  TWorld& world = *w.world;
+  world.SetMapping(TXYPt{0, 0}, 1, 0, 0);
+  world.SetTextFont(MakeTextFont("Arial", 1, 0, UnitsValue(unMM, 5), UnitsValue(unWorld, 0), clBlack));
+  world.SetTextAngle(0);
+  world.OpenTextRegister();
+  const TXYPt p{10, 10};
+  const double line = world.TextHeight("HPV");
+  const TXYRect at = NormalizeXYRect(world.TextRectXY(p, "HPV"));
+  EXPECT_TRUE(world.TextPlaceClear(p, "HPV"));
+  // A line along the text's own foot (the water line it stands on) runs through none of it.
+  world.LineXY(dfPen, TXYPt{at.X1 - 5, at.Y1}, TXYPt{at.X2 + 5, at.Y1}, false);
+  EXPECT_EQ(world.ClearTextPlace(p, "HPV"), p);
+  // A short stroke across it: a line up or down is clear, the nearer side first.
+  const double mid = (at.X1 + at.X2) / 2;
+  world.LineXY(dfPen, TXYPt{mid, at.Y1 + 0.2 * line}, TXYPt{mid, at.Y2 - 0.2 * line}, false);
+  EXPECT_FALSE(world.TextPlaceClear(p, "HPV"));
+  const TXYPt up = world.ClearTextPlace(p, "HPV");
+  EXPECT_NEAR(up.X, p.X, 1e-9);
+  EXPECT_NEAR(up.Y, p.Y + line, 1e-9);
+  // A pile's side through every place across: nowhere clear of lines, and the place itself is
+  // clear of the texts.
+  world.LineXY(dfPen, TXYPt{mid + 1, -100}, TXYPt{mid + 1, 100}, false);
+  EXPECT_EQ(world.ClearTextPlace(p, "HPV"), p);
+  // Over a text besides: the nearest place clear of the texts, struck or not.
+  world.TextOutXY(p, "0.40", true);
+  const TXYPt apart = world.ClearTextPlace(p, "HPV");
+  EXPECT_NEAR(apart.Y, p.Y + line, 1e-9);
+  world.CloseTextRegister();
+  EXPECT_TRUE(world.TextPlaceClear(p, "HPV"));
 }
 
 }  // namespace
