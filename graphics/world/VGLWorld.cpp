@@ -454,17 +454,46 @@ bool TWorld::StrikesText(const TXYRect& Rect) const {
   return false;
 }
 
+bool TWorld::CrossesText(const TXYRect& Rect) const {
+  const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
+  const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
+  const double eps = 1e-9 * std::max({x2 - x1, y2 - y1, 1e-300});
+  enum : unsigned { kLeft = 1, kRight = 2, kBottom = 4, kTop = 8 };
+  const auto sides = [&](double X, double Y) {
+    return (std::fabs(X - x1) <= eps ? kLeft : 0u) | (std::fabs(X - x2) <= eps ? kRight : 0u) |
+           (std::fabs(Y - y1) <= eps ? kBottom : 0u) | (std::fabs(Y - y2) <= eps ? kTop : 0u);
+  };
+  for (const auto& [a, b] : lineRegister_) {
+    double t0 = 0, t1 = 1;
+    const auto clip = [&](double P, double D, double Lo, double Hi) {
+      if (std::fabs(D) < 1e-300) return Lo < P && P < Hi;
+      double u = (Lo - P) / D, v = (Hi - P) / D;
+      if (u > v) std::swap(u, v);
+      t0 = std::max(t0, u);
+      t1 = std::min(t1, v);
+      return t1 - t0 > 1e-9;
+    };
+    if (!clip(a.X, b.X - a.X, x1, x2) || !clip(a.Y, b.Y - a.Y, y1, y2)) continue;
+    const unsigned s0 = sides(a.X + t0 * (b.X - a.X), a.Y + t0 * (b.Y - a.Y));
+    const unsigned s1 = sides(a.X + t1 * (b.X - a.X), a.Y + t1 * (b.Y - a.Y));
+    if (((s0 & kLeft) && (s1 & kRight)) || ((s0 & kRight) && (s1 & kLeft)) || ((s0 & kBottom) && (s1 & kTop)) ||
+        ((s0 & kTop) && (s1 & kBottom)))
+      return true;
+  }
+  return false;
+}
+
 bool TWorld::TextPlaceClear(TXYPt P, const std::string& S) {
   if (!textRegisterOpen_) return true;
   const TXYRect r = TextRectXY(P, S);
-  return !RunsIntoText(r, textRegister_) && !StrikesText(r);
+  return !RunsIntoText(r, textRegister_) && !CrossesText(r);
 }
 
 TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) {
   if (mode_ != 0 || !textRegisterOpen_ || S.find_first_not_of(' ') == std::string::npos) return P;
   // A value a line runs through reads no better than one run into another: the place sought
   // keeps clear of both; where none within the lines asked is, the nearest clear of the texts.
-  const auto clear = [&](const TXYRect& R) { return !RunsIntoText(R, textRegister_) && !StrikesText(R); };
+  const auto clear = [&](const TXYRect& R) { return !RunsIntoText(R, textRegister_) && !CrossesText(R); };
   if (clear(TextRectXY(P, S))) return P;
   const double line = std::fabs(TextHeight(S));
   const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};

@@ -398,9 +398,14 @@ TEST(WorldText, AClearPlaceKeepsClearOfTheLinesDrawnBefore) {
   // A line along the text's own foot (the water line it stands on) runs through none of it.
   world.LineXY(dfPen, TXYPt{at.X1 - 5, at.Y1}, TXYPt{at.X2 + 5, at.Y1}, false);
   EXPECT_EQ(world.ClearTextPlace(p, "HPV"), p);
-  // A short stroke across it: a line up or down is clear, the nearer side first.
+  // The arm of the mark it labels, ending in it, and a line cutting off its corner cross nothing.
+  world.LineXY(dfPen, TXYPt{at.X1 - 1, (at.Y1 + at.Y2) / 2}, TXYPt{at.X1 + 1, (at.Y1 + at.Y2) / 2}, false);
+  world.LineXY(dfPen, TXYPt{at.X2 - 1, at.Y2 + 1}, TXYPt{at.X2 + 1, at.Y2 - 1}, false);
+  EXPECT_TRUE(world.TextPlaceClear(p, "HPV"));
+  EXPECT_EQ(world.ClearTextPlace(p, "HPV"), p);
+  // A stroke across it from top to bottom: a line up or down is clear, the nearer side first.
   const double mid = (at.X1 + at.X2) / 2;
-  world.LineXY(dfPen, TXYPt{mid, at.Y1 + 0.2 * line}, TXYPt{mid, at.Y2 - 0.2 * line}, false);
+  world.LineXY(dfPen, TXYPt{mid, at.Y1 - 0.2 * line}, TXYPt{mid, at.Y2 + 0.2 * line}, false);
   EXPECT_FALSE(world.TextPlaceClear(p, "HPV"));
   const TXYPt up = world.ClearTextPlace(p, "HPV");
   EXPECT_NEAR(up.X, p.X, 1e-9);
