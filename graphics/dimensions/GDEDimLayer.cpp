@@ -151,10 +151,11 @@ double TGDEDimensionLayer::ClearRow(TWorld* World, std::vector<TXYRect>& Placed,
     TMeasuring measuring(*dimension_);
     // Touching side by side, two values would read as one: a text keeps the clearance of every text.
     const auto clear = [&](const TXYRect& Box) { return !World->RunsIntoText(Box, Placed); };
-    // In a drawing, a row that takes the text out of the view where its own row kept it inside is
-    // no clearer: cut by the canvas's edge it reads no better than run into another (the fit puts
-    // the outermost texts on the view's edge: half a millimetre beyond it still counts).
-    const bool drawing = World->TextRegisterOpen();
+    // In a drawing on the screen, a row that takes the text out of the view where its own row kept
+    // it inside is no clearer: cut by the canvas's edge it reads no better than run into another
+    // (the fit puts the outermost texts on the view's edge: half a millimetre beyond it still
+    // counts). A print's page keeps the rows it had.
+    const bool drawing = World->TextRegisterOpen() && World->Tag() == 0;
     const TXYRect view = NormalizeXYRect(World->GetDrawWorldRect());
     const double rim = World->MMToWorld(0.5);
     const auto inView = [&](const TXYRect& Box) {

@@ -185,14 +185,7 @@ void TWorld::ArcWork(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoo
   }
 }
 
-void TWorld::RegisterOutline(std::uint8_t Flags, std::span<const TWorldPt> Points) {
-  if (mode_ != 0 || !textRegisterOpen_ || !(Flags & dfPen) || Points.size() < 2) return;
-  const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points);
-  for (std::size_t i = 0; i < pts.size(); ++i) RegisterLine(pts[i], pts[(i + 1) % pts.size()]);
-}
-
 void TWorld::ClosedShapeWork(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit) {
-  RegisterOutline(Flags, Points);
   if (mode_ == 1) {
     const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points);
     AddPointsBounds(pts, (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
@@ -370,7 +363,6 @@ void TWorld::StyledLine(std::uint8_t, TLine& Line, const TWorldPt& A, const TWor
 }
 
 void TWorld::FillPolygon(std::uint8_t Flags, TFill&, const TXYPtRelList& Points, bool Hit) {
-  RegisterOutline(Flags, Points.Items());
   if (mode_ == 1) {
     const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
     AddPointsBounds(pts, true, (Flags & dfPen) != 0);
@@ -434,23 +426,33 @@ void TWorld::RegisterLine(TXYPt A, TXYPt B) {
   if (textRegisterOpen_) lineRegister_.emplace_back(A, B);
 }
 
+namespace {
+
+// The part t0 .. t1 of the segment A + t (B - A), t in 0 .. 1, inside the rectangle x1 .. x2,
+// y1 .. y2; false where none of it is (a segment along the rectangle's edge runs inside none).
+bool ClipSegment(TXYPt A, TXYPt B, double X1, double X2, double Y1, double Y2, double& T0, double& T1) {
+  T0 = 0, T1 = 1;
+  const auto clip = [&](double P, double D, double Lo, double Hi) {
+    if (std::fabs(D) < 1e-300) return Lo < P && P < Hi;
+    double u = (Lo - P) / D, v = (Hi - P) / D;
+    if (u > v) std::swap(u, v);
+    T0 = std::max(T0, u);
+    T1 = std::min(T1, v);
+    return T1 - T0 > 1e-9;
+  };
+  return clip(A.X, B.X - A.X, X1, X2) && clip(A.Y, B.Y - A.Y, Y1, Y2);
+}
+
+}  // namespace
+
 bool TWorld::StrikesText(const TXYRect& Rect) const {
   const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
   const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
-  for (const auto& [a, b] : lineRegister_) {
-    // The part of the segment a + t (b - a), t in 0 .. 1, inside the rectangle: a line that only
-    // ends on the text's edge (the point a value is written at) runs through none of it.
-    double t0 = 0, t1 = 1;
-    const auto clip = [&](double P, double D, double Lo, double Hi) {
-      if (std::fabs(D) < 1e-300) return Lo < P && P < Hi;
-      double u = (Lo - P) / D, v = (Hi - P) / D;
-      if (u > v) std::swap(u, v);
-      t0 = std::max(t0, u);
-      t1 = std::min(t1, v);
-      return t1 - t0 > 1e-9;
-    };
-    if (clip(a.X, b.X - a.X, x1, x2) && clip(a.Y, b.Y - a.Y, y1, y2)) return true;
-  }
+  double t0 = 0, t1 = 1;
+  // A line that only ends on the text's edge (the point a value is written at) runs through none
+  // of it.
+  for (const auto& [a, b] : lineRegister_)
+    if (ClipSegment(a, b, x1, x2, y1, y2, t0, t1)) return true;
   return false;
 }
 
@@ -463,17 +465,10 @@ bool TWorld::CrossesText(const TXYRect& Rect) const {
     return (std::fabs(X - x1) <= eps ? kLeft : 0u) | (std::fabs(X - x2) <= eps ? kRight : 0u) |
            (std::fabs(Y - y1) <= eps ? kBottom : 0u) | (std::fabs(Y - y2) <= eps ? kTop : 0u);
   };
+  double t0 = 0, t1 = 1;
   for (const auto& [a, b] : lineRegister_) {
-    double t0 = 0, t1 = 1;
-    const auto clip = [&](double P, double D, double Lo, double Hi) {
-      if (std::fabs(D) < 1e-300) return Lo < P && P < Hi;
-      double u = (Lo - P) / D, v = (Hi - P) / D;
-      if (u > v) std::swap(u, v);
-      t0 = std::max(t0, u);
-      t1 = std::min(t1, v);
-      return t1 - t0 > 1e-9;
-    };
-    if (!clip(a.X, b.X - a.X, x1, x2) || !clip(a.Y, b.Y - a.Y, y1, y2)) continue;
+    if (!ClipSegment(a, b, x1, x2, y1, y2, t0, t1)) continue;
+    // The part inside enters on one side and leaves on the opposite one.
     const unsigned s0 = sides(a.X + t0 * (b.X - a.X), a.Y + t0 * (b.Y - a.Y));
     const unsigned s1 = sides(a.X + t1 * (b.X - a.X), a.Y + t1 * (b.Y - a.Y));
     if (((s0 & kLeft) && (s1 & kRight)) || ((s0 & kRight) && (s1 & kLeft)) || ((s0 & kBottom) && (s1 & kTop)) ||

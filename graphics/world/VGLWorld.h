@@ -318,8 +318,8 @@ class TWorld : public TWorldUnits {
   bool RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Placed) const;
   // Keeps the segment from A to B (world units) as a drawn line, while the register is open: a
   // label placed later keeps clear of it, since a value a line runs through cannot be read. The
-  // world keeps every line, polyline, outlined rectangle, polygon and ellipse it draws so; a drawing
-  // keeps what else it strokes.
+  // world keeps every line, polyline, outlined rectangle and ellipse it draws so; a drawing keeps what else
+  // it strokes.
   void RegisterLine(TXYPt A, TXYPt B);
   // Whether a line kept in the register runs through a text in Rect (world units, either corner
   // order); one that only touches its edge does not.
@@ -356,8 +356,6 @@ class TWorld : public TWorldUnits {
   void ArcWork(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
                const TWorldPt& S, const TWorldPt& T, bool Hit);
   void ClosedShapeWork(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit);
-  // Keeps the outline of a closed shape drawn with the pen as lines, while the register is open.
-  void RegisterOutline(std::uint8_t Flags, std::span<const TWorldPt> Points);
   // The world rectangle a styled line from A to B covers; a plain world knows only the segment,
   // the drawing world (which knows the styles) the style's band.
   virtual TXYRect StyledLineBounds(TLine& Line, TXYPt A, TXYPt B);

@@ -72,14 +72,6 @@ TEST(WorldTextRegister, ALineKeptStrikesTheTextsItRunsThrough) {
   world.Circle(dfPen, centre, radius, false);
   EXPECT_TRUE(world.StrikesText(TXYRect{74, 19, 76, 21}));
   EXPECT_FALSE(world.StrikesText(TXYRect{69, 19, 71, 21}));
-  // A polygon's outline drawn with the pen, its closing side included; a brush alone strokes none.
-  const TXYPt pile[] = {{80, 30}, {90, 30}, {90, 60}, {80, 60}};
-  world.PolygonPts(dfBrush, pile, false);
-  EXPECT_FALSE(world.StrikesText(TXYRect{89, 40, 91, 42}));
-  world.PolygonPts(dfPen, pile, false);
-  EXPECT_TRUE(world.StrikesText(TXYRect{89, 40, 91, 42}));
-  EXPECT_TRUE(world.StrikesText(TXYRect{79, 40, 81, 42}));
-  EXPECT_FALSE(world.StrikesText(TXYRect{84, 40, 86, 42}));
   world.OpenTextRegister();
   EXPECT_FALSE(world.StrikesText(TXYRect{4, 4, 6, 6}));
   world.RegisterLine(TXYPt{0, 0}, TXYPt{10, 10});
