@@ -24,3 +24,8 @@ const std::vector<std::string>& SedVodaCzechTexts() {
       "Podzemní voda není přítomna.", "Nestlačitelné podloží je v hloubce "};
   return texts;
 }
+
+const std::vector<std::string>& SedZVodaCzechTexts() {
+  static const std::vector<std::string> texts = {"HPV", "NP"};
+  return texts;
+}

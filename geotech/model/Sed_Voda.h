@@ -45,3 +45,5 @@ class TSedVoda : public TVeltObject, public TQLReportItem {
 };
 
 const std::vector<std::string>& SedVodaCzechTexts();
+// The water layer's captions ("OBI_SEDZ_VODA_PAS"): the water table's, the incompressible subsoil's.
+const std::vector<std::string>& SedZVodaCzechTexts();

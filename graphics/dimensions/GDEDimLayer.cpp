@@ -151,6 +151,17 @@ double TGDEDimensionLayer::ClearRow(TWorld* World, std::vector<TXYRect>& Placed,
     TMeasuring measuring(*dimension_);
     // Touching side by side, two values would read as one: a text keeps the clearance of every text.
     const auto clear = [&](const TXYRect& Box) { return !World->RunsIntoText(Box, Placed); };
+    // In a drawing on the screen, a row that takes the text out of the view where its own row kept
+    // it inside is no clearer: cut by the canvas's edge it reads no better than run into another
+    // (the fit puts the outermost texts on the view's edge: half a millimetre beyond it still
+    // counts). A print's page keeps the rows it had.
+    const bool drawing = World->TextRegisterOpen() && World->Tag() == 0;
+    const TXYRect view = NormalizeXYRect(World->GetDrawWorldRect());
+    const double rim = World->MMToWorld(0.5);
+    const auto inView = [&](const TXYRect& Box) {
+      return Box.X1 >= view.X1 - rim && Box.X2 <= view.X2 + rim && Box.Y1 >= view.Y1 - rim && Box.Y2 <= view.Y2 + rim;
+    };
+    bool firstInView = false;
     TXYRect text{}, line{}, firstText{}, firstLine{};
     bool drew = false;
     for (const double k : kTriedRows) {
@@ -159,9 +170,9 @@ double TGDEDimensionLayer::ClearRow(TWorld* World, std::vector<TXYRect>& Placed,
       Draw();
       if (!LastTextBox(World, text)) break;
       line = LastLineBox(World);
-      if (!drew) firstText = text, firstLine = line;
+      if (!drew) firstText = text, firstLine = line, firstInView = drawing && inView(text);
       drew = true;
-      if (clear(text) && (!Line || clear(line))) {
+      if (clear(text) && (!Line || clear(line)) && (!firstInView || inView(text))) {
         row = k;
         break;
       }

@@ -168,8 +168,11 @@ void TSchemaBuffer::InvalidateRect(const TXYRect& WorldRect) {
 }
 
 void TSchemaBuffer::Flush() {
-  const QRegion dirty = std::exchange(dirty_, QRegion());
-  for (const QRect& r : dirty) Paint(TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+  // The waiting areas are painted as one: a label keeps clear of the texts and lines drawn before
+  // it in its pass, and a pass of each area apart would place it by the items of that area alone,
+  // differently in each (the halves of one caption in two places).
+  const QRect r = std::exchange(dirty_, QRegion()).boundingRect();
+  if (!r.isEmpty()) Paint(TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
 }
 
 void TSchemaBuffer::XorItem(std::int32_t Layer, std::int32_t Item, const TXYRect& WorldRect) {

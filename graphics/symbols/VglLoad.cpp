@@ -66,7 +66,7 @@ std::string Fixed2(double V) {
 // of the lines drawn before it (the terrain it stands on, another load's symbol).
 void Label(TWorld& W, const TWorldPt& P, const std::string& Text, bool Flag) {
   if (Text.empty()) return;
-  const TXYPt at = W.ResolveWorldPt(P), clear = W.ClearTextPlace(at, Text, 3, true);
+  const TXYPt at = W.ResolveWorldPt(P), clear = W.ClearTextPlace(at, Text);
   W.Text(clear.X == at.X && clear.Y == at.Y ? P : WorldPt(clear), Text, Flag);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace velt {
 
@@ -430,29 +431,69 @@ void TWorld::RegisterLine(TXYPt A, TXYPt B) {
   if (textRegisterOpen_) lineRegister_.emplace_back(A, B);
 }
 
+namespace {
+
+// The part t0 .. t1 of the segment A + t (B - A), t in 0 .. 1, inside the rectangle x1 .. x2,
+// y1 .. y2; false where none of it is (a segment along the rectangle's edge runs inside none).
+bool ClipSegment(TXYPt A, TXYPt B, double X1, double X2, double Y1, double Y2, double& T0, double& T1) {
+  T0 = 0, T1 = 1;
+  const auto clip = [&](double P, double D, double Lo, double Hi) {
+    if (std::fabs(D) < 1e-300) return Lo < P && P < Hi;
+    double u = (Lo - P) / D, v = (Hi - P) / D;
+    if (u > v) std::swap(u, v);
+    T0 = std::max(T0, u);
+    T1 = std::min(T1, v);
+    return T1 - T0 > 1e-9;
+  };
+  return clip(A.X, B.X - A.X, X1, X2) && clip(A.Y, B.Y - A.Y, Y1, Y2);
+}
+
+}  // namespace
+
 bool TWorld::StrikesText(const TXYRect& Rect) const {
   const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
   const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
+  double t0 = 0, t1 = 1;
+  // A line that only ends on the text's edge (the point a value is written at) runs through none
+  // of it.
+  for (const auto& [a, b] : lineRegister_)
+    if (ClipSegment(a, b, x1, x2, y1, y2, t0, t1)) return true;
+  return false;
+}
+
+bool TWorld::CrossesText(const TXYRect& Rect) const {
+  const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
+  const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
+  const double eps = 1e-9 * std::max({x2 - x1, y2 - y1, 1e-300});
+  enum : unsigned { kLeft = 1, kRight = 2, kBottom = 4, kTop = 8 };
+  const auto sides = [&](double X, double Y) {
+    return (std::fabs(X - x1) <= eps ? kLeft : 0u) | (std::fabs(X - x2) <= eps ? kRight : 0u) |
+           (std::fabs(Y - y1) <= eps ? kBottom : 0u) | (std::fabs(Y - y2) <= eps ? kTop : 0u);
+  };
+  double t0 = 0, t1 = 1;
   for (const auto& [a, b] : lineRegister_) {
-    // The part of the segment a + t (b - a), t in 0 .. 1, inside the rectangle: a line that only
-    // ends on the text's edge (the point a value is written at) runs through none of it.
-    double t0 = 0, t1 = 1;
-    const auto clip = [&](double P, double D, double Lo, double Hi) {
-      if (std::fabs(D) < 1e-300) return Lo < P && P < Hi;
-      double u = (Lo - P) / D, v = (Hi - P) / D;
-      if (u > v) std::swap(u, v);
-      t0 = std::max(t0, u);
-      t1 = std::min(t1, v);
-      return t1 - t0 > 1e-9;
-    };
-    if (clip(a.X, b.X - a.X, x1, x2) && clip(a.Y, b.Y - a.Y, y1, y2)) return true;
+    if (!ClipSegment(a, b, x1, x2, y1, y2, t0, t1)) continue;
+    // The part inside enters on one side and leaves on the opposite one.
+    const unsigned s0 = sides(a.X + t0 * (b.X - a.X), a.Y + t0 * (b.Y - a.Y));
+    const unsigned s1 = sides(a.X + t1 * (b.X - a.X), a.Y + t1 * (b.Y - a.Y));
+    if (((s0 & kLeft) && (s1 & kRight)) || ((s0 & kRight) && (s1 & kLeft)) || ((s0 & kBottom) && (s1 & kTop)) ||
+        ((s0 & kTop) && (s1 & kBottom)))
+      return true;
   }
   return false;
 }
 
-TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines, bool OfLines) {
+bool TWorld::TextPlaceClear(TXYPt P, const std::string& S) {
+  if (!textRegisterOpen_) return true;
+  const TXYRect r = TextRectXY(P, S);
+  return !RunsIntoText(r, textRegister_) && !CrossesText(r);
+}
+
+TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) {
   if (mode_ != 0 || !textRegisterOpen_ || S.find_first_not_of(' ') == std::string::npos) return P;
-  const auto clear = [&](const TXYRect& R) { return !RunsIntoText(R, textRegister_) && (!OfLines || !StrikesText(R)); };
+  // A value a line runs through reads no better than one run into another: the place sought
+  // keeps clear of both; where none within the lines asked is, the nearest clear of the texts.
+  const auto clear = [&](const TXYRect& R) { return !RunsIntoText(R, textRegister_) && !CrossesText(R); };
   if (clear(TextRectXY(P, S))) return P;
   const double line = std::fabs(TextHeight(S));
   const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};
@@ -466,15 +507,17 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines, 
   };
   // (The fit puts the outermost labels on the view's edge: half a line beyond it still counts.)
   const bool wasInside = inside(TextRectXY(P, S), -line / 2);
+  const bool apart = !RunsIntoText(TextRectXY(P, S), textRegister_);
+  std::optional<TXYPt> apartOnly;
   for (std::int32_t i = 1; i <= 2 * Lines; ++i) {
     const double k = (i % 2 != 0 ? 1 : -1) * ((i + 1) / 2);
     const TXYPt q{P.X + k * across.X, P.Y + k * across.Y};
     const TXYRect r = TextRectXY(q, S);
-    if (clear(r) && (!wasInside || inside(r, 0))) return q;
+    if (wasInside && !inside(r, 0)) continue;
+    if (clear(r)) return q;
+    if (!apartOnly && !apart && !RunsIntoText(r, textRegister_)) apartOnly = q;
   }
-  // Struck by lines wherever it is clear of the texts, the nearest place clear of the texts.
-  if (OfLines) return ClearTextPlace(P, S, Lines, false);
-  return P;
+  return apartOnly.value_or(P);
 }
 
 void TWorld::Text(const TWorldPt& P, const std::string& S, bool Hit) {

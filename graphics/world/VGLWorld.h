@@ -324,13 +324,20 @@ class TWorld : public TWorldUnits {
   // Whether a line kept in the register runs through a text in Rect (world units, either corner
   // order); one that only touches its edge does not.
   bool StrikesText(const TXYRect& Rect) const;
+  // Whether a line kept in the register crosses a text in Rect (world units, either corner order)
+  // from side to side, as a reader sees a value struck out; a line that ends in it (the arm of the
+  // mark the value labels) or cuts off a corner does not.
+  bool CrossesText(const TXYRect& Rect) const;
+  // Whether a text S anchored at P (in the current font, angle and alignment) runs into no text
+  // written and has no line kept crossing it, in the open register; true with it closed.
+  bool TextPlaceClear(TXYPt P, const std::string& S);
   // Where a text S anchored at P (in the current font, angle and alignment) stands clear of every
-  // text written so far in the open register: P itself where it is clear, else the nearest place a
-  // line (the text's height) or more off P across the text's direction, alternately to either side,
-  // up to Lines lines; P where none is clear, when drawing nothing or with the register closed.
-  // OfLines: clear of the lines kept as well, where such a place is within reach; else the
-  // nearest place clear of the texts alone.
-  TXYPt ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines = 3, bool OfLines = false);
+  // text written and of every line kept so far in the open register (TextPlaceClear): P itself
+  // where it is clear, else the nearest place a line (the text's height) or more off P across the
+  // text's direction, alternately to either side, up to Lines lines; where none is clear of both,
+  // the nearest clear of the texts (P where P is); P when drawing nothing or with the register
+  // closed.
+  TXYPt ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines = 3);
   TUnitsValue PixelsToUnitsValue(double N, TUnits Units) const;
   TGDIFont& GDIFont() { return gdiFont_; }
   // The text font as a device font: face, style, pixel height and width, direction.

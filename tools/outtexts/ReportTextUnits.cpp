@@ -154,7 +154,7 @@ const std::vector<TReportTextUnit>& ReportTextUnits() {
       {"OBI_PILOTA_VYPOCTYSVINC_PAS", 59, "PilotaVypoctySvIncTextBase", "PilotaVypoctySvIncTextBase", {{0, &PilotaVypoctySvIncCzechTexts}}},
       {"OBI_PILOTA_VYPOCTYVDINC_PAS", 1, "PilotaVypoctyVdIncTextBase", "PilotaVypoctyVdIncTextBase", {{0, &PilotaVypoctyVdIncCzechTexts}}},
       {"OBI_TLZ_VODA_PAS", 1, "", "", {}},
-      {"OBI_SEDZ_VODA_PAS", 2, "", "", {}},
+      {"OBI_SEDZ_VODA_PAS", 2, "SedZVodaTextBase", "SedZVodaTextBase", {{0, &SedZVodaCzechTexts}}},
       {"OBI_DS_ZATSTAV_PAS", 1, "", "", {}},
       {"OBI_PILOTAZ_SVISLAUNOS_PAS", 3, "", "", {}},
       {"OBI_PILOTAZ_SVISLAUNOSMKP_PAS", 7, "", "", {}},

@@ -20,6 +20,10 @@ class TQLBase;
 
 class TFloatRangeAttr;
 
+// The base id of the layer's report-text unit "OBI_SEDZ_VODA_PAS": text 1 the water table's
+// caption "HPV", text 2 the incompressible subsoil's "NP".
+extern std::int32_t SedZVodaTextBase;
+
 // Item 0 the water table, item 1 the incompressible subsoil of the active stage, each a line
 // across the document's horizontal limits; their depths are dimensioned (and edited in place)
 // while the layer is active or every layer draws as active.

@@ -14,6 +14,7 @@
 #include "VGLUtil.h"
 #include "VGLWorld.h"
 #include "VKota.h"
+#include "WRStrRes.h"
 #include "sed_base.h"
 
 
@@ -25,6 +26,11 @@ namespace {
 constexpr char kUnit[] = "SEDZ_Voda";
 constexpr double kBasePenWidth = 0.1;  // mm
 
+const bool registered = [] {
+  velt::RegisterOutTextUnit("OBI_SEDZ_VODA_PAS", &SedZVodaTextBase);
+  return true;
+}();
+
 TSedFaze* Stage(TQLBase* Document) {
   auto* base = dynamic_cast<TSedBase*>(Document);
   return base ? base->GetAktFaze() : nullptr;
@@ -32,8 +38,11 @@ TSedFaze* Stage(TQLBase* Document) {
 
 }  // namespace
 
+std::int32_t SedZVodaTextBase = 0;
+
 TLayer_SED_Voda::TLayer_SED_Voda(TPolyCollectionAdapter* Adapter)
     : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniSED_Voda>()), FRange(std::make_unique<TFloatRangeAttr>()) {
+  (void)registered;
   SetAttributes(Attributes() | laMouseMove);
 }
 
@@ -53,27 +62,51 @@ void TLayer_SED_Voda::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect& 
   const bool own = OwnColours();
   double left = 0, right = 0;
   stage->GetXLimits(left, right);
-  if (Item == 0 && water.JeHPV && IsDrawn(Settings->KreslitHPV)) {
-    const TColor colour = own ? Settings->BarvaHPV : ColorSleepZadavani;
+  const bool hpv = Item == 0 && water.JeHPV && IsDrawn(Settings->KreslitHPV);
+  const bool np = Item == 1 && water.JeNP && IsDrawn(Settings->KreslitNP);
+  const TColor colour = !own ? ColorSleepZadavani : hpv ? Settings->BarvaHPV : Settings->BarvaNP;
+  if (hpv) {
     World->SetPenColor(colour);
-    SetNoteFont(*World, colour);
     World->SetPenWidth(World->Tag() == 0 ? TUnitsValue{0, unWorld} : TUnitsValue{kBasePenWidth, unMM});
     World->SetPenStyle(psDash);
     World->LineXY(dfPen, TXYPt{left, water.HloubkaHPV}, TXYPt{right, water.HloubkaHPV}, true);
-    // Over the footing's and the axes' labels the caption would read as one with them: it stands
-    // clear of the texts written before it.
-    const std::string caption = ReportText(SedVodaTextBase + 1);
-    World->TextOutXY(World->ClearTextPlace(TXYPt{right, water.HloubkaHPV}, caption), caption, true);
-  } else if (Item == 1 && water.JeNP && IsDrawn(Settings->KreslitNP)) {
-    const TColor colour = own ? Settings->BarvaNP : ColorSleepZadavani;
+  } else if (np) {
     World->SetPenColor(colour);
-    SetNoteFont(*World, colour);
     World->SetPenWidth(TUnitsValue{8 * kBasePenWidth, unMM});
     World->LineXY(dfPen, TXYPt{left, water.HloubkaNP}, TXYPt{right, water.HloubkaNP}, true);
-    const std::string caption = ReportText(SedVodaTextBase + 2);
-    World->TextOutXY(World->ClearTextPlace(TXYPt{right, water.HloubkaNP}, caption), caption, true);
   }
+  // The dimensions before the caption: a caption over the footing's, the pile's and the axes'
+  // labels, or with a line run through it, would not read; it stands clear of the texts written
+  // and the lines drawn before it, the depth's own dimension line among them.
   TQelLayer::ItemDraw(World, Item, UpdateRect);
+  if (!hpv && !np) return;
+  World->SetTextAngle(0);
+  SetNoteFont(*World, colour);
+  const std::string caption = ReportText(SedZVodaTextBase + (hpv ? 1 : 2));
+  const TXYPt end{right, hpv ? water.HloubkaHPV : water.HloubkaNP};
+  constexpr TTextAlign kBefore{2, 4}, kPast{0, 4};
+  if (!World->IsDrawing()) {
+    // The item's bounds and the drawing's fit count the caption where it may stand: before the
+    // line's end or past it.
+    World->SetTextAlign(kPast);
+    World->TextOutXY(end, caption, true);
+    World->SetTextAlign(kBefore);
+    World->TextOutXY(end, caption, true);
+    return;
+  }
+  // Before the line's end where it reads there; where a pile or a dimension runs through every
+  // place before it, past the end.
+  World->SetTextAlign(kBefore);
+  TXYPt at = World->ClearTextPlace(end, caption);
+  if (!World->TextPlaceClear(at, caption)) {
+    World->SetTextAlign(kPast);
+    const TXYPt past = World->ClearTextPlace(end, caption);
+    if (World->TextPlaceClear(past, caption))
+      at = past;
+    else
+      World->SetTextAlign(kBefore);
+  }
+  World->TextOutXY(at, caption, true);
 }
 
 std::int32_t TLayer_SED_Voda::GetDimensionCount(std::int32_t Item) { return Stage(Document) && Item == 0 ? 2 : 0; }

@@ -192,7 +192,7 @@ void TLayer_SkalniBlok::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     // side) would write their labels over each other or across the wedge's edges: each stands
     // clear of the labels and lines drawn before.
     const auto write = [&](TXYPt At, const std::string& Text) {
-      World->TextOutXY(World->ClearTextPlace(At, Text, 4, true), Text, true);
+      World->TextOutXY(World->ClearTextPlace(At, Text, 4), Text, true);
     };
     if (Dy == 0) {
       write(P, Name + Coords);
@@ -225,7 +225,7 @@ void TLayer_SkalniBlok::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     label(a1, OutText(4), Coordinates(A[Y], A[Z]), shift);
     label(m1, OutText(5), Coordinates((B[Y] + D[Y]) / 2, (B[Z] + D[Z]) / 2), shift);
     label(c2, OutText(6), "", 0);
-    World->TextOutXY(World->ClearTextPlace(TXYPt{c2.X, c2.Y - shift}, Coordinates(C[X], C[Z]), 4, true),
+    World->TextOutXY(World->ClearTextPlace(TXYPt{c2.X, c2.Y - shift}, Coordinates(C[X], C[Z]), 4),
                      Coordinates(C[X], C[Z]), true);
     label(b2, OutText(7), Coordinates(B[X], B[Z]), shift);
     label(d2, OutText(8), Coordinates(D[X], D[Z]), shift);

@@ -127,6 +127,10 @@ void TLayer_Vudid_2MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
     World->SetPenWidth(thin);
     if (s.KreslitPopisPTUT.Always) {
       SetNoteFont(*World, s.BarvaPopisPTUT);
+      // Standing on the line by its cell's foot, as in the section: written from its baseline the
+      // label's foot would lie in the thick line.
+      World->SetTextAngle(0);
+      World->SetTextAlign(TTextAlign{0, 4});
       const double indent = *After ? World->TextWidth(std::string(After) + "  ") : 0.0;
       World->TextOutXY(TXYPt{from + indent, -Depth}, Label, true);
     }

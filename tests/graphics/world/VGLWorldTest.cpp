@@ -382,34 +382,45 @@ TEST(WorldText, AClearPlaceIsTheNearestLineOffTheTextsWrittenBefore) {
   world.CloseTextRegister();
 }
 
-// Asked to, a clear place keeps off the lines drawn before as well: a value on the terrain line
-// it stands on goes a line up; with a line through that place too, a line down; struck at every
-// place within reach, it takes the nearest place clear of the texts alone. Not asked, the lines
-// count for nothing.
-TEST(WorldText, AClearPlaceOfLinesKeepsOffTheLinesDrawnBeforeWhereItCan) {
+// A label a line runs through moves off it as off a text: to the nearest place clear of both.
+// Where every place within the lines asked is struck, it takes the nearest clear of the texts,
+// as a label does that nothing but lines cross.
+TEST(WorldText, AClearPlaceKeepsClearOfTheLinesDrawnBefore) {
   ImageWorld w(2001, 2001);
   TWorld& world = *w.world;
   world.SetMapping(TXYPt{0, 0}, 1, 0, 0);
   world.SetTextFont(MakeTextFont("Arial", 1, 0, UnitsValue(unMM, 5), UnitsValue(unWorld, 0), clBlack));
   world.SetTextAngle(0);
-  const TXYPt p{10, 10};
-  const double line = world.TextHeight("10.00");
   world.OpenTextRegister();
-  // Through the value's place (the text hangs from its point), one mm under its top.
-  world.LineXY(dfPen, TXYPt{0, p.Y - 1}, TXYPt{60, p.Y - 1}, false);
-  EXPECT_EQ(world.ClearTextPlace(p, "10.00"), p);
-  const TXYPt up = world.ClearTextPlace(p, "10.00", 3, true);
+  const TXYPt p{10, 10};
+  const double line = world.TextHeight("HPV");
+  const TXYRect at = NormalizeXYRect(world.TextRectXY(p, "HPV"));
+  EXPECT_TRUE(world.TextPlaceClear(p, "HPV"));
+  // A line along the text's own foot (the water line it stands on) runs through none of it.
+  world.LineXY(dfPen, TXYPt{at.X1 - 5, at.Y1}, TXYPt{at.X2 + 5, at.Y1}, false);
+  EXPECT_EQ(world.ClearTextPlace(p, "HPV"), p);
+  // The arm of the mark it labels, ending in it, and a line cutting off its corner cross nothing.
+  world.LineXY(dfPen, TXYPt{at.X1 - 1, (at.Y1 + at.Y2) / 2}, TXYPt{at.X1 + 1, (at.Y1 + at.Y2) / 2}, false);
+  world.LineXY(dfPen, TXYPt{at.X2 - 1, at.Y2 + 1}, TXYPt{at.X2 + 1, at.Y2 - 1}, false);
+  EXPECT_TRUE(world.TextPlaceClear(p, "HPV"));
+  EXPECT_EQ(world.ClearTextPlace(p, "HPV"), p);
+  // A stroke across it from top to bottom: a line up or down is clear, the nearer side first.
+  const double mid = (at.X1 + at.X2) / 2;
+  world.LineXY(dfPen, TXYPt{mid, at.Y1 - 0.2 * line}, TXYPt{mid, at.Y2 + 0.2 * line}, false);
+  EXPECT_FALSE(world.TextPlaceClear(p, "HPV"));
+  const TXYPt up = world.ClearTextPlace(p, "HPV");
   EXPECT_NEAR(up.X, p.X, 1e-9);
   EXPECT_NEAR(up.Y, p.Y + line, 1e-9);
-  world.LineXY(dfPen, TXYPt{0, p.Y + line - 1}, TXYPt{60, p.Y + line - 1}, false);
-  EXPECT_NEAR(world.ClearTextPlace(p, "10.00", 3, true).Y, p.Y - line, 1e-9);
-  // A vertical line through every place a line or three off: the texts' rule alone, here the place.
-  world.LineXY(dfPen, TXYPt{12, -90}, TXYPt{12, 90}, false);
-  EXPECT_EQ(world.ClearTextPlace(p, "10.00", 3, true), p);
-  // ... and with a text on the place, the nearest place clear of it.
+  // A pile's side through every place across: nowhere clear of lines, and the place itself is
+  // clear of the texts.
+  world.LineXY(dfPen, TXYPt{mid + 1, -100}, TXYPt{mid + 1, 100}, false);
+  EXPECT_EQ(world.ClearTextPlace(p, "HPV"), p);
+  // Over a text besides: the nearest place clear of the texts, struck or not.
   world.TextOutXY(p, "0.40", true);
-  EXPECT_NEAR(world.ClearTextPlace(p, "10.00", 3, true).Y, p.Y + line, 1e-9);
+  const TXYPt apart = world.ClearTextPlace(p, "HPV");
+  EXPECT_NEAR(apart.Y, p.Y + line, 1e-9);
   world.CloseTextRegister();
+  EXPECT_TRUE(world.TextPlaceClear(p, "HPV"));
 }
 
 }  // namespace

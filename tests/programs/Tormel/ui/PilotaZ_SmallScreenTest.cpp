@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +212,56 @@ TEST(PilotaSmallScreen, TheHorizontalDiagramsWriteEachValueReadably) {
   for (QAbstractButton* option : frame->GB_Kresba->findChildren<QAbstractButton*>())
     EXPECT_GE(option->width(), option->sizeHint().width()) << option->text().toStdString();
   EXPECT_TRUE(t.log.Texts.empty()) << t.log.Texts.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The rich job with a pile of 0.80 m and of 1.00 m across, in every mode at 1024 x 768: the head's
+// diameter, moved off the elevation mark beside it, stood above the drawing, cut by the canvas's
+// top edge, and in the desktop the elevation mark itself; a dimension is not moved out of the view
+// it stood in. The pile's diameter is shown whole, and no text of the drawing is cut.
+TEST(PilotaSmallScreen, EveryModeShowsTheHeadsDiameterWholeBesideTheElevationMark) {
+  for (const double d : {0.8, 1.0}) {
+    SCOPED_TRACE(d);
+    QTemporaryDir dir;
+    const std::string job = dir.filePath(QStringLiteral("hlava.qpi")).toStdString();
+    {
+      Window w;
+      ASSERT_TRUE(w.Form->LoadFromFile(VELT_SOURCE_DIR "/tests/programs/Tormel/data/rich.qpi"));
+      w.Doc().GetGeometrie().PrumerZivira = w.Doc().GetGeometrie().PrumerVPate = d;
+      w.Doc().UpdateGeometry();
+      ASSERT_TRUE(w.Form->SaveToFile(job));
+    }
+    Window w;
+    MessageLog log;
+    w.Form->resize(1024, 768);
+    ASSERT_TRUE(w.Form->LoadFromFile(job));
+    QApplication::processEvents();
+    for (std::int32_t mode = 0; mode < w.Form->ModeCount(); ++mode) {
+      QToolButton* button = w.Form->ModeButtons[static_cast<std::size_t>(mode)];
+      if (!button || !button->isEnabled()) continue;
+      SCOPED_TRACE(mode);
+      button->click();
+      velt::test::AfterTheWindowsTicks(*w.Form);
+      const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+      std::string all;
+      for (const velt::test::TDrawnText& t : shown) all += "\"" + t.Text + "\" ";
+      if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+        w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/hlava%1_%2.png").arg(d).arg(mode));
+      EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, w.Form->SchemaView->size()), "") << all;
+      // (The desktop's head diameter still stands under the elevation mark, touching it: where its
+      // dimension rows find no room inside the view it keeps its own.)
+      if (mode != 0) EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "") << all;
+      if (mode == kModeGeometrie)
+        // The dimension's format: "0.8", "1.0".
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const velt::test::TDrawnText& T) { return T.Text == (d == 0.8 ? "0.8" : "1.0"); }))
+            << all;
+    }
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
 }
 
 }  // namespace

@@ -574,3 +574,63 @@ TEST(VudidMainWindow, TheFirstLimitStateShowsItsTextsAndEveryModeButtonWholeOnAS
 }
 
 }  // namespace
+
+namespace {
+
+// A footing of 0.5 x 2.0 m under a 0.4 m column at 1024 x 768, typed into the geometry's fields
+// of the rich job: in its plan the parts of the narrow side (0.050, 0.40, 0.050) do not fit side
+// by side and stand in rows above one another, the overall 0.50 above them. The plan's fit takes
+// in every row, after each entry as after opening the job: the top row's 0.40 stood cut by the
+// canvas's top edge and the overall 0.50 was not shown.
+TEST(VudidMainWindow, ANarrowFootingsPlanShowsItsStackedDimensionsWholeOnASmallScreen) {
+  QTemporaryDir dir;
+  const std::string job = dir.filePath(QStringLiteral("uzky.qpa")).toStdString();
+  const auto plan = [](TForm_Main& F, const std::string& Step, std::vector<const char*> Values) {
+    SCOPED_TRACE(Step);
+    velt::test::AfterTheWindowsTicks(F);
+    const std::vector<velt::test::TDrawnText> texts = velt::test::TextsDrawn(F, *F.SchemaViewPudorys);
+    std::string all;
+    for (const velt::test::TDrawnText& t : texts) all += "\"" + t.Text + "\" ";
+    for (const char* value : Values)
+      EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                              [&](const velt::test::TDrawnText& T) { return T.Text.find(value) != std::string::npos; }))
+          << value << " in " << all;
+    EXPECT_EQ(velt::test::TextsCutByTheEdges(texts, F.SchemaViewPudorys->size()), "") << all;
+    EXPECT_EQ(velt::test::TextsRunTogether(texts, 1), "") << all;
+  };
+  {
+    Window w;
+    MessageLog log;
+    TForm_Main& f = *w.Form;
+    f.resize(1024, 768);
+    ASSERT_TRUE(f.LoadFromFile(VELT_SOURCE_DIR "/tests/programs/Zarvok/data/rich.qpa"));
+    w.Button(kModeGeometrie)->click();
+    auto* frame = dynamic_cast<TSubForm_Vudid_Geometrie*>(f.CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(w.Geo().cx, 0.4);
+    const auto enter = [&](TFloatEdit* Edit, double Value) {
+      Edit->SetValue(Value);
+      Edit->OnChangedValue(Edit);
+    };
+    // 0.05 + 0.40 + 0.05 = 0.50 across (the column kept, the overhangs shared alike), then
+    // 0.80 + 0.40 + 0.80 = 2.00 along; the rich job's 0.60 + 0.40 + 0.60 = 1.60 before.
+    enter(frame->FE_x, 0.5);
+    plan(f, "x typed", {"0.050", "0.40", "0.50", "0.600", "1.60"});
+    enter(frame->FE_y, 2.0);
+    plan(f, "y typed", {"0.050", "0.40", "0.50", "0.800", "2.00"});
+    EXPECT_NEAR(w.Geo().ax, 0.05, 1e-12);
+    EXPECT_NEAR(w.Geo().ay, 0.8, 1e-12);
+    ASSERT_TRUE(f.SaveToFile(job));
+    EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+  }
+  Window w;
+  MessageLog log;
+  TForm_Main& f = *w.Form;
+  f.resize(1024, 768);
+  ASSERT_TRUE(f.LoadFromFile(job));
+  w.Button(kModeGeometrie)->click();
+  plan(f, "opened", {"0.050", "0.40", "0.50", "0.800", "2.00"});
+  EXPECT_TRUE(log.Texts.empty()) << log.Texts.front();
+}
+
+}  // namespace
