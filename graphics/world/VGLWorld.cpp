@@ -332,11 +332,6 @@ void TWorld::RegularPolygon(std::uint8_t Flags, const TWorldPt& Centre, const TW
 }
 
 void TWorld::Polygon(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) {
-  // An outline drawn with the pen is lines a label must keep clear of, as a polyline's are.
-  if (mode_ == 0 && textRegisterOpen_ && (Flags & dfPen)) {
-    const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
-    for (std::size_t i = 0; i < pts.size(); ++i) RegisterLine(pts[i], pts[(i + 1) % pts.size()]);
-  }
   ClosedShapeWork(Flags, Points.Items(), Hit);
 }
 

@@ -189,8 +189,7 @@ void TLayer_SkalniBlok::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     World->SetTextHeight(TUnitsValue{2.5, unMM});
     World->SetTextAngle(0);
     // Points close on the drawing (the wedge's corners on one surface line, the two views side by
-    // side) would write their labels over each other or across the wedge's edges: each stands
-    // clear of the labels and lines drawn before.
+    // side) would write their labels over each other: each stands clear of those written before.
     const auto write = [&](TXYPt At, const std::string& Text) {
       World->TextOutXY(World->ClearTextPlace(At, Text, 4), Text, true);
     };
@@ -202,12 +201,19 @@ void TLayer_SkalniBlok::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     }
   };
 
-  // View 1: side view, y across and z up, from C; view 2: front view, x across and z up, beside
-  // the first. Both views' lines are drawn before any label, so that each label keeps clear of them.
+  // View 1: side view, y across and z up, from C.
   const TXYPt c1{0, 0}, a1{A[Y] - C[Y], A[Z] - C[Z]}, m1{(B[Y] + D[Y]) / 2 - C[Y], (B[Z] + D[Z]) / 2 - C[Z]};
   TXYPtList side;
   for (TXYPt p : {c1, a1, m1}) side.Add(p);
   triangle(side);
+  if (labels) {
+    label(c1, OutText(3), Coordinates(C[Y], C[Z]), 0);
+    label(a1, OutText(4), Coordinates(A[Y], A[Z]), shift);
+    label(m1, OutText(5), Coordinates((B[Y] + D[Y]) / 2, (B[Z] + D[Z]) / 2), shift);
+  }
+  if (axes) DrawAxes(*World, 1, c1, origin);
+
+  // View 2: front view, x across and z up, beside the first.
   const double s2 = 1.4 * (A[Y] - C[Y]);
   auto front = [&](const TDiDodiSkalniBlok::TBod& P) { return TXYPt{P[X] - D[X] + s2, P[Z] - C[Z]}; };
   const TXYPt c2 = front(C), b2 = front(B), d2 = front(D), a2 = front(A);
@@ -216,14 +222,7 @@ void TLayer_SkalniBlok::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
   triangle(face);
   World->LineXY(dfPen, a2, b2, true);
   World->LineXY(dfPen, a2, d2, true);
-  if (axes) {
-    DrawAxes(*World, 1, c1, origin);
-    DrawAxes(*World, 2, TXYPt{d2.X, c2.Y}, origin);
-  }
   if (labels) {
-    label(c1, OutText(3), Coordinates(C[Y], C[Z]), 0);
-    label(a1, OutText(4), Coordinates(A[Y], A[Z]), shift);
-    label(m1, OutText(5), Coordinates((B[Y] + D[Y]) / 2, (B[Z] + D[Z]) / 2), shift);
     label(c2, OutText(6), "", 0);
     World->TextOutXY(World->ClearTextPlace(TXYPt{c2.X, c2.Y - shift}, Coordinates(C[X], C[Z]), 4),
                      Coordinates(C[X], C[Z]), true);
@@ -231,6 +230,7 @@ void TLayer_SkalniBlok::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     label(d2, OutText(8), Coordinates(D[X], D[Z]), shift);
     label(a2, OutText(9), Coordinates(A[X], A[Z]), shift);
   }
+  if (axes) DrawAxes(*World, 2, TXYPt{d2.X, c2.Y}, origin);
 }
 
 // --- TSubForm_SkalniBlok ----------------------------------------------------------------------------

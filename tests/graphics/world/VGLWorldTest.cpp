@@ -72,15 +72,6 @@ TEST(WorldTextRegister, ALineKeptStrikesTheTextsItRunsThrough) {
   world.Circle(dfPen, centre, radius, false);
   EXPECT_TRUE(world.StrikesText(TXYRect{74, 19, 76, 21}));
   EXPECT_FALSE(world.StrikesText(TXYRect{69, 19, 71, 21}));
-  // A polygon's outline drawn with the pen, its closing edge too; a fill alone is no line.
-  TXYPtRelList triangle;
-  for (const TXYPt p : {TXYPt{0, 40}, TXYPt{20, 40}, TXYPt{10, 60}}) triangle.Add(WorldPt(p));
-  world.Polygon(dfBrush, triangle, false);
-  EXPECT_FALSE(world.StrikesText(TXYRect{9, 39, 11, 41}));
-  world.Polygon(dfPen | dfBrush, triangle, false);
-  EXPECT_TRUE(world.StrikesText(TXYRect{9, 39, 11, 41}));
-  EXPECT_TRUE(world.StrikesText(TXYRect{4, 49, 6, 51}));
-  EXPECT_FALSE(world.StrikesText(TXYRect{9, 44, 11, 46}));
   world.OpenTextRegister();
   EXPECT_FALSE(world.StrikesText(TXYRect{4, 4, 6, 6}));
   world.RegisterLine(TXYPt{0, 0}, TXYPt{10, 10});
