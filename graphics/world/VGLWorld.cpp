@@ -447,7 +447,10 @@ bool TWorld::StrikesText(const TXYRect& Rect) const {
 
 TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) {
   if (mode_ != 0 || !textRegisterOpen_ || S.find_first_not_of(' ') == std::string::npos) return P;
-  if (!RunsIntoText(TextRectXY(P, S), textRegister_)) return P;
+  // A place is clear where no text written before runs into it and no line drawn before runs
+  // through it: a value a line strikes reads no better than one over another.
+  const auto clear = [&](const TXYRect& R) { return !RunsIntoText(R, textRegister_) && !StrikesText(R); };
+  if (clear(TextRectXY(P, S))) return P;
   const double line = std::fabs(TextHeight(S));
   const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};
   // A label moved stays inside the view where it stood inside it: cut by the canvas's edge it
@@ -464,7 +467,7 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
     const double k = (i % 2 != 0 ? 1 : -1) * ((i + 1) / 2);
     const TXYPt q{P.X + k * across.X, P.Y + k * across.Y};
     const TXYRect r = TextRectXY(q, S);
-    if (!RunsIntoText(r, textRegister_) && (!wasInside || inside(r, 0))) return q;
+    if (clear(r) && (!wasInside || inside(r, 0))) return q;
   }
   return P;
 }

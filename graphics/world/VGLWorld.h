@@ -325,7 +325,8 @@ class TWorld : public TWorldUnits {
   // order); one that only touches its edge does not.
   bool StrikesText(const TXYRect& Rect) const;
   // Where a text S anchored at P (in the current font, angle and alignment) stands clear of every
-  // text written so far in the open register: P itself where it is clear, else the nearest place a
+  // text written and every line drawn so far in the open register: P itself where it is clear,
+  // else the nearest place a
   // line (the text's height) or more off P across the text's direction, alternately to either side,
   // up to Lines lines; P where none is clear, when drawing nothing or with the register closed.
   TXYPt ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines = 3);

@@ -373,5 +373,27 @@ TEST(WorldText, AClearPlaceIsTheNearestLineOffTheTextsWrittenBefore) {
   world.CloseTextRegister();
 }
 
+// A line drawn before through a label's place (an axis along the terrain's line) moves the label
+// as a text there would; one that only ends on its edge does not.
+TEST(WorldText, AClearPlaceKeepsOffTheLinesDrawnBefore) {
+  ImageWorld w(2001, 2001);
+  TWorld& world = *w.world;
+  world.SetMapping(TXYPt{0, 0}, 1, 0, 0);
+  world.SetTextFont(MakeTextFont("Arial", 1, 0, UnitsValue(unMM, 5), UnitsValue(unWorld, 0), clBlack));
+  world.SetTextAngle(0);
+  world.SetTextAlign(TextAlign(0, 2));  // left, middle: the line at the anchor's height runs along it
+  const TXYPt p{10, 10};
+  const double line = world.TextHeight("+x");
+  world.OpenTextRegister();
+  world.LineXY(dfPen, TXYPt{0, 10}, TXYPt{10, 10}, true);  // ends at the text's left edge
+  EXPECT_EQ(world.ClearTextPlace(p, "+x"), p);
+  world.LineXY(dfPen, TXYPt{0, 10}, TXYPt{80, 10}, true);  // runs on through it
+  const TXYPt clear = world.ClearTextPlace(p, "+x");
+  EXPECT_NEAR(clear.X, p.X, 1e-9);
+  EXPECT_NEAR(std::fabs(clear.Y - p.Y), line, 1e-9);
+  EXPECT_FALSE(world.StrikesText(world.TextRectXY(clear, "+x")));
+  world.CloseTextRegister();
+}
+
 }  // namespace
 }  // namespace velt
