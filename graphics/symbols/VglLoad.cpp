@@ -580,12 +580,41 @@ void DrawPointSymbolCore(TWorld& W, const TWorldPt& Position, std::int32_t Numbe
   if (Parts & 4) {
     // The second line starts past the '#' and the line break written after it.
     const size_t hash = Text.find('#');
-    W.Text(P, Text.empty() ? "[" + x + ";" : Text.substr(0, hash), Flag);
+    const std::string first = Text.empty() ? "[" + x + ";" : Text.substr(0, hash);
     const TUnitsValue h = W.TextHeightValue("0");
-    P = P + PaperPt(TXYPt{0, -sigma * h.Value}, h.Units);
     const std::string second =
         Text.empty() ? y + "]" : hash == std::string::npos ? std::string() : Text.substr(std::min(hash + 3, Text.size()));
-    W.Text(P, second, Flag);
+    // Right of the point and below it; where a line drawn before (the outline the point is a
+    // corner of) or a text written before would run through the two lines there, the first of
+    // the other corners around the point that is clear: left above, right above, left below.
+    const TWorldPt below = PaperPt(TXYPt{0, -sigma * h.Value}, h.Units);
+    struct TCorner {
+      TTextAlign Align;
+      TWorldPt First, Second;
+    };
+    const TCorner corners[] = {{kLT, P, P + below}, {TTextAlign{2, 4}, P - below, P},
+                               {kLB, P - below, P}, {TTextAlign{2, 0}, P, P + below}};
+    const TCorner* chosen = &corners[0];
+    if (W.Mode() == 0 && W.TextRegisterOpen()) {
+      const auto clear = [&](const TWorldPt& At, const std::string& Line) {
+        if (Line.find_first_not_of(' ') == std::string::npos) return true;
+        const TXYRect r = W.TextRectXY(W.ResolveWorldPt(At), Line);
+        return !W.RunsIntoText(r, W.WrittenTexts()) && !W.StrikesText(r);
+      };
+      for (const TCorner& c : corners) {
+        W.SetTextAlign(c.Align);
+        if (clear(c.First, first) && clear(c.Second, second)) {
+          chosen = &c;
+          break;
+        }
+      }
+    }
+    W.SetTextAlign(chosen->Align);
+    W.Text(chosen->First, first, Flag);
+    W.Text(chosen->Second, second, Flag);
+    // The number stands where it stood below the default corner's first line.
+    W.SetTextAlign(kLT);
+    P = P + below;
   }
   if (Parts & 8) W.Text(P, Text.empty() ? "[" + x + "]" : Text, Flag);
   if (Parts & 16) W.Text(P, Text.empty() ? "[" + y + "]" : Text, Flag);
