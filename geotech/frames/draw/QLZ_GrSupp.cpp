@@ -161,6 +161,13 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
     }
   }
 
+  // Zero line, before the labels: a label keeps clear of it as of the curve.
+  if (Flags & pfZeroLine) {
+    World.SetPenColor(Colors[csZeroLine]);
+    World.SetPenStyle(psSolid);
+    World.LineXY(dfPen, TXYPt{x0, (dmin + H) * sy + y0}, TXYPt{x0, dmin * sy + y0}, true);
+  }
+
   // Markers and labels. A label that would lie over one written before it, or run into it side by
   // side, is left out: on a short diagram of many points, or under a second course, the values
   // would stand on each other, unreadable.
@@ -213,20 +220,35 @@ void DrawProfilColumn(TWorld& World, const TXYRect& Rect, const TQLRadaBodu& Row
     const double shownLeft = std::min(shown.X1, shown.X2), shownRight = std::max(shown.X1, shown.X2);
     if (!right && q.X + width > shownRight && q.X - width >= shownLeft) right = true, gap = 0;
     if (right && q.X - width < shownLeft && q.X + width <= shownRight) right = false, gap = 0;
-    World.SetTextAlign(TextAlign(right ? 2 : 0, 4));
-    const double shift = World.ToWorld(TUnitsValue{gap, unMM});
-    const TXYRect r = World.TextRectXY(TXYPt{q.X + (right ? -shift : shift), q.Y}, text);
-    const TXYRect cell{std::min(r.X1, r.X2), std::min(r.Y1, r.Y2), std::max(r.X1, r.X2), std::max(r.Y1, r.Y2)};
+    // Above the point; a label on the zero line's side that the curve or the zero line would run
+    // through there ends a gap short of the zero line, level with its point.
+    const double along = right ? -1.0 : 1.0;
+    // A place: its point and the paper millimetres along x off it (a paper offset keeps the
+    // label's distance at any scale the drawing is measured at).
+    struct TPlace {
+      TXYPt At;
+      double DxMM;
+      std::int32_t Vertical;
+    };
+    std::vector<TPlace> places;
+    places.push_back({q, along * gap, 4});
+    if ((right && q.X > x0 && q.X - width < x0) || (!right && q.X < x0 && q.X + width > x0))
+      places.push_back({TXYPt{x0, q.Y}, along * kStepLabelGapMM, 4});
+    const auto cellAt = [&](const TPlace& P) {
+      World.SetTextAlign(TextAlign(right ? 2 : 0, P.Vertical));
+      const TXYRect r = World.TextRectXY(TXYPt{P.At.X + World.ToWorld(TUnitsValue{P.DxMM, unMM}), P.At.Y}, text);
+      return TXYRect{std::min(r.X1, r.X2), std::min(r.Y1, r.Y2), std::max(r.X1, r.X2), std::max(r.Y1, r.Y2)};
+    };
+    const TPlace* place = &places.front();
+    for (const TPlace& candidate : places)
+      if (!World.StrikesText(cellAt(candidate))) {
+        place = &candidate;
+        break;
+      }
+    const TXYRect cell = cellAt(*place);
     if (overWritten(cell)) continue;
     written.push_back(cell);
-    World.Text(Offset(q, right ? -gap : gap, 0), text, true);
-  }
-
-  // Zero line.
-  if (Flags & pfZeroLine) {
-    World.SetPenColor(Colors[csZeroLine]);
-    World.SetPenStyle(psSolid);
-    World.LineXY(dfPen, TXYPt{x0, (dmin + H) * sy + y0}, TXYPt{x0, dmin * sy + y0}, true);
+    World.Text(Offset(place->At, place->DxMM, 0), text, true);
   }
 
   // Scale bar, 3 mm outside the line yb.
