@@ -576,7 +576,42 @@ void DrawPointSymbolCore(TWorld& W, const TWorldPt& Position, std::int32_t Numbe
     W.SetTextFontColor(Colors.Label);
     W.SetTextAlign(kLT);
   }
-  if (Parts & 2) W.Text(P, Text.empty() ? "[" + x + ";" + y + "]" : Text, Flag);
+  if (Parts & 2) {
+    // Right of the point and below it; where a text written before (a value drawn at the same
+    // place, which the point's own label is drawn after) or a line drawn before would run into
+    // the label there, the first clear corner around the point a little off it: right below,
+    // left below, right above, left above.
+    const std::string label = Text.empty() ? "[" + x + ";" + y + "]" : Text;
+    TWorldPt at = P;
+    if (W.Mode() == 0 && W.TextRegisterOpen() && label.find_first_not_of(' ') != std::string::npos) {
+      const auto clear = [&](const TWorldPt& At) {
+        const TXYRect r = W.TextRectXY(W.ResolveWorldPt(At), label);
+        return !W.RunsIntoText(r, W.WrittenTexts()) && !W.StrikesText(r);
+      };
+      if (!clear(P)) {
+        const double g = 2 * kTextClearanceMM;
+        const struct {
+          TTextAlign Align;
+          TWorldPt At;
+        } corners[] = {{kLT, P + PaperPt(TXYPt{g, -sigma * g}, unMM)},
+                       {TTextAlign{2, 0}, P + PaperPt(TXYPt{-g, -sigma * g}, unMM)},
+                       {kLB, P + PaperPt(TXYPt{g, sigma * g}, unMM)},
+                       {TTextAlign{2, 4}, P + PaperPt(TXYPt{-g, sigma * g}, unMM)}};
+        bool found = false;
+        for (const auto& c : corners) {
+          W.SetTextAlign(c.Align);
+          if ((found = clear(c.At))) {
+            at = c.At;
+            break;
+          }
+        }
+        // Nowhere clear: at the point, as ever.
+        if (!found) W.SetTextAlign(kLT);
+      }
+    }
+    W.Text(at, label, Flag);
+    W.SetTextAlign(kLT);
+  }
   if (Parts & 4) {
     // The second line starts past the '#' and the line break written after it.
     const size_t hash = Text.find('#');
