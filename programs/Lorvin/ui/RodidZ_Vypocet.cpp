@@ -172,11 +172,8 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
     World->SetTextFontColor(s.BarvaPritizeni);
     const std::string text =
         QuantityText(kStressQuantity, a->PritizeniPovrchu) + " " + UnitName(kStressQuantity, "kPa");
-    // Labelled at its left end: at the right one the half-width's dimension, whose extension line
-    // rises from x0 + B, would run through the value.
-    DrawLineLoadCore(*World, 0, 4, TXYPt{x0 - B, 0}, TXYPt{x0 + B, 0}, TUnitsValue{5.0, unMM}, TUnitsValue{5.0, unMM},
-                     TUnitsValue{3.0, unMM}, TUnitsValue{3.0, unMM}, TUnitsValue{0.0, unMM}, 270.0, 20.0, true, 1, text,
-                     "", false);
+    DrawLineLoad(*World, 0, 4, TXYPt{x0 - B, 0}, TXYPt{x0 + B, 0}, TUnitsValue{5.0, unMM}, TUnitsValue{3.0, unMM},
+                 TUnitsValue{3.0, unMM}, TUnitsValue{0.0, unMM}, 270.0, 20.0, true, 1, text, false);
     ThinPen(*World);
   }
   if (a->HasKresba(TRodidVypocet::kHodnoty)) {
