@@ -185,11 +185,6 @@ void TWorld::ArcWork(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoo
 }
 
 void TWorld::ClosedShapeWork(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit) {
-  if (mode_ == 0 && textRegisterOpen_ && (Flags & dfPen) && Points.size() > 1) {
-    // Its outline, closed, as the register keeps lines.
-    const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points);
-    for (std::size_t i = 0; i < pts.size(); ++i) RegisterLine(pts[i], pts[(i + 1) % pts.size()]);
-  }
   if (mode_ == 1) {
     const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points);
     AddPointsBounds(pts, (Flags & dfBrush) != 0, (Flags & dfPen) != 0);

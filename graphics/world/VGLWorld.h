@@ -318,7 +318,7 @@ class TWorld : public TWorldUnits {
   bool RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Placed) const;
   // Keeps the segment from A to B (world units) as a drawn line, while the register is open: a
   // label placed later keeps clear of it, since a value a line runs through cannot be read. The
-  // world keeps every line, polyline, outlined rectangle, polygon and ellipse it draws so; a drawing keeps what else
+  // world keeps every line, polyline, outlined rectangle and ellipse it draws so; a drawing keeps what else
   // it strokes.
   void RegisterLine(TXYPt A, TXYPt B);
   // Whether a line kept in the register runs through a text in Rect (world units, either corner

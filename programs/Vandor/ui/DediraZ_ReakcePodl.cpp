@@ -114,6 +114,8 @@ void TLayer_ReakcePodl::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     World->SetBrushStyle(IsDrawn(Settings->Srafovat[k]) ? bsBDiagonal : bsClear);
     World->PolygonPts(dfPen | dfBrush, outline, true);
     World->SetBrushStyle(bsClear);
+    // The outline's strokes, kept as the world keeps its lines: the title keeps clear of them.
+    for (std::size_t i = 0; i < outline.size(); ++i) World->RegisterLine(outline[i], outline[(i + 1) % outline.size()]);
   }
   // The title's left top corner at the band's; written before the values, which keep clear of it.
   // Where the diagram's outline runs through it there (a course whose first value is not the
