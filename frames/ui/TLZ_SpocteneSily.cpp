@@ -62,6 +62,54 @@ double ZoomedSymbolSize(TWorld& World, double Size, double MinSize) {
   }
 }
 
+void DrawForceAxes(TWorld& World, TXYPt Origin, double Length) {
+  TArrowPoints points;
+  DrawForce(World, 1, Origin, TUnitsValue{Length, unWorld}, TUnitsValue{3, unMM}, 0, 20, 0, "", false, points);
+  const TXYPt xTip = World.ResolveWorldPt(points[1]);
+  DrawForce(World, 1, Origin, TUnitsValue{Length, unWorld}, TUnitsValue{3, unMM}, 90, 20, 0, "", false, points);
+  const TXYPt zTip = World.ResolveWorldPt(points[1]);
+  if (std::fabs(Length) <= 0) return;
+  World.SetTextAngle(0);
+  // A caption 1.5 mm off its axis (clear of the head's strokes), ending at the tip's level along
+  // it: on the first side where nothing written or drawn before stands, else on the first side.
+  const double gap = World.MMToWorld(1.5);
+  const auto caption = [&](const std::string& Text, TXYPt Tip, bool AlongX) {
+    struct TPlace {
+      TXYPt At;
+      TTextAlign Align;
+    };
+    std::vector<TPlace> places;
+    for (const double side : {1.0, -1.0})
+      for (const std::int32_t h : {0, 2})
+        for (const std::int32_t v : {0, 4}) {
+          const TXYPt at = AlongX ? TXYPt{Tip.X, Tip.Y + side * gap} : TXYPt{Tip.X + side * gap, Tip.Y};
+          World.SetTextAlign(TextAlign(h, v));
+          const TXYRect r = NormalizeXYRect(World.TextRectXY(at, Text));
+          // Wholly on the one side of the axis and ending at the tip: across the axis the caption
+          // would lie on its line, beyond the tip on the line it follows.
+          const bool off = AlongX ? (side > 0 ? r.Y1 >= Tip.Y : r.Y2 <= Tip.Y) : (side > 0 ? r.X1 >= Tip.X : r.X2 <= Tip.X);
+          const double lo = AlongX ? r.X1 : r.Y1, hi = AlongX ? r.X2 : r.Y2;
+          const double tip = AlongX ? Tip.X : Tip.Y, origin = AlongX ? Origin.X : Origin.Y;
+          const bool ends = std::fabs((tip > origin ? hi : lo) - tip) <= 1e-6 * (std::fabs(Length) + hi - lo);
+          if (off && ends) places.push_back({at, TextAlign(h, v)});
+        }
+    if (places.empty()) return;
+    const TPlace* chosen = &places.front();
+    for (const TPlace& p : places) {
+      World.SetTextAlign(p.Align);
+      const TXYRect r = World.TextRectXY(p.At, Text);
+      if (!World.RunsIntoText(r, World.WrittenTexts()) && !World.StrikesText(r)) {
+        chosen = &p;
+        break;
+      }
+    }
+    World.SetTextAlign(chosen->Align);
+    World.TextOutXY(chosen->At, Text, false);
+  };
+  caption("+x", xTip, true);
+  caption("+z", zTip, false);
+}
+
 TLayer_SpocteneSily::TLayer_SpocteneSily(TPolyCollectionAdapter* Adapter)
     : TQelLayer(Adapter), Settings(std::make_unique<TNastaveniSpocteneSily>()) {}
 
@@ -187,8 +235,9 @@ void TLayer_SpocteneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
   const TXYPt ref = ReferencePoint();
   const double axisLength = Document ? Document->DrawingSize() / 2 : 0;
   TArrowPoints points;
-  DrawForce(W, 1, ref, TUnitsValue{axisLength, unWorld}, TUnitsValue{3, unMM}, 0, 20, 0, "+x", false, points);
-  DrawForce(W, 1, ref, TUnitsValue{axisLength, unWorld}, TUnitsValue{3, unMM}, 90, 20, 0, "+z", false, points);
+  // The axes once, with the first force: drawn again with each, their captions would be moved off
+  // the ones written before, a column of "+x" beside the axis.
+  if (Item == 0) DrawForceAxes(W, ref, axisLength);
 
   const std::int32_t index = Item + Forces->GetBaseIndex();
   const TTLSpoctenaSila& force = *Forces->GetSila(index);

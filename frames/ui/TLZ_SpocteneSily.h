@@ -31,6 +31,11 @@ class TTLSpoctenaSilaList;
 // least MinSize; a world without a reference scale answers the size itself, at least MinSize.
 double ZoomedSymbolSize(velt::TWorld& World, double Size, double MinSize);
 
+// The coordinate axes from Origin, Length world units along +x and +z with heads of 3 mm, each
+// captioned ("+x", "+z") beside its tip, off its line: an axis runs along the terrain's or the
+// wall's line, which its caption written on it would have run through.
+void DrawForceAxes(velt::TWorld& World, TXYPt Origin, double Length);
+
 class TLayer_SpocteneSily : public TQelLayer {
   VELT_POLY_ITEM(TLayer_SpocteneSily)
  public:

@@ -102,8 +102,7 @@ void TLayer_ZadaneSily::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     W.SetPenColor(c);
     W.SetTextFontColor(c);
     const double L = Document ? Document->DrawingSize() : 0;
-    DrawForce(W, 1, TXYPt{0, 0}, TUnitsValue{L, unWorld}, TUnitsValue{3, unMM}, 0, 20, 0, "+x", false, points);
-    DrawForce(W, 1, TXYPt{0, 0}, TUnitsValue{L, unWorld}, TUnitsValue{3, unMM}, 90, 20, 0, "+z", false, points);
+    DrawForceAxes(W, TXYPt{0, 0}, L);
     return;
   }
   TTLZadanaSila* force = ForceOfItem(Item);

@@ -577,7 +577,42 @@ void DrawPointSymbolCore(TWorld& W, const TWorldPt& Position, std::int32_t Numbe
     W.SetTextFontColor(Colors.Label);
     W.SetTextAlign(kLT);
   }
-  if (Parts & 2) W.Text(P, Text.empty() ? "[" + x + ";" + y + "]" : Text, Flag);
+  if (Parts & 2) {
+    // Right of the point and below it; where a text written before (a value drawn at the same
+    // place, which the point's own label is drawn after) or a line drawn before would run into
+    // the label there, the first clear corner around the point a little off it: right below,
+    // left below, right above, left above.
+    const std::string label = Text.empty() ? "[" + x + ";" + y + "]" : Text;
+    TWorldPt at = P;
+    if (W.Mode() == 0 && W.TextRegisterOpen() && label.find_first_not_of(' ') != std::string::npos) {
+      const auto clear = [&](const TWorldPt& At) {
+        const TXYRect r = W.TextRectXY(W.ResolveWorldPt(At), label);
+        return !W.RunsIntoText(r, W.WrittenTexts()) && !W.StrikesText(r);
+      };
+      if (!clear(P)) {
+        const double g = 2 * kTextClearanceMM;
+        const struct {
+          TTextAlign Align;
+          TWorldPt At;
+        } corners[] = {{kLT, P + PaperPt(TXYPt{g, -sigma * g}, unMM)},
+                       {TTextAlign{2, 0}, P + PaperPt(TXYPt{-g, -sigma * g}, unMM)},
+                       {kLB, P + PaperPt(TXYPt{g, sigma * g}, unMM)},
+                       {TTextAlign{2, 4}, P + PaperPt(TXYPt{-g, sigma * g}, unMM)}};
+        bool found = false;
+        for (const auto& c : corners) {
+          W.SetTextAlign(c.Align);
+          if ((found = clear(c.At))) {
+            at = c.At;
+            break;
+          }
+        }
+        // Nowhere clear: at the point, as ever.
+        if (!found) W.SetTextAlign(kLT);
+      }
+    }
+    W.Text(at, label, Flag);
+    W.SetTextAlign(kLT);
+  }
   if (Parts & 4) {
     // The second line starts past the '#' and the line break written after it.
     const size_t hash = Text.find('#');
@@ -585,26 +620,37 @@ void DrawPointSymbolCore(TWorld& W, const TWorldPt& Position, std::int32_t Numbe
     const TUnitsValue h = W.TextHeightValue("0");
     const std::string second =
         Text.empty() ? y + "]" : hash == std::string::npos ? std::string() : Text.substr(std::min(hash + 3, Text.size()));
-    // Where a line drawn before (the structure's own outline, the terrain, another layer's) or a
-    // text runs through the two lines at the point, they stand a line or two lower, else higher,
-    // still inside the view: coordinates a line strikes cannot be read.
-    const auto down = [&](const TWorldPt& Q, double Lines) { return Q + PaperPt(TXYPt{0, -sigma * Lines * h.Value}, h.Units); };
-    const TXYRect view = NormalizeXYRect(W.GetDrawWorldRect());
-    const auto clear = [&](const TWorldPt& Q, const std::string& S) {
-      if (S.find_first_not_of(' ') == std::string::npos) return true;
-      const TXYRect r = NormalizeXYRect(W.TextRectXY(W.ResolveWorldPt(Q), S));
-      return !W.RunsIntoText(r, W.WrittenTexts()) && !W.StrikesText(r) && r.X1 >= view.X1 && r.X2 <= view.X2 &&
-             r.Y1 >= view.Y1 && r.Y2 <= view.Y2;
+    // Right of the point and below it; where a line drawn before (the outline the point is a
+    // corner of) or a text written before would run through the two lines there, the first of
+    // the other corners around the point that is clear: left above, right above, left below.
+    const TWorldPt below = PaperPt(TXYPt{0, -sigma * h.Value}, h.Units);
+    struct TCorner {
+      TTextAlign Align;
+      TWorldPt First, Second;
     };
-    if (W.TextRegisterOpen() && !(clear(P, first) && clear(down(P, 1), second)))
-      for (const double k : {1.0, -1.0, 2.0, -2.0})
-        if (clear(down(P, k), first) && clear(down(P, k + 1), second)) {
-          P = down(P, k);
+    const TCorner corners[] = {{kLT, P, P + below}, {TTextAlign{2, 4}, P - below, P},
+                               {kLB, P - below, P}, {TTextAlign{2, 0}, P, P + below}};
+    const TCorner* chosen = &corners[0];
+    if (W.Mode() == 0 && W.TextRegisterOpen()) {
+      const auto clear = [&](const TWorldPt& At, const std::string& Line) {
+        if (Line.find_first_not_of(' ') == std::string::npos) return true;
+        const TXYRect r = W.TextRectXY(W.ResolveWorldPt(At), Line);
+        return !W.RunsIntoText(r, W.WrittenTexts()) && !W.StrikesText(r);
+      };
+      for (const TCorner& c : corners) {
+        W.SetTextAlign(c.Align);
+        if (clear(c.First, first) && clear(c.Second, second)) {
+          chosen = &c;
           break;
         }
-    W.Text(P, first, Flag);
-    P = down(P, 1);
-    W.Text(P, second, Flag);
+      }
+    }
+    W.SetTextAlign(chosen->Align);
+    W.Text(chosen->First, first, Flag);
+    W.Text(chosen->Second, second, Flag);
+    // The number stands where it stood below the default corner's first line.
+    W.SetTextAlign(kLT);
+    P = P + below;
   }
   if (Parts & 8) W.Text(P, Text.empty() ? "[" + x + "]" : Text, Flag);
   if (Parts & 16) W.Text(P, Text.empty() ? "[" + y + "]" : Text, Flag);

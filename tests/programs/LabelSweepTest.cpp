@@ -32,9 +32,6 @@ TEST_P(LabelSweep, EveryModeOfTheRichJobWritesItsTextsWholeAndApartAt1024x768) {
   const fs::path rich = fs::path(VELT_SOURCE_DIR) / "tests/programs" / program.Launcher / "data" /
                         (std::string("rich.") + program.Extension);
   if (!fs::exists(rich)) GTEST_SKIP() << program.Launcher << " keeps no rich job";
-  // The settlement analysis still writes the trough's values at the terrain's ends against the
-  // coordinates of the trough's end points; its other labels are held by its own window tests.
-  if (std::string(program.Launcher) == "Garnek") GTEST_SKIP() << "the trough's end values meet its end points' coordinates";
   HangWatchdog watchdog(program.Launcher, std::chrono::seconds(600));
   QTemporaryDir dir;
   const fs::path file = fs::path(dir.path().toStdString()) / rich.filename();

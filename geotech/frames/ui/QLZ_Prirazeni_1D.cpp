@@ -146,8 +146,12 @@ void TLayer_Prirazeni1D::ItemDraw(TWorld* World, std::int32_t Item, const TXYRec
     // not depend on the scale it is measured at.
     World->Line(dfPen, WorldPt(TXYPt{x0, 0}), WorldPaperPt(TXYPt{x0, 0}, TXYPt{0, 20}, unMM), true);
     World->SetTextHeight(TUnitsValue{4, unMM});
-    // Beside the arrow's tip, or a line off it where a caption written before (the water's) stands.
-    const TWorldPt tip = WorldPaperPt(TXYPt{x0, 0}, TXYPt{1, 20}, unMM);
+    World->SetTextAngle(0);
+    World->SetTextAlign(TextAlign(2, 4));
+    // Beside the arrow's lower end, ending a millimetre left of it (whatever alignment the layers
+    // drawn before left: written over the tip, the text would have the arrow run into it), or a
+    // line off it where a caption written before (the water's) stands.
+    const TWorldPt tip = WorldPaperPt(TXYPt{x0, 0}, TXYPt{-1, 20}, unMM);
     const TXYPt at = World->ResolveWorldPt(tip), clear = World->ClearTextPlace(at, "+z");
     World->Text(clear.X == at.X && clear.Y == at.Y ? tip : WorldPt(clear), "+z", true);
   }

@@ -178,6 +178,7 @@ void TForm_Main::CreateLayers() {
   LayerVodaSoucasna->Aktualni = true;
   // The results write their values before the surcharges are drawn over the same terrain.
   LayerVypocet->Pritizeni = {LayerPritizeniPuvodni, LayerPritizeniSoucasne};
+  LayerNastaveni->Pritizeni = {LayerPritizeniPuvodni, LayerPritizeniSoucasne};
   // The order of the settings chunks in the data file.
   AddSectionSettings();
   Desktop->Add(LayerPritizeni->Settings.get());

@@ -151,7 +151,22 @@ void TLayer_DeviruNastaveni::ItemDraw(TWorld* World, std::int32_t Item, const TX
   World->SetPenColor(markers);
   DrawPlusMark(at, *World);
   World->SetTextFontColor(coordinates);
+  // Over the mark; where a surcharge drawn before or after would cover it there (its arrows stand
+  // on the terrain the point lies on), under it.
+  if (World->Mode() == 0 && World->TextRegisterOpen()) {
+    const TXYRect above = NormalizeXYRect(World->TextRectXY(at, "RB"));
+    bool covered = World->StrikesText(above) || World->RunsIntoText(above, World->WrittenTexts());
+    for (TLayer_DeviruPritizeni* layer : Pritizeni) {
+      TCustomGDESchema* schema = layer ? layer->GetSchema() : nullptr;
+      for (std::int32_t item = 0; schema && !covered && item < schema->GetItemCount(layer->GetIndex()); ++item) {
+        const TXYRect r = NormalizeXYRect(schema->GetItemRectIn(World, layer->GetIndex(), item));
+        covered = r.X1 < above.X2 && above.X1 < r.X2 && r.Y1 < above.Y2 && above.Y1 < r.Y2;
+      }
+    }
+    if (covered) World->SetTextAlign(TextAlign(0, 0));
+  }
   World->TextOutXY(at, "RB", false);
+  World->SetTextAlign(TextAlign(0, 4));
 }
 
 // ---- Side panel ---------------------------------------------------------------------------------

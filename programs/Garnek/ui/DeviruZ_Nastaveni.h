@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -46,6 +47,7 @@ class TNastaveniDeviru : public TQelNastaveni, public IQelSchemeState {
 };
 
 class TSubForm_DeviruNastaveni;
+class TLayer_DeviruPritizeni;
 
 class TLayer_DeviruNastaveni : public TQelLayer {
   VELT_POLY_ITEM(TLayer_DeviruNastaveni)
@@ -60,6 +62,9 @@ class TLayer_DeviruNastaveni : public TQelLayer {
   std::unique_ptr<TNastaveniDeviru> Settings;
   TDeviruBase* Document = nullptr;
   TSubForm_DeviruNastaveni* Frame = nullptr;
+  // The surcharges, drawn over the terrain after this layer: the reference point's "RB" keeps
+  // clear of them.
+  std::vector<TLayer_DeviruPritizeni*> Pritizeni;
 };
 
 class TSubForm_DeviruNastaveni : public QWidget, public TQelFrame {

@@ -303,10 +303,13 @@ void TLayer_DeviruVypocet::DrawLabels(TWorld& World, const std::vector<TXYRect>&
   // would strike through it or stand against it.
   TLabelSpace space(4 * step);
   // Nor where a line drawn before (the trough's, the zone's and its marks, another layer's) runs
-  // through it.
+  // through it, nor closer than the texts' clearance to a text written before, this layer's or
+  // another's.
   const auto free = [&](const std::vector<TXYRect>& Boxes) {
     for (const TXYRect& box : Boxes)
-      if (World.RunsIntoText(box, Surcharges) || World.StrikesText(box)) return false;
+      if (World.RunsIntoText(box, Surcharges) || World.RunsIntoText(box, World.WrittenTexts()) ||
+          World.StrikesText(box))
+        return false;
     return space.TakeAll(Boxes);
   };
   // An upright value that the trough's line would run through on one side of its point stands on

@@ -180,11 +180,24 @@ void TLayer_SkalniBlok::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
       World->FillPolygonXY(0, *fill, Points, true);
     }
     World->PolygonXY(dfPen, Points, true);
+    // Its sides, kept as the world keeps its lines: the labels keep clear of them.
+    const std::int32_t n = Points.GetCount(), base = Points.GetBaseIndex();
+    for (std::int32_t i = 0; i < n; ++i) World->RegisterLine(Points.GetPoint(base + i), Points.GetPoint(base + (i + 1) % n));
   };
   auto label = [&](TXYPt P, const std::string& Name, const std::string& Coords, double Dy) {
-    World->SetPenColor(text);
-    World->LineXY(dfPen, TXYPt{P.X - mark, P.Y}, TXYPt{P.X + mark, P.Y}, true);
-    World->LineXY(dfPen, TXYPt{P.X, P.Y - mark}, TXYPt{P.X, P.Y + mark}, true);
+    // The point's mark after its labels: a label kept clear of the lines drawn before it is not
+    // moved off its own point by the mark's strokes reaching into it.
+    struct TMark {
+      TWorld* World;
+      TXYPt P;
+      double Mark;
+      TColor Colour;
+      ~TMark() {
+        World->SetPenColor(Colour);
+        World->LineXY(dfPen, TXYPt{P.X - Mark, P.Y}, TXYPt{P.X + Mark, P.Y}, true);
+        World->LineXY(dfPen, TXYPt{P.X, P.Y - Mark}, TXYPt{P.X, P.Y + Mark}, true);
+      }
+    } markAfter{World, P, mark, text};
     World->SetTextFontColor(text);
     World->SetTextHeight(TUnitsValue{2.5, unMM});
     World->SetTextAngle(0);

@@ -114,12 +114,28 @@ void TLayer_ReakcePodl::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect
     World->SetBrushStyle(IsDrawn(Settings->Srafovat[k]) ? bsBDiagonal : bsClear);
     World->PolygonPts(dfPen | dfBrush, outline, true);
     World->SetBrushStyle(bsClear);
+    // The outline's strokes, kept as the world keeps its lines: the title keeps clear of them.
+    for (std::size_t i = 0; i < outline.size(); ++i) World->RegisterLine(outline[i], outline[(i + 1) % outline.size()]);
   }
   // The title's left top corner at the band's; written before the values, which keep clear of it.
+  // Where the diagram's outline runs through it there (a course whose first value is not the
+  // largest), over the band's middle line, else under it, inside an unhatched diagram.
   SetLabelFont(*World, label, colour);
   World->SetTextAngle(0);
   World->SetTextAlign(TextAlign(0, 0));
-  World->TextOutXY(TXYPt{r.X1, top}, kTitles[k], false);
+  TXYPt title{r.X1, top};
+  if (World->StrikesText(World->TextRectXY(title, kTitles[k])) && !IsDrawn(Settings->Srafovat[k])) {
+    const double gap = World->MMToWorld(kTextClearanceMM);
+    for (const auto& [at, vertical] : {std::pair{TXYPt{r.X1 + gap, middle + gap}, 4}, std::pair{TXYPt{r.X1 + gap, middle - gap}, 0}}) {
+      World->SetTextAlign(TextAlign(0, vertical));
+      if (!World->StrikesText(World->TextRectXY(at, kTitles[k]))) {
+        title = at;
+        break;
+      }
+      World->SetTextAlign(TextAlign(0, 0));
+    }
+  }
+  World->TextOutXY(title, kTitles[k], false);
   if (row && row->GetCount() > 0 && IsDrawn(Settings->Hodnoty[k])) {
     World->SetTextAlign(TextAlign(1, 4));
     for (std::int32_t i = 1; i <= row->GetCount(); ++i) {

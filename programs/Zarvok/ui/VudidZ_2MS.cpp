@@ -132,7 +132,11 @@ void TLayer_Vudid_2MS::ItemDraw(TWorld* World, std::int32_t Item, const TXYRect&
       World->SetTextAngle(0);
       World->SetTextAlign(TTextAlign{0, 4});
       const double indent = *After ? World->TextWidth(std::string(After) + "  ") : 0.0;
-      World->TextOutXY(TXYPt{from + indent, -Depth}, Label, true);
+      // Under the line, clear of its 0.8 mm stroke, whatever the layers drawn before left.
+      World->SetTextAngle(0);
+      World->SetTextAlign(TextAlign(0, 0));
+      const double drop = World->MMToWorld(0.4 + kTextClearanceMM);
+      World->TextOutXY(TXYPt{from + indent, -Depth + drop}, Label, true);
     }
   };
   terrain(s.KreslitPT, s.BarvaPT, g.hz, "PT", "");

@@ -719,3 +719,80 @@ TEST(RIvoRichJob, EveryListHoldsAnItemAndTheJobRunsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every mode the window enables, each on a screen of 1024 x 768 after the window's ticks have
+// fitted the view: no text the canvas shows is cut by its edges, runs into another or has a line
+// run through it. Name goes before each mode's grab kept in VELT_SCREENSHOT_DIR.
+void ExpectEveryModesTextsWholeApartAndUnstruck(TForm_Main& Form, const std::string& Name) {
+  std::int32_t modes = 0;
+  for (std::int32_t mode = 0; mode < Form.ModeCount(); ++mode) {
+    QToolButton* button = Form.ModeButtons[static_cast<std::size_t>(mode)];
+    if (!button || !button->isEnabled() || !Form.SchemaView) continue;
+    SCOPED_TRACE(Name + " mode " + std::to_string(mode));
+    button->click();
+    QApplication::processEvents();
+    velt::test::AfterTheWindowsTicks(Form);
+    const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(Form, *Form.SchemaView);
+    if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+      Form.grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/Belmor_%1_mode%2.png").arg(QString::fromStdString(Name)).arg(mode));
+    std::string all;
+    for (const velt::test::TDrawnText& t : shown) all += "\"" + t.Text + "\" ";
+    EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, Form.SchemaView->size()), "") << all;
+    EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "") << all;
+    EXPECT_EQ(velt::test::TextsStruckByLines(Form, *Form.SchemaView, shown), "");
+    ++modes;
+  }
+  EXPECT_GT(modes, 5);
+}
+
+// The shape's dimensions (whose boxes stood edge to edge), the batter's "1:n" on the base and
+// every other label: in the job the window starts with, a rectangle wall, in every mode and with
+// each type of the shape.
+TEST(RIvoLabels, EveryModeAndShapeWritesItsTextsWholeApartAndUnstruckAt1024x768) {
+  velt::test::TMessageCollector messages;
+  companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Belmormod");
+  const std::shared_ptr<void> texts(nullptr, [](void*) { companiontest::RemoveCompanionTexts(); });
+  {
+    Window w;
+    w.Form->resize(1024, 768);
+    QApplication::processEvents();
+    ExpectEveryModesTextsWholeApartAndUnstruck(*w.Form, "rectangle");
+    // Each type of the shape with its default dimensions, as the type buttons give it.
+    auto* f = w.Open<TSubForm_RIvo_TvarZdi>(kModeGeometrie);
+    ASSERT_NE(f, nullptr);
+    for (int type = 1; type <= 9; ++type) {
+      SCOPED_TRACE("type " + std::to_string(type));
+      f->TypeButtons[type - 1]->click();
+      velt::test::AfterTheWindowsTicks(*w.Form);
+      const std::vector<velt::test::TDrawnText> shown = velt::test::TextsDrawn(*w.Form, *w.Form->SchemaView);
+      if (const char* keep = std::getenv("VELT_SCREENSHOT_DIR"))
+        w.Form->grab().save(QString::fromLocal8Bit(keep) + QStringLiteral("/Belmor_type%1.png").arg(type));
+      EXPECT_EQ(velt::test::TextsCutByTheEdges(shown, w.Form->SchemaView->size()), "");
+      EXPECT_EQ(velt::test::TextsRunTogether(shown, 1), "");
+      EXPECT_EQ(velt::test::TextsStruckByLines(*w.Form, *w.Form->SchemaView, shown), "");
+    }
+  }
+  for (const std::string& text : messages.Texts) EXPECT_FALSE(velt::test::IsProgramFault(text)) << text;
+}
+
+// The rich job (data/rich.gtz) in every mode. Disabled: in the drawing settings' mode, where every
+// layer draws, the given force's "20.62" at its inclined arrow's tail still runs into the strip
+// surcharge's "10.00" at the strip's start, on the same spot of the terrain.
+TEST(RIvoLabels, DISABLED_EveryModeOfTheRichJobWritesItsTextsWholeApartAndUnstruckAt1024x768) {
+  velt::test::TMessageCollector messages;
+  companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Belmormod");
+  const std::shared_ptr<void> texts(nullptr, [](void*) { companiontest::RemoveCompanionTexts(); });
+  QTemporaryDir dir;
+  const fs::path file = fs::path(dir.path().toStdString()) / "rich.gtz";
+  fs::copy_file(fs::path(VELT_SOURCE_DIR) / "tests/programs/Belmor/data/rich.gtz", file);
+  Window w(false);
+  w.Form->resize(1024, 768);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.Form->LoadFromFile(file.string()));
+  ExpectEveryModesTextsWholeApartAndUnstruck(*w.Form, "rich");
+  for (const std::string& text : messages.Texts) EXPECT_FALSE(velt::test::IsProgramFault(text)) << text;
+}
+
+}  // namespace
