@@ -226,6 +226,9 @@ TEST(ReaderReasons, EveryRangeCheckNamesItsField) {
 TEST(ReaderReasons, TheScanTellsABareRefusalFromAWordedOne) {
   EXPECT_EQ(ArgumentOfCall(R"x(EReadError("a (b)" + f(x)) + 1)x", 10), R"x("a (b)" + f(x))x");
   EXPECT_EQ(ArgumentOfCall("EReadError()", 10), "");
+  // English words are found as words, a compound the Czech texts use as a term is none of them.
+  EXPECT_EQ(EnglishIn("the value -length"), (std::vector<std::string>{"the", "value", "length"}));
+  EXPECT_EQ(EnglishIn("Metoda (Arc-length) = 0 není číslo"), std::vector<std::string>{});
   // The scan reads the sources: one that found no read error at all read nothing.
   const fs::path top(VELT_SOURCE_DIR);
   ASSERT_TRUE(fs::exists(top / "platform/rtl/RtlStreams.cpp"));

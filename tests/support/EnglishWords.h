@@ -22,7 +22,8 @@ inline const std::set<std::string>& EnglishWords() {
 }
 
 // The English words of Text, in order; empty when there are none. A word runs over letters,
-// accented ones included, so that a Czech word is never taken for the English one inside it.
+// accented ones included, so that a Czech word is never taken for the English one inside it, and
+// over the hyphens inside a compound.
 inline std::vector<std::string> EnglishIn(const std::string& Text) {
   std::vector<std::string> found;
   const auto letter = [](char C) {
@@ -35,7 +36,10 @@ inline std::vector<std::string> EnglishIn(const std::string& Text) {
       continue;
     }
     std::size_t end = i;
-    while (end < Text.size() && letter(Text[end])) ++end;
+    // A word runs on over a hyphen between letters: a compound is a term of its own (the method
+    // "Arc-length" the Czech texts name so), not the English word inside it.
+    while (end < Text.size() && (letter(Text[end]) || (Text[end] == '-' && end + 1 < Text.size() && letter(Text[end + 1]) && end > i)))
+      ++end;
     std::string w = Text.substr(i, end - i);
     for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (EnglishWords().count(w)) found.push_back(Text.substr(i, end - i));

@@ -618,27 +618,31 @@ TEST(PointSymbol, TwoLineLabelsMoveDownOneLine) {
   EXPECT_EQ(ErrorOf([&] { DrawPointSymbolDefault(s.W(), TXYPt{0, 0}, true); }), "Interní chyba: VglLoad (5)");
 }
 
-// A line drawn before through the two-line coordinates at their point moves both lines a line
-// down; one through the second line (which a line down would put the first on), a line up; one
-// through each, two lines down. The texts keep their order and spacing.
+// The two-line coordinates stand right of their point and below it; where a line drawn before
+// runs through them there, at the first clear corner around the point: a line through the right
+// side below puts them left of the point and above it, ending at the point.
 TEST(PointSymbol, TwoLineLabelsKeepOffTheLinesDrawnBefore) {
-  struct Case {
-    std::vector<double> struck;  // the heights of horizontal lines, in lines under the point
-    double moved;                // the lines the first text stands under the point
-  };
-  const Case cases[] = {{{}, 0}, {{0.5}, 1}, {{1.5}, -1}, {{0.5, 1.5}, 2}};
-  for (const Case& c : cases) {
+  for (const bool struck : {false, true}) {
+    SCOPED_TRACE(struck);
     Sheet s(10);
     s.W().SetTextFont(MakeTextFont("Arial", 1, 0, mm(3), UnitsValue(unWorld, 0), clBlack));
     const double line = s.W().TextHeight("0");
     s.W().OpenTextRegister();
-    for (const double k : c.struck) s.W().RegisterLine(TXYPt{0, -2 - k * line}, TXYPt{4, -2 - k * line});
+    if (struck) s.W().RegisterLine(TXYPt{1.5, -2 - 0.5 * line}, TXYPt{6, -2 - 0.5 * line});
     DrawPointSymbol(s.W(), TXYPt{1.5, -2}, 0, mm(2), mm(2), 4, MakeSymbolColors(clBlack), "", true, 0);
     s.W().CloseTextRegister();
     ASSERT_EQ(s.W().texts.size(), 2u);
     EXPECT_EQ(s.W().texts[0].S, "[1.50;");
-    ExpectPt(s.W().texts[0].P, 1.5, -2 - c.moved * line, 1e-6);
-    ExpectPt(s.W().texts[1].P, 1.5, -2 - (c.moved + 1) * line, 1e-6);
+    EXPECT_EQ(s.W().texts[1].S, "-2.00]");
+    if (!struck) {
+      ExpectAlign(s.W().texts[0].Align, (TTextAlign{0, 0}));
+      ExpectPt(s.W().texts[0].P, 1.5, -2, 1e-6);
+      ExpectPt(s.W().texts[1].P, 1.5, -2 - line, 1e-6);
+    } else {
+      ExpectAlign(s.W().texts[0].Align, (TTextAlign{2, 4}));
+      ExpectPt(s.W().texts[0].P, 1.5, -2 + line, 1e-6);
+      ExpectPt(s.W().texts[1].P, 1.5, -2, 1e-6);
+    }
   }
 }
 
