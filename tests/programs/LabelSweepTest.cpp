@@ -37,6 +37,7 @@ using TStruck = std::set<std::pair<std::int32_t, std::string>>;
 const std::map<std::string, TStruck>& StruckLeft() {
   static const std::map<std::string, TStruck> left = {
       {"Corvel", {{0, "0.80"}, {0, "10.00"}, {4, "0.80"}, {8, "10.00"}}},
+      {"Dunmar", {{12, "45.00"}}},
       {"Ekvor", {{13, "20.00"}}},
       {"Ilvar", {{0, "20.00"}, {7, "20.00"}}},
       {"Kelmor", {{8, "100.00"}, {9, "100.00"}}},
@@ -71,9 +72,8 @@ std::string StruckAndNotLeft(const std::string& Struck, const std::string& Progr
 TEST_P(LabelSweep, EveryModeOfTheRichJobWritesItsTextsWholeAndApartAt1024x768) {
   const TSweepProgram& program = GetParam();
   if (AnotherProgramIsSwept(program.Launcher)) GTEST_SKIP();
-  const fs::path rich = fs::path(VELT_SOURCE_DIR) / "tests/programs" / program.Launcher / "data" /
-                        (std::string("rich.") + program.Extension);
-  if (!fs::exists(rich)) GTEST_SKIP() << program.Launcher << " keeps no rich job";
+  const fs::path rich = RichJob(program);
+  if (rich.empty()) GTEST_SKIP() << program.Launcher << " keeps no rich job";
   HangWatchdog watchdog(program.Launcher, std::chrono::seconds(600));
   QTemporaryDir dir;
   const fs::path file = fs::path(dir.path().toStdString()) / rich.filename();

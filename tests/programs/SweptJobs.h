@@ -167,6 +167,23 @@ std::vector<TReportJob> ComputedJobs(const std::string& Launcher, const fs::path
   return {};
 }
 
+#if defined(VELT_SOURCE_DIR)
+// A program's tests' data folder.
+[[maybe_unused]] fs::path DataFolder(const TSweepProgram& Program) {
+  return fs::path(VELT_SOURCE_DIR) / "tests/programs" / Program.Launcher / "data";
+}
+// The rich job: the file "rich" of the data folder, whatever its extension (its program's job
+// extension, or the one its program's users know it by); none: an empty path.
+[[maybe_unused]] fs::path RichJob(const TSweepProgram& Program) {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(DataFolder(Program), ec); !ec && it != fs::directory_iterator(); ++it)
+    if (it->is_regular_file() && it->path().stem() == "rich") found.push_back(it->path());
+  std::sort(found.begin(), found.end());
+  return found.empty() ? fs::path() : found.front();
+}
+#endif
+
 // The program's jobs: its new job with the sweeps' content, every file of its tests' data folder
 // that the window opens, and the computed jobs above. Dir holds the files opened.
 std::vector<TReportJob> JobsOf(const TSweepProgram& Program, const fs::path& Dir) {
