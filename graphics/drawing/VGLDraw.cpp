@@ -377,7 +377,8 @@ void TDrawWorld::LineRel(std::uint8_t Flags, const TWorldPt& D, bool Hit) {
 void TDrawWorld::DoubleLine(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, const TWorldCoord& Distance,
                             bool Hit) {
   TWorld::DoubleLine(Flags, A, B, Distance, Hit);
-  if (!IsDrawing()) return;
+  // Its two lines are kept as lines wherever a drawing's lines are gathered.
+  if (!IsDrawing() && Mode() != 3) return;
   const double h = CoordValue(*this, Distance) / 2;
   const TXYPt a = ResolveWorldPt(A), b = ResolveWorldPt(B);
   const double ang = std::atan2(b.Y - a.Y, b.X - a.X);

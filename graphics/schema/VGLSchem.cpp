@@ -234,36 +234,59 @@ void TCustomStaticSchema::DrawLayersMasked(TWorld* World, const TXYRect& UpdateR
   // clear of the dimensions and values drawn before it; a register opened by the caller (a print
   // drawing several parts on one sheet) stays the caller's.
   const bool ownRegister = !World->TextRegisterOpen();
-  if (ownRegister) World->OpenTextRegister();
   struct CloseRegister {
     TWorld* World;
     bool Own;
     ~CloseRegister() {
+      World->EndLineGathering();
+      World->SetRegisterLayer(-1);
       if (Own) World->CloseTextRegister();
     }
   } closeRegister{World, ownRegister};
+  const std::int32_t Layers = GetLayerCount();
+  // The items this pass draws, layer by layer, each with the part of the update it covers.
+  const auto forEachItem = [&](const auto& Do) {
+    for (std::int32_t L = 0; L < Layers; ++L) {
+      const TLayerAttributes A = GetLayerAttributes(L);
+      if (!HasAll(A, Required) || (A & Excluded)) continue;
+      World->SetRegisterLayer(L);
+      const std::int32_t Items = GetItemCount(L);
+      for (std::int32_t I = 0; I < Items; ++I) {
+        if (L == skipLayer_ && I == skipItem_) continue;
+        const TXYRect Whole = WidenedItemRect(World, L, I);
+        const TXYRect R = XYRectIntersect(Whole, UpdateRect);
+        if (!XYRectIsEmpty(R)) Do(L, I, A, Whole, R);
+      }
+    }
+  };
+  if (ownRegister && World->Mode() == 0 && !World->Simplified()) {
+    // The lines of every layer first, nothing inked, so that a value a layer writes keeps clear of
+    // the lines the layers after it stroke as well (the quick figures of a drag go without).
+    World->BeginLineGathering();
+    forEachItem([&](std::int32_t L, std::int32_t I, TLayerAttributes, const TXYRect&, const TXYRect& R) {
+      try {
+        ItemDraw(World, L, I, R);
+      } catch (...) {
+      }
+    });
+    World->EndLineGathering();
+    // The drawing starts from the state it would have had without the gathering.
+    ResetDrawingState(World);
+  } else if (ownRegister) {
+    World->OpenTextRegister();
+  }
   // Only the view's own picture is recorded (prints and exports draw into worlds of their own), and
   // of it only what the buffer keeps: XOR items are drawn over it and taken off again.
   const bool record = World == GetWorld();
-  const std::int32_t Layers = GetLayerCount();
   if (record && drawn_.size() < static_cast<std::size_t>(Layers)) drawn_.resize(static_cast<std::size_t>(Layers));
-  for (std::int32_t L = 0; L < Layers; ++L) {
-    const TLayerAttributes A = GetLayerAttributes(L);
-    if (!HasAll(A, Required) || (A & Excluded)) continue;
-    const std::int32_t Items = GetItemCount(L);
-    for (std::int32_t I = 0; I < Items; ++I) {
-      if (L == skipLayer_ && I == skipItem_) continue;
-      const TXYRect Whole = WidenedItemRect(World, L, I);
-      const TXYRect R = XYRectIntersect(Whole, UpdateRect);
-      if (XYRectIsEmpty(R)) continue;
-      if (record && !(A & laXOR)) {
-        std::vector<TXYRect>& items = drawn_[static_cast<std::size_t>(L)];
-        if (items.size() <= static_cast<std::size_t>(I)) items.resize(static_cast<std::size_t>(I) + 1, kEmptyXYRect);
-        items[static_cast<std::size_t>(I)] = XYRectUnion(items[static_cast<std::size_t>(I)], Whole);
-      }
-      DrawItemClipped(World, L, I, R);
+  forEachItem([&](std::int32_t L, std::int32_t I, TLayerAttributes A, const TXYRect& Whole, const TXYRect& R) {
+    if (record && !(A & laXOR)) {
+      std::vector<TXYRect>& items = drawn_[static_cast<std::size_t>(L)];
+      if (items.size() <= static_cast<std::size_t>(I)) items.resize(static_cast<std::size_t>(I) + 1, kEmptyXYRect);
+      items[static_cast<std::size_t>(I)] = XYRectUnion(items[static_cast<std::size_t>(I)], Whole);
     }
-  }
+    DrawItemClipped(World, L, I, R);
+  });
 }
 
 void TCustomStaticSchema::DrawLayers(TWorld* World, const TXYRect& UpdateRect, bool Normal, bool Xor) {

@@ -581,13 +581,14 @@ void DrawPointSymbolCore(TWorld& W, const TWorldPt& Position, std::int32_t Numbe
     // Right of the point and below it; where a text written before (a value drawn at the same
     // place, which the point's own label is drawn after) or a line drawn before would run into
     // the label there, the first clear corner around the point a little off it: right below,
-    // left below, right above, left above.
+    // left below, right above, left above. (The lines of the layers after it are not asked: around
+    // a point of an outline with others crossing it, they would leave no corner clear.)
     const std::string label = Text.empty() ? "[" + x + ";" + y + "]" : Text;
     TWorldPt at = P;
     if (W.Mode() == 0 && W.TextRegisterOpen() && label.find_first_not_of(' ') != std::string::npos) {
       const auto clear = [&](const TWorldPt& At) {
         const TXYRect r = W.TextRectXY(W.ResolveWorldPt(At), label);
-        return !W.RunsIntoText(r, W.WrittenTexts()) && !W.StrikesText(r);
+        return !W.RunsIntoText(r, W.WrittenTexts()) && !W.StrikesText(r, TWorld::TLinesSeen::Drawn);
       };
       if (!clear(P)) {
         const double g = 2 * kTextClearanceMM;
@@ -635,7 +636,7 @@ void DrawPointSymbolCore(TWorld& W, const TWorldPt& Position, std::int32_t Numbe
       const auto clear = [&](const TWorldPt& At, const std::string& Line) {
         if (Line.find_first_not_of(' ') == std::string::npos) return true;
         const TXYRect r = W.TextRectXY(W.ResolveWorldPt(At), Line);
-        return !W.RunsIntoText(r, W.WrittenTexts()) && !W.StrikesText(r);
+        return !W.RunsIntoText(r, W.WrittenTexts()) && !W.StrikesText(r, TWorld::TLinesSeen::Drawn);
       };
       for (const TCorner& c : corners) {
         W.SetTextAlign(c.Align);

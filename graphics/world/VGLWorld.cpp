@@ -163,9 +163,30 @@ void TWorld::AddNodesExtent(std::span<const TRegionNodeRel> Nodes) {
   AddPolylineExtent(points);
 }
 
+void TWorld::GatherOutline(std::uint8_t Flags, std::span<const TXYPt> Points, bool Closed) {
+  if (mode_ != 3 || !textRegisterOpen_ || !(Flags & dfPen) || Points.size() < 2) return;
+  for (std::size_t i = 0; i + 1 < Points.size(); ++i) RegisterLine(Points[i], Points[i + 1]);
+  if (Closed && Points.size() > 2) RegisterLine(Points.back(), Points.front());
+}
+
 void TWorld::ArcWork(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
                      const TWorldPt& S, const TWorldPt& T, bool Hit) {
-  if (mode_ == 0) return;
+  if (mode_ == 3 && textRegisterOpen_ && (Flags & dfPen)) {
+    // The arc as the register keeps lines: chords of at most a sixteenth of a turn.
+    const TXYPt c = ResolveWorldPt(Centre), s = ResolveWorldPt(S), t = ResolveWorldPt(T);
+    const double rx = std::fabs(CoordValue(*this, Rx)), ry = std::fabs(CoordValue(*this, Ry));
+    const double a = std::atan2((s.Y - c.Y) / (ry > 0 ? ry : 1), (s.X - c.X) / (rx > 0 ? rx : 1));
+    double b = std::atan2((t.Y - c.Y) / (ry > 0 ? ry : 1), (t.X - c.X) / (rx > 0 ? rx : 1));
+    while (b <= a + 1e-12) b += 2 * M_PI;
+    const int n = std::max(1, static_cast<int>(std::ceil((b - a) / (M_PI / 8))));
+    std::vector<TXYPt> pts;
+    for (int i = 0; i <= n; ++i) {
+      const double f = a + (b - a) * i / n;
+      pts.push_back(TXYPt{c.X + rx * std::cos(f), c.Y + ry * std::sin(f)});
+    }
+    GatherOutline(Flags, pts, false);
+  }
+  if (mode_ == 0 || mode_ == 3) return;
   if (mode_ == 2 && !Counts(Hit, Flags, dfPen)) return;
   const TXYPt c = ResolveWorldPt(Centre), s = ResolveWorldPt(S), t = ResolveWorldPt(T);
   const double a = std::atan2(s.Y - c.Y, s.X - c.X);
@@ -185,7 +206,15 @@ void TWorld::ArcWork(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoo
   }
 }
 
+void TWorld::GatherNodesOutline(std::uint8_t Flags, const TRegionNodeRelList& Nodes) {
+  if (mode_ != 3 || !textRegisterOpen_ || !(Flags & dfPen)) return;
+  std::vector<TXYPt> pts;
+  for (const TRegionNode& n : ResolveRegionNodes(*this, Nodes.Items())) pts.push_back(n.P);
+  GatherOutline(Flags, pts, true);
+}
+
 void TWorld::ClosedShapeWork(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit) {
+  if (mode_ == 3) GatherOutline(Flags, ResolveWorldPts(*this, Points), true);
   if (mode_ == 1) {
     const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points);
     AddPointsBounds(pts, (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
@@ -213,7 +242,7 @@ void TWorld::PenDot(const TWorldPt& P, bool Hit) {
 
 void TWorld::Line(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B, bool Hit) {
   const TWorldPt pts[2] = {A, B};
-  if (mode_ == 0 && textRegisterOpen_) RegisterLine(ResolveWorldPt(A), ResolveWorldPt(B));
+  if ((mode_ == 0 || mode_ == 3) && textRegisterOpen_) RegisterLine(ResolveWorldPt(A), ResolveWorldPt(B));
   if (mode_ == 1) {
     const TXYPt r[2] = {ResolveWorldPt(A), ResolveWorldPt(B)};
     AddPointsBounds(r, false, (Flags & dfPen) != 0);
@@ -245,7 +274,7 @@ void TWorld::DoubleLine(std::uint8_t Flags, const TWorldPt& A, const TWorldPt& B
 }
 
 void TWorld::Polyline(std::uint8_t Flags, const TXYPtRelList& Points, bool Hit) {
-  if (mode_ == 0 && textRegisterOpen_) {
+  if ((mode_ == 0 || mode_ == 3) && textRegisterOpen_) {
     const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) RegisterLine(pts[i], pts[i + 1]);
   }
@@ -275,7 +304,7 @@ void TWorld::CircleArcPolyline(std::uint8_t Flags, const TWorldPt& Centre, const
 }
 
 void TWorld::Rectangle(std::uint8_t Flags, const TWorldRect& R, bool Hit) {
-  if (mode_ == 0 && textRegisterOpen_ && (Flags & dfPen)) {
+  if ((mode_ == 0 || mode_ == 3) && textRegisterOpen_ && (Flags & dfPen)) {
     const TXYRect r = ResolveWorldRect(R);
     const TXYPt corners[] = {{r.X1, r.Y1}, {r.X2, r.Y1}, {r.X2, r.Y2}, {r.X1, r.Y2}};
     for (int i = 0; i < 4; ++i) RegisterLine(corners[i], corners[(i + 1) % 4]);
@@ -303,7 +332,7 @@ void TWorld::CentredRoundRect(std::uint8_t Flags, const TWorldPt& Centre, const 
 
 void TWorld::Ellipse(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
                      bool Hit) {
-  if (mode_ == 0 && textRegisterOpen_ && (Flags & dfPen)) {
+  if ((mode_ == 0 || mode_ == 3) && textRegisterOpen_ && (Flags & dfPen)) {
     // Its outline as the register keeps lines: a polygon of 32 sides.
     const TXYPt c = ResolveWorldPt(Centre);
     const double rx = std::fabs(CoordValue(*this, Rx)), ry = std::fabs(CoordValue(*this, Ry));
@@ -341,6 +370,7 @@ void TWorld::PolygonWithHoles(std::uint8_t Flags, const TXYPtRelList& Outer, std
 }
 
 void TWorld::Region(std::uint8_t Flags, const TRegionNodeRelList& Nodes, bool Hit) {
+  if (mode_ == 3) GatherNodesOutline(Flags, Nodes);
   if (mode_ == 1) {
     const std::vector<TRegionNode> nodes = ResolveRegionNodes(*this, Nodes.Items());
     AddNodesBounds(nodes, (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
@@ -354,7 +384,11 @@ void TWorld::RegionWithHoles(std::uint8_t Flags, const TRegionNodeRelList& Outer
   TWorld::Region(Flags, Outer, Hit);
 }
 
-void TWorld::StyledLine(std::uint8_t, TLine& Line, const TWorldPt& A, const TWorldPt& B, double*, bool Hit) {
+void TWorld::StyledLine(std::uint8_t Flags, TLine& Line, const TWorldPt& A, const TWorldPt& B, double*, bool Hit) {
+  if (mode_ == 3) {
+    const TXYPt pts[2] = {ResolveWorldPt(A), ResolveWorldPt(B)};
+    GatherOutline(Flags | dfPen, pts, false);
+  }
   if (mode_ == 1) AddBounds(StyledLineBounds(Line, ResolveWorldPt(A), ResolveWorldPt(B)), true, false);
   if (mode_ == 2 && Hit) {
     const TWorldPt pts[2] = {A, B};
@@ -363,6 +397,7 @@ void TWorld::StyledLine(std::uint8_t, TLine& Line, const TWorldPt& A, const TWor
 }
 
 void TWorld::FillPolygon(std::uint8_t Flags, TFill&, const TXYPtRelList& Points, bool Hit) {
+  if (mode_ == 3) GatherOutline(Flags, ResolveWorldPts(*this, Points.Items()), true);
   if (mode_ == 1) {
     const std::vector<TXYPt> pts = ResolveWorldPts(*this, Points.Items());
     AddPointsBounds(pts, true, (Flags & dfPen) != 0);
@@ -377,6 +412,7 @@ void TWorld::FillPolygonWithHoles(std::uint8_t Flags, TFill& Fill, const TXYPtRe
 }
 
 void TWorld::FillRegion(std::uint8_t Flags, TFill&, const TRegionNodeRelList& Nodes, bool Hit) {
+  if (mode_ == 3) GatherNodesOutline(Flags, Nodes);
   if (mode_ == 1) {
     const std::vector<TRegionNode> nodes = ResolveRegionNodes(*this, Nodes.Items());
     AddNodesBounds(nodes, true, (Flags & dfPen) != 0);
@@ -387,6 +423,7 @@ void TWorld::FillRegion(std::uint8_t Flags, TFill&, const TRegionNodeRelList& No
 
 void TWorld::FillRegionWithHoles(std::uint8_t Flags, TFill&, const TRegionNodeRelList& Outer,
                                  std::span<const TRegionNodeRelList* const>, bool Hit) {
+  if (mode_ == 3) GatherNodesOutline(Flags, Outer);
   if (mode_ == 1) {
     const std::vector<TRegionNode> nodes = ResolveRegionNodes(*this, Outer.Items());
     AddNodesBounds(nodes, (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
@@ -395,13 +432,37 @@ void TWorld::FillRegionWithHoles(std::uint8_t Flags, TFill&, const TRegionNodeRe
   }
 }
 
-void TWorld::OpenTextRegister() {
-  // Drawings are made on the main thread only.
+namespace {
+
+// Drawings are made on the main thread only.
+std::uint64_t NextRegisterPass() {
   static std::uint64_t passes = 0;
+  return ++passes;
+}
+
+}  // namespace
+
+void TWorld::OpenTextRegister() {
   textRegister_.clear();
   lineRegister_.clear();
   textRegisterOpen_ = true;
-  textRegisterPass_ = ++passes;
+  linesGathered_ = false;
+  textRegisterPass_ = NextRegisterPass();
+}
+
+void TWorld::BeginLineGathering() {
+  OpenTextRegister();
+  mode_ = 3;
+}
+
+void TWorld::EndLineGathering() {
+  if (mode_ != 3) return;
+  mode_ = 0;
+  // What a layer measured or placed while gathering is of no drawing: only the lines stay.
+  textRegister_.clear();
+  for (TKeptLine& l : lineRegister_) l.Gathered = true;
+  linesGathered_ = true;
+  textRegisterPass_ = NextRegisterPass();
 }
 
 void TWorld::RegisterTextRect(const TXYRect& R) {
@@ -423,7 +484,7 @@ bool TWorld::RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Place
 }
 
 void TWorld::RegisterLine(TXYPt A, TXYPt B) {
-  if (textRegisterOpen_) lineRegister_.emplace_back(A, B);
+  if (textRegisterOpen_) lineRegister_.push_back(TKeptLine{A, B, registerLayer_, false});
 }
 
 namespace {
@@ -445,37 +506,64 @@ bool ClipSegment(TXYPt A, TXYPt B, double X1, double X2, double Y1, double Y2, d
 
 }  // namespace
 
-bool TWorld::StrikesText(const TXYRect& Rect) const {
+bool TWorld::StrikesText(const TXYRect& Rect, TLinesSeen Lines) const {
   const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
   const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
   double t0 = 0, t1 = 1;
   // A line that only ends on the text's edge (the point a value is written at) runs through none
   // of it.
-  for (const auto& [a, b] : lineRegister_)
-    if (ClipSegment(a, b, x1, x2, y1, y2, t0, t1)) return true;
+  for (const TKeptLine& l : lineRegister_)
+    if (Seen(l, Lines) && ClipSegment(l.A, l.B, x1, x2, y1, y2, t0, t1)) return true;
   return false;
 }
 
-bool TWorld::CrossesText(const TXYRect& Rect) const {
-  const double x1 = std::min(Rect.X1, Rect.X2), x2 = std::max(Rect.X1, Rect.X2);
-  const double y1 = std::min(Rect.Y1, Rect.Y2), y2 = std::max(Rect.Y1, Rect.Y2);
+bool TWorld::CrossesText(const TXYRect& Rect, TLinesSeen Lines) const {
+  // A line that passes the text's end closer than the clearance of two texts runs into its first
+  // or last character as drawn: the text reaches that far along its direction.
+  const double along = ToWorld(TUnitsValue{kTextClearanceMM + GetPixelSizeMM(), unMM});
+  const bool upright = std::fabs(std::sin(textAngle_)) > std::fabs(std::cos(textAngle_));
+  const double dx = upright ? 0 : along, dy = upright ? along : 0;
+  const double x1 = std::min(Rect.X1, Rect.X2) - dx, x2 = std::max(Rect.X1, Rect.X2) + dx;
+  const double y1 = std::min(Rect.Y1, Rect.Y2) - dy, y2 = std::max(Rect.Y1, Rect.Y2) + dy;
   const double eps = 1e-9 * std::max({x2 - x1, y2 - y1, 1e-300});
   enum : unsigned { kLeft = 1, kRight = 2, kBottom = 4, kTop = 8 };
   const auto sides = [&](double X, double Y) {
     return (std::fabs(X - x1) <= eps ? kLeft : 0u) | (std::fabs(X - x2) <= eps ? kRight : 0u) |
            (std::fabs(Y - y1) <= eps ? kBottom : 0u) | (std::fabs(Y - y2) <= eps ? kTop : 0u);
   };
+  // The parts of the lines inside, each with the sides it enters or leaves by; parts that join
+  // end to end (a polyline's or an outline's sides) are one line, which crosses the text where it
+  // enters on one side and leaves on the opposite one.
+  struct TPiece {
+    TXYPt A, B;
+    unsigned Sides;
+  };
+  std::vector<TPiece> pieces;
   double t0 = 0, t1 = 1;
-  for (const auto& [a, b] : lineRegister_) {
+  for (const TKeptLine& l : lineRegister_) {
+    if (!Seen(l, Lines)) continue;
+    const TXYPt a = l.A, b = l.B;
     if (!ClipSegment(a, b, x1, x2, y1, y2, t0, t1)) continue;
-    // The part inside enters on one side and leaves on the opposite one.
-    const unsigned s0 = sides(a.X + t0 * (b.X - a.X), a.Y + t0 * (b.Y - a.Y));
-    const unsigned s1 = sides(a.X + t1 * (b.X - a.X), a.Y + t1 * (b.Y - a.Y));
-    if (((s0 & kLeft) && (s1 & kRight)) || ((s0 & kRight) && (s1 & kLeft)) || ((s0 & kBottom) && (s1 & kTop)) ||
-        ((s0 & kTop) && (s1 & kBottom)))
-      return true;
+    const TXYPt p{a.X + t0 * (b.X - a.X), a.Y + t0 * (b.Y - a.Y)}, q{a.X + t1 * (b.X - a.X), a.Y + t1 * (b.Y - a.Y)};
+    pieces.push_back(TPiece{p, q, sides(p.X, p.Y) | sides(q.X, q.Y)});
   }
-  return false;
+  const auto crosses = [](unsigned S) { return ((S & kLeft) && (S & kRight)) || ((S & kBottom) && (S & kTop)); };
+  const double near = 1e3 * eps;
+  const auto joined = [&](TXYPt P, TXYPt Q) { return std::fabs(P.X - Q.X) <= near && std::fabs(P.Y - Q.Y) <= near; };
+  std::vector<std::size_t> group(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) group[i] = i;
+  const auto root = [&](std::size_t I) {
+    while (group[I] != I) I = group[I] = group[group[I]];
+    return I;
+  };
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    for (std::size_t j = i + 1; j < pieces.size(); ++j)
+      if (joined(pieces[i].A, pieces[j].A) || joined(pieces[i].A, pieces[j].B) || joined(pieces[i].B, pieces[j].A) ||
+          joined(pieces[i].B, pieces[j].B))
+        group[root(j)] = root(i);
+  std::vector<unsigned> sidesOf(pieces.size(), 0);
+  for (std::size_t i = 0; i < pieces.size(); ++i) sidesOf[root(i)] |= pieces[i].Sides;
+  return std::any_of(sidesOf.begin(), sidesOf.end(), crosses);
 }
 
 bool TWorld::TextPlaceClear(TXYPt P, const std::string& S) {
@@ -488,8 +576,24 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
   if (mode_ != 0 || !textRegisterOpen_ || S.find_first_not_of(' ') == std::string::npos) return P;
   // A value a line runs through reads no better than one run into another: the place sought
   // keeps clear of both; where none within the lines asked is, the nearest clear of the texts.
-  const auto clear = [&](const TXYRect& R) { return !RunsIntoText(R, textRegister_) && !CrossesText(R); };
-  if (clear(TextRectXY(P, S))) return P;
+  if (!RunsIntoText(TextRectXY(P, S), textRegister_) && !CrossesText(TextRectXY(P, S))) return P;
+  // A place moved to has no line crossing it, the layer's own later ones included: neither its
+  // box, a clearance wider on either side (a label moved next to a line would read as struck by
+  // it), nor the band of it a fifth of its height in from its top and bottom (the ink of a line
+  // of text; an upright text's ends), where a line that only cuts off a corner of the box may run
+  // through the ink.
+  const bool upright = std::fabs(std::sin(textAngle_)) > std::fabs(std::cos(textAngle_));
+  const double along = ToWorld(TUnitsValue{kTextClearanceMM + GetPixelSizeMM(), unMM});
+  const double margin = ToWorld(TUnitsValue{kTextClearanceMM, unMM});
+  const auto clear = [&](const TXYRect& R) {
+    const TXYRect r = NormalizeXYRect(R);
+    // (CrossesText lengthens a text by the clearance at either end.)
+    const double fifth = (r.Y2 - r.Y1) / 5 + (upright ? along : 0);
+    const TXYRect wider = upright ? TXYRect{r.X1 - margin, r.Y1, r.X2 + margin, r.Y2}
+                                  : TXYRect{r.X1, r.Y1 - margin, r.X2, r.Y2 + margin};
+    return !RunsIntoText(R, textRegister_) && !CrossesText(wider, TLinesSeen::All) &&
+           !CrossesText(TXYRect{r.X1, r.Y1 + fifth, r.X2, r.Y2 - fifth}, TLinesSeen::All);
+  };
   const double line = std::fabs(TextHeight(S));
   const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};
   // A label moved stays inside the view where it stood inside it: cut by the canvas's edge it
@@ -665,13 +769,16 @@ void TWorld::EllipseArcPtsXY(std::uint8_t Flags, TXYPt Centre, double Rx, double
 // --- Modes ---------------------------------------------------------------------------------------
 
 void TWorld::BeginBounds() {
+  // Bounds asked while a drawing's lines are gathered end in gathering again, never in inking.
+  boundsSavedMode_ = mode_ == 3 ? 3 : 0;
   mode_ = 1;
   bounds_ = TXYRect{};
   boundsEmpty_ = true;
 }
 
 TXYRect TWorld::EndBounds() {
-  mode_ = 0;
+  mode_ = boundsSavedMode_;
+  boundsSavedMode_ = 0;
   return boundsEmpty_ ? TXYRect{} : bounds_;
 }
 

@@ -124,6 +124,8 @@ class TWorld : public TWorldUnits {
   ~TWorld() override;
 
   TWorldOwner* Owner() const { return owner_; }
+  // 0 drawing, 1 bounds, 2 extent, 3 gathering the lines of a drawing before it is drawn
+  // (BeginLineGathering): nothing is inked and no label is placed.
   std::int32_t Mode() const { return mode_; }
 
   void BeginDraw(const TXYRect& UpdateRect, TDrawType DrawType) override;
@@ -304,7 +306,21 @@ class TWorld : public TWorldUnits {
   // them. A schema opens it for the pass that draws its layers and closes it after; closed, the
   // world keeps none (sizing, extents and the texts of other passes count for nothing).
   void OpenTextRegister();
-  void CloseTextRegister() { textRegister_.clear(), lineRegister_.clear(), textRegisterOpen_ = false; }
+  void CloseTextRegister() {
+    textRegister_.clear(), lineRegister_.clear(), textRegisterOpen_ = false, linesGathered_ = false;
+  }
+  // A label placed before a later layer strokes its lines could not keep clear of them: a drawing
+  // first runs its layers with nothing inked (mode 3), keeping only the lines they stroke, then
+  // draws them. BeginLineGathering opens the register for that run; EndLineGathering keeps its
+  // lines, forgets the rest and opens the register anew for the drawing itself (a pass of its own).
+  // In it a label keeps clear of the lines drawn so far and of those gathered from other layers
+  // (RegisterLayer); a layer's own later lines (a dimension's extension lines) are its own
+  // business.
+  void BeginLineGathering();
+  void EndLineGathering();
+  bool LinesGathered() const { return linesGathered_; }
+  // The layer whose items are being drawn or gathered, -1 outside a layered drawing.
+  void SetRegisterLayer(std::int32_t Layer) { registerLayer_ = Layer; }
   bool TextRegisterOpen() const { return textRegisterOpen_; }
   // The drawing the open register is of: a number no other drawing of any world had, 0 while the
   // register is closed. What a layer places once in a drawing it keeps for the drawing's rest.
@@ -323,11 +339,16 @@ class TWorld : public TWorldUnits {
   void RegisterLine(TXYPt A, TXYPt B);
   // Whether a line kept in the register runs through a text in Rect (world units, either corner
   // order); one that only touches its edge does not.
-  bool StrikesText(const TXYRect& Rect) const;
+  // Which lines of the register a text is held against: those drawn so far only, those and the
+  // lines gathered from the other layers (the default), or every line gathered, the layer's own
+  // later ones too (RegisterLayer).
+  enum class TLinesSeen { Drawn, OtherLayers, All };
+  bool StrikesText(const TXYRect& Rect, TLinesSeen Seen = TLinesSeen::OtherLayers) const;
   // Whether a line kept in the register crosses a text in Rect (world units, either corner order)
   // from side to side, as a reader sees a value struck out; a line that ends in it (the arm of the
-  // mark the value labels) or cuts off a corner does not.
-  bool CrossesText(const TXYRect& Rect) const;
+  // mark the value labels) or cuts off a corner does not; the parts of a polyline or an outline
+  // are one line. The text reaches a clearance past its ends.
+  bool CrossesText(const TXYRect& Rect, TLinesSeen Seen = TLinesSeen::OtherLayers) const;
   // Whether a text S anchored at P (in the current font, angle and alignment) runs into no text
   // written and has no line kept crossing it, in the open register; true with it closed.
   bool TextPlaceClear(TXYPt P, const std::string& S);
@@ -356,6 +377,10 @@ class TWorld : public TWorldUnits {
   void ArcWork(std::uint8_t Flags, const TWorldPt& Centre, const TWorldCoord& Rx, const TWorldCoord& Ry,
                const TWorldPt& S, const TWorldPt& T, bool Hit);
   void ClosedShapeWork(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit);
+  // While a drawing's lines are gathered, the outline a figure strokes (Flags with dfPen) as
+  // lines: a label keeps clear of another layer's outlines, though not of its own layer's.
+  void GatherOutline(std::uint8_t Flags, std::span<const TXYPt> Points, bool Closed);
+  void GatherNodesOutline(std::uint8_t Flags, const TRegionNodeRelList& Nodes);
   // The world rectangle a styled line from A to B covers; a plain world knows only the segment,
   // the drawing world (which knows the styles) the style's band.
   virtual TXYRect StyledLineBounds(TLine& Line, TXYPt A, TXYPt B);
@@ -371,8 +396,22 @@ class TWorld : public TWorldUnits {
   std::int32_t mode_ = 0;
   std::int32_t savedMode_ = 0;
   std::vector<TXYRect> textRegister_;
-  std::vector<std::pair<TXYPt, TXYPt>> lineRegister_;
+  struct TKeptLine {
+    TXYPt A, B;
+    std::int32_t Layer;
+    bool Gathered;
+  };
+  // A line the layer being drawn strokes later on, gathered before: not one a label of its must
+  // keep clear of.
+  bool OwnLater(const TKeptLine& L) const { return L.Gathered && L.Layer == registerLayer_; }
+  bool Seen(const TKeptLine& L, TLinesSeen Lines) const {
+    return Lines == TLinesSeen::All || (Lines == TLinesSeen::Drawn ? !L.Gathered : !OwnLater(L));
+  }
+  std::vector<TKeptLine> lineRegister_;
   bool textRegisterOpen_ = false;
+  bool linesGathered_ = false;
+  std::int32_t registerLayer_ = -1;
+  std::int32_t boundsSavedMode_ = 0;
   std::uint64_t textRegisterPass_ = 0;
   TXYRect bounds_{};
   bool boundsEmpty_ = true;

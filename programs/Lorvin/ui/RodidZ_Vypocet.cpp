@@ -199,7 +199,8 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
       return std::fabs(trough.GetPoint(A).X) < std::fabs(trough.GetPoint(B).X);
     });
     // Nor where a line drawn before runs through it (a dimension's, the opening's axis, the trough
-    // itself where it falls steeply): such a value stands beside its point instead, first on the
+    // itself where it falls steeply; the outlines the later layers stroke would leave the two
+    // flanks of a symmetric trough valued unlike): such a value stands beside its point instead, first on the
     // side where the trough rises (its line stays above the value there), then on the other, then
     // above it. Where every place is crossed by a line (a dimension drawn just under the trough's
     // lowest points), the value keeps its place below its point rather than go: the settlement is
@@ -224,7 +225,7 @@ void TLayer_RodidVypocet::ItemDraw(TWorld* World, std::int32_t Item, const TXYRe
                                        std::pair{0.0, up}}) {
         const TXYPt anchor{belowPoint.X + side * aside, belowPoint.Y - lift};
         const TXYRect rect = World->TextRectXY(anchor, text);
-        if (LabelRunsInto(*World, rect, placed) || World->StrikesText(rect)) continue;
+        if (LabelRunsInto(*World, rect, placed) || World->StrikesText(rect, TWorld::TLinesSeen::Drawn)) continue;
         at = anchor;
         break;
       }

@@ -40,7 +40,8 @@ class SquaresSchema : public TCustomSchema {
       W->RectangleXY(dfPen | dfXor, GetItemRect(W, L, I), false);
       return;
     }
-    ++Draws;
+    // (A drawing first runs its items with nothing inked to gather their lines.)
+    if (W->Mode() == 0) ++Draws;
     W->SetBrushColor((I % 3 != 0) != Swapped ? clBlue : clGreen);
     W->RectangleXY(dfBrush, GetItemRect(W, L, I), false);
   }

@@ -35,7 +35,8 @@ class GridSchema : public TCustomSchema {
       W->RectangleXY(dfPen | dfXor, GetItemRect(W, L, I), false);
       return;
     }
-    ++Draws;
+    // (A drawing first runs its items with nothing inked to gather their lines.)
+    if (W->Mode() == 0) ++Draws;
     W->SetBrushColor((I * 37) % 2 ? clBlue : clGreen);
     W->RectangleXY(dfBrush, GetItemRect(W, L, I), false);
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ class TestSchema : public TCustomSchema {
     return P.X >= R.X1 && P.X <= R.X2 && P.Y >= R.Y1 && P.Y <= R.Y2;
   }
   void ItemDraw(TWorld* W, std::int32_t L, std::int32_t I, const TXYRect&) override {
-    ++Draws;
+    // (A drawing first runs its items with nothing inked to gather their lines.)
+    if (W->Mode() == 0) ++Draws;
     if (I == Layers[L].Throws) throw std::runtime_error("broken item");
     W->SetBrushColor(L == 0 ? clBlue : clRed);
     W->RectangleXY(dfBrush, Layers[L].Items[I], true);
@@ -160,6 +162,74 @@ TEST(Schema, ThrowingItemLeavesTheRestDrawn) {
   S.Layers[1].Throws = 1;
   EXPECT_TRUE(XYRectIsEmpty(S.GetItemRectIn(W.world.get(), 1, 1)));
   EXPECT_TRUE(Near(S.GetItemRectIn(W.world.get(), 1, 0), TXYRect{20, 20, 60, 60}, 1));
+}
+
+// Layer 0 writes a value at (40, 40) where it is clear (ClearTextPlace) and keeps the place; a
+// layer after it, and the value's own layer after the value, may stroke a line through it.
+class LabelSchema : public TCustomSchema {
+ public:
+  bool LaterLayerLine = false, OwnLaterLine = false;
+  TXYPt Placed{};
+
+  std::int32_t GetLayerCount() override { return 2; }
+  TLayerAttributes GetLayerAttributes(std::int32_t) override { return kLayer; }
+  std::int32_t GetItemCount(std::int32_t) override { return 1; }
+  TXYRect GetItemRect(TWorld*, std::int32_t, std::int32_t) override { return TXYRect{0, 0, 100, 80}; }
+  bool ItemContainsPt(TWorld*, std::int32_t, std::int32_t, TXYPt) override { return false; }
+  void ItemDraw(TWorld* W, std::int32_t L, std::int32_t, const TXYRect&) override {
+    W->SetPenColor(clBlack);
+    if (L == 0) {
+      W->SetTextFont(MakeTextFont("Arial", 1, 0, UnitsValue(unMM, 2.5), UnitsValue(unWorld, 0), clBlack));
+      W->SetTextAngle(0);
+      W->SetTextAlign(TTextAlign{1, 2});
+      const TXYPt at = W->ClearTextPlace(kAt, "10.00");
+      if (W->Mode() == 0) Placed = at;
+      W->TextOutXY(at, "10.00", true);
+      if (OwnLaterLine) W->LineXY(dfPen, TXYPt{kAt.X, 0}, TXYPt{kAt.X, 80}, true);
+    } else if (LaterLayerLine) {
+      // A thin outline with a corner in the value: its sides meeting there are one line through it.
+      const double top = kAt.Y - 14, foot = kAt.Y + 14;
+      const TXYPt outline[] = {{kAt.X - 2, top}, {kAt.X - 2, kAt.Y}, {kAt.X - 2, foot}, {kAt.X - 1, foot}, {kAt.X - 1, top}};
+      W->PolygonPts(dfPen, outline, true);
+    }
+  }
+  static constexpr TLayerAttributes kLayer = laVisible | laPrintable;
+  static constexpr TXYPt kAt{40, 40};
+};
+
+// A value keeps clear of the lines the layers after its own stroke, as of those drawn before it:
+// the drawing gathers every layer's lines first, nothing inked. Its own layer's later lines (a
+// dimension's extension lines) and the quick figures of a drag are not asked.
+TEST(Schema, AValueKeepsClearOfTheLinesOfTheLayersAfterIt) {
+  ImageWorld W(100, 80);
+  W.PixelMapping();
+  TWorld& world = *W.world;
+  LabelSchema S;
+  S.DrawLayers(&world, world.GetWorldRect(), true, false);
+  EXPECT_EQ(S.Placed, LabelSchema::kAt);  // nothing in its way
+  S.LaterLayerLine = true;
+  S.DrawLayers(&world, world.GetWorldRect(), true, false);
+  const double line = world.TextHeight("10.00");
+  EXPECT_NEAR(S.Placed.X, LabelSchema::kAt.X, 1e-9);
+  EXPECT_NEAR(std::fabs(S.Placed.Y - LabelSchema::kAt.Y), line, 1e-9) << "moved a line off its place";
+  EXPECT_FALSE(world.TextRegisterOpen());
+  EXPECT_EQ(world.Mode(), 0);
+  // The gathering inked nothing: where the value stood before it was moved, only the outline.
+  ImageWorld fresh(100, 80);
+  fresh.PixelMapping();
+  S.DrawLayers(fresh.world.get(), fresh.world->GetWorldRect(), true, false);
+  const QImage img = fresh.Snapshot();
+  for (int x = 0; x < img.width(); ++x)
+    if (x < LabelSchema::kAt.X - 3 || x > LabelSchema::kAt.X)
+      EXPECT_TRUE(velt::test::IsWhite(img, x, static_cast<int>(LabelSchema::kAt.Y))) << x;
+  world.BeginSimplified();
+  S.DrawLayers(&world, world.GetWorldRect(), true, false);
+  EXPECT_EQ(S.Placed, LabelSchema::kAt);
+  world.EndSimplified();
+  S.LaterLayerLine = false;
+  S.OwnLaterLine = true;
+  S.DrawLayers(&world, world.GetWorldRect(), true, false);
+  EXPECT_EQ(S.Placed, LabelSchema::kAt);
 }
 
 TEST(Schema, DrawingOnlyTouchesItemsCrossingTheUpdateRect) {

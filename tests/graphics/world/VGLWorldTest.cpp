@@ -414,5 +414,78 @@ TEST(WorldText, AClearPlaceKeepsClearOfTheLinesDrawnBefore) {
   EXPECT_TRUE(world.TextPlaceClear(p, "HPV"));
 }
 
+// A line crosses a text where it runs in on one side and out on the opposite one, the parts of a
+// polyline or an outline meeting inside it taken as one line; a text reaches the clearance of two
+// texts past its ends, as drawn.
+TEST(WorldText, ALineCrossesATextFromSideToSideAsDrawn) {
+  ImageWorld w(2001, 2001);
+  TWorld& world = *w.world;
+  world.SetMapping(TXYPt{0, 0}, 1, 0, 0);  // 1 mm a world unit, Y upward
+  world.SetTextFont(MakeTextFont("Arial", 1, 0, UnitsValue(unMM, 5), UnitsValue(unWorld, 0), clBlack));
+  world.SetTextAngle(0);
+  const TXYRect r = NormalizeXYRect(world.TextRectXY(TXYPt{10, 10}, "HPV"));
+  const double mx = (r.X1 + r.X2) / 2, my = (r.Y1 + r.Y2) / 2, h = r.Y2 - r.Y1;
+  const struct {
+    const char* What;
+    std::vector<TXYPt> Line;
+    bool Crosses;
+  } cases[] = {
+      {"a side split at a vertex inside", {{mx, r.Y1 - h}, {mx, my}, {mx, r.Y2 + h}}, true},
+      {"a corner inside", {{mx, r.Y1 - h}, {mx, my}, {r.X2 + h, my}}, false},
+      {"past the end, nearer than the clearance", {{r.X2 + 0.3, r.Y1 - h}, {r.X2 + 0.3, r.Y2 + h}}, true},
+      {"past the end, farther", {{r.X2 + 2, r.Y1 - h}, {r.X2 + 2, r.Y2 + h}}, false},
+      {"along its foot", {{r.X1 - h, r.Y1}, {r.X2 + h, r.Y1}}, false},
+  };
+  for (const auto& c : cases) {
+    world.OpenTextRegister();
+    world.PolylinePts(dfPen, c.Line, false);
+    EXPECT_EQ(world.CrossesText(r), c.Crosses) << c.What;
+    world.CloseTextRegister();
+  }
+}
+
+// A drawing's lines gathered before it is drawn: nothing inked or placed meanwhile (mode 3), the
+// outlines of its figures kept as lines too; after, the lines stay, the texts do not, and the
+// drawing is a pass of its own. A layer's own lines gathered count against its labels only when
+// asked, the lines drawn so far always.
+TEST(WorldText, TheLinesGatheredBeforeADrawingStayForIt) {
+  test::DrawImage w(2001, 2001);  // a world that inks
+  TWorld& world = *w.world;
+  world.SetMapping(TXYPt{0, 0}, 1, 0, 0);
+  world.SetTextFont(MakeTextFont("Arial", 1, 0, UnitsValue(unMM, 5), UnitsValue(unWorld, 0), clBlack));
+  world.SetTextAngle(0);
+  const TXYPt p{10, 10};
+  const TXYRect r = NormalizeXYRect(world.TextRectXY(p, "HPV"));
+  const double mx = (r.X1 + r.X2) / 2;
+  const TXYPt side[] = {{mx, r.Y1 - 1}, {mx, r.Y2 + 1}, {mx + 1, r.Y2 + 1}, {mx + 1, r.Y1 - 1}};
+  world.BeginLineGathering();
+  EXPECT_EQ(world.Mode(), 3);
+  const std::uint64_t gathering = world.TextRegisterPass();
+  world.SetRegisterLayer(1);
+  world.PolygonPts(dfPen, side, false);
+  world.TextOutXY(p, "0.40", true);
+  EXPECT_EQ(world.ClearTextPlace(p, "HPV"), p);  // nothing is placed while gathering
+  world.EndLineGathering();
+  EXPECT_EQ(world.Mode(), 0);
+  EXPECT_TRUE(world.LinesGathered());
+  EXPECT_TRUE(world.WrittenTexts().empty());
+  EXPECT_NE(world.TextRegisterPass(), gathering);
+  EXPECT_EQ(velt::test::CountNonWhite(w.Snapshot()), 0) << "nothing inked";
+  world.SetRegisterLayer(0);  // another layer's label: the outline strikes it
+  EXPECT_TRUE(world.CrossesText(r));
+  EXPECT_FALSE(world.CrossesText(r, TWorld::TLinesSeen::Drawn));
+  EXPECT_NE(world.ClearTextPlace(p, "HPV"), p);
+  world.SetRegisterLayer(1);  // the outline's own layer
+  EXPECT_FALSE(world.CrossesText(r));
+  EXPECT_TRUE(world.CrossesText(r, TWorld::TLinesSeen::All));
+  // Outside a gathering an outline is no line of the register: a figure's fill and edge read
+  // as one with the values written on them.
+  world.OpenTextRegister();
+  world.PolygonPts(dfPen, side, false);
+  EXPECT_FALSE(world.CrossesText(r, TWorld::TLinesSeen::All));
+  world.CloseTextRegister();
+  EXPECT_FALSE(world.LinesGathered());
+}
+
 }  // namespace
 }  // namespace velt
