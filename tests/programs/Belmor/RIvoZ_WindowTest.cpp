@@ -777,10 +777,10 @@ TEST(RIvoLabels, EveryModeAndShapeWritesItsTextsWholeApartAndUnstruckAt1024x768)
   for (const std::string& text : messages.Texts) EXPECT_FALSE(velt::test::IsProgramFault(text)) << text;
 }
 
-// The rich job (data/rich.gtz) in every mode. Disabled: in the drawing settings' mode, where every
-// layer draws, the given force's "20.62" at its inclined arrow's tail still runs into the strip
-// surcharge's "10.00" at the strip's start, on the same spot of the terrain.
-TEST(RIvoLabels, DISABLED_EveryModeOfTheRichJobWritesItsTextsWholeApartAndUnstruckAt1024x768) {
+// The rich job (data/rich.gtz) in every mode: in the drawing settings' mode, where every layer
+// draws, the given force's "20.62" at its inclined arrow's tail and the strip surcharge's "10.00"
+// at the strip's start stand apart, though both start on one spot of the terrain.
+TEST(RIvoLabels, EveryModeOfTheRichJobWritesItsTextsWholeApartAndUnstruckAt1024x768) {
   velt::test::TMessageCollector messages;
   companiontest::InstallCompanionTexts(VELT_BIN_DIR, "Belmormod");
   const std::shared_ptr<void> texts(nullptr, [](void*) { companiontest::RemoveCompanionTexts(); });
