@@ -63,7 +63,8 @@ std::string Fixed2(double V) {
 }
 
 // A load's value keeps clear of the values and dimensions written before it in the drawing, and
-// of the lines drawn before it (the terrain it stands on, another load's symbol).
+// of the drawing's lines (the terrain it stands on, another load's symbol, its own load's arrows
+// drawn after it).
 void Label(TWorld& W, const TWorldPt& P, const std::string& Text, bool Flag) {
   if (Text.empty()) return;
   const TXYPt at = W.ResolveWorldPt(P), clear = W.ClearTextPlace(at, Text);

@@ -576,7 +576,7 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
   if (mode_ != 0 || !textRegisterOpen_ || S.find_first_not_of(' ') == std::string::npos) return P;
   // A value a line runs through reads no better than one run into another: the place sought
   // keeps clear of both; where none within the lines asked is, the nearest clear of the texts.
-  if (!RunsIntoText(TextRectXY(P, S), textRegister_) && !CrossesText(TextRectXY(P, S))) return P;
+  if (!RunsIntoText(TextRectXY(P, S), textRegister_) && !CrossesText(TextRectXY(P, S), TLinesSeen::All)) return P;
   // A place moved to has no line crossing it, the layer's own later ones included: neither its
   // box, a clearance wider on either side (a label moved next to a line would read as struck by
   // it), nor the band of it a fifth of its height in from its top and bottom (the ink of a line

@@ -353,10 +353,11 @@ class TWorld : public TWorldUnits {
   // written and has no line kept crossing it, in the open register; true with it closed.
   bool TextPlaceClear(TXYPt P, const std::string& S);
   // Where a text S anchored at P (in the current font, angle and alignment) stands clear of every
-  // text written and of every line kept so far in the open register (TextPlaceClear): P itself
-  // where it is clear, else the nearest place a line (the text's height) or more off P across the
-  // text's direction, alternately to either side, up to Lines lines; where none is clear of both,
-  // the nearest clear of the texts (P where P is); P when drawing nothing or with the register
+  // text written and of every line kept in the open register, its own layer's later ones too: P
+  // itself where none crosses it, else the nearest place a line (the text's height) or more off P
+  // across the text's direction, alternately to either side, up to Lines lines, that no line
+  // crosses or passes closer than the clearance of two texts; where none is clear of both, the
+  // nearest clear of the texts (P where P is); P when drawing nothing or with the register
   // closed.
   TXYPt ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines = 3);
   TUnitsValue PixelsToUnitsValue(double N, TUnits Units) const;
