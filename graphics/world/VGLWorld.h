@@ -314,8 +314,7 @@ class TWorld : public TWorldUnits {
   // draws them. BeginLineGathering opens the register for that run; EndLineGathering keeps its
   // lines, forgets the rest and opens the register anew for the drawing itself (a pass of its own).
   // In it a label keeps clear of the lines drawn so far and of those gathered from other layers
-  // (RegisterLayer); a layer's own later lines (a dimension's extension lines) are its own
-  // business.
+  // (RegisterLayer), and of its own layer's later lines where it asks (TLinesSeen).
   void BeginLineGathering();
   void EndLineGathering();
   bool LinesGathered() const { return linesGathered_; }
@@ -337,12 +336,12 @@ class TWorld : public TWorldUnits {
   // world keeps every line, polyline, outlined rectangle and ellipse it draws so; a drawing keeps what else
   // it strokes.
   void RegisterLine(TXYPt A, TXYPt B);
-  // Whether a line kept in the register runs through a text in Rect (world units, either corner
-  // order); one that only touches its edge does not.
   // Which lines of the register a text is held against: those drawn so far only, those and the
   // lines gathered from the other layers (the default), or every line gathered, the layer's own
   // later ones too (RegisterLayer).
   enum class TLinesSeen { Drawn, OtherLayers, All };
+  // Whether a line kept in the register runs through a text in Rect (world units, either corner
+  // order); one that only touches its edge does not.
   bool StrikesText(const TXYRect& Rect, TLinesSeen Seen = TLinesSeen::OtherLayers) const;
   // Whether a line kept in the register crosses a text in Rect (world units, either corner order)
   // from side to side, as a reader sees a value struck out; a line that ends in it (the arm of the
@@ -379,7 +378,8 @@ class TWorld : public TWorldUnits {
                const TWorldPt& S, const TWorldPt& T, bool Hit);
   void ClosedShapeWork(std::uint8_t Flags, std::span<const TWorldPt> Points, bool Hit);
   // While a drawing's lines are gathered, the outline a figure strokes (Flags with dfPen) as
-  // lines: a label keeps clear of another layer's outlines, though not of its own layer's.
+  // lines. (Drawn, an outline is kept by the drawing that wants it: a value written on a figure
+  // reads as one with its edge.)
   void GatherOutline(std::uint8_t Flags, std::span<const TXYPt> Points, bool Closed);
   void GatherNodesOutline(std::uint8_t Flags, const TRegionNodeRelList& Nodes);
   // The world rectangle a styled line from A to B covers; a plain world knows only the segment,
