@@ -517,11 +517,13 @@ bool TWorld::StrikesText(const TXYRect& Rect, TLinesSeen Lines) const {
   return false;
 }
 
+double TWorld::TextEndReach() const { return ToWorld(TUnitsValue{kTextClearanceMM + GetPixelSizeMM(), unMM}); }
+
+bool TWorld::UprightText() const { return std::fabs(std::sin(textAngle_)) > std::fabs(std::cos(textAngle_)); }
+
 bool TWorld::CrossesText(const TXYRect& Rect, TLinesSeen Lines) const {
-  // A line that passes the text's end closer than the clearance of two texts runs into its first
-  // or last character as drawn: the text reaches that far along its direction.
-  const double along = ToWorld(TUnitsValue{kTextClearanceMM + GetPixelSizeMM(), unMM});
-  const bool upright = std::fabs(std::sin(textAngle_)) > std::fabs(std::cos(textAngle_));
+  const double along = TextEndReach();
+  const bool upright = UprightText();
   const double dx = upright ? 0 : along, dy = upright ? along : 0;
   const double x1 = std::min(Rect.X1, Rect.X2) - dx, x2 = std::max(Rect.X1, Rect.X2) + dx;
   const double y1 = std::min(Rect.Y1, Rect.Y2) - dy, y2 = std::max(Rect.Y1, Rect.Y2) + dy;
@@ -582,8 +584,8 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
   // it), nor the band of it a fifth of its height in from its top and bottom (the ink of a line
   // of text; an upright text's ends), where a line that only cuts off a corner of the box may run
   // through the ink.
-  const bool upright = std::fabs(std::sin(textAngle_)) > std::fabs(std::cos(textAngle_));
-  const double along = ToWorld(TUnitsValue{kTextClearanceMM + GetPixelSizeMM(), unMM});
+  const bool upright = UprightText();
+  const double along = TextEndReach();
   const double margin = ToWorld(TUnitsValue{kTextClearanceMM, unMM});
   const auto clear = [&](const TXYRect& R) {
     const TXYRect r = NormalizeXYRect(R);

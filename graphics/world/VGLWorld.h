@@ -382,6 +382,11 @@ class TWorld : public TWorldUnits {
   // reads as one with its edge.)
   void GatherOutline(std::uint8_t Flags, std::span<const TXYPt> Points, bool Closed);
   void GatherNodesOutline(std::uint8_t Flags, const TRegionNodeRelList& Nodes);
+  // How far past its ends a text reaches for a line: a line that passes closer than the clearance
+  // of two texts (and a pixel) runs into its first or last character as drawn.
+  double TextEndReach() const;
+  // Whether the current text angle writes nearer upright than level.
+  bool UprightText() const;
   // The world rectangle a styled line from A to B covers; a plain world knows only the segment,
   // the drawing world (which knows the styles) the style's band.
   virtual TXYRect StyledLineBounds(TLine& Line, TXYPt A, TXYPt B);
