@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velt {
 
@@ -98,14 +99,14 @@ void TGDEDimensionLayer::DrawItemIn(TWorld* World, std::int32_t Item, const TXYR
 
 namespace {
 
-// The dimension object only measuring (Draw false) for the span of a scope; its Draw and ExtraRows
+// The dimension object only measuring (Draw false) for the span of a scope; its Draw and place
 // as they were afterwards.
 class TMeasuring {
  public:
-  explicit TMeasuring(TGDEDimension& D) : d_(D), draw_(D.Draw), rows_(D.ExtraRows) { d_.Draw = false; }
+  explicit TMeasuring(TGDEDimension& D) : d_(D), draw_(D.Draw), place_(D.Place()) { d_.Draw = false; }
   ~TMeasuring() {
     d_.Draw = draw_;
-    d_.ExtraRows = rows_;
+    d_.SetPlace(place_);
   }
   TMeasuring(const TMeasuring&) = delete;
   TMeasuring& operator=(const TMeasuring&) = delete;
@@ -113,8 +114,26 @@ class TMeasuring {
  private:
   TGDEDimension& d_;
   bool draw_;
-  double rows_;
+  TDimensionPlace place_;
 };
+
+// The dimension object's place none again when a scope ends, however it ends.
+class TPlacedFor {
+ public:
+  TPlacedFor(TGDEDimension& D, const TDimensionPlace& P) : d_(D) { d_.SetPlace(P); }
+  ~TPlacedFor() { d_.SetPlace(TDimensionPlace{}); }
+  TPlacedFor(const TPlacedFor&) = delete;
+  TPlacedFor& operator=(const TPlacedFor&) = delete;
+
+ private:
+  TGDEDimension& d_;
+};
+
+// Where the I-th dimension of Places stands; one not among them, where the program layer puts it.
+TDimensionPlace PlaceAt(const std::vector<TDimensionPlace>& Places, std::int32_t I) {
+  return I >= 0 && static_cast<std::size_t>(I) < Places.size() ? Places[static_cast<std::size_t>(I)]
+                                                                : TDimensionPlace{};
+}
 
 // The rows a dimension is tried at, in turn: where the program layer puts it, further out row by
 // row, then across the points it measures; beyond them it would stand away from what it measures.
@@ -141,26 +160,99 @@ TXYRect TGDEDimensionLayer::LastLineBox(TWorld* World) const {
   return TXYRect{std::min(a.X, b.X) - m, std::min(a.Y, b.Y) - m, std::max(a.X, b.X) + m, std::max(a.Y, b.Y) + m};
 }
 
-double TGDEDimensionLayer::ClearRow(TWorld* World, std::vector<TXYRect>& Placed, const std::function<void()>& Draw,
-                                    bool Line) {
-  if (!World) return 0;
+TXYPt TGDEDimensionLayer::TextMoveOffLines(TWorld* World, const std::vector<TXYRect>& Placed,
+                                           const std::function<void()>& Draw,
+                                           const std::function<bool(const TXYRect&)>& Allowed) {
+  const TXYPt none{};
+  dimension_->TextMove = none;
+  dimension_->Geometry = TDimensionGeometry{};
+  Draw();
+  TXYRect box{};
+  if (!dimension_->Geometry.TextMovable || !LastTextBox(World, box)) return none;
+  // On the screen a text on its filled box covers the lines of the layers drawn before its own.
+  const TWorld::TLinesSeen seen = dimension_->Attr.ColorTextBgr != clNone && World->Tag() == 0
+                                      ? TWorld::TLinesSeen::OwnLayerOn
+                                      : TWorld::TLinesSeen::All;
+  const TXYPt a = World->ResolveWorldPt(dimension_->Geometry.LineStart);
+  const TXYPt b = World->ResolveWorldPt(dimension_->Geometry.LineEnd);
+  // The dimension's own lines are not held against its text: its line, which runs under it, and
+  // the extension lines and ticks through the line's ends.
+  const double near = World->MMToWorld(0.05);
+  const auto onLine = [&](TXYPt P) {
+    return std::fabs((P.X - a.X) * (b.Y - a.Y) - (P.Y - a.Y) * (b.X - a.X)) <= near * std::hypot(b.X - a.X, b.Y - a.Y);
+  };
+  const auto through = [&](TXYPt P, TXYPt Q, TXYPt End) {
+    const double dx = Q.X - P.X, dy = Q.Y - P.Y, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((End.X - P.X) * dx + (End.Y - P.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(P.X + t * dx - End.X, P.Y + t * dy - End.Y) <= near;
+  };
+  const TWorld::TLineIgnored own = [&](TXYPt P, TXYPt Q) {
+    return (onLine(P) && onLine(Q)) || through(P, Q, a) || through(P, Q, b);
+  };
+  const TXYRect ink = NormalizeXYRect(World->ResolveWorldRect(dimension_->Geometry.TextRect));
+  if (!World->CrossesText(ink, seen, own)) return none;
+  const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+  const double mm = World->MMToWorld(1);
+  if (!(length > 0) || !(mm > 0)) return none;
+  const TXYPt u{(b.X - a.X) / length, (b.Y - a.Y) / length}, n{-u.Y, u.X};
+  // The padded box's half extents along the line and across it, and its centre's place.
+  const double w = box.X2 - box.X1, h = box.Y2 - box.Y1;
+  const double halfAlong = (std::fabs(u.X) * w + std::fabs(u.Y) * h) / 2;
+  const double halfAcross = (std::fabs(n.X) * w + std::fabs(n.Y) * h) / 2;
+  const TXYPt c{(box.X1 + box.X2) / 2 - a.X, (box.Y1 + box.Y2) / 2 - a.Y};
+  const double at = c.X * u.X + c.Y * u.Y, off = c.X * n.X + c.Y * n.Y;
+  // Beside the line the box keeps the clearance of two texts from it (the text keeps its own
+  // blank either side): a text written over its line is then read beside it; one written beside
+  // it may go to its other side.
+  const double gap = std::max(std::fabs(off) - halfAcross, 0.5 * mm);
+  std::vector<double> across{off};
+  for (const double o : {halfAcross + gap, -(halfAcross + gap), -off})
+    if (std::none_of(across.begin(), across.end(), [&](double x) { return std::fabs(x - o) < 0.1 * mm; }))
+      across.push_back(o);
+  // Along the line the text stays between its ends, by half a millimetre at a time.
+  const double step = 0.5 * mm;
+  const auto reach = static_cast<std::int32_t>(std::min(length / step, 1000.0)) + 1;
+  std::vector<TXYPt> moves;
+  for (const double o : across)
+    for (std::int32_t k = -reach; k <= reach; ++k) {
+      const double along = at + k * step;
+      if (k != 0 && (along - halfAlong < 0 || along + halfAlong > length)) continue;
+      if (k == 0 && o == off) continue;
+      moves.push_back(TXYPt{u.X * k * step + n.X * (o - off), u.Y * k * step + n.Y * (o - off)});
+    }
+  std::stable_sort(moves.begin(), moves.end(),
+                   [](TXYPt p, TXYPt q) { return p.X * p.X + p.Y * p.Y < q.X * q.X + q.Y * q.Y; });
+  // The move shifts the text's anchor, so its boxes shift with it.
+  const auto moved = [](const TXYRect& R, TXYPt M) { return TXYRect{R.X1 + M.X, R.Y1 + M.Y, R.X2 + M.X, R.Y2 + M.Y}; };
+  for (const TXYPt m : moves)
+    if (!World->RunsIntoText(moved(box, m), Placed) && Allowed(moved(box, m)) &&
+        World->NoLineNearText(moved(ink, m), seen, own))
+      return TXYPt{m.X / mm, m.Y / mm};
+  return none;
+}
+
+bool TGDEDimensionLayer::PlaceInView(TWorld* World, const TXYRect& Box) const {
+  // The fit puts the outermost texts on the view's edge: half a millimetre beyond it still counts.
+  const TXYRect view = NormalizeXYRect(World->GetDrawWorldRect());
+  const double rim = World->MMToWorld(0.5);
+  return Box.X1 >= view.X1 - rim && Box.X2 <= view.X2 + rim && Box.Y1 >= view.Y1 - rim && Box.Y2 <= view.Y2 + rim;
+}
+
+TDimensionPlace TGDEDimensionLayer::ClearPlace(TWorld* World, std::vector<TXYRect>& Placed,
+                                               const std::function<void()>& Draw, bool Line, bool MoveText) {
+  if (!World) return TDimensionPlace{};
   TWorld* const kept = dimension_->World();
   dimension_->SetWorld(World);
-  double row = 0;
+  TDimensionPlace place;
   try {
     TMeasuring measuring(*dimension_);
+    dimension_->TextMove = TXYPt{};
     // Touching side by side, two values would read as one: a text keeps the clearance of every text.
     const auto clear = [&](const TXYRect& Box) { return !World->RunsIntoText(Box, Placed); };
     // In a drawing on the screen, a row that takes the text out of the view where its own row kept
-    // it inside is no clearer: cut by the canvas's edge it reads no better than run into another
-    // (the fit puts the outermost texts on the view's edge: half a millimetre beyond it still
-    // counts). A print's page keeps the rows it had.
+    // it inside is no clearer: cut by the canvas's edge it reads no better than run into another.
+    // A print's page keeps the rows it had.
     const bool drawing = World->TextRegisterOpen() && World->Tag() == 0;
-    const TXYRect view = NormalizeXYRect(World->GetDrawWorldRect());
-    const double rim = World->MMToWorld(0.5);
-    const auto inView = [&](const TXYRect& Box) {
-      return Box.X1 >= view.X1 - rim && Box.X2 <= view.X2 + rim && Box.Y1 >= view.Y1 - rim && Box.Y2 <= view.Y2 + rim;
-    };
     bool firstInView = false;
     TXYRect text{}, line{}, firstText{}, firstLine{};
     bool drew = false;
@@ -170,15 +262,16 @@ double TGDEDimensionLayer::ClearRow(TWorld* World, std::vector<TXYRect>& Placed,
       Draw();
       if (!LastTextBox(World, text)) break;
       line = LastLineBox(World);
-      if (!drew) firstText = text, firstLine = line, firstInView = drawing && inView(text);
+      if (!drew) firstText = text, firstLine = line, firstInView = drawing && PlaceInView(World, text);
       drew = true;
-      if (clear(text) && (!Line || clear(line)) && (!firstInView || inView(text))) {
-        row = k;
+      if (clear(text) && (!Line || clear(line)) && (!firstInView || PlaceInView(World, text))) {
+        place.Rows = k;
         break;
       }
       // Nowhere clear: where the program layer puts it.
       if (k == std::end(kTriedRows)[-1]) text = firstText, line = firstLine;
     }
+    if (drew && MoveText) place.TextMove = MovedOffLines(World, Placed, Draw, place.Rows, text);
     if (drew) {
       Placed.push_back(text);
       if (Line) Placed.push_back(line);
@@ -188,54 +281,94 @@ double TGDEDimensionLayer::ClearRow(TWorld* World, std::vector<TXYRect>& Placed,
     throw;
   }
   dimension_->SetWorld(kept);
-  return row;
+  return place;
+}
+
+TXYPt TGDEDimensionLayer::MovedOffLines(TWorld* World, const std::vector<TXYRect>& Placed,
+                                        const std::function<void()>& Draw, double Rows, TXYRect& Box) {
+  // The rows keep the lines where the drawing's lines were gathered; only the text moves off a
+  // line of another layer (moved further out, a dimension's own lines would strike the labels
+  // placed clear of where they were). (Mode 3: the lines are being gathered.)
+  if (!World->TextRegisterOpen() || World->Mode() == 3) return TXYPt{};
+  TMeasuring measuring(*dimension_);
+  dimension_->ExtraRows = Rows;
+  const bool inView = World->Tag() == 0 && PlaceInView(World, Box);
+  const TXYPt move = TextMoveOffLines(World, Placed, Draw,
+                                      [&](const TXYRect& Moved) { return !inView || PlaceInView(World, Moved); });
+  if (move.X != 0 || move.Y != 0) {
+    dimension_->TextMove = move;
+    dimension_->Geometry = TDimensionGeometry{};
+    Draw();
+    LastTextBox(World, Box);
+  }
+  return move;
 }
 
 void TGDEDimensionLayer::DrawClearOf(TWorld* World, std::vector<TXYRect>& Placed, const std::function<void()>& Draw,
                                      bool Line) {
-  dimension_->ExtraRows = ClearRow(World, Placed, Draw, Line);
-  try {
-    Draw();
-  } catch (...) {
-    dimension_->ExtraRows = 0;
-    throw;
-  }
-  dimension_->ExtraRows = 0;
+  const TPlacedFor placed(*dimension_, ClearPlace(World, Placed, Draw, Line));
+  Draw();
 }
 
-std::vector<double> TGDEDimensionLayer::DimensionRows(TWorld* World, std::int32_t Item) {
+std::vector<TDimensionPlace> TGDEDimensionLayer::DimensionPlaces(TWorld* World, std::int32_t Item) {
   const std::int32_t n = World ? GetDimensionCount(Item) : 0;
   // In a drawing, the texts the layers drawn before this one wrote (an elevation mark, a load's
-  // value) count as placed: a dimension moves out of them as out of its own layer's. The rows are
+  // value) count as placed: a dimension moves out of them as out of its own layer's. The places are
   // found once in a drawing, by the layer or by another that places its texts clear of these
   // dimensions before they are drawn, and kept for the drawing's rest: a dimension moved after that
   // other layer placed its texts could land on them.
   // A layer of no dimensions asks nothing of the world, which may be a print's that is gone.
   const std::uint64_t pass = World && n > 0 ? World->TextRegisterPass() : 0;
-  if (pass != 0 && pass == rowsPass_)
-    if (const auto it = rowsOfPass_.find(Item);
-        it != rowsOfPass_.end() && it->second.size() == static_cast<std::size_t>(std::max(n, 0)))
+  if (pass != 0 && pass == placesPass_)
+    if (const auto it = placesOfPass_.find(Item);
+        it != placesOfPass_.end() && it->second.size() == static_cast<std::size_t>(std::max(n, 0)))
       return it->second;
-  std::vector<double> rows(static_cast<std::size_t>(std::max(n, 0)), 0.0);
+  std::vector<TDimensionPlace> places(static_cast<std::size_t>(std::max(n, 0)));
   std::vector<TXYRect> placed;
   if (pass != 0) placed = World->WrittenTexts();
+  // The rows first, every text where its row puts it: a text moved off a line then leaves the
+  // rows of the others as they were (their lines stay where they were gathered).
+  std::vector<std::size_t> boxOf(places.size(), 0);
+  std::vector<bool> boxed(places.size(), false);
   for (std::int32_t i = 0; i < n; ++i) {
     if (!IsDimensionShown(Item, i)) continue;
     if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
-    rows[static_cast<std::size_t>(i)] = ClearRow(World, placed, [&] { DrawItemDimension(Item, i); });
+    const auto at = static_cast<std::size_t>(i);
+    const std::size_t before = placed.size();
+    places[at] = ClearPlace(World, placed, [&] { DrawItemDimension(Item, i); }, false, false);
+    if (placed.size() > before) boxOf[at] = before, boxed[at] = true;
+  }
+  if (pass != 0 && World->Mode() != 3) {
+    TWorld* const kept = dimension_->World();
+    dimension_->SetWorld(World);
+    try {
+      for (std::int32_t i = 0; i < n; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (!boxed[at]) continue;
+        if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
+        std::vector<TXYRect> others = placed;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(boxOf[at]));
+        places[at].TextMove =
+            MovedOffLines(World, others, [&] { DrawItemDimension(Item, i); }, places[at].Rows, placed[boxOf[at]]);
+      }
+    } catch (...) {
+      dimension_->SetWorld(kept);
+      throw;
+    }
+    dimension_->SetWorld(kept);
   }
   if (pass != 0) {
-    if (pass != rowsPass_) rowsOfPass_.clear(), rowsPass_ = pass;
-    rowsOfPass_[Item] = rows;
+    if (pass != placesPass_) placesOfPass_.clear(), placesPass_ = pass;
+    placesOfPass_[Item] = places;
   }
-  return rows;
+  return places;
 }
 
 std::vector<TXYRect> TGDEDimensionLayer::DimensionBoxes(TWorld* World, std::int32_t Item, bool Lines) {
   std::vector<TXYRect> boxes;
   const std::int32_t n = World ? GetDimensionCount(Item) : 0;
   if (n == 0) return boxes;
-  const std::vector<double> rows = RowsShown(World, Item);
+  const std::vector<TDimensionPlace> places = PlacesShown(World, Item);
   TWorld* const kept = dimension_->World();
   dimension_->SetWorld(World);
   try {
@@ -243,7 +376,7 @@ std::vector<TXYRect> TGDEDimensionLayer::DimensionBoxes(TWorld* World, std::int3
     for (std::int32_t i = 0; i < n; ++i) {
       if (!IsDimensionShown(Item, i)) continue;
       if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
-      dimension_->ExtraRows = rows[static_cast<std::size_t>(i)];
+      dimension_->SetPlace(places[static_cast<std::size_t>(i)]);
       dimension_->Geometry = TDimensionGeometry{};
       DrawItemDimension(Item, i);
       TXYRect box{};
@@ -265,21 +398,21 @@ TXYRect TGDEDimensionLayer::ItemRectIn(TWorld* World, std::int32_t Item) {
   return r;
 }
 
-std::vector<double> TGDEDimensionLayer::RowsShown(TWorld* World, std::int32_t Item) {
+std::vector<TDimensionPlace> TGDEDimensionLayer::PlacesShown(TWorld* World, std::int32_t Item) {
   if (World && World == shownWorld_)
-    if (const auto it = shownRows_.find(Item);
-        it != shownRows_.end() && it->second.size() == static_cast<std::size_t>(std::max(GetDimensionCount(Item), 0)))
+    if (const auto it = shownPlaces_.find(Item);
+        it != shownPlaces_.end() && it->second.size() == static_cast<std::size_t>(std::max(GetDimensionCount(Item), 0)))
       return it->second;
-  return DimensionRows(World, Item);
+  return DimensionPlaces(World, Item);
 }
 
 void TGDEDimensionLayer::DrawDimensions(TWorld* World, std::int32_t Item) {
-  const std::vector<double> rows = DimensionRows(World, Item);
+  const std::vector<TDimensionPlace> places = DimensionPlaces(World, Item);
   // Outside a drawing the other layers' texts are not known: a click and an invalidation find a
   // dimension where the screen's last drawing put it.
   if (World && World->Tag() == 0 && World->TextRegisterOpen()) {
-    if (World != shownWorld_) shownRows_.clear(), shownWorld_ = World;
-    shownRows_[Item] = rows;
+    if (World != shownWorld_) shownPlaces_.clear(), shownWorld_ = World;
+    shownPlaces_[Item] = places;
   }
   dimension_->SetWorld(World);
   const std::int32_t n = GetDimensionCount(Item);
@@ -287,14 +420,10 @@ void TGDEDimensionLayer::DrawDimensions(TWorld* World, std::int32_t Item) {
     if (!IsDimensionShown(Item, i)) continue;
     // A format stays with the dimension object for the following dimensions until another is given.
     if (TFloatFormatAttr* f = GetDimensionFormat(Item, i)) dimension_->SetAttrFormat(f);
-    dimension_->ExtraRows = static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : 0.0;
-    try {
+    {
+      const TPlacedFor placed(*dimension_, PlaceAt(places, i));
       DrawItemDimension(Item, i);
-    } catch (...) {
-      dimension_->ExtraRows = 0;
-      throw;
     }
-    dimension_->ExtraRows = 0;
     // Only screen worlds get the frame: printed and exported drawings show the plain text.
     if (dimension_->Draw && IsDimensionEditable(Item, i) && (Attributes() & laMouseButton) && World &&
         World->Tag() == 0) {
@@ -306,11 +435,12 @@ void TGDEDimensionLayer::DrawDimensions(TWorld* World, std::int32_t Item) {
   }
 }
 
-bool TGDEDimensionLayer::HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, double Rows, TXYPt Pt) {
+bool TGDEDimensionLayer::HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, const TDimensionPlace& Place,
+                                  TXYPt Pt) {
   if (!IsDimensionShown(Item, Index) || !IsDimensionEditable(Item, Index)) return false;
   {
     TMeasuring measuring(*dimension_);
-    dimension_->ExtraRows = Rows;
+    dimension_->SetPlace(Place);
     DrawItemDimension(Item, Index);
   }
   if (!World) return false;
@@ -324,10 +454,9 @@ bool TGDEDimensionLayer::HitsText(TWorld* World, std::int32_t Item, std::int32_t
 
 bool TGDEDimensionLayer::DimensionTextHit(TWorld*, std::int32_t Item, TXYPt Pt) {
   TWorld* world = dimension_->World();
-  const std::vector<double> rows = RowsShown(world, Item);
+  const std::vector<TDimensionPlace> places = PlacesShown(world, Item);
   for (std::int32_t i = GetDimensionCount(Item) - 1; i >= 0; --i)
-    if (HitsText(world, Item, i, static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : 0.0,
-                 Pt))
+    if (HitsText(world, Item, i, PlaceAt(places, i), Pt))
       return true;
   return false;
 }
@@ -355,10 +484,9 @@ bool TGDEDimensionLayer::StartDimensionEdit(TSchemaControl* Root, std::int32_t I
   dimension_->SetWorld(world);
   std::int32_t hit = -1;
   const std::int32_t n = GetDimensionCount(Item);
-  const std::vector<double> rows = RowsShown(world, Item);
+  const std::vector<TDimensionPlace> places = PlacesShown(world, Item);
   for (std::int32_t i = 0; i < n && hit < 0; ++i)
-    if (HitsText(world, Item, i, static_cast<std::size_t>(i) < rows.size() ? rows[static_cast<std::size_t>(i)] : 0.0,
-                 Pt))
+    if (HitsText(world, Item, i, PlaceAt(places, i), Pt))
       hit = i;
   if (hit < 0) return true;
 

@@ -30,6 +30,8 @@ class QWidget;
 
 namespace velt {
 
+using TDimensionPlace = TGDEDimension::TPlace;
+
 class TGDEDimensionLayer : public TGDESchemaLayer {
   VELT_POLY_ITEM(TGDEDimensionLayer)
  public:
@@ -115,20 +117,26 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
                       TXYPt Pt) override;
 
   void DrawDimensions(TWorld* World, std::int32_t Item);
-  // The rows each dimension of Item is moved out by (TGDEDimension::ExtraRows) in World: in index
-  // order, a shown dimension whose text would lie over the text of one placed before it, or, while
-  // World draws its layers, over a text another layer wrote before (TWorld::WrittenTexts), goes out
-  // row by row, then across its points, until it stands clear (one that never does stays in place).
-  std::vector<double> DimensionRows(TWorld* World, std::int32_t Item);
-  // The row (TGDEDimension::ExtraRows) at which the dimension that Draw draws through Dimension()
-  // keeps its text, and with Line its line too, off every world rectangle of Placed: tried as
-  // DimensionRows tries them, and 0 when none is clear. What it then covers (its text's box, and
-  // its line's with Line) joins Placed. A program layer that draws dimensions of its own in its
-  // ItemDraw places them with it.
-  double ClearRow(TWorld* World, std::vector<TXYRect>& Placed, const std::function<void()>& Draw, bool Line = false);
-  // Draw drawn at the row ClearRow finds for it (ExtraRows 0 again afterwards).
+  // Where each dimension of Item stands in World (TGDEDimension::Place): in index order, a shown
+  // dimension whose text would lie over the text of one placed before it, or, while World draws
+  // its layers, over a text another layer wrote before (TWorld::WrittenTexts), goes out row by row,
+  // then across its points, until it stands clear (one that never does stays in place); in a
+  // drawing, a text that a line of another layer then crosses moves along its line or beside it
+  // to the nearest place no line crosses (ClearPlace).
+  std::vector<TDimensionPlace> DimensionPlaces(TWorld* World, std::int32_t Item);
+  // The place at which the dimension that Draw draws through Dimension() keeps its text, and with
+  // Line its line too, off every world rectangle of Placed: the rows tried as DimensionPlaces tries
+  // them, 0 when none is clear; then, while World draws, the text's move off the lines of the
+  // other layers, none where no place near is clear of them. What it then covers (its text's box,
+  // and its line's with Line) joins Placed. A program layer that draws dimensions of its own in
+  // its ItemDraw places them with it.
+  // MoveText false leaves the text where its row puts it.
+  TDimensionPlace ClearPlace(TWorld* World, std::vector<TXYRect>& Placed, const std::function<void()>& Draw,
+                             bool Line = false, bool MoveText = true);
+  // Draw drawn at the place ClearPlace finds for it (the dimension object's place none again
+  // afterwards).
   void DrawClearOf(TWorld* World, std::vector<TXYRect>& Placed, const std::function<void()>& Draw, bool Line = false);
-  // The world rectangles that Item's shown dimensions cover in World, at the rows DrawDimensions
+  // The world rectangles that Item's shown dimensions cover in World, at the places DrawDimensions
   // draws them at: the box of each text and, with Lines, of each dimension line.
   std::vector<TXYRect> DimensionBoxes(TWorld* World, std::int32_t Item, bool Lines = false);
   // From the highest index down; the dimension object keeps the world of its last drawing.
@@ -158,15 +166,28 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
  private:
   // The reads of the program layer's overrides that the layer makes once it is complete.
   void EnsureCompleted();
-  bool HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, double Rows, TXYPt Pt);
+  bool HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, const TDimensionPlace& Place, TXYPt Pt);
+  // The move (TGDEDimension::TextMove) that takes the text of the dimension Draw draws, at the rows
+  // set, off the lines of the other layers that cross it: the nearest place along its line, or
+  // beside it, that no line crosses and where it runs into none of Placed and Allowed takes it;
+  // none where it is crossed by none, or no such place is near.
+  // While World draws (the register open, not gathering), TextMoveOffLines for the dimension Draw
+  // draws at Rows, its text moved no further out of the view than Box (its text's box, which
+  // becomes the moved one's); none otherwise.
+  TXYPt MovedOffLines(TWorld* World, const std::vector<TXYRect>& Placed, const std::function<void()>& Draw,
+                      double Rows, TXYRect& Box);
+  // Whether Box lies in the view World draws, half a millimetre beyond its edge still counting.
+  bool PlaceInView(TWorld* World, const TXYRect& Box) const;
+  TXYPt TextMoveOffLines(TWorld* World, const std::vector<TXYRect>& Placed, const std::function<void()>& Draw,
+                         const std::function<bool(const TXYRect&)>& Allowed);
   // The world rectangle of the last dimension's text box; false when it drew no text.
   bool LastTextBox(TWorld* World, TXYRect& Box) const;
   // The world rectangle of the last dimension's line, half a millimetre wider each way.
   TXYRect LastLineBox(TWorld* World) const;
   TSchemaControl* ViewOfWindow(QObject* Window) const;
-  // The rows the screen World last drew Item's dimensions at (DimensionRows while it drew), or
-  // DimensionRows as they now come out when it has not drawn them.
-  std::vector<double> RowsShown(TWorld* World, std::int32_t Item);
+  // The places the screen World last drew Item's dimensions at (DimensionPlaces while it drew), or
+  // DimensionPlaces as they now come out when it has not drawn them.
+  std::vector<TDimensionPlace> PlacesShown(TWorld* World, std::int32_t Item);
 
   std::int32_t hookHandle_ = 0;
   bool committing_ = false;
@@ -180,10 +201,10 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
   bool completed_ = false;
   // Only compared, never reached through: the screen world whose drawing the rows are of.
   const TWorld* shownWorld_ = nullptr;
-  std::map<std::int32_t, std::vector<double>> shownRows_;
-  // The rows found in the drawing TWorld::TextRegisterPass numbers rowsPass_.
-  std::uint64_t rowsPass_ = 0;
-  std::map<std::int32_t, std::vector<double>> rowsOfPass_;
+  std::map<std::int32_t, std::vector<TDimensionPlace>> shownPlaces_;
+  // The places found in the drawing TWorld::TextRegisterPass numbers placesPass_.
+  std::uint64_t placesPass_ = 0;
+  std::map<std::int32_t, std::vector<TDimensionPlace>> placesOfPass_;
 };
 
 }  // namespace velt

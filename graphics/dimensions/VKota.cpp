@@ -306,10 +306,13 @@ void TKotovani::DrawStraightDimension(TXYPt P1, TXYPt P2, const std::string& Tex
   if (text.empty())
     text = Lines ? GeneratedText(b.Length) : "1:" + Trimmed(GeneratedText(b.Length));
   if (Attr.TrimText) text = Trimmed(text);
-  const TTextPlace t = PlaceText(P1, P2, b.Alpha, b.Offset);
+  TTextPlace t = PlaceText(P1, P2, b.Alpha, b.Offset);
+  const bool movable = Lines && Attr.TextLoc == tlBetween;
+  if (movable && (TextMove.X != 0 || TextMove.Y != 0)) t.Anchor = Plus(t.Anchor, TextMove, unMM);
   TextGeometry(t.Anchor, text, Geometry);
   Geometry.LineStart = b.LineStart;
   Geometry.LineEnd = b.LineEnd;
+  Geometry.TextMovable = movable;
   if (!Draw) return;
   if (Lines) {
     SetLinePen();

@@ -111,6 +111,9 @@ struct TDimensionGeometry {
   TWorldRect TextRect;
   std::array<TWorldPt, 4> TextBox{};
   TXYPt TextCentre{};
+  // The text may be moved along its line and to either side of it (TKotovani::TextMove): a
+  // dimension's with its line, written between its ends.
+  bool TextMovable = false;
 };
 
 // The font of the published attributes: face, charset, style bits (TTextFont's) and colour.
@@ -184,6 +187,10 @@ class TKotovani {
   // Symbol of an elevation mark: 0 two strokes under the point, 1 a triangle hanging on the stem.
   std::int32_t ElevationStyle = 1;
   bool Draw = true;
+  // A paper offset (millimetres, along the world's axes) by which the following dimensions move
+  // their texts off the place they give them, where the geometry says it may (TextMovable); zero:
+  // there.
+  TXYPt TextMove{};
 
   // A dimension in the direction of Attr.DimDir; AxisAngle (degrees) turns the axes along which
   // horizontal and vertical are meant. An empty Text becomes the formatted length.
@@ -245,6 +252,17 @@ class TGDEDimension : public TKotovani {
   // from the points they measure, so that their texts clear the texts drawn before them (0: where
   // the program layer puts them).
   double ExtraRows = 0;
+
+  // Where the next dimensions stand: the rows they are moved out by and the offset of their texts.
+  struct TPlace {
+    double Rows = 0;
+    TXYPt TextMove{};
+    bool operator==(const TPlace& P) const {
+      return Rows == P.Rows && TextMove.X == P.TextMove.X && TextMove.Y == P.TextMove.Y;
+    }
+  };
+  TPlace Place() const { return TPlace{ExtraRows, TextMove}; }
+  void SetPlace(const TPlace& P) { ExtraRows = P.Rows, TextMove = P.TextMove; }
 
   void DrawDimension(TXYPt P1, TXYPt P2, const std::string& Text, double Scale, double AxisAngle, bool ExtentFlag,
                      TDimensionGeometry& Geometry) override;

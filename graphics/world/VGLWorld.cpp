@@ -521,7 +521,7 @@ double TWorld::TextEndReach() const { return ToWorld(TUnitsValue{kTextClearanceM
 
 bool TWorld::UprightText() const { return std::fabs(std::sin(textAngle_)) > std::fabs(std::cos(textAngle_)); }
 
-bool TWorld::CrossesText(const TXYRect& Rect, TLinesSeen Lines) const {
+bool TWorld::CrossesText(const TXYRect& Rect, TLinesSeen Lines, const TLineIgnored& Ignored) const {
   const double along = TextEndReach();
   const bool upright = UprightText();
   const double dx = upright ? 0 : along, dy = upright ? along : 0;
@@ -543,7 +543,7 @@ bool TWorld::CrossesText(const TXYRect& Rect, TLinesSeen Lines) const {
   std::vector<TPiece> pieces;
   double t0 = 0, t1 = 1;
   for (const TKeptLine& l : lineRegister_) {
-    if (!Seen(l, Lines)) continue;
+    if (!Seen(l, Lines) || (Ignored && Ignored(l.A, l.B))) continue;
     const TXYPt a = l.A, b = l.B;
     if (!ClipSegment(a, b, x1, x2, y1, y2, t0, t1)) continue;
     const TXYPt p{a.X + t0 * (b.X - a.X), a.Y + t0 * (b.Y - a.Y)}, q{a.X + t1 * (b.X - a.X), a.Y + t1 * (b.Y - a.Y)};
@@ -568,6 +568,18 @@ bool TWorld::CrossesText(const TXYRect& Rect, TLinesSeen Lines) const {
   return std::any_of(sidesOf.begin(), sidesOf.end(), crosses);
 }
 
+bool TWorld::NoLineNearText(const TXYRect& Rect, TLinesSeen Seen, const TLineIgnored& Ignored) const {
+  const bool upright = UprightText();
+  const double margin = ToWorld(TUnitsValue{kTextClearanceMM, unMM});
+  const TXYRect r = NormalizeXYRect(Rect);
+  // (CrossesText lengthens a text by the clearance at either end.)
+  const double fifth = (r.Y2 - r.Y1) / 5 + (upright ? TextEndReach() : 0);
+  const TXYRect wider =
+      upright ? TXYRect{r.X1 - margin, r.Y1, r.X2 + margin, r.Y2} : TXYRect{r.X1, r.Y1 - margin, r.X2, r.Y2 + margin};
+  const TXYRect ink{r.X1, r.Y1 + fifth, r.X2, r.Y2 - fifth};
+  return !CrossesText(wider, Seen, Ignored) && !CrossesText(ink, Seen, Ignored);
+}
+
 bool TWorld::TextPlaceClear(TXYPt P, const std::string& S) {
   if (!textRegisterOpen_) return true;
   const TXYRect r = TextRectXY(P, S);
@@ -579,22 +591,9 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
   // A value a line runs through reads no better than one run into another: the place sought
   // keeps clear of both; where none within the lines asked is, the nearest clear of the texts.
   if (!RunsIntoText(TextRectXY(P, S), textRegister_) && !CrossesText(TextRectXY(P, S), TLinesSeen::All)) return P;
-  // A place moved to has no line crossing it, the layer's own later ones included: neither its
-  // box, a clearance wider on either side (a label moved next to a line would read as struck by
-  // it), nor the band of it a fifth of its height in from its top and bottom (the ink of a line
-  // of text; an upright text's ends), where a line that only cuts off a corner of the box may run
-  // through the ink.
-  const bool upright = UprightText();
-  const double along = TextEndReach();
-  const double margin = ToWorld(TUnitsValue{kTextClearanceMM, unMM});
+  // A place moved to has no line near it, the layer's own later ones included.
   const auto clear = [&](const TXYRect& R) {
-    const TXYRect r = NormalizeXYRect(R);
-    // (CrossesText lengthens a text by the clearance at either end.)
-    const double fifth = (r.Y2 - r.Y1) / 5 + (upright ? along : 0);
-    const TXYRect wider = upright ? TXYRect{r.X1 - margin, r.Y1, r.X2 + margin, r.Y2}
-                                  : TXYRect{r.X1, r.Y1 - margin, r.X2, r.Y2 + margin};
-    return !RunsIntoText(R, textRegister_) && !CrossesText(wider, TLinesSeen::All) &&
-           !CrossesText(TXYRect{r.X1, r.Y1 + fifth, r.X2, r.Y2 - fifth}, TLinesSeen::All);
+    return !RunsIntoText(R, textRegister_) && NoLineNearText(R, TLinesSeen::All);
   };
   const double line = std::fabs(TextHeight(S));
   const TXYPt across{-std::sin(textAngle_) * line, std::cos(textAngle_) * line};

@@ -15,6 +15,7 @@
 #include "VGLUnits.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -337,9 +338,12 @@ class TWorld : public TWorldUnits {
   // it strokes.
   void RegisterLine(TXYPt A, TXYPt B);
   // Which lines of the register a text is held against: those drawn so far only, those and the
-  // lines gathered from the other layers (the default), or every line gathered, the layer's own
-  // later ones too (RegisterLayer).
-  enum class TLinesSeen { Drawn, OtherLayers, All };
+  // lines gathered from the other layers (the default), every line gathered, the layer's own
+  // later ones too (RegisterLayer), or only the lines gathered from its own layer and the layers
+  // drawn after it (a text on a filled box covers what was drawn before it).
+  enum class TLinesSeen { Drawn, OtherLayers, All, OwnLayerOn };
+  // A line a text is not held against (a dimension's own).
+  using TLineIgnored = std::function<bool(TXYPt A, TXYPt B)>;
   // Whether a line kept in the register runs through a text in Rect (world units, either corner
   // order); one that only touches its edge does not.
   bool StrikesText(const TXYRect& Rect, TLinesSeen Seen = TLinesSeen::OtherLayers) const;
@@ -347,7 +351,15 @@ class TWorld : public TWorldUnits {
   // from side to side, as a reader sees a value struck out; a line that ends in it (the arm of the
   // mark the value labels) or cuts off a corner does not; the parts of a polyline or an outline
   // are one line. The text reaches a clearance past its ends.
-  bool CrossesText(const TXYRect& Rect, TLinesSeen Seen = TLinesSeen::OtherLayers) const;
+  bool CrossesText(const TXYRect& Rect, TLinesSeen Seen = TLinesSeen::OtherLayers,
+                   const TLineIgnored& Ignored = {}) const;
+  // Whether a text moved to Rect (world units, either corner order; in the current text angle)
+  // would have no line kept crossing it: neither its box, a clearance wider on either side (a label
+  // moved next to a line reads as struck by it), nor the band of it a fifth of its height in from
+  // its top and bottom (the ink of a line of text; an upright text's ends), where a line that only
+  // cuts off a corner of the box may run through the ink.
+  bool NoLineNearText(const TXYRect& Rect, TLinesSeen Seen = TLinesSeen::OtherLayers,
+                      const TLineIgnored& Ignored = {}) const;
   // Whether a text S anchored at P (in the current font, angle and alignment) runs into no text
   // written and has no line kept crossing it, in the open register; true with it closed.
   bool TextPlaceClear(TXYPt P, const std::string& S);
@@ -411,7 +423,13 @@ class TWorld : public TWorldUnits {
   // keep clear of.
   bool OwnLater(const TKeptLine& L) const { return L.Gathered && L.Layer == registerLayer_; }
   bool Seen(const TKeptLine& L, TLinesSeen Lines) const {
-    return Lines == TLinesSeen::All || (Lines == TLinesSeen::Drawn ? !L.Gathered : !OwnLater(L));
+    switch (Lines) {
+      case TLinesSeen::Drawn: return !L.Gathered;
+      case TLinesSeen::OtherLayers: return !OwnLater(L);
+      case TLinesSeen::All: return true;
+      case TLinesSeen::OwnLayerOn: return L.Gathered && L.Layer >= registerLayer_;
+    }
+    return true;
   }
   std::vector<TKeptLine> lineRegister_;
   bool textRegisterOpen_ = false;

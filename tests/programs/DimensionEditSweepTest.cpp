@@ -225,12 +225,12 @@ TEST_P(TDimensionSweep, EveryDimensionTypedOnTheDrawingTakesWhatItsFieldTakes) {
           where << program.Launcher << ", " << form.ModeCaption(mode).toStdString() << ", " << layerName << " item "
                 << item << " dimension " << index;
           // Measured where the layer draws it, moved out of the others' way.
-          const std::vector<double> rows = layer->DimensionRows(view->GetWorld(), item);
+          const std::vector<TDimensionPlace> places = layer->DimensionPlaces(view->GetWorld(), item);
           layer->Dimension()->SetWorld(view->GetWorld());
           layer->Dimension()->Draw = false;
-          layer->Dimension()->ExtraRows = rows[static_cast<std::size_t>(index)];
+          layer->Dimension()->SetPlace(places[static_cast<std::size_t>(index)]);
           layer->DrawItemDimension(item, index);
-          layer->Dimension()->ExtraRows = 0;
+          layer->Dimension()->SetPlace(TDimensionPlace{});
           layer->Dimension()->Draw = true;
           const double before = layer->GetDimensionValue(item, index);
           // The user clicks its text: the click goes to the layer as the view hands it on.

@@ -202,7 +202,7 @@ TEST(GDEDimensionLayer, AProgramLayersOwnDimensionGoesOutUntilItsTextAndLineAreC
     d.DrawHorizontal(TXYPt{20, 100}, TXYPt{120, 100}, "", 1, 0, false, g);
   };
   std::vector<TXYRect> placed;
-  EXPECT_EQ(c.layer->ClearRow(w, placed, draw, true), 0);
+  EXPECT_EQ(c.layer->ClearPlace(w, placed, draw, true).Rows, 0);
   ASSERT_EQ(placed.size(), 2u);  // its text and its line
   const TXYRect text = placed[0], line = placed[1];
   ASSERT_LT(line.Y2 - line.Y1, 10);
@@ -215,7 +215,7 @@ TEST(GDEDimensionLayer, AProgramLayersOwnDimensionGoesOutUntilItsTextAndLineAreC
                                              {std::vector<TXYRect>{text}, false, 1.0},
                                              {std::vector<TXYRect>{}, true, 0.0}}) {
     placed = boxes;
-    EXPECT_EQ(c.layer->ClearRow(w, placed, draw, withLine), row) << withLine;
+    EXPECT_EQ(c.layer->ClearPlace(w, placed, draw, withLine).Rows, row) << withLine;
     EXPECT_EQ(placed.size(), boxes.size() + (withLine ? 2 : 1));
     EXPECT_EQ(d.ExtraRows, 0);
   }
@@ -226,13 +226,72 @@ TEST(GDEDimensionLayer, AProgramLayersOwnDimensionGoesOutUntilItsTextAndLineAreC
   EXPECT_NEAR(std::fabs(drawn.Y - lineAt), 20, 1e-9);
 }
 
+// A dimension's text that a line crosses in the drawing moves along its line or beside it to the
+// nearest place no line crosses or passes closer than the clearance of two texts (0.5 mm), its row
+// and line kept: a line of a layer drawn after it, or, with no filled box under the text, of one
+// drawn before; a filled box covers what was drawn before it. Its own line never moves it.
+TEST(GDEDimensionLayer, ATextCrossedByALineMovesAlongItsLineAndTheLineStays) {
+  struct Case {
+    const char* name;
+    bool later, before, filled;
+    bool moves;
+  };
+  for (const Case& k : {Case{"no line", false, false, false, false}, Case{"a later layer's", true, false, false, true},
+                        Case{"a later layer's, filled", true, false, true, true},
+                        Case{"an earlier layer's", false, true, false, true},
+                        Case{"an earlier layer's, filled", false, true, true, false}}) {
+    SCOPED_TRACE(k.name);
+    Canvas c({{{20, 100}, {120, 100}, 5}});
+    c.layer->Dimension()->Attr.ColorTextBgr = k.filled ? clBlack : clNone;
+    TWorld* w = c.World();
+    // The text's ink and the dimension's line as a drawing leaves them (one dimension: the last).
+    const auto drawn = [&] {
+      c.view.client.DrawLayers(w, TXYRect{-1e4, -1e4, 1e4, 1e4}, true, false);
+      const TDimensionGeometry& g = c.layer->Dimension()->Geometry;
+      return std::pair{NormalizeXYRect(w->ResolveWorldRect(g.TextRect)), w->ResolveWorldPt(g.LineStart)};
+    };
+    TCustomGDESchemaLayer* later = c.model.schema.Layers().AddLayer();
+    bool on = false;
+    TXYPt top{}, bottom{};
+    later->OnGetItemCount = [&](TCustomGDESchemaLayer*, std::int32_t& N) { N = on && k.later ? 1 : 0; };
+    later->OnGetItemRect = [&](TCustomGDESchemaLayer*, TWorld*, std::int32_t, TXYRect& R) {
+      R = MakeXYRect(top, bottom);
+    };
+    later->OnItemDraw = [&](TCustomGDESchemaLayer*, TWorld* W, std::int32_t, const TXYRect&) {
+      W->LineXY(dfPen, top, bottom, false);
+    };
+    const auto [alone, lineAlone] = drawn();
+    // A vertical line through the middle of the text where it stood.
+    const double x = (alone.X1 + alone.X2) / 2;
+    top = TXYPt{x, alone.Y1 - 20}, bottom = TXYPt{x, alone.Y2 + 20};
+    if (k.before) c.model.AddLine(top, bottom);
+    on = true;
+    const auto [ink, line] = drawn();
+    EXPECT_NEAR(line.X, lineAlone.X, 1e-9);
+    EXPECT_NEAR(line.Y, lineAlone.Y, 1e-9);
+    const double dx = (ink.X1 + ink.X2) / 2 - x, dy = (ink.Y1 + ink.Y2) / 2 - (alone.Y1 + alone.Y2) / 2;
+    if (!k.moves) {
+      EXPECT_NEAR(std::hypot(dx, dy), 0, 1e-9);
+      continue;
+    }
+    // Off the line by the clearance and a pixel beyond its ends, and moved no further than to the
+    // nearest such place along its line, half a millimetre on at most; still between the line's
+    // ends.
+    const double half = (alone.X2 - alone.X1) / 2, reach = w->MMToWorld(0.5 + w->GetPixelSizeMM());
+    EXPECT_GE(std::fabs(dx), half + reach - 1e-9);
+    EXPECT_LE(std::hypot(dx, dy), half + reach + w->MMToWorld(0.5) + 1e-9);
+    EXPECT_GE(ink.X1, 20 - 1e-9);
+    EXPECT_LE(ink.X2, 120 + 1e-9);
+  }
+}
+
 // Two dimensions drawn at one place, and a third apart that is not editable: the second's text
 // moves out one row (the dimensions' distance, 20 px at this mapping) so that both read, and each
 // text is a point of its item, opening its own edit, where it is drawn.
 TEST(GDEDimensionLayer, TextsOverEachOtherMoveApartAndArePointsOfTheirItemWhereDrawn) {
   Canvas c({{{20, 100}, {120, 100}, 5}, {{20, 100}, {120, 100}, 6}, {{20, 40}, {120, 40}, 7, true, false}});
   c.layer->Dimension()->Attr.Distance = TUnitsValue{20, unWorld};
-  EXPECT_EQ(c.layer->DimensionRows(c.World(), 0), (std::vector<double>{0, 1, 0}));
+  EXPECT_EQ(c.layer->DimensionPlaces(c.World(), 0), (std::vector<TDimensionPlace>{{0}, {1}, {0}}));
   c.layer->DrawDimensions(c.World(), 0);
   auto placed = [&](int I, double Rows) {
     c.layer->Dimension()->ExtraRows = Rows;

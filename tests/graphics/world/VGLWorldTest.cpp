@@ -478,6 +478,15 @@ TEST(WorldText, TheLinesGatheredBeforeADrawingStayForIt) {
   world.SetRegisterLayer(1);  // the outline's own layer
   EXPECT_FALSE(world.CrossesText(r));
   EXPECT_TRUE(world.CrossesText(r, TWorld::TLinesSeen::All));
+  // A text on a filled box covers what the layers before its own drew; its own layer's lines and
+  // the later ones' are seen; a line the caller does not hold against it is not.
+  EXPECT_TRUE(world.CrossesText(r, TWorld::TLinesSeen::OwnLayerOn));
+  world.SetRegisterLayer(2);
+  EXPECT_FALSE(world.CrossesText(r, TWorld::TLinesSeen::OwnLayerOn));
+  world.SetRegisterLayer(0);
+  EXPECT_TRUE(world.CrossesText(r, TWorld::TLinesSeen::OwnLayerOn));
+  EXPECT_FALSE(world.CrossesText(r, TWorld::TLinesSeen::All, [](TXYPt A, TXYPt B) { return A.X == B.X; }));
+  EXPECT_TRUE(world.CrossesText(r, TWorld::TLinesSeen::All, [](TXYPt A, TXYPt B) { return A.Y == B.Y; }));
   // Outside a gathering an outline is no line of the register: a figure's fill and edge read
   // as one with the values written on them.
   world.OpenTextRegister();

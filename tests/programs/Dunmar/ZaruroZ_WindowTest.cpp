@@ -164,9 +164,9 @@ TEST(ZaruroShapeFrame, ARefusedHeightTypedOnTheDrawingGivesWayToTheHeightInUse) 
   // Item 1 is block 2: its height, where the layer draws it.
   layer.Dimension()->SetWorld(view->GetWorld());
   layer.Dimension()->Draw = false;
-  layer.Dimension()->ExtraRows = layer.DimensionRows(view->GetWorld(), 1)[0];
+  layer.Dimension()->SetPlace(layer.DimensionPlaces(view->GetWorld(), 1)[0]);
   layer.DrawItemDimension(1, 0);
-  layer.Dimension()->ExtraRows = 0;
+  layer.Dimension()->SetPlace(TDimensionPlace{});
   layer.Dimension()->Draw = true;
   ASSERT_FALSE(layer.StartDimensionEdit(view, 1, layer.Dimension()->Geometry.TextCentre, Qt::LeftButton));
   ASSERT_EQ(layer.EditIndex(), 0);
