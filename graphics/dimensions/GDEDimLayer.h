@@ -121,16 +121,15 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
   // dimension whose text would lie over the text of one placed before it, or, while World draws
   // its layers, over a text another layer wrote before (TWorld::WrittenTexts), goes out row by row,
   // then across its points, until it stands clear (one that never does stays in place); in a
-  // drawing, a text that a line of another layer then crosses moves along its line or beside it
-  // to the nearest place no line crosses (ClearPlace).
+  // drawing, a text that a line then crosses moves along its line or beside it to the nearest
+  // place no line crosses (TextMoveOffLines), the rows of all found first.
   std::vector<TDimensionPlace> DimensionPlaces(TWorld* World, std::int32_t Item);
   // The place at which the dimension that Draw draws through Dimension() keeps its text, and with
   // Line its line too, off every world rectangle of Placed: the rows tried as DimensionPlaces tries
-  // them, 0 when none is clear; then, while World draws, the text's move off the lines of the
-  // other layers, none where no place near is clear of them. What it then covers (its text's box,
-  // and its line's with Line) joins Placed. A program layer that draws dimensions of its own in
-  // its ItemDraw places them with it.
-  // MoveText false leaves the text where its row puts it.
+  // them, 0 when none is clear; then, while World draws and MoveText asks, the text's move off
+  // the lines that cross it (TextMoveOffLines), none where no place near is clear of them. What it
+  // then covers (its text's box, and its line's with Line) joins Placed. A program layer that draws
+  // dimensions of its own in its ItemDraw places them with it.
   TDimensionPlace ClearPlace(TWorld* World, std::vector<TXYRect>& Placed, const std::function<void()>& Draw,
                              bool Line = false, bool MoveText = true);
   // Draw drawn at the place ClearPlace finds for it (the dimension object's place none again
@@ -167,10 +166,6 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
   // The reads of the program layer's overrides that the layer makes once it is complete.
   void EnsureCompleted();
   bool HitsText(TWorld* World, std::int32_t Item, std::int32_t Index, const TDimensionPlace& Place, TXYPt Pt);
-  // The move (TGDEDimension::TextMove) that takes the text of the dimension Draw draws, at the rows
-  // set, off the lines of the other layers that cross it: the nearest place along its line, or
-  // beside it, that no line crosses and where it runs into none of Placed and Allowed takes it;
-  // none where it is crossed by none, or no such place is near.
   // While World draws (the register open, not gathering), TextMoveOffLines for the dimension Draw
   // draws at Rows, its text moved no further out of the view than Box (its text's box, which
   // becomes the moved one's); none otherwise.
@@ -178,6 +173,11 @@ class TGDEDimensionLayer : public TGDESchemaLayer {
                       double Rows, TXYRect& Box);
   // Whether Box lies in the view World draws, half a millimetre beyond its edge still counting.
   bool PlaceInView(TWorld* World, const TXYRect& Box) const;
+  // The move (TGDEDimension::TextMove) that takes the text of the dimension Draw draws, at the rows
+  // set, off the lines that cross it (every line of the drawing but the dimension's own; on the
+  // screen, a text on its filled box only those of its layer and the later ones): the nearest
+  // place along its line, or beside it, that no line crosses and where it runs into none of Placed
+  // and Allowed takes it; none where it is crossed by none, or no such place is near.
   TXYPt TextMoveOffLines(TWorld* World, const std::vector<TXYRect>& Placed, const std::function<void()>& Draw,
                          const std::function<bool(const TXYRect&)>& Allowed);
   // The world rectangle of the last dimension's text box; false when it drew no text.
