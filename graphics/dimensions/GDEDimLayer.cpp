@@ -175,22 +175,33 @@ TXYPt TGDEDimensionLayer::TextMoveOffLines(TWorld* World, const std::vector<TXYR
                                       : TWorld::TLinesSeen::All;
   const TXYPt a = World->ResolveWorldPt(dimension_->Geometry.LineStart);
   const TXYPt b = World->ResolveWorldPt(dimension_->Geometry.LineEnd);
-  // The dimension's own lines are not held against its text: its line, which runs under it, and
-  // the extension lines and ticks through the line's ends.
+  // The dimension's own lines are not held against its text: its line, which runs under it, the
+  // extension lines and ticks through the line's ends, and the frame an editable text has on the
+  // screen, gathered around the text where it stood.
   const double near = World->MMToWorld(0.05);
   const auto onLine = [&](TXYPt P) {
     return std::fabs((P.X - a.X) * (b.Y - a.Y) - (P.Y - a.Y) * (b.X - a.X)) <= near * std::hypot(b.X - a.X, b.Y - a.Y);
   };
-  const auto through = [&](TXYPt P, TXYPt Q, TXYPt End) {
+  const auto closeTo = [&](TXYPt P, TXYPt Q, TXYPt X) {
     const double dx = Q.X - P.X, dy = Q.Y - P.Y, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((End.X - P.X) * dx + (End.Y - P.Y) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(P.X + t * dx - End.X, P.Y + t * dy - End.Y) <= near;
+    const double t = l2 > 0 ? std::clamp(((X.X - P.X) * dx + (X.Y - P.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(P.X + t * dx - X.X, P.Y + t * dy - X.Y) <= near;
+  };
+  std::array<TXYPt, 4> frame{};
+  for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = World->ResolveWorldPt(dimension_->Geometry.TextBox[i]);
+  const auto onFrame = [&](TXYPt P, TXYPt Q) {
+    for (std::size_t i = 0; i < frame.size(); ++i) {
+      const TXYPt e = frame[i], f = frame[(i + 1) % frame.size()];
+      if (closeTo(e, f, P) && closeTo(e, f, Q)) return true;
+    }
+    return false;
   };
   const TWorld::TLineIgnored own = [&](TXYPt P, TXYPt Q) {
-    return (onLine(P) && onLine(Q)) || through(P, Q, a) || through(P, Q, b);
+    return (onLine(P) && onLine(Q)) || closeTo(P, Q, a) || closeTo(P, Q, b) || onFrame(P, Q);
   };
   const TXYRect ink = NormalizeXYRect(World->ResolveWorldRect(dimension_->Geometry.TextRect));
-  if (!World->CrossesText(ink, seen, own)) return none;
+  // A line that ends in the letters (an arrow's point) strikes them as one through them does.
+  if (!World->CrossesText(ink, seen, own) && !World->CrossesInk(ink, seen, own)) return none;
   const double length = std::hypot(b.X - a.X, b.Y - a.Y);
   const double mm = World->MMToWorld(1);
   if (!(length > 0) || !(mm > 0)) return none;
@@ -209,14 +220,21 @@ TXYPt TGDEDimensionLayer::TextMoveOffLines(TWorld* World, const std::vector<TXYR
   for (const double o : {halfAcross + gap, -(halfAcross + gap), -off})
     if (std::none_of(across.begin(), across.end(), [&](double x) { return std::fabs(x - o) < 0.1 * mm; }))
       across.push_back(o);
-  // Along the line the text stays between its ends, by half a millimetre at a time.
+  // Along the line, by half a millimetre at a time, the text goes as far as its line's ends, or
+  // wholly past one, up to its own length beyond it (the line is then drawn on under it): astride
+  // an end, the extension line there would strike it.
   const double step = 0.5 * mm;
-  const auto reach = static_cast<std::int32_t>(std::min(length / step, 1000.0)) + 1;
+  const auto alongClear = [&](double Along) {
+    const double lo = Along - halfAlong, hi = Along + halfAlong;
+    return (lo >= 0 && hi <= length) || (lo >= length + step && lo <= length + 2 * halfAlong) ||
+           (hi <= -step && hi >= -2 * halfAlong);
+  };
+  const auto reach = static_cast<std::int32_t>(std::min((length + 4 * halfAlong) / step, 1000.0)) + 1;
   std::vector<TXYPt> moves;
   for (const double o : across)
     for (std::int32_t k = -reach; k <= reach; ++k) {
       const double along = at + k * step;
-      if (k != 0 && (along - halfAlong < 0 || along + halfAlong > length)) continue;
+      if (k != 0 && !alongClear(along)) continue;
       if (k == 0 && o == off) continue;
       moves.push_back(TXYPt{u.X * k * step + n.X * (o - off), u.Y * k * step + n.Y * (o - off)});
     }
@@ -224,9 +242,17 @@ TXYPt TGDEDimensionLayer::TextMoveOffLines(TWorld* World, const std::vector<TXYR
                    [](TXYPt p, TXYPt q) { return p.X * p.X + p.Y * p.Y < q.X * q.X + q.Y * q.Y; });
   // The move shifts the text's anchor, so its boxes shift with it.
   const auto moved = [](const TXYRect& R, TXYPt M) { return TXYRect{R.X1 + M.X, R.Y1 + M.Y, R.X2 + M.X, R.Y2 + M.Y}; };
+  // Nor may it land where a text of a later layer, or of its own layer but of none of the
+  // dimensions placed, will stand (one it runs into is taken for one of those, gathered).
+  std::vector<TXYRect> later = World->GatheredTexts(false);
+  std::vector<TXYRect> mine = Placed;
+  mine.push_back(box);
+  for (const TXYRect& t : World->GatheredTexts(true))
+    if (!World->RunsIntoText(t, mine)) later.push_back(t);
   for (const TXYPt m : moves)
-    if (!World->RunsIntoText(moved(box, m), Placed) && Allowed(moved(box, m)) &&
-        World->NoLineNearText(moved(ink, m), seen, own))
+    if (!World->RunsIntoText(moved(box, m), Placed) && !World->RunsIntoText(moved(box, m), later) &&
+        Allowed(moved(box, m)) &&
+        World->NoLineNearText(moved(ink, m), seen, own) && World->NoLineInInk(moved(ink, m), seen, own))
       return TXYPt{m.X / mm, m.Y / mm};
   return none;
 }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include <cmath>
+#include <limits>
 
 namespace velt {
 
@@ -285,6 +286,34 @@ void TKotovani::DrawMark(TXYPt P, TMarkLine End, const TWorldPt& LineEnd, double
                Plus(LineEnd, Dir(down ? Beta + 45 : Beta - 45), Attr.Over), ExtentFlag);
 }
 
+void TKotovani::DrawLineOnUnderText(const TWorldPt& LineStart, const TWorldPt& LineEnd,
+                                    const TDimensionGeometry& Geometry, bool ExtentFlag) const {
+  // A text moved past an end of its line, beside it, has the line drawn on under it to its far
+  // end: the value still reads as that line's. One across its line stands on the line's own
+  // course, which would strike it.
+  const TXYPt a = world_->ResolveWorldPt(LineStart), b = world_->ResolveWorldPt(LineEnd);
+  const double length = PtDistance(a, b);
+  if (!(length > 0)) return;
+  const TXYPt u{(b.X - a.X) / length, (b.Y - a.Y) / length};
+  double lo = std::numeric_limits<double>::infinity(), hi = -lo, right = lo, left = -lo;
+  const auto along = [&](TXYPt Q) { return (Q.X - a.X) * u.X + (Q.Y - a.Y) * u.Y; };
+  const auto across = [&](TXYPt Q) { return (Q.Y - a.Y) * u.X - (Q.X - a.X) * u.Y; };
+  // How far the line runs: to the far end of the text with its blanks; which side the text is on:
+  // its letters' cell, which may dip over the line it stands beside by less than the band a fifth
+  // of its height deep that holds no ink.
+  for (const TWorldPt& p : Geometry.TextBox) {
+    const double t = along(world_->ResolveWorldPt(p));
+    lo = std::min(lo, t), hi = std::max(hi, t);
+  }
+  const TXYRect cell = world_->ResolveWorldRect(Geometry.TextRect);
+  for (const TXYPt q : {TXYPt{cell.X1, cell.Y1}, TXYPt{cell.X1, cell.Y2}, TXYPt{cell.X2, cell.Y1}, TXYPt{cell.X2, cell.Y2}})
+    right = std::min(right, across(q)), left = std::max(left, across(q));
+  const double blank = (left - right) / 5;
+  if (right < -blank && left > blank) return;
+  if (hi > length) world_->Line(dfPen, LineEnd, WorldPt(TXYPt{a.X + u.X * hi, a.Y + u.Y * hi}), ExtentFlag);
+  if (lo < 0) world_->Line(dfPen, LineStart, WorldPt(TXYPt{a.X + u.X * lo, a.Y + u.Y * lo}), ExtentFlag);
+}
+
 void TKotovani::DrawTextWithBackground(const TWorldPt& Anchor, const std::string& Text,
                                        const TDimensionGeometry& Geometry, bool ExtentFlag) const {
   if (!Draw) return;
@@ -321,6 +350,11 @@ void TKotovani::DrawStraightDimension(TXYPt P1, TXYPt P2, const std::string& Tex
     DrawMark(P2, mlEnd, b.LineEnd, b.Alpha + 90, ExtentFlag);
   }
   DrawTextWithBackground(t.Anchor, text, Geometry, ExtentFlag);
+  // After the text: its box's blank may reach over the line it stands beside.
+  if (Lines && movable && (TextMove.X != 0 || TextMove.Y != 0)) {
+    SetLinePen();
+    DrawLineOnUnderText(b.LineStart, b.LineEnd, Geometry, ExtentFlag);
+  }
 }
 
 void TKotovani::DrawDimension(TXYPt P1, TXYPt P2, const std::string& Text, double Scale, double AxisAngle,

@@ -230,6 +230,8 @@ class TKotovani {
   void TextGeometry(const TWorldPt& Anchor, const std::string& Text, TDimensionGeometry& Geometry) const;
   void SetLinePen() const;
   void DrawMark(TXYPt P, TMarkLine End, const TWorldPt& LineEnd, double Beta, bool ExtentFlag) const;
+  void DrawLineOnUnderText(const TWorldPt& LineStart, const TWorldPt& LineEnd, const TDimensionGeometry& Geometry,
+                           bool ExtentFlag) const;
   void DrawTextWithBackground(const TWorldPt& Anchor, const std::string& Text, const TDimensionGeometry& Geometry,
                               bool ExtentFlag) const;
   void DrawStraightDimension(TXYPt P1, TXYPt P2, const std::string& Text, double Scale, double AxisAngle,

@@ -445,6 +445,7 @@ std::uint64_t NextRegisterPass() {
 void TWorld::OpenTextRegister() {
   textRegister_.clear();
   lineRegister_.clear();
+  gatheredTexts_.clear();
   textRegisterOpen_ = true;
   linesGathered_ = false;
   textRegisterPass_ = NextRegisterPass();
@@ -467,8 +468,17 @@ void TWorld::EndLineGathering() {
 
 void TWorld::RegisterTextRect(const TXYRect& R) {
   if (!textRegisterOpen_) return;
-  textRegister_.push_back(
-      TXYRect{std::min(R.X1, R.X2), std::min(R.Y1, R.Y2), std::max(R.X1, R.X2), std::max(R.Y1, R.Y2)});
+  const TXYRect r{std::min(R.X1, R.X2), std::min(R.Y1, R.Y2), std::max(R.X1, R.X2), std::max(R.Y1, R.Y2)};
+  textRegister_.push_back(r);
+  if (mode_ == 3) gatheredTexts_.push_back(TGatheredText{r, registerLayer_});
+}
+
+std::vector<TXYRect> TWorld::GatheredTexts(bool OwnLayer) const {
+  std::vector<TXYRect> texts;
+  if (!linesGathered_ || registerLayer_ < 0) return texts;
+  for (const TGatheredText& t : gatheredTexts_)
+    if (OwnLayer ? t.Layer == registerLayer_ : t.Layer > registerLayer_) texts.push_back(t.Rect);
+  return texts;
 }
 
 bool TWorld::RunsIntoText(const TXYRect& Rect, const std::vector<TXYRect>& Placed) const {
@@ -568,16 +578,33 @@ bool TWorld::CrossesText(const TXYRect& Rect, TLinesSeen Lines, const TLineIgnor
   return std::any_of(sidesOf.begin(), sidesOf.end(), crosses);
 }
 
-bool TWorld::NoLineNearText(const TXYRect& Rect, TLinesSeen Seen, const TLineIgnored& Ignored) const {
-  const bool upright = UprightText();
+bool TWorld::NoLineNearText(const TXYRect& Rect, TLinesSeen Lines, const TLineIgnored& Ignored) const {
   const double margin = ToWorld(TUnitsValue{kTextClearanceMM, unMM});
   const TXYRect r = NormalizeXYRect(Rect);
+  const TXYRect wider = UprightText() ? TXYRect{r.X1 - margin, r.Y1, r.X2 + margin, r.Y2}
+                                      : TXYRect{r.X1, r.Y1 - margin, r.X2, r.Y2 + margin};
+  return !CrossesText(wider, Lines, Ignored) && !CrossesInk(r, Lines, Ignored);
+}
+
+bool TWorld::NoLineInInk(const TXYRect& Rect, TLinesSeen Lines, const TLineIgnored& Ignored) const {
+  const TXYRect r = NormalizeXYRect(Rect);
+  const bool upright = UprightText();
+  // (A pixel more: a line on the band's edge is drawn on the letters' pixels.)
+  const double pixel = ToWorld(TUnitsValue{GetPixelSizeMM(), unMM});
+  const double dx = upright ? (r.X2 - r.X1) / 5 - pixel : 0, dy = upright ? 0 : (r.Y2 - r.Y1) / 5 - pixel;
+  double t0 = 0, t1 = 1;
+  for (const TKeptLine& l : lineRegister_)
+    if (Seen(l, Lines) && !(Ignored && Ignored(l.A, l.B)) &&
+        ClipSegment(l.A, l.B, r.X1 + dx, r.X2 - dx, r.Y1 + dy, r.Y2 - dy, t0, t1))
+      return false;
+  return true;
+}
+
+bool TWorld::CrossesInk(const TXYRect& Rect, TLinesSeen Seen, const TLineIgnored& Ignored) const {
+  const TXYRect r = NormalizeXYRect(Rect);
   // (CrossesText lengthens a text by the clearance at either end.)
-  const double fifth = (r.Y2 - r.Y1) / 5 + (upright ? TextEndReach() : 0);
-  const TXYRect wider =
-      upright ? TXYRect{r.X1 - margin, r.Y1, r.X2 + margin, r.Y2} : TXYRect{r.X1, r.Y1 - margin, r.X2, r.Y2 + margin};
-  const TXYRect ink{r.X1, r.Y1 + fifth, r.X2, r.Y2 - fifth};
-  return !CrossesText(wider, Seen, Ignored) && !CrossesText(ink, Seen, Ignored);
+  const double fifth = (r.Y2 - r.Y1) / 5 + (UprightText() ? TextEndReach() : 0);
+  return CrossesText(TXYRect{r.X1, r.Y1 + fifth, r.X2, r.Y2 - fifth}, Seen, Ignored);
 }
 
 bool TWorld::TextPlaceClear(TXYPt P, const std::string& S) {
@@ -620,19 +647,23 @@ TXYPt TWorld::ClearTextPlace(TXYPt P, const std::string& S, std::int32_t Lines) 
   return apartOnly.value_or(P);
 }
 
+void TWorld::KeepWrittenText(const TWorldPt& P, const std::string& S) {
+  // Blank texts (a symbol's empty caption) cover nothing a label must keep clear of.
+  if (!textRegisterOpen_ || S.find_first_not_of(' ') == std::string::npos) return;
+  if (mode_ == 0) RegisterTextRect(TextRectXY(ResolveWorldPt(P), S));
+  if (mode_ == 3) gatheredTexts_.push_back(TGatheredText{NormalizeXYRect(TextRectXY(ResolveWorldPt(P), S)), registerLayer_});
+}
+
 void TWorld::Text(const TWorldPt& P, const std::string& S, bool Hit) {
   if (S.empty()) return;
-  // Blank texts (a symbol's empty caption) cover nothing a label must keep clear of.
-  if (mode_ == 0 && textRegisterOpen_ && S.find_first_not_of(' ') != std::string::npos)
-    RegisterTextRect(TextRectXY(ResolveWorldPt(P), S));
+  KeepWrittenText(P, S);
   if (mode_ == 1) AddBounds(TextRectXY(ResolveWorldPt(P), S), true, false);
   if (mode_ == 2 && S.find_first_not_of(' ') != std::string::npos) AddRectExtent(TextBounds(P, S));
 }
 
 void TWorld::TextOutline(std::uint8_t Flags, const TWorldPt& P, const std::string& S, bool Hit) {
   if (S.empty()) return;
-  if (mode_ == 0 && textRegisterOpen_ && S.find_first_not_of(' ') != std::string::npos)
-    RegisterTextRect(TextRectXY(ResolveWorldPt(P), S));
+  KeepWrittenText(P, S);
   if (mode_ == 1) AddBounds(TextRectXY(ResolveWorldPt(P), S), (Flags & dfBrush) != 0, (Flags & dfPen) != 0);
   if (mode_ == 2 && Counts(Hit, Flags, dfPen | dfBrush)) AddRectExtent(TextBounds(P, S));
 }

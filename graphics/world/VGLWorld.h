@@ -308,7 +308,8 @@ class TWorld : public TWorldUnits {
   // world keeps none (sizing, extents and the texts of other passes count for nothing).
   void OpenTextRegister();
   void CloseTextRegister() {
-    textRegister_.clear(), lineRegister_.clear(), textRegisterOpen_ = false, linesGathered_ = false;
+    textRegister_.clear(), lineRegister_.clear(), gatheredTexts_.clear(), textRegisterOpen_ = false,
+        linesGathered_ = false;
   }
   // A label placed before a later layer strokes its lines could not keep clear of them: a drawing
   // first runs its layers with nothing inked (mode 3), keeping only the lines they stroke, then
@@ -326,6 +327,11 @@ class TWorld : public TWorldUnits {
   // register is closed. What a layer places once in a drawing it keeps for the drawing's rest.
   std::uint64_t TextRegisterPass() const { return textRegisterOpen_ ? textRegisterPass_ : 0; }
   const std::vector<TXYRect>& WrittenTexts() const { return textRegister_; }
+  // The texts (and marks kept as texts) that the layers drawn after the one being drawn, or with
+  // OwnLayer that one itself, wrote while the drawing's lines were gathered, where they wrote them
+  // then: a label moved now keeps clear of them, as those that stand where they are put will be
+  // written there.
+  std::vector<TXYRect> GatheredTexts(bool OwnLayer) const;
   // Keeps R as a written label's place, while the register is open (a mark or symbol that a label
   // must not cover counts as one).
   void RegisterTextRect(const TXYRect& R);
@@ -355,11 +361,19 @@ class TWorld : public TWorldUnits {
                    const TLineIgnored& Ignored = {}) const;
   // Whether a text moved to Rect (world units, either corner order; in the current text angle)
   // would have no line kept crossing it: neither its box, a clearance wider on either side (a label
-  // moved next to a line reads as struck by it), nor the band of it a fifth of its height in from
-  // its top and bottom (the ink of a line of text; an upright text's ends), where a line that only
-  // cuts off a corner of the box may run through the ink.
+  // moved next to a line reads as struck by it), nor its ink (CrossesInk).
   bool NoLineNearText(const TXYRect& Rect, TLinesSeen Seen = TLinesSeen::OtherLayers,
                       const TLineIgnored& Ignored = {}) const;
+  // Whether no line kept runs into the ink of a text in Rect (the band of CrossesInk, a pixel
+  // wider), not even ending there: a line that ends among the letters strikes them too.
+  bool NoLineInInk(const TXYRect& Rect, TLinesSeen Seen = TLinesSeen::OtherLayers,
+                   const TLineIgnored& Ignored = {}) const;
+  // Whether a line kept in the register crosses the ink of a text in Rect (world units, either
+  // corner order; in the current text angle): the band a fifth of its height in from its top and
+  // bottom (an upright text's ends), where a line that ends in the box's blank, or only cuts off a
+  // corner of it, still runs through the letters.
+  bool CrossesInk(const TXYRect& Rect, TLinesSeen Seen = TLinesSeen::OtherLayers,
+                  const TLineIgnored& Ignored = {}) const;
   // Whether a text S anchored at P (in the current font, angle and alignment) runs into no text
   // written and has no line kept crossing it, in the open register; true with it closed.
   bool TextPlaceClear(TXYPt P, const std::string& S);
@@ -432,6 +446,13 @@ class TWorld : public TWorldUnits {
     return true;
   }
   std::vector<TKeptLine> lineRegister_;
+  struct TGatheredText {
+    TXYRect Rect;
+    std::int32_t Layer;
+  };
+  std::vector<TGatheredText> gatheredTexts_;
+  // A text written at P while the register is open: kept as written (drawing), or as gathered.
+  void KeepWrittenText(const TWorldPt& P, const std::string& S);
   bool textRegisterOpen_ = false;
   bool linesGathered_ = false;
   std::int32_t registerLayer_ = -1;

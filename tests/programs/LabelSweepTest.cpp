@@ -29,24 +29,21 @@ using namespace velt::test;
 
 class LabelSweep : public TProgramSweep<TSweepProgram> {};
 
-// The values a line still runs through in the rich jobs, by program, as (mode, text): mostly
-// dimensions, whose rows keep clear of the texts only (moved off a line, a dimension would run
-// into the labels that later layers write where it stood), and values that every place near is
-// crossed at (a surcharge's arrows across the view, the pit's band). The list only shrinks: a
-// value struck that it does not hold fails.
+// The values a line still runs through in the rich jobs, by program, as (mode, text): dimensions
+// in crowded corners whose text finds no place near, along its line, past its ends or beside it,
+// that neither a line nor a text takes, and values that every place near is crossed at (a
+// surcharge's arrows across the view, the pit's band). The list only shrinks: a value struck that
+// it does not hold fails.
 using TStruck = std::set<std::pair<std::int32_t, std::string>>;
 const std::map<std::string, TStruck>& StruckLeft() {
   static const std::map<std::string, TStruck> left = {
-      {"Corvel", {{0, "0.80"}}},
       {"Dunmar", {{12, "45.00"}}},
       {"Ekvor", {{13, "20.00"}}},
       {"Kelmor", {{8, "100.00"}, {9, "100.00"}}},
       {"Lorvin", {{5, " 0.56"}, {5, "100.00"}}},
       {"Selvan", {{0, "1.0"}, {0, "1.5"}, {0, "10.0"}, {9, "1.0"}, {11, "10.0"}}},
-      {"Tormel", {{4, "1.3"}, {4, "4.0"}}},
       {"Ulvek", {{0, "[0.00;"}, {11, "425.44"}}},
-      {"Yselt", {{0, "0.30"}, {0, "0.80"}, {0, "1.0"}, {0, "1.00"}, {0, "2.00"}, {1, "1.0"}, {4, "0.40"},
-                 {4, "0.80"}, {4, "1.00"}, {4, "1.50"}}},
+      {"Yselt", {{0, "0.30"}, {0, "1.0"}, {0, "1.00"}, {0, "2.00"}, {1, "1.0"}, {4, "1.50"}}},
   };
   return left;
 }

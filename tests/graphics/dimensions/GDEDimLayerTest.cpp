@@ -285,6 +285,52 @@ TEST(GDEDimensionLayer, ATextCrossedByALineMovesAlongItsLineAndTheLineStays) {
   }
 }
 
+// A text wider than its line, a later layer's line through it and through every place beside
+// it: it stands wholly past an end of its line (its line kept), and where a later layer will write
+// a text there (gathered before the drawing), past the other end.
+TEST(GDEDimensionLayer, ATextItsShortLineCannotClearStandsPastAnEndClearOfALaterLayersText) {
+  TXYRect first{};
+  for (const bool laterText : {false, true}) {
+    SCOPED_TRACE(laterText ? "a later text" : "no later text");
+    // (The view shows x from about 34 to 106: room for the text past either end.)
+    Canvas c({{{66, 100}, {74, 100}, 5}});
+    TWorld* w = c.World();
+    const auto drawn = [&] {
+      c.view.client.DrawLayers(w, TXYRect{-1e4, -1e4, 1e4, 1e4}, true, false);
+      const TDimensionGeometry& g = c.layer->Dimension()->Geometry;
+      return std::pair{NormalizeXYRect(w->ResolveWorldRect(g.TextRect)), w->ResolveWorldPt(g.LineStart)};
+    };
+    TCustomGDESchemaLayer* later = c.model.schema.Layers().AddLayer();
+    bool on = false;
+    TXYPt top{}, bottom{};
+    // (Its item spans the view, so that the view is not fitted to the dimension alone.)
+    later->OnGetItemCount = [&](TCustomGDESchemaLayer*, std::int32_t& N) { N = 1; };
+    later->OnGetItemRect = [&](TCustomGDESchemaLayer*, TWorld*, std::int32_t, TXYRect& R) {
+      R = TXYRect{0, 0, 200, 150};
+    };
+    later->OnItemDraw = [&](TCustomGDESchemaLayer*, TWorld* W, std::int32_t, const TXYRect&) {
+      if (!on) return;
+      W->LineXY(dfPen, top, bottom, false);
+      if (laterText) W->RegisterTextRect(first);
+    };
+    const auto [alone, lineAlone] = drawn();
+    ASSERT_GT(alone.X2 - alone.X1, 8);
+    const double x = (alone.X1 + alone.X2) / 2;
+    top = TXYPt{x, alone.Y1 - 60}, bottom = TXYPt{x, alone.Y2 + 60};
+    on = true;
+    const auto [ink, line] = drawn();
+    EXPECT_NEAR(line.X, lineAlone.X, 1e-9);
+    EXPECT_NEAR(line.Y, lineAlone.Y, 1e-9);
+    EXPECT_TRUE(ink.X2 < 66 || ink.X1 > 74) << ink.X1 << " " << ink.X2;
+    if (!laterText) {
+      first = ink;
+      continue;
+    }
+    EXPECT_FALSE(w->RunsIntoText(ink, {first})) << ink.X1 << " " << first.X1;
+    EXPECT_TRUE((ink.X1 > 74) != (first.X1 > 74));
+  }
+}
+
 // Two dimensions drawn at one place, and a third apart that is not editable: the second's text
 // moves out one row (the dimensions' distance, 20 px at this mapping) so that both read, and each
 // text is a point of its item, opening its own edit, where it is drawn.

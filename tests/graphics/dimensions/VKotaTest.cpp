@@ -390,6 +390,48 @@ TEST(Kotovani, SideTextsStandBeyondTheirEnds) {
   }
 }
 
+// A text moved wholly past an end of its line, beside it (either side), has the line drawn on
+// under it to the far edge of its box; one moved along within the ends, or written across its line
+// (a vertical dimension's level text), gets no more line.
+TEST(Kotovani, ATextMovedPastItsLinesEndBesideItHasTheLineDrawnOnUnderIt) {
+  struct Case {
+    const char* name;
+    bool vertical;
+    TXYPt move;  // mm of paper
+    int end;     // the end the line runs on from: 0 none, 1 the start, 2 the end
+  };
+  const Case cases[] = {{"past the end", false, {25, 0}, 2},
+                        {"past the start", false, {-25, 0}, 1},
+                        {"past the end, the other side", false, {25, -10}, 2},
+                        {"within the ends", false, {5, 0}, 0},
+                        {"across its line, past its end", true, {0, 25}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecImage d(50, 50);
+    Map(d, 0);
+    TGDEDimension k;
+    SuiteAttr(k);
+    k.SetWorld(d.world.get());
+    k.TextMove = c.move;
+    TDimensionGeometry g;
+    if (c.vertical) {
+      k.Attr.TextDir = tdHorizontal;
+      k.DrawVertical(TXYPt{0, 0}, TXYPt{0, 300}, "", 1, 0, true, g);
+    } else {
+      k.DrawHorizontal(TXYPt{0, 0}, TXYPt{300, 0}, "", 1, 0, true, g);
+    }
+    // The line, two extension lines and two ticks; then the line drawn on.
+    ASSERT_EQ(d.world->lines.size(), c.end == 0 ? 5u : 6u);
+    if (c.end == 0) continue;
+    double lo = 1e300, hi = -1e300;
+    for (const TWorldPt& p : g.TextBox) lo = std::min(lo, d.world->ResolveWorldPt(p).X), hi = std::max(hi, d.world->ResolveWorldPt(p).X);
+    ASSERT_TRUE(c.end == 2 ? lo > 300 : hi < 0) << lo << " " << hi;
+    const RecordingWorld::Seg on = d.world->lines.back();
+    EXPECT_TRUE(Near(on.A, TXYPt{c.end == 2 ? 300.0 : 0.0, 60}) && Near(on.B, TXYPt{c.end == 2 ? hi : lo, 60}))
+        << on.A << " " << on.B;
+  }
+}
+
 TEST(Kotovani, ElevationMarkStemShelfAndSymbol) {
   for (const int style : {0, 1}) {
     RecImage d(50, 50);

@@ -416,7 +416,9 @@ TEST(WorldText, AClearPlaceKeepsClearOfTheLinesDrawnBefore) {
 
 // A line crosses a text where it runs in on one side and out on the opposite one, the parts of a
 // polyline or an outline meeting inside it taken as one line; a text reaches the clearance of two
-// texts past its ends, as drawn.
+// texts past its ends, as drawn. Its ink is the band a fifth of its height in from its top and
+// foot: a line crossing the band strikes the letters though it ends in the box's blank, and one
+// that runs into the band at all does not leave a place moved to clear.
 TEST(WorldText, ALineCrossesATextFromSideToSideAsDrawn) {
   ImageWorld w(2001, 2001);
   TWorld& world = *w.world;
@@ -428,18 +430,22 @@ TEST(WorldText, ALineCrossesATextFromSideToSideAsDrawn) {
   const struct {
     const char* What;
     std::vector<TXYPt> Line;
-    bool Crosses;
+    bool Crosses, CrossesInk, InInk;
   } cases[] = {
-      {"a side split at a vertex inside", {{mx, r.Y1 - h}, {mx, my}, {mx, r.Y2 + h}}, true},
-      {"a corner inside", {{mx, r.Y1 - h}, {mx, my}, {r.X2 + h, my}}, false},
-      {"past the end, nearer than the clearance", {{r.X2 + 0.3, r.Y1 - h}, {r.X2 + 0.3, r.Y2 + h}}, true},
-      {"past the end, farther", {{r.X2 + 2, r.Y1 - h}, {r.X2 + 2, r.Y2 + h}}, false},
-      {"along its foot", {{r.X1 - h, r.Y1}, {r.X2 + h, r.Y1}}, false},
+      {"a side split at a vertex inside", {{mx, r.Y1 - h}, {mx, my}, {mx, r.Y2 + h}}, true, true, true},
+      {"a corner inside", {{mx, r.Y1 - h}, {mx, my}, {r.X2 + h, my}}, false, false, true},
+      {"past the end, nearer than the clearance", {{r.X2 + 0.3, r.Y1 - h}, {r.X2 + 0.3, r.Y2 + h}}, true, true, false},
+      {"past the end, farther", {{r.X2 + 2, r.Y1 - h}, {r.X2 + 2, r.Y2 + h}}, false, false, false},
+      {"along its foot", {{r.X1 - h, r.Y1}, {r.X2 + h, r.Y1}}, false, false, false},
+      {"an arrow through the letters to the foot's blank", {{mx, r.Y2 + h}, {mx, r.Y1 + 0.1 * h}}, false, true, true},
+      {"ending among the letters", {{mx, r.Y2 + h}, {mx, my}}, false, false, true},
   };
   for (const auto& c : cases) {
     world.OpenTextRegister();
     world.PolylinePts(dfPen, c.Line, false);
     EXPECT_EQ(world.CrossesText(r), c.Crosses) << c.What;
+    EXPECT_EQ(world.CrossesInk(r), c.CrossesInk) << c.What;
+    EXPECT_EQ(!world.NoLineInInk(r), c.InInk) << c.What;
     world.CloseTextRegister();
   }
 }
@@ -469,6 +475,15 @@ TEST(WorldText, TheLinesGatheredBeforeADrawingStayForIt) {
   EXPECT_EQ(world.Mode(), 0);
   EXPECT_TRUE(world.LinesGathered());
   EXPECT_TRUE(world.WrittenTexts().empty());
+  // The texts gathered stand for where a layer after the one drawn will write them.
+  for (const auto& [layer, own, later] : {std::tuple{0, 0u, 1u}, {1, 1u, 0u}, {2, 0u, 0u}}) {
+    world.SetRegisterLayer(layer);
+    ASSERT_EQ(world.GatheredTexts(false).size(), later) << layer;
+    ASSERT_EQ(world.GatheredTexts(true).size(), own) << layer;
+    if (!later && !own) continue;
+    const TXYRect got = world.GatheredTexts(own != 0)[0], wrote = NormalizeXYRect(world.TextRectXY(p, "0.40"));
+    EXPECT_TRUE(got.X1 == wrote.X1 && got.X2 == wrote.X2 && got.Y1 == wrote.Y1 && got.Y2 == wrote.Y2);
+  }
   EXPECT_NE(world.TextRegisterPass(), gathering);
   EXPECT_EQ(velt::test::CountNonWhite(w.Snapshot()), 0) << "nothing inked";
   world.SetRegisterLayer(0);  // another layer's label: the outline strikes it
@@ -492,6 +507,7 @@ TEST(WorldText, TheLinesGatheredBeforeADrawingStayForIt) {
   world.OpenTextRegister();
   world.PolygonPts(dfPen, side, false);
   EXPECT_FALSE(world.CrossesText(r, TWorld::TLinesSeen::All));
+  EXPECT_TRUE(world.GatheredTexts(false).empty());
   world.CloseTextRegister();
   EXPECT_FALSE(world.LinesGathered());
 }
