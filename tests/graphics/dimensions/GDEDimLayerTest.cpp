@@ -114,6 +114,13 @@ struct Canvas {
     layer->DrawItemDimension(0, I);
     return layer->Dimension()->Geometry.TextCentre;
   }
+  // The view drawn: the text's ink and the start of the dimension's line as the drawing leaves them
+  // (with one dimension, its).
+  std::pair<TXYRect, TXYPt> DrawnTextAndLine() {
+    view.client.DrawLayers(World(), TXYRect{-1e4, -1e4, 1e4, 1e4}, true, false);
+    const TDimensionGeometry& g = layer->Dimension()->Geometry;
+    return {NormalizeXYRect(World()->ResolveWorldRect(g.TextRect)), World()->ResolveWorldPt(g.LineStart)};
+  }
   bool Open() const { return layer->EditItem() >= 0 && !layer->EditPanel()->isHidden(); }
   void PressOn(QWidget* W, Qt::MouseButton B = Qt::LeftButton) { QTest::mousePress(W, B, {}, QPoint(3, 3)); }
 };
@@ -244,12 +251,7 @@ TEST(GDEDimensionLayer, ATextCrossedByALineMovesAlongItsLineAndTheLineStays) {
     Canvas c({{{20, 100}, {120, 100}, 5}});
     c.layer->Dimension()->Attr.ColorTextBgr = k.filled ? clBlack : clNone;
     TWorld* w = c.World();
-    // The text's ink and the dimension's line as a drawing leaves them (one dimension: the last).
-    const auto drawn = [&] {
-      c.view.client.DrawLayers(w, TXYRect{-1e4, -1e4, 1e4, 1e4}, true, false);
-      const TDimensionGeometry& g = c.layer->Dimension()->Geometry;
-      return std::pair{NormalizeXYRect(w->ResolveWorldRect(g.TextRect)), w->ResolveWorldPt(g.LineStart)};
-    };
+    const auto drawn = [&] { return c.DrawnTextAndLine(); };
     TCustomGDESchemaLayer* later = c.model.schema.Layers().AddLayer();
     bool on = false;
     TXYPt top{}, bottom{};
@@ -295,11 +297,7 @@ TEST(GDEDimensionLayer, ATextItsShortLineCannotClearStandsPastAnEndClearOfALater
     // (The view shows x from about 34 to 106: room for the text past either end.)
     Canvas c({{{66, 100}, {74, 100}, 5}});
     TWorld* w = c.World();
-    const auto drawn = [&] {
-      c.view.client.DrawLayers(w, TXYRect{-1e4, -1e4, 1e4, 1e4}, true, false);
-      const TDimensionGeometry& g = c.layer->Dimension()->Geometry;
-      return std::pair{NormalizeXYRect(w->ResolveWorldRect(g.TextRect)), w->ResolveWorldPt(g.LineStart)};
-    };
+    const auto drawn = [&] { return c.DrawnTextAndLine(); };
     TCustomGDESchemaLayer* later = c.model.schema.Layers().AddLayer();
     bool on = false;
     TXYPt top{}, bottom{};
