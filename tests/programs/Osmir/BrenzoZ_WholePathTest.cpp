@@ -160,9 +160,12 @@ TEST(BrenzoWholePath, AnOpenedDocumentKeepsItsResultViewAndANewOneTakesTheCanvas
   kresba = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
   for (int i = 0; i < 4; ++i) EXPECT_EQ(kresba->Pohled.Rect[i], stored[i]) << i;
 
-  w.Take(LayeredDocument(1, false));
+  // The world as the window hands it over (the events after it may fit the canvas anew, which the
+  // document's view does not follow).
+  w.Form->SetDocument(LayeredDocument(1, false));
   kresba = dynamic_cast<TBrenzoNastaveniKresby*>(w.Doc()->NastaveniKresby.get());
   const TXYRect world = w.Form->SchemaView->GetWorld()->GetWorldRect();
+  QApplication::processEvents();
   EXPECT_EQ(kresba->Pohled.Rect[0], world.X1);
   EXPECT_EQ(kresba->Pohled.Rect[3], world.Y2);
 }
